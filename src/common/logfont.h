@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qs {
+
+// Every field of a logical font record. The face name is always zero-filled
+// after its terminator, so equal fonts compare and save as equal bytes.
+struct LogFont {
+    static constexpr std::size_t kFaceSize = 32;
+
+    std::int32_t height{};
+    std::int32_t width{};
+    std::int32_t escapement{};
+    std::int32_t orientation{};
+    std::int32_t weight{};
+    std::uint8_t italic{};
+    std::uint8_t underline{};
+    std::uint8_t strikeOut{};
+    std::uint8_t charSet{};
+    std::uint8_t outPrecision{};
+    std::uint8_t clipPrecision{};
+    std::uint8_t quality{};
+    std::uint8_t pitchAndFamily{};
+    std::array<char, kFaceSize> faceName{};
+
+    std::string FaceName() const {
+        std::size_t n = 0;
+        while (n < kFaceSize && faceName[n] != 0) ++n;
+        return std::string(faceName.data(), n);
+    }
+    // Stores at most 31 bytes, cut on a UTF-8 character boundary, and zero-fills the rest.
+    void SetFaceName(std::string_view name) {
+        std::size_t n = std::min(name.size(), kFaceSize - 1);
+        while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        faceName.fill(0);
+        for (std::size_t i = 0; i < n; ++i) faceName[i] = name[i];
+    }
+
+    friend bool operator==(const LogFont&, const LogFont&) = default;
+};
+
+} // namespace qs

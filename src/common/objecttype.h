@@ -1,0 +1,55 @@
+#pragma once
+
+namespace qs {
+
+// The kind of a score object, a stave, a track or the song. The codes tag
+// object records in the binary song file and key the notifier's object signals.
+enum class ObjectType : int {
+    Stave = 0,
+    KeySig = 1,
+    TimeSig = 2,
+    EndNote = 3,
+    Tempo = 5,
+    Event = 6,
+    Tie = 7,
+    Slur = 8,
+    Beam = 9,
+    Static = 10,
+    Text = 11,
+    Lyric = 12,
+    Track = 13,
+    Ornament = 14,
+    Note = 15,
+    PlayMarker = 16,
+    GuitarTab = 17,
+    ChannelPressure = 18,
+    PitchWheel = 19,
+    AfterTouch = 20,
+    SysEx = 21,
+    Triplet = 22,
+    Jump = 30,
+    EndOfSong = 31,
+    RepeatStart = 32,
+    RepeatEnd = 33,
+    DoubleBar = 34,
+    Region = 40,
+    PedalRegion = 41,
+    CrescendoRegion = 42,
+    DecrescendoRegion = 43,
+    LowOctaveRegion = 44,
+    HighOctaveRegion = 45,
+    RepeatRegion = 46,
+    RepeatContinue = 47,
+    PedalUpRegion = 48,
+    Pad = 50,
+    ScaleRegion = 60,
+    Symbol = 70,
+    Clef = 71,
+    MultiBarRestRegion = 72,
+    ConnectObject = 73,
+    Rest = 74,
+    OrnamentAlt = 75,
+    Song = 76,
+};
+
+} // namespace qs
