@@ -1,0 +1,25 @@
+#include "qscore/context/stavetitleposition.h"
+
+#include <array>
+
+namespace qs {
+
+namespace {
+constexpr std::array<const char*, 4> kNames{"Above", "Below", "Left", "Disabled"};
+}
+
+std::string ToString(StaveTitlePosition position)
+{
+    const auto index = static_cast<unsigned>(position);
+    return index < kNames.size() ? kNames[index] : "";
+}
+
+StaveTitlePosition StaveTitlePositionFromName(const std::string& name)
+{
+    for (unsigned i = 0; i < kNames.size(); ++i) {
+        if (name == kNames[i]) return static_cast<StaveTitlePosition>(i);
+    }
+    return StaveTitlePosition::Disabled;
+}
+
+} // namespace qs
