@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace qs {
+
+class IPersistable;
+
+// Cloning for undo and restoring from an undo record.
+class IUndoable {
+public:
+    virtual ~IUndoable() = default;
+
+    // A copy of the object's present state, kept only as a saved state by the undo list.
+    virtual std::shared_ptr<IUndoable> CloneForUndo() const = 0;
+    virtual int GetClassNumber() const = 0;
+    virtual unsigned GetKey() const = 0;
+    virtual bool IsSameObject(const IPersistable& other) const = 0;
+    virtual int GetId() const = 0;
+    virtual void SetId(int id) = 0;
+    virtual int GetLastOpCount() const = 0;
+    virtual void NotifyRemoved() const = 0;
+    // Copies a saved state of the same class back into the live object and announces it.
+    virtual void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) = 0;
+    virtual bool IsLastOpCount(int opCount) const = 0;
+    // Takes the other object's data and announces a refresh.
+    virtual void CopyFrom(const IPersistable& other) = 0;
+};
+
+} // namespace qs

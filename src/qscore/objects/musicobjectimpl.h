@@ -1,0 +1,272 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gsl/gsl>
+
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "common/musictypes.h"
+#include "common/objecttype.h"
+#include "common/outputdevicetype.h"
+#include "qscore/objects/ipersistable.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/itieable.h"
+#include "qscore/objects/iundoable.h"
+#include "qscore/objects/musicobjectflags.h"
+#include "qscore/objects/musicobjectlinks.h"
+#include "qscore/objects/sharporflat.h"
+
+namespace platform {
+class Dc;
+}
+
+namespace qs {
+
+class INotifier;
+class IUndoManager;
+class ISong;
+struct BarBeatTick;
+struct BeatStruct;
+struct CursorPos;
+struct DeltaKeySig;
+struct QuantiseRequest;
+struct SelectFilter;
+struct SmartQuantiseProps;
+namespace data {
+struct EditNoteArgs;
+struct EditSelectedArgs;
+} // namespace data
+
+// Kinds that belong to layout, display and the tools; they define the members.
+enum class DisplayObjectType : int;
+enum class DragMode : int;
+enum class PitchType : int;
+enum class RuleMarkType : int;
+enum class TransposeType : int;
+
+// The common base of every object that lives in a song. It implements the four
+// score-object interfaces once (one override serves all of them), holds the
+// fields every score object has and gives every operation a default that a
+// subclass overrides where it has something of its own to do.
+//
+// Objects are made with std::make_shared. They refer back to their song, track
+// and stave weakly and to the services through pointers they do not own.
+class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
+                        public IPersistable,
+                        public ISelectable,
+                        public IUndoable,
+                        public ITieable {
+public:
+    MusicObjectImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                    gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                    const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, ObjectType objectType,
+                    SharpOrFlat accidental, MusicObjectFlags flags, int tripletFlag, int graceType,
+                    int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
+                    bool isTailHidden);
+    // Copies everything, id and lastOpCount included: a copy IsSameObject as its original.
+    MusicObjectImpl(const MusicObjectImpl& other);
+    MusicObjectImpl& operator=(const MusicObjectImpl&) = delete;
+    // Leaves the song's selection first.
+    ~MusicObjectImpl() override;
+
+    // --- IPersistable ---
+    int GetListType() const override;
+    int GetClassNumber() const override = 0;
+    ObjectType GetObjectType() const override;
+    std::string GetTypeName() const override = 0;
+    unsigned GetKey() const override;
+    bool IsSameObject(const IPersistable& other) const override;
+    int GetId() const override;
+    void SetId(int id) override;
+    int GetLastOpCount() const override;
+    void NotifyRemoved() const override;
+    std::map<std::string, std::string> WriteJson() const override;
+    bool IsLastOpCount(int opCount) const override;
+
+    // --- the base's own operations ---
+    virtual PitchType GetGroup() const;
+    virtual bool IsValid() const;
+    virtual bool IsMovable() const;
+    // Saves the undo copy for the current operation; each class does it.
+    virtual void BuildUndoObject();
+    virtual void Disconnect();
+    virtual int DetachObject(const std::shared_ptr<ITieable>& other, int value);
+    virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
+    virtual void ClearObjectChanged();
+    virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part);
+    virtual void LButtonDown(geom::Point<int> point, DisplayObjectType part);
+    virtual void EditProperties(geom::Point<int> point, DisplayObjectType part);
+    virtual void Start(const geom::Point<int>& point, DisplayObjectType part);
+    virtual void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                        const std::shared_ptr<IDisplayable>& displayObject);
+    virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part);
+    virtual void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
+                             const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch);
+    virtual geom::Rect<int> GetExtents() const;
+    virtual void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+                      Tick tick);
+    virtual int GetSubIndex(int part) const;
+    virtual DisplayObjectType GetDisplayObjectType() const;
+    virtual Tick GetEndTick() const;
+    virtual std::optional<Tick> GetTickIfSet() const;
+    virtual void QuantiseStart(const QuantiseRequest* request, DoubleDotted doubleDotted);
+    virtual void SelectSpecial(const SelectFilter& filter);
+    virtual void AudioQuantise(const SmartQuantiseProps* props, int resolution);
+    virtual void VisualQuantise(const SmartQuantiseProps& props, Tick resolution, std::vector<unsigned>& newIds);
+    virtual void EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted);
+    virtual void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted);
+    virtual void ApplyEditText(const data::EditSelectedArgs& args);
+    virtual void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type);
+    virtual void EditSelectedKeySig(const data::EditSelectedArgs& args);
+    virtual void Shift(const BarBeatTick& delta);
+    virtual void Shift(const BeatStruct* move);
+    virtual void SetTick(const std::string& barText, const std::string& beatText);
+    virtual void SetTick(Tick tick);
+    virtual void SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> value);
+    virtual void SetPitch(NotePitch pitch);
+    virtual void SetObjectType(ObjectType type);
+    // True for objects whose change needs the whole page laid out again.
+    virtual bool IsStaveAttribute() const;
+    virtual RuleMarkType GetRuleMarkType() const;
+    virtual std::vector<int> GetHitParts() const;
+    virtual bool IsLeftEndValid() const;
+    virtual bool IsRightEndValid() const;
+    virtual std::shared_ptr<ITieable> GetFirstAttached() const;
+    virtual std::ostream& ToDebugString(std::ostream& out) const;
+    virtual void SelectAttached();
+    virtual void ShiftTickWithTie(Tick delta, int direction);
+    virtual void ShiftPitchWithTie(int delta, int direction);
+    virtual void SetStaveWithTie(const std::shared_ptr<Stave>& stave, int direction);
+    virtual bool CheckIfAllNotesSelected(bool flag) const;
+    virtual int GetOrientation() const;
+    virtual bool IsNoteLike() const;
+    virtual bool IsNote() const;
+    // Called after every change of tick or pitch with the object itself.
+    virtual void UpdateBeam(ITieable* changed);
+    virtual bool IsPlayable() const;
+
+    // --- ISelectable ---
+    void AddToSelectText(SelectionSummary& summary) const override;
+    bool IsTuplet() const override;
+
+    // --- IUndoable ---
+    std::shared_ptr<IUndoable> CloneForUndo() const override = 0;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+    void CopyFrom(const IPersistable& other) override;
+
+    // --- ITieable ---
+    Tick GetTick() const override;
+    NotePitch GetPitch() const override;
+    MidiPitch GetMidiPitch() const override;
+    Tick GetDuration() const override;
+    int GetXAdjust() const override;
+    StemOrientation GetStemOrientation() const override;
+    std::expected<int, Error> GetTailEnd(OutputDeviceType device, DoubleDotted doubleDotted) const override;
+    int GetGraceType() const override;
+    bool IsHeadFlipped() const override;
+    int GetTailCount(DoubleDotted doubleDotted) const override;
+    bool IsTailHidden() const override;
+    std::shared_ptr<Stave> GetStave() const override;
+    std::shared_ptr<Track> GetTrack() const override;
+    IQSContext* GetContext() const override;
+    std::shared_ptr<ITieable> GetTieLeft() const override;
+    std::shared_ptr<ITieable> GetTieRight() const override;
+    std::shared_ptr<ITieable> GetSlurLeft() const override;
+    std::shared_ptr<ITieable> GetSlurRight() const override;
+    std::shared_ptr<ITieable> GetTripletLeft() const override;
+    std::shared_ptr<ITieable> GetTripletRight() const override;
+    std::shared_ptr<ITieable> GetBeam() const override;
+    bool CanTie() const override;
+    bool CanBeam() const override;
+    bool IsText() const override;
+    std::expected<int, Error> FindXPos() const override;
+    std::expected<int, Error> FindPos(OutputDeviceType device) const override;
+    void SetStave(const std::shared_ptr<Stave>& stave) override;
+    void SetTrack(const std::shared_ptr<Track>& track) override;
+    void SetTieLeft(const std::shared_ptr<ITieable>& tie) override;
+    void SetTieRight(const std::shared_ptr<ITieable>& tie) override;
+    void SetSlurLeft(const std::shared_ptr<ITieable>& slur) override;
+    void SetSlurRight(const std::shared_ptr<ITieable>& slur) override;
+    void SetTripletLeft(const std::shared_ptr<ITieable>& triplet) override;
+    void SetTripletRight(const std::shared_ptr<ITieable>& triplet) override;
+    void SetBeam(const std::shared_ptr<ITieable>& beam) override;
+    bool AddBeam(const std::shared_ptr<ITieable>& other, bool flag,
+                 const std::function<bool(BeamWarning)>& onWarning) override;
+    bool AddTie(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning) override;
+    bool AddSlur(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning) override;
+    bool AddTuplet(const std::shared_ptr<ITieable>& last, const std::shared_ptr<Triplet>& tuplet,
+                   const std::function<bool(TieWarning)>& onWarning) override;
+    bool AddTuplet(const std::shared_ptr<ITieable>& last, short numberToShow, bool isVisible,
+                   const std::function<bool(TieWarning)>& onWarning) override;
+    void ClearBeam() override;
+    void AttachToBeam(const std::shared_ptr<Beam>& beam) override;
+    void NotifyRefresh() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void ReDisplay() override;
+
+    // --- plain operations ---
+    // The length in ticks with which the object sounds.
+    Tick GetPlayDuration() const;
+    // "tieLeft <id> tieRight <id> ... beam <id>", "<unknown>" for an empty link.
+    std::string FormatLinks() const;
+
+    SharpOrFlat GetAccidental() const { return m_accidental; }
+    bool IsVisible() const { return m_isVisible; }
+    bool IsPrintable() const { return m_isPrintable; }
+    bool IsEditable() const { return m_isEditable; }
+    int GetPlayTickOffset() const { return m_playTickOffset; }
+    int GetPlayDurationTickOffset() const { return m_playDurationTickOffset; }
+    int GetTripletFlag() const { return m_tripletFlag; }
+    bool IsObjectChanged() const { return m_isObjectChanged; }
+    const MusicObjectLinks& GetLinks() const { return m_links; }
+    std::weak_ptr<ISong> GetSong() const { return m_song; }
+    INotifier* GetNotifier() const { return m_notifier; }
+    IUndoManager* GetUndoManager() const { return m_undoManager; }
+
+protected:
+    // The undo copy protocol every class follows in its BuildUndoObject:
+    // recording enabled, filed in a song, song alive, no copy yet in this
+    // operation. lockFailureText is logged when the song is gone.
+    void SaveUndoCopy(std::string_view lockFailureText);
+    // The restore protocol every class follows in its RestoreUndoData, once it
+    // has checked that the saved copy is of its own class (sameClass).
+    void RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,
+                         std::string_view lockFailureText);
+    // Logs a base operation that a class should have supplied.
+    void WarnUndefined(std::string_view operation) const;
+
+    // Subclasses read and write the common fields directly.
+    std::weak_ptr<ISong> m_song;
+    INotifier* m_notifier;
+    IUndoManager* m_undoManager;
+    int m_id{0};
+    int m_lastOpCount{-1};
+    SharpOrFlat m_accidental;
+    bool m_isVisible;
+    bool m_isPrintable;
+    bool m_isEditable;
+    IQSContext* m_context;
+    Tick m_tick;
+    int m_playTickOffset;
+    int m_playDurationTickOffset;
+    int m_graceType;
+    int m_xAdjust;
+    NotePitch m_pitch;
+    ObjectType m_objectType;
+    bool m_isObjectChanged{false};
+    std::weak_ptr<Track> m_track;
+    std::weak_ptr<Stave> m_stave;
+    int m_tripletFlag;
+    bool m_isTailHidden;
+    MusicObjectLinks m_links;
+};
+
+} // namespace qs

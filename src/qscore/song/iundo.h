@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qs {
+
+class ISong;
+class IUndoable;
+
+// The undo and redo lists.
+class IUndo {
+public:
+    virtual ~IUndo() = default;
+
+    // (empty, empty, caption) opens an operation; (object, empty) records an
+    // addition, (empty, object) a removal, (object, its copy) a change.
+    // Records nothing while recording is disabled.
+    virtual void Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
+                          const std::string& caption) = 0;
+    virtual void Trace() const = 0;
+    virtual void Clear() = 0;
+    // Replays the newest operation of one list into the other.
+    virtual void Undo(const std::shared_ptr<ISong>& song) = 0;
+    virtual void Redo(const std::shared_ptr<ISong>& song) = 0;
+    // Caption of the operation that Undo (Redo) would replay; "" when none.
+    virtual std::string GetUndoCaption() const = 0;
+    virtual std::string GetRedoCaption() const = 0;
+    virtual void OnNextOperation() = 0;
+    virtual void ClearUndoList(bool unused = true) = 0;
+    virtual void ClearRedoList(bool unused = true) = 0;
+    virtual int GetUndoCount() const = 0;
+    virtual int GetRedoCount() const = 0;
+    // More than one record: an opening marker alone is nothing to undo.
+    virtual bool CanUndo() const = 0;
+    virtual bool IsUndoListEmpty() const = 0;
+    virtual bool IsRedoListEmpty() const = 0;
+    // Record count that trimming keeps the undo list near; -1 for no limit.
+    virtual void SetLimit(int limit) = 0;
+    virtual int GetLimit() const = 0;
+};
+
+} // namespace qs
