@@ -19,7 +19,7 @@ TEST(ControlFlags, EmptyConfigurationGivesTheDefaults)
     EXPECT_TRUE(flags.useDodgyChannelFix);
     EXPECT_EQ(flags.channel, -1);
     EXPECT_EQ(flags.controlPlayer, 3);
-    EXPECT_EQ(flags.defaultKeySig, 8);
+    EXPECT_EQ(flags.defaultKeySig, qs::KeySigType::CMajor);
     EXPECT_EQ(flags.crotchetHead, 99);
     EXPECT_EQ(flags.musicFolder, std::filesystem::path("music\\"));
     EXPECT_EQ(flags.musicFontName2, "RU3 Symbols2");

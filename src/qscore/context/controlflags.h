@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/geom/point.h"
+#include "common/keysigtype.h"
 #include "qscore/context/icontrolflags.h"
 
 namespace qs {
@@ -103,7 +104,7 @@ public:
     int defaultTempo{120};
     int defaultNumerator{4};
     int defaultDenominator{4};
-    int defaultKeySig{8};
+    KeySigType defaultKeySig{KeySigType::CMajor};
     std::string musicFontName{"QSW Symbols"};
     std::string musicFontName2{"RU3 Symbols2"};
     bool rightButtonSetPointer{true};

@@ -3,10 +3,12 @@
 #include <array>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "common/parsehelpers.h"
 #include "qscore/context/iconfig.h"
 
 namespace qs {
@@ -16,21 +18,13 @@ namespace {
 constexpr std::array<std::string_view, FilterList::kCount> kNames{
     "FileIn", "FileOut", "Merge", "Paste", "PasteSpecial", "Play", "Record", "Default"};
 
-// The text a bit string is stored as: leftmost character is the highest bit.
-// Characters beyond N must still be bits but do not count; a shorter text
-// leaves the high bits clear.
+// Characters beyond N do not count, but must still be bits: a damaged text
+// is not half used.
 template <std::size_t N>
-std::bitset<N> ParseBitset(std::string_view text)
+std::bitset<N> ParseBits(std::string_view text)
 {
-    for (const char c : text) {
-        if (c != '0' && c != '1') throw std::invalid_argument("invalid bitset char");
-    }
-    const std::string_view counted = text.substr(0, N);
-    std::bitset<N> bits;
-    for (std::size_t i = 0; i < counted.size(); ++i) {
-        bits.set(i, counted[counted.size() - 1 - i] == '1');
-    }
-    return bits;
+    if (text.find_first_not_of("01") != std::string_view::npos) ThrowInvalidBitsetChar();
+    return BitsetChecked<N>(text);
 }
 
 void WarnBadSetting(const std::string& key, const std::string& text, const std::exception& e)
@@ -43,7 +37,7 @@ std::bitset<N> LoadBits(const IConfig& config, const std::string& key, const std
 {
     const std::string text = config.GetString(key, def.to_string());
     try {
-        return ParseBitset<N>(text);
+        return ParseBits<N>(text);
     } catch (const std::invalid_argument& e) {
         WarnBadSetting(key, text, e);
         return def;
