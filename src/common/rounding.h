@@ -1,0 +1,18 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+
+namespace qs {
+
+// The nearest int, halves away from zero (2.5 -> 3, -2.5 -> -3); values beyond
+// the int range give the nearest end of it, and NaN gives 0.
+inline int RoundHalfAwayFromZero(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace qs
