@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace platform {
+
+// A periodic timer. Ticks follow absolute deadlines (start + n * period), so
+// a late tick does not push the later ones back; when ticks fall behind by
+// more than a period the missed ones are skipped, not run in a burst.
+class ITimer {
+public:
+    virtual ~ITimer() = default;
+
+    // Starts ticking every period; false when already running or the period is
+    // not positive. The tick runs on the timer's own thread.
+    virtual bool Start(std::chrono::milliseconds period, std::function<void()> tick) = 0;
+    // Stops the timer. From another thread it waits until a running tick has
+    // returned (so it must not hold a lock the tick takes); from inside a tick
+    // it only stops the ticks that would follow.
+    virtual void Stop() = 0;
+    virtual bool IsRunning() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/iclipboard.h"
+
+namespace platform {
+
+// A clipboard that lives in this process only: for tests and for running
+// without a display.
+class MemoryClipboard : public IClipboard {
+public:
+    bool SetData(const std::vector<ClipboardItem>& items) override;
+    bool HasFormat(const std::string& mimeType) const override;
+    std::optional<std::vector<std::uint8_t>> GetData(const std::string& mimeType) const override;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<ClipboardItem> m_items;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "platform/imessageposter.h"
+
+namespace platform {
+
+// The posted-message queue of the user-interface thread, without any window
+// system: windows register a handler and get a handle; PostMessage may be
+// called from any thread; DispatchPending, on the user-interface thread,
+// delivers in posting order.
+class MessageQueue : public IMessagePoster {
+public:
+    using Handler = std::function<void(const Message&)>;
+
+    // wake is called on the posting thread after each post, so that an event
+    // loop knows to call DispatchPending; it may be empty.
+    explicit MessageQueue(std::function<void()> wake = {});
+
+    WindowHandle Register(Handler handler);
+    // Forgets the window and drops the messages still waiting for it.
+    void Unregister(WindowHandle target);
+
+    bool PostMessage(WindowHandle target, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+    // Delivers the messages waiting when it is called; messages posted by the
+    // handlers meanwhile wait for the next call. Returns how many were delivered.
+    int DispatchPending();
+    std::size_t PendingCount() const;
+
+private:
+    std::function<void()> m_wake;
+    mutable std::mutex m_mutex;
+    std::map<WindowHandle, Handler> m_handlers;
+    std::deque<Message> m_pending;
+    WindowHandle m_nextHandle{1};
+};
+
+} // namespace platform
