@@ -1,0 +1,157 @@
+#include "common/safefilewriter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace qs {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Error MakeError(const fs::path& target, const std::string& reason)
+{
+    return Error{1, fmt::format("cannot write {}: {}", target.string(), reason)};
+}
+
+std::string LastSystemError()
+{
+    return std::strerror(errno);
+}
+
+// Writing through a symbolic link must replace the file it points to, not the link.
+fs::path ResolveTarget(const fs::path& target)
+{
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        auto resolved = fs::weakly_canonical(target, ec);
+        if (!ec) {
+            return resolved;
+        }
+    }
+    return target;
+}
+
+// A name of our own in the target's folder, created exclusively so that two
+// writers never share one temporary file. The mode honours the umask like any
+// new file; an existing target's mode is copied over later.
+std::expected<fs::path, std::string> CreateTemporary(const fs::path& target)
+{
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    const auto folder = target.has_parent_path() ? target.parent_path() : fs::path{"."};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = folder / fmt::format(".{}.{:016x}.tmp", target.filename().string(), random());
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            return std::unexpected(LastSystemError());
+        }
+    }
+    return std::unexpected(std::string{"no free temporary file name"});
+}
+
+void KeepModeOf(const fs::path& target, const fs::path& temporary)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        ::chmod(temporary.c_str(), old.st_mode & 07777);
+    }
+}
+
+std::expected<void, std::string> SyncFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::unexpected(LastSystemError());
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const std::string reason = synced ? std::string{} : LastSystemError();
+    ::close(fd);
+    if (!synced) {
+        return std::unexpected(reason);
+    }
+    return {};
+}
+
+// The rename itself lives in the folder's entry; syncing the folder makes it
+// survive a power cut. Failing that is no reason to report the write as failed.
+void SyncFolder(const fs::path& target)
+{
+    const auto folder = target.has_parent_path() ? target.parent_path() : fs::path{"."};
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::expected<void, std::string> WriteContent(const fs::path& temporary, const SafeFileWriter::Content& content)
+{
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return std::unexpected(std::string{"cannot open a temporary file"});
+    }
+    content(out);
+    out.flush();
+    if (!out) {
+        return std::unexpected(std::string{"write error"});
+    }
+    out.close();
+    if (!out) {
+        return std::unexpected(std::string{"write error"});
+    }
+    return SyncFile(temporary);
+}
+
+} // namespace
+
+std::expected<void, Error> SafeFileWriter::Write(const fs::path& requested, const Content& content)
+{
+    const auto target = ResolveTarget(requested);
+    auto temporary = CreateTemporary(target);
+    if (!temporary) {
+        return std::unexpected(MakeError(requested, temporary.error()));
+    }
+    auto discard = [&] {
+        std::error_code ignored;
+        fs::remove(*temporary, ignored);
+    };
+
+    std::expected<void, std::string> written;
+    try {
+        written = WriteContent(*temporary, content);
+    } catch (const std::exception& e) {
+        written = std::unexpected(std::string{e.what()});
+    } catch (...) {
+        discard();
+        throw;
+    }
+    if (!written) {
+        discard();
+        return std::unexpected(MakeError(requested, written.error()));
+    }
+
+    KeepModeOf(target, *temporary);
+    if (::rename(temporary->c_str(), target.c_str()) != 0) {
+        const auto reason = LastSystemError();
+        discard();
+        return std::unexpected(MakeError(requested, reason));
+    }
+    SyncFolder(target);
+    return {};
+}
+
+} // namespace qs

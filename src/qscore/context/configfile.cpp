@@ -1,0 +1,87 @@
+#include "qscore/context/configfile.h"
+
+#include <boost/property_tree/info_parser.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "common/safefilewriter.h"
+
+namespace qs {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::expected<std::string, Error> ReadWholeFile(const fs::path& path)
+{
+    auto failure = [&] { return std::unexpected(Error{1, fmt::format("cannot read configuration file {}", path.string())}); };
+    if (!fs::is_regular_file(path)) {
+        return failure();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return failure();
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        return failure();
+    }
+    return std::move(bytes).str();
+}
+
+std::string KeepBadCopy(const fs::path& path, const std::string& bytes)
+{
+    const auto bad = BadConfigFilePath(path);
+    const auto kept = SafeFileWriter::Write(bad, [&](std::ostream& out) { out << bytes; });
+    if (!kept) {
+        return fmt::format("; it could not be kept as {}: {}", bad.string(), kept.error().text);
+    }
+    return fmt::format("; it is kept as {}", bad.string());
+}
+
+} // namespace
+
+fs::path BadConfigFilePath(const fs::path& path)
+{
+    auto bad = path;
+    bad += ".bad";
+    return bad;
+}
+
+std::expected<void, Error> LoadConfigFile(IConfig& config, const fs::path& path)
+{
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
+        std::istringstream empty;
+        config.Load2(empty);
+        return {};
+    }
+    // Read it whole first: the copy kept after a parse error must hold exactly
+    // the bytes that failed, and a file we could not read must not look empty.
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    std::istringstream in(*bytes);
+    try {
+        config.Load2(in);
+    } catch (const boost::property_tree::ptree_error& e) {
+        return std::unexpected(Error{1, fmt::format("cannot read configuration file {}: {}{}", path.string(), e.what(),
+                                                    KeepBadCopy(path, *bytes))});
+    }
+    return {};
+}
+
+std::expected<void, Error> SaveConfigFile(IConfig& config, const fs::path& path)
+{
+    return SafeFileWriter::Write(path, [&](std::ostream& out) { config.Save(out, ' ', 4); });
+}
+
+} // namespace qs

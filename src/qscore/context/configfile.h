@@ -1,0 +1,24 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+
+#include "common/error.h"
+#include "qscore/context/iconfig.h"
+
+namespace qs {
+
+// Where an unreadable configuration file is kept: beside it, with ".bad" added.
+std::filesystem::path BadConfigFilePath(const std::filesystem::path& path);
+
+// Reads the file into the store. A missing file is an empty configuration. When
+// the file exists but cannot be read or parsed, the store keeps what it held, a
+// copy of the file is kept at BadConfigFilePath, and an error is returned: the
+// caller must then never save over the file.
+std::expected<void, Error> LoadConfigFile(IConfig& config, const std::filesystem::path& path);
+
+// Replaces the file with the store's content (indented by four blanks), through
+// the safe writer: on failure the old file is left as it was.
+std::expected<void, Error> SaveConfigFile(IConfig& config, const std::filesystem::path& path);
+
+} // namespace qs

@@ -1,0 +1,182 @@
+#include "qscore/context/config.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/info_parser.hpp>
+
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::unique_ptr<qs::Config> Loaded(const std::string& text)
+{
+    auto config = std::make_unique<qs::Config>(nullptr);
+    std::istringstream in(text);
+    config->Load(in);
+    return config;
+}
+
+std::string Saved(qs::Config& config)
+{
+    std::ostringstream out;
+    config.Save(out, ' ', 4);
+    return out.str();
+}
+
+} // namespace
+
+TEST(Config, NumbersReadOnlyWhenTheWholeTextConverts)
+{
+    struct Case {
+        const char* stored;
+        int asInt;
+        unsigned asUInt;
+        short asShort;
+        unsigned char asUChar;
+    };
+    // Default for every type is 7; a readable text replaces it.
+    const Case cases[] = {
+        {"12", 12, 12, 12, 12},
+        {"12 ", 12, 12, 12, 12},
+        {"12x", 7, 7, 7, 7},
+        {"abc", 7, 7, 7, 7},
+        {"", 7, 7, 7, 7},
+        {"-5", -5, 7, -5, 7},
+        {"300", 300, 300, 300, 7},
+        {"40000", 40000, 40000, 7, 7},
+        {"4294967295", 7, 4294967295u, 7, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto config = Loaded(std::string("Play\n{\n    Device \"") + c.stored + "\"\n}\n");
+        EXPECT_EQ(config->GetInt("Play.Device", 7), c.asInt);
+        EXPECT_EQ(config->GetUInt("Play.Device", 7), c.asUInt);
+        EXPECT_EQ(config->GetShort("Play.Device", 7), c.asShort);
+        EXPECT_EQ(config->GetUChar("Play.Device", 7), c.asUChar);
+    }
+}
+
+TEST(Config, BoolsAndTriStatesHaveTheirOwnWords)
+{
+    struct Case {
+        const char* stored;
+        bool asBool;  // default true
+        std::optional<bool> asTri;  // default false
+    };
+    const Case cases[] = {
+        {"1", true, std::nullopt},
+        {"0", false, std::nullopt},
+        {"true", true, true},
+        {"false", false, false},
+        {"TRUE", true, std::nullopt},
+        {"yes", true, std::nullopt},
+        {"2", true, std::nullopt},
+        {"indeterminate", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto config = Loaded(std::string("Modes { Snap ") + c.stored + " }\n");
+        EXPECT_EQ(config->GetBool("Modes.Snap", true), c.asBool);
+        EXPECT_EQ(config->GetTriBool("Modes.Snap", false), c.asTri);
+    }
+    qs::Config empty(nullptr);
+    EXPECT_EQ(empty.GetTriBool("Modes.Snap", std::nullopt), std::nullopt);
+    EXPECT_EQ(empty.GetTriBool("Modes.Snap", true), true);
+}
+
+TEST(Config, GettersNeverWriteAndSettersCreateSections)
+{
+    auto config = Loaded("Play\n{\n    Tempo 120\n}\n");
+    EXPECT_EQ(config->GetInt("Play.Device", 3), 3);
+    EXPECT_EQ(config->GetString("Layout.Nothing", "fallback"), "fallback");
+    EXPECT_EQ(config->GetDouble("Play.Tempo", 1.5), 120.0);
+    EXPECT_EQ(Saved(*config), "Play\n{\n    Tempo 120\n}\n");
+
+    config->SetBool("Modes.Snap", true);
+    config->SetUChar("Defaults.TimeSig.Numerator", 65);
+    config->SetInt("Play.Device", -1);
+    config->SetTriBool("Play.Loop", std::nullopt);
+    config->SetString("Play.Tempo", "slow");
+    EXPECT_EQ(Saved(*config), "Play\n{\n    Tempo slow\n    Device -1\n    Loop indeterminate\n}\n"
+                             "Modes\n{\n    Snap true\n}\n"
+                             "Defaults\n{\n    TimeSig\n    {\n        Numerator 65\n    }\n}\n");
+}
+
+TEST(Config, PointsAndRectanglesUseSubKeysAndMixWithDefaults)
+{
+    qs::Config config(nullptr);
+    config.SetPoint("Layout.Origin", {-3, 4});
+    config.SetInt("Layout.Frame.left", 10);
+    config.SetString("Layout.Frame.top", "junk");
+
+    EXPECT_EQ(config.GetPoint("Layout.Origin", {0, 0}), (geom::Point<int>{-3, 4}));
+    EXPECT_EQ(config.GetInt("Layout.Origin.y", 0), 4);
+    EXPECT_EQ(config.GetRect("Layout.Frame", {1, 2, 3, 4}), (geom::Rect<int>{10, 2, 3, 4}));
+
+    config.SetRect("Layout.Frame", {5, 6, 7, 8});
+    EXPECT_EQ(config.GetRect("Layout.Frame", {}), (geom::Rect<int>{5, 6, 7, 8}));
+}
+
+TEST(Config, LoadReplacesEverythingButKeepsTheOldTreeOnParseError)
+{
+    qs::Config config(nullptr);
+    config.SetInt("Old.Value", 1);
+    std::istringstream good("New\n{\n    Value 2\n}\n");
+    config.Load2(good);
+    EXPECT_EQ(config.GetInt("Old.Value", 0), 0);
+    EXPECT_EQ(config.GetInt("New.Value", 0), 2);
+
+    std::istringstream unclosed("Broken\n{\n    Value 3\n");
+    EXPECT_THROW(config.Load(unclosed), boost::property_tree::info_parser_error);
+    EXPECT_EQ(config.GetInt("New.Value", 0), 2);
+    EXPECT_EQ(config.GetInt("Broken.Value", 0), 0);
+}
+
+TEST(Config, TextsSurviveASaveAndLoad)
+{
+    qs::Config config(nullptr);
+    const std::string awkward = "C:\\music\\my \"best\" song; {x}\ttab";
+    config.SetString("Files.Last", awkward);
+    config.SetString("Files.Empty", "");
+    config.SetString("Files.Null", static_cast<const char*>(nullptr));
+    auto reloaded = Loaded(Saved(config));
+    EXPECT_EQ(reloaded->GetString("Files.Last", ""), awkward);
+    EXPECT_EQ(reloaded->GetString("Files.Empty", "x"), "");
+    EXPECT_EQ(reloaded->GetString("Files.Null", "x"), "");
+}
+
+TEST(Config, SaveToAFailedStreamIsAWriteError)
+{
+    qs::Config config(nullptr);
+    config.SetInt("A.B", 1);
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    try {
+        config.Save(out, ' ', 4);
+        FAIL() << "no error";
+    } catch (const boost::property_tree::info_parser_error& e) {
+        EXPECT_EQ(e.message(), "write error");
+    }
+}
+
+TEST(Config, NumbersIgnoreTheUsersLocale)
+{
+    // A user locale with a decimal comma and digit grouping.
+    struct CommaPunct : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const auto previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    qs::Config config(nullptr);
+    config.SetInt("Play.Big", 1234567);
+    const auto reloaded = Loaded(Saved(config));
+    const auto halves = Loaded("Play { Half 0.5 }\n");
+    std::locale::global(previous);
+
+    EXPECT_EQ(reloaded->GetString("Play.Big", ""), "1234567");
+    EXPECT_EQ(halves->GetDouble("Play.Half", 0), 0.5);
+}

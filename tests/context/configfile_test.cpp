@@ -1,0 +1,64 @@
+#include "qscore/context/configfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qscore/context/config.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/tempfolder.h"
+
+namespace fs = std::filesystem;
+
+TEST(ConfigFile, SavesAndLoadsBack)
+{
+    qs::test::TempFolder folder;
+    const auto path = folder / "Quillstave.config";
+    qs::Config written(nullptr);
+    written.SetInt("Play.Device", 2);
+
+    ASSERT_TRUE(qs::SaveConfigFile(written, path));
+    EXPECT_EQ(qs::test::ReadFileBytes(path), "Play\n{\n    Device 2\n}\n");
+
+    qs::Config read(nullptr);
+    ASSERT_TRUE(qs::LoadConfigFile(read, path));
+    EXPECT_EQ(read.GetInt("Play.Device", 0), 2);
+}
+
+TEST(ConfigFile, MissingFileIsAnEmptyConfiguration)
+{
+    qs::test::TempFolder folder;
+    qs::Config config(nullptr);
+    config.SetInt("Old.Value", 1);
+
+    ASSERT_TRUE(qs::LoadConfigFile(config, folder / "Quillstave.config"));
+    EXPECT_EQ(config.GetInt("Old.Value", 0), 0);
+    EXPECT_FALSE(fs::exists(folder / "Quillstave.config"));
+}
+
+TEST(ConfigFile, UnreadableFileIsKeptAsBadAndReported)
+{
+    qs::test::TempFolder folder;
+    const auto path = folder / "Quillstave.config";
+    const std::string damaged = "Play\n{\n    Device 2\n";
+    qs::test::WriteFileBytes(path, damaged);
+    qs::Config config(nullptr);
+    config.SetInt("Old.Value", 1);
+
+    const auto result = qs::LoadConfigFile(config, path);
+
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().text.find("Quillstave.config.bad"), std::string::npos) << result.error().text;
+    EXPECT_EQ(qs::BadConfigFilePath(path), folder / "Quillstave.config.bad");
+    EXPECT_EQ(qs::test::ReadFileBytes(folder / "Quillstave.config.bad"), damaged);
+    EXPECT_EQ(qs::test::ReadFileBytes(path), damaged);
+    EXPECT_EQ(config.GetInt("Old.Value", 0), 1);
+}
+
+TEST(ConfigFile, AFolderInPlaceOfTheFileIsAnErrorNotAnEmptyConfiguration)
+{
+    qs::test::TempFolder folder;
+    fs::create_directory(folder / "Quillstave.config");
+    qs::Config config(nullptr);
+    EXPECT_FALSE(qs::LoadConfigFile(config, folder / "Quillstave.config"));
+}
