@@ -1,0 +1,240 @@
+#include "common/logger.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <boost/core/null_deleter.hpp>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/log/attributes/value_extraction.hpp>
+#include <boost/log/core.hpp>
+#include <boost/log/sinks/sync_frontend.hpp>
+#include <boost/log/sinks/text_ostream_backend.hpp>
+#include <boost/log/utility/manipulators/add_value.hpp>
+#include <boost/log/utility/setup/common_attributes.hpp>
+#include <boost/smart_ptr/make_shared_object.hpp>
+#include <fmt/format.h>
+
+namespace logger {
+
+namespace {
+
+namespace logging = boost::log;
+using StreamSink = logging::sinks::synchronous_sink<logging::sinks::text_ostream_backend>;
+
+constexpr std::array<std::string_view, 6> kSeverityCodes{"TRAC", "DEBG", "INFO", "WARN", "ERRR", "FATL"};
+constexpr std::array<std::string_view, 6> kLevelNames{"trace", "debug", "info", "warning", "error", "fatal"};
+
+// The sinks this module put into the core, so that a new set-up can take them out again.
+struct InstalledSinks {
+    std::mutex mutex;
+    std::vector<boost::shared_ptr<StreamSink>> sinks;
+};
+
+InstalledSinks& Installed()
+{
+    static InstalledSinks installed;
+    return installed;
+}
+
+void WriteRecord(const logging::record_view& record, logging::formatting_ostream& stream)
+{
+    stream << FormatLine(record);
+}
+
+boost::shared_ptr<StreamSink> MakeSink(boost::shared_ptr<std::ostream> stream, bool autoFlush)
+{
+    auto backend = boost::make_shared<logging::sinks::text_ostream_backend>();
+    backend->add_stream(std::move(stream));
+    backend->auto_flush(autoFlush);
+    backend->set_auto_newline_mode(logging::sinks::insert_if_missing);
+    auto sink = boost::make_shared<StreamSink>(backend);
+    sink->set_formatter(&WriteRecord);
+    return sink;
+}
+
+// A record without a severity is never written.
+auto SeverityAtLeast(severity_level threshold)
+{
+    return [threshold](const logging::attribute_value_set& values) {
+        const auto severity = logging::extract<severity_level>("Severity", values);
+        return severity && *severity >= threshold;
+    };
+}
+
+boost::shared_ptr<std::ostream> StandardError()
+{
+    return boost::shared_ptr<std::ostream>(&std::clog, boost::null_deleter());
+}
+
+// Opened here rather than on the first record, so that a run that logs
+// nothing still leaves an empty file instead of the previous run's log.
+boost::shared_ptr<std::ostream> OpenLogFile(const std::string& fileName)
+{
+    auto file = boost::make_shared<std::ofstream>(fileName, std::ios::out | std::ios::trunc);
+    if (!*file) {
+        std::cerr << "could not open log file " << fileName << "; logging to the standard error stream\n";
+        return StandardError();
+    }
+    return file;
+}
+
+void ReplaceSinks(std::vector<boost::shared_ptr<StreamSink>> sinks)
+{
+    auto& installed = Installed();
+    const std::scoped_lock lock(installed.mutex);
+    auto core = logging::core::get();
+    for (const auto& old : installed.sinks) {
+        core->remove_sink(old);
+        old->flush();
+    }
+    for (const auto& sink : sinks) {
+        core->add_sink(sink);
+    }
+    installed.sinks = std::move(sinks);
+}
+
+// Until the configured set-up runs, problems still reach a developer's console.
+void InstallEarlySink()
+{
+    auto sink = MakeSink(StandardError(), true);
+    sink->set_filter(SeverityAtLeast(warning));
+    ReplaceSinks({sink});
+    logging::add_common_attributes();
+}
+
+std::string ToLower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// No value means every record passes.
+std::optional<severity_level> ParseLevel(const std::string& level)
+{
+    const auto name = ToLower(level);
+    if (name == "none") {
+        return std::nullopt;
+    }
+    const auto found = std::ranges::find(kLevelNames, name);
+    if (found == kLevelNames.end()) {
+        return error;
+    }
+    return static_cast<severity_level>(found - kLevelNames.begin());
+}
+
+std::string FormatTimeStamp(const boost::posix_time::ptime& time)
+{
+    if (time.is_special()) {
+        return {};
+    }
+    const auto date = time.date();
+    const auto clock = time.time_of_day();
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
+        static_cast<int>(date.month()), static_cast<int>(date.day()), clock.hours(), clock.minutes(), clock.seconds());
+}
+
+template <typename T>
+std::string TextOf(const logging::record_view& record, const char* name)
+{
+    const auto value = logging::extract<T>(name, record);
+    return value ? std::string(*value) : std::string();
+}
+
+} // namespace
+
+global_logger_type& GlobalLogger()
+{
+    static global_logger_type logger;
+    static std::once_flag early;
+    std::call_once(early, InstallEarlySink);
+    return logger;
+}
+
+logging::record_ostream& operator<<(logging::record_ostream& stream, const Site& site)
+{
+    stream << logging::add_value("File", std::string(site.file)) << logging::add_value("Line", site.line)
+           << logging::add_value("Timestamp", std::string(site.timestamp))
+           << logging::add_value("Function", std::string(site.function));
+    return stream;
+}
+
+void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole)
+{
+    std::cerr << "InitLogger(" << fileName << ", " << level << ", " << (autoFlush ? 1 : 0) << ", "
+              << (addConsole ? 1 : 0) << ")\n";
+    GlobalLogger();
+
+    std::vector<boost::shared_ptr<StreamSink>> sinks;
+    const bool toFile = !fileName.empty();
+    sinks.push_back(MakeSink(toFile ? OpenLogFile(fileName) : StandardError(), autoFlush));
+    if (toFile && addConsole) {
+        sinks.push_back(MakeSink(StandardError(), autoFlush));
+    }
+    const auto threshold = ParseLevel(level);
+    for (auto& sink : sinks) {
+        if (threshold) {
+            sink->set_filter(SeverityAtLeast(*threshold));
+        }
+    }
+    ReplaceSinks(std::move(sinks));
+    if (threshold) {
+        QS_LOG(trace) << "finished InitLogger";
+    }
+}
+
+void FlushLogger()
+{
+    logging::core::get()->flush();
+}
+
+std::string SeverityCode(int severity)
+{
+    if (severity >= 0 && severity < static_cast<int>(kSeverityCodes.size())) {
+        return std::string(kSeverityCodes[static_cast<std::size_t>(severity)]);
+    }
+    return std::to_string(severity);
+}
+
+std::string ShortFileName(std::string_view path)
+{
+    std::string text(path);
+    std::ranges::replace(text, '\\', '/');
+    const auto last = text.rfind('/');
+    if (last == std::string::npos || last == 0) {
+        return text;
+    }
+    const auto folder = text.rfind('/', last - 1);
+    return folder == std::string::npos ? text : text.substr(folder + 1);
+}
+
+std::string FormatLine(const logging::record_view& record)
+{
+    std::string line;
+    if (const auto time = logging::extract<boost::posix_time::ptime>("TimeStamp", record)) {
+        line += FormatTimeStamp(*time);
+    }
+    line += " <";
+    if (const auto severity = logging::extract<severity_level>("Severity", record)) {
+        line += SeverityCode(*severity);
+    }
+    line += "> ";
+    line += ShortFileName(TextOf<std::string>(record, "File"));
+    line += ':';
+    if (const auto number = logging::extract<int>("Line", record)) {
+        line += std::to_string(*number);
+    }
+    line += ':';
+    line += TextOf<std::string>(record, "Function");
+    line += "; ";
+    line += TextOf<std::string>(record, "Message");
+    return line;
+}
+
+} // namespace logger

@@ -1,0 +1,80 @@
+#pragma once
+
+// The program's one log.
+//
+// Log from anywhere with
+//
+//     QS_LOG(error) << "could not open " << path;
+//     QS_LOG(info) << fmt::format("logLevel {}", level);
+//     QS_LOG_SEV(someSeverityValue) << "text";     // severity chosen at run time
+//
+// The severity names are trace, debug, info, warning, error and fatal. Each
+// record carries the site's File, Line, Timestamp (build time of the source
+// file) and Function (the full signature). A record below the level in force
+// never builds its message, so trace and debug sites cost only a test.
+//
+// Before InitLogger runs, warnings and worse go to the standard error stream
+// and everything else is dropped; InitLogger replaces that with the
+// configured sink.
+
+#include <string>
+#include <string_view>
+
+#include <boost/log/core/record_view.hpp>
+#include <boost/log/sources/record_ostream.hpp>
+#include <boost/log/sources/severity_logger.hpp>
+
+namespace logger {
+
+enum severity_level {
+    trace = 0,
+    debug = 1,
+    info = 2,
+    warning = 3,
+    error = 4,
+    fatal = 5,
+};
+
+using global_logger_type = boost::log::sources::severity_logger_mt<severity_level>;
+
+// The process-wide logger, made on first use and safe to share between threads.
+global_logger_type& GlobalLogger();
+
+// Where a record was made; streamed first into every record.
+struct Site {
+    std::string_view file;
+    int line{};
+    std::string_view timestamp;
+    std::string_view function;
+};
+
+// Adds the File, Line, Timestamp and Function attributes, in that order.
+boost::log::record_ostream& operator<<(boost::log::record_ostream& stream, const Site& site);
+
+// Installs the sink (the file, started afresh, or the standard error stream
+// when fileName is empty), the line layout and the severity filter. Level
+// names are those of severity_level, case ignored; "none" lets every record
+// through and an unknown name means error. addConsole also copies the log to
+// the standard error stream when it goes to a file. Calling it again replaces
+// what the previous call installed.
+void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole);
+
+// Writes out whatever the sinks still hold.
+void FlushLogger();
+
+// The four-letter code of a severity in a log line; other values as their number.
+std::string SeverityCode(int severity);
+
+// A source path as a log line shows it: its last folder and its file name.
+std::string ShortFileName(std::string_view path);
+
+// One record in the layout of a log line, without the line end.
+std::string FormatLine(const boost::log::record_view& record);
+
+} // namespace logger
+
+#define QS_LOG_SEV(severity)                                                                                 \
+    BOOST_LOG_SEV(::logger::GlobalLogger(), (severity))                                                     \
+        << ::logger::Site { __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__ }
+
+#define QS_LOG(name) QS_LOG_SEV(::logger::name)

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/logger.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tempfolder.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void LogOneOfEach()
+{
+    QS_LOG(trace) << "t";
+    QS_LOG(debug) << "d";
+    QS_LOG(info) << "i";
+    QS_LOG(warning) << "w";
+    QS_LOG(error) << "e";
+    QS_LOG(fatal) << "f";
+}
+
+TEST(Logger, LineCarriesTimeSeverityPlaceFunctionAndMessage)
+{
+    const qs::test::LogCapture capture;
+    const int line = __LINE__ + 1;
+    QS_LOG(warning) << "value " << 42;
+
+    const auto records = capture.Records();
+    ASSERT_EQ(records.size(), 1u);
+    const auto& record = records.front();
+    EXPECT_EQ(record.severity, logger::warning);
+    EXPECT_EQ(record.line, line);
+    EXPECT_EQ(record.timestamp, __TIMESTAMP__);
+    EXPECT_NE(record.function.find("LineCarriesTimeSeverityPlaceFunctionAndMessage"), std::string::npos);
+    // "2026-01-24 12:11:18" is 19 characters.
+    const auto place = " <WARN> common/logger_test.cpp:" + std::to_string(line) + ":" + record.function + "; value 42";
+    EXPECT_EQ(record.text.substr(19), place);
+    EXPECT_EQ(record.text[4], '-');
+    EXPECT_EQ(record.text[10], ' ');
+    EXPECT_EQ(record.text[16], ':');
+}
+
+TEST(Logger, ShortFileNameKeepsLastFolderAndName)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"/home/x/src/common/logger.cpp", "common/logger.cpp"},
+        {R"(C:\build\src\A\B.cpp)", "A/B.cpp"},
+        {"A/B.cpp", "A/B.cpp"},
+        {"B.cpp", "B.cpp"},
+    };
+    for (const auto& [path, shown] : cases) {
+        EXPECT_EQ(logger::ShortFileName(path), shown) << path;
+    }
+}
+
+TEST(Logger, SeverityCodes)
+{
+    const std::vector<std::string> codes{"TRAC", "DEBG", "INFO", "WARN", "ERRR", "FATL", "6", "-1"};
+    const std::vector<int> severities{0, 1, 2, 3, 4, 5, 6, -1};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(logger::SeverityCode(severities[i]), codes[i]);
+    }
+}
+
+TEST(Logger, LevelDecidesWhatReachesTheFile)
+{
+    struct Case {
+        std::string level;
+        std::string written; // first letters of the messages that reach the file
+    };
+    const std::vector<Case> cases{
+        {"error", "ef"},   {"ERROR", "ef"},     {"no such level", "ef"}, {"Warning", "wef"},
+        {"info", "iwef"},  {"fatal", "f"},      {"none", "tdiwef"},
+    };
+    for (const auto& c : cases) {
+        const qs::test::TempFolder folder;
+        const auto file = folder / "Quillstave.log";
+        logger::InitLogger(file.string(), c.level, false, false);
+        LogOneOfEach();
+        logger::FlushLogger();
+
+        std::string written;
+        for (const auto& line : Lines(ReadFile(file))) {
+            written += line.back();
+        }
+        EXPECT_EQ(written, c.written) << c.level;
+    }
+}
+
+TEST(Logger, TraceLevelAnnouncesItsSetUp)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    logger::InitLogger(file.string(), "trace", true, false);
+    const auto lines = Lines(ReadFile(file));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("; finished InitLogger"));
+    EXPECT_NE(lines[0].find("<TRAC> common/logger.cpp:"), std::string::npos);
+}
+
+TEST(Logger, FileIsStartedAfreshAtSetUp)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    std::ofstream(file) << "the previous run's log\n";
+    logger::InitLogger(file.string(), "error", false, false);
+    EXPECT_EQ(ReadFile(file), "");
+}
+
+TEST(Logger, MessageEndingWithLineEndGetsNoSecond)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    logger::InitLogger(file.string(), "error", true, false);
+    QS_LOG(error) << "ends here\n";
+    QS_LOG(error) << "";
+    const auto text = ReadFile(file);
+    EXPECT_NE(text.find("; ends here\n"), std::string::npos);
+    EXPECT_EQ(text.find("\n\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("; \n"));
+}
+
+TEST(Logger, EmptyFileNameLogsToStandardError)
+{
+    testing::internal::CaptureStderr();
+    logger::InitLogger("", "error", false, false);
+    QS_LOG(error) << "to the console";
+    QS_LOG(info) << "filtered";
+    logger::FlushLogger();
+    const auto text = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(text.starts_with("InitLogger(, error, 0, 0)\n"));
+    EXPECT_NE(text.find("<ERRR> common/logger_test.cpp:"), std::string::npos);
+    EXPECT_NE(text.find("; to the console\n"), std::string::npos);
+    EXPECT_EQ(text.find("filtered"), std::string::npos);
+}
+
+TEST(Logger, UnwritableFileFallsBackToStandardError)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "missing folder" / "Quillstave.log";
+    testing::internal::CaptureStderr();
+    logger::InitLogger(file.string(), "error", true, false);
+    QS_LOG(error) << "still seen";
+    const auto text = testing::internal::GetCapturedStderr();
+    EXPECT_NE(text.find("could not open log file"), std::string::npos);
+    EXPECT_NE(text.find("; still seen\n"), std::string::npos);
+}
+
+TEST(Logger, RejectedRecordNeverBuildsItsMessage)
+{
+    const qs::test::TempFolder folder;
+    logger::InitLogger((folder / "Quillstave.log").string(), "error", false, false);
+    int built = 0;
+    const auto message = [&built] {
+        ++built;
+        return "expensive";
+    };
+    QS_LOG(debug) << message();
+    EXPECT_EQ(built, 0);
+    QS_LOG(error) << message();
+    EXPECT_EQ(built, 1);
+}
+
+} // namespace
