@@ -20,11 +20,4 @@ public:
     virtual void Reset() = 0;
 };
 
-// Packs a channel message the way SendShort takes it.
-constexpr std::uint32_t PackShortMessage(std::uint8_t status, std::uint8_t data1 = 0, std::uint8_t data2 = 0)
-{
-    return static_cast<std::uint32_t>(status) | (static_cast<std::uint32_t>(data1) << 8) |
-           (static_cast<std::uint32_t>(data2) << 16);
-}
-
 } // namespace platform

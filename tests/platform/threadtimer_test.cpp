@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <vector>
+#include <thread>
+
+#include "platform/threadtimer.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits until the condition holds; the limit only guards against a hang.
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::seconds limit = 30s)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+TEST(ThreadTimer, TicksUntilStoppedAndNotAfterStopReturns)
+{
+    ThreadTimer timer;
+    std::atomic<int> ticks{0};
+    ASSERT_TRUE(timer.Start(2ms, [&] { ++ticks; }));
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_FALSE(timer.Start(2ms, [] {})) << "a running timer does not start twice";
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 5; }));
+
+    timer.Stop();
+    EXPECT_FALSE(timer.IsRunning());
+    const int atStop = ticks;
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(ticks, atStop);
+}
+
+TEST(ThreadTimer, RefusesAPeriodThatIsNotPositiveOrAMissingTick)
+{
+    ThreadTimer timer;
+    EXPECT_FALSE(timer.Start(0ms, [] {}));
+    EXPECT_FALSE(timer.Start(5ms, {}));
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST(ThreadTimer, ATickCanStopItsOwnTimerAndTheTimerStartsAgain)
+{
+    ThreadTimer timer;
+    std::atomic<int> ticks{0};
+    ASSERT_TRUE(timer.Start(1ms, [&] {
+        if (++ticks == 3) timer.Stop();
+    }));
+    ASSERT_TRUE(WaitFor([&] { return !timer.IsRunning(); }));
+    std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ticks, 3);
+
+    std::atomic<int> again{0};
+    ASSERT_TRUE(timer.Start(1ms, [&] { ++again; }));
+    EXPECT_TRUE(WaitFor([&] { return again >= 2; }));
+}
+
+TEST(ThreadTimer, StopWaitsForARunningTick)
+{
+    ThreadTimer timer;
+    std::atomic<bool> inTick{false};
+    std::atomic<bool> tickDone{false};
+    ASSERT_TRUE(timer.Start(1ms, [&] {
+        inTick = true;
+        std::this_thread::sleep_for(30ms);
+        tickDone = true;
+    }));
+    ASSERT_TRUE(WaitFor([&] { return inTick.load(); }));
+    timer.Stop();
+    EXPECT_TRUE(tickDone);
+}
+
+TEST(ThreadTimer, DestroyingARunningTimerEndsItsThread)
+{
+    std::atomic<int> ticks{0};
+    {
+        ThreadTimer timer;
+        ASSERT_TRUE(timer.Start(1ms, [&] { ++ticks; }));
+        ASSERT_TRUE(WaitFor([&] { return ticks >= 1; }));
+    }
+    const int atEnd = ticks;
+    std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ticks, atEnd);
+}
+
+TEST(ThreadTimer, DeadlinesOverrunByASlowTickAreSkippedNotRunInABurst)
+{
+    // The first tick (due at 10 ms) lasts 55 ms. The next deadline on the grid
+    // after it is 70 ms and the one after that 80 ms; run in a burst, the
+    // missed ticks would all come at once, right after the slow one. Only lower
+    // bounds are checked: a timer never wakes before its deadline.
+    ThreadTimer timer;
+    std::vector<std::chrono::steady_clock::time_point> times;
+    std::mutex mutex;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(timer.Start(10ms, [&] {
+        std::lock_guard lock(mutex);
+        times.push_back(std::chrono::steady_clock::now());
+        if (times.size() == 1) std::this_thread::sleep_for(55ms);
+    }));
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return times.size() >= 3;
+    }));
+    timer.Stop();
+    std::lock_guard lock(mutex);
+    EXPECT_GE(times[2] - start, 80ms);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/itimer.h"
+
+namespace qs::test {
+
+// A timer that ticks only when a test says so, on the test's own thread.
+class ManualTimer : public platform::ITimer {
+public:
+    bool Start(std::chrono::milliseconds period, std::function<void()> tick) override;
+    void Stop() override { m_running = false; }
+    bool IsRunning() const override { return m_running; }
+
+    // Runs up to count ticks, fewer when a tick stops the timer; returns how many ran.
+    int Fire(int count = 1);
+    std::chrono::milliseconds Period() const { return m_period; }
+    int StartCount() const { return m_starts; }
+
+private:
+    std::function<void()> m_tick;
+    std::chrono::milliseconds m_period{};
+    bool m_running{false};
+    int m_starts{0};
+};
+
+} // namespace qs::test

@@ -1,0 +1,70 @@
+#include "testsupport/memorymidioutput.h"
+
+#include <utility>
+
+#include "platform/midimessage.h"
+
+namespace qs::test {
+
+MemoryMidiOutput::MemoryMidiOutput(Clock clock) : m_clock(std::move(clock))
+{
+    if (!m_clock) {
+        const auto start = std::chrono::steady_clock::now();
+        m_clock = [start] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        };
+    }
+}
+
+bool MemoryMidiOutput::Keep(std::vector<std::uint8_t> bytes)
+{
+    const auto time = m_clock();
+    std::lock_guard lock(m_mutex);
+    if (m_refusing || bytes.empty()) return false;
+    m_messages.push_back({time, std::move(bytes)});
+    return true;
+}
+
+bool MemoryMidiOutput::SendShort(std::uint32_t packed)
+{
+    return Keep(platform::UnpackShortMessage(packed));
+}
+
+bool MemoryMidiOutput::SendLong(std::span<const std::uint8_t> bytes)
+{
+    return Keep({bytes.begin(), bytes.end()});
+}
+
+void MemoryMidiOutput::Reset()
+{
+    std::lock_guard lock(m_mutex);
+    ++m_resets;
+}
+
+std::vector<TimedMidiMessage> MemoryMidiOutput::Messages() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_messages;
+}
+
+int MemoryMidiOutput::ResetCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_resets;
+}
+
+void MemoryMidiOutput::Clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_messages.clear();
+    m_resets = 0;
+}
+
+void MemoryMidiOutput::SetRefusing(bool refusing)
+{
+    std::lock_guard lock(m_mutex);
+    m_refusing = refusing;
+}
+
+} // namespace qs::test
