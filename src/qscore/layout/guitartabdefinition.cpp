@@ -1,0 +1,32 @@
+#include "qscore/layout/guitartabdefinition.h"
+
+#include <utility>
+
+namespace qs {
+
+namespace {
+
+// The single vertical box line of the list's code page: the strings of the grid.
+constexpr char kStringLine = '\xB3';
+
+} // namespace
+
+GuitarTabDefinition::GuitarTabDefinition(std::string name_, std::string text_, std::string_view topLine)
+    : name(std::move(name_)), text(std::move(text_))
+{
+    for (std::size_t i = 0; i < kFieldSize && i < topLine.size(); ++i) top[i] = topLine[i];
+}
+
+void GuitarTabDefinition::AddRowFromText(std::string_view row)
+{
+    // Rows and columns past the sixteenth would spill into each other's bits.
+    if (rowCount < kMaxGridSize) {
+        for (std::size_t column = 0; column < row.size() && column < kMaxGridSize; ++column) {
+            if (row[column] == kStringLine) continue;
+            cells.push_back({static_cast<std::uint8_t>((rowCount << 4) | static_cast<int>(column)), row[column]});
+        }
+    }
+    ++rowCount;
+}
+
+} // namespace qs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+#include "qscore/layout/guitartabdefinition.h"
+
+// The guitar-tab list, from the lines of its file to chord definitions. A read
+// error of the file passes through both steps unchanged.
+namespace qs {
+
+using TabLines = std::expected<std::vector<std::string>, Error>;
+using TabDefinitions = std::expected<std::vector<std::shared_ptr<GuitarTabDefinition>>, Error>;
+
+// The lines trimmed at both ends, without blank lines and ";" comments.
+TabLines CleanTabLines(const TabLines& lines);
+
+// The chords of the cleaned lines, in file order. A block is a "[name]" line,
+// a title line, a string-marker line starting with "*", ".", "o" or "x", the
+// grid's top line (starting with the box corner 0xD5) and the grid rows; a
+// block whose top line never comes makes no chord.
+TabDefinitions ParseTabDefinitions(const TabLines& lines);
+
+} // namespace qs
