@@ -6,8 +6,6 @@
 
 namespace qs {
 
-namespace {
-
 int DigitValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -15,6 +13,8 @@ int DigitValue(char c)
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 99;
 }
+
+namespace {
 
 bool IsDigitOf(char c, int base) { return DigitValue(c) < base; }
 

@@ -20,6 +20,9 @@ inline constexpr const char* kInvalidMapKey = "invalid map<K, T> key";
 // The characters the C library counts as white space.
 inline constexpr std::string_view kWhiteSpace = " \f\n\r\t\v";
 
+// The value of a digit in base 16 or below; 99 for a character that is no digit.
+int DigitValue(char c);
+
 // The integer at the start of a text, found as the C library finds it: leading
 // white space, an optional sign, for base 16 an optional "0x", then digits.
 // `digits` is empty when the text does not start with a number.
