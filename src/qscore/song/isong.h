@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/geom/size.h"
+#include "common/musictypes.h"
+#include "common/objecttype.h"
+#include "common/outputdevicetype.h"
+#include "qscore/objects/ipersistable.h"
+#include "qscore/song/objectlist.h"
+#include "qscore/song/shoulddelete.h"
+
+namespace qs {
+
+class IQSContext;
+class ISelectList;
+class MusicObjectImpl;
+class SongMarkers;
+struct SongNumbering;
+class Stave;
+class Track;
+
+using StaveVector = std::vector<std::shared_ptr<Stave>>;
+using TrackVector = std::vector<std::shared_ptr<Track>>;
+using TextList = std::vector<std::shared_ptr<MusicObjectImpl>>;
+
+// Measures a text in logical page units for the page display pass.
+using TextMeasure = std::function<geom::Size<int>(const std::string&)>;
+
+// The MIDI pitches a track's notes use; hasValue is false for a track without notes.
+struct TrackPitchRange {
+    bool hasValue{false};
+    MidiPitch highest{0};
+    MidiPitch lowest{0};
+};
+
+// The song document as the rest of the program sees it: its lists, objects by
+// id, selection and the operations that open undo steps.
+class ISong : public IPersistable {
+public:
+    ~ISong() override = default;
+
+    [[nodiscard]] virtual std::shared_ptr<const IPersistable> GetObjectById(int id) const = 0;
+    virtual void StartNewOperation(const std::string& caption, int mode) = 0;
+    [[nodiscard]] virtual const SongNumbering& GetNumbering() const = 0;
+    [[nodiscard]] virtual SongNumbering& GetNumbering() = 0;
+    virtual void AddPageDisplayObjects(OutputDeviceType output, const TextMeasure& measure) = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+    virtual void ClearUndo() = 0;
+    virtual void NextOperation() = 0;
+
+    virtual void SelectAll() = 0;
+    virtual void DeselectAll() = 0;
+    virtual void SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch,
+                               const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
+                               int duration, int patch) = 0;
+    virtual void SelectStave(const std::shared_ptr<Stave>& stave) = 0;
+    virtual void DeselectStave(const std::shared_ptr<Stave>& stave) = 0;
+    virtual void ClearSelectionMarks() = 0;
+    virtual void MarkSelectedTracksAndStaves() = 0;
+    virtual void MarkTracksOfSelection() = 0;
+    virtual void UnmarkTracksOfSelection() = 0;
+    virtual void MarkStavesOfSelection() = 0;
+    virtual void UnmarkStavesOfSelection() = 0;
+
+    [[nodiscard]] virtual bool IsInSong(const std::shared_ptr<const IPersistable>& object) const = 0;
+    virtual void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
+    virtual void AddToList(const std::shared_ptr<const IPersistable>& object) = 0;
+    virtual void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
+
+    [[nodiscard]] virtual int CountObjectsOnStave(const std::shared_ptr<Stave>& stave) const = 0;
+    [[nodiscard]] virtual int CountObjectsOnTrack(const std::shared_ptr<Track>& track) const = 0;
+    [[nodiscard]] virtual int CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stave,
+                                                 const std::shared_ptr<Track>& track) const = 0;
+    [[nodiscard]] virtual int CountObjectsOfType(ObjectType type, const std::shared_ptr<Track>& track) const = 0;
+    [[nodiscard]] virtual int CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stave) const = 0;
+    [[nodiscard]] virtual int CountObjectsOfType(ObjectType type) const = 0;
+    [[nodiscard]] virtual int CountPlayableOnStave(const std::shared_ptr<Stave>& stave) const = 0;
+    [[nodiscard]] virtual int CountPlayableOnTrack(const std::shared_ptr<Track>& track) const = 0;
+    [[nodiscard]] virtual int SelectListSize() const = 0;
+    [[nodiscard]] virtual Tick GetSongEnd() const = 0;
+    [[nodiscard]] virtual Tick GetNotesEnd() const = 0;
+    [[nodiscard]] virtual Tick GetSongEndWithMarkers() const = 0;
+    [[nodiscard]] virtual std::optional<Tick> GetFirstTick() const = 0;
+    [[nodiscard]] virtual Tick GetSelectionStartTick() const = 0;
+    [[nodiscard]] virtual TrackPitchRange GetTrackPitchRange(const std::shared_ptr<Track>& track) const = 0;
+
+    [[nodiscard]] virtual const ObjectList& GetGlobalList() const = 0;
+    [[nodiscard]] virtual ObjectList& GetGlobalList() = 0;
+    [[nodiscard]] virtual const StaveVector& GetStaves() const = 0;
+    [[nodiscard]] virtual StaveVector& GetStaves() = 0;
+    [[nodiscard]] virtual const TrackVector& GetTracks() const = 0;
+    [[nodiscard]] virtual TrackVector& GetTracks() = 0;
+    [[nodiscard]] virtual std::weak_ptr<Track> GetCurrentTrack() const = 0;
+    virtual void SetCurrentTrack(const std::shared_ptr<Track>& track) = 0;
+    [[nodiscard]] virtual const ObjectList& GetNoteList() const = 0;
+    [[nodiscard]] virtual ObjectList& GetNoteList() = 0;
+    [[nodiscard]] virtual const ObjectList& GetExtrasList() const = 0;
+    [[nodiscard]] virtual ObjectList& GetExtrasList() = 0;
+    [[nodiscard]] virtual const ObjectList& GetKeySigList() const = 0;
+    [[nodiscard]] virtual ObjectList& GetKeySigList() = 0;
+    [[nodiscard]] virtual const TextList& GetTextList() const = 0;
+    [[nodiscard]] virtual TextList& GetTextList() = 0;
+    [[nodiscard]] virtual const ISelectList& GetSelectList() const = 0;
+    [[nodiscard]] virtual ISelectList& GetSelectList() = 0;
+    [[nodiscard]] virtual Tick GetCrotchetDuration() const = 0;
+    [[nodiscard]] virtual const SongMarkers& GetMarkers() const = 0;
+    [[nodiscard]] virtual SongMarkers& GetMarkers() = 0;
+    [[nodiscard]] virtual IQSContext* GetContext() const = 0;
+};
+
+} // namespace qs
