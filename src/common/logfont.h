@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8cut.h"
+
 namespace qs {
 
 // Every field of a logical font record. The face name is always zero-filled
@@ -35,10 +37,9 @@ struct LogFont {
     }
     // Stores at most 31 bytes, cut on a UTF-8 character boundary, and zero-fills the rest.
     void SetFaceName(std::string_view name) {
-        std::size_t n = std::min(name.size(), kFaceSize - 1);
-        while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        const std::string_view kept = CutUtf8(name, kFaceSize - 1);
         faceName.fill(0);
-        for (std::size_t i = 0; i < n; ++i) faceName[i] = name[i];
+        std::ranges::copy(kept, faceName.begin());
     }
 
     friend bool operator==(const LogFont&, const LogFont&) = default;

@@ -1,0 +1,91 @@
+#include "common/stringtable.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace qs {
+
+namespace {
+
+struct ProgramString {
+    int id;
+    std::string_view text;
+};
+
+// Sorted by id. Add entries in place as parts of the program need them.
+constexpr std::array kStrings = std::to_array<ProgramString>({
+    {24, "No valid midi devices found"},
+    {27, "Number of first bar"},
+    {28, "Number all bars"},
+    {29, "Enable display of MIDI events"},
+    {30, "Number only every nth bar"},
+    {31, "Use square or round triplets"},
+    {32, "Display cancellation key signatures before new key signatures"},
+    {33, "Display matrix for all guitar tabs"},
+    {34, "Do not display matrix for guitar tabs"},
+    {35, "Display guitar tab matrix only where selected"},
+    {39, "Custom string for bar number display"},
+    {40, "Skip numbering of first n bars."},
+    {206, "Insufficient memory for new event"},
+    {207, "Insufficient memory for new channel pressure"},
+    {208, "Insufficient memory for new pitch wheel"},
+    {209, "Insufficient memory for new after touch event"},
+    {210, "Insufficient memory for new system exclusive event"},
+    {211, "Insufficient memory for new note end"},
+    {216, "Allocating Track."},
+    {217, "Allocating Clefs."},
+    {218, "Unable to create track block"},
+    {219, "Unable to open track block"},
+    {221, "Unable to create midi file"},
+    {222, "Invalid Event."},
+    {224, "(%lu) unknown meta event 0x%X"},
+    {298, "Song"},
+    {300, "Can't undo"},
+    {302, "Paste"},
+    {303, "Add Stave"},
+    {304, "Delete Stave"},
+    {313, "Edit Stave"},
+    {314, "Edit Track"},
+    {318, "Edit Text"},
+    {320, "Edit Custom Space"},
+    {321, "Edit Tab"},
+    {322, "Edit Marker"},
+    {324, "Edit Note"},
+    {325, "Move Selected Objects"},
+    {334, "stave %s already exists"},
+    {342, "No current track."},
+    {343, "track %s already exists"},
+    {344, "Unable to set timer"},
+    {366, "Move Guitar Chord"},
+    {371, "Move Lyric"},
+    {374, "Add Text"},
+    {376, "Flip Beam"},
+    {377, "Move Beam"},
+    {378, "Adjust Beam"},
+    {381, "Edit Selected"},
+    {432, "No valid MIDI output devices found"},
+    {437, "Error %s %s %s"},
+    {438, "No valid midi input devices found"},
+    {448, "There is no data to play"},
+    {ProductCaptionStringId, "Quillstave Vododava"},
+    {454, "Load File"},
+    {3614, "Display layout marks"},
+    {3615, "MIDI event to display"},
+    {3616, "Display only the selected MIDI event"},
+    {3617, "Display all MIDI events"},
+    {3619, "Number only the first bar"},
+    {3622, "Interval for bar numbering"},
+});
+
+static_assert(std::ranges::is_sorted(kStrings, {}, &ProgramString::id));
+
+} // namespace
+
+std::string LoadProgramString(int id)
+{
+    const auto it = std::ranges::lower_bound(kStrings, id, {}, &ProgramString::id);
+    return it != kStrings.end() && it->id == id ? std::string(it->text) : std::string();
+}
+
+} // namespace qs
