@@ -1,0 +1,327 @@
+#include "platform/qt/qpainterdc.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/qt/logfontconversion.h"
+
+namespace platform::qt {
+namespace {
+
+QColor ToQColor(qs::Colour c)
+{
+    return QColor(c.Red(), c.Green(), c.Blue());
+}
+
+QPointF ToQPoint(geom::Point<int> p)
+{
+    return QPointF(p.x, p.y);
+}
+
+QRectF ToQRect(const geom::Rect<int>& r)
+{
+    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+QPolygonF ToQPolygon(std::span<const geom::Point<int>> points)
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& p : points) polygon << ToQPoint(p);
+    return polygon;
+}
+
+Qt::PenStyle ToQPenStyle(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Null: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+// The composition mode of a raster operation, where it is one. Black, White
+// and CopyPen paint normally (the first two in a fixed colour).
+std::optional<QPainter::CompositionMode> RasterMode(Rop2 rop)
+{
+    switch (rop) {
+    case Rop2::NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case Rop2::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case Rop2::NotCopyPen: return QPainter::RasterOp_NotSource;
+    case Rop2::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case Rop2::Not: return QPainter::RasterOp_NotDestination;
+    case Rop2::XorPen: return QPainter::RasterOp_SourceXorDestination;
+    case Rop2::NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case Rop2::MaskPen: return QPainter::RasterOp_SourceAndDestination;
+    case Rop2::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case Rop2::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case Rop2::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case Rop2::MergePen: return QPainter::RasterOp_SourceOrDestination;
+    default: return std::nullopt;
+    }
+}
+
+// Angle in degrees of the ray from the centre through p, anticlockwise from
+// three o'clock as seen with y growing downwards.
+double RayAngle(QPointF centre, geom::Point<int> p)
+{
+    return std::atan2(-(p.y - centre.y()), p.x - centre.x()) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+QPainterDc::QPainterDc(QPaintDevice& device, Technology technology, geom::Size<int> resolution)
+    : DcImpl(resolution), m_device(device), m_technology(technology)
+{
+    if (!m_painter.begin(&m_device)) return;
+    m_rasterOps = m_painter.paintEngine() != nullptr &&
+                  m_painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+QPainterDc::~QPainterDc()
+{
+    End();
+}
+
+void QPainterDc::End()
+{
+    if (m_painter.isActive()) m_painter.end();
+}
+
+geom::Size<int> QPainterDc::GetDeviceSize() const
+{
+    return {m_device.width(), m_device.height()};
+}
+
+QTransform QPainterDc::MappingTransform() const
+{
+    const auto& m = State().mapping;
+    const double sx = m.ScaleX();
+    const double sy = m.ScaleY();
+    return QTransform(sx, 0, 0, sy, m.GetViewportOrg().x - m.GetWindowOrg().x * sx,
+                      m.GetViewportOrg().y - m.GetWindowOrg().y * sy);
+}
+
+void QPainterDc::ApplyClip()
+{
+    // The clip is held in device units, so it is set with no transform in force.
+    if (m_appliedClip && *m_appliedClip == State().deviceClip) return;
+    m_painter.resetTransform();
+    if (const auto& clip = State().deviceClip)
+        m_painter.setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()));
+    else
+        m_painter.setClipping(false);
+    m_appliedClip = State().deviceClip;
+}
+
+bool QPainterDc::Prepare(Fill fill)
+{
+    if (!IsValid() || State().rop == Rop2::Nop) return false;
+    ApplyClip();
+    m_painter.setTransform(MappingTransform());
+
+    const auto& pen = State().pen;
+    QColor penColour = ToQColor(pen.colour);
+    QColor brushColour = ToQColor(State().brush.colour);
+    if (State().rop == Rop2::Black || State().rop == Rop2::White) {
+        penColour = brushColour = State().rop == Rop2::Black ? Qt::black : Qt::white;
+    }
+    const auto raster = m_rasterOps ? RasterMode(State().rop) : std::nullopt;
+    m_painter.setCompositionMode(raster.value_or(QPainter::CompositionMode_SourceOver));
+    // Raster operations must touch each pixel once, which antialiasing would not.
+    m_painter.setRenderHint(QPainter::Antialiasing, !raster);
+
+    if (pen.style == PenStyle::Null) {
+        m_painter.setPen(Qt::NoPen);
+    } else {
+        QPen qpen(penColour, pen.width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : Qt::RoundCap,
+                  Qt::RoundJoin);
+        qpen.setCosmetic(pen.width == 0);
+        m_painter.setPen(qpen);
+    }
+    if (fill == Fill::Brush && State().brush.style == BrushStyle::Solid)
+        m_painter.setBrush(brushColour);
+    else
+        m_painter.setBrush(Qt::NoBrush);
+    return true;
+}
+
+bool QPainterDc::LineTo(geom::Point<int> p)
+{
+    const auto from = GetCurrentPosition();
+    SetPosition(p);
+    if (!Prepare(Fill::None)) return IsValid();
+    m_painter.drawLine(ToQPoint(from), ToQPoint(p));
+    return true;
+}
+
+bool QPainterDc::Polyline(std::span<const geom::Point<int>> points)
+{
+    if (points.size() < 2) return false;
+    if (!Prepare(Fill::None)) return IsValid();
+    m_painter.drawPolyline(ToQPolygon(points));
+    return true;
+}
+
+bool QPainterDc::Polygon(std::span<const geom::Point<int>> points)
+{
+    if (points.size() < 2) return false;
+    if (!Prepare(Fill::Brush)) return IsValid();
+    m_painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+    return true;
+}
+
+bool QPainterDc::Rectangle(const geom::Rect<int>& rect)
+{
+    if (!Prepare(Fill::Brush)) return IsValid();
+    m_painter.drawRect(ToQRect(rect.Normalized()));
+    return true;
+}
+
+bool QPainterDc::RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner)
+{
+    if (!Prepare(Fill::Brush)) return IsValid();
+    m_painter.drawRoundedRect(ToQRect(rect.Normalized()), corner.cx / 2.0, corner.cy / 2.0);
+    return true;
+}
+
+bool QPainterDc::Ellipse(const geom::Rect<int>& rect)
+{
+    if (!Prepare(Fill::Brush)) return IsValid();
+    m_painter.drawEllipse(ToQRect(rect.Normalized()));
+    return true;
+}
+
+bool QPainterDc::Arc(const geom::Rect<int>& rect, geom::Point<int> start, geom::Point<int> end)
+{
+    if (!Prepare(Fill::None)) return IsValid();
+    const QRectF box = ToQRect(rect.Normalized());
+    const double from = RayAngle(box.center(), start);
+    double span = RayAngle(box.center(), end) - from;
+    if (span <= 0) span += 360.0;
+    // Anticlockwise as the device shows it: a turned axis turns the direction.
+    const auto& m = State().mapping;
+    if (m.ScaleX() * m.ScaleY() < 0) span = -(360.0 - span);
+    m_painter.drawArc(box, static_cast<int>(std::lround(from * 16)), static_cast<int>(std::lround(span * 16)));
+    return true;
+}
+
+bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
+{
+    if (!IsValid()) return false;
+    ApplyClip();
+    m_painter.setTransform(MappingTransform());
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (brush.style == BrushStyle::Solid) m_painter.fillRect(ToQRect(rect.Normalized()), ToQColor(brush.colour));
+    return true;
+}
+
+const QFont& QPainterDc::Font() const
+{
+    if (!m_fontFor || !(*m_fontFor == GetFont())) {
+        m_font = ToQFont(GetFont());
+        m_fontFor = GetFont();
+    }
+    return m_font;
+}
+
+geom::Size<int> QPainterDc::GetTextExtent(std::string_view text) const
+{
+    const QFontMetricsF metrics(Font());
+    const double width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(metrics.ascent() + metrics.descent()))};
+}
+
+TextMetrics QPainterDc::GetTextMetrics() const
+{
+    const QFontMetricsF metrics(Font());
+    TextMetrics result;
+    result.ascent = static_cast<int>(std::lround(metrics.ascent()));
+    result.descent = static_cast<int>(std::lround(metrics.descent()));
+    result.height = result.ascent + result.descent;
+    result.internalLeading = std::max(0, result.height - Font().pixelSize());
+    result.externalLeading = static_cast<int>(std::lround(std::max(0.0, metrics.leading())));
+    result.aveCharWidth = static_cast<int>(std::lround(metrics.averageCharWidth()));
+    result.maxCharWidth = static_cast<int>(std::lround(metrics.maxWidth()));
+    return result;
+}
+
+bool QPainterDc::TextOut(geom::Point<int> p, std::string_view text)
+{
+    return DrawText(p, text, 0, std::nullopt);
+}
+
+bool QPainterDc::ExtTextOut(geom::Point<int> p, unsigned options, const std::optional<geom::Rect<int>>& rect,
+                            std::string_view text)
+{
+    return DrawText(p, text, options, rect);
+}
+
+bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned options,
+                          const std::optional<geom::Rect<int>>& rect)
+{
+    if (!IsValid()) return false;
+    const unsigned align = GetTextAlign();
+    const bool updateCp = (align & textalign::UpdateCp) != 0;
+    if (updateCp) p = GetCurrentPosition();
+
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetricsF metrics(Font());
+    const double width = metrics.horizontalAdvance(string);
+    const double ascent = metrics.ascent();
+    const double descent = metrics.descent();
+
+    // Offsets from the reference point in logical units, with y downwards.
+    const unsigned horizontal = align & textalign::HorizontalMask;
+    const double x = horizontal == textalign::Right ? -width : horizontal == textalign::Center ? -width / 2 : 0.0;
+    const unsigned vertical = align & textalign::VerticalMask;
+    const double baseline = vertical == textalign::Baseline ? 0.0 : vertical == textalign::Bottom ? -descent : ascent;
+
+    ApplyClip();
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QTransform mapping = MappingTransform();
+    if (rect) {
+        m_painter.setTransform(mapping);
+        if (options & textout::Opaque) m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
+        if (options & textout::Clipped) m_painter.setClipRect(ToQRect(rect->Normalized()), Qt::IntersectClip);
+    }
+    const QPointF anchor = mapping.map(ToQPoint(p));
+    m_painter.setTransform(QTransform(std::fabs(mapping.m11()), 0, 0, std::fabs(mapping.m22()), anchor.x(), anchor.y()));
+    if (GetFont().escapement != 0) m_painter.rotate(-GetFont().escapement / 10.0);
+    if (GetBkMode() == BkMode::Opaque)
+        m_painter.fillRect(QRectF(x, baseline - ascent, width, ascent + descent), ToQColor(GetBkColour()));
+    m_painter.setFont(Font());
+    m_painter.setPen(ToQColor(GetTextColour()));
+    m_painter.drawText(QPointF(x, baseline), string);
+    m_painter.restore();
+
+    if (updateCp) {
+        const int advance = static_cast<int>(std::lround(width));
+        SetPosition({p.x + (horizontal == textalign::Left ? advance : 0), p.y});
+    }
+    return true;
+}
+
+std::optional<PixelBlock> QPainterDc::GetPixels(const geom::Rect<int>&) const
+{
+    return std::nullopt;
+}
+
+bool QPainterDc::PutPixels(const PixelBlock&, geom::Point<int>)
+{
+    return false;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+
+#include <fstream>
+
+#include "platform/qt/imagedc.h"
+#include "platform/qt/printerdc.h"
+#include "testsupport/tempfolder.h"
+
+namespace platform::qt {
+namespace {
+
+using P = geom::Point<int>;
+using R = geom::Rect<int>;
+
+QImage WhiteImage(int width = 200, int height = 200)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool IsWhite(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
+
+int DarkPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++count;
+    return count;
+}
+
+// Fiftieths of a millimetre, as the page is drawn: 1270 to the inch.
+void MapPageUnits(Dc& dc)
+{
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt({1270, 1270});
+    dc.SetViewportExt({dc.GetResolution().cx, dc.GetResolution().cy});
+}
+
+qs::LogFont Face(const char* name, int height)
+{
+    qs::LogFont font;
+    font.SetFaceName(name);
+    font.height = height;
+    return font;
+}
+
+TEST(ImageDc, NotXorDrawingTwiceGivesBackThePicture)
+{
+    QImage image = WhiteImage();
+    {
+        ImageDc dc(image);
+        dc.SelectBrush(Brush::Solid(qs::Colour::FromRgb(200, 30, 30)));
+        dc.Ellipse(R(20, 20, 120, 90)); // something under the drag image
+    }
+    const QImage before = image.copy();
+    ImageDc dc(image);
+    MapPageUnits(dc);
+    dc.SetRop2(Rop2::NotXorPen);
+    dc.SelectBrush(Brush::Null());
+    dc.SelectPen({PenStyle::Dot, 0, qs::Colour::FromRgb(12, 26, 80)});
+    const std::vector<P> lines{{100, 100}, {1500, 900}, {300, 2000}};
+    auto draw = [&] {
+        dc.Rectangle(R(50, 50, 1200, 1100));
+        dc.Polyline(lines);
+        dc.MoveTo({0, 1300});
+        dc.LineTo({2500, 1300});
+    };
+    draw();
+    EXPECT_NE(image, before);
+    draw();
+    EXPECT_EQ(image, before);
+}
+
+TEST(ImageDc, ShapesLandWhereTheMappingPutsThem)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    MapPageUnits(dc);
+    dc.SetViewportOrg({10, 20});
+    dc.SelectPen(Pen::Null());
+    dc.SelectBrush(Brush::Black());
+    dc.Rectangle(R(0, 0, 635, 1270)); // half an inch by one inch: 48 by 96 pixels at (10, 20)
+    EXPECT_FALSE(IsWhite(image, 12, 22));
+    EXPECT_FALSE(IsWhite(image, 55, 113));
+    EXPECT_TRUE(IsWhite(image, 62, 60));
+    EXPECT_TRUE(IsWhite(image, 30, 120));
+    EXPECT_TRUE(IsWhite(image, 8, 60));
+}
+
+TEST(ImageDc, DrawsNothingOutsideTheClip)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    dc.SelectClipRect(R(50, 50, 100, 100));
+    dc.SelectBrush(Brush::Black());
+    dc.Rectangle(R(0, 0, 200, 200));
+    dc.FillRect(R(0, 0, 200, 200), Brush::Black());
+    EXPECT_FALSE(IsWhite(image, 75, 75));
+    EXPECT_TRUE(IsWhite(image, 40, 75));
+    EXPECT_TRUE(IsWhite(image, 120, 120));
+}
+
+TEST(ImageDc, TextStaysUprightAndHangsBelowItsTopWhenTheYAxisRunsUp)
+{
+    QImage image = WhiteImage(300, 200);
+    ImageDc dc(image);
+    dc.SetMapMode(MapMode::LoMetric); // y runs upwards: device y = -logical y * 96 / 254
+    dc.SetViewportOrg({0, 100});
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectFont(Face("Liberation Sans", -100)); // 10 mm high letters
+    dc.SetTextAlign(textalign::Top | textalign::Left);
+    dc.TextOut({50, 0}, "HHHH");
+    EXPECT_GT(DarkPixels(image, QRect(15, 100, 120, 40)), 100) << "the letters hang below the reference point";
+    EXPECT_EQ(DarkPixels(image, QRect(0, 0, 300, 98)), 0);
+}
+
+TEST(ImageDc, CellAndCharacterHeightsFollowTheSignOfTheFontHeight)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    dc.SelectFont(Face("Liberation Serif", 400));
+    const auto cell = dc.GetTextMetrics();
+    EXPECT_NEAR(cell.height, 400, 2);
+    dc.SelectFont(Face("Liberation Serif", -400));
+    const auto character = dc.GetTextMetrics();
+    EXPECT_GT(character.height, 400);
+    EXPECT_NEAR(character.height - character.internalLeading, 400, 2);
+}
+
+TEST(ImageDc, SavedPixelsPutBackRestoreThePicture)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    const auto saved = dc.GetPixels(R(10, 10, 60, 40));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 50);
+    dc.FillRect(R(0, 0, 100, 100), Brush::Black());
+    EXPECT_TRUE(dc.PutPixels(*saved, {10, 10}));
+    EXPECT_TRUE(IsWhite(image, 10, 10));
+    EXPECT_TRUE(IsWhite(image, 59, 39));
+    EXPECT_FALSE(IsWhite(image, 60, 40));
+    EXPECT_FALSE(dc.PutPixels(PixelBlock{4, 4, {}}, {0, 0})) << "a block whose pixels do not match its size";
+}
+
+TEST(PrinterDc, MeasuresTextAsTheScreenDoesAndWritesAPdf)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "page.pdf";
+    const qs::LogFont font = Face("Liberation Sans", -212);
+    const std::string text = "Allegro ma non troppo";
+
+    QImage image = WhiteImage();
+    ImageDc screen(image);
+    MapPageUnits(screen);
+    screen.SelectFont(font);
+    const auto onScreen = screen.GetTextExtent(text);
+
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+        PrinterDc dc(printer);
+        ASSERT_TRUE(dc.IsValid());
+        EXPECT_EQ(dc.GetTechnology(), Technology::RasterPrinter);
+        MapPageUnits(dc);
+        dc.SelectFont(font);
+        EXPECT_EQ(dc.GetTextExtent(text), onScreen);
+        dc.SetRop2(Rop2::NotXorPen); // no raster operations on paper: drawn plainly
+        dc.TextOut({500, 500}, text);
+        dc.Rectangle(R(500, 1000, 5000, 2000));
+        EXPECT_FALSE(dc.GetPixels(R(0, 0, 10, 10)));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+}
+
+} // namespace
+} // namespace platform::qt
