@@ -15,6 +15,8 @@ public:
         static int argc = 1;
         static char name[] = "test_platform_qt";
         static char* argv[] = {name, nullptr};
+        // No display is needed, nor wanted, whoever starts the tests.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         m_application = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { m_application.reset(); }
