@@ -142,7 +142,11 @@ TEST(Config, TextsSurviveASaveAndLoad)
     config.SetString("Files.Last", awkward);
     config.SetString("Files.Empty", "");
     config.SetString("Files.Null", static_cast<const char*>(nullptr));
+    config.SetString("Files.Two lines", "one\ntwo");
+    config.SetString("Files.Hash", "#include nothing");
     auto reloaded = Loaded(Saved(config));
+    EXPECT_EQ(reloaded->GetString("Files.Two lines", ""), "one\ntwo");
+    EXPECT_EQ(reloaded->GetString("Files.Hash", ""), "#include nothing");
     EXPECT_EQ(reloaded->GetString("Files.Last", ""), awkward);
     EXPECT_EQ(reloaded->GetString("Files.Empty", "x"), "");
     EXPECT_EQ(reloaded->GetString("Files.Null", "x"), "");

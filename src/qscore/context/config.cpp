@@ -8,6 +8,8 @@
 #include <sstream>
 #include <type_traits>
 
+#include "qscleancore/inotifier.h"
+
 namespace qs {
 
 namespace pt = boost::property_tree;
@@ -239,8 +241,24 @@ bool Config::IsValid2(int /*what*/) const
     return true;
 }
 
+// The context announces these as it changes them; keeping them here means they
+// reach the file at the next save without the context knowing the store's keys.
 void Config::ConnectContextKeys()
 {
+    if (m_notifier == nullptr) {
+        return;
+    }
+    ConnectFlag("Context.Snap", "Modes.Snap");
+    ConnectFlag("Context.ShowHandles", "Preferences.ShowHandles");
+    ConnectFlag("Context.DivisionsMatchNote", "Preferences.DivisionsMatchNote");
+    m_connections.push_back(m_notifier->ConnectKey(
+        "Context.DivisionFactor", true, [this](std::string value) { SetString("Preferences.DivisionFactor", value); }));
+}
+
+void Config::ConnectFlag(const std::string& notifierKey, const std::string& configKey)
+{
+    m_connections.push_back(m_notifier->ConnectKey(
+        notifierKey, true, [this, configKey](std::string value) { SetBool(configKey, value == "true"); }));
 }
 
 } // namespace qs
