@@ -1,0 +1,23 @@
+#include "platform/qt/qtfontregistry.h"
+
+#include <QFontDatabase>
+
+#include <fmt/format.h>
+
+namespace platform::qt {
+
+std::expected<int, qs::Error> QtFontRegistry::AddPrivateFont(const std::filesystem::path& file)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
+    if (id < 0) return std::unexpected(qs::Error{1, fmt::format("Unable to register the font file {}", file.string())});
+    m_ids.insert(id);
+    return id;
+}
+
+bool QtFontRegistry::RemovePrivateFont(int id)
+{
+    if (m_ids.erase(id) == 0) return false;
+    return QFontDatabase::removeApplicationFont(id);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,126 @@
+#include "platform/qt/qtuserinteraction.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform::qt {
+namespace {
+
+QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon ToQIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+Answer FromQButton(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QtUserInteraction::QtUserInteraction(OwnerFinder owner) : m_owner(std::move(owner)) {}
+
+QWidget* QtUserInteraction::Owner() const
+{
+    return m_owner ? m_owner() : QApplication::activeWindow();
+}
+
+void QtUserInteraction::RegisterDialog(int dialogId, DialogRunner runner)
+{
+    m_dialogs[dialogId] = std::move(runner);
+}
+
+Answer QtUserInteraction::MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
+                                     MessageIcon icon)
+{
+    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), Owner());
+    const int chosen = box.exec();
+    // A box closed without a choice: Ok when that is its only button, else Cancel.
+    if (chosen == QMessageBox::NoButton || chosen == QMessageBox::Escape)
+        return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    return FromQButton(chosen);
+}
+
+bool QtUserInteraction::Question(const std::string& caption, const std::string& text)
+{
+    return MessageBox(caption, text, MessageButtons::YesNo, MessageIcon::Question) == Answer::Yes;
+}
+
+QStringList QtUserInteraction::NameFilters(const std::vector<FileFilter>& filters)
+{
+    QStringList result;
+    for (const auto& filter : filters) {
+        QString patterns = ToQString(filter.pattern);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << QStringLiteral("%1 (%2)").arg(ToQString(filter.description), patterns);
+    }
+    return result;
+}
+
+std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, bool save)
+{
+    QFileDialog dialog(Owner(), ToQString(request.title));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.filters.empty()) dialog.setNameFilters(NameFilters(request.filters));
+    dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    if (!request.defaultPath.empty()) {
+        const auto folder = request.defaultPath.has_parent_path() ? request.defaultPath.parent_path()
+                                                                  : std::filesystem::path(".");
+        dialog.setDirectory(ToQString(folder.string()));
+        dialog.selectFile(ToQString(request.defaultPath.filename().string()));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+std::filesystem::path QtUserInteraction::ChooseOpenFile(const FileRequest& request)
+{
+    return ChooseFile(request, false);
+}
+
+std::filesystem::path QtUserInteraction::ChooseSaveFile(const FileRequest& request)
+{
+    return ChooseFile(request, true);
+}
+
+Answer QtUserInteraction::RunDialog(int dialogId, std::any record)
+{
+    const auto it = m_dialogs.find(dialogId);
+    if (it == m_dialogs.end()) return Answer::Cancel;
+    return it->second(Owner(), record);
+}
+
+} // namespace platform::qt

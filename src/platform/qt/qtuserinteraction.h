@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+#include "platform/iuserinteraction.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+// Message boxes, file choosers and dialogs as Qt widgets, modal over the
+// owner window (by default the active window). Dialogs are registered by id
+// by the user interface at start-up.
+class QtUserInteraction : public IUserInteraction {
+public:
+    using OwnerFinder = std::function<QWidget*()>;
+    using DialogRunner = std::function<Answer(QWidget* owner, std::any& record)>;
+
+    explicit QtUserInteraction(OwnerFinder owner = {});
+
+    void RegisterDialog(int dialogId, DialogRunner runner);
+
+    Answer MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
+                      MessageIcon icon) override;
+    bool Question(const std::string& caption, const std::string& text) override;
+    std::filesystem::path ChooseOpenFile(const FileRequest& request) override;
+    std::filesystem::path ChooseSaveFile(const FileRequest& request) override;
+    Answer RunDialog(int dialogId, std::any record) override;
+
+    // The chooser's list of types: "Song files (*.qsw)", one per filter.
+    static QStringList NameFilters(const std::vector<FileFilter>& filters);
+
+private:
+    QWidget* Owner() const;
+    std::filesystem::path ChooseFile(const FileRequest& request, bool save);
+
+    OwnerFinder m_owner;
+    std::map<int, DialogRunner> m_dialogs;
+};
+
+} // namespace platform::qt

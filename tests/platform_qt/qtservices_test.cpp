@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/qt/qtclipboard.h"
+#include "platform/qt/qtfontregistry.h"
+#include "platform/qt/qtmessagequeue.h"
+#include "platform/qt/qtuserinteraction.h"
+#include "platform/windowmessages.h"
+#include "testsupport/tempfolder.h"
+
+namespace platform::qt {
+namespace {
+
+template <typename Condition>
+bool ProcessEventsUntil(Condition condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+TEST(QtMessageQueue, MessagesPostedFromAnotherThreadArriveInOrderOnTheEventLoop)
+{
+    QtMessageQueue queue;
+    std::vector<std::uintptr_t> received;
+    const auto frame = queue.Register([&](const Message& m) { received.push_back(m.wParam); });
+    std::thread poster([&] {
+        for (std::uintptr_t i = 0; i < 100; ++i) queue.PostMessage(frame, WM_USER + 0x1a, i, 0);
+    });
+    poster.join();
+    EXPECT_TRUE(received.empty()) << "delivery waits for the event loop";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return received.size() == 100; }));
+    for (std::uintptr_t i = 0; i < 100; ++i) EXPECT_EQ(received[i], i);
+}
+
+TEST(QtClipboard, KeepsSeveralFormatsTogether)
+{
+    QtClipboard clipboard;
+    const std::vector<std::uint8_t> song{'q', 's', 'w', 0, 1, 2};
+    const std::vector<std::uint8_t> picture{0x89, 'P', 'N', 'G'};
+    ASSERT_TRUE(clipboard.SetData({{"application/x-qsw", song}, {"image/png", picture}}));
+    EXPECT_EQ(clipboard.GetData("application/x-qsw"), song);
+    EXPECT_EQ(clipboard.GetData("image/png"), picture);
+    EXPECT_FALSE(clipboard.HasFormat("image/x-emf"));
+    EXPECT_FALSE(clipboard.GetData("image/x-emf"));
+}
+
+TEST(QtFontRegistry, RegistersFontFilesAndRefusesOthers)
+{
+    const qs::test::TempFolder folder;
+    QtFontRegistry registry;
+    EXPECT_FALSE(registry.AddPrivateFont(folder / "missing.ttf"));
+    std::ofstream(folder / "notafont.ttf") << "plain text";
+    const auto refused = registry.AddPrivateFont(folder / "notafont.ttf");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().text.find("notafont.ttf"), std::string::npos);
+
+    const std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    const auto id = registry.AddPrivateFont(font);
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(registry.RemovePrivateFont(*id));
+    EXPECT_FALSE(registry.RemovePrivateFont(*id));
+}
+
+// Presses a button of the message box that is about to open.
+void PressWhenShown(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            PressWhenShown(button);
+            return;
+        }
+        box->button(button)->click();
+    });
+}
+
+TEST(QtUserInteraction, MessageBoxAnswersWithTheButtonPressed)
+{
+    QtUserInteraction ui;
+    PressWhenShown(QMessageBox::No);
+    EXPECT_EQ(ui.MessageBox("Quillstave", "Save changes?", MessageButtons::YesNoCancel, MessageIcon::Question),
+              Answer::No);
+    PressWhenShown(QMessageBox::Yes);
+    EXPECT_TRUE(ui.Question("Quillstave", "Replace the selection?"));
+}
+
+TEST(QtUserInteraction, DialogsRunByIdOverTheirRecord)
+{
+    struct Args {
+        int grid{0};
+    };
+    QtUserInteraction ui;
+    ui.RegisterDialog(42, [](QWidget*, std::any& record) {
+        std::any_cast<Args*>(record)->grid = 120;
+        return Answer::Ok;
+    });
+    Args args;
+    EXPECT_EQ(ui.RunDialog(42, &args), Answer::Ok);
+    EXPECT_EQ(args.grid, 120);
+    EXPECT_EQ(ui.RunDialog(43, &args), Answer::Cancel);
+}
+
+TEST(QtUserInteraction, NameFiltersShowDescriptionAndPatterns)
+{
+    EXPECT_EQ(QtUserInteraction::NameFilters({{"Song files", "*.qsw"}, {"MIDI files", "*.mid;*.midi"}}),
+              (QStringList{"Song files (*.qsw)", "MIDI files (*.mid *.midi)"}));
+}
+
+} // namespace
+} // namespace platform::qt
