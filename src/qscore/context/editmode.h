@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "common/enumname.h"
+
 namespace qs {
 
 // Whether an edit in progress touches one object (Current) or many (Selected);
@@ -9,5 +14,11 @@ enum class EditMode : int {
     Current = 1,
     Selected = 2,
 };
+
+inline std::string ToString(EditMode value)
+{
+    static constexpr std::array<const char*, 3> kNames{"Null", "Current", "Selected"};
+    return EnumName(value, kNames);
+}
 
 } // namespace qs

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "common/enumname.h"
+
 namespace qs {
 
 // What a print run puts on paper.
@@ -8,5 +13,11 @@ enum class PrintFlag : int {
     MidiData = 1,
     All = 2,
 };
+
+inline std::string ToString(PrintFlag value)
+{
+    static constexpr std::array<const char*, 3> kNames{"Nothing", "MidiData", "All"};
+    return EnumName(value, kNames);
+}
 
 } // namespace qs

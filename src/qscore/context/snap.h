@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "common/enumname.h"
+
 namespace qs {
 
 // Whether the cursor snaps to ruler divisions.
@@ -7,5 +12,11 @@ enum class Snap : int {
     Off = 0,
     On = 1,
 };
+
+inline std::string ToString(Snap value)
+{
+    static constexpr std::array<const char*, 2> kNames{"Off", "On"};
+    return EnumName(value, kNames);
+}
 
 } // namespace qs

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/enumname.h"
+
 namespace qs {
 
 namespace {
@@ -10,8 +12,7 @@ constexpr std::array<const char*, 4> kNames{"Above", "Below", "Left", "Disabled"
 
 std::string ToString(StaveTitlePosition position)
 {
-    const auto index = static_cast<unsigned>(position);
-    return index < kNames.size() ? kNames[index] : "";
+    return EnumName(position, kNames);
 }
 
 StaveTitlePosition StaveTitlePositionFromName(const std::string& name)

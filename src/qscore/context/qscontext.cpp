@@ -1,0 +1,121 @@
+#include "qscore/context/qscontext.h"
+
+#include <stdexcept>
+
+#include "qscleancore/inotifier.h"
+#include "qscore/context/coloursettings.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/font.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pagesize.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/tools/currenttoolproperties.h"
+
+namespace qs {
+
+QSContext::QSContext()
+    : m_staveFont(std::make_unique<Font>()),
+      m_pageSize(std::make_unique<PageSize>()),
+      m_controlFlags(std::make_shared<const ControlFlags>()),
+      m_displayIni(std::make_unique<DisplayIni>()),
+      m_stringResources(std::make_unique<StringResources>()),
+      m_addStaveArgs(std::make_unique<data::AddStaveArgs>()),
+      m_recordBuffer(std::make_unique<RecordBufferSettings>())
+{
+    UseColours(ColourSettings{});
+}
+
+QSContext::~QSContext()
+{
+    m_playerStatusConnection.disconnect();
+    if (m_config) GetControlFlags()->WriteBack(*m_config);
+    SaveConfiguration();
+    m_song.reset();
+}
+
+void QSContext::KeepNotifier(gsl::not_null<INotifier*> notifier)
+{
+    m_notifier = notifier;
+}
+
+void QSContext::KeepConfig(std::shared_ptr<IConfig> config, const std::filesystem::path& fileName)
+{
+    m_config = std::move(config);
+    m_configFileName = fileName;
+}
+
+void QSContext::CreateServices()
+{
+    m_displayList = std::make_unique<DisplayList>();
+    m_pageDetails = std::make_unique<PageDetails>(GetControlFlags()->maxNumPages);
+    m_layout = std::make_unique<Layout>();
+    m_currentToolProperties = std::make_unique<CurrentToolProperties>();
+}
+
+void QSContext::ConnectPlayerStatus()
+{
+    if (!m_notifier) return;
+    m_playerStatusConnection =
+        m_notifier->ConnectPlayerStatus([this](PlayerStatus status) { m_playerStatus.store(status); });
+}
+
+IQSBaseWindow* QSContext::GetBaseWindow() const
+{
+    return m_frameWindow;
+}
+
+IFont* QSContext::GetStaveFont() const
+{
+    return m_staveFont.get();
+}
+
+IPageSize* QSContext::GetPageSize() const
+{
+    return m_pageSize.get();
+}
+
+std::shared_ptr<const ControlFlags> QSContext::GetControlFlags() const
+{
+    return m_controlFlags.load();
+}
+
+void QSContext::SetControlFlags(std::shared_ptr<const ControlFlags> flags)
+{
+    if (!flags) throw std::invalid_argument("control flags must not be null");
+    m_controlFlags.store(std::move(flags));
+}
+
+std::shared_ptr<IConfig> QSContext::GetConfig() const
+{
+    if (!m_config) throw std::runtime_error("internal error: attempted to access config structure before initialisation");
+    return m_config;
+}
+
+int QSContext::GetDisplayObjectCount() const
+{
+    return m_displayList ? m_displayList->GetCount() : 0;
+}
+
+EditMode QSContext::SetEditMode(EditMode mode)
+{
+    const EditMode previous = m_editMode;
+    m_editMode = mode;
+    return previous;
+}
+
+void QSContext::SetAddStaveArgs(const data::AddStaveArgs& args)
+{
+    m_addStaveArgs = std::make_unique<data::AddStaveArgs>(args);
+}
+
+int QSContext::GetNotePlayerDevice() const
+{
+    const auto flags = GetControlFlags();
+    return flags->allMidiOutput ? flags->playerDevice : flags->notePlayerDevice;
+}
+
+} // namespace qs

@@ -1,0 +1,369 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include <boost/signals2/connection.hpp>
+
+#include "qscore/context/filter.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+
+class ColourSettings;
+class Font;
+class PageSize;
+
+// The program's one context. Construction sets defaults only; start-up from
+// the configuration file and the support folders fills it in.
+class QSContext : public IQSContext {
+public:
+    QSContext();
+    ~QSContext() override;
+    QSContext(const QSContext&) = delete;
+    QSContext& operator=(const QSContext&) = delete;
+
+    // Start-up steps that need no files: the notifier through which the
+    // setters announce, and the configuration store with the file it is saved to.
+    void KeepNotifier(gsl::not_null<INotifier*> notifier);
+    void KeepConfig(std::shared_ptr<IConfig> config, const std::filesystem::path& fileName);
+    // The services that work with the context and the notifier: the page's
+    // display list, page details (sized by the control flags) and layout, and
+    // the current tool's properties.
+    void CreateServices();
+    // Reads the eight colours from the configuration store.
+    void LoadColours();
+    // Stores each player status the notifier announces, on whatever thread announces it.
+    void ConnectPlayerStatus();
+
+    void Init(const std::filesystem::path& programPath, const std::filesystem::path& configPath,
+              gsl::not_null<INotifier*> notifier, gsl::not_null<MusicToolManager*> toolManager,
+              gsl::not_null<IUserInteraction*> userInteraction, gsl::not_null<io::IOSSpecific*> osSpecific,
+              gsl::not_null<io::FolderManager*> folderManager, const std::optional<int>& listenPort,
+              const ServerCallback& serverCallback) override;
+    std::map<std::string, std::string> Dump() const override;
+
+    void SetPrintFlag(PrintFlag flag) override { m_printFlag = flag; }
+    PrintFlag GetPrintFlag() const override { return m_printFlag; }
+
+    std::shared_ptr<ISong> GetSong() const override { return m_song; }
+    void SetSong(const std::shared_ptr<ISong>& song) override { m_song = song; }
+
+    DisplayList* GetDisplayList() const override { return m_displayList.get(); }
+    void SetupControlFlags() override;
+
+    double GetZoomScale() const override { return m_zoomScale; }
+    void SetZoomScale(std::optional<double> scale, int divisor) override;
+
+    IStateFactory* GetStateFactory() const override { return m_stateFactory.get(); }
+
+    const GuitarTabDefinition* GetCurrentGuitarTab() const override { return m_currentGuitarTab; }
+    void SetCurrentGuitarTab(const GuitarTabDefinition* tab) override;
+    const SymbolDefinition* GetCurrentSymbol() const override { return m_currentSymbol; }
+    void SetCurrentSymbol(const SymbolDefinition* symbol) override { m_currentSymbol = symbol; }
+
+    int GetCurrentPage() const override { return m_currentPage; }
+    void SetCurrentPage(int page) override { m_currentPage = page; }
+
+    const CurrentToolProperties* GetCurrentToolProperties() const override { return m_currentToolProperties.get(); }
+    CurrentToolProperties* GetCurrentToolProperties() override { return m_currentToolProperties.get(); }
+
+    LogFont GetCurrentFont() const override { return m_currentFont; }
+    void SetCurrentFont(const LogFont& font) override { m_currentFont = font; }
+
+    Tick GetTicksPerDivision() const override { return m_ticksPerDivision; }
+    void SetTicksPerDivision(Tick ticks) override;
+
+    std::filesystem::path GetConfigFileName() const override { return m_configFileName; }
+
+    IFrameWindow* GetFrameWindow() const override { return m_frameWindow; }
+    void SetFrameWindow(IFrameWindow* frame) override { m_frameWindow = frame; }
+
+    void SetSavedTick(Tick tick) override { m_savedTick = tick; }
+    Tick GetSavedTick() const override { return m_savedTick; }
+    int GetSavedValue() const override { return m_savedValue; }
+    void SetSavedValue(int value) override { m_savedValue = value; }
+
+    IQSBaseWindow* GetBaseWindow() const override;
+    IPageWindow* GetPageWindow() const override { return m_pageWindow; }
+    void SetPageWindow(IPageWindow* page) override { m_pageWindow = page; }
+
+    std::shared_ptr<IMusicTool> GetCurrentTool() const override;
+    void SetCurrentTool(int toolType) override;
+
+    IFont* GetStaveFont() const override;
+    IPageSize* GetPageSize() const override;
+    PageDetails* GetPageDetails() const override { return m_pageDetails.get(); }
+
+    int GetLineGap() const override { return m_lineGap; }
+    int GetWidthFactor() const override { return m_widthFactor; }
+    void SetWidthFactor(int factor) override { m_widthFactor = factor; }
+    int GetHeadWidth() const override { return m_headWidth; }
+    void SetHeadWidth(int width) override { m_headWidth = width; }
+
+    Layout* GetLayout() const override { return m_layout.get(); }
+
+    StaveTitlePosition GetStaveTitlePosition() const override { return m_titlePosition; }
+    bool GetRepeatStaveTitlesEachPage() const override { return m_repeatStaveTitlesEachPage; }
+    std::optional<int> GetShowFirstNCharsStaveTitleAfterPage1() const override { return m_shortTitleLength; }
+
+    std::shared_ptr<const ControlFlags> GetControlFlags() const override;
+
+    Snap GetSnap() const override { return m_snap; }
+    void SetSnap(Snap snap) override;
+    bool GetDivisionsMatchNote() const override { return m_doDivisionsMatchNote; }
+    void SetDivisionsMatchNote(bool value) override;
+    bool GetAdjustNoteLengths() const override { return m_adjustNoteLengths; }
+    void SetAdjustNoteLengths(bool value) override;
+    bool GetPlayNoteWhenDragging() const override { return m_playNoteWhenDragging; }
+    void SetPlayNoteWhenDragging(bool value) override;
+    bool GetShowHandles() const override { return m_showHandles; }
+    void SetShowHandles(bool value) override;
+    bool GetUseTriplets() const override { return m_useTriplets; }
+    void SetUseTriplets(bool value) override;
+    double GetDivisionFactor() const override { return m_divisionFactor; }
+    void SetDivisionFactor(double factor) override;
+
+    DisplayIni* GetDisplayIni() const override { return m_displayIni.get(); }
+    StringResources* GetStringResources() const override { return m_stringResources.get(); }
+    data::AddStaveArgs* GetAddStaveArgs() const override { return m_addStaveArgs.get(); }
+
+    bool GetDragOnlySelectedNotes() const override { return m_dragOnlySelectedNotes; }
+    bool GetIsBulkMoving() const override { return m_isBulkMoving; }
+    void SetIsBulkMoving(bool value) override { m_isBulkMoving = value; }
+    double GetActiveUnitsToQsUnits() const override { return m_activeUnitsToQsUnits; }
+    void SetActiveUnitsToQsUnits(double factor) override { m_activeUnitsToQsUnits = factor; }
+
+    std::shared_ptr<IConfig> GetConfig() const override;
+
+    const ValueMap& GetValueMap() const override { return m_valueMap; }
+    ValueMap& GetValueMap() override { return m_valueMap; }
+
+    const RecordBufferSettings* GetRecordBuffer() const override { return m_recordBuffer.get(); }
+    RecordBufferSettings* GetRecordBuffer() override { return m_recordBuffer.get(); }
+
+    int GetRecordMode() const override { return m_recordMode.load(); }
+    void SetRecordMode(int mode) override { m_recordMode.store(mode); }
+
+    std::vector<std::string> GetDrumList() const override { return m_drumList; }
+    std::vector<std::string> GetPatchList() const override { return m_patchList; }
+    RecordPatchMap GetRecordPatchList() const override { return m_recordPatchList; }
+    NoteValueNames* GetNoteNames() const override { return m_noteNames.get(); }
+    const SymbolList& GetSymbols() const override { return m_symbols; }
+    SymbolList& GetSymbols() override { return m_symbols; }
+    const GuitarTabList& GetGuitarTabs() const override { return m_guitarTabs; }
+    GuitarTabList& GetGuitarTabs() override { return m_guitarTabs; }
+    std::vector<std::string> GetControlList() const override { return m_controlList; }
+
+    LogFont GetTabFont() const override { return m_tabFont; }
+    void SetTabFont(const LogFont& font) override { m_tabFont = font; }
+    LogFont GetDefaultFont() const override { return m_defaultFont; }
+
+    void LoadFilters() override;
+    void SaveFilters() override;
+    void InitNewSong() override;
+    void SaveColours() override;
+
+    int GetDisplayObjectCount() const override;
+
+    int GetZoomIncrement() const override { return m_zoomIncrement; }
+    void SetZoomIncrement(int increment) override { m_zoomIncrement = increment; }
+
+    Colour GetMarginColour() const override { return m_marginColour; }
+    void SetMarginColour(Colour colour) override { m_marginColour = colour; }
+    Colour GetPageColour() const override { return m_pageColour; }
+    void SetPageColour(Colour colour) override { m_pageColour = colour; }
+    Colour GetHandleColour() const override { return m_handleColour; }
+    void SetHandleColour(Colour colour) override { m_handleColour = colour; }
+    Colour GetHighlightColour() const override { return m_highlightColour; }
+    void SetHighlightColour(Colour colour) override { m_highlightColour = colour; }
+    Colour GetRulerDivisionColour() const override { return m_rulerDivisionColour; }
+    void SetRulerDivisionColour(Colour colour) override { m_rulerDivisionColour = colour; }
+    Colour GetRulerTripletColour() const override { return m_rulerTripletColour; }
+    void SetRulerTripletColour(Colour colour) override { m_rulerTripletColour = colour; }
+    Colour GetRulerBarColour() const override { return m_rulerBarColour; }
+    void SetRulerBarColour(Colour colour) override { m_rulerBarColour = colour; }
+    Colour GetRulerMarkerColour() const override { return m_rulerMarkerColour; }
+    void SetRulerMarkerColour(Colour colour) override { m_rulerMarkerColour = colour; }
+
+    bool GetDisableWarning() const override { return m_disableWarning; }
+    EditMode GetEditMode() const override { return m_editMode; }
+    EditMode SetEditMode(EditMode mode) override;
+
+    void SetStaveFont(const IFont& font) override;
+    void SetLineGap(int gap) override;
+    void SetStaveTitlePosition(StaveTitlePosition position) override;
+    void SetRepeatStaveTitlesEachPage(bool value) override;
+    void SetShowFirstNCharsStaveTitleAfterPage1(int count) override;
+    void SetAddStaveArgs(const data::AddStaveArgs& args) override;
+    void SetDisableWarning(bool value) override { m_disableWarning = value; }
+
+    int GetNotePlayerDevice() const override;
+
+    Tick GetCrotchetDuration() const override { return m_crotchetDuration; }
+    void SetCrotchetDuration(Tick ticks) override { m_crotchetDuration = ticks; }
+    Tick GetDragNotePlayDuration() const override { return m_dragNotePlayDuration; }
+    void SetDragNotePlayDuration(Tick ticks) override { m_dragNotePlayDuration = ticks; }
+
+    void SetSongFileName(const std::filesystem::path& path) override { m_songFileName = path; }
+    std::filesystem::path GetSongFileName() const override { return m_songFileName; }
+    std::filesystem::path GetSongFileTitle() const override { return m_songFileName.filename(); }
+    std::string GetWindowCaption() const override;
+    void SetAppName(const std::string& name) override;
+    std::string GetAppName() const override { return m_appName; }
+
+    std::string GetSongTitle() const override { return m_songTitle; }
+    std::string GetComposer() const override { return m_composer; }
+    std::string GetUserString1() const override { return m_userString1; }
+    std::string GetUserString2() const override { return m_userString2; }
+    std::string GetUserString3() const override { return m_userString3; }
+    std::string GetCopyright() const override { return m_copyright; }
+    void SetSongTitle(const std::string& text) override { m_songTitle = text; }
+    void SetComposer(const std::string& text) override { m_composer = text; }
+    void SetUserString1(const std::string& text) override { m_userString1 = text; }
+    void SetUserString2(const std::string& text) override { m_userString2 = text; }
+    void SetUserString3(const std::string& text) override { m_userString3 = text; }
+    void SetCopyright(const std::string& text) override { m_copyright = text; }
+
+    unsigned int GetClipboardFormat() const override { return m_clipboardFormat; }
+    void SetClipboardFormat(unsigned int format) override { m_clipboardFormat = format; }
+    std::string GetActiveUnitName() const override { return m_activeUnitName; }
+    void SetActiveUnitName(const std::string& name) override { m_activeUnitName = name; }
+    bool GetAbortPrint() const override { return m_abortPrint; }
+    void SetAbortPrint(bool value) override { m_abortPrint = value; }
+    bool GetIsRedrawing() const override { return m_isRedrawing; }
+    void SetIsRedrawing(bool value) override { m_isRedrawing = value; }
+    bool GetUseSavedLocation() const override { return m_useSavedLocation; }
+    void SetUseSavedLocation(bool value) override { m_useSavedLocation = value; }
+    int GetNumFilesToDisplay() const override { return m_numFilesToDisplay; }
+    void SetNumFilesToDisplay(int count) override { m_numFilesToDisplay = count; }
+
+    const data::PreferencesArgs* GetPreferencesArgs() const override { return &m_preferences; }
+    data::PreferencesArgs* GetPreferencesArgs() override { return &m_preferences; }
+    dlg::SelectFilter GetSelectFilter() const override { return m_selectFilter; }
+    void SetSelectFilter(const dlg::SelectFilter& filter) override { m_selectFilter = filter; }
+    data::EditSelectedArgs GetEditSelectedArgs() const override { return m_editSelected; }
+    void SetEditSelectedArgs(const data::EditSelectedArgs& args) override { m_editSelected = args; }
+
+    INotifier* GetNotifier() const override { return m_notifier; }
+    IUndoManager* GetUndoManager() const override { return m_undoManager.get(); }
+    PlayerStatus GetPlayerStatus() const override { return m_playerStatus.load(); }
+    io::FolderManager* GetFolderManager() const override { return m_folderManager; }
+
+    const FilterMap& GetFilters() const override { return m_filters; }
+    FilterMap& GetFilters() override { return m_filters; }
+    void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
+
+private:
+    // Announces a changed value under a text key, when there is a notifier to announce it.
+    void Announce(const std::string& key, const std::string& value) const;
+    // Sets a flag and announces "true" or "false" under the key when it changes.
+    void SetAnnouncedFlag(bool& field, bool value, const std::string& key);
+    void UseColours(const ColourSettings& colours);
+    // The store when it exists; settings written before start-up go nowhere.
+    IConfig* ConfigIfAny() const { return m_config.get(); }
+    // Writes the configuration file; failures are logged, never raised.
+    void SaveConfiguration() const;
+
+    std::unique_ptr<DisplayList> m_displayList;
+    std::shared_ptr<ISong> m_song;
+    std::shared_ptr<IStateFactory> m_stateFactory;
+    IPageWindow* m_pageWindow{nullptr};
+    int m_currentPage{1};
+    Tick m_crotchetDuration{120};
+    Tick m_dragNotePlayDuration{0};
+    PrintFlag m_printFlag{PrintFlag::Nothing};
+    LogFont m_currentFont{};
+    int m_headWidth{0};
+    EditMode m_editMode{EditMode::Null};
+    std::unique_ptr<Font> m_staveFont;
+    std::unique_ptr<PageSize> m_pageSize;
+    int m_lineGap{0};
+    int m_widthFactor{100};
+    bool m_isBulkMoving{false};
+    bool m_doDivisionsMatchNote{false};
+    bool m_adjustNoteLengths{false};
+    std::unique_ptr<PageDetails> m_pageDetails;
+    std::unique_ptr<Layout> m_layout;
+    StaveTitlePosition m_titlePosition{StaveTitlePosition::Above};
+    bool m_repeatStaveTitlesEachPage{false};
+    std::optional<int> m_shortTitleLength;
+    // Replaced whole, never changed in place: readers on the player's and the
+    // MIDI input's threads keep the record they took.
+    std::atomic<std::shared_ptr<const ControlFlags>> m_controlFlags;
+    std::unique_ptr<DisplayIni> m_displayIni;
+    std::unique_ptr<StringResources> m_stringResources;
+    std::unique_ptr<data::AddStaveArgs> m_addStaveArgs;
+    std::shared_ptr<IUndoManager> m_undoManager;
+    INotifier* m_notifier{nullptr};
+    std::unique_ptr<CurrentToolProperties> m_currentToolProperties;
+    IFrameWindow* m_frameWindow{nullptr};
+    Tick m_savedTick{0};
+    bool m_disableWarning{false};
+    double m_zoomScale{1.0};
+    int m_numFilesToDisplay{0};
+    unsigned int m_clipboardFormat{0};
+    const GuitarTabDefinition* m_currentGuitarTab{nullptr};
+    const SymbolDefinition* m_currentSymbol{nullptr};
+    std::filesystem::path m_songFileName;
+    std::string m_appName;
+    std::vector<std::string> m_drumList;
+    std::vector<std::string> m_patchList;
+    RecordPatchMap m_recordPatchList{};
+    std::shared_ptr<NoteValueNames> m_noteNames;
+    bool m_dragOnlySelectedNotes{true};
+    int m_savedValue{0};
+    GuitarTabList m_guitarTabs;
+    SymbolList m_symbols;
+    LogFont m_tabFont{};
+    LogFont m_defaultFont{};
+    Snap m_snap{Snap::On};
+    Tick m_ticksPerDivision{0};
+    bool m_playNoteWhenDragging{false};
+    bool m_showHandles{false};
+    bool m_useTriplets{false};
+    double m_divisionFactor{1.0};
+    // Written on the player's thread when it announces its status.
+    std::atomic<PlayerStatus> m_playerStatus{PlayerStatus::Stopped};
+    double m_activeUnitsToQsUnits{50.0};
+    MusicToolManager* m_toolManager{nullptr};
+    std::vector<std::string> m_controlList;
+    std::filesystem::path m_configFileName;
+    std::shared_ptr<IConfig> m_config;
+    // Set when the configuration file could not be read, so it is never overwritten.
+    bool m_configLoadFailed{false};
+    std::string m_songTitle{"Untitled Composition"};
+    std::string m_composer;
+    std::string m_userString1;
+    std::string m_userString2;
+    std::string m_userString3;
+    std::string m_copyright;
+    std::string m_activeUnitName{"mm"};
+    bool m_abortPrint{false};
+    bool m_isRedrawing{false};
+    bool m_useSavedLocation{false};
+    int m_zoomIncrement{20};
+    Colour m_marginColour{};
+    Colour m_pageColour{};
+    Colour m_handleColour{};
+    Colour m_highlightColour{};
+    Colour m_rulerDivisionColour{};
+    Colour m_rulerTripletColour{};
+    Colour m_rulerBarColour{};
+    Colour m_rulerMarkerColour{};
+    ValueMap m_valueMap;
+    std::unique_ptr<RecordBufferSettings> m_recordBuffer;
+    // Read on the MIDI input thread while recording.
+    std::atomic<int> m_recordMode{0};
+    data::PreferencesArgs m_preferences{};
+    dlg::SelectFilter m_selectFilter{};
+    data::EditSelectedArgs m_editSelected{};
+    io::FolderManager* m_folderManager{nullptr};
+    io::IOSSpecific* m_osSpecific{nullptr};
+    IUserInteraction* m_userInteraction{nullptr};
+    std::optional<int> m_listenPort;
+    FilterMap m_filters;
+    boost::signals2::scoped_connection m_playerStatusConnection;
+};
+
+} // namespace qs

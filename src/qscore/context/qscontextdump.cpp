@@ -1,0 +1,444 @@
+// The state report: every setting the context holds, by name, as text.
+#include <array>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "common/enumname.h"
+#include "qscleancore/symbolindex.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/font.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/symboldefinition.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pagesize.h"
+#include "qscore/markings/guitartabdefinition.h"
+#include "qscore/song/accidentalnames.h"
+#include "qscore/song/keysignames.h"
+#include "qscore/song/notevaluenames.h"
+#include "qscore/song/widetext.h"
+#include "qscore/tools/currenttoolproperties.h"
+
+namespace qs {
+
+namespace {
+
+using Report = std::map<std::string, std::string>;
+
+constexpr const char* kUnknown = "<unknown>";
+
+std::string Text(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string Text(const std::optional<bool>& value)
+{
+    return value ? Text(*value) : "null";
+}
+
+std::string Text(int value)
+{
+    return fmt::format("{}", value);
+}
+
+std::string Text(double value)
+{
+    return fmt::format("{:f}", value);
+}
+
+std::string Unsigned(int value)
+{
+    return fmt::format("{}", static_cast<unsigned int>(value));
+}
+
+std::string Unsigned(Colour colour)
+{
+    return fmt::format("{}", colour.value);
+}
+
+std::string Pair(const geom::Point<int>& point)
+{
+    return fmt::format("({}, {})", point.x, point.y);
+}
+
+template <typename Range, typename Format>
+std::string Joined(const Range& items, Format format)
+{
+    std::string text;
+    for (const auto& item : items) {
+        if (!text.empty()) text += ", ";
+        text += format(item);
+    }
+    return text;
+}
+
+std::string ClefName(int clef)
+{
+    static constexpr std::array<const char*, 7> kNames{"Treble", "Bass",          "Alto",          "Tenor",
+                                                       "Drum",   "BarberShopTreble", "BarberShopBass"};
+    return EnumName(clef, kNames);
+}
+
+std::string PlayerStatusName(PlayerStatus status)
+{
+    static constexpr std::array<const char*, 3> kNames{"Playing", "Paused", "Stopped"};
+    return EnumName(status, kNames);
+}
+
+std::string HeadName(int glyph)
+{
+    std::string name = SymbolIndexToString(static_cast<SymbolIndex>(glyph));
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
+std::string SymbolText(const SymbolDefinition& symbol)
+{
+    return fmt::format("listingTitle {} symbol {} font {} pointSize {} offset {}", symbol.name, symbol.string,
+                       WideToUtf8(symbol.font), symbol.pointSize, symbol.xOffset);
+}
+
+std::string GuitarTabText(const GuitarTabDefinition& tab)
+{
+    return fmt::format("listingTitle {} displayTitle {} numStrings {} numLines {}", tab.GetName(), tab.GetTitle(),
+                       GuitarTabDefinition::kStringCount, tab.GetLines().size());
+}
+
+void AddFlags(Report& r, const ControlFlags& f)
+{
+    const std::pair<const char*, int> ints[] = {
+        {"channel", f.channel},
+        {"showObjectExtents", f.showObjectExtents},
+        {"setDeletedMarkerToZero", f.setDeletedMarkerToZero ? 1 : 0},
+        {"nMetaFilePageSizeX", f.metaFilePageSizeX},
+        {"nMetaFilePageSizeY", f.metaFilePageSizeY},
+        {"nMetaFileSizeMethod", f.metaFileSizeMethod},
+        {"nMetaFilePageSizeXMM", f.metaFilePageSizeXMM},
+        {"nMetaFilePageSizeYMM", f.metaFilePageSizeYMM},
+        {"startBarNum", f.startBarNum},
+        {"pickArea", f.pickArea},
+        {"mouseMoveTolerance", f.mouseMoveTolerance},
+        {"tieTolerance", f.tieTolerance},
+        {"defaultTempo", f.defaultTempo},
+        {"defaultNumerator", f.defaultNumerator},
+        {"defaultDenominator", f.defaultDenominator},
+        {"maxNumPages", f.maxNumPages},
+        {"metronomeMode", f.metronomeMode},
+        {"verboseLevel", f.verboseLevel},
+        {"defaultTrackVelocity", f.defaultTrackVelocity},
+        {"defaultNoteVelocity", f.defaultNoteVelocity},
+        {"roundNote", f.roundNote},
+        {"showTab", f.showTab},
+        {"staveDefaultDistance", f.staveDefaultDistance},
+        {"staveFactor", f.staveFactor},
+        {"usePatchCaches", f.usePatchCaches},
+        {"patchBank", f.patchBank},
+        {"drumPatchBank", f.drumPatchBank},
+        {"writeMidiTime1", f.writeMidiTime1},
+        {"writeMidiTime2", f.writeMidiTime2},
+    };
+    for (const auto& [name, value] : ints) r[fmt::format("flags_{}", name)] = Text(value);
+
+    const std::pair<const char*, int> unsignedValues[] = {
+        {"passThroughDevice", f.passThroughDevice}, {"playerDevice", f.playerDevice},
+        {"recorderDevice", f.recorderDevice},       {"metronomeDevice", f.metronomeDevice},
+        {"notePlayerDevice", f.notePlayerDevice},   {"controlPlayer", f.controlPlayer},
+        {"drumPatch", f.drumPatch},
+    };
+    for (const auto& [name, value] : unsignedValues) r[fmt::format("flags_{}", name)] = Unsigned(value);
+
+    const std::pair<const char*, bool> bools[] = {
+        {"showNotesWhileRecording", f.showNotesWhileRecording},
+        {"showPlayPosition", f.showPlayPosition},
+        {"showBarBeatTick", f.showBarBeatTick},
+        {"oneBasedPatches", f.oneBasedPatches},
+        {"oneBasedChannels", f.oneBasedChannels},
+        {"displayMidiMode", f.displayMidiMode},
+        {"passThrough", f.passThrough},
+        {"allMidiOutput", f.allMidiOutput},
+        {"useDodgyChannelFix", f.useDodgyChannelFix},
+        {"usePresetChannel", f.usePresetChannel},
+        {"useHexForMidiEvents", f.useHexForMidiEvents},
+        {"playEmptyTracks", f.playEmptyTracks},
+        {"writeVelocityChanges", f.writeVelocityChanges},
+        {"useMidiForNoteComparison", f.useMidiForNoteComparison},
+        {"cheat", f.cheat},
+        {"useVariableVelocity", f.useVariableVelocity},
+        {"useTemplates", f.useTemplates},
+        {"verticalLineFix", f.verticalLineFix},
+        {"speedRecord", f.speedRecord},
+        {"showLeftDropOnRepeatMarkers", f.showLeftDropOnRepeatMarkers},
+        {"useMetaOutputForScreen", f.useMetaOutputForScreen},
+        {"selectBeamEnds", f.selectBeamEnds},
+        {"justifyLastSystem", f.justifyLastSystem},
+        {"clipRulers", f.clipRulers},
+        {"resizeRulers", f.resizeRulers},
+        {"useDoubleSharpSymbol", f.useDoubleSharpSymbol},
+        {"allColoursToBlack", f.allColoursToBlack},
+        {"showTransposeWarning", f.showTransposeWarning},
+        {"doNotSaveConfig", f.doNotSaveConfig},
+        {"rightButtonSetPointer", f.rightButtonSetPointer},
+        {"showUndoTrim", f.showUndoTrim},
+        {"ScrollerUseTrackMode", f.scrollerUseTrackMode},
+        {"drumMode", f.drumMode},
+        {"playAutoRepeat", f.playAutoRepeat},
+    };
+    for (const auto& [name, value] : bools) r[fmt::format("flags_{}", name)] = Text(value);
+
+    r["flags_defaultClef"] = ClefName(f.defaultClef);
+    r["flags_defaultKeySig"] = KeySigNameFromType(static_cast<KeySigType>(f.defaultKeySig));
+    r["flags_drumHead"] = HeadName(f.drumHead);
+    r["flags_breveHead"] = HeadName(f.breveHead);
+    r["flags_semiBreveHead"] = HeadName(f.semiBreveHead);
+    r["flags_minimHead"] = HeadName(f.minimHead);
+    r["flags_crotchetHead"] = HeadName(f.crotchetHead);
+    r["flags_musicFontName"] = f.musicFontName;
+    r["flags_ScrollerUnits"] = Pair(f.scrollerUnits);
+    r["flags_ScrollerLine"] = Pair(f.scrollerLine);
+    r["foldermanager_musicFolder"] = f.musicFolder.string();
+}
+
+void AddDisplayIni(Report& r, const DisplayIni& d)
+{
+    const std::pair<const char*, int> ints[] = {
+        {"allowDoubleDottedNotes", d.allowDoubleDottedNotes},
+        {"crescendoLineThickness", d.crescendoLineThickness},
+        {"diminuendoLineThickness", d.diminuendoLineThickness},
+        {"pedalRegionLineThickness", d.pedalRegionLineThickness},
+        {"octaveRegionLineThickness", d.octaveRegionLineThickness},
+        {"repeatRegionLineThickness", d.repeatRegionLineThickness},
+        {"repeatContinueLineThickness", d.repeatContinueLineThickness},
+        {"octaveRegionUse8va", d.octaveRegionUse8va},
+        {"crescendoGap", d.crescendoGap},
+        {"diminuendoGap", d.diminuendoGap},
+        {"minimumZoom", d.minimumZoom},
+        {"maximumZoom", d.maximumZoom},
+        {"squareTripletLineThickness", d.squareTripletLineThickness},
+        {"barLineThickness", d.barLineThickness},
+        {"staveLineThickness", d.staveLineThickness},
+        {"ledgerLineThickness", d.ledgerLineThickness},
+        {"stemLineThickness", d.stemLineThickness},
+        {"spaceAfterBarLine", d.spaceAfterBarLine},
+        {"spaceBeforeBarLine", d.spaceBeforeBarLine},
+        {"defaultBeamExtension", d.defaultBeamExtension},
+        {"minBeamExtension", d.minBeamExtension},
+        {"maxBeamExtension", d.maxBeamExtension},
+        {"curveAccuracy", d.curveAccuracy},
+        {"minimumRegionSpan", d.minimumRegionSpan},
+        {"midiEvents", d.midiEvents},
+        {"layoutMarks", d.layoutMarks},
+        {"useSquareTriplets", d.useSquareTriplets},
+        {"cancelKeySignatures", d.cancelKeySignatures},
+    };
+    for (const auto& [name, value] : ints) r[fmt::format("displayIni_{}", name)] = Text(value);
+    r["displayIni_useOldFonts"] = Text(d.useOldFonts);
+    r["displayIni_showTabBodies"] = Text(d.showTabBodies);
+}
+
+void AddAddStave(Report& r, const data::AddStaveArgs& a)
+{
+    r["addStave_staveTitle"] = a.staveTitle;
+    r["addStave_clefTypeIndex"] = Text(a.clefTypeIndex);
+    r["addStave_braceTypeIndex"] = Text(a.braceTypeIndex);
+    r["addStave_spaceAbove"] = Text(a.spaceAbove);
+    r["addStave_spaceBelow"] = Text(a.spaceBelow);
+    r["addStave_notes"] = Text(a.notes);
+    r["addStave_visible"] = Text(a.visible);
+    r["addStave_printable"] = Text(a.printable);
+    r["addStave_hideClef"] = Text(a.hideClef);
+    r["addStave_hideLines"] = Text(a.hideLines);
+    r["addStave_join"] = Text(a.join);
+    r["addStave_brace"] = Text(a.brace);
+    r["addStave_selected"] = Text(a.selected);
+    r["addStave_selectNotes"] = Text(a.selectNotes);
+}
+
+void AddPreferences(Report& r, const data::PreferencesArgs& p)
+{
+    r["preferences_unitTypeIndex"] = Text(p.unitTypeIndex);
+    r["preferences_patchTypeIndex"] = Text(p.patchTypeIndex);
+    r["preferences_languageIndex"] = Text(p.languageIndex);
+    r["preferences_mruCount"] = Text(p.mruCount);
+    r["preferences_maxUndoListSize"] = Text(p.maxUndoListSize);
+    r["preferences_xScrollUnits"] = Text(p.xScrollUnits);
+    r["preferences_yScrollUnits"] = Text(p.yScrollUnits);
+    r["preferences_audibleDrag"] = Text(p.audibleDrag);
+    r["preferences_snap"] = Text(p.snap);
+    r["preferences_showHandles"] = Text(p.showHandles);
+    r["preferences_showWarnings"] = Text(p.showWarnings);
+    r["preferences_useSavedLoc"] = Text(p.useSavedLoc);
+    r["preferences_printBlack"] = Text(p.printBlack);
+    r["preferences_trackPlayer"] = Text(p.trackPlayer);
+    r["preferences_showRecord"] = Text(p.showRecord);
+    r["preferences_selectTemplateForNewFile"] = Text(p.useTemplates);
+    r["preferences_useMidiForDisplay"] = Text(p.useMidiForDisplay);
+}
+
+void AddEditSelected(Report& r, const data::EditSelectedArgs& e)
+{
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"beatValue", &e.beatValue}, {"velocity", &e.velocity}, {"channel", &e.channel},
+        {"octave", &e.octave},       {"midiPitch", &e.midiPitch}, {"track", &e.track},
+        {"stave", &e.stave},         {"patch", &e.patch},       {"pitch", &e.pitch},
+        {"type", &e.type},           {"accent", &e.accent},
+    };
+    for (const auto& [name, value] : texts) r[fmt::format("editSelected_{}", name)] = *value;
+    r["editSelected_accidentIndex"] = Text(e.accidentIndex);
+    r["editSelected_detachBeam"] = Text(e.detachBeam);
+    r["editSelected_selectAttached"] = Text(e.selectAttached);
+    r["editSelected_isAccent"] = Text(e.isAccent);
+    r["editSelected_trackHasChanged"] = Text(e.trackHasChanged);
+    r["editSelected_staveHasChanged"] = Text(e.staveHasChanged);
+    r["editSelected_isStemDown"] = Text(e.isStemDown);
+    r["editSelected_isHeadFlipped"] = Text(e.isHeadFlipped);
+    r["editSelected_isDrumNote"] = Text(e.isDrumNote);
+    r["editSelected_isTriplet"] = Text(e.isTriplet);
+    r["editSelected_isGraceNote"] = Text(e.isGraceNote);
+}
+
+void AddSelectFilter(Report& r, const dlg::SelectFilter& s)
+{
+    r["selectFilter_lowBeat"] = s.lowBeat;
+    r["selectFilter_highBeat"] = s.highBeat;
+    r["selectFilter_addToExistingSelection"] = Text(s.addToSelection);
+}
+
+void AddCurrentTool(Report& r, const CurrentToolProperties* tool)
+{
+    const char* keys[] = {"noteType", "dot", "orientation", "accent", "headType", "accidental", "timeSig"};
+    if (!tool) {
+        for (const char* key : keys) r[fmt::format("currentTool_{}", key)] = kUnknown;
+        return;
+    }
+    static constexpr std::array<const char*, 2> kOrientations{"Down", "Up"};
+    r["currentTool_noteType"] = ToString(tool->noteType);
+    r["currentTool_dot"] = ToString(tool->dot);
+    r["currentTool_orientation"] = EnumName(tool->orientation, kOrientations);
+    r["currentTool_accent"] = ToString(tool->accent);
+    r["currentTool_headType"] = ToString(tool->headType);
+    r["currentTool_accidental"] = AccidentalName(tool->sharpOrFlat);
+    r["currentTool_timeSig"] = CurrentToolProperties::TimeSigToString(
+        tool->timeSig.numerator, tool->timeSig.denominator, tool->timeSig.isAlternateDisplay ? 1 : 0);
+}
+
+// The folders come from the folder manager once start-up has made it.
+void AddFolders(Report& r)
+{
+    const char* keys[] = {"dataRootFolder", "supportFolder",  "userSupportFolder",  "examplesFolder",
+                          "templateFolder", "helpFolder",     "defaultTemplateFile"};
+    for (const char* key : keys) r[fmt::format("folderManager_{}", key)] = kUnknown;
+    r["applicationFileName"] = kUnknown;
+}
+
+template <typename T, typename Format>
+std::string OrUnknown(const T* object, Format format)
+{
+    return object ? format(*object) : kUnknown;
+}
+
+} // namespace
+
+std::map<std::string, std::string> QSContext::Dump() const
+{
+    Report r;
+    r["crotchetDuration"] = Text(m_crotchetDuration);
+    r["dragNotePlayDuration"] = Text(m_dragNotePlayDuration);
+    r["ticksPerDivision"] = Text(m_ticksPerDivision);
+
+    r["currentPage"] = Text(m_currentPage);
+    r["headWidth"] = Text(m_headWidth);
+    r["lineGap"] = Text(m_lineGap);
+    r["widthFactor"] = Text(m_widthFactor);
+    r["zoomIncrement"] = Text(m_zoomIncrement);
+    r["showFirstNCharsStaveTitleAfterPage1"] = Text(m_shortTitleLength.value_or(0));
+
+    r["numFilesToDisplay"] = Unsigned(m_numFilesToDisplay);
+    r["clipboardFormat"] = fmt::format("{}", m_clipboardFormat);
+    r["marginColour"] = Unsigned(m_marginColour);
+    r["pageColour"] = Unsigned(m_pageColour);
+    r["handleColour"] = Unsigned(m_handleColour);
+    r["highlightColour"] = Unsigned(m_highlightColour);
+    r["rulerDivisionColour"] = Unsigned(m_rulerDivisionColour);
+    r["rulerTripletColour"] = Unsigned(m_rulerTripletColour);
+    r["rulerBarColour"] = Unsigned(m_rulerBarColour);
+    r["rulerMarkerColour"] = Unsigned(m_rulerMarkerColour);
+
+    r["zoomScale"] = Text(m_zoomScale);
+    r["divisionFactor"] = Text(m_divisionFactor);
+    r["activeUnitsToQsUnits"] = Text(m_activeUnitsToQsUnits);
+
+    r["isBulkMoving"] = Text(m_isBulkMoving);
+    r["doDivisionsMatchNote"] = Text(m_doDivisionsMatchNote);
+    r["adjustNoteLengths"] = Text(m_adjustNoteLengths);
+    r["repeatStaveTitlesEachPage"] = Text(m_repeatStaveTitlesEachPage);
+    r["disableWarning"] = Text(m_disableWarning);
+    r["dragOnlySelectedNotes"] = Text(m_dragOnlySelectedNotes);
+    r["playNoteWhenDragging"] = Text(m_playNoteWhenDragging);
+    r["showHandles"] = Text(m_showHandles);
+    r["useTriplets"] = Text(m_useTriplets);
+    r["abortPrint"] = Text(m_abortPrint);
+    r["isRedrawing"] = Text(m_isRedrawing);
+    r["useSavedLocaction"] = Text(m_useSavedLocation);
+
+    r["printFlag"] = ToString(m_printFlag);
+    r["editMode"] = ToString(m_editMode);
+    r["titlePosition"] = ToString(m_titlePosition);
+    r["snap"] = ToString(m_snap);
+    r["playerStatus"] = PlayerStatusName(GetPlayerStatus());
+
+    r["quillstaveName"] = m_appName;
+    r["songTitle"] = m_songTitle;
+    r["composer"] = m_composer;
+    r["userString1"] = m_userString1;
+    r["userString2"] = m_userString2;
+    r["userString3"] = m_userString3;
+    r["copyright"] = m_copyright;
+    r["activeUnitName"] = m_activeUnitName;
+
+    r["currentFontName"] = m_currentFont.FaceName();
+    r["currentFontHeight"] = Text(m_currentFont.height);
+    r["tabFontName"] = m_tabFont.FaceName();
+    r["tabFontHeight"] = Text(m_tabFont.height);
+    r["defaultFontName"] = m_defaultFont.FaceName();
+    r["defaultFontHeight"] = Text(m_defaultFont.height);
+    r["staveFontHeight"] = Text(m_staveFont->GetHeight());
+
+    r["songFileName"] = m_songFileName.string();
+    r["configFileName"] = m_configFileName.string();
+
+    const auto same = [](const std::string& text) { return text; };
+    r["drumList"] = Joined(m_drumList, same);
+    r["patchList"] = Joined(m_patchList, same);
+    r["controlList"] = Joined(m_controlList, same);
+    r["recordPatchList"] = Joined(m_recordPatchList, [](int value) { return Text(value); });
+    r["symbols"] = Joined(m_symbols, [](const auto& symbol) { return SymbolText(*symbol); });
+    r["guitarTabs"] = Joined(m_guitarTabs, [](const auto& tab) { return GuitarTabText(*tab); });
+
+    r["pageDetails"] = OrUnknown(m_pageDetails.get(), [](const PageDetails& p) { return p.ToString(); });
+    r["layout"] = OrUnknown(m_layout.get(), [](const Layout& l) { return l.ToString(); });
+    r["page"] = OrUnknown(m_pageSize.get(), [](const PageSize& p) { return p.ToString(); });
+    r["noteNames"] = OrUnknown(m_noteNames.get(), [](const NoteValueNames& n) { return SettingsText(n); });
+    r["currentSymbol"] = OrUnknown(m_currentSymbol, SymbolText);
+    r["currentGuitarTab"] = OrUnknown(m_currentGuitarTab, GuitarTabText);
+    r["recordBuffer"] = OrUnknown(m_recordBuffer.get(), [](const RecordBufferSettings& b) {
+        return fmt::format("noOfBuffers {} sizeOfBuffer {}", b.noOfBuffers, b.sizeOfBuffers);
+    });
+
+    AddFlags(r, *GetControlFlags());
+    AddDisplayIni(r, *m_displayIni);
+    AddAddStave(r, *m_addStaveArgs);
+    AddPreferences(r, m_preferences);
+    AddEditSelected(r, m_editSelected);
+    AddSelectFilter(r, m_selectFilter);
+    AddCurrentTool(r, m_currentToolProperties.get());
+    AddFolders(r);
+    return r;
+}
+
+} // namespace qs

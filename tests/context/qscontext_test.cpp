@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/font.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/display/displaylist.h"
+
+namespace qs {
+namespace {
+
+TEST(QSContext, ConfigBeforeStartUpRaisesWithItsMessage)
+{
+    QSContext context;
+    try {
+        (void)context.GetConfig();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "internal error: attempted to access config structure before initialisation");
+    }
+}
+
+TEST(QSContext, FreshContextHoldsItsDefaults)
+{
+    QSContext context;
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.GetCrotchetDuration(), 120);
+    EXPECT_EQ(context.GetWidthFactor(), 100);
+    EXPECT_EQ(context.GetZoomScale(), 1.0);
+    EXPECT_EQ(context.GetZoomIncrement(), 20);
+    EXPECT_EQ(context.GetSongTitle(), "Untitled Composition");
+    EXPECT_EQ(context.GetEditMode(), EditMode::Null);
+    EXPECT_EQ(context.GetRecordMode(), 0);
+    EXPECT_EQ(context.GetAppName(), "");
+    EXPECT_EQ(context.GetDisplayObjectCount(), 0);
+    EXPECT_EQ(context.GetNotifier(), nullptr);
+    EXPECT_EQ(context.GetBaseWindow(), nullptr);
+    ASSERT_NE(context.GetAddStaveArgs(), nullptr);
+    EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 4);
+    EXPECT_EQ(context.GetAddStaveArgs()->spaceBelow, 4);
+
+    const data::EditSelectedArgs args = context.GetEditSelectedArgs();
+    EXPECT_EQ(args.midiPitch, "60");
+    for (const std::string* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.track,
+                                    &args.stave, &args.patch, &args.pitch, &args.type, &args.accent}) {
+        EXPECT_EQ(*text, "");
+    }
+    EXPECT_FALSE(args.isStemDown.has_value());
+    EXPECT_EQ(args.accidentIndex, 0);
+}
+
+TEST(QSContext, KeptEditSelectedRecordNeverHoldsTheOneUseTexts)
+{
+    QSContext context;
+    data::EditSelectedArgs args;
+    args.beatValue = "+1:0:0";
+    args.octave = "[multiple]";
+    args.isStemDown = false;
+    args.isGraceNote = true;
+    args.staveHasChanged = true;
+    args.accent = "Tenuto";
+    args.xAdjust = "2.5";
+    args.playStartOffset = "10";
+    args.playLengthOffset = "-5";
+
+    context.SetEditSelectedArgs(args);
+    const data::EditSelectedArgs back = context.GetEditSelectedArgs();
+
+    EXPECT_EQ(back.beatValue, "+1:0:0");
+    EXPECT_EQ(back.octave, "[multiple]");
+    EXPECT_EQ(back.isStemDown, std::optional<bool>(false));
+    EXPECT_EQ(back.isGraceNote, std::optional<bool>(true));
+    EXPECT_TRUE(back.staveHasChanged);
+    EXPECT_EQ(back.accent, "Tenuto");
+    EXPECT_EQ(back.xAdjust, "");
+    EXPECT_EQ(back.playStartOffset, "");
+    EXPECT_EQ(back.playLengthOffset, "");
+    // A record handed on by moving keeps them: the dialog builds one for one use.
+    data::EditSelectedArgs moved = std::move(args);
+    EXPECT_EQ(moved.playLengthOffset, "-5");
+}
+
+TEST(QSContext, SetEditModeReturnsTheModeItReplaces)
+{
+    QSContext context;
+    EXPECT_EQ(context.SetEditMode(EditMode::Selected), EditMode::Null);
+    EXPECT_EQ(context.SetEditMode(EditMode::Current), EditMode::Selected);
+    EXPECT_EQ(context.GetEditMode(), EditMode::Current);
+}
+
+TEST(QSContext, KeptRecordsAreCopies)
+{
+    QSContext context;
+    data::AddStaveArgs stave;
+    stave.staveTitle = "Violin";
+    stave.spaceAbove = 9;
+    context.SetAddStaveArgs(stave);
+    stave.staveTitle = "changed after";
+    EXPECT_EQ(context.GetAddStaveArgs()->staveTitle, "Violin");
+    EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 9);
+
+    dlg::SelectFilter filter;
+    filter.lowBeat = "3:1";
+    filter.addToSelection = true;
+    context.SetSelectFilter(filter);
+    EXPECT_EQ(context.GetSelectFilter(), filter);
+
+    context.GetPreferencesArgs()->mruCount = 7;
+    EXPECT_EQ(std::as_const(context).GetPreferencesArgs()->mruCount, 7);
+}
+
+TEST(QSContext, StaveFontIsReplacedByACopyOfTheWholeRecord)
+{
+    QSContext context;
+    LogFont record;
+    record.height = -14;
+    record.weight = 700;
+    record.SetFaceName("Liberation Serif");
+    Font font(record);
+    context.SetStaveFont(font);
+    font.SetHeight(99);
+
+    EXPECT_EQ(context.GetStaveFont()->GetHeight(), -14);
+    EXPECT_EQ(dynamic_cast<const Font*>(context.GetStaveFont())->GetRecord(), record);
+    // Handing the context its own font back must not lose it.
+    context.SetStaveFont(*context.GetStaveFont());
+    EXPECT_EQ(context.GetStaveFont()->GetHeight(), -14);
+}
+
+TEST(QSContext, NotePlayerDeviceFollowsTheAllOutputsFlag)
+{
+    QSContext context;
+    auto flags = std::make_shared<ControlFlags>();
+    flags->playerDevice = 3;
+    flags->notePlayerDevice = 5;
+
+    flags->allMidiOutput = true;
+    context.SetControlFlags(std::make_shared<const ControlFlags>(*flags));
+    EXPECT_EQ(context.GetNotePlayerDevice(), 3);
+
+    flags->allMidiOutput = false;
+    context.SetControlFlags(std::make_shared<const ControlFlags>(*flags));
+    EXPECT_EQ(context.GetNotePlayerDevice(), 5);
+}
+
+TEST(QSContext, ReplacedControlFlagsLeaveAReaderItsCopy)
+{
+    QSContext context;
+    const auto taken = context.GetControlFlags();
+    auto changed = std::make_shared<ControlFlags>(*taken);
+    changed->playerDevice = 7;
+    context.SetControlFlags(changed);
+    EXPECT_EQ(taken->playerDevice, 0);
+    EXPECT_EQ(context.GetControlFlags()->playerDevice, 7);
+    EXPECT_THROW(context.SetControlFlags(nullptr), std::invalid_argument);
+}
+
+TEST(QSContext, DisplayObjectCountIsZeroOnAnEmptyPage)
+{
+    QSContext context;
+    context.CreateServices();
+    ASSERT_NE(context.GetDisplayList(), nullptr);
+    EXPECT_EQ(context.GetDisplayObjectCount(), 0);
+    context.GetDisplayList()->GetObjects().resize(3);
+    EXPECT_EQ(context.GetDisplayObjectCount(), 3);
+    context.GetDisplayList()->flush();
+    EXPECT_EQ(context.GetDisplayObjectCount(), 0);
+}
+
+} // namespace
+} // namespace qs
