@@ -20,7 +20,7 @@ TEST(ControlFlags, EmptyConfigurationGivesTheDefaults)
     EXPECT_EQ(flags.channel, -1);
     EXPECT_EQ(flags.controlPlayer, 3);
     EXPECT_EQ(flags.defaultKeySig, qs::KeySigType::CMajor);
-    EXPECT_EQ(flags.crotchetHead, 99);
+    EXPECT_EQ(flags.crotchetHead, qs::SymbolIndex::CROTCHETHEAD);
     EXPECT_EQ(flags.musicFolder, std::filesystem::path("music\\"));
     EXPECT_EQ(flags.musicFontName2, "RU3 Symbols2");
     EXPECT_EQ(flags.scrollerUnits, (geom::Point<int>{1, 1}));
@@ -98,11 +98,6 @@ TEST(ControlFlags, EachKeyIsReadIntoItsField)
         {"Preferences.DefaultNoteVelocity", &ControlFlags::defaultNoteVelocity, 64},
         {"Preferences.DefaultClef", &ControlFlags::defaultClef, 6},
         {"Preferences.RoundNote", &ControlFlags::roundNote, 11},
-        {"Notes.DrumHead", &ControlFlags::drumHead, 34},
-        {"Notes.BreveHead", &ControlFlags::breveHead, 45},
-        {"Notes.SemiBreveHead", &ControlFlags::semiBreveHead, 183},
-        {"Notes.MinimHead", &ControlFlags::minimHead, 190},
-        {"Notes.CrotchetHead", &ControlFlags::crotchetHead, 226},
         {"Preferences.ShowTab", &ControlFlags::showTab, 12},
         {"Display.StaveDefaultDistance", &ControlFlags::staveDefaultDistance, 13},
         {"Display.StaveFactor", &ControlFlags::staveFactor, 14},
@@ -160,26 +155,54 @@ TEST(ControlFlags, PresetChannelSwitchesTheChannelFixOff)
 
 TEST(ControlFlags, OutOfRangeClefAndNoteHeadBecomeZero)
 {
-    struct Case {
-        const char* key;
+    struct ClefCase {
         const char* text;
-        int ControlFlags::*field;
         int expected;
     };
-    const Case cases[] = {
-        {"Preferences.DefaultClef", "7", &ControlFlags::defaultClef, 0},
-        {"Preferences.DefaultClef", "-1", &ControlFlags::defaultClef, 0},
-        {"Preferences.DefaultClef", "0", &ControlFlags::defaultClef, 0},
-        {"Notes.CrotchetHead", "41", &ControlFlags::crotchetHead, 0},
-        {"Notes.CrotchetHead", "227", &ControlFlags::crotchetHead, 0},
-        {"Notes.CrotchetHead", "181", &ControlFlags::crotchetHead, 0},
-        {"Notes.MinimHead", "-98", &ControlFlags::minimHead, 0},
-        {"Notes.MinimHead", "abc", &ControlFlags::minimHead, 98},
+    for (const auto& c : {ClefCase{"7", 0}, ClefCase{"-1", 0}, ClefCase{"6", 6}}) {
+        FakeConfig config;
+        config.values["Preferences.DefaultClef"] = c.text;
+        EXPECT_EQ(ControlFlags(config).defaultClef, c.expected) << c.text;
+    }
+
+    using S = qs::SymbolIndex;
+    struct HeadCase {
+        const char* key;
+        const char* text;
+        S ControlFlags::*field;
+        S expected;
     };
-    for (const auto& c : cases) {
+    const HeadCase heads[] = {
+        {"Notes.CrotchetHead", "41", &ControlFlags::crotchetHead, S::Undefined},
+        {"Notes.CrotchetHead", "99", &ControlFlags::crotchetHead, S::CROTCHETHEAD},
+        {"Notes.DrumHead", "110", &ControlFlags::drumHead, S::FLAT},
+        {"Notes.BreveHead", "226", &ControlFlags::breveHead, S::DD_MINIMREST},
+        {"Notes.SemiBreveHead", "181", &ControlFlags::semiBreveHead, S::Undefined},
+        {"Notes.MinimHead", "abc", &ControlFlags::minimHead, S::MINIMHEAD},
+    };
+    for (const auto& c : heads) {
         FakeConfig config;
         config.values[c.key] = c.text;
         EXPECT_EQ(ControlFlags(config).*c.field, c.expected) << c.key << " = " << c.text;
+    }
+}
+
+TEST(ControlFlags, DefaultKeySignatureIsReadByName)
+{
+    struct Case {
+        const char* text;
+        qs::KeySigType expected;
+    };
+    const Case cases[] = {
+        {"A Major/F# Minor", qs::KeySigType::AMajor},
+        {"FSharp Minor", qs::KeySigType::AMajor},
+        {"b flat major/g minor", qs::KeySigType::CMajor},
+        {"Invalid", qs::KeySigType::CMajor},
+    };
+    for (const auto& c : cases) {
+        FakeConfig config;
+        config.values["Defaults.KeySignature"] = c.text;
+        EXPECT_EQ(ControlFlags(config).defaultKeySig, c.expected) << c.text;
     }
 }
 

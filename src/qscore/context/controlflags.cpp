@@ -1,6 +1,7 @@
 #include "qscore/context/controlflags.h"
 
 #include "qscore/context/iconfig.h"
+#include "qscore/song/keysignames.h"
 
 namespace qs {
 
@@ -20,28 +21,23 @@ void Read(const IConfig& config, const char* key, geom::Point<int>& field)
 
 constexpr int kClefCount = 7;
 
+// A number that is no sign of the music font becomes Undefined (draws nothing).
+void ReadNoteHead(const IConfig& config, const char* key, SymbolIndex& field)
+{
+    field = SymbolIndexToDefaultChar(config.GetInt(key, static_cast<int>(field)));
+}
+
+// "Invalid" names no key a new song could start in.
+KeySigType ReadKeySig(const IConfig& config, const char* key, KeySigType def)
+{
+    const KeySigType read = KeySigTypeFromName(config.GetString(key, KeySigNameFromType(def)));
+    return read == KeySigType::Invalid ? def : read;
+}
+
 int ValidClef(int clef)
 {
     return static_cast<unsigned>(clef) < static_cast<unsigned>(kClefCount) ? clef : 0;
 }
-
-// The glyph codes of the music font; any other number draws nothing.
-bool IsGlyphCode(int code)
-{
-    struct Range {
-        int first;
-        int last;
-    };
-    static constexpr Range kGlyphs[]{{34, 40},   {45, 45},   {47, 62},   {65, 82},   {96, 126},
-                                     {130, 140}, {145, 156}, {160, 171}, {180, 180}, {182, 183},
-                                     {190, 190}, {210, 226}};
-    for (const auto& r : kGlyphs) {
-        if (code >= r.first && code <= r.last) return true;
-    }
-    return false;
-}
-
-int ValidGlyph(int code) { return IsGlyphCode(code) ? code : 0; }
 
 // Device numbers were always stored unsigned; keep the stored form.
 void WriteDevice(IConfig& config, const char* key, int device)
@@ -142,13 +138,11 @@ void ControlFlags::ReadDisplaySettings(const IConfig& config)
 
 void ControlFlags::ReadNoteHeads(const IConfig& config)
 {
-    for (auto [key, field] : {std::pair{"Notes.DrumHead", &drumHead}, std::pair{"Notes.BreveHead", &breveHead},
-                              std::pair{"Notes.SemiBreveHead", &semiBreveHead},
-                              std::pair{"Notes.MinimHead", &minimHead},
-                              std::pair{"Notes.CrotchetHead", &crotchetHead}}) {
-        Read(config, key, *field);
-        *field = ValidGlyph(*field);
-    }
+    ReadNoteHead(config, "Notes.DrumHead", drumHead);
+    ReadNoteHead(config, "Notes.BreveHead", breveHead);
+    ReadNoteHead(config, "Notes.SemiBreveHead", semiBreveHead);
+    ReadNoteHead(config, "Notes.MinimHead", minimHead);
+    ReadNoteHead(config, "Notes.CrotchetHead", crotchetHead);
 }
 
 void ControlFlags::ReadDefaults(const IConfig& config)
@@ -158,7 +152,7 @@ void ControlFlags::ReadDefaults(const IConfig& config)
     Read(config, "Defaults.TimeSig.Denominator", defaultDenominator);
     Read(config, "Defaults.MusicFontName", musicFontName);
     Read(config, "Defaults.MusicFontName2", musicFontName2);
-    // KEYSIG: stored by name; converted once the key-signature names are shared.
+    defaultKeySig = ReadKeySig(config, "Defaults.KeySignature", defaultKeySig);
 }
 
 void ControlFlags::ReadMetaFileSizes(const IConfig& config)

@@ -5,6 +5,7 @@
 
 #include "common/geom/point.h"
 #include "common/keysigtype.h"
+#include "qscleancore/symbolindex.h"
 #include "qscore/context/icontrolflags.h"
 
 namespace qs {
@@ -56,18 +57,18 @@ public:
     bool writeVelocityChanges{true};
     int defaultTrackVelocity{127};
     int defaultNoteVelocity{96};
-    int defaultClef{0};
+    int defaultClef{0}; // a clef type, 0..6
     bool useMidiForNoteComparison{false};
     int roundNote{0};
     bool cheat{false};
     bool useVariableVelocity{true};
     bool useTemplates{true};
     bool verticalLineFix{true};
-    int drumHead{100};
-    int breveHead{96};
-    int semiBreveHead{97};
-    int minimHead{98};
-    int crotchetHead{99};
+    SymbolIndex drumHead{SymbolIndex::DRUMHEAD};
+    SymbolIndex breveHead{SymbolIndex::BREVEHEAD};
+    SymbolIndex semiBreveHead{SymbolIndex::SEMIBREVEHEAD};
+    SymbolIndex minimHead{SymbolIndex::MINIMHEAD};
+    SymbolIndex crotchetHead{SymbolIndex::CROTCHETHEAD};
     bool speedRecord{false};
     int showTab{3};
     int staveDefaultDistance{16};

@@ -1,13 +1,13 @@
 #include "qscore/context/filtersets.h"
 
 #include <array>
-#include <iostream>
 #include <stdexcept>
 #include <string_view>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "common/logger.h"
 #include "common/parsehelpers.h"
 #include "qscore/context/iconfig.h"
 
@@ -29,7 +29,7 @@ std::bitset<N> ParseBits(std::string_view text)
 
 void WarnBadSetting(const std::string& key, const std::string& text, const std::exception& e)
 {
-    std::clog << fmt::format("setting {} holds \"{}\": {}; using the default\n", key, text, e.what());
+    QS_LOG(warning) << fmt::format("setting {} holds \"{}\": {}; using the default", key, text, e.what());
 }
 
 template <std::size_t N>
