@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/context/config.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/qscontext.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tempfolder.h"
+
+namespace qs {
+namespace {
+
+TEST(QSContextConfigFile, FlagsComeFromTheFileAndGoBackAtExit)
+{
+    test::TempFolder folder;
+    const auto path = folder / "Quillstave.config";
+    test::WriteFileBytes(path, "Play\n{\n    Device 4\n}\n");
+    {
+        QSContext context;
+        context.KeepConfig(std::make_shared<Config>(nullptr), path);
+        context.SetupControlFlags();
+        EXPECT_EQ(context.GetControlFlags()->playerDevice, 4);
+
+        auto changed = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        changed->notePlayerDevice = 2;
+        context.SetControlFlags(changed);
+    }
+    Config reread(nullptr);
+    QSContext check;
+    check.KeepConfig(std::shared_ptr<Config>(&reread, [](Config*) {}), path);
+    check.SetupControlFlags();
+    EXPECT_EQ(check.GetControlFlags()->playerDevice, 4);
+    EXPECT_EQ(check.GetControlFlags()->notePlayerDevice, 2);
+    EXPECT_EQ(reread.GetInt("NotePlayer.Device", -1), 2);
+}
+
+TEST(QSContextConfigFile, AnUnreadableFileIsNeverOverwritten)
+{
+    test::TempFolder folder;
+    const auto path = folder / "Quillstave.config";
+    const std::string damaged = "Play\n{\n    Device 4\n";
+    test::WriteFileBytes(path, damaged);
+    {
+        test::LogCapture log;
+        QSContext context;
+        context.KeepConfig(std::make_shared<Config>(nullptr), path);
+        context.SetupControlFlags();
+        EXPECT_EQ(context.GetControlFlags()->playerDevice, 0);
+        EXPECT_FALSE(log.Records().empty());
+    }
+    EXPECT_EQ(test::ReadFileBytes(path), damaged);
+}
+
+} // namespace
+} // namespace qs
