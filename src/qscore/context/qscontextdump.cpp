@@ -89,9 +89,9 @@ std::string PlayerStatusName(PlayerStatus status)
     return EnumName(status, kNames);
 }
 
-std::string HeadName(int glyph)
+std::string HeadName(SymbolIndex glyph)
 {
-    std::string name = SymbolIndexToString(static_cast<SymbolIndex>(glyph));
+    std::string name = SymbolIndexToString(glyph);
     for (char& c : name) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
