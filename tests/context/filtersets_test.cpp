@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fakeconfig.h"
+#include "testsupport/logcapture.h"
 #include "qscore/context/filtersets.h"
 
 namespace {
@@ -125,7 +126,15 @@ TEST(FilterSets, DamagedValueFallsBackToItsDefaultAndLoadingGoesOn)
     config.values["Filters.Record.Flags"] = "11";
 
     FilterSets sets;
+    const qs::test::LogCapture log;
     EXPECT_NO_THROW(qs::LoadFilters(config, sets));
+    const auto records = log.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].severity, logger::warning);
+    EXPECT_EQ(records[0].message,
+              "setting Filters.FileIn.Flags holds \"" + std::string(30, '0') +
+                  "x\": invalid bitset char; using the default");
+    EXPECT_NE(records[1].message.find("Filters.Merge.ControlChanges"), std::string::npos);
     ASSERT_EQ(sets.size(), 8u);
     EXPECT_EQ(sets[qs::FilterList::FileIn].flags, Filter::kDefaultFlags);
     EXPECT_TRUE(sets[qs::FilterList::FileIn].controlChanges.all());

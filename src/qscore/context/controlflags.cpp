@@ -19,8 +19,6 @@ void Read(const IConfig& config, const char* key, geom::Point<int>& field)
     field = config.GetPoint(key, field);
 }
 
-constexpr int kClefCount = 7;
-
 // A number that is no sign of the music font becomes Undefined (draws nothing).
 void ReadNoteHead(const IConfig& config, const char* key, SymbolIndex& field)
 {
@@ -33,6 +31,9 @@ KeySigType ReadKeySig(const IConfig& config, const char* key, KeySigType def)
     const KeySigType read = KeySigTypeFromName(config.GetString(key, KeySigNameFromType(def)));
     return read == KeySigType::Invalid ? def : read;
 }
+
+// Treble to barber-shop bass.
+constexpr int kClefCount = 7;
 
 int ValidClef(int clef)
 {
