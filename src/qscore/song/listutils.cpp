@@ -1,0 +1,129 @@
+#include "qscore/song/listutils.h"
+
+#include "common/actiontype.h"
+#include "common/logger.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/undorecords.h"
+
+namespace qs::bl {
+
+namespace {
+
+bool Matches(const MusicObjectImpl& candidate, const MusicObjectImpl& object)
+{
+    return candidate.GetTick() == object.GetTick() && candidate.GetObjectType() == object.GetObjectType()
+           && candidate.GetStave() == object.GetStave();
+}
+
+// The matching object takes the new object's data and id; the new one is not filed.
+std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList::iterator match, IPersistable& object)
+{
+    auto existing = std::dynamic_pointer_cast<MusicObjectImpl>(match->second);
+    if (!existing) {
+        QS_LOG(error) << "converting IPersistable to MusicObjectImpl";
+        return nullptr;
+    }
+    existing->BuildUndoObject();
+    object.SetId(existing->GetId());
+    existing->CopyFrom(object);
+    return existing;
+}
+
+} // namespace
+
+int ListUtils::Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
+                      const std::shared_ptr<IPersistable>& object)
+{
+    const int id = GiveObjectId(*object);
+    list.insert(object->GetKey(), object);
+    notifier.Notify(ActionType::Added, object.get());
+    RegisterAddedIfNeeded(undoManager, object);
+    return id;
+}
+
+ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistable& object)
+{
+    const auto* score = dynamic_cast<const MusicObjectImpl*>(&object);
+    if (score == nullptr) {
+        return list.end();
+    }
+    auto matches = [score](const ObjectList::value_type& entry) {
+        const auto* candidate = dynamic_cast<const MusicObjectImpl*>(entry.second.get());
+        return candidate != nullptr && Matches(*candidate, *score);
+    };
+    auto [first, last] = list.equal_range(object.GetKey());
+    for (auto it = first; it != last; ++it) {
+        if (matches(*it)) {
+            return it;
+        }
+    }
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (matches(*it)) {
+            return it;
+        }
+    }
+    return list.end();
+}
+
+std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& notifier,
+                                                   IUndoManager& undoManager,
+                                                   const std::shared_ptr<IPersistable>& object,
+                                                   ShouldDelete shouldDelete)
+{
+    if (!std::dynamic_pointer_cast<MusicObjectImpl>(object)) {
+        return nullptr;
+    }
+    if (shouldDelete == ShouldDelete::Yes && !list.empty()) {
+        auto match = FindMatching(list, *object);
+        if (match != list.end()) {
+            return TakeOverMatching(match, *object);
+        }
+    }
+    Insert(list, notifier, undoManager, object);
+    return object;
+}
+
+int ListUtils::Add(ObjectList& list, const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete)
+{
+    const int id = GiveObjectId(*object);
+    if (shouldDelete == ShouldDelete::Yes) {
+        auto match = FindMatching(list, *object);
+        if (match != list.end()) {
+            return TakeOverMatching(match, *object) ? id : 0;
+        }
+    }
+    list.insert(object->GetKey(), object);
+    return id;
+}
+
+int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
+                      const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete)
+{
+    if (!object) {
+        return 0;
+    }
+    std::shared_ptr<IPersistable> forUndo;
+    if (undoManager.IsEnabled()) {
+        if (auto score = std::dynamic_pointer_cast<MusicObjectImpl>(object)) {
+            forUndo = object;
+            score->Disconnect();
+            if (shouldDelete == ShouldDelete::No) {
+                QS_LOG(error) << "Detach" << 358 << " " << 453;
+            }
+        }
+    }
+    auto entry = list.FindObject(object.get(), object->GetKey());
+    if (entry == list.end()) {
+        return 0;
+    }
+    notifier.Notify(ActionType::Deleted, object.get());
+    list.erase(entry);
+    if (forUndo) {
+        RegisterRemoved(undoManager, forUndo);
+    }
+    return 1;
+}
+
+} // namespace qs::bl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/song/objectlist.h"
+#include "qscore/song/shoulddelete.h"
+
+namespace qs {
+class INotifier;
+class IPersistable;
+class IUndoManager;
+} // namespace qs
+
+namespace qs::bl {
+
+// The work on the song's tick-keyed lists: filing, replacing and detaching
+// objects with their ids, notifications and undo records.
+class ListUtils {
+public:
+    // Files the object after every entry with an equal key, announces it and
+    // records the addition. Returns the id given, or 0 when it had one.
+    static int Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
+                      const std::shared_ptr<IPersistable>& object);
+    // As Insert, but with ShouldDelete::Yes a matching object (same tick, type
+    // and stave) takes the new object's data instead. Returns the object that is
+    // in the list afterwards, or empty for an object that is not a score object.
+    static std::shared_ptr<const IPersistable> Add(ObjectList& list, INotifier& notifier,
+                                                   IUndoManager& undoManager,
+                                                   const std::shared_ptr<IPersistable>& object,
+                                                   ShouldDelete shouldDelete);
+    // For the file readers: files without announcing and without undo record.
+    // Returns the id given, or 0.
+    static int Add(ObjectList& list, const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);
+    // Removes this very object, announcing the removal and recording it.
+    // Returns 1 when it was found, else 0.
+    static int Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
+                      const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);
+    // The first entry with the object's tick, type and stave: among equal keys
+    // first, then through the whole list. end() when there is none.
+    static ObjectList::iterator FindMatching(ObjectList& list, const IPersistable& object);
+};
+
+} // namespace qs::bl

@@ -1,0 +1,80 @@
+#include "qscore/song/newsong.h"
+
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/listutils.h"
+#include "qscore/song/song.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kAllSteps = 0xFFFF;
+constexpr int kClearPageStep = 0x10;
+constexpr int kAddTimeAndTempoStep = 0x20;
+constexpr int kFirstPageStep = 0x40;
+constexpr int kNewSongTempo = 120;
+constexpr int kNewSongLineGap = 100;
+constexpr int kNewSongWidthFactor = 100;
+
+void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
+{
+    INotifier* notifier = context.GetNotifier();
+    IUndoManager* undoManager = context.GetUndoManager();
+    auto timeSig = MakeTimeSig(&context, song, notifier, undoManager, 0, 4, 4, false);
+    auto tempo = MakeTempo(&context, song, notifier, undoManager, 0, kNewSongTempo);
+    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
+    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, tempo, ShouldDelete::Yes);
+}
+
+} // namespace
+
+void InitNewSong(IQSContext& context, const NewSongView& view)
+{
+    const auto config = context.GetConfig();
+    const int steps = config->GetInt("Debug.FileNewTest", kAllSteps);
+
+    auto song = MakeSong(&context, context.GetNotifier(), context.GetUndoManager(), *config,
+                         context.GetCrotchetDuration());
+    context.SetSong(song);
+
+    if ((steps & kClearPageStep) != 0) {
+        if (DisplayList* displayList = context.GetDisplayList()) {
+            displayList->flush();
+        }
+        if (Layout* layout = context.GetLayout()) {
+            layout->ClearRulers();
+        }
+    }
+    if (PageDetails* pages = context.GetPageDetails()) {
+        pages->Clear();
+    }
+    if ((steps & kAddTimeAndTempoStep) != 0) {
+        AddTimeAndTempo(context, song);
+    }
+    if ((steps & kFirstPageStep) != 0) {
+        context.SetCurrentPage(1);
+    }
+
+    context.SetSongTitle("Untitled Composition");
+    context.SetComposer("");
+    context.SetUserString1("");
+    context.SetUserString2("");
+    context.SetUserString3("");
+    context.SetCopyright("");
+
+    view.zoomScale = 1.0;
+    if (config->GetBool("Files.ReadDivisionSetting", true)) {
+        view.lineGap = kNewSongLineGap;
+        view.widthFactor = kNewSongWidthFactor;
+        context.SetTicksPerDivision(context.GetCrotchetDuration());
+    }
+    view.staveTitlePosition = StaveTitlePositionFromName(config->GetString("Layout.StaveTitlePosition", "Above"));
+}
+
+} // namespace qs

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/musictypes.h"
+#include "common/outputdevicetype.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+class IDisplayable;
+class IQSContext;
+
+using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
+
+// The (first, last) tick of the context's current page; (0, 0) for a page
+// number outside the page details.
+[[nodiscard]] std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context);
+
+// Every display object of the current page: staves, global marks, each
+// track's objects with its texts, then the placed markers.
+[[nodiscard]] DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const ObjectList& globalList,
+                                              const TrackVector& tracks, OutputDeviceType output,
+                                              const TextMeasure& measure);
+
+// The display objects of the global marks whose tick lies in the page's range.
+[[nodiscard]] DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, OutputDeviceType output,
+                                                         const std::pair<Tick, Tick>& pageRange);
+
+// The display objects of one list's objects up to the end of the current page,
+// on the given track (any track when empty) and on staves shown on this output.
+[[nodiscard]] DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list,
+                                                       OutputDeviceType output, const std::shared_ptr<Track>& track);
+
+} // namespace qs

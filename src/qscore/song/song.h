@@ -1,0 +1,145 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+class IConfig;
+class INotifier;
+class IUndoManager;
+
+// The song document: owns the staves, tracks and score objects of one piece,
+// the selection, the numbering settings and the play and record markers.
+class Song final : public ISong, public std::enable_shared_from_this<Song> {
+public:
+    Song(IQSContext* context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+         Tick crotchetDuration);
+    ~Song() override;
+    Song(const Song&) = delete;
+    Song& operator=(const Song&) = delete;
+
+    // IPersistable: the song is the root and is never filed anywhere.
+    [[nodiscard]] int GetListType() const override;
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] ObjectType GetObjectType() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] unsigned GetKey() const override;
+    [[nodiscard]] bool IsSameObject(const IPersistable& other) const override;
+    [[nodiscard]] int GetId() const override;
+    void SetId(int id) override;
+    [[nodiscard]] int GetLastOpCount() const override;
+    void NotifyRemoved() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] bool IsLastOpCount(int opCount) const override;
+
+    [[nodiscard]] std::shared_ptr<const IPersistable> GetObjectById(int id) const override;
+    void StartNewOperation(const std::string& caption, int mode) override;
+    [[nodiscard]] const SongNumbering& GetNumbering() const override;
+    [[nodiscard]] SongNumbering& GetNumbering() override;
+    void AddPageDisplayObjects(OutputDeviceType output, const TextMeasure& measure) override;
+    void Undo() override;
+    void Redo() override;
+    void ClearUndo() override;
+    void NextOperation() override;
+
+    void SelectAll() override;
+    void DeselectAll() override;
+    void SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch, const std::shared_ptr<Track>& track,
+                       const std::shared_ptr<Stave>& stave, int duration, int patch) override;
+    void SelectStave(const std::shared_ptr<Stave>& stave) override;
+    void DeselectStave(const std::shared_ptr<Stave>& stave) override;
+    void ClearSelectionMarks() override;
+    void MarkSelectedTracksAndStaves() override;
+    void MarkTracksOfSelection() override;
+    void UnmarkTracksOfSelection() override;
+    void MarkStavesOfSelection() override;
+    void UnmarkStavesOfSelection() override;
+
+    [[nodiscard]] bool IsInSong(const std::shared_ptr<const IPersistable>& object) const override;
+    void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
+    void AddToList(const std::shared_ptr<const IPersistable>& object) override;
+    void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
+
+    [[nodiscard]] int CountObjectsOnStave(const std::shared_ptr<Stave>& stave) const override;
+    [[nodiscard]] int CountObjectsOnTrack(const std::shared_ptr<Track>& track) const override;
+    [[nodiscard]] int CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stave,
+                                         const std::shared_ptr<Track>& track) const override;
+    [[nodiscard]] int CountObjectsOfType(ObjectType type, const std::shared_ptr<Track>& track) const override;
+    [[nodiscard]] int CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stave) const override;
+    [[nodiscard]] int CountObjectsOfType(ObjectType type) const override;
+    [[nodiscard]] int CountPlayableOnStave(const std::shared_ptr<Stave>& stave) const override;
+    [[nodiscard]] int CountPlayableOnTrack(const std::shared_ptr<Track>& track) const override;
+    [[nodiscard]] int SelectListSize() const override;
+    [[nodiscard]] Tick GetSongEnd() const override;
+    [[nodiscard]] Tick GetNotesEnd() const override;
+    [[nodiscard]] Tick GetSongEndWithMarkers() const override;
+    [[nodiscard]] std::optional<Tick> GetFirstTick() const override;
+    [[nodiscard]] Tick GetSelectionStartTick() const override;
+    [[nodiscard]] TrackPitchRange GetTrackPitchRange(const std::shared_ptr<Track>& track) const override;
+
+    [[nodiscard]] const ObjectList& GetGlobalList() const override { return m_globalList; }
+    [[nodiscard]] ObjectList& GetGlobalList() override { return m_globalList; }
+    [[nodiscard]] const StaveVector& GetStaves() const override { return m_staves; }
+    [[nodiscard]] StaveVector& GetStaves() override { return m_staves; }
+    [[nodiscard]] const TrackVector& GetTracks() const override { return m_tracks; }
+    [[nodiscard]] TrackVector& GetTracks() override { return m_tracks; }
+    [[nodiscard]] std::weak_ptr<Track> GetCurrentTrack() const override { return m_currentTrack; }
+    void SetCurrentTrack(const std::shared_ptr<Track>& track) override;
+    [[nodiscard]] const ObjectList& GetNoteList() const override { return m_noteList; }
+    [[nodiscard]] ObjectList& GetNoteList() override { return m_noteList; }
+    [[nodiscard]] const ObjectList& GetExtrasList() const override { return m_extrasList; }
+    [[nodiscard]] ObjectList& GetExtrasList() override { return m_extrasList; }
+    [[nodiscard]] const ObjectList& GetKeySigList() const override { return m_keySigList; }
+    [[nodiscard]] ObjectList& GetKeySigList() override { return m_keySigList; }
+    [[nodiscard]] const TextList& GetTextList() const override { return m_textList; }
+    [[nodiscard]] TextList& GetTextList() override { return m_textList; }
+    [[nodiscard]] const ISelectList& GetSelectList() const override { return *m_selectList; }
+    [[nodiscard]] ISelectList& GetSelectList() override { return *m_selectList; }
+    [[nodiscard]] Tick GetCrotchetDuration() const override { return m_crotchetDuration; }
+    [[nodiscard]] const SongMarkers& GetMarkers() const override { return *m_markers; }
+    [[nodiscard]] SongMarkers& GetMarkers() override { return *m_markers; }
+    [[nodiscard]] IQSContext* GetContext() const override { return m_context; }
+
+private:
+    friend std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
+                                          const IConfig& config, Tick crotchetDuration);
+
+    // The multimap of a list kind, or null for kinds that are not tick-keyed.
+    [[nodiscard]] ObjectList* KeyedList(int listType);
+    [[nodiscard]] const ObjectList* KeyedList(int listType) const;
+    void AddToTextList(const std::shared_ptr<IPersistable>& object);
+    void AddStave(const std::shared_ptr<IPersistable>& object);
+    void PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed);
+    void DetachFromTextList(const std::shared_ptr<IPersistable>& object);
+    void DetachStave(const std::shared_ptr<IPersistable>& object);
+    void RebuildWholePage();
+    void MarkTracksOrStavesOfSelection(bool tracks, bool mark);
+    // Replays one undo or redo step with recording switched off.
+    void Replay(bool redo);
+
+    IQSContext* m_context;
+    INotifier* m_notifier;
+    IUndoManager* m_undoManager;
+    StaveVector m_staves;
+    TrackVector m_tracks;
+    std::weak_ptr<Track> m_currentTrack;
+    ObjectList m_noteList;
+    ObjectList m_extrasList;
+    ObjectList m_keySigList;
+    ObjectList m_globalList;
+    TextList m_textList;
+    std::unique_ptr<ISelectList> m_selectList;
+    std::unique_ptr<SongNumbering> m_numbering;
+    Tick m_crotchetDuration;
+    std::unique_ptr<SongMarkers> m_markers;
+};
+
+// Makes an empty song with its selection and its four unplaced markers.
+[[nodiscard]] std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
+                                             const IConfig& config, Tick crotchetDuration);
+
+} // namespace qs

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+class INotifier;
+class IUndoManager;
+
+// Gives the track an id unless it has one, appends it, records the addition
+// and announces the changed set of tracks.
+void AddTrackWithId(TrackVector& tracks, const std::shared_ptr<Track>& track, INotifier& notifier,
+                    IUndoManager& undoManager);
+
+// Takes the track out, records the removal and announces the changed set of
+// tracks. When the song's current track was this one (or has gone), the first
+// remaining track becomes current, or none.
+void RemoveTrack(TrackVector& tracks, ISong& song, INotifier& notifier, IUndoManager& undoManager,
+                 const std::shared_ptr<Track>& track);
+
+template <typename T>
+[[nodiscard]] std::shared_ptr<T> GetFirst(const std::vector<std::shared_ptr<T>>& items)
+{
+    return items.empty() ? nullptr : items.front();
+}
+
+// The first track whose name equals the name without regard to case.
+[[nodiscard]] std::shared_ptr<Track> FindByName(const TrackVector& tracks, const std::string& name);
+
+// The base (or "Untitled Track" when empty), a blank and the first number from
+// start on that gives a name no track has.
+[[nodiscard]] std::string MakeTrackName(const TrackVector& tracks, const std::string& base, int start);
+
+// True when some track's name equals the name exactly.
+[[nodiscard]] bool TrackNameExists(const TrackVector& tracks, const std::string& name);
+
+// Removes from the song, silently and without undo, every score object the
+// predicate picks, wherever it is filed.
+void FilterObjects(ISong& song, const std::function<bool(const std::shared_ptr<MusicObjectImpl>&)>& predicate);
+
+} // namespace qs

@@ -1,0 +1,279 @@
+#include "common/actiontype.h"
+#include "common/logger.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/listutils.h"
+#include "qscore/song/song.h"
+#include "qscore/song/songbuilder.h"
+#include "qscore/song/songmarkers.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undorecords.h"
+
+namespace qs {
+
+namespace {
+
+enum ListType : int {
+    kNoteList = 1,
+    kExtrasList = 2,
+    kKeySigList = 3,
+    kGlobalList = 4,
+    kTextList = 5,
+    kStaves = 6,
+    kTracks = 7,
+    kMarkers = 8,
+};
+
+// The song's lists share their objects with their callers, who pass them as const.
+std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>& object)
+{
+    return std::const_pointer_cast<IPersistable>(object);
+}
+
+} // namespace
+
+ObjectList* Song::KeyedList(int listType)
+{
+    switch (listType) {
+    case kNoteList:
+        return &m_noteList;
+    case kExtrasList:
+        return &m_extrasList;
+    case kKeySigList:
+        return &m_keySigList;
+    case kGlobalList:
+        return &m_globalList;
+    default:
+        return nullptr;
+    }
+}
+
+const ObjectList* Song::KeyedList(int listType) const
+{
+    return const_cast<Song*>(this)->KeyedList(listType);
+}
+
+void Song::AddToList(const std::shared_ptr<const IPersistable>& object)
+{
+    if (!object) {
+        return;
+    }
+    const int listType = object->GetListType();
+    if (listType == kNoteList || listType == kExtrasList) {
+        bl::ListUtils::Insert(*KeyedList(listType), *m_notifier, *m_undoManager, Mutable(object));
+        return;
+    }
+    // Clefs, signatures and the global marks replace one of their kind at the
+    // same tick and stave rather than stacking up.
+    AddToList(object, listType == kKeySigList || listType == kGlobalList ? ShouldDelete::Yes : ShouldDelete::No);
+}
+
+void Song::AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete)
+{
+    if (!object) {
+        return;
+    }
+    const int listType = object->GetListType();
+    if (auto* list = KeyedList(listType)) {
+        bl::ListUtils::Add(*list, *m_notifier, *m_undoManager, Mutable(object), shouldDelete);
+        return;
+    }
+    switch (listType) {
+    case kTextList:
+        AddToTextList(Mutable(object));
+        break;
+    case kStaves:
+        AddStave(Mutable(object));
+        break;
+    case kTracks:
+        if (auto track = std::dynamic_pointer_cast<Track>(Mutable(object))) {
+            AddTrackWithId(m_tracks, track, *m_notifier, *m_undoManager);
+        }
+        break;
+    case kMarkers:
+        PlaceMarker(Mutable(object), true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Song::AddToTextList(const std::shared_ptr<IPersistable>& object)
+{
+    auto text = std::dynamic_pointer_cast<MusicObjectImpl>(object);
+    if (!text) {
+        QS_LOG(error) << "attempted to add invalid object type " << object->GetTypeName() << " to text list";
+        return;
+    }
+    GiveObjectId(*text);
+    m_textList.push_back(text);
+    m_notifier->Notify(ActionType::Added, object.get());
+    RegisterAddedIfNeeded(*m_undoManager, object);
+}
+
+void Song::AddStave(const std::shared_ptr<IPersistable>& object)
+{
+    auto stave = std::dynamic_pointer_cast<Stave>(object);
+    if (!stave) {
+        return;
+    }
+    StaveList::AddStave(m_staves, stave, m_notifier);
+    RegisterAddedIfNeeded(*m_undoManager, object);
+}
+
+void Song::PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed)
+{
+    auto marker = m_markers->GetMarkerById(object->GetId());
+    if (!marker) {
+        return;
+    }
+    m_markers->SetPlaced(marker->GetMarkerKind(), placed);
+    m_notifier->Notify(placed ? ActionType::Added : ActionType::Deleted, marker.get());
+}
+
+void Song::DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete)
+{
+    if (!object) {
+        return;
+    }
+    const int listType = object->GetListType();
+    if (auto* list = KeyedList(listType)) {
+        bl::ListUtils::Detach(*list, *m_notifier, *m_undoManager, Mutable(object), shouldDelete);
+        return;
+    }
+    switch (listType) {
+    case kTextList:
+        DetachFromTextList(Mutable(object));
+        break;
+    case kStaves:
+        DetachStave(Mutable(object));
+        break;
+    case kTracks:
+        if (auto track = std::dynamic_pointer_cast<Track>(Mutable(object))) {
+            RemoveTrack(m_tracks, *this, *m_notifier, *m_undoManager, track);
+            RebuildWholePage();
+        }
+        break;
+    case kMarkers:
+        PlaceMarker(Mutable(object), false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Song::DetachFromTextList(const std::shared_ptr<IPersistable>& object)
+{
+    if (!std::dynamic_pointer_cast<MusicObjectImpl>(object)) {
+        QS_LOG(error) << "attempted to remove invalid object type " << object->GetTypeName() << " from text list";
+        return;
+    }
+    const int id = object->GetId();
+    auto found = std::ranges::find_if(m_textList, [id](const auto& text) { return text && text->GetId() == id; });
+    if (found == m_textList.end()) {
+        return;
+    }
+    std::shared_ptr<IPersistable> text = *found;
+    m_notifier->Notify(ActionType::Deleted, text.get());
+    RegisterRemoved(*m_undoManager, text);
+    m_textList.erase(found);
+}
+
+void Song::DetachStave(const std::shared_ptr<IPersistable>& object)
+{
+    auto stave = std::dynamic_pointer_cast<Stave>(object);
+    if (!stave) {
+        return;
+    }
+    if (m_undoManager->IsEnabled()) {
+        RegisterRemoved(*m_undoManager, object);
+    }
+    if (std::erase(m_staves, stave) > 0) {
+        m_notifier->Notify(SignalType::Repaint);
+    }
+    RebuildWholePage();
+}
+
+void Song::RebuildWholePage()
+{
+    // The page window answers the plain redraw signal by repainting, and a
+    // marked display list makes that repaint lay the page out afresh.
+    if (DisplayList* displayList = m_context != nullptr ? m_context->GetDisplayList() : nullptr) {
+        displayList->SetRebuild(true);
+    }
+    m_notifier->Notify(SignalType::Repaint);
+}
+
+bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
+{
+    if (!object) {
+        return false;
+    }
+    const int listType = object->GetListType();
+    if (const auto* list = KeyedList(listType)) {
+        return list->count(object->GetKey()) > 0 || list->FindObject(object.get(), object->GetKey()) != list->end();
+    }
+    switch (listType) {
+    case kTextList: {
+        const int id = object->GetId();
+        return std::ranges::any_of(m_textList, [id](const auto& text) { return text && text->GetId() == id; });
+    }
+    case kStaves: {
+        const auto* stave = dynamic_cast<const Stave*>(object.get());
+        return stave != nullptr && StaveList::FindByName(m_staves, stave->GetName()) != nullptr;
+    }
+    case kTracks:
+        return std::ranges::any_of(m_tracks, [&](const auto& track) { return track.get() == object.get(); });
+    case kMarkers: {
+        const auto* marker = dynamic_cast<const PlayMarker*>(object.get());
+        return marker != nullptr && m_markers->IsPlaced(marker->GetMarkerKind());
+    }
+    default:
+        return false;
+    }
+}
+
+std::shared_ptr<const IPersistable> Song::GetObjectById(int id) const
+{
+    QS_LOG(debug) << "looking for object with id " << id;
+    for (const ObjectList* list : {&m_noteList, &m_extrasList, &m_keySigList, &m_globalList}) {
+        auto found = list->FindById(id);
+        if (found != list->end()) {
+            return found->second;
+        }
+    }
+    // Staves, tracks, texts and markers are few: a walk is cheap.
+    auto hasId = [id](const auto& object) { return object && object->GetId() == id; };
+    if (auto stave = std::ranges::find_if(m_staves, hasId); stave != m_staves.end()) {
+        return *stave;
+    }
+    if (auto track = std::ranges::find_if(m_tracks, hasId); track != m_tracks.end()) {
+        return *track;
+    }
+    if (auto text = std::ranges::find_if(m_textList, hasId); text != m_textList.end()) {
+        return *text;
+    }
+    if (auto marker = m_markers->GetMarkerById(id)) {
+        return marker;
+    }
+    QS_LOG(debug) << "object not found";
+    return nullptr;
+}
+
+void Song::SetCurrentTrack(const std::shared_ptr<Track>& track)
+{
+    if (track == m_currentTrack.lock()) {
+        return;
+    }
+    m_currentTrack = track;
+    m_notifier->Notify(std::string("CurrentTrack"), track ? track->GetName() : std::string());
+}
+
+} // namespace qs

@@ -1,0 +1,67 @@
+#include "qscore/song/songmarkers.h"
+
+#include <algorithm>
+
+#include "qscore/song/undorecords.h"
+
+namespace qs {
+
+SongMarkers::SongMarkers(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier,
+                         IUndoManager* undoManager)
+{
+    for (std::size_t slot = 0; slot < kOrder.size(); ++slot) {
+        m_markers[slot] = MakePlayMarker(context, song, notifier, undoManager, -1, kOrder[slot]);
+    }
+    for (const auto& marker : m_markers) {
+        GiveObjectId(*marker);
+    }
+}
+
+std::size_t SongMarkers::Slot(PlayMarkerKind kind)
+{
+    return static_cast<std::size_t>(std::ranges::find(kOrder, kind) - kOrder.begin());
+}
+
+std::shared_ptr<PlayMarker> SongMarkers::GetMarkerById(int id) const
+{
+    auto found = std::ranges::find_if(m_markers, [id](const auto& marker) { return marker->GetId() == id; });
+    return found != m_markers.end() ? *found : nullptr;
+}
+
+const std::shared_ptr<PlayMarker>& SongMarkers::GetMarker(PlayMarkerKind kind) const
+{
+    return m_markers.at(Slot(kind));
+}
+
+void SongMarkers::SetPlaced(PlayMarkerKind kind, bool placed)
+{
+    const auto slot = Slot(kind);
+    if (slot < m_placed.size()) {
+        m_placed[slot] = placed;
+    }
+}
+
+bool SongMarkers::IsPlaced(PlayMarkerKind kind) const
+{
+    const auto slot = Slot(kind);
+    return slot < m_placed.size() && m_placed[slot];
+}
+
+Tick SongMarkers::GetPlacedTick(PlayMarkerKind kind) const
+{
+    return IsPlaced(kind) ? GetMarker(kind)->GetTick() : -1;
+}
+
+std::vector<std::shared_ptr<IDisplayable>> SongMarkers::CreateDisplayObjects(OutputDeviceType output) const
+{
+    std::vector<std::shared_ptr<IDisplayable>> result;
+    for (std::size_t slot = 0; slot < m_markers.size(); ++slot) {
+        if (m_placed[slot] && m_markers[slot]->GetTick() != -1) {
+            auto objects = m_markers[slot]->CreateDisplayObjects(output);
+            result.insert(result.end(), objects.begin(), objects.end());
+        }
+    }
+    return result;
+}
+
+} // namespace qs

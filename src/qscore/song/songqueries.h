@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "common/musictypes.h"
+#include "common/objecttype.h"
+#include "qscore/song/objectlist.h"
+
+namespace qs {
+
+class IQSContext;
+class Stave;
+class Track;
+
+// Counts the score objects of one list of the given type on the stave and
+// track (either may be empty for any). After-touch counts the entries the
+// notes hold; Rest and OrnamentAlt split the ornaments into rests and others.
+[[nodiscard]] int CountInList(const ObjectList& list, ObjectType type, const std::shared_ptr<Stave>& stave,
+                              const std::shared_ptr<Track>& track);
+[[nodiscard]] int CountOnStaveInList(const ObjectList& list, const std::shared_ptr<Stave>& stave);
+[[nodiscard]] int CountOnTrackInList(const ObjectList& list, const std::shared_ptr<Track>& track);
+
+// Maps every note's patch through the record-patch list. A note without a
+// patch, or with one outside the list, keeps it.
+void TranslatePatchesOfNotes(const IQSContext& context, const ObjectList& noteList);
+
+// The tick of the end-of-song mark that ends the song, or -1 when there is none.
+[[nodiscard]] Tick FindEndOfSongTick(const ObjectList& globalList);
+
+} // namespace qs
