@@ -135,6 +135,31 @@ TEST(ImageDc, CellAndCharacterHeightsFollowTheSignOfTheFontHeight)
     EXPECT_NEAR(character.height - character.internalLeading, 400, 2);
 }
 
+TEST(ImageDc, KnowsTheDeviceAreaItDrewOn)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    EXPECT_FALSE(dc.GetDrawnBounds());
+    MapPageUnits(dc);
+    dc.SetViewportOrg({10, 10});
+    dc.SelectPen(Pen::Null());
+    dc.SelectBrush(Brush::Black());
+    dc.Rectangle(R(0, 0, 1270, 635)); // 96 by 48 pixels at (10, 10)
+    dc.SelectClipRect(R(0, 0, 2540, 1270));
+    dc.Ellipse(R(0, 0, 5000, 5000)); // clipped to (10, 10)-(202, 106), the image ends at 200
+    const auto drawn = dc.GetDrawnBounds();
+    ASSERT_TRUE(drawn);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!IsWhite(image, x, y)) {
+                ASSERT_TRUE(drawn->Contains({x, y})) << x << "," << y;
+            }
+    EXPECT_LE(drawn->left, 10);
+    EXPECT_LE(drawn->bottom, 108) << "the clip bounds what was touched";
+    dc.ResetDrawnBounds();
+    EXPECT_FALSE(dc.GetDrawnBounds());
+}
+
 TEST(ImageDc, SavedPixelsPutBackRestoreThePicture)
 {
     QImage image = WhiteImage();

@@ -36,6 +36,7 @@ bool ImageDc::PutPixels(const PixelBlock& block, geom::Point<int> deviceTopLeft)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(deviceTopLeft.x, deviceTopLeft.y), source);
     painter.restore();
+    MarkDrawnDevice(QRect(deviceTopLeft.x, deviceTopLeft.y, block.width, block.height));
     return true;
 }
 

@@ -162,6 +162,7 @@ bool QPainterDc::LineTo(geom::Point<int> p)
     SetPosition(p);
     if (!Prepare(Fill::None)) return IsValid();
     m_painter.drawLine(ToQPoint(from), ToQPoint(p));
+    MarkDrawn(QRectF(ToQPoint(from), ToQPoint(p)).normalized());
     return true;
 }
 
@@ -169,7 +170,9 @@ bool QPainterDc::Polyline(std::span<const geom::Point<int>> points)
 {
     if (points.size() < 2) return false;
     if (!Prepare(Fill::None)) return IsValid();
-    m_painter.drawPolyline(ToQPolygon(points));
+    const QPolygonF polygon = ToQPolygon(points);
+    m_painter.drawPolyline(polygon);
+    MarkDrawn(polygon.boundingRect());
     return true;
 }
 
@@ -177,7 +180,9 @@ bool QPainterDc::Polygon(std::span<const geom::Point<int>> points)
 {
     if (points.size() < 2) return false;
     if (!Prepare(Fill::Brush)) return IsValid();
-    m_painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+    const QPolygonF polygon = ToQPolygon(points);
+    m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+    MarkDrawn(polygon.boundingRect());
     return true;
 }
 
@@ -185,6 +190,7 @@ bool QPainterDc::Rectangle(const geom::Rect<int>& rect)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
     m_painter.drawRect(ToQRect(rect.Normalized()));
+    MarkDrawn(ToQRect(rect.Normalized()));
     return true;
 }
 
@@ -192,6 +198,7 @@ bool QPainterDc::RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
     m_painter.drawRoundedRect(ToQRect(rect.Normalized()), corner.cx / 2.0, corner.cy / 2.0);
+    MarkDrawn(ToQRect(rect.Normalized()));
     return true;
 }
 
@@ -199,6 +206,7 @@ bool QPainterDc::Ellipse(const geom::Rect<int>& rect)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
     m_painter.drawEllipse(ToQRect(rect.Normalized()));
+    MarkDrawn(ToQRect(rect.Normalized()));
     return true;
 }
 
@@ -213,6 +221,7 @@ bool QPainterDc::Arc(const geom::Rect<int>& rect, geom::Point<int> start, geom::
     const auto& m = State().mapping;
     if (m.ScaleX() * m.ScaleY() < 0) span = -(360.0 - span);
     m_painter.drawArc(box, static_cast<int>(std::lround(from * 16)), static_cast<int>(std::lround(span * 16)));
+    MarkDrawn(box);
     return true;
 }
 
@@ -222,7 +231,10 @@ bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
     ApplyClip();
     m_painter.setTransform(MappingTransform());
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (brush.style == BrushStyle::Solid) m_painter.fillRect(ToQRect(rect.Normalized()), ToQColor(brush.colour));
+    if (brush.style != BrushStyle::Solid) return true;
+    m_painter.setPen(Qt::NoPen);
+    m_painter.fillRect(ToQRect(rect.Normalized()), ToQColor(brush.colour));
+    MarkDrawn(ToQRect(rect.Normalized()));
     return true;
 }
 
@@ -294,7 +306,10 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     const QTransform mapping = MappingTransform();
     if (rect) {
         m_painter.setTransform(mapping);
-        if (options & textout::Opaque) m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
+        if (options & textout::Opaque) {
+            m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
+            MarkDrawn(ToQRect(rect->Normalized()));
+        }
         if (options & textout::Clipped) m_painter.setClipRect(ToQRect(rect->Normalized()), Qt::IntersectClip);
     }
     const QPointF anchor = mapping.map(ToQPoint(p));
@@ -305,6 +320,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     m_painter.setFont(Font());
     m_painter.setPen(ToQColor(GetTextColour()));
     m_painter.drawText(QPointF(x, baseline), string);
+    MarkDrawn(QRectF(x, baseline - ascent, width, ascent + descent));
     m_painter.restore();
 
     if (updateCp) {
@@ -312,6 +328,24 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         SetPosition({p.x + (horizontal == textalign::Left ? advance : 0), p.y});
     }
     return true;
+}
+
+void QPainterDc::MarkDrawn(const QRectF& bounds)
+{
+    // Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
+    const QPen pen = m_painter.pen();
+    const double penWidth = pen.style() == Qt::NoPen ? 0.0 : pen.isCosmetic() ? std::max(1.0, pen.widthF())
+                                                                            : pen.widthF() * m_painter.transform().m11();
+    const double margin = std::fabs(penWidth) / 2 + 1;
+    QRect device = m_painter.transform().mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    if (const auto& clip = State().deviceClip) device &= QRect(clip->left, clip->top, clip->Width(), clip->Height());
+    if (!device.isEmpty()) MarkDrawnDevice(device);
+}
+
+void QPainterDc::MarkDrawnDevice(const QRect& device)
+{
+    const geom::Rect<int> rect{device.left(), device.top(), device.right() + 1, device.bottom() + 1};
+    m_drawn = m_drawn ? m_drawn->Union(rect) : rect;
 }
 
 std::optional<PixelBlock> QPainterDc::GetPixels(const geom::Rect<int>&) const

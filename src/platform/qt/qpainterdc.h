@@ -27,6 +27,10 @@ public:
     // False when painting could not begin on the device; nothing is drawn then.
     bool IsValid() const { return m_painter.isActive(); }
 
+    // The device area drawn on so far (device units), for the window to update.
+    std::optional<geom::Rect<int>> GetDrawnBounds() const { return m_drawn; }
+    void ResetDrawnBounds() { m_drawn.reset(); }
+
     Technology GetTechnology() const override { return m_technology; }
     geom::Size<int> GetDeviceSize() const override;
 
@@ -50,6 +54,9 @@ protected:
     QPainter& Painter() { return m_painter; }
     // Ends painting, for devices that must be finished before they are used.
     void End();
+    // Adds what was just drawn: bounds in the painter's current coordinates.
+    void MarkDrawn(const QRectF& bounds);
+    void MarkDrawnDevice(const QRect& device);
 
 private:
     enum class Fill { None, Brush };
@@ -68,6 +75,7 @@ private:
     std::optional<std::optional<geom::Rect<int>>> m_appliedClip;
     mutable std::optional<qs::LogFont> m_fontFor;
     mutable QFont m_font;
+    std::optional<geom::Rect<int>> m_drawn;
 };
 
 } // namespace platform::qt
