@@ -7,8 +7,8 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/display/symboldefinition.h"
+#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
-#include "qscore/markings/guitartabdefinition.h"
 
 namespace qs {
 namespace {
@@ -170,8 +170,8 @@ TEST(QSContextDump, ListsAndChosenEntriesAreJoined)
     symbol->xOffset = -3;
     context.GetSymbols().push_back(symbol);
     context.GetSymbols().push_back(symbol);
-    auto tab = std::make_shared<GuitarTabDefinition>(0, "Am", "A minor");
-    tab->Append("x02210");
+    auto tab = std::make_shared<GuitarTabDefinition>("Am", "A minor", "");
+    tab->AddRowFromText("|-|-|-|-|-|");
     context.GetGuitarTabs().push_back(tab);
     context.SetCurrentSymbol(symbol.get());
     context.SetCurrentGuitarTab(tab.get());

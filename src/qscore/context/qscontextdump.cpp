@@ -12,10 +12,10 @@
 #include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/symboldefinition.h"
+#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
-#include "qscore/markings/guitartabdefinition.h"
 #include "qscore/song/accidentalnames.h"
 #include "qscore/song/keysignames.h"
 #include "qscore/song/notevaluenames.h"
@@ -106,8 +106,8 @@ std::string SymbolText(const SymbolDefinition& symbol)
 
 std::string GuitarTabText(const GuitarTabDefinition& tab)
 {
-    return fmt::format("listingTitle {} displayTitle {} numStrings {} numLines {}", tab.GetName(), tab.GetTitle(),
-                       GuitarTabDefinition::kStringCount, tab.GetLines().size());
+    return fmt::format("listingTitle {} displayTitle {} numStrings {} numLines {}", tab.name, tab.text,
+                       GuitarTabDefinition::kFieldSize, tab.rowCount);
 }
 
 void AddFlags(Report& r, const ControlFlags& f)
