@@ -16,3 +16,17 @@ inline int RoundHalfAwayFromZero(double value)
 }
 
 } // namespace qs
+
+namespace qs {
+
+// The int part, towards zero; values beyond the int range give the nearest
+// end of it, and NaN gives 0.
+inline int TruncateToInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+} // namespace qs

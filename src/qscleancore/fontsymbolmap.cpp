@@ -1,0 +1,101 @@
+#include "qscleancore/fontsymbolmap.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/rounding.h"
+#include "qscleancore/builtinsymbolmap.h"
+#include "qscleancore/jsonfields.h"
+
+namespace qs {
+
+namespace {
+
+std::string QuotedPath(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << path; // quoted, with backslash escapes
+    return text.str();
+}
+
+std::expected<std::string, Error> ReadWholeFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return std::unexpected(Error{1, "not a file"});
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::unexpected(Error{1, "cannot open the file"});
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::unexpected(Error{1, "cannot read the file"});
+    return text.str();
+}
+
+Error LoadError(const std::filesystem::path& source, const std::string& reason)
+{
+    QS_LOG(error) << "error loading file " << QuotedPath(source);
+    QS_LOG(error) << reason;
+    return Error{1, fmt::format("error loading file {}: {}", QuotedPath(source), reason)};
+}
+
+} // namespace
+
+FontSymbolMap::Map FontSymbolMap::MakeDefaultMap() { return BuiltinSymbolMap(); }
+
+FontSymbolMap::Map& FontSymbolMap::Instance()
+{
+    static Map map = MakeDefaultMap();
+    return map;
+}
+
+std::expected<FontSymbolMap::Map, std::string> FontSymbolMap::ParseMap(std::string_view text)
+{
+    auto root = ParseJsonText(text);
+    if (!root) return std::unexpected(std::move(root.error()));
+    Map map;
+    for (const nlohmann::json& element : ArrayField(ObjectField(*root, "fontSymbolMap"), "symbolMap")) {
+        if (!HasField(element, "name") || !HasField(element, "index")) continue;
+        const SymbolIndex symbol = SymbolIndexFromName(StringField(element, "name"));
+        // Of two elements for the same sign the first counts.
+        map.try_emplace(symbol, SymbolEntry{RoundHalfAwayFromZero(NumberField(element, "index")),
+                                            RoundHalfAwayFromZero(NumberField(element, "xOffsetAsPercent")),
+                                            RoundHalfAwayFromZero(NumberField(element, "yOffsetAsPercent")),
+                                            StringField(element, "fontName")});
+    }
+    return map;
+}
+
+std::expected<std::size_t, Error> FontSymbolMap::LoadText(std::string_view text, const std::filesystem::path& source)
+{
+    auto map = ParseMap(text);
+    if (!map) return std::unexpected(LoadError(source, map.error()));
+    if (map->empty()) {
+        QS_LOG(warning) << "no music signs in " << QuotedPath(source) << "; the symbol map is unchanged";
+        return 0;
+    }
+    Instance() = std::move(*map);
+    return Instance().size();
+}
+
+std::expected<std::size_t, Error> FontSymbolMap::LoadFile(const std::filesystem::path& file)
+{
+    const auto text = ReadWholeFile(file);
+    if (!text) return std::unexpected(LoadError(file, text.error().text));
+    return LoadText(*text, file);
+}
+
+SymbolEntry FontSymbolMap::Lookup(SymbolIndex symbol)
+{
+    const Map& map = Instance();
+    const auto it = map.find(symbol);
+    return it == map.end() ? SymbolEntry{} : it->second;
+}
+
+const FontSymbolMap::Map& FontSymbolMap::Current() { return Instance(); }
+
+void FontSymbolMap::Reset() { Instance() = MakeDefaultMap(); }
+
+} // namespace qs

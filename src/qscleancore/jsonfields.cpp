@@ -1,0 +1,53 @@
+#include "qscleancore/jsonfields.h"
+
+namespace qs {
+
+namespace {
+
+const nlohmann::json* Member(const nlohmann::json& object, std::string_view key)
+{
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+std::expected<nlohmann::json, std::string> ParseJsonText(std::string_view text)
+{
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return std::unexpected(std::string(e.what()));
+    }
+}
+
+bool HasField(const nlohmann::json& object, std::string_view key) { return Member(object, key) != nullptr; }
+
+const nlohmann::json& ObjectField(const nlohmann::json& object, std::string_view key)
+{
+    static const nlohmann::json empty = nlohmann::json::object();
+    const nlohmann::json* member = Member(object, key);
+    return member != nullptr && member->is_object() ? *member : empty;
+}
+
+const nlohmann::json& ArrayField(const nlohmann::json& object, std::string_view key)
+{
+    static const nlohmann::json empty = nlohmann::json::array();
+    const nlohmann::json* member = Member(object, key);
+    return member != nullptr && member->is_array() ? *member : empty;
+}
+
+double NumberField(const nlohmann::json& object, std::string_view key)
+{
+    const nlohmann::json* member = Member(object, key);
+    return member != nullptr && member->is_number() ? member->get<double>() : 0.0;
+}
+
+std::string StringField(const nlohmann::json& object, std::string_view key)
+{
+    const nlohmann::json* member = Member(object, key);
+    return member != nullptr && member->is_string() ? member->get<std::string>() : std::string{};
+}
+
+} // namespace qs
