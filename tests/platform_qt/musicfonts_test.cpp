@@ -44,6 +44,28 @@ int DarkPixels(const QImage& image, const QRect& area)
     return count;
 }
 
+// A chord box as the guitar-tab display draws it: six columns of single
+// characters, two header rows, then the fret rows of string lines.
+void DrawChordGrid(Dc& dc, geom::Point<int> p, int lineGap)
+{
+    qs::LogFont font;
+    font.height = -(lineGap / 3) - 2;
+    font.SetFaceName("QSW Guitar Tabs");
+    const qs::LogFont previous = dc.SelectFont(font);
+    const int d = lineGap / 3;
+    const int c = 4 * d / 3;
+    const std::string rows[] = {"x o  o", "\xD5\xD1\xD1\xD1\xD1\xB8", "\xB3\xB3\xB3\xB3o\xB3", "\xB3\xB3o\xB3\xB3\xB3",
+                                "\xB3o\xB3\xB3\xB3\xB3", "\xB3\xB3\xB3\xB3\xB3\xB3"};
+    int y = p.y;
+    for (const std::string& row : rows) {
+        for (int s = 0; s < 6; ++s) {
+            dc.TextOut({p.x - 3 * c + s * c, y}, SignText(static_cast<unsigned char>(row[static_cast<std::size_t>(s)]), false));
+        }
+        y += d;
+    }
+    dc.SelectFont(previous);
+}
+
 class MusicFonts : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,6 +142,95 @@ TEST_F(MusicFonts, EverySignDrawsSomething)
     }
     std::filesystem::create_directories(BuildDir() / "shown");
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "symbols.png").string())));
+}
+
+// A bar of music drawn with the placement rules of the page (heads half a line
+// gap below their point, stems and tails from the head's centre, clefs two
+// line gaps below the middle line, accidentals a line gap before the head),
+// for a person to check that the glyphs meet their stems and lines.
+TEST_F(MusicFonts, SignsMeetTheirStemsAndLines)
+{
+    constexpr int g = kLineGap;
+    constexpr int w = 130; // head width
+    const geom::Size<int> resolution{300, 300};
+    QImage image(62 * g * resolution.cx / 1270, 14 * g * resolution.cy / 1270, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        ImageDc dc(image, resolution);
+        dc.SetMapMode(MapMode::Anisotropic);
+        dc.SetWindowExt({1270, 1270});
+        dc.SetViewportExt({resolution.cx, resolution.cy});
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextAlign(textalign::Baseline);
+        qs::LogFont font;
+        font.height = -529;
+        font.SetFaceName("QSW Symbols");
+        dc.SelectFont(font);
+        const int middle = 7 * g;
+        dc.SelectPen(Pen{PenStyle::Solid, 0, qs::Colour{}});
+        for (int line = -2; line <= 2; ++line) {
+            dc.MoveTo({g / 2, middle + line * g});
+            dc.LineTo({62 * g, middle + line * g});
+        }
+        const auto sign = [&](qs::SymbolIndex s, geom::Point<int> p) {
+            dc.TextOut(p, SignText(qs::FontSymbolMap::Lookup(s).index, false));
+        };
+        sign(qs::SymbolIndex::TREBLECLEF, {g, middle + 2 * g});
+        sign(qs::SymbolIndex::SHARP, {5 * g, middle + g / 2 - 2 * g}); // F sharp on the top line
+        sign(qs::SymbolIndex::NUM4, {7 * g - 60, middle});
+        sign(qs::SymbolIndex::NUM4, {7 * g - 60, middle + 2 * g});
+
+        dc.SelectPen(Pen{PenStyle::Solid, 8, qs::Colour{}});
+        struct NoteCase {
+            qs::SymbolIndex head;
+            qs::SymbolIndex tail;
+            int steps;    // staff steps above the middle line
+            bool up;
+            int stemEnd;  // from the head's centre, downwards positive
+        };
+        const NoteCase notes[] = {
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::Undefined, -3, true, -7 * g / 2},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::QUAVERTAIL, -2, true, -7 * g / 2},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::SQUAVERTAIL, -1, true, -4 * g},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::DSQUAVERTAIL, 0, true, -9 * g / 2},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::HDSQUAVERTAIL, -4, true, -5 * g},
+            {qs::SymbolIndex::MINIMHEAD, qs::SymbolIndex::Undefined, 4, false, 7 * g / 2},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::QUAVERTAIL_D, 3, false, 4 * g},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::SQUAVERTAIL_D, 2, false, 4 * g},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::DSQUAVERTAIL_D, 1, false, 9 * g / 2},
+            {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::HDSQUAVERTAIL_D, 5, false, 11 * g / 2},
+            {qs::SymbolIndex::SEMIBREVEHEAD, qs::SymbolIndex::Undefined, -6, true, 0},
+        };
+        int x = 10 * g;
+        for (const NoteCase& n : notes) {
+            const geom::Point<int> p{x, middle - n.steps * g / 2};
+            const geom::Point<int> h{p.x - w / 2 - (n.head == qs::SymbolIndex::SEMIBREVEHEAD ? g / 4 : 0), p.y + g / 2};
+            sign(n.head, h);
+            if (n.stemEnd != 0) {
+                const int stemX = n.up ? p.x + (w / 2 - 4) : p.x - (w / 2 - 4);
+                dc.MoveTo({stemX, p.y + (n.up ? -g / 10 : g / 10)});
+                dc.LineTo({stemX, p.y + n.stemEnd});
+            }
+            if (n.tail != qs::SymbolIndex::Undefined) sign(n.tail, {p.x - w / 2, p.y + g / 2});
+            x += 5 * g / 2;
+        }
+        const geom::Point<int> dotted{x, middle - g};
+        sign(qs::SymbolIndex::FLAT, {dotted.x - w / 2 - g, dotted.y + g / 2});
+        sign(qs::SymbolIndex::CROTCHETHEAD, {dotted.x - w / 2, dotted.y + g / 2});
+        sign(qs::SymbolIndex::HEADDOT, {dotted.x - w / 2, dotted.y + g / 2});
+        sign(qs::SymbolIndex::STACCATO, {dotted.x - w / 2, dotted.y + g / 2 + g});
+        x += 3 * g;
+        DrawChordGrid(dc, {x + 4 * g, middle - 3 * g}, 3 * g);
+        x += 8 * g;
+        for (const auto rest : {qs::SymbolIndex::SEMIBREVEREST, qs::SymbolIndex::MINIMREST, qs::SymbolIndex::CROTCHETREST,
+                                qs::SymbolIndex::QUAVERREST, qs::SymbolIndex::SQUAVERREST}) {
+            sign(rest, {x, middle});
+            x += 2 * g;
+        }
+    }
+    EXPECT_GT(DarkPixels(image, image.rect()), 1000);
+    std::filesystem::create_directories(BuildDir() / "shown");
+    EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "placement.png").string())));
 }
 
 } // namespace
