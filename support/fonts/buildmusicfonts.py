@@ -300,14 +300,16 @@ def arrow(pointing_right, y):
 
 def marker(play, pointing_right):
     """Play and record range marks: a pole at the marked place with a flag or a dot."""
+    # Drawn one staff space left of and below the mark's point, one space
+    # under the top of its line: the pole reaches up to the line's top.
     pole = 0.12 * L
-    sign = Sign().rect(L - pole / 2, 0, L + pole / 2, 3 * L)
-    top = 3 * L
+    top = 2 * L
+    sign = Sign().rect(L - pole / 2, 0, L + pole / 2, top)
     direction = 1 if pointing_right else -1
     if play:
-        sign.polygon([(L, top), (L + direction * 1.0 * L, top - 0.5 * L), (L, top - L)])
+        sign.polygon([(L, top), (L + direction * 0.9 * L, top - 0.45 * L), (L, top - 0.9 * L)])
     else:
-        sign.circle(L + direction * 0.55 * L, top - 0.5 * L, 0.45 * L)
+        sign.circle(L + direction * 0.5 * L, top - 0.45 * L, 0.4 * L)
     return sign.width(2 * L)
 
 
@@ -350,18 +352,15 @@ def sysex():
 
 
 def bracket_hook(up):
-    """The end of a square bracket: a thick bar's hook that turns right at a stave's outer line."""
-    t = 0.28 * L
-    x0 = -1.0 * L
-    if up:
-        line = 2 * L
-        return Sign().polygon([(x0, line - t), (x0, line), (x0 + 0.9 * L, line + 0.1 * L),
-                               (x0 + 1.6 * L, line + 0.7 * L), (x0 + 1.2 * L, line + 0.1 * L),
-                               (x0 + 0.6 * L, line - t)]).width(L)
+    """An end of a square bracket. The bracket's bar starts at the drawing
+    point's x and ends two staff spaces above the baseline, at the outer line of
+    the stave; the hook leaves it there, curling away from the staves."""
+    bar = 0.56 * L
     line = 2 * L
-    return Sign().polygon([(x0, line + t), (x0, line), (x0 + 0.9 * L, line - 0.1 * L),
-                           (x0 + 1.6 * L, line - 0.7 * L), (x0 + 1.2 * L, line - 0.1 * L),
-                           (x0 + 0.6 * L, line + t)]).width(L)
+    points = [(0, -0.15 * L), (0, 0.3 * L), (0.8 * L, 0.4 * L), (1.5 * L, 1.0 * L), (1.25 * L, 0.3 * L),
+              (bar, -0.15 * L)]
+    direction = 1 if up else -1
+    return Sign().polygon([(x, line + direction * y) for x, y in points]).width(L)
 
 
 def curly_brace(brace):
@@ -371,7 +370,8 @@ def curly_brace(brace):
                key=lambda n: abs((bounds_of(brace.record(n)) or (0, 0, 0, 0))[3] * 2 - 2000))
     b = bounds_of(brace.record(best))
     size = 8 * L / ((b[3] - b[1]) * brace.scale)
-    return Sign().glyph(brace, best, x=1.5 * L, y=0, size=size, anchor_x="right", anchor_y="bottom")
+    # Its right edge stays clear of the bracket bar and the staff lines.
+    return Sign().glyph(brace, best, x=1.0 * L, y=0, size=size, anchor_x="right", anchor_y="bottom")
 
 
 def number_with_stop(sans_bold, digit):
