@@ -92,12 +92,14 @@ TEST(QSContext, SetEditModeReturnsTheModeItReplaces)
 TEST(QSContext, KeptRecordsAreCopies)
 {
     QSContext context;
+    const data::AddStaveArgs* taken = context.GetAddStaveArgs();
     data::AddStaveArgs stave;
     stave.staveTitle = "Violin";
     stave.spaceAbove = 9;
     context.SetAddStaveArgs(stave);
     stave.staveTitle = "changed after";
     EXPECT_EQ(context.GetAddStaveArgs()->staveTitle, "Violin");
+    EXPECT_EQ(taken->staveTitle, "Violin");
     EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 9);
 
     dlg::SelectFilter filter;

@@ -161,6 +161,25 @@ TEST_F(ContextSetters, ShortTitleLengthSetsAndClears)
     EXPECT_EQ(context.Dump().at("showFirstNCharsStaveTitleAfterPage1"), "0");
 }
 
+TEST(QSContextWithStore, AnnouncedSettingsReachTheStore)
+{
+    Notifier notifier;
+    auto config = std::make_shared<Config>(&notifier);
+    QSContext context;
+    context.KeepNotifier(&notifier);
+    context.KeepConfig(config, {});
+
+    context.SetSnap(Snap::Off);
+    context.SetShowHandles(true);
+    context.SetDivisionsMatchNote(true);
+    context.SetDivisionFactor(2.5);
+
+    EXPECT_EQ(config->GetString("Modes.Snap", ""), "false");
+    EXPECT_EQ(config->GetString("Preferences.ShowHandles", ""), "true");
+    EXPECT_EQ(config->GetString("Preferences.DivisionsMatchNote", ""), "true");
+    EXPECT_EQ(config->GetString("Preferences.DivisionFactor", ""), "2.500000");
+}
+
 TEST_F(ContextSetters, PlayerStatusFollowsTheAnnouncements)
 {
     context.ConnectPlayerStatus();

@@ -109,7 +109,8 @@ EditMode QSContext::SetEditMode(EditMode mode)
 
 void QSContext::SetAddStaveArgs(const data::AddStaveArgs& args)
 {
-    m_addStaveArgs = std::make_unique<data::AddStaveArgs>(args);
+    // Copied in place, so a pointer a caller took earlier still sees the kept record.
+    *m_addStaveArgs = args;
 }
 
 int QSContext::GetNotePlayerDevice() const
