@@ -13,6 +13,7 @@
 
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
+#include "common/displayobjecttype.h"
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
@@ -22,7 +23,7 @@
 #include "qscore/objects/iundoable.h"
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectlinks.h"
-#include "qscore/objects/sharporflat.h"
+#include "common/sharporflat.h"
 
 namespace platform {
 class Dc;
@@ -46,7 +47,6 @@ struct EditSelectedArgs;
 } // namespace data
 
 // Kinds that belong to layout, display and the tools; they define the members.
-enum class DisplayObjectType : int;
 enum class DragMode : int;
 enum class PitchType : int;
 enum class RuleMarkType : int;
@@ -218,6 +218,18 @@ public:
     // "tieLeft <id> tieRight <id> ... beam <id>", "<unknown>" for an empty link.
     std::string FormatLinks() const;
 
+    // Setters of plain fields: refused on a locked track, no undo copy and no
+    // notice when nothing changes.
+    void SetPlayTickOffset(int offset);
+    void SetPlayDurationTickOffset(int offset);
+    void SetGraceType(int graceType);
+    void SetTripletFlag(int tripletFlag);
+    // Stored rounded to whole units, halves away from zero.
+    void SetXAdjust(double xAdjust);
+    // A name the song does not know changes nothing.
+    void SetTrackFromName(const std::string& name);
+    void SetStaveFromName(const std::string& name);
+
     SharpOrFlat GetAccidental() const { return m_accidental; }
     bool IsVisible() const { return m_isVisible; }
     bool IsPrintable() const { return m_isPrintable; }
@@ -242,6 +254,34 @@ protected:
                          std::string_view lockFailureText);
     // Logs a base operation that a class should have supplied.
     void WarnUndefined(std::string_view operation) const;
+
+    // The object's track exists and refuses changes.
+    bool IsTrackLocked() const;
+    // This object as the song files it; empty when it is not shared.
+    std::shared_ptr<const IPersistable> SharedPersistable() const;
+
+    // The steps of a change to a field that is not part of the sort key:
+    // track lock, no change, undo copy, store, refresh notice.
+    template <class T>
+    void EditField(const T& value, T& field) {
+        if (IsTrackLocked() || field == value) return;
+        BuildUndoObject();
+        field = value;
+        NotifyRefresh();
+    }
+    // The same for tick and pitch, which the sort key depends on: the object is
+    // filed again under its new key, and its connectors are told.
+    void EditKeyField(int value, int& field, std::string_view lockFailureText);
+    // Setting an empty reference on an object without one still counts as a change.
+    template <class T>
+    void EditReference(const std::shared_ptr<T>& value, std::weak_ptr<T>& field) {
+        if (IsTrackLocked()) return;
+        const auto current = field.lock();
+        if (current && current == value) return;
+        BuildUndoObject();
+        field = value;
+        NotifyRefresh();
+    }
 
     // Subclasses read and write the common fields directly.
     std::weak_ptr<ISong> m_song;

@@ -1,0 +1,722 @@
+#include "qscore/objects/musicobjectimpl.h"
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "common/actiontype.h"
+#include "common/logger.h"
+#include "common/objecttypeutils.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/readdtosongguard.h"
+#include "qscore/objects/scoreobjectowners.h"
+#include "qscore/objects/selectfilter.h"
+#include "qscore/objects/stemorientation.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+
+namespace qs {
+
+namespace {
+
+
+std::string AccidentalName(SharpOrFlat accidental) {
+    switch (accidental) {
+    case SharpOrFlat::Flat: return "Flat";
+    case SharpOrFlat::Sharp: return "Sharp";
+    case SharpOrFlat::Natural: return "Natural";
+    case SharpOrFlat::DoubleFlat: return "DoubleFlat";
+    case SharpOrFlat::DoubleSharp: return "DoubleSharp";
+    default: return "None";
+    }
+}
+
+std::string GraceTypeName(int graceType) {
+    switch (graceType) {
+    case 0: return "NormalNote";
+    case 1: return "GraceNote";
+    default: return {};
+    }
+}
+
+std::string FlagText(bool flag) {
+    return flag ? "1" : "0";
+}
+
+std::string LinkId(const std::shared_ptr<ITieable>& link) {
+    return link ? std::to_string(link->GetId()) : "<unknown>";
+}
+
+} // namespace
+
+MusicObjectImpl::MusicObjectImpl(IQSContext* context, const std::weak_ptr<ISong>& song,
+                                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+                                 NotePitch pitch, ObjectType objectType, SharpOrFlat accidental,
+                                 MusicObjectFlags flags, int tripletFlag, int graceType, int playTickOffset,
+                                 int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
+                                 bool isTailHidden)
+    : m_song(song),
+      m_notifier(notifier),
+      m_undoManager(undoManager),
+      m_accidental(accidental),
+      m_isVisible(flags.isVisible),
+      m_isPrintable(flags.isPrintable),
+      m_isEditable(flags.isEditable),
+      m_context(context),
+      m_tick(tick),
+      m_playTickOffset(playTickOffset),
+      m_playDurationTickOffset(playDurationTickOffset),
+      m_graceType(graceType),
+      m_xAdjust(xAdjust),
+      m_pitch(pitch),
+      m_objectType(objectType),
+      m_track(track),
+      m_stave(stave),
+      m_tripletFlag(tripletFlag),
+      m_isTailHidden(isTailHidden),
+      m_links(links) {}
+
+MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
+    : std::enable_shared_from_this<MusicObjectImpl>(),
+      IPersistable(other),
+      ISelectable(other),
+      IUndoable(other),
+      ITieable(other),
+      m_song(other.m_song),
+      m_notifier(other.m_notifier),
+      m_undoManager(other.m_undoManager),
+      m_id(other.m_id),
+      m_lastOpCount(other.m_lastOpCount),
+      m_accidental(other.m_accidental),
+      m_isVisible(other.m_isVisible),
+      m_isPrintable(other.m_isPrintable),
+      m_isEditable(other.m_isEditable),
+      m_context(other.m_context),
+      m_tick(other.m_tick),
+      m_playTickOffset(other.m_playTickOffset),
+      m_playDurationTickOffset(other.m_playDurationTickOffset),
+      m_graceType(other.m_graceType),
+      m_xAdjust(other.m_xAdjust),
+      m_pitch(other.m_pitch),
+      m_objectType(other.m_objectType),
+      m_isObjectChanged(other.m_isObjectChanged),
+      m_track(other.m_track),
+      m_stave(other.m_stave),
+      m_tripletFlag(other.m_tripletFlag),
+      m_isTailHidden(other.m_isTailHidden),
+      m_links(other.m_links) {}
+
+MusicObjectImpl::~MusicObjectImpl() {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(debug) << "attempting to lock song";
+        return;
+    }
+    auto& selection = song->GetSelectList();
+    const ISelectable* self = this;
+    if (selection.IsSelected(self)) selection.RemoveObject(self);
+}
+
+// --- IPersistable ---
+
+int MusicObjectImpl::GetListType() const {
+    return 1;
+}
+
+ObjectType MusicObjectImpl::GetObjectType() const {
+    return m_objectType;
+}
+
+// Computed in 64 bits and kept as unsigned 32 bits, so that ticks far out
+// cannot overflow; an object at tick -1 with pitch -1 has key 99.
+unsigned MusicObjectImpl::GetKey() const {
+    const std::int64_t key = static_cast<std::int64_t>(GetTick()) * 200 + GetPitch() + 300;
+    return static_cast<std::uint32_t>(key);
+}
+
+bool MusicObjectImpl::IsSameObject(const IPersistable& other) const {
+    return other.GetId() == m_id;
+}
+
+int MusicObjectImpl::GetId() const {
+    return m_id;
+}
+
+void MusicObjectImpl::SetId(int id) {
+    m_id = id;
+}
+
+int MusicObjectImpl::GetLastOpCount() const {
+    return m_lastOpCount;
+}
+
+void MusicObjectImpl::NotifyRemoved() const {
+    m_notifier->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this));
+}
+
+std::map<std::string, std::string> MusicObjectImpl::WriteJson() const {
+    return {
+        {"id", std::to_string(m_id)},
+        {"accidental", AccidentalName(m_accidental)},
+        {"isVisible", FlagText(m_isVisible)},
+        {"isPrintable", FlagText(m_isPrintable)},
+        {"isEditable", FlagText(m_isEditable)},
+        {"tick", std::to_string(m_tick)},
+        {"playTickOffset", std::to_string(m_playTickOffset)},
+        {"playDurationTickOffset", std::to_string(m_playDurationTickOffset)},
+        {"graceType", GraceTypeName(m_graceType)},
+        {"xAdjust", std::to_string(m_xAdjust)},
+        {"pitch", std::to_string(m_pitch)},
+        {"objectType", ObjectTypeUtils::GetDisplayName(m_objectType)},
+        {"isObjectChanged", FlagText(m_isObjectChanged)},
+        {"track", ScoreObjectOwners::TrackName(GetTrack())},
+        {"stave", ScoreObjectOwners::StaveName(GetStave())},
+        {"tripletFlag", std::to_string(m_tripletFlag)},
+        {"isTailHidden", FlagText(m_isTailHidden)},
+        {"links", FormatLinks()},
+    };
+}
+
+bool MusicObjectImpl::IsLastOpCount(int opCount) const {
+    return m_lastOpCount == opCount;
+}
+
+// --- the base's own operations ---
+
+PitchType MusicObjectImpl::GetGroup() const {
+    return static_cast<PitchType>(0);
+}
+
+bool MusicObjectImpl::IsValid() const {
+    return true;
+}
+
+bool MusicObjectImpl::IsMovable() const {
+    return true;
+}
+
+void MusicObjectImpl::BuildUndoObject() {
+    WarnUndefined("BuildUndoObject");
+}
+
+void MusicObjectImpl::Disconnect() {}
+
+int MusicObjectImpl::DetachObject(const std::shared_ptr<ITieable>&, int) {
+    Disconnect();
+    NotifyRemoved();
+    return 8;
+}
+
+int MusicObjectImpl::SplitAtObject(const std::shared_ptr<Stave>&, int) {
+    Disconnect();
+    NotifyRemoved();
+    return 4;
+}
+
+void MusicObjectImpl::ClearObjectChanged() {
+    m_isObjectChanged = false;
+}
+
+void MusicObjectImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType) {}
+
+void MusicObjectImpl::LButtonDown(geom::Point<int>, DisplayObjectType) {}
+
+void MusicObjectImpl::EditProperties(geom::Point<int>, DisplayObjectType) {}
+
+void MusicObjectImpl::Start(const geom::Point<int>&, DisplayObjectType) {}
+
+void MusicObjectImpl::Finish(OutputDeviceType, const CursorPos&, NotePitch, const std::shared_ptr<IDisplayable>&) {}
+
+// The drag guides are drawn by the page window, which the drawing code supplies.
+void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
+
+// Placing needs the page layout and the clef in force; the placing code supplies it.
+void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&,
+                                  const std::shared_ptr<Track>&, Tick, DisplayPitch) {}
+
+// A square of two line gaps around the object's position.
+geom::Rect<int> MusicObjectImpl::GetExtents() const {
+    const int gap = m_context ? m_context->GetLineGap() : 0;
+    return {-gap, -gap, gap, gap};
+}
+
+void MusicObjectImpl::Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) {}
+
+int MusicObjectImpl::GetSubIndex(int) const {
+    return -1;
+}
+
+DisplayObjectType MusicObjectImpl::GetDisplayObjectType() const {
+    return static_cast<DisplayObjectType>(0);
+}
+
+Tick MusicObjectImpl::GetEndTick() const {
+    return GetTick();
+}
+
+std::optional<Tick> MusicObjectImpl::GetTickIfSet() const {
+    return GetTick();
+}
+
+void MusicObjectImpl::QuantiseStart(const QuantiseRequest*, DoubleDotted) {}
+
+void MusicObjectImpl::SelectSpecial(const SelectFilter&) {}
+
+void MusicObjectImpl::AudioQuantise(const SmartQuantiseProps*, int) {}
+
+void MusicObjectImpl::VisualQuantise(const SmartQuantiseProps&, Tick, std::vector<unsigned>&) {}
+
+void MusicObjectImpl::EditNote(const data::EditNoteArgs&, DoubleDotted) {}
+
+void MusicObjectImpl::EditSelected(const data::EditSelectedArgs*, DoubleDotted) {}
+
+void MusicObjectImpl::ApplyEditText(const data::EditSelectedArgs&) {}
+
+void MusicObjectImpl::TransposeKeySig(const DeltaKeySig*, bool, TransposeType) {}
+
+void MusicObjectImpl::EditSelectedKeySig(const data::EditSelectedArgs&) {}
+
+void MusicObjectImpl::Shift(const BarBeatTick&) {}
+
+void MusicObjectImpl::Shift(const BeatStruct*) {}
+
+void MusicObjectImpl::SetTick(const std::string&, const std::string&) {}
+
+void MusicObjectImpl::SetTick(Tick tick) {
+    EditKeyField(tick, m_tick, "unable to lock song.");
+}
+
+void MusicObjectImpl::SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> value) {
+    if (IsTrackLocked()) return;
+    BuildUndoObject();
+    SetPitch(value.first);
+    m_accidental = value.second;
+}
+
+void MusicObjectImpl::SetPitch(NotePitch pitch) {
+    EditKeyField(pitch, m_pitch, "attempting to lock song");
+}
+
+void MusicObjectImpl::SetObjectType(ObjectType type) {
+    EditField(type, m_objectType);
+}
+
+bool MusicObjectImpl::IsStaveAttribute() const {
+    return false;
+}
+
+RuleMarkType MusicObjectImpl::GetRuleMarkType() const {
+    return static_cast<RuleMarkType>(1);
+}
+
+std::vector<int> MusicObjectImpl::GetHitParts() const {
+    return {10, 11, 12, 13, 14, 15, 16, 17};
+}
+
+bool MusicObjectImpl::IsLeftEndValid() const {
+    return true;
+}
+
+bool MusicObjectImpl::IsRightEndValid() const {
+    return true;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetFirstAttached() const {
+    return {};
+}
+
+std::ostream& MusicObjectImpl::ToDebugString(std::ostream& out) const {
+    out << "object type " << static_cast<int>(m_objectType) << " Tick " << GetTick() << "\n";
+    return out;
+}
+
+void MusicObjectImpl::SelectAttached() {}
+
+void MusicObjectImpl::ShiftTickWithTie(Tick, int) {}
+
+void MusicObjectImpl::ShiftPitchWithTie(int, int) {}
+
+void MusicObjectImpl::SetStaveWithTie(const std::shared_ptr<Stave>&, int) {}
+
+bool MusicObjectImpl::CheckIfAllNotesSelected(bool) const {
+    return true;
+}
+
+int MusicObjectImpl::GetOrientation() const {
+    return 0;
+}
+
+bool MusicObjectImpl::IsNoteLike() const {
+    return false;
+}
+
+bool MusicObjectImpl::IsNote() const {
+    return false;
+}
+
+void MusicObjectImpl::UpdateBeam(ITieable*) {}
+
+bool MusicObjectImpl::IsPlayable() const {
+    return false;
+}
+
+// --- ISelectable ---
+
+void MusicObjectImpl::AddToSelectText(SelectionSummary&) const {}
+
+bool MusicObjectImpl::IsTuplet() const {
+    return false;
+}
+
+// --- IUndoable ---
+
+void MusicObjectImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>&) {
+    WarnUndefined("RestoreUndoData");
+}
+
+void MusicObjectImpl::CopyFrom(const IPersistable& other) {
+    m_id = other.GetId();
+    m_lastOpCount = other.GetLastOpCount();
+    if (const auto* source = dynamic_cast<const MusicObjectImpl*>(&other)) {
+        m_accidental = source->m_accidental;
+        m_isVisible = source->m_isVisible;
+        m_isPrintable = source->m_isPrintable;
+        m_isEditable = source->m_isEditable;
+        m_context = source->m_context;
+        m_song = source->m_song;
+        m_notifier = source->m_notifier;
+        m_undoManager = source->m_undoManager;
+        m_track = source->m_track;
+        m_stave = source->m_stave;
+        m_tick = source->m_tick;
+        m_playTickOffset = source->m_playTickOffset;
+        m_playDurationTickOffset = source->m_playDurationTickOffset;
+        m_graceType = source->m_graceType;
+        m_xAdjust = source->m_xAdjust;
+        m_pitch = source->m_pitch;
+        m_objectType = source->m_objectType;
+        m_isObjectChanged = source->m_isObjectChanged;
+        m_tripletFlag = source->m_tripletFlag;
+        m_isTailHidden = source->m_isTailHidden;
+        m_links = source->m_links;
+    }
+    NotifyRefresh();
+}
+
+// --- ITieable ---
+
+Tick MusicObjectImpl::GetTick() const {
+    return m_tick;
+}
+
+NotePitch MusicObjectImpl::GetPitch() const {
+    return m_pitch;
+}
+
+// Needs the key signature in force; the key-signature code supplies it.
+MidiPitch MusicObjectImpl::GetMidiPitch() const {
+    return 0;
+}
+
+Tick MusicObjectImpl::GetDuration() const {
+    return 0;
+}
+
+int MusicObjectImpl::GetXAdjust() const {
+    return m_xAdjust;
+}
+
+StemOrientation MusicObjectImpl::GetStemOrientation() const {
+    return StemOrientation::Up;
+}
+
+std::expected<int, Error> MusicObjectImpl::GetTailEnd(OutputDeviceType device, DoubleDotted) const {
+    const auto y = FindPos(device);
+    if (!y) return y;
+    const auto extents = GetExtents();
+    return *y + (extents.bottom - extents.top);
+}
+
+int MusicObjectImpl::GetGraceType() const {
+    return m_graceType;
+}
+
+bool MusicObjectImpl::IsHeadFlipped() const {
+    return false;
+}
+
+int MusicObjectImpl::GetTailCount(DoubleDotted) const {
+    return 0;
+}
+
+bool MusicObjectImpl::IsTailHidden() const {
+    return m_isTailHidden;
+}
+
+std::shared_ptr<Stave> MusicObjectImpl::GetStave() const {
+    return m_stave.lock();
+}
+
+std::shared_ptr<Track> MusicObjectImpl::GetTrack() const {
+    return m_track.lock();
+}
+
+IQSContext* MusicObjectImpl::GetContext() const {
+    return m_context;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const {
+    return m_links.tieLeft;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const {
+    return m_links.tieRight;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const {
+    return m_links.slurLeft;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const {
+    return m_links.slurRight;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const {
+    return m_links.tripletLeft;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const {
+    return m_links.tripletRight;
+}
+
+std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const {
+    return m_links.beam;
+}
+
+bool MusicObjectImpl::CanTie() const {
+    return false;
+}
+
+bool MusicObjectImpl::CanBeam() const {
+    return false;
+}
+
+bool MusicObjectImpl::IsText() const {
+    return false;
+}
+
+// Positions on the page come from the page layout, which supplies them.
+std::expected<int, Error> MusicObjectImpl::FindXPos() const {
+    return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+}
+
+std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType) const {
+    return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+}
+
+void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave) {
+    EditReference(stave, m_stave);
+}
+
+void MusicObjectImpl::SetTrack(const std::shared_ptr<Track>& track) {
+    EditReference(track, m_track);
+}
+
+void MusicObjectImpl::SetTieLeft(const std::shared_ptr<ITieable>& tie) {
+    m_links.tieLeft = tie;
+}
+
+void MusicObjectImpl::SetTieRight(const std::shared_ptr<ITieable>& tie) {
+    m_links.tieRight = tie;
+}
+
+void MusicObjectImpl::SetSlurLeft(const std::shared_ptr<ITieable>& slur) {
+    m_links.slurLeft = slur;
+}
+
+void MusicObjectImpl::SetSlurRight(const std::shared_ptr<ITieable>& slur) {
+    m_links.slurRight = slur;
+}
+
+void MusicObjectImpl::SetTripletLeft(const std::shared_ptr<ITieable>& triplet) {
+    m_links.tripletLeft = triplet;
+}
+
+void MusicObjectImpl::SetTripletRight(const std::shared_ptr<ITieable>& triplet) {
+    m_links.tripletRight = triplet;
+}
+
+void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) {
+    m_links.beam = beam;
+}
+
+// Connecting is for the object kinds that can be connected; they override it.
+bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>&, bool, const std::function<bool(BeamWarning)>&) {
+    return false;
+}
+
+bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>&, const std::function<bool(TieWarning)>&) {
+    return false;
+}
+
+bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>&, const std::function<bool(TieWarning)>&) {
+    return false;
+}
+
+bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>&, const std::shared_ptr<Triplet>&,
+                                const std::function<bool(TieWarning)>&) {
+    return false;
+}
+
+bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>&, short, bool,
+                                const std::function<bool(TieWarning)>&) {
+    return false;
+}
+
+void MusicObjectImpl::ClearBeam() {}
+
+void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>&) {}
+
+void MusicObjectImpl::NotifyRefresh() const {
+    m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
+}
+
+std::vector<std::shared_ptr<IDisplayable>> MusicObjectImpl::CreateDisplayObjects(OutputDeviceType) {
+    WarnUndefined("CreateDisplayObjects");
+    return {};
+}
+
+void MusicObjectImpl::ReDisplay() {
+    WarnUndefined("ReDisplay");
+}
+
+// --- plain operations ---
+
+Tick MusicObjectImpl::GetPlayDuration() const {
+    if (m_playDurationTickOffset != 0) return GetDuration() + m_playDurationTickOffset;
+    if (m_tripletFlag != 0) return 2 * GetDuration() / 3;
+    return GetDuration();
+}
+
+std::string MusicObjectImpl::FormatLinks() const {
+    return "tieLeft " + LinkId(m_links.tieLeft) + " tieRight " + LinkId(m_links.tieRight) + " slurLeft " +
+           LinkId(m_links.slurLeft) + " slurRight " + LinkId(m_links.slurRight) + " tripletLeft " +
+           LinkId(m_links.tripletLeft) + " tripletRight " + LinkId(m_links.tripletRight) + " beam " +
+           LinkId(m_links.beam);
+}
+
+void MusicObjectImpl::SetPlayTickOffset(int offset) {
+    EditField(offset, m_playTickOffset);
+}
+
+void MusicObjectImpl::SetPlayDurationTickOffset(int offset) {
+    EditField(offset, m_playDurationTickOffset);
+}
+
+void MusicObjectImpl::SetGraceType(int graceType) {
+    EditField(graceType, m_graceType);
+}
+
+void MusicObjectImpl::SetTripletFlag(int tripletFlag) {
+    EditField(tripletFlag, m_tripletFlag);
+}
+
+void MusicObjectImpl::SetXAdjust(double xAdjust) {
+    if (IsTrackLocked() || xAdjust == static_cast<double>(m_xAdjust)) return;
+    BuildUndoObject();
+    m_xAdjust = static_cast<int>(std::round(xAdjust));
+    NotifyRefresh();
+}
+
+void MusicObjectImpl::SetTrackFromName(const std::string& name) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    if (auto track = ScoreObjectOwners::FindTrack(*song, name)) SetTrack(track);
+}
+
+void MusicObjectImpl::SetStaveFromName(const std::string& name) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    if (auto stave = ScoreObjectOwners::FindStave(*song, name)) SetStave(stave);
+}
+
+// --- protocol helpers ---
+
+bool MusicObjectImpl::IsTrackLocked() const {
+    return ScoreObjectOwners::IsLocked(GetTrack());
+}
+
+void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockFailureText) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << lockFailureText;
+        return;
+    }
+    if (IsTrackLocked() || field == value) return;
+    BuildUndoObject();
+    ReAddToSongGuard refile(song, SharedPersistable(), *m_undoManager);
+    refile.Arm();
+    field = value;
+    NotifyRefresh();
+    UpdateBeam(this);
+}
+
+void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText) {
+    if (!m_undoManager->IsEnabled() || m_id == 0) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << lockFailureText;
+        return;
+    }
+    const int sequence = m_undoManager->GetSequence();
+    if (IsLastOpCount(sequence)) return;
+    const auto owner = weak_from_this().lock();
+    if (!owner) return;
+    const std::shared_ptr<IUndoable> self(owner, static_cast<IUndoable*>(this));
+    m_undoManager->GetUndo().Register(self, CloneForUndo(), "");
+    m_lastOpCount = sequence;
+}
+
+void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,
+                                      std::string_view lockFailureText) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << lockFailureText;
+        return;
+    }
+    const auto* copy = dynamic_cast<const MusicObjectImpl*>(saved.get());
+    if (sameClass && copy) {
+        const auto track = GetTrack();
+        const auto savedTrack = copy->GetTrack();
+        {
+            ReAddToSongGuard guard(song, SharedPersistable(), *m_undoManager);
+            if (track && savedTrack && track != savedTrack) guard.Arm();
+            CopyFrom(*copy);
+        }
+    }
+    m_lastOpCount = m_undoManager->GetSequence() - 1;
+}
+
+void MusicObjectImpl::WarnUndefined(std::string_view operation) const {
+    QS_LOG(warning) << "warning: Undefined " << operation << " called for object type m_objectType.";
+}
+
+std::shared_ptr<const IPersistable> MusicObjectImpl::SharedPersistable() const {
+    const auto owner = weak_from_this().lock();
+    if (!owner) return {};
+    return std::shared_ptr<const IPersistable>(owner, static_cast<const IPersistable*>(this));
+}
+
+} // namespace qs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <boost/signals2/connection.hpp>
+#include <gsl/gsl>
+
+#include "qscore/song/selectlistbase.h"
+
+namespace qs {
+
+// The song's own selection: every change is announced, so that the page
+// redraws what changed, and objects the song deletes leave it at once.
+class SelectList : public SelectListBase {
+public:
+    SelectList(IQSContext* context, gsl::not_null<INotifier*> notifier, IUndoManager* undoManager);
+    ~SelectList() override;
+
+    // A copy for reading: it has no notifier, announces nothing and follows no deletions.
+    std::unique_ptr<ISelectList> Clone() const override;
+
+private:
+    SelectList(IQSContext* context, IUndoManager* undoManager, const SelectionEntries& entries);
+
+    boost::signals2::scoped_connection m_connection;
+};
+
+} // namespace qs

@@ -1,0 +1,192 @@
+#include "qscore/song/undolist.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/logger.h"
+#include "qscore/objects/iundoable.h"
+#include "qscore/song/iundomanager.h"
+
+namespace qs {
+
+namespace {
+
+// Destroys the records only after the list is consistent again: objects
+// released with them may run code that reaches the undo list.
+void DestroyRecords(std::deque<UndoObject> records) {
+    records.clear();
+}
+
+} // namespace
+
+UndoList::UndoList(gsl::not_null<IUndoManager*> manager) : m_manager(manager) {}
+
+UndoList::~UndoList() = default;
+
+void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
+                        const std::string& caption) {
+    if (!m_manager->IsEnabled()) return;
+    if (!after && !before) {
+        CloseOperation(m_undoList);
+        m_undoList.PushBack(UndoObject::MakeMarker(caption));
+    } else if (!before) {
+        m_undoList.PushBack(UndoObject::MakeAdded(after));
+    } else if (!after) {
+        m_undoList.PushBack(UndoObject::MakeRemoved(before));
+    } else {
+        m_undoList.PushBack(UndoObject::MakeChanged(after, before));
+    }
+    TrimUndoList();
+}
+
+void UndoList::Trace() const {}
+
+void UndoList::Clear() {
+    ClearUndoList(true);
+}
+
+void UndoList::CloseOperation(UndoRecordList& list) {
+    if (list.Empty() || list.Back().IsMarker()) return;
+    if (const UndoObject* opening = list.NewestMarker()) {
+        list.PushBack(UndoObject::MakeMarker(opening->GetCaption()));
+    }
+}
+
+// Trimming waits until the list holds more than twice the limit, then cuts it
+// back to about the limit, on an operation boundary. It handles no user input
+// while it runs and is never entered again from the objects it releases.
+void UndoList::TrimUndoList() {
+    if (m_trimming || m_limit == -1 || m_undoList.MarkerCount() <= kMinMarkersToTrim) return;
+    const auto count = static_cast<long long>(m_undoList.Size());
+    if (count - m_limit <= m_limit) return;
+
+    m_trimming = true;
+    std::deque<UndoObject> removed;
+    for (long long excess = count - m_limit; !m_undoList.Empty(); --excess) {
+        if (excess <= 0 && m_undoList.Front().IsMarker()) break;
+        removed.push_back(m_undoList.PopFront());
+    }
+    DestroyRecords(std::move(removed));
+    m_trimming = false;
+}
+
+// Without its song a replay would move records between the lists while the
+// song stays as it is, so nothing is replayed.
+void UndoList::Undo(const std::shared_ptr<ISong>& song) {
+    if (!song) {
+        QS_LOG(error) << "no song to undo in";
+        return;
+    }
+    Undo(MakeUndoReplayTarget(song));
+}
+
+void UndoList::Redo(const std::shared_ptr<ISong>& song) {
+    if (!song) {
+        QS_LOG(error) << "no song to redo in";
+        return;
+    }
+    Redo(MakeUndoReplayTarget(song));
+}
+
+void UndoList::Undo(const UndoReplayTarget& target) {
+    ReplayOperation(target, m_undoList, m_redoList);
+}
+
+void UndoList::Redo(const UndoReplayTarget& target) {
+    ReplayOperation(target, m_redoList, m_undoList);
+}
+
+void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to) {
+    if (from.Size() <= 1) return;
+    CloseOperation(from);
+    if (from.Size() == 1) return;
+    // The newest record is normally the closing marker; the opening one lies before it.
+    const auto opening = from.NewestMarkerAtOrBefore(from.Size() - 2);
+    if (!opening) return;
+
+    // Taken out first, so that anything recorded while replaying cannot mix with them.
+    std::vector<UndoObject> records;
+    records.reserve(from.Size() - *opening);
+    while (from.Size() > *opening) records.push_back(from.PopBack());
+
+    for (UndoObject& record : records) ReplayRecord(target, record, to);
+}
+
+void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to) {
+    const auto& object = record.GetObject();
+    switch (record.GetKind()) {
+    case UndoObjectKind::Marker:
+        to.PushBack(record);
+        break;
+    case UndoObjectKind::Added:
+        if (object) {
+            to.PushBack(UndoObject::MakeRemoved(object));
+            if (target.detachFromList) target.detachFromList(object);
+        }
+        break;
+    case UndoObjectKind::Removed:
+        if (object) {
+            if (target.addToList) target.addToList(object);
+            to.PushBack(UndoObject::MakeAdded(object));
+        }
+        break;
+    case UndoObjectKind::Changed:
+        if (object) {
+            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo()));
+            if (record.GetSavedState()) object->RestoreUndoData(record.GetSavedState());
+            if (target.deselect) target.deselect(object);
+        }
+        break;
+    }
+    record.ReleaseReferences();
+}
+
+std::string UndoList::GetUndoCaption() const {
+    const UndoObject* marker = m_undoList.NewestMarker();
+    return marker ? marker->GetCaption() : std::string{};
+}
+
+std::string UndoList::GetRedoCaption() const {
+    const UndoObject* marker = m_redoList.NewestMarker();
+    return marker ? marker->GetCaption() : std::string{};
+}
+
+void UndoList::OnNextOperation() {}
+
+void UndoList::ClearUndoList(bool) {
+    DestroyRecords(m_undoList.TakeAll());
+}
+
+void UndoList::ClearRedoList(bool) {
+    DestroyRecords(m_redoList.TakeAll());
+}
+
+int UndoList::GetUndoCount() const {
+    return static_cast<int>(m_undoList.Size());
+}
+
+int UndoList::GetRedoCount() const {
+    return static_cast<int>(m_redoList.Size());
+}
+
+bool UndoList::CanUndo() const {
+    return m_undoList.Size() > 1;
+}
+
+bool UndoList::IsUndoListEmpty() const {
+    return m_undoList.Empty();
+}
+
+bool UndoList::IsRedoListEmpty() const {
+    return m_redoList.Empty();
+}
+
+void UndoList::SetLimit(int limit) {
+    m_limit = limit;
+}
+
+int UndoList::GetLimit() const {
+    return m_limit;
+}
+
+} // namespace qs

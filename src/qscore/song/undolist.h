@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gsl/gsl>
+
+#include "qscore/song/iundo.h"
+#include "qscore/song/undorecordlist.h"
+#include "qscore/song/undoreplaytarget.h"
+
+namespace qs {
+
+class IUndoManager;
+
+// The undo and redo lists. An operation in the undo list reads: a marker with
+// its caption, its records in the order they were made, and a closing marker
+// with the same caption, appended only when the next operation opens or the
+// list is replayed.
+class UndoList : public IUndo {
+public:
+    static constexpr int kDefaultLimit = 50000;
+    // Below this many markers the list is never trimmed.
+    static constexpr std::size_t kMinMarkersToTrim = 10;
+
+    explicit UndoList(gsl::not_null<IUndoManager*> manager);
+    UndoList(const UndoList&) = delete;
+    UndoList& operator=(const UndoList&) = delete;
+    ~UndoList() override;
+
+    void Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
+                  const std::string& caption) override;
+    void Trace() const override;
+    void Clear() override;
+    void Undo(const std::shared_ptr<ISong>& song) override;
+    void Redo(const std::shared_ptr<ISong>& song) override;
+    // The same, on any target; the song's forms call these.
+    void Undo(const UndoReplayTarget& target);
+    void Redo(const UndoReplayTarget& target);
+    std::string GetUndoCaption() const override;
+    std::string GetRedoCaption() const override;
+    void OnNextOperation() override;
+    void ClearUndoList(bool unused = true) override;
+    void ClearRedoList(bool unused = true) override;
+    int GetUndoCount() const override;
+    int GetRedoCount() const override;
+    bool CanUndo() const override;
+    bool IsUndoListEmpty() const override;
+    bool IsRedoListEmpty() const override;
+    void SetLimit(int limit) override;
+    int GetLimit() const override;
+
+    const UndoRecordList& GetUndoRecords() const { return m_undoList; }
+    const UndoRecordList& GetRedoRecords() const { return m_redoList; }
+
+private:
+    static void CloseOperation(UndoRecordList& list);
+    void TrimUndoList();
+    static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
+    static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
+
+    IUndoManager* m_manager;
+    UndoRecordList m_undoList;
+    UndoRecordList m_redoList;
+    int m_limit{kDefaultLimit};
+    bool m_trimming{false};
+};
+
+} // namespace qs

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/undolist.h"
+
+namespace qs {
+
+// The undo system's counters and the undo list they govern; lives from
+// start-up to shutdown and outlives every song.
+class UndoManager : public IUndoManager {
+public:
+    UndoManager();
+    UndoManager(const UndoManager&) = delete;
+    UndoManager& operator=(const UndoManager&) = delete;
+    ~UndoManager() override;
+
+    void BeginOperation() override;
+    int EndOperation() override;
+    void ResetOperation() override;
+    bool InOperation() const override;
+    void Enable(bool enable) override;
+    bool IsEnabled() const override;
+    bool GetFlag() const override;
+    void SetFlag(bool replaying) override;
+    void SetSequence(int sequence) override;
+    int GetSequence() const override;
+    void NextSequence() override;
+    UndoList& GetUndo() override;
+    const UndoList& GetUndo() const override;
+
+private:
+    int m_depth{0};
+    int m_enableCount{1};
+    bool m_replaying{false};
+    int m_sequence{0};
+    std::unique_ptr<UndoList> m_undo;
+};
+
+} // namespace qs

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qs {
+
+class IUndoable;
+
+enum class UndoObjectKind : int {
+    Marker = 1,  // an operation opens or closes; carries the caption
+    Added = 2,   // an object was filed into the song
+    Removed = 3, // an object was taken out of the song
+    Changed = 4, // an object is about to change; the saved state is its copy
+};
+
+// One record of the undo or redo list. Copies share the objects they name.
+class UndoObject {
+public:
+    static UndoObject MakeMarker(std::string caption);
+    static UndoObject MakeAdded(std::shared_ptr<IUndoable> object);
+    static UndoObject MakeRemoved(std::shared_ptr<IUndoable> object);
+    static UndoObject MakeChanged(std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState);
+
+    UndoObjectKind GetKind() const { return m_kind; }
+    bool IsMarker() const { return m_kind == UndoObjectKind::Marker; }
+    const std::shared_ptr<IUndoable>& GetObject() const { return m_object; }
+    const std::shared_ptr<const IUndoable>& GetSavedState() const { return m_savedState; }
+    const std::string& GetCaption() const { return m_caption; }
+
+    // Drops what the record keeps alive once it has been replayed.
+    void ReleaseReferences();
+
+private:
+    UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState,
+               std::string caption);
+
+    UndoObjectKind m_kind;
+    std::shared_ptr<IUndoable> m_object;
+    std::shared_ptr<const IUndoable> m_savedState;
+    std::string m_caption;
+};
+
+} // namespace qs

@@ -1,0 +1,36 @@
+#include "qscore/song/undoreplaytarget.h"
+
+#include "qscore/objects/ipersistable.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/iundoable.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+std::shared_ptr<const IPersistable> AsPersistable(const std::shared_ptr<IUndoable>& object) {
+    return std::dynamic_pointer_cast<const IPersistable>(object);
+}
+
+} // namespace
+
+UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song) {
+    if (!song) return {};
+    return UndoReplayTarget{
+        [song](const std::shared_ptr<IUndoable>& object) {
+            if (auto persistable = AsPersistable(object)) song->AddToList(persistable);
+        },
+        [song](const std::shared_ptr<IUndoable>& object) {
+            if (auto persistable = AsPersistable(object)) song->DetachFromList(persistable, ShouldDelete::No);
+        },
+        [song](const std::shared_ptr<IUndoable>& object) {
+            if (const auto* selectable = dynamic_cast<const ISelectable*>(object.get())) {
+                song->GetSelectList().RemoveObject(selectable);
+            }
+        },
+    };
+}
+
+} // namespace qs

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/actiontype.h"
+#include "qscleancore/notifier.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::TestScoreObject;
+
+class MusicObjectImplTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_connection = notifier.ConnectPersistable(
+            [this](ActionType action, const IPersistable*) { m_actions.push_back(action); });
+    }
+
+    std::shared_ptr<TestScoreObject> Make(Tick tick, NotePitch pitch, Tick duration = 0) {
+        return TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
+                                     TestScoreObject::Place{tick, pitch, duration, {}, {}});
+    }
+
+    const std::vector<ActionType>& Announcements() const { return m_actions; }
+
+    Notifier notifier;
+    UndoManager undoManager;
+
+private:
+    std::vector<ActionType> m_actions;
+    boost::signals2::scoped_connection m_connection;
+};
+
+struct KeyCase {
+    Tick tick;
+    NotePitch pitch;
+    unsigned key;
+};
+
+class SortKey : public MusicObjectImplTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SortKey, IsTickTimes200PlusPitchPlus300) {
+    EXPECT_EQ(Make(GetParam().tick, GetParam().pitch)->GetKey(), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SortKey,
+                         ::testing::Values(KeyCase{480, 30, 480u * 200 + 30 + 300}, KeyCase{-1, -1, 99u},
+                                           KeyCase{0, 0, 300u},
+                                           // Far ticks wrap to 32 bits instead of overflowing.
+                                           KeyCase{30'000'000, 5,
+                                                   static_cast<unsigned>(std::uint64_t{30'000'000} * 200 + 305)}));
+
+struct PlayDurationCase {
+    Tick duration;
+    int playDurationTickOffset;
+    int tripletFlag;
+    Tick played;
+};
+
+class PlayDuration : public MusicObjectImplTest, public ::testing::WithParamInterface<PlayDurationCase> {};
+
+TEST_P(PlayDuration, FollowsOffsetThenTupletThenLength) {
+    const auto& c = GetParam();
+    auto object = Make(0, 30, c.duration);
+    object->SetPlayDurationTickOffset(c.playDurationTickOffset);
+    object->SetTripletFlag(c.tripletFlag);
+    EXPECT_EQ(object->GetPlayDuration(), c.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, PlayDuration,
+                         ::testing::Values(PlayDurationCase{240, 0, 0, 240}, PlayDurationCase{240, 0, 1, 160},
+                                           PlayDurationCase{100, 0, 1, 66}, PlayDurationCase{240, -80, 1, 160},
+                                           PlayDurationCase{240, 10, 1, 250}, PlayDurationCase{0, 0, 1, 0},
+                                           PlayDurationCase{0, 5, 0, 5}));
+
+TEST_F(MusicObjectImplTest, PropertyMapOfAnObjectWithoutTrackStaveOrLinks) {
+    auto object = Make(480, -3);
+    object->SetId(12);
+    object->SetGraceType(2);
+    object->SetXAdjust(-2.5);
+    const auto map = object->WriteJson();
+    EXPECT_EQ(map.size(), 18u);
+    EXPECT_EQ(map.at("id"), "12");
+    EXPECT_EQ(map.at("accidental"), "None");
+    EXPECT_EQ(map.at("tick"), "480");
+    EXPECT_EQ(map.at("pitch"), "-3");
+    EXPECT_EQ(map.at("xAdjust"), "-3");
+    EXPECT_EQ(map.at("graceType"), "");
+    EXPECT_EQ(map.at("isVisible"), "1");
+    EXPECT_EQ(map.at("isObjectChanged"), "0");
+    EXPECT_EQ(map.at("objectType"), "Note");
+    EXPECT_EQ(map.at("track"), "<unknown>");
+    EXPECT_EQ(map.at("stave"), "<unknown>");
+    EXPECT_EQ(map.at("links"), "tieLeft <unknown> tieRight <unknown> slurLeft <unknown> slurRight <unknown> "
+                               "tripletLeft <unknown> tripletRight <unknown> beam <unknown>");
+}
+
+TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap) {
+    auto object = Make(0, 30);
+    const std::vector<std::pair<SharpOrFlat, std::string>> accidentals{
+        {SharpOrFlat{0}, "None"},          {SharpOrFlat::None, "None"},         {SharpOrFlat::Flat, "Flat"},
+        {SharpOrFlat::Sharp, "Sharp"},     {SharpOrFlat::Natural, "Natural"},   {SharpOrFlat::DoubleFlat, "DoubleFlat"},
+        {SharpOrFlat::DoubleSharp, "DoubleSharp"}};
+    for (const auto& [accidental, name] : accidentals) {
+        object->SetPitchAndAccidental({30, accidental});
+        EXPECT_EQ(object->WriteJson().at("accidental"), name);
+    }
+    object->SetGraceType(1);
+    EXPECT_EQ(object->WriteJson().at("graceType"), "GraceNote");
+    object->SetGraceType(0);
+    EXPECT_EQ(object->WriteJson().at("graceType"), "NormalNote");
+}
+
+TEST_F(MusicObjectImplTest, LinksNameTheConnectorsById) {
+    auto tie = Make(-1, -1);
+    tie->SetId(5);
+    auto beam = Make(-1, -1);
+    beam->SetId(9);
+    auto object = Make(0, 30);
+    object->SetTieRight(tie);
+    object->SetBeam(beam);
+    EXPECT_EQ(object->FormatLinks(), "tieLeft <unknown> tieRight 5 slurLeft <unknown> slurRight <unknown> "
+                                     "tripletLeft <unknown> tripletRight <unknown> beam 9");
+}
+
+TEST_F(MusicObjectImplTest, ACopyIsTheSameObjectAndSharesItsConnectors) {
+    auto tie = Make(-1, -1);
+    auto object = Make(240, 30);
+    object->SetId(3);
+    object->SetTieLeft(tie);
+    auto copy = std::dynamic_pointer_cast<TestScoreObject>(object->CloneForUndo());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetId(), 3);
+    EXPECT_EQ(copy->GetLastOpCount(), object->GetLastOpCount());
+    EXPECT_TRUE(copy->IsSameObject(*object));
+    EXPECT_EQ(copy->GetTieLeft(), tie);
+    EXPECT_EQ(copy->GetTick(), 240);
+}
+
+TEST_F(MusicObjectImplTest, DebugTextNamesTypeAndTick) {
+    std::ostringstream out;
+    Make(480, 30)->ToDebugString(out);
+    EXPECT_EQ(out.str(), "object type 15 Tick 480\n");
+}
+
+TEST_F(MusicObjectImplTest, PlainSettersAnnounceOnlyRealChanges) {
+    auto object = Make(0, 30);
+    object->ClearObjectChanged();
+    object->SetTripletFlag(0);
+    object->SetXAdjust(0.0);
+    EXPECT_TRUE(Announcements().empty());
+    object->SetXAdjust(2.5);
+    EXPECT_EQ(object->GetXAdjust(), 3);
+    object->SetPlayTickOffset(7);
+    EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Refresh, ActionType::Refresh}));
+}
+
+TEST_F(MusicObjectImplTest, DetachingAnnouncesTheRemoval) {
+    auto object = Make(0, 30);
+    EXPECT_EQ(object->DetachObject(nullptr, 0), 8);
+    EXPECT_EQ(object->SplitAtObject(nullptr, 0), 4);
+    EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Deleted, ActionType::Deleted}));
+}
+
+TEST_F(MusicObjectImplTest, OperationsAClassMustSupplyWarnInTheBase) {
+    test::LogCapture log;
+    auto object = Make(0, 30);
+    EXPECT_TRUE(object->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    object->ReDisplay();
+    object->MusicObjectImpl::BuildUndoObject();
+    object->MusicObjectImpl::RestoreUndoData(object->CloneForUndo());
+    for (const char* operation : {"CreateDisplayObjects", "ReDisplay", "BuildUndoObject", "RestoreUndoData"}) {
+        EXPECT_EQ(log.Count(std::string("warning: Undefined ") + operation + " called for object type m_objectType."),
+                  1u)
+            << operation;
+    }
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/actiontype.h"
+#include "qscleancore/notifier.h"
+#include "qscore/song/selectlist.h"
+#include "qscore/song/simpleselectlist.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::TestScoreObject;
+
+// One announcement as the page would see it: the action and the object's id (0 for none).
+using Announcement = std::pair<ActionType, int>;
+
+class SelectListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_connection = notifier.ConnectPersistable([this](ActionType action, const IPersistable* object) {
+            if (action != ActionType::Deleted) announced.emplace_back(action, object ? object->GetId() : 0);
+        });
+    }
+
+    std::shared_ptr<TestScoreObject> Object(int id, Tick tick = 0) {
+        auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
+                                            TestScoreObject::Place{tick, 30, 0, {}, {}});
+        object->SetId(id);
+        return object;
+    }
+
+    static std::vector<int> Ids(const ISelectList& list) {
+        std::vector<int> ids;
+        for (const auto& entry : list) ids.push_back(entry->GetId());
+        return ids;
+    }
+
+    Notifier notifier;
+    UndoManager undoManager;
+    SelectList selection{nullptr, &notifier, &undoManager};
+    std::vector<Announcement> announced;
+
+private:
+    boost::signals2::scoped_connection m_connection;
+};
+
+TEST_F(SelectListTest, AddsEachObjectOnceAndAnnouncesRealChangesOnly) {
+    auto a = Object(1);
+    auto b = Object(2);
+    selection.AddObject(a);
+    selection.AddObject(a);
+    selection.ToggleObject(b);
+    selection.RemoveObject(Object(3));
+    EXPECT_EQ(Ids(selection), (std::vector<int>{1, 2}));
+    selection.ToggleObject(a);
+    selection.RemoveObject(b.get());
+    EXPECT_TRUE(selection.IsEmpty());
+    selection.Clear();
+    EXPECT_EQ(announced, (std::vector<Announcement>{{ActionType::Selected, 1},
+                                                    {ActionType::Selected, 2},
+                                                    {ActionType::Deselected, 1},
+                                                    {ActionType::Deselected, 2}}));
+}
+
+TEST_F(SelectListTest, IdentityIsTheObjectNotItsId) {
+    auto a = Object(1);
+    selection.AddObject(a);
+    EXPECT_TRUE(selection.IsSelected(a));
+    EXPECT_FALSE(selection.IsSelected(Object(1)));
+    auto copy = std::dynamic_pointer_cast<TestScoreObject>(a->CloneForUndo());
+    EXPECT_FALSE(selection.IsSelected(copy.get()));
+}
+
+TEST_F(SelectListTest, ReplacingAndClearingAnnounceOnceForTheWhole) {
+    selection.AddObject(Object(1));
+    announced.clear();
+    ISelectList::Objects replacement{Object(4), Object(5), Object(6)};
+    selection.SetObjects(replacement);
+    ASSERT_EQ(replacement.size(), 1u);
+    EXPECT_EQ(replacement.front()->GetId(), 1);
+    EXPECT_EQ(Ids(selection), (std::vector<int>{4, 5, 6}));
+    selection.Clear();
+    EXPECT_TRUE(selection.IsEmpty());
+    EXPECT_EQ(announced,
+              (std::vector<Announcement>{{ActionType::SelectionReplaced, 0}, {ActionType::SelectionCleared, 0}}));
+}
+
+TEST_F(SelectListTest, DeletedObjectsLeaveTheSongsSelectionSilently) {
+    auto a = Object(1);
+    auto b = Object(2);
+    selection.AddObject(a);
+    selection.AddObject(b);
+    SimpleSelectList working(nullptr, &undoManager, {a, b});
+    announced.clear();
+    a->NotifyRemoved();
+    EXPECT_EQ(Ids(selection), (std::vector<int>{2}));
+    EXPECT_EQ(Ids(working), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(SelectListTest, CopiesAndWorkingListsAnnounceNothing) {
+    selection.AddObject(Object(1));
+    auto copy = selection.Clone();
+    SimpleSelectList working(nullptr, &undoManager, {Object(2)});
+    announced.clear();
+    for (ISelectList* list : {copy.get(), static_cast<ISelectList*>(&working)}) {
+        auto added = Object(7);
+        list->AddObject(added);
+        list->ToggleObject(added);
+        list->ToggleObject(added);
+        list->RemoveObject(added);
+        ISelectList::Objects other{Object(8)};
+        list->SetObjects(other);
+        list->Clear();
+        EXPECT_TRUE(list->IsEmpty());
+    }
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(selection.GetCount(), 1);
+}
+
+TEST_F(SelectListTest, AppendAndResetBypassTheChecks) {
+    auto a = Object(1);
+    selection.AppendObject(a);
+    selection.AppendObject(a);
+    EXPECT_EQ(selection.GetCount(), 2);
+    selection.RemoveObject(a);
+    EXPECT_TRUE(selection.IsEmpty());
+    selection.AppendObject(a);
+    announced.clear();
+    selection.Reset();
+    EXPECT_TRUE(selection.IsEmpty());
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick) {
+    EXPECT_EQ(selection.GetTickRange(), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(selection.GetFirstObject(), nullptr);
+    auto tie = Object(9, -1);
+    auto first480 = Object(1, 480);
+    auto zero = Object(2, 0);
+    auto late = Object(3, 960);
+    auto second480 = Object(4, 480);
+    auto last960 = Object(5, 960);
+    for (const auto& object : {tie, first480, zero, late, second480, last960}) selection.AddObject(object);
+    EXPECT_EQ(selection.GetTickRange(), (std::pair<int, int>{960, 0}));
+    EXPECT_EQ(selection.GetFirstObject(), zero);
+    const auto [latest, earliest] = selection.GetObjectRange();
+    EXPECT_EQ(latest, last960);
+    EXPECT_EQ(earliest, zero);
+    selection.RemoveObject(zero);
+    EXPECT_EQ(selection.GetFirstObject(), first480);
+    EXPECT_EQ(selection.GetFirstStaveObject(), nullptr);
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qscleancore/notifier.h"
+#include "qscore/song/undolist.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::TestScoreObject;
+
+// Drives the undo list with a small script and shows its lists as text:
+// "M(a)" a marker with caption a, "A1" / "R1" / "C1" an added, removed or
+// changed record of the object with id 1.
+class UndoScript {
+public:
+    UndoManager manager;
+    UndoList& undo = manager.GetUndo();
+    std::vector<std::string> calls;
+
+    std::shared_ptr<TestScoreObject> Object(int id) {
+        auto& object = m_objects[id];
+        if (!object) {
+            object = TestScoreObject::Make(nullptr, {}, &m_notifier, &manager);
+            object->SetId(id);
+        }
+        return object;
+    }
+
+    UndoReplayTarget Target() {
+        auto note = [this](const char* what) {
+            return [this, what](const std::shared_ptr<IUndoable>& object) {
+                calls.push_back(what + std::to_string(object->GetId()));
+            };
+        };
+        return {note("add"), note("detach"), note("deselect")};
+    }
+
+    void Run(const std::string& script) {
+        std::istringstream in(script);
+        for (std::string step; in >> step;) RunStep(step);
+    }
+
+    static std::string Describe(const UndoRecordList& list) {
+        std::string text;
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            const auto& record = list.At(i);
+            if (!text.empty()) text += ' ';
+            switch (record.GetKind()) {
+            case UndoObjectKind::Marker: text += "M(" + record.GetCaption() + ")"; break;
+            case UndoObjectKind::Added: text += "A" + std::to_string(record.GetObject()->GetId()); break;
+            case UndoObjectKind::Removed: text += "R" + std::to_string(record.GetObject()->GetId()); break;
+            case UndoObjectKind::Changed: text += "C" + std::to_string(record.GetObject()->GetId()); break;
+            }
+        }
+        return text;
+    }
+
+    std::string Calls() const {
+        std::string text;
+        for (const auto& call : calls) text += (text.empty() ? "" : " ") + call;
+        return text;
+    }
+
+private:
+    void RunStep(const std::string& step) {
+        const auto colon = step.find(':');
+        const std::string verb = step.substr(0, colon);
+        const std::string arg = colon == std::string::npos ? "" : step.substr(colon + 1);
+        if (verb == "op") undo.Register(nullptr, nullptr, arg);
+        else if (verb == "add") undo.Register(Object(std::stoi(arg)), nullptr, "");
+        else if (verb == "rem") undo.Register(nullptr, Object(std::stoi(arg)), "");
+        else if (verb == "chg") undo.Register(Object(std::stoi(arg)), Object(std::stoi(arg))->CloneForUndo(), "");
+        else if (verb == "undo") undo.Undo(Target());
+        else if (verb == "redo") undo.Redo(Target());
+        else if (verb == "off") manager.Enable(false);
+        else if (verb == "on") manager.Enable(true);
+        else FAIL() << "unknown step " << step;
+    }
+
+    Notifier m_notifier;
+    std::map<int, std::shared_ptr<TestScoreObject>> m_objects;
+};
+
+struct ScriptCase {
+    std::string name;
+    std::string script;
+    std::string undoList;
+    std::string redoList;
+    std::string calls;
+};
+
+class UndoListRules : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(UndoListRules, ListsReadAsExpected) {
+    const auto& c = GetParam();
+    UndoScript script;
+    script.Run(c.script);
+    EXPECT_EQ(UndoScript::Describe(script.undo.GetUndoRecords()), c.undoList);
+    EXPECT_EQ(UndoScript::Describe(script.undo.GetRedoRecords()), c.redoList);
+    EXPECT_EQ(script.Calls(), c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, UndoListRules,
+    ::testing::Values(
+        // Recording: the closing marker comes only when the next operation opens.
+        ScriptCase{"OpenedOperation", "op:a chg:1", "M(a) C1", "", ""},
+        ScriptCase{"ClosedWhenTheNextOpens", "op:a add:1 op:b rem:2", "M(a) A1 M(a) M(b) R2", "", ""},
+        ScriptCase{"EmptyOperationGetsNoClosingMarker", "op:a op:b", "M(a) M(b)", "", ""},
+        ScriptCase{"NothingWhileDisabled", "off op:a add:1 on", "", "", ""},
+        ScriptCase{"DisablingNests", "off off on add:1 on add:2", "A2", "", ""},
+        // Replaying: newest first, inverse records, markers at both ends.
+        ScriptCase{"UndoAdded", "op:a add:1 undo", "", "M(a) R1 M(a)", "detach1"},
+        ScriptCase{"UndoRemoved", "op:a rem:1 undo", "", "M(a) A1 M(a)", "add1"},
+        ScriptCase{"UndoChanged", "op:a add:1 op:b chg:2 undo", "M(a) A1 M(a)", "M(b) C2 M(b)", "deselect2"},
+        ScriptCase{"UndoNewestFirst", "op:a add:1 add:2 undo", "", "M(a) R2 R1 M(a)", "detach2 detach1"},
+        ScriptCase{"RedoRestoresTheOrder", "op:a add:1 add:2 undo redo", "M(a) A1 A2 M(a)", "",
+                   "detach2 detach1 add1 add2"},
+        ScriptCase{"EmptyOperationReplaysItsTwoMarkers", "op:a op:b undo", "", "M(b) M(a)", ""},
+        ScriptCase{"UndoTwice", "op:a add:1 op:b add:2 undo undo", "", "M(b) R2 M(b) M(a) R1 M(a)",
+                   "detach2 detach1"},
+        // Too little to replay: the list is left as it is.
+        ScriptCase{"UndoEmpty", "undo redo", "", "", ""},
+        ScriptCase{"UndoLoneMarker", "op:a undo", "M(a)", "", ""},
+        ScriptCase{"UndoWithoutMarker", "add:1 chg:2 undo", "A1 C2", "", ""},
+        ScriptCase{"RegisteringLeavesTheRedoListToTheSong", "op:a add:1 undo op:b", "M(b)", "M(a) R1 M(a)",
+                   "detach1"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList) {
+    UndoScript script;
+    EXPECT_FALSE(script.undo.CanUndo());
+    EXPECT_EQ(script.undo.GetUndoCaption(), "");
+    script.Run("op:Insert add:1 op:Shift chg:1");
+    EXPECT_TRUE(script.undo.CanUndo());
+    EXPECT_EQ(script.undo.GetUndoCaption(), "Shift");
+    script.Run("undo");
+    EXPECT_EQ(script.undo.GetUndoCaption(), "Insert");
+    EXPECT_EQ(script.undo.GetRedoCaption(), "Shift");
+    script.undo.ClearRedoList();
+    EXPECT_TRUE(script.undo.IsRedoListEmpty());
+    EXPECT_EQ(script.undo.GetRedoCaption(), "");
+}
+
+// An undone change leaves behind the state the object had just before the undo.
+TEST(UndoList, UndoneChangeKeepsTheStateBeforeTheUndo) {
+    UndoScript script;
+    auto object = script.Object(7);
+    script.Run("op:a chg:7");
+    object->SetDuration(480);
+    script.Run("undo");
+    const auto& redo = script.undo.GetRedoRecords();
+    ASSERT_EQ(redo.Size(), 3u);
+    const auto* saved = dynamic_cast<const TestScoreObject*>(redo.At(1).GetSavedState().get());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetDuration(), 480);
+    EXPECT_EQ(redo.At(1).GetObject(), object);
+}
+
+// Builds an undo list of exactly `count` records: operations of about ten records each.
+void FillTo(UndoScript& script, int count) {
+    for (int i = 0; script.undo.GetUndoCount() < count; ++i) {
+        const bool roomForMarkers = count - script.undo.GetUndoCount() >= 2;
+        script.Run(i % 10 == 0 && roomForMarkers ? "op:o" + std::to_string(i) : std::string("add:2"));
+    }
+    ASSERT_EQ(script.undo.GetUndoCount(), count);
+}
+
+TEST(UndoList, TrimsOnlyPastTwiceTheLimitAndToAnOperationBoundary) {
+    UndoScript script;
+    script.undo.SetLimit(100);
+    FillTo(script, 200);
+    EXPECT_EQ(script.undo.GetUndoCount(), 200);
+    script.Run("add:2");
+    EXPECT_LE(script.undo.GetUndoCount(), 100);
+    EXPECT_GT(script.undo.GetUndoCount(), 0);
+    EXPECT_TRUE(script.undo.GetUndoRecords().Front().IsMarker());
+}
+
+TEST(UndoList, NeverTrimsWithoutLimitOrWithFewMarkers) {
+    UndoScript unlimited;
+    unlimited.undo.SetLimit(-1);
+    FillTo(unlimited, 300);
+    unlimited.Run("add:2");
+    EXPECT_EQ(unlimited.undo.GetUndoCount(), 301);
+
+    UndoScript fewMarkers;
+    fewMarkers.undo.SetLimit(100);
+    fewMarkers.Run("op:a");
+    for (int i = 0; i < 300; ++i) fewMarkers.Run("add:1");
+    EXPECT_EQ(fewMarkers.undo.GetUndoCount(), 301);
+}
+
+// An object that records again when its last record lets it go.
+class RecordsWhenReleased : public TestScoreObject {
+public:
+    using TestScoreObject::TestScoreObject;
+    ~RecordsWhenReleased() override { GetUndoManager()->GetUndo().Register(nullptr, nullptr, "late"); }
+};
+
+TEST(UndoList, TrimmingIsNotEnteredAgainFromWhatItReleases) {
+    UndoScript script;
+    Notifier notifier;
+    script.undo.SetLimit(20);
+    for (int i = 0; i < 15; ++i) {
+        script.Run("op:o" + std::to_string(i));
+        script.undo.Register(nullptr, std::make_shared<RecordsWhenReleased>(nullptr, std::weak_ptr<ISong>{}, &notifier,
+                                                                            &script.manager, TestScoreObject::Place{}),
+                             "");
+    }
+    for (int i = 0; i < 30; ++i) script.Run("add:1");
+    EXPECT_LE(script.undo.GetUndoCount(), 40);
+    EXPECT_TRUE(script.undo.GetUndoRecords().Front().IsMarker());
+    EXPECT_EQ(script.undo.GetUndoCaption(), "late");
+}
+
+} // namespace
+} // namespace qs
