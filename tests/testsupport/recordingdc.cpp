@@ -1,7 +1,6 @@
 #include "testsupport/recordingdc.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace qs::test {
 namespace {
@@ -9,13 +8,6 @@ namespace {
 std::vector<geom::Point<int>> Corners(const geom::Rect<int>& rect)
 {
     return {rect.TopLeft(), rect.BottomRight()};
-}
-
-// Characters, not bytes, of a UTF-8 text.
-int CharacterCount(std::string_view text)
-{
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -214,16 +206,12 @@ bool RecordingDc::ExtTextOut(geom::Point<int> p, unsigned options, const std::op
 
 geom::Size<int> RecordingDc::GetTextExtent(std::string_view text) const
 {
-    const auto metrics = GetTextMetrics();
-    return {CharacterCount(text) * metrics.aveCharWidth, metrics.height};
+    return m_measure.GetTextExtent(GetFont(), text);
 }
 
 platform::TextMetrics RecordingDc::GetTextMetrics() const
 {
-    const int height = GetFont().height == 0 ? 16 : std::abs(GetFont().height);
-    const int width = std::max(1, height / 2);
-    const int ascent = height * 4 / 5;
-    return {height, ascent, height - ascent, 0, 0, width, width};
+    return m_measure.GetTextMetrics(GetFont());
 }
 
 std::optional<platform::PixelBlock> RecordingDc::GetPixels(const geom::Rect<int>& deviceRect) const

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dcimpl.h"
+#include "testsupport/fixedpitchtextmeasure.h"
 
 namespace qs::test {
 
@@ -22,8 +23,7 @@ struct DcCall {
 };
 
 // A device context that draws nothing and writes down every call. Text is
-// measured with a fixed-pitch rule: each character is half the font's height
-// wide (at least 1) and the font's height high (16 for a height of 0).
+// measured by FixedPitchTextMeasure.
 class RecordingDc : public platform::DcImpl {
 public:
     explicit RecordingDc(platform::Technology technology = platform::Technology::RasterDisplay,
@@ -80,6 +80,7 @@ private:
 
     platform::Technology m_technology;
     geom::Size<int> m_deviceSize;
+    FixedPitchTextMeasure m_measure;
     std::vector<DcCall> m_calls;
 };
 

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/qt/logfontconversion.h"
 
 namespace platform::qt {
 namespace {
@@ -240,32 +239,17 @@ bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
 
 const QFont& QPainterDc::Font() const
 {
-    if (!m_fontFor || !(*m_fontFor == GetFont())) {
-        m_font = ToQFont(GetFont());
-        m_fontFor = GetFont();
-    }
-    return m_font;
+    return m_measure.FontFor(GetFont());
 }
 
 geom::Size<int> QPainterDc::GetTextExtent(std::string_view text) const
 {
-    const QFontMetricsF metrics(Font());
-    const double width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(metrics.ascent() + metrics.descent()))};
+    return m_measure.GetTextExtent(GetFont(), text);
 }
 
 TextMetrics QPainterDc::GetTextMetrics() const
 {
-    const QFontMetricsF metrics(Font());
-    TextMetrics result;
-    result.ascent = static_cast<int>(std::lround(metrics.ascent()));
-    result.descent = static_cast<int>(std::lround(metrics.descent()));
-    result.height = result.ascent + result.descent;
-    result.internalLeading = std::max(0, result.height - Font().pixelSize());
-    result.externalLeading = static_cast<int>(std::lround(std::max(0.0, metrics.leading())));
-    result.aveCharWidth = static_cast<int>(std::lround(metrics.averageCharWidth()));
-    result.maxCharWidth = static_cast<int>(std::lround(metrics.maxWidth()));
-    return result;
+    return m_measure.GetTextMetrics(GetFont());
 }
 
 bool QPainterDc::TextOut(geom::Point<int> p, std::string_view text)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/dcimpl.h"
+#include "platform/qt/qttextmeasure.h"
 
 class QPaintDevice;
 
@@ -73,8 +74,7 @@ private:
     QPainter m_painter;
     bool m_rasterOps{false};
     std::optional<std::optional<geom::Rect<int>>> m_appliedClip;
-    mutable std::optional<qs::LogFont> m_fontFor;
-    mutable QFont m_font;
+    QtTextMeasure m_measure;
     std::optional<geom::Rect<int>> m_drawn;
 };
 
