@@ -6,7 +6,7 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/qscontext.h"
-#include "qscore/display/symboldefinition.h"
+#include "qscore/layout/symboldefinition.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
 
@@ -165,7 +165,7 @@ TEST(QSContextDump, ListsAndChosenEntriesAreJoined)
     auto symbol = std::make_shared<SymbolDefinition>();
     symbol->name = "Segno";
     symbol->string = "\xc2\xa7";
-    symbol->font = L"DejaVu Sans";
+    symbol->font = "DejaVu Sans";
     symbol->pointSize = 12;
     symbol->xOffset = -3;
     context.GetSymbols().push_back(symbol);

@@ -24,7 +24,7 @@ ReadResult Read(const std::string& text)
 std::vector<std::string> Names(const qs::SymbolDefinitions& symbols)
 {
     std::vector<std::string> names;
-    for (const auto& s : symbols) names.push_back(s->GetName() + ":" + s->GetString());
+    for (const auto& s : symbols) names.push_back(s->name + ":" + s->string);
     return names;
 }
 
@@ -46,13 +46,13 @@ TEST(SymbolDefinitionReader, ReadsCompleteElementsInFileOrder)
     EXPECT_EQ(Names(result.symbols), (std::vector<std::string>{"segno:\u00a7x", "code:A", "wide:A", "surrogate:\uFFFD",
                                                                "empty:", "wrongtypes:", "code:again"}));
     const auto& segno = *result.symbols.front();
-    EXPECT_EQ(segno.GetFont(), "DejaVu Sans");
-    EXPECT_EQ(segno.GetPointSize(), 12);
-    EXPECT_EQ(segno.GetXOffset(), -3);
-    EXPECT_EQ(segno.GetYOffset(), 4);
+    EXPECT_EQ(segno.font, "DejaVu Sans");
+    EXPECT_EQ(segno.pointSize, 12);
+    EXPECT_EQ(segno.xOffset, -3);
+    EXPECT_EQ(segno.yOffset, 4);
     const auto& wrong = *result.symbols[5];
-    EXPECT_EQ(wrong.GetFont(), "");
-    EXPECT_EQ(wrong.GetPointSize(), 0);
+    EXPECT_EQ(wrong.font, "");
+    EXPECT_EQ(wrong.pointSize, 0);
 }
 
 TEST(SymbolDefinitionReader, NoListOrBadJson)

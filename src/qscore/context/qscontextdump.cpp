@@ -11,7 +11,7 @@
 #include "qscore/context/font.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/symboldefinition.h"
+#include "qscore/layout/symboldefinition.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -101,7 +101,7 @@ std::string HeadName(SymbolIndex glyph)
 std::string SymbolText(const SymbolDefinition& symbol)
 {
     return fmt::format("listingTitle {} symbol {} font {} pointSize {} offset {}", symbol.name, symbol.string,
-                       WideToUtf8(symbol.font), symbol.pointSize, symbol.xOffset);
+                       symbol.font, symbol.pointSize, symbol.xOffset);
 }
 
 std::string GuitarTabText(const GuitarTabDefinition& tab)

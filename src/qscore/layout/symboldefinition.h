@@ -10,24 +10,15 @@ namespace qs {
 // music sign. Read from the symbol files and not changed afterwards.
 class SymbolDefinition {
 public:
-    SymbolDefinition(std::string name, std::string font, std::string text, int pointSize, int xOffset, int yOffset);
-
     // The key by which placed symbols find their definition.
-    const std::string& GetName() const { return m_name; }
-    const std::string& GetFont() const { return m_font; }
+    std::string name;
     // The text drawn, UTF-8.
-    const std::string& GetString() const { return m_string; }
-    int GetPointSize() const { return m_pointSize; }
-    int GetXOffset() const { return m_xOffset; }
-    int GetYOffset() const { return m_yOffset; }
-
-private:
-    std::string m_name;
-    std::string m_font;
-    std::string m_string;
-    int m_pointSize;
-    int m_xOffset;
-    int m_yOffset;
+    std::string string;
+    // Face name, UTF-8.
+    std::string font;
+    int pointSize{};
+    int xOffset{};
+    int yOffset{};
 };
 
 using SymbolDefinitions = std::vector<std::shared_ptr<SymbolDefinition>>;

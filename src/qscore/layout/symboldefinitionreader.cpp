@@ -53,9 +53,14 @@ std::shared_ptr<SymbolDefinition> ReadDefinition(const nlohmann::json& element)
     for (const std::string_view key : kRequired) {
         if (!HasField(element, key)) return nullptr;
     }
-    return std::make_shared<SymbolDefinition>(StringField(element, "name"), StringField(element, "font"),
-                                              SymbolText(element), TruncatedField(element, "pointSize"),
-                                              TruncatedField(element, "xOffset"), TruncatedField(element, "yOffset"));
+    auto definition = std::make_shared<SymbolDefinition>();
+    definition->name = StringField(element, "name");
+    definition->font = StringField(element, "font");
+    definition->string = SymbolText(element);
+    definition->pointSize = TruncatedField(element, "pointSize");
+    definition->xOffset = TruncatedField(element, "xOffset");
+    definition->yOffset = TruncatedField(element, "yOffset");
+    return definition;
 }
 
 } // namespace
