@@ -11,6 +11,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/song/newsong.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace qs {
@@ -97,7 +98,7 @@ void QSContext::SetCurrentTool(int toolType)
 
 void QSContext::InitNewSong()
 {
-    throw std::logic_error("new songs are not available in this build");
+    qs::InitNewSong(*this, {m_zoomScale, m_lineGap, m_widthFactor, m_titlePosition});
 }
 
 } // namespace qs

@@ -55,7 +55,7 @@ std::map<std::string, std::string> TimeSig::WriteJson() const
     auto json = MusicObjectImpl::WriteJson();
     json["numerator"] = fmt::format("{}", m_numerator);
     json["denominator"] = fmt::format("{}", m_denominator);
-    json["isAlternateDisplay"] = m_isAlternateDisplay ? "1" : "0";
+    json["isAlternateDisplay"] = fmt::format("{}", m_isAlternateDisplay ? 1 : 0);
     return json;
 }
 

@@ -243,6 +243,18 @@ public:
     INotifier* GetNotifier() const { return m_notifier; }
     IUndoManager* GetUndoManager() const { return m_undoManager; }
 
+    // Song merge moves an object from a freshly read song into another one:
+    // song, tick, stave and track are written directly, without undo or notice,
+    // before the object is filed there.
+    void MoveIntoSong(const std::weak_ptr<ISong>& song, Tick tick, const std::shared_ptr<Stave>& stave,
+                      const std::shared_ptr<Track>& track)
+    {
+        m_song = song;
+        m_tick = tick;
+        m_stave = stave;
+        m_track = track;
+    }
+
 protected:
     // The undo copy protocol every class follows in its BuildUndoObject:
     // recording enabled, filed in a song, song alive, no copy yet in this

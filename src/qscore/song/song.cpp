@@ -1,0 +1,138 @@
+#include "qscore/song/song.h"
+
+#include <fmt/format.h>
+
+#include "qscore/markings/playmarker.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/selectlist.h"
+#include "qscore/song/songmarkers.h"
+#include "qscore/song/songnumbering.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kSongListType = 9;
+constexpr int kSongClassNumber = 351;
+
+// Empty for a value that no type has, as the export has always written it.
+std::string BarNumberTypeName(BarNumberType type)
+{
+    const int value = static_cast<int>(type);
+    return value >= 0 && value <= static_cast<int>(BarNumberType::Custom) ? BarNumberTypeText(type) : std::string();
+}
+
+} // namespace
+
+Song::Song(IQSContext* context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+           Tick crotchetDuration)
+    : m_context(context),
+      m_notifier(notifier),
+      m_undoManager(undoManager),
+      m_numbering(std::make_unique<SongNumbering>(config)),
+      m_crotchetDuration(crotchetDuration)
+{
+}
+
+Song::~Song()
+{
+    // Objects outliving the song (undo records, display objects) must not try
+    // to leave a selection that is going away.
+    if (m_selectList) {
+        m_selectList->Reset();
+    }
+}
+
+std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
+                               const IConfig& config, Tick crotchetDuration)
+{
+    auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration);
+    song->m_selectList = std::make_unique<SelectList>(context, notifier, undoManager);
+    song->m_markers = std::make_unique<SongMarkers>(context, std::weak_ptr<ISong>(song), notifier, undoManager);
+    return song;
+}
+
+int Song::GetListType() const
+{
+    return kSongListType;
+}
+
+int Song::GetClassNumber() const
+{
+    return kSongClassNumber;
+}
+
+ObjectType Song::GetObjectType() const
+{
+    return ObjectType::Song;
+}
+
+std::string Song::GetTypeName() const
+{
+    return "song";
+}
+
+unsigned Song::GetKey() const
+{
+    return 0;
+}
+
+bool Song::IsSameObject(const IPersistable& /*other*/) const
+{
+    return false;
+}
+
+int Song::GetId() const
+{
+    return 0;
+}
+
+void Song::SetId(int /*id*/) {}
+
+int Song::GetLastOpCount() const
+{
+    return 0;
+}
+
+void Song::NotifyRemoved() const {}
+
+bool Song::IsLastOpCount(int /*opCount*/) const
+{
+    return false;
+}
+
+const SongNumbering& Song::GetNumbering() const
+{
+    return *m_numbering;
+}
+
+SongNumbering& Song::GetNumbering()
+{
+    return *m_numbering;
+}
+
+std::map<std::string, std::string> Song::WriteJson() const
+{
+    auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
+    const SongNumbering& numbering = *m_numbering;
+    return {
+        {"crotchetDuration", fmt::format("{}", m_crotchetDuration)},
+        {"recordFrom", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::RecordFrom))},
+        {"recordTo", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::RecordTo))},
+        {"playFrom", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::PlayFrom))},
+        {"playTo", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::PlayTo))},
+        {"currentTick", fmt::format("{}", m_markers->GetCurrentTick())},
+        {"showLeftBarLine", flag(numbering.showLeftBarLine)},
+        {"showRightBarLine", flag(numbering.showRightBarLine)},
+        {"staveFontSize", fmt::format("{}", numbering.staveFontSize)},
+        {"graceFontSize", fmt::format("{}", numbering.graceFontSize)},
+        {"startBarNumber", fmt::format("{}", numbering.startBarNumber)},
+        {"numberFromBar", fmt::format("{}", numbering.numberFromBar)},
+        {"barNumberType", BarNumberTypeName(numbering.barNumberType)},
+        {"barNumberInterval", fmt::format("{}", numbering.barNumberInterval)},
+        {"customBarNumbers", numbering.customBarNumbers},
+        {"startPageNumber", fmt::format("{}", numbering.startPageNumber)},
+    };
+}
+
+} // namespace qs

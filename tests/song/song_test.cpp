@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "qscore/markings/playmarker.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/songmarkers.h"
+#include "qscore/song/songnumbering.h"
+#include "songfixture.h"
+
+namespace qs::test {
+namespace {
+
+using SongDocument = SongFixture;
+
+TEST_F(SongDocument, StartsEmptyWithItsMarkersUnplaced)
+{
+    EXPECT_TRUE(song->GetStaves().empty());
+    EXPECT_TRUE(song->GetTracks().empty());
+    EXPECT_TRUE(song->GetNoteList().empty());
+    EXPECT_TRUE(song->GetTextList().empty());
+    EXPECT_TRUE(song->GetCurrentTrack().expired());
+    EXPECT_EQ(song->SelectListSize(), 0);
+
+    const auto json = song->WriteJson();
+    for (const char* marker : {"recordFrom", "recordTo", "playFrom", "playTo"}) {
+        EXPECT_EQ(json.at(marker), "-1") << marker;
+    }
+    EXPECT_EQ(json.at("currentTick"), "0");
+    EXPECT_EQ(json.at("crotchetDuration"), "240");
+}
+
+TEST_F(SongDocument, MarkersTakeConsecutiveIdsInPlayThenRecordOrder)
+{
+    auto second = MakeSong(nullptr, &notifier, &undoManager, config, kDefaultCrotchetDuration);
+    for (const auto* markers : {&song->GetMarkers(), &second->GetMarkers()}) {
+        const int first = markers->GetMarker(PlayMarkerKind::PlayFrom)->GetId();
+        EXPECT_GT(first, 0);
+        EXPECT_EQ(markers->GetMarker(PlayMarkerKind::PlayTo)->GetId(), first + 1);
+        EXPECT_EQ(markers->GetMarker(PlayMarkerKind::RecordFrom)->GetId(), first + 2);
+        EXPECT_EQ(markers->GetMarker(PlayMarkerKind::RecordTo)->GetId(), first + 3);
+    }
+    EXPECT_GE(second->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom)->GetId(),
+              song->GetMarkers().GetMarker(PlayMarkerKind::RecordTo)->GetId() + 1);
+}
+
+TEST_F(SongDocument, WritesAnUnknownBarNumberTypeAsEmptyText)
+{
+    song->GetNumbering().barNumberType = static_cast<BarNumberType>(9);
+    EXPECT_EQ(song->WriteJson().at("barNumberType"), "");
+    song->GetNumbering().barNumberType = BarNumberType::EveryN;
+    EXPECT_EQ(song->WriteJson().at("barNumberType"), "EveryN");
+}
+
+TEST_F(SongDocument, IsTheRootAndNeverFiled)
+{
+    song->SetId(5);
+    EXPECT_EQ(song->GetId(), 0);
+    EXPECT_EQ(song->GetListType(), 9);
+    EXPECT_EQ(song->GetClassNumber(), 351);
+    EXPECT_EQ(song->GetObjectType(), ObjectType::Song);
+    EXPECT_EQ(song->GetTypeName(), "song");
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "qscore/markings/playmarker.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/songmarkers.h"
+#include "songfixture.h"
+
+namespace qs::test {
+namespace {
+
+using SongLists = SongFixture;
+
+std::vector<const IPersistable*> NoteListObjects(const Song& song)
+{
+    std::vector<const IPersistable*> objects;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        objects.push_back(object.get());
+    }
+    return objects;
+}
+
+TEST_F(SongLists, EqualKeysKeepBothInOrderAndDetachTakesTheVeryObject)
+{
+    song->StartNewOperation("Add", 1);
+    auto first = Object(480, 30);
+    auto second = Object(480, 30);
+    song->AddToList(first);
+    song->AddToList(second);
+    EXPECT_EQ(NoteListObjects(*song), (std::vector<const IPersistable*>{first.get(), second.get()}));
+    EXPECT_GT(second->GetId(), first->GetId());
+
+    song->DetachFromList(second, ShouldDelete::Yes);
+    EXPECT_EQ(NoteListObjects(*song), std::vector<const IPersistable*>{first.get()});
+    const std::vector<SongFixture::Announcement> expected{
+        {ActionType::Added, first.get()}, {ActionType::Added, second.get()}, {ActionType::Deleted, second.get()}};
+    EXPECT_EQ(announced, expected);
+    // The opening marker, two additions and one removal.
+    EXPECT_EQ(UndoCount(), 4);
+}
+
+TEST_F(SongLists, AnObjectKeepsItsIdWhenFiledAgain)
+{
+    auto object = Object(0);
+    object->SetId(4711);
+    song->AddToList(object);
+    EXPECT_EQ(object->GetId(), 4711);
+    EXPECT_EQ(song->GetObjectById(4711), object);
+}
+
+TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
+{
+    auto old = MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 3, 4, false);
+    song->AddToList(old);
+    const int oldId = old->GetId();
+    announced.clear();
+
+    auto replacement = MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 6, 8, false);
+    song->AddToList(replacement);
+    ASSERT_EQ(song->GetGlobalList().size(), 1U);
+    EXPECT_EQ(song->GetGlobalList().begin()->second, old);
+    EXPECT_EQ(old->GetNumerator(), 6);
+    EXPECT_EQ(old->GetId(), oldId);
+    EXPECT_EQ(replacement->GetId(), oldId);
+    for (const auto& [action, object] : announced) {
+        EXPECT_NE(action, ActionType::Added);
+    }
+
+    // Asked not to replace, the song keeps both.
+    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 2, 2, false), ShouldDelete::No);
+    EXPECT_EQ(song->GetGlobalList().size(), 2U);
+}
+
+TEST_F(SongLists, DetachFindsAnObjectWhoseKeyChangedSinceItWasFiled)
+{
+    auto object = Object(480, 30);
+    song->AddToList(object);
+    object->SetTick(960);
+    song->DetachFromList(object, ShouldDelete::Yes);
+    EXPECT_TRUE(song->GetNoteList().empty());
+    EXPECT_EQ(song->GetObjectById(object->GetId()), nullptr);
+}
+
+TEST_F(SongLists, IsInSongAnswersForTheKeyAsWellAsTheObject)
+{
+    song->AddToList(Object(480, 30));
+    EXPECT_TRUE(song->IsInSong(Object(480, 30)));
+    EXPECT_FALSE(song->IsInSong(Object(480, 31)));
+}
+
+TEST_F(SongLists, WithRecordingOffDetachingRecordsNothing)
+{
+    auto object = Object(0);
+    song->AddToList(object);
+    const int before = UndoCount();
+    undoManager.Enable(false);
+    song->DetachFromList(object, ShouldDelete::Yes);
+    undoManager.Enable(true);
+    EXPECT_EQ(UndoCount(), before);
+    EXPECT_TRUE(song->GetNoteList().empty());
+}
+
+TEST_F(SongLists, EachMarkerKindCountsOnlyItsOwnPlacing)
+{
+    SongMarkers& markers = song->GetMarkers();
+    auto playFrom = markers.GetMarker(PlayMarkerKind::PlayFrom);
+    auto playTo = markers.GetMarker(PlayMarkerKind::PlayTo);
+    song->AddToList(playFrom);
+    EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
+    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::PlayTo));
+    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::RecordFrom));
+    EXPECT_FALSE(song->IsInSong(playTo));
+
+    song->AddToList(playTo);
+    song->DetachFromList(playTo, ShouldDelete::Yes);
+    EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
+    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::PlayTo));
+    EXPECT_EQ(song->WriteJson().at("playFrom"), "-1"); // placed, but still at tick -1
+    EXPECT_EQ(song->GetObjectById(playTo->GetId()), playTo);
+
+    // A marker of another song is not one of ours.
+    auto other = MakeSong(nullptr, &notifier, &undoManager, config, kDefaultCrotchetDuration);
+    song->AddToList(other->GetMarkers().GetMarker(PlayMarkerKind::RecordTo));
+    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::RecordTo));
+}
+
+TEST_F(SongLists, StavesAreOrderedAndFoundByNameWithoutRegardToCase)
+{
+    auto treble = AddStave("Treble", 0);
+    auto bass = AddStave("Bass", 1);
+    auto piano = AddStave("Piano", -1);
+    ASSERT_EQ(song->GetStaves().size(), 3U);
+    EXPECT_EQ(song->GetStaves()[0], piano);
+    EXPECT_EQ(song->GetStaves()[2], bass);
+    EXPECT_EQ(treble->GetNumber(), 1);
+    EXPECT_EQ(bass->GetNumber(), 2);
+    EXPECT_TRUE(song->IsInSong(MakeStave(nullptr, song, &notifier, &undoManager, "BASS", 5)));
+    EXPECT_FALSE(song->IsInSong(MakeStave(nullptr, song, &notifier, &undoManager, "", 5)));
+    EXPECT_EQ(song->GetObjectById(treble->GetId()), treble);
+
+    song->DetachFromList(bass, ShouldDelete::Yes);
+    EXPECT_EQ(song->GetStaves().size(), 2U);
+}
+
+TEST_F(SongLists, TextsAreFiledInOrderAndDetachedById)
+{
+    // A score object that asks for the text list.
+    struct TextObject final : TestScoreObject {
+        using TestScoreObject::TestScoreObject;
+        int GetListType() const override { return 5; }
+    };
+    auto first = std::make_shared<TextObject>(nullptr, song, &notifier, &undoManager, TestScoreObject::Place{});
+    auto second = std::make_shared<TextObject>(nullptr, song, &notifier, &undoManager, TestScoreObject::Place{});
+    song->AddToList(first);
+    song->AddToList(second);
+    ASSERT_EQ(song->GetTextList().size(), 2U);
+    EXPECT_EQ(song->GetObjectById(second->GetId()), second);
+    song->DetachFromList(first, ShouldDelete::Yes);
+    ASSERT_EQ(song->GetTextList().size(), 1U);
+    EXPECT_EQ(song->GetTextList().front(), second);
+}
+
+TEST_F(SongLists, SettingTheCurrentTrackAnnouncesItsName)
+{
+    std::vector<std::string> names;
+    auto connection = notifier.ConnectKey("CurrentTrack", false, [&](std::string name) { names.push_back(name); });
+    auto track = AddTrack("Piano");
+    song->SetCurrentTrack(track);
+    song->SetCurrentTrack(track);
+    song->SetCurrentTrack(nullptr);
+    connection.disconnect();
+    EXPECT_EQ(names, (std::vector<std::string>{"Piano", ""}));
+}
+
+} // namespace
+} // namespace qs::test

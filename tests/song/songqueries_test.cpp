@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/songmarkers.h"
+#include "songfixture.h"
+
+namespace qs::test {
+namespace {
+
+class SongQueries : public SongFixture {
+protected:
+    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration, const std::shared_ptr<Stave>& stave = {},
+                                  const std::shared_ptr<Track>& track = {},
+                                  SharpOrFlat accidental = SharpOrFlat::None)
+    {
+        auto note = std::make_shared<Note>(nullptr, song, &notifier, &undoManager, track, stave, tick, pitch,
+                                           accidental, duration);
+        song->AddToList(note);
+        return note;
+    }
+
+    void AddOrnament(int characterCode)
+    {
+        song->AddToList(std::make_shared<Ornament>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{},
+                                                   std::weak_ptr<Stave>{}, 0, 30, characterCode));
+    }
+};
+
+TEST_F(SongQueries, CountsByTypeWithTheirSpecialKinds)
+{
+    auto stave = AddStave("Treble", 0);
+    AddOrnament(113); // a rest
+    AddOrnament(226); // a rest
+    AddOrnament(100); // an ornament proper
+    auto note = AddNote(0, 30, 240, stave);
+    for (int i = 0; i < 3; ++i) {
+        note->AddAfterTouch({i * 10, 64});
+    }
+
+    EXPECT_EQ(song->CountObjectsOfType(ObjectType::Stave, stave, nullptr), 1);
+    EXPECT_EQ(song->CountObjectsOfType(ObjectType::Ornament), 3);
+    EXPECT_EQ(song->CountObjectsOfType(ObjectType::Rest), 2);
+    EXPECT_EQ(song->CountObjectsOfType(ObjectType::OrnamentAlt), 1);
+    EXPECT_EQ(song->CountObjectsOfType(ObjectType::AfterTouch), 3);
+    EXPECT_EQ(song->CountObjectsOfType(ObjectType::Note, stave), 1);
+    EXPECT_EQ(song->CountObjectsOnStave(stave), 1);
+    EXPECT_EQ(song->CountPlayableOnStave(stave), 4); // the note and its three after-touch entries
+}
+
+TEST_F(SongQueries, TheNotesEndAtTheLastEndingNote)
+{
+    EXPECT_EQ(song->GetNotesEnd(), 0);
+    EXPECT_EQ(song->GetSongEndWithMarkers(), 0);
+    AddNote(0, 30, 1920);
+    AddNote(960, 30, 240);
+    EXPECT_EQ(song->GetNotesEnd(), 1920);
+    EXPECT_EQ(song->GetSongEnd(), 1920);
+
+    auto playTo = song->GetMarkers().GetMarker(PlayMarkerKind::PlayTo);
+    playTo->SetTick(3840);
+    song->AddToList(playTo);
+    EXPECT_EQ(song->GetSongEndWithMarkers(), 3840);
+}
+
+TEST_F(SongQueries, FirstTickLooksAtNotesGlobalsAndKeySignatures)
+{
+    EXPECT_FALSE(song->GetFirstTick().has_value());
+    auto stave = AddStave("Treble", 0);
+    AddNote(960, 30, 240, stave);
+    EXPECT_EQ(song->GetFirstTick(), 960);
+    song->AddToList(std::make_shared<KeySig>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave,
+                                             480, KeySigType::GMajor, 0));
+    EXPECT_EQ(song->GetFirstTick(), 480);
+}
+
+TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
+{
+    auto stave = AddStave("Treble", 0);
+    auto piano = AddTrack("Piano");
+    EXPECT_FALSE(song->GetTrackPitchRange(piano).hasValue);
+
+    song->AddToList(std::make_shared<KeySig>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, 0,
+                                             KeySigType::DMajor, 0));
+    AddNote(0, 31, 240, stave, piano);    // F, sharpened by D major: 54
+    AddNote(240, 28, 240, nullptr, piano); // C without a stave reads as C major: 48
+    const auto range = song->GetTrackPitchRange(piano);
+    ASSERT_TRUE(range.hasValue);
+    EXPECT_EQ(range.highest, 54);
+    EXPECT_EQ(range.lowest, 48);
+}
+
+} // namespace
+} // namespace qs::test
+
+#include "qscore/context/qscontext.h"
+#include "qscore/song/songqueries.h"
+
+namespace qs::test {
+namespace {
+
+TEST_F(SongQueries, TranslatingPatchesLeavesPatchesOutsideTheListAlone)
+{
+    QSContext context; // its record-patch list maps every entry to patch 0
+    auto mapped = AddNote(0, 30, 240);
+    auto none = AddNote(240, 30, 240);
+    auto outside = AddNote(480, 30, 240);
+    mapped->SetPatch(5);
+    outside->SetPatch(200);
+    TranslatePatchesOfNotes(context, song->GetNoteList());
+    EXPECT_EQ(mapped->GetPatch(), 0);
+    EXPECT_EQ(none->GetPatch(), Note::kNoPatch);
+    EXPECT_EQ(outside->GetPatch(), 200);
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "common/signaltype.h"
+#include "songfixture.h"
+
+namespace qs::test {
+namespace {
+
+using TrackTest = SongFixture;
+
+TEST_F(TrackTest, ANewTrackWritesItsStartingValues)
+{
+    const auto json = MakeNamedTrack("Piano")->WriteJson();
+    EXPECT_EQ(json.size(), 18U);
+    EXPECT_EQ(json.at("lastOpCount"), "4294967295");
+    EXPECT_EQ(json.at("velocityToPlay"), "64");
+    EXPECT_EQ(json.at("accidental"), "None");
+    EXPECT_EQ(json.at("useFlag"), "0");
+    EXPECT_EQ(json.at("isExtendedMidi"), "0");
+    EXPECT_EQ(json.at("saveFlag"), "false");
+    EXPECT_EQ(json.at("isEditable"), "true");
+    EXPECT_EQ(json.at("name"), "Piano");
+}
+
+TEST_F(TrackTest, TwoChangesInOneOperationUndoTogether)
+{
+    auto track = AddTrack("Piano");
+    int tracksChanged = 0;
+    auto connection = notifier.ConnectSignal(SignalType::TracksChanged, [&] { ++tracksChanged; });
+    song->StartNewOperation("Edit Track", 1);
+    const int opened = UndoCount();
+    track->SetChannel(3);
+    track->SetPatch(40);
+    EXPECT_EQ(UndoCount(), opened + 1); // one saved copy for both
+
+    song->Undo();
+    connection.disconnect();
+    EXPECT_EQ(track->GetChannel(), 0);
+    EXPECT_EQ(track->GetPatch(), 0);
+    EXPECT_EQ(tracksChanged, 1);
+}
+
+TEST_F(TrackTest, ALockedTrackRefusesChangesUntilUnlocked)
+{
+    auto track = AddTrack("Piano");
+    track->SetEditable(false);
+    song->StartNewOperation("Edit Track", 1);
+    const int opened = UndoCount();
+    track->SetName("Organ");
+    track->SetChannel(9);
+    EXPECT_EQ(track->GetName(), "Piano");
+    EXPECT_EQ(track->GetChannel(), 0);
+    EXPECT_EQ(UndoCount(), opened);
+
+    track->SetEditable(true);
+    track->SetName("Organ");
+    EXPECT_EQ(track->GetName(), "Organ");
+}
+
+TEST_F(TrackTest, SelectAttachedTakesTheObjectsOfTheTrack)
+{
+    auto piano = AddTrack("Piano");
+    auto strings = AddTrack("Strings");
+    song->AddToList(Object(0, 30, nullptr, piano));
+    song->AddToList(Object(0, 31, nullptr, strings));
+    song->AddToList(Object(240, 30, nullptr, piano));
+    piano->SelectAttached();
+    EXPECT_EQ(song->SelectListSize(), 2);
+    piano->DeselectNote();
+    EXPECT_EQ(song->SelectListSize(), 0);
+}
+
+} // namespace
+} // namespace qs::test
