@@ -93,13 +93,16 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& arguments)
 {
+    // CTest names the build folder; run by hand, the program sits beside this test.
     const char* buildDir = std::getenv("QS_TEST_BUILD_DIR");
-    if (buildDir == nullptr) throw std::runtime_error("QS_TEST_BUILD_DIR is not set");
+    const std::filesystem::path program = buildDir != nullptr
+                                              ? std::filesystem::path(buildDir) / "bin" / "quillstave"
+                                              : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillstave";
     test::TempFolder folder;
     const auto out = folder / "out.txt";
     const auto err = folder / "err.txt";
-    const std::string command = std::string("'") + buildDir + "/bin/quillstave' " + arguments + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
+    const std::string command =
+        "'" + program.string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFileBytes(out), test::ReadFileBytes(err)};
 }

@@ -10,6 +10,7 @@
 #include "qscore/context/config.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/qscontext.h"
+#include "testsupport/testcontext.h"
 
 namespace qs {
 namespace {
@@ -163,11 +164,9 @@ TEST_F(ContextSetters, ShortTitleLengthSetsAndClears)
 
 TEST(QSContextWithStore, AnnouncedSettingsReachTheStore)
 {
-    Notifier notifier;
-    auto config = std::make_shared<Config>(&notifier);
-    QSContext context;
-    context.KeepNotifier(&notifier);
-    context.KeepConfig(config, {});
+    test::TestContext wired;
+    QSContext& context = wired.context;
+    const auto& config = wired.config;
 
     context.SetSnap(Snap::Off);
     context.SetShowHandles(true);

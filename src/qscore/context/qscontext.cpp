@@ -48,6 +48,11 @@ void QSContext::KeepConfig(std::shared_ptr<IConfig> config, const std::filesyste
     m_configFileName = fileName;
 }
 
+void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager)
+{
+    m_undoManager = std::move(undoManager);
+}
+
 void QSContext::CreateServices()
 {
     m_displayList = std::make_unique<DisplayList>();
