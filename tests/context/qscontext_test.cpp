@@ -36,6 +36,7 @@ TEST(QSContext, FreshContextHoldsItsDefaults)
     EXPECT_EQ(context.GetDisplayObjectCount(), 0);
     EXPECT_EQ(context.GetNotifier(), nullptr);
     EXPECT_EQ(context.GetBaseWindow(), nullptr);
+    EXPECT_NE(context.GetUndoManager(), nullptr);
     ASSERT_NE(context.GetAddStaveArgs(), nullptr);
     EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 4);
     EXPECT_EQ(context.GetAddStaveArgs()->spaceBelow, 4);
@@ -168,6 +169,19 @@ TEST(QSContext, DisplayObjectCountIsZeroOnAnEmptyPage)
     EXPECT_EQ(context.GetDisplayObjectCount(), 3);
     context.GetDisplayList()->flush();
     EXPECT_EQ(context.GetDisplayObjectCount(), 0);
+}
+
+} // namespace
+} // namespace qs
+
+namespace qs {
+namespace {
+
+TEST(QSContext, NewSongBeforeStartUpRaisesInsteadOfCrashing)
+{
+    QSContext context;
+    EXPECT_THROW(context.InitNewSong(), std::logic_error);
+    EXPECT_EQ(context.GetSong(), nullptr);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
-#include "qscore/song/iundomanager.h"
+#include "qscore/song/undomanager.h"
 #include "qscore/tools/currenttoolproperties.h"
 
 namespace qs {
@@ -24,6 +24,7 @@ QSContext::QSContext()
       m_displayIni(std::make_unique<DisplayIni>()),
       m_stringResources(std::make_unique<StringResources>()),
       m_addStaveArgs(std::make_unique<data::AddStaveArgs>()),
+      m_undoManager(std::make_shared<UndoManager>()),
       m_recordBuffer(std::make_unique<RecordBufferSettings>())
 {
     UseColours(ColourSettings{});

@@ -98,6 +98,8 @@ void QSContext::SetCurrentTool(int toolType)
 
 void QSContext::InitNewSong()
 {
+    // The new song's first objects announce themselves as they are added.
+    if (!m_notifier) throw std::logic_error("a new song needs the notifier");
     qs::InitNewSong(*this, {m_zoomScale, m_lineGap, m_widthFactor, m_titlePosition});
 }
 
