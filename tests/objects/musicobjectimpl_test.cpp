@@ -9,6 +9,8 @@
 
 #include "common/actiontype.h"
 #include "qscleancore/notifier.h"
+#include "qscore/layout/stave.h"
+#include "qscore/song/track.h"
 #include "qscore/song/undomanager.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/testscoreobject.h"
@@ -19,7 +21,7 @@ namespace {
 using test::TestScoreObject;
 
 class MusicObjectImplTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         m_connection = notifier.ConnectPersistable(
             [this](ActionType action, const IPersistable*) { m_actions.push_back(action); });
@@ -118,6 +120,40 @@ TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap) {
     EXPECT_EQ(object->WriteJson().at("graceType"), "GraceNote");
     object->SetGraceType(0);
     EXPECT_EQ(object->WriteJson().at("graceType"), "NormalNote");
+}
+
+std::shared_ptr<Track> MakeTestTrack(MusicObjectImplTest& test, const std::string& name, bool isEditable) {
+    return MakeTrack(nullptr, {}, &test.notifier, &test.undoManager, name, 0, 0, "", 0, 0, 64, SharpOrFlat::None,
+                     true, true, isEditable, 0);
+}
+
+TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave) {
+    auto track = MakeTestTrack(*this, "Piano", true);
+    auto stave = MakeStave(nullptr, {}, &notifier, &undoManager, "Top", 0);
+    auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
+                                        TestScoreObject::Place{0, 30, 0, track, stave});
+    EXPECT_EQ(object->WriteJson().at("track"), "Piano");
+    EXPECT_EQ(object->WriteJson().at("stave"), "Top");
+}
+
+// A locked track refuses every change silently; an object without a track is never refused.
+TEST_F(MusicObjectImplTest, ALockedTrackRefusesChanges) {
+    auto locked = MakeTestTrack(*this, "Locked", false);
+    auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
+                                        TestScoreObject::Place{0, 30, 0, locked, {}});
+    object->SetValue(5);
+    object->SetXAdjust(4.0);
+    object->SetTrack(nullptr);
+    object->SetPitchAndAccidental({31, SharpOrFlat::Sharp});
+    EXPECT_EQ(object->GetValue(), 0);
+    EXPECT_EQ(object->GetXAdjust(), 0);
+    EXPECT_EQ(object->GetTrack(), locked);
+    EXPECT_EQ(object->GetAccidental(), SharpOrFlat::None);
+    EXPECT_TRUE(Announcements().empty());
+
+    auto free = Make(0, 30);
+    free->SetTrack(nullptr);
+    EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Refresh}));
 }
 
 TEST_F(MusicObjectImplTest, LinksNameTheConnectorsById) {

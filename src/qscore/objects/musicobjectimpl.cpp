@@ -698,15 +698,21 @@ void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& sa
     }
     const auto* copy = dynamic_cast<const MusicObjectImpl*>(saved.get());
     if (sameClass && copy) {
-        const auto track = GetTrack();
-        const auto savedTrack = copy->GetTrack();
-        {
-            ReAddToSongGuard guard(song, SharedPersistable(), *m_undoManager);
-            if (track && savedTrack && track != savedTrack) guard.Arm();
-            CopyFrom(*copy);
-        }
+        ReAddToSongGuard guard(song, SharedPersistable(), *m_undoManager);
+        if (NeedsRefiling(*copy)) guard.Arm();
+        CopyFrom(*copy);
     }
     m_lastOpCount = m_undoManager->GetSequence() - 1;
+}
+
+// A restored tick or pitch moves the object in its list: left where it was,
+// the list would be out of order and the object no longer found by its key.
+// A restored track files it again as well.
+bool MusicObjectImpl::NeedsRefiling(const MusicObjectImpl& saved) const {
+    if (GetKey() != saved.GetKey()) return true;
+    const auto track = GetTrack();
+    const auto savedTrack = saved.GetTrack();
+    return track && savedTrack && track != savedTrack;
 }
 
 void MusicObjectImpl::WarnUndefined(std::string_view operation) const {

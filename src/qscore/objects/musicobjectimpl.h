@@ -267,6 +267,8 @@ protected:
     // Logs a base operation that a class should have supplied.
     void WarnUndefined(std::string_view operation) const;
 
+    // Restoring the saved state changes the object's place in the song's lists.
+    bool NeedsRefiling(const MusicObjectImpl& saved) const;
     // The object's track exists and refuses changes.
     bool IsTrackLocked() const;
     // This object as the song files it; empty when it is not shared.

@@ -1,30 +1,34 @@
 #include "qscore/objects/scoreobjectowners.h"
 
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/track.h"
 
 namespace qs {
 
-// Tracks and staves are not yet classes of their own here: until they are,
-// objects report no names, no lock and find nothing by name.
-
-std::string ScoreObjectOwners::TrackName(const std::shared_ptr<Track>&) {
-    return "<unknown>";
+std::string ScoreObjectOwners::TrackName(const std::shared_ptr<Track>& track) {
+    return track ? track->GetName() : "<unknown>";
 }
 
-std::string ScoreObjectOwners::StaveName(const std::shared_ptr<Stave>&) {
-    return "<unknown>";
+std::string ScoreObjectOwners::StaveName(const std::shared_ptr<Stave>& stave) {
+    return stave ? stave->GetName() : "<unknown>";
 }
 
-bool ScoreObjectOwners::IsLocked(const std::shared_ptr<Track>&) {
-    return false;
+bool ScoreObjectOwners::IsLocked(const std::shared_ptr<Track>& track) {
+    return track && !track->IsEditable();
 }
 
-std::shared_ptr<Track> ScoreObjectOwners::FindTrack(const ISong&, const std::string&) {
+std::shared_ptr<Track> ScoreObjectOwners::FindTrack(const ISong& song, const std::string& name) {
+    if (name.empty()) return {};
+    for (const auto& track : song.GetTracks()) {
+        if (track && track->GetName() == name) return track;
+    }
     return {};
 }
 
-std::shared_ptr<Stave> ScoreObjectOwners::FindStave(const ISong&, const std::string&) {
-    return {};
+std::shared_ptr<Stave> ScoreObjectOwners::FindStave(const ISong& song, const std::string& name) {
+    return StaveList::FindByName(song.GetStaves(), name);
 }
 
 } // namespace qs
