@@ -10,6 +10,7 @@
 #include "common/logger.h"
 #include "common/objecttypeutils.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
@@ -266,7 +267,25 @@ std::optional<Tick> MusicObjectImpl::GetTickIfSet() const {
 
 void MusicObjectImpl::QuantiseStart(const QuantiseRequest*, DoubleDotted) {}
 
-void MusicObjectImpl::SelectSpecial(const SelectFilter&) {}
+// Objects without a position of their own (ties, slurs, tuplets) always pass.
+void MusicObjectImpl::SelectSpecial(const SelectFilter& filter) {
+    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const auto tick = GetTick();
+    const bool rejected = (filter.track && filter.track != GetTrack()) ||
+                          (filter.stave && filter.stave != GetStave()) ||
+                          (pitch != -1 && (pitch < filter.lowPitch || pitch > filter.highPitch)) ||
+                          tick < filter.lowTick || tick > filter.highTick;
+    if (rejected && tick != -1) return;
+    const auto owner = weak_from_this().lock();
+    if (!owner) return;
+    song->GetSelectList().AddObject(std::shared_ptr<ISelectable>(owner, static_cast<ISelectable*>(this)));
+}
 
 void MusicObjectImpl::AudioQuantise(const SmartQuantiseProps*, int) {}
 
@@ -338,11 +357,30 @@ std::ostream& MusicObjectImpl::ToDebugString(std::ostream& out) const {
 
 void MusicObjectImpl::SelectAttached() {}
 
-void MusicObjectImpl::ShiftTickWithTie(Tick, int) {}
+// A move follows the tie on the side it goes to (direction 1: the right) and
+// redraws the tie on the other side.
+void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction) {
+    if (m_context && m_context->GetDragOnlySelectedNotes()) return;
+    SetTick(GetTick() + delta);
+    FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction); });
+}
 
-void MusicObjectImpl::ShiftPitchWithTie(int, int) {}
+void MusicObjectImpl::ShiftPitchWithTie(int delta, int direction) {
+    SetPitch(GetPitch() + delta);
+    FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftPitchWithTie(delta, direction); });
+}
 
-void MusicObjectImpl::SetStaveWithTie(const std::shared_ptr<Stave>&, int) {}
+void MusicObjectImpl::SetStaveWithTie(const std::shared_ptr<Stave>& stave, int direction) {
+    SetStave(stave);
+    FollowTies(direction, [&stave, direction](MusicObjectImpl& next) { next.SetStaveWithTie(stave, direction); });
+}
+
+void MusicObjectImpl::FollowTies(int direction, const std::function<void(MusicObjectImpl&)>& move) {
+    const auto& ahead = direction == 1 ? m_links.tieRight : m_links.tieLeft;
+    const auto& behind = direction == 1 ? m_links.tieLeft : m_links.tieRight;
+    if (auto* next = dynamic_cast<MusicObjectImpl*>(ahead.get())) move(*next);
+    if (behind) behind->NotifyRefresh();
+}
 
 bool MusicObjectImpl::CheckIfAllNotesSelected(bool) const {
     return true;
@@ -650,6 +688,27 @@ void MusicObjectImpl::SetStaveFromName(const std::string& name) {
         return;
     }
     if (auto stave = ScoreObjectOwners::FindStave(*song, name)) SetStave(stave);
+}
+
+// A connector goes to the stave of its first object: 0 when it is there
+// already, 1 after moving it, 16 after disconnecting one that has no first object.
+int MusicObjectImpl::MatchStaveToFirstAttached() {
+    const auto first = GetFirstAttached();
+    if (!IsLeftEndValid()) {
+        if (!first) return 0;
+        const int result = SplitAtObject(first->GetStave(), 0);
+        BuildUndoObject();
+        SetStave(first->GetStave());
+        return result;
+    }
+    if (!first) {
+        Disconnect();
+        return 16;
+    }
+    if (first->GetStave() == GetStave()) return 0;
+    BuildUndoObject();
+    SetStave(first->GetStave());
+    return 1;
 }
 
 // --- protocol helpers ---

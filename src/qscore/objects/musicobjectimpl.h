@@ -229,6 +229,8 @@ public:
     // A name the song does not know changes nothing.
     void SetTrackFromName(const std::string& name);
     void SetStaveFromName(const std::string& name);
+    // For a connector: puts it on the stave of its first object.
+    int MatchStaveToFirstAttached();
 
     SharpOrFlat GetAccidental() const { return m_accidental; }
     bool IsVisible() const { return m_isVisible; }
@@ -267,6 +269,8 @@ protected:
     // Logs a base operation that a class should have supplied.
     void WarnUndefined(std::string_view operation) const;
 
+    // Hands the tie ahead (direction 1: right) to move and redraws the one behind.
+    void FollowTies(int direction, const std::function<void(MusicObjectImpl&)>& move);
     // Restoring the saved state changes the object's place in the song's lists.
     bool NeedsRefiling(const MusicObjectImpl& saved) const;
     // The object's track exists and refuses changes.
