@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/actiontype.h"
+#include "common/signaltype.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/objects/selectfilter.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/track.h"
+#include "qscore/song/song.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::TestScoreObject;
+
+// A song with score objects for the tests, filed as a user's edits would file them.
+class ScoreObjectInSong : public ::testing::Test {
+protected:
+    ScoreObjectInSong() {
+        context.KeepNotifier(&notifier);
+        context.CreateServices();
+        context.SetSong(song);
+        m_repaint = notifier.ConnectSignal(SignalType::Repaint, [this] { ++repaints; });
+        m_actions = notifier.ConnectPersistable([this](ActionType action, const IPersistable*) {
+            if (action == ActionType::Refresh) ++refreshes;
+            if (action == ActionType::Deselected) ++deselections;
+        });
+    }
+
+    std::shared_ptr<TestScoreObject> File(Tick tick = 0, NotePitch pitch = 30) {
+        auto object = TestScoreObject::Make(&context, song, &notifier, &undoManager,
+                                            TestScoreObject::Place{tick, pitch, 240, {}, {}});
+        song->AddToList(object);
+        return object;
+    }
+
+    int ChangedRecordsOf(const IPersistable& object) const {
+        int count = 0;
+        const auto& records = undoManager.GetUndo().GetUndoRecords();
+        for (std::size_t i = 0; i < records.Size(); ++i) {
+            const auto& record = records.At(i);
+            if (record.GetKind() == UndoObjectKind::Changed && record.GetObject()->GetId() == object.GetId()) ++count;
+        }
+        return count;
+    }
+
+    bool FiledUnderItsKey(const std::shared_ptr<TestScoreObject>& object) const {
+        const auto [first, last] = song->GetNoteList().equal_range(object->GetKey());
+        for (auto it = first; it != last; ++it) {
+            if (it->second.get() == static_cast<const IPersistable*>(object.get())) return true;
+        }
+        return false;
+    }
+
+    Notifier notifier;
+    UndoManager undoManager;
+    Config config{nullptr};
+    QSContext context;
+    std::shared_ptr<Song> song = MakeSong(&context, &notifier, &undoManager, config, kDefaultCrotchetDuration);
+    int repaints{0};
+    int refreshes{0};
+    int deselections{0};
+
+private:
+    boost::signals2::scoped_connection m_repaint;
+    boost::signals2::scoped_connection m_actions;
+};
+
+struct RecordingCase {
+    std::string name;
+    std::function<void(ScoreObjectInSong&, TestScoreObject&)> steps;
+    int changedRecords;
+};
+
+class OneCopyPerOperation : public ScoreObjectInSong, public ::testing::WithParamInterface<RecordingCase> {
+public:
+    void Open(const char* caption) { song->StartNewOperation(caption, 1); }
+    void Disable() { undoManager.Enable(false); }
+    void NewOperation() { song->NextOperation(); }
+};
+
+TEST_P(OneCopyPerOperation, CountsTheChangedRecords) {
+    auto object = File();
+    GetParam().steps(*this, *object);
+    EXPECT_EQ(ChangedRecordsOf(*object), GetParam().changedRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OneCopyPerOperation,
+    ::testing::Values(
+        RecordingCase{"TwoChangesInOneOperation",
+                      [](auto& t, TestScoreObject& o) {
+                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                          o.SetValue(1);
+                          o.SetTick(480);
+                      },
+                      1},
+        RecordingCase{"ChangesInTwoOperations",
+                      [](auto& t, TestScoreObject& o) {
+                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                          o.SetValue(1);
+                          static_cast<OneCopyPerOperation&>(t).Open("Again");
+                          o.SetValue(2);
+                      },
+                      2},
+        RecordingCase{"NoChangeNoCopy",
+                      [](auto& t, TestScoreObject& o) {
+                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                          o.SetValue(0);
+                          o.SetTick(0);
+                      },
+                      0},
+        RecordingCase{"NothingWhileRecordingIsOff",
+                      [](auto& t, TestScoreObject& o) {
+                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                          static_cast<OneCopyPerOperation&>(t).Disable();
+                          o.SetValue(1);
+                      },
+                      0},
+        RecordingCase{"NextOperationCountsAsNew",
+                      [](auto& t, TestScoreObject& o) {
+                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                          o.SetValue(1);
+                          static_cast<OneCopyPerOperation&>(t).NewOperation();
+                          o.SetValue(2);
+                      },
+                      2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ScoreObjectInSong, AnObjectOutsideTheSongSavesNoCopy) {
+    auto loose = TestScoreObject::Make(&context, song, &notifier, &undoManager);
+    song->StartNewOperation("Edit", 1);
+    loose->SetValue(3);
+    loose->SetTick(960);
+    EXPECT_EQ(loose->GetTick(), 960);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), 1);
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(ScoreObjectInSong, UndoRestoresAndTheNextChangeRecordsAgain) {
+    auto object = File();
+    song->StartNewOperation("Edit", 1);
+    object->SetValue(5);
+    song->Undo();
+    EXPECT_EQ(object->GetValue(), 0);
+    EXPECT_EQ(object->GetLastOpCount(), undoManager.GetSequence() - 1);
+    song->Redo();
+    EXPECT_EQ(object->GetValue(), 5);
+    song->StartNewOperation("Edit again", 1);
+    object->SetValue(6);
+    // One from the redone operation, one from the new one.
+    EXPECT_EQ(ChangedRecordsOf(*object), 2);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit again");
+}
+
+TEST_F(ScoreObjectInSong, MovingAndUndoingKeepTheObjectUnderItsKey) {
+    auto object = File(0, 30);
+    song->StartNewOperation("Move", 1);
+    refreshes = 0;
+    object->SetTick(480);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(FiledUnderItsKey(object));
+    object->SetPitch(33);
+    EXPECT_TRUE(FiledUnderItsKey(object));
+    EXPECT_EQ(ChangedRecordsOf(*object), 1);
+    song->Undo();
+    EXPECT_EQ(object->GetTick(), 0);
+    EXPECT_EQ(object->GetPitch(), 30);
+    EXPECT_TRUE(FiledUnderItsKey(object));
+    EXPECT_EQ(song->GetNoteList().size(), 1u);
+    song->Redo();
+    EXPECT_EQ(object->GetKey(), 480u * 200 + 33 + 300);
+    EXPECT_TRUE(FiledUnderItsKey(object));
+}
+
+TEST_F(ScoreObjectInSong, ClearingSelectedObjectsDeletesEveryOne) {
+    std::vector<std::shared_ptr<TestScoreObject>> objects;
+    for (int i = 0; i < 5; ++i) objects.push_back(File(i * 240));
+    auto& selection = song->GetSelectList();
+    for (const auto& object : objects) selection.AddObject(object);
+    song->StartNewOperation("Clear", 1);
+    deselections = 0;
+    selection.ClearObjects();
+    EXPECT_TRUE(selection.IsEmpty());
+    EXPECT_EQ(deselections, 5);
+    EXPECT_TRUE(song->GetNoteList().empty());
+    EXPECT_EQ(repaints, 0);
+}
+
+TEST_F(ScoreObjectInSong, ClearingAStaveAttributeLaysThePageOutAgain) {
+    auto plain = File(0);
+    auto attribute = File(240);
+    attribute->SetStaveAttribute(true);
+    song->GetSelectList().AddObject(plain);
+    song->GetSelectList().AddObject(attribute);
+    repaints = 0;
+    song->GetSelectList().ClearObjects();
+    EXPECT_TRUE(song->GetNoteList().empty());
+    EXPECT_EQ(repaints, 1);
+    ASSERT_NE(context.GetDisplayList(), nullptr);
+    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+}
+
+struct FilterCase {
+    std::string name;
+    Tick tick;
+    NotePitch pitch;
+    bool otherTrack;
+    bool selected;
+};
+
+class SelectByFilter : public ScoreObjectInSong, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(SelectByFilter, SelectsWhatPassesAndWhatHasNoPosition) {
+    const auto& c = GetParam();
+    auto object = File(c.tick, c.pitch);
+    SelectFilter filter{0, 960, 20, 40, nullptr, nullptr, 0, 0xFFFE};
+    if (c.otherTrack) {
+        filter.track = MakeTrack(&context, song, &notifier, &undoManager, "Other", 0, 0, "", 0, 0, 64,
+                                 SharpOrFlat::None, true, true, true, 0);
+    }
+    object->SelectSpecial(filter);
+    EXPECT_EQ(song->GetSelectList().IsSelected(object.get()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, SelectByFilter,
+                         ::testing::Values(FilterCase{"Inside", 480, 30, false, true},
+                                           FilterCase{"BoundsIncluded", 960, 40, false, true},
+                                           FilterCase{"TickOutside", 961, 30, false, false},
+                                           FilterCase{"PitchOutside", 480, 41, false, false},
+                                           FilterCase{"NoPitchPasses", 480, -1, false, true},
+                                           FilterCase{"OtherTrack", 480, 30, true, false},
+                                           FilterCase{"NoTickAlwaysPasses", -1, 90, true, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// Objects outlive a song through undo records and copies; they must not reach for it then.
+TEST_F(ScoreObjectInSong, ObjectsOutliveTheirSongQuietly) {
+    auto object = File();
+    context.SetSong(nullptr);
+    song.reset();
+    object->SetValue(2);
+    object->SetTick(480);
+    EXPECT_EQ(object->GetTick(), 0);
+    EXPECT_EQ(object->GetValue(), 2);
+}
+
+} // namespace
+} // namespace qs
