@@ -7,6 +7,7 @@
 
 #include "common/actiontype.h"
 #include "qscleancore/notifier.h"
+#include "qscore/layout/stave.h"
 #include "qscore/song/selectlist.h"
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/undomanager.h"
@@ -156,6 +157,24 @@ TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick) {
     selection.RemoveObject(zero);
     EXPECT_EQ(selection.GetFirstObject(), first480);
     EXPECT_EQ(selection.GetFirstStaveObject(), nullptr);
+}
+
+TEST_F(SelectListTest, FirstStaveObjectCountsObjectsWithoutATick) {
+    auto stave = MakeStave(nullptr, {}, &notifier, &undoManager, "Top", 0);
+    auto onStave = [&](int id, Tick tick) {
+        auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
+                                            TestScoreObject::Place{tick, 30, 0, {}, stave});
+        object->SetId(id);
+        return object;
+    };
+    auto loose = Object(1, -5);
+    auto connector = onStave(2, -1);
+    auto note = onStave(3, 0);
+    for (const auto& object : std::vector<std::shared_ptr<TestScoreObject>>{loose, note, connector}) {
+        selection.AddObject(object);
+    }
+    EXPECT_EQ(selection.GetFirstStaveObject(), connector);
+    EXPECT_EQ(selection.GetFirstObject(), loose);
 }
 
 } // namespace
