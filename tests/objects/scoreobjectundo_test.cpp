@@ -243,6 +243,18 @@ INSTANTIATE_TEST_SUITE_P(Filters, SelectByFilter,
                                            FilterCase{"NoTickAlwaysPasses", -1, 90, true, true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong) {
+    auto object = File(0, 30);
+    const MidiPitch plain = object->GetMidiPitch();
+    object->SetPitchAndAccidental({30, SharpOrFlat::Sharp});
+    EXPECT_EQ(object->GetMidiPitch(), plain + 1);
+    object->SetPitchAndAccidental({37, SharpOrFlat::None});
+    EXPECT_EQ(object->GetMidiPitch(), plain + 12);
+    context.SetSong(nullptr);
+    song.reset();
+    EXPECT_EQ(object->GetMidiPitch(), 0);
+}
+
 // Objects outlive a song through undo records and copies; they must not reach for it then.
 TEST_F(ScoreObjectInSong, ObjectsOutliveTheirSongQuietly) {
     auto object = File();

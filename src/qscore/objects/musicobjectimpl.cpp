@@ -12,6 +12,10 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/pitchconversion.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/objects/selectfilter.h"
@@ -457,9 +461,21 @@ NotePitch MusicObjectImpl::GetPitch() const {
     return m_pitch;
 }
 
-// Needs the key signature in force; the key-signature code supplies it.
+// Spelled under the key signature in force on the object's stave; an object
+// without a stave, like one before any key signature, is read in C major.
 MidiPitch MusicObjectImpl::GetMidiPitch() const {
-    return 0;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(debug) << "attempting to lock song";
+        return 0;
+    }
+    KeySigDetails key;
+    if (const auto stave = GetStave()) {
+        if (const auto keySig = bl::KeySigUtils::KeySigForTick(song->GetKeySigList(), GetTick(), stave.get())) {
+            key = KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()};
+        }
+    }
+    return NotePitchToMidiPitch(key, {GetPitch(), m_accidental});
 }
 
 Tick MusicObjectImpl::GetDuration() const {
