@@ -1,0 +1,251 @@
+#include "qscore/layout/bararithmetic.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "qscore/markings/timesig.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kFallbackSignatureValue = 4;
+// Song-level marks carry pitch -1, which puts them first among their tick's keys.
+constexpr std::int64_t kSongLevelPitch = -1;
+constexpr std::int64_t kKeyTicks = 200;
+constexpr std::int64_t kKeyOffset = 300;
+
+struct Signature {
+    int numerator;
+    int denominator;
+};
+
+std::int64_t ClampToTick(std::int64_t value)
+{
+    return std::clamp<std::int64_t>(value, std::numeric_limits<Tick>::min(), std::numeric_limits<Tick>::max());
+}
+
+int UsableValue(int value)
+{
+    return value > 0 ? value : kFallbackSignatureValue;
+}
+
+// A stored denominator larger than four crotchets, or a crotchet of 0, would
+// give an empty beat; one tick is the least a beat can be.
+std::int64_t BeatLength(Tick crotchet, int denominator)
+{
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(crotchet) * 4 / UsableValue(denominator));
+}
+
+std::int64_t BarLength(Tick crotchet, Signature signature)
+{
+    return std::clamp<std::int64_t>(BeatLength(crotchet, signature.denominator) * UsableValue(signature.numerator),
+                                    1, std::numeric_limits<Tick>::max());
+}
+
+const TimeSig* AsTimeSig(const std::shared_ptr<IPersistable>& entry)
+{
+    return entry ? dynamic_cast<const TimeSig*>(entry.get()) : nullptr;
+}
+
+Tick TickOf(const TimeSig& timeSig)
+{
+    return timeSig.GetTick();
+}
+
+// The list key of a song-level mark at the tick, when that tick has a key at
+// all: keys are 32 bits, so negative and very late ticks wrap around.
+std::optional<ObjectList::key_type> SongLevelKey(std::int64_t tick)
+{
+    const std::int64_t key = tick * kKeyTicks + kSongLevelPitch + kKeyOffset;
+    if (tick < 0 || key > std::numeric_limits<ObjectList::key_type>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<ObjectList::key_type>(key);
+}
+
+// Where a backwards search for the mark in force at the tick starts: just past
+// the entries of that tick, or the list's end when the tick has no key.
+ObjectList::const_iterator EndOfTick(const ObjectList& list, Tick tick)
+{
+    const auto key = SongLevelKey(static_cast<std::int64_t>(tick) + 1);
+    return key ? list.lower_bound(*key) : list.end();
+}
+
+// Where a forwards search for the first mark after the tick starts.
+ObjectList::const_iterator StartOfTick(const ObjectList& list, Tick tick)
+{
+    const auto key = SongLevelKey(tick);
+    return key ? list.lower_bound(*key) : list.begin();
+}
+
+const TimeSig* TimeSigInForce(const ObjectList& list, Tick tick)
+{
+    for (auto it = std::make_reverse_iterator(EndOfTick(list, tick)); it != list.rend(); ++it) {
+        const TimeSig* timeSig = AsTimeSig(it->second);
+        if (timeSig != nullptr && TickOf(*timeSig) <= tick) {
+            return timeSig;
+        }
+    }
+    return nullptr;
+}
+
+Signature SignatureAt(const ObjectList& list, Tick tick, int defNum, int defDen)
+{
+    const TimeSig* timeSig = TimeSigInForce(list, tick);
+    return timeSig != nullptr ? Signature{timeSig->GetNumerator(), timeSig->GetDenominator()}
+                              : Signature{defNum, defDen};
+}
+
+Signature SignatureOf(const TimeSig& timeSig)
+{
+    return {timeSig.GetNumerator(), timeSig.GetDenominator()};
+}
+
+// Ticks from boundary to the first bar line at or after s. A signature whose
+// tick lies before the bar line where the previous change took effect takes
+// effect at that same bar line: bar lines never move backwards, so bar numbers
+// never fall as ticks grow.
+std::int64_t StepToBarLine(std::int64_t s, std::int64_t boundary, std::int64_t barLen)
+{
+    return std::max<std::int64_t>(0, barLen * ((s - boundary + barLen - 1) / barLen));
+}
+
+// Calls visit with each time signature in list order until it returns false.
+template <class Visit>
+void ForEachTimeSig(const ObjectList& list, Visit&& visit)
+{
+    for (const auto& [key, entry] : list) {
+        const TimeSig* timeSig = AsTimeSig(entry);
+        if (timeSig != nullptr && !visit(*timeSig)) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Tick TicksPerBarAt(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum, int defDen)
+{
+    return static_cast<Tick>(BarLength(crotchet, SignatureAt(globalList, tick, defNum, defDen)));
+}
+
+Tick TicksPerBeatAt(const ObjectList& globalList, Tick tick, Tick crotchet, int defDen)
+{
+    const Signature signature = SignatureAt(globalList, tick, kFallbackSignatureValue, defDen);
+    return static_cast<Tick>(std::min<std::int64_t>(BeatLength(crotchet, signature.denominator),
+                                                    std::numeric_limits<Tick>::max()));
+}
+
+Bar TickToBar(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum, int defDen)
+{
+    const std::int64_t t = tick;
+    std::int64_t result = 0;
+    std::int64_t boundary = 0;
+    std::int64_t last = 0;
+    std::int64_t barLen = TicksPerBarAt(globalList, 0, crotchet, defNum, defDen);
+    ForEachTimeSig(globalList, [&](const TimeSig& timeSig) {
+        const std::int64_t s = TickOf(timeSig);
+        // A signature after the tick cannot change the count, and stopping
+        // there keeps the walk to the part of the list before the tick.
+        if (last >= t || s > t) {
+            return false;
+        }
+        if (s > 0) {
+            const std::int64_t step = StepToBarLine(s, boundary, barLen);
+            last = boundary + step;
+            result += (last <= t ? step : t - boundary) / barLen;
+        } else {
+            last = s;
+        }
+        boundary = last;
+        barLen = BarLength(crotchet, SignatureOf(timeSig));
+        return true;
+    });
+    if (last < t) {
+        result += (t - last) / barLen;
+    }
+    return static_cast<Bar>(ClampToTick(result));
+}
+
+Tick BarToTick(const ObjectList& globalList, Bar bar, Tick crotchet, int defNum, int defDen)
+{
+    const std::int64_t b = bar;
+    std::int64_t result = 0;
+    std::int64_t bars = 0;
+    std::int64_t boundary = 0;
+    std::int64_t barLen = TicksPerBarAt(globalList, 0, crotchet, defNum, defDen);
+    ForEachTimeSig(globalList, [&](const TimeSig& timeSig) {
+        if (bars >= b) {
+            return false;
+        }
+        const std::int64_t s = TickOf(timeSig);
+        result = s;
+        if (s > 0) {
+            const std::int64_t step = StepToBarLine(s, boundary, barLen);
+            result = boundary + step;
+            bars += step / barLen;
+            if (bars > b) {
+                result -= (bars - b) * barLen;
+            }
+        }
+        boundary = result;
+        barLen = BarLength(crotchet, SignatureOf(timeSig));
+        return true;
+    });
+    if (bars < b) {
+        result += barLen * (b - bars);
+    }
+    return static_cast<Tick>(ClampToTick(result));
+}
+
+BarBeatTick TickToBarBeatTick(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum, int defDen)
+{
+    const Bar bar = TickToBar(globalList, tick, crotchet, defNum, defDen);
+    const std::int64_t start = BarToTick(globalList, bar, crotchet, defNum, defDen);
+    const std::int64_t beat = TicksPerBeatAt(globalList, tick, crotchet, defDen);
+    const std::int64_t within = tick - start;
+    return BarBeatTick{bar, static_cast<int>(within / beat), static_cast<int>(within % beat), false, 1};
+}
+
+Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, Tick crotchet, int defNum,
+                       int defDen)
+{
+    const std::int64_t start = BarToTick(globalList, value.bar, crotchet, defNum, defDen);
+    const std::int64_t beat = TicksPerBeatAt(globalList, static_cast<Tick>(start), crotchet, defDen);
+    return static_cast<Tick>(ClampToTick(value.beat * beat + value.tick + start));
+}
+
+std::shared_ptr<TimeSig> TimeSigAt(const ObjectList& globalList, Tick tick)
+{
+    for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
+        if (it->second && it->second->GetObjectType() == ObjectType::TimeSig) {
+            auto timeSig = std::dynamic_pointer_cast<TimeSig>(it->second);
+            if (timeSig && timeSig->GetTick() <= tick) {
+                return timeSig;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TimeSigSpace NextTimeSigAfter(const ObjectList& globalList, Tick tick, int unit)
+{
+    constexpr int kWideFrom = 10;
+    for (auto it = StartOfTick(globalList, tick); it != globalList.end(); ++it) {
+        const TimeSig* timeSig = AsTimeSig(it->second);
+        if (timeSig == nullptr || timeSig->GetTick() <= tick) {
+            continue;
+        }
+        const int numerator = timeSig->GetNumerator();
+        const int denominator = timeSig->GetDenominator();
+        const int width = unit * (std::max(numerator, denominator) >= kWideFrom ? 4 : 2);
+        return TimeSigSpace{timeSig->GetTick(), width, numerator, denominator,
+                            numerator % 3 == 0 && denominator == 8, true};
+    }
+    return {};
+}
+
+} // namespace qs
