@@ -45,6 +45,7 @@ constexpr std::array kStrings = std::to_array<ProgramString>({
     {302, "Paste"},
     {303, "Add Stave"},
     {304, "Delete Stave"},
+    {305, "Move Stave"},
     {313, "Edit Stave"},
     {314, "Edit Track"},
     {318, "Edit Text"},

@@ -1,28 +1,79 @@
 #include "qscore/layout/stave.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "common/signaltype.h"
+#include "common/stringtable.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+
 namespace qs {
 
 namespace {
 
 constexpr int kStaveListType = 6;
 constexpr int kStaveClassNumber = 329;
+constexpr int kMoveStaveCaption = 305;
+constexpr int kUndoableOperation = 1;
+constexpr auto kUnableToLockSong = "unable to lock song.";
+constexpr auto kAttemptingToLockSong = "attempting to lock song";
+
+int ClampSpace(int space)
+{
+    return std::clamp(space, Stave::kMinSpace, Stave::kMaxSpace);
+}
+
+std::string Flag(bool value)
+{
+    return value ? "1" : "0";
+}
+
+MusicObjectFlags FlagsOf(const StaveDescription& description)
+{
+    // Visibility is set afterwards through its setter, as an edit would.
+    return MusicObjectFlags{true, description.isPrintable, true};
+}
 
 } // namespace
 
 Stave::Stave(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, std::string name, int number, MusicObjectFlags flags)
+             gsl::not_null<IUndoManager*> undoManager, const StaveDescription& description)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, -1, -1, ObjectType::Stave, SharpOrFlat::None,
-                      flags, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
-      m_name(std::move(name)),
-      m_number(number)
+                      FlagsOf(description), 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+      m_staveNumber(description.staveNumber),
+      m_spaceAbove(ClampSpace(description.spaceAbove)),
+      m_spaceBelow(ClampSpace(description.spaceBelow)),
+      m_joinToLast(description.joinToLast),
+      m_braceToLast(description.braceToLast),
+      m_braceType(description.braceType),
+      m_clefHidden(description.clefHidden),
+      m_linesHidden(description.linesHidden),
+      m_name(description.name)
 {
+    SetVisible(description.isVisible);
+}
+
+Stave::Stave(const Stave& other)
+    : MusicObjectImpl(other)
+{
+    CopyOwnFields(other);
 }
 
 std::shared_ptr<Stave> MakeStave(IQSContext* context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  const std::string& name, int number, MusicObjectFlags flags)
 {
-    return std::make_shared<Stave>(context, song, notifier, undoManager, name, number, flags);
+    StaveDescription description;
+    description.name = name;
+    description.staveNumber = number;
+    description.isVisible = flags.isVisible;
+    description.isPrintable = flags.isPrintable;
+    return std::make_shared<Stave>(context, song, notifier, undoManager, description);
 }
 
 int Stave::GetListType() const
@@ -42,12 +93,46 @@ std::string Stave::GetTypeName() const
 
 unsigned Stave::GetKey() const
 {
-    return static_cast<unsigned>(m_number);
+    return static_cast<unsigned>(m_staveNumber);
 }
 
 bool Stave::IsStaveAttribute() const
 {
     return true;
+}
+
+DisplayObjectType Stave::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Stave;
+}
+
+geom::Rect<int> Stave::GetExtents() const
+{
+    return {};
+}
+
+std::vector<std::shared_ptr<IDisplayable>> Stave::CreateDisplayObjects(OutputDeviceType /*device*/)
+{
+    // The layout of each line makes the display objects of its staves.
+    return {};
+}
+
+std::map<std::string, std::string> Stave::WriteJson() const
+{
+    auto json = MusicObjectImpl::WriteJson();
+    json["saveFlag"] = Flag(m_saveFlag);
+    json["staveNumber"] = fmt::format("{}", m_staveNumber);
+    json["spaceAbove"] = fmt::format("{}", m_spaceAbove);
+    json["spaceBelow"] = fmt::format("{}", m_spaceBelow);
+    json["joinToLast"] = Flag(m_joinToLast);
+    json["braceToLast"] = Flag(m_braceToLast);
+    json["braceType"] = BraceTypeName(m_braceType);
+    json["visible"] = Flag(m_visible);
+    json["clefHidden"] = Flag(m_clefHidden);
+    json["linesHidden"] = Flag(m_linesHidden);
+    json["screenOffset"] = fmt::format("{}", m_screenOffset);
+    json["name"] = m_name;
+    return json;
 }
 
 std::shared_ptr<IUndoable> Stave::CloneForUndo() const
@@ -57,25 +142,142 @@ std::shared_ptr<IUndoable> Stave::CloneForUndo() const
 
 void Stave::BuildUndoObject()
 {
-    SaveUndoCopy("Stave::BuildUndoObject attempting to lock song");
+    SaveUndoCopy(kUnableToLockSong);
 }
 
 void Stave::CopyOwnFields(const Stave& other)
 {
+    m_staveNumber = other.m_staveNumber;
+    m_spaceAbove = other.m_spaceAbove;
+    m_spaceBelow = other.m_spaceBelow;
+    m_joinToLast = other.m_joinToLast;
+    m_braceToLast = other.m_braceToLast;
+    m_braceType = other.m_braceType;
+    m_visible = other.m_visible;
+    m_clefHidden = other.m_clefHidden;
+    m_linesHidden = other.m_linesHidden;
+    m_screenOffset = other.m_screenOffset;
     m_name = other.m_name;
-    m_number = other.m_number;
 }
 
 void Stave::CopyFrom(const IPersistable& other)
 {
-    CopyOwnFields(dynamic_cast<const Stave&>(other));
     MusicObjectImpl::CopyFrom(other);
+    if (const auto* stave = dynamic_cast<const Stave*>(&other)) {
+        CopyOwnFields(*stave);
+    }
 }
 
 void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const Stave*>(saved.get()) != nullptr,
-                    "Stave::RestoreUndoData attempting to lock song");
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << kUnableToLockSong;
+        return;
+    }
+    const auto* copy = dynamic_cast<const Stave*>(saved.get());
+    if (copy != nullptr) {
+        if (copy->m_staveNumber == m_staveNumber) {
+            CopyFrom(*copy);
+        } else {
+            // Out and in again, so that the song's staves stay ordered by number.
+            const auto self = SharedPersistable();
+            song->DetachFromList(self, ShouldDelete::No);
+            CopyFrom(*copy);
+            song->AddToList(self);
+        }
+    }
+    m_lastOpCount = m_undoManager->GetSequence() - 1;
+    m_notifier->Notify(SignalType::Repaint);
+}
+
+void Stave::Start(const geom::Point<int>& /*point*/, DisplayObjectType /*part*/)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << kAttemptingToLockSong;
+        return;
+    }
+    song->StartNewOperation(LoadProgramString(kMoveStaveCaption), kUndoableOperation);
+}
+
+void Stave::SelectAttached()
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << kAttemptingToLockSong;
+        return;
+    }
+    song->SelectStave(std::dynamic_pointer_cast<Stave>(shared_from_this()));
+}
+
+void Stave::SetStaveNumber(int staveNumber)
+{
+    EditField(staveNumber, m_staveNumber);
+}
+
+void Stave::SetName(const std::string& name)
+{
+    EditField(name, m_name);
+}
+
+void Stave::SetBraceType(int braceType)
+{
+    if (braceType != static_cast<int>(BraceType::Curly) && braceType != static_cast<int>(BraceType::Square)) {
+        return;
+    }
+    EditField(static_cast<BraceType>(braceType), m_braceType);
+}
+
+void Stave::SetSpaceAbove(int spaceAbove)
+{
+    EditField(ClampSpace(spaceAbove), m_spaceAbove);
+}
+
+void Stave::SetSpaceBelow(int spaceBelow)
+{
+    EditField(ClampSpace(spaceBelow), m_spaceBelow);
+}
+
+void Stave::SetJoinToLast(bool joinToLast)
+{
+    EditField(joinToLast, m_joinToLast);
+}
+
+void Stave::SetBraceToLast(bool braceToLast)
+{
+    EditField(braceToLast, m_braceToLast);
+}
+
+void Stave::SetClefHidden(bool clefHidden)
+{
+    EditField(clefHidden, m_clefHidden);
+}
+
+void Stave::SetLinesHidden(bool linesHidden)
+{
+    EditField(linesHidden, m_linesHidden);
+}
+
+template <class T>
+void Stave::EditIgnoringLock(const T& value, T& field)
+{
+    if (field == value) {
+        return;
+    }
+    BuildUndoObject();
+    field = value;
+    NotifyRefresh();
+}
+
+void Stave::SetVisible(bool isVisible)
+{
+    EditIgnoringLock(isVisible, m_isVisible);
+}
+
+void Stave::SetPrintable(bool isPrintable)
+{
+    EditIgnoringLock(isPrintable, m_isPrintable);
 }
 
 } // namespace qs

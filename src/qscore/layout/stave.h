@@ -1,46 +1,121 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "qscore/layout/bracetype.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
-// A stave of the song. Its number orders the song's staves; its visible and
-// printable flags say whether it appears on the screen and on paper.
+// What a new stave is made from, in the order the stave keeps it.
+struct StaveDescription {
+    int spaceAbove{4};
+    int spaceBelow{4};
+    std::string name;
+    bool joinToLast{false};
+    bool braceToLast{false};
+    BraceType braceType{BraceType::Curly};
+    int staveNumber{0};
+    bool isVisible{true};
+    bool isPrintable{true};
+    bool clefHidden{false};
+    bool linesHidden{false};
+};
+
+// One staff of the score with the room reserved around it, the way it joins
+// the stave above, its visibility and its title. It has no tick and no pitch;
+// the layout of each line makes the display objects that show it. Its number
+// orders the song's staves and is its key.
+//
+// With g the staff space, its band is g * (spaceAbove + spaceBelow + 4) high and
+// its middle line lies g * (spaceAbove + 2) below the top of the band.
 class Stave final : public MusicObjectImpl {
 public:
+    // Room above or below the staff, in staff spaces, is kept within this
+    // range so that a band always has height and a line of staves always ends.
+    static constexpr int kMinSpace = 0;
+    static constexpr int kMaxSpace = 100;
+
     Stave(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, std::string name, int number, MusicObjectFlags flags);
+          gsl::not_null<IUndoManager*> undoManager, const StaveDescription& description);
+    // Copies everything but the save flag, which starts clear.
+    Stave(const Stave& other);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] unsigned GetKey() const override;
     [[nodiscard]] bool IsStaveAttribute() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
+    // Opens the undoable "Move Stave" operation of a vertical drag.
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    // Selects every object of the note list on this stave.
+    void SelectAttached() override;
+
+    [[nodiscard]] int GetNumber() const { return m_staveNumber; }
     [[nodiscard]] const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name) { m_name = name; }
-    [[nodiscard]] int GetNumber() const { return m_number; }
-    void SetNumber(int number) { m_number = number; }
-    // Set and cleared by the song's selection marking; no undo.
-    [[nodiscard]] std::uint8_t GetSelectionMark() const { return m_selectionMark; }
-    void SetSelectionMark(std::uint8_t mark) { m_selectionMark = mark; }
+    [[nodiscard]] int GetSpaceAbove() const { return m_spaceAbove; }
+    [[nodiscard]] int GetSpaceBelow() const { return m_spaceBelow; }
+    [[nodiscard]] bool GetJoinToLast() const { return m_joinToLast; }
+    [[nodiscard]] bool GetBraceToLast() const { return m_braceToLast; }
+    [[nodiscard]] BraceType GetBraceType() const { return m_braceType; }
+    [[nodiscard]] bool IsClefHidden() const { return m_clefHidden; }
+    [[nodiscard]] bool AreLinesHidden() const { return m_linesHidden; }
+    [[nodiscard]] int GetScreenOffset() const { return m_screenOffset; }
+    // The song's marking of staves for saving part of it; written as "saveFlag".
+    [[nodiscard]] std::uint8_t GetSelectionMark() const { return m_saveFlag ? 1 : 0; }
+    void SetSelectionMark(std::uint8_t mark) { m_saveFlag = mark != 0; }
+
+    // Each records the stave's undo copy and announces a refresh when the
+    // value changes; nothing while the stave's track is locked.
+    void SetStaveNumber(int staveNumber);
+    void SetName(const std::string& name);
+    // 0 Curly, 1 Square; any other value is refused.
+    void SetBraceType(int braceType);
+    void SetSpaceAbove(int spaceAbove);
+    void SetSpaceBelow(int spaceBelow);
+    void SetJoinToLast(bool joinToLast);
+    void SetBraceToLast(bool braceToLast);
+    void SetClefHidden(bool clefHidden);
+    void SetLinesHidden(bool linesHidden);
+    // Shown on the screen and in metafiles; printed. Not refused by a locked track.
+    void SetVisible(bool isVisible);
+    void SetPrintable(bool isPrintable);
+    // Set by the layout each time the stave's line is laid out: no undo.
+    void SetScreenOffset(int screenOffset) { m_screenOffset = screenOffset; }
 
 private:
     void CopyOwnFields(const Stave& other);
+    template <class T>
+    void EditIgnoringLock(const T& value, T& field);
 
+    bool m_saveFlag{false};
+    int m_staveNumber;
+    int m_spaceAbove;
+    int m_spaceBelow;
+    bool m_joinToLast;
+    bool m_braceToLast;
+    BraceType m_braceType;
+    bool m_visible{true};
+    bool m_clefHidden;
+    bool m_linesHidden;
+    int m_screenOffset{0};
     std::string m_name;
-    int m_number;
-    std::uint8_t m_selectionMark{0};
 };
 
+// A stave with the given name and number and the usual room around it.
 [[nodiscard]] std::shared_ptr<Stave> MakeStave(IQSContext* context, const std::weak_ptr<ISong>& song,
                                                gsl::not_null<INotifier*> notifier,
                                                gsl::not_null<IUndoManager*> undoManager, const std::string& name,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "common/actiontype.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
@@ -11,17 +13,48 @@
 
 namespace qs {
 
-void StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
+namespace {
+
+bool IsShownOn(const Stave& stave, OutputDeviceType device)
 {
-    GiveObjectId(*stave);
+    switch (device) {
+    case OutputDeviceType::Screen:
+    case OutputDeviceType::Metafile:
+        return stave.IsVisible();
+    case OutputDeviceType::Printer:
+        return stave.IsPrintable();
+    }
+    return true;
+}
+
+} // namespace
+
+int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
+{
+    const int id = GiveObjectId(*stave);
     staves.push_back(stave);
     // A stable sort keeps a new stave after an old one of the same number.
     std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
-    for (std::size_t index = 0; index < staves.size(); ++index) {
-        staves[index]->SetNumber(static_cast<int>(index));
-    }
+    Renumber(staves);
     notifier->Notify(SignalType::Repaint);
     notifier->Notify(ActionType::Added, static_cast<const IPersistable*>(stave.get()));
+    return id;
+}
+
+int StaveList::InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
+{
+    if (stave->GetNumber() == 0) {
+        const auto highest = std::ranges::max_element(staves, {}, [](const auto& s) { return s->GetNumber(); });
+        stave->SetStaveNumber(highest != staves.end() ? (*highest)->GetNumber() + 1 : 0);
+    }
+    return AddStave(staves, stave, notifier);
+}
+
+void StaveList::Renumber(const Staves& staves)
+{
+    for (std::size_t index = 0; index < staves.size(); ++index) {
+        staves[index]->SetStaveNumber(static_cast<int>(index));
+    }
 }
 
 std::shared_ptr<Stave> StaveList::FindByName(const Staves& staves, const std::string& name)
@@ -33,10 +66,41 @@ std::shared_ptr<Stave> StaveList::FindByName(const Staves& staves, const std::st
     return found != staves.end() ? *found : nullptr;
 }
 
+bool StaveList::HasStaveNamed(const Staves& staves, const std::string& name)
+{
+    return FindByName(staves, name) != nullptr;
+}
+
 std::shared_ptr<Stave> StaveList::FindByNumber(const Staves& staves, int number)
 {
     auto found = std::ranges::find_if(staves, [number](const auto& stave) { return stave->GetNumber() == number; });
     return found != staves.end() ? *found : nullptr;
+}
+
+std::string StaveList::MakeUntitledName(const Staves& staves)
+{
+    // Each stave can take at most one name, so this many tries always find a free one.
+    const std::size_t last = staves.size() + 2;
+    for (std::size_t n = 2;; ++n) {
+        std::string name = fmt::format("Untitled Stave {}", n);
+        if (n >= last || !HasStaveNamed(staves, name)) {
+            return name;
+        }
+    }
+}
+
+std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputDeviceType device)
+{
+    std::shared_ptr<Stave> shown;
+    for (const auto& stave : staves) {
+        if (IsShownOn(*stave, device)) {
+            if (shown) {
+                return nullptr;
+            }
+            shown = stave;
+        }
+    }
+    return shown;
 }
 
 } // namespace qs

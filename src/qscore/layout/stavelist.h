@@ -6,23 +6,38 @@
 
 #include <gsl/gsl>
 
+#include "common/outputdevicetype.h"
+
 namespace qs {
 
 class INotifier;
 class Stave;
 
-// The operations on a song's staves, which are kept ordered by stave number.
+// The operations on a song's staves, which are kept ordered by stave number
+// and numbered 0, 1, 2, ... in that order.
 class StaveList {
 public:
     using Staves = std::vector<std::shared_ptr<Stave>>;
 
     // Gives the stave an id unless it has one, appends it, orders the staves by
-    // number and renumbers them from 0, then announces the redraw and the addition.
-    static void AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
+    // number and renumbers them from 0, then announces the redraw and the
+    // addition. Returns the id given, or 0 when the stave had one.
+    static int AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
+    // A stave numbered 0 goes after the highest-numbered one; then AddStave.
+    static int InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
+    // Numbers the staves 0, 1, 2, ... in their order, through the undoable setter.
+    static void Renumber(const Staves& staves);
     // The first stave whose name equals the text without regard to case; an
     // empty text finds nothing.
     [[nodiscard]] static std::shared_ptr<Stave> FindByName(const Staves& staves, const std::string& name);
+    [[nodiscard]] static bool HasStaveNamed(const Staves& staves, const std::string& name);
     [[nodiscard]] static std::shared_ptr<Stave> FindByNumber(const Staves& staves, int number);
+    // "Untitled Stave 2", "Untitled Stave 3", ...: the first that no stave has.
+    [[nodiscard]] static std::string MakeUntitledName(const Staves& staves);
 };
+
+// The one stave shown on the device (visible on the screen and in metafiles,
+// printable on paper), or empty when none or several are.
+[[nodiscard]] std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputDeviceType device);
 
 } // namespace qs

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "song/songfixture.h"
+
+namespace qs {
+namespace {
+
+using StaveTest = test::SongFixture;
+
+TEST_F(StaveTest, NewStaveIdentityAndProperties)
+{
+    auto stave = MakeStave(nullptr, song, &notifier, &undoManager, "Flute", 3);
+    EXPECT_EQ(stave->GetListType(), 6);
+    EXPECT_EQ(stave->GetClassNumber(), 329);
+    EXPECT_EQ(stave->GetTypeName(), "Stave");
+    EXPECT_EQ(stave->GetKey(), 3u);
+    EXPECT_EQ(stave->GetTick(), -1);
+    EXPECT_EQ(stave->GetPitch(), -1);
+    EXPECT_TRUE(stave->IsStaveAttribute());
+    EXPECT_TRUE(stave->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    const auto json = stave->WriteJson();
+    EXPECT_EQ(json.at("saveFlag"), "0");
+    EXPECT_EQ(json.at("visible"), "1");
+    EXPECT_EQ(json.at("screenOffset"), "0");
+    EXPECT_EQ(json.at("braceType"), "Curly");
+    EXPECT_EQ(json.at("staveNumber"), "3");
+    EXPECT_EQ(json.at("spaceAbove"), "4");
+    EXPECT_EQ(json.at("name"), "Flute");
+}
+
+// A band of g * (above + below + 4) must have height whatever a file or the
+// dialog says, or laying out a line of staves would never move on.
+TEST_F(StaveTest, RoomAroundTheStaffIsKeptInRange)
+{
+    StaveDescription description;
+    description.spaceAbove = -9;
+    description.spaceBelow = 1'000'000;
+    auto stave = std::make_shared<Stave>(nullptr, song, &notifier, &undoManager, description);
+    EXPECT_EQ(stave->GetSpaceAbove(), Stave::kMinSpace);
+    EXPECT_EQ(stave->GetSpaceBelow(), Stave::kMaxSpace);
+    stave->SetSpaceBelow(-4);
+    EXPECT_EQ(stave->GetSpaceBelow(), Stave::kMinSpace);
+}
+
+TEST_F(StaveTest, UnchangedValueTakesNoUndoCopyAndAnnouncesNothing)
+{
+    auto stave = AddStave("Oboe", 0);
+    song->StartNewOperation("Edit Stave", 1);
+    const int undoCount = UndoCount();
+    announced.clear();
+    stave->SetName("Oboe");
+    stave->SetBraceType(7);
+    EXPECT_EQ(stave->GetBraceType(), BraceType::Curly);
+    EXPECT_EQ(UndoCount(), undoCount);
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(StaveTest, UndoRestoresEveryFieldOfOneEdit)
+{
+    auto stave = AddStave("Oboe", 0);
+    song->StartNewOperation("Edit Stave", 1);
+    stave->SetName("Cor anglais");
+    stave->SetBraceType(1);
+    stave->SetVisible(false);
+    stave->SetSpaceAbove(9);
+    song->Undo();
+    EXPECT_EQ(stave->GetName(), "Oboe");
+    EXPECT_EQ(stave->GetBraceType(), BraceType::Curly);
+    EXPECT_TRUE(stave->IsVisible());
+    EXPECT_EQ(stave->GetSpaceAbove(), 4);
+    EXPECT_EQ(song->GetStaves().front(), stave);
+}
+
+TEST_F(StaveTest, UndoOfANumberChangeKeepsTheStavesInOrder)
+{
+    auto first = AddStave("First", 0);
+    auto second = AddStave("Second", 1);
+    song->StartNewOperation("Move Stave", 1);
+    second->SetStaveNumber(0);
+    first->SetStaveNumber(1);
+    std::ranges::stable_sort(song->GetStaves(), {}, [](const auto& s) { return s->GetNumber(); });
+    song->Undo();
+    ASSERT_EQ(song->GetStaves().size(), 2u);
+    EXPECT_EQ(song->GetStaves()[0], first);
+    EXPECT_EQ(song->GetStaves()[1], second);
+    EXPECT_EQ(first->GetNumber(), 0);
+    EXPECT_EQ(second->GetNumber(), 1);
+}
+
+using StaveListTest = test::SongFixture;
+
+TEST_F(StaveListTest, UntitledNamesSkipTakenOnesWithoutRegardToCase)
+{
+    EXPECT_EQ(StaveList::MakeUntitledName(song->GetStaves()), "Untitled Stave 2");
+    AddStave("Untitled Stave 2", 0);
+    AddStave("untitled stave 3", 1);
+    EXPECT_EQ(StaveList::MakeUntitledName(song->GetStaves()), "Untitled Stave 4");
+    EXPECT_TRUE(StaveList::HasStaveNamed(song->GetStaves(), "UNTITLED STAVE 3"));
+    EXPECT_FALSE(StaveList::HasStaveNamed(song->GetStaves(), ""));
+}
+
+TEST_F(StaveListTest, InsertedStaveNumberedZeroGoesLast)
+{
+    for (int number = 0; number < 4; ++number) {
+        AddStave(fmt::format("S{}", number), number);
+    }
+    auto added = MakeStave(nullptr, song, &notifier, &undoManager, "New", 0);
+    EXPECT_GT(StaveList::InsertStave(song->GetStaves(), added, &notifier), 0);
+    EXPECT_EQ(song->GetStaves().back(), added);
+    for (int number = 0; number < 5; ++number) {
+        EXPECT_EQ(song->GetStaves()[static_cast<std::size_t>(number)]->GetNumber(), number);
+    }
+    EXPECT_EQ(StaveList::FindByNumber(song->GetStaves(), 4), added);
+}
+
+TEST_F(StaveListTest, SingleShownStaveDependsOnTheDevice)
+{
+    auto top = AddStave("Top", 0);
+    auto bottom = AddStave("Bottom", 1);
+    bottom->SetPrintable(false);
+    EXPECT_EQ(SingleShownStave(song->GetStaves(), OutputDeviceType::Screen), nullptr);
+    EXPECT_EQ(SingleShownStave(song->GetStaves(), OutputDeviceType::Printer), top);
+    top->SetVisible(false);
+    EXPECT_EQ(SingleShownStave(song->GetStaves(), OutputDeviceType::Metafile), bottom);
+    bottom->SetVisible(false);
+    EXPECT_EQ(SingleShownStave(song->GetStaves(), OutputDeviceType::Screen), nullptr);
+}
+
+} // namespace
+} // namespace qs
