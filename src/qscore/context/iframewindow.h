@@ -4,11 +4,22 @@
 
 namespace qs {
 
+class Clef;
+class KeySig;
+class MusicObjectImpl;
+
 // The main frame window as the program's core sees it. The window layer
 // implements it; editing code reaches it through the context.
 class IFrameWindow : public IQSBaseWindow {
 public:
     ~IFrameWindow() override = default;
+
+    // Runs the editor for the object's kind; true when it changed the object.
+    virtual bool EditObject(MusicObjectImpl& object) = 0;
+    // The Edit Key Signature dialog: 1 when it was applied, 0 when cancelled or while playing.
+    virtual int EditKeySig(KeySig& keySig) = 0;
+    // The Clef dialog (display size); true when it was confirmed.
+    virtual bool EditClef(Clef& clef) = 0;
 };
 
 } // namespace qs

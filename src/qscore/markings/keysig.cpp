@@ -1,21 +1,74 @@
 #include "qscore/markings/keysig.h"
 
+#include <algorithm>
+
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "common/parsehelpers.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/keytransposition.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/markings/transposetype.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/keysignames.h"
+#include "qscore/tools/cursorpos.h"
+
 namespace qs {
 
 namespace {
 
 constexpr int kKeySigListType = 3;
 constexpr int kKeySigClassNumber = 286;
+constexpr int kKeySigGroup = 3;
+constexpr int kKeySigRuleMark = 12;
+constexpr const char* kMultiple = "[multiple]";
+
+KeySigDetails Normalised(const KeySigDetails& key)
+{
+    return {NormaliseKeySigType(key.type), key.mode};
+}
+
+bool IsRelative(const std::string& text)
+{
+    return !text.empty() && (text.front() == '+' || text.front() == '-');
+}
+
+std::string ModeName(int mode)
+{
+    switch (mode) {
+    case 0: return "Major";
+    case 1: return "Minor";
+    default: return {};
+    }
+}
+
+bool IsCancelling(const IQSContext* context)
+{
+    const auto* display = context != nullptr ? context->GetDisplayIni() : nullptr;
+    return display != nullptr && display->cancelKeySignatures != 0;
+}
 
 } // namespace
 
 KeySig::KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
+               const KeySigDetails& key, int playTickOffset)
+    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::KeySig,
+                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, playTickOffset, 0, 0, MusicObjectLinks{}, false),
+      m_key(Normalised(key))
+{
+}
+
+KeySig::KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>&,
                const std::weak_ptr<Stave>& stave, Tick tick, KeySigType keySigType, int keySigMode)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, -1, ObjectType::KeySig,
-                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
-      m_keySigType(keySigType),
-      m_keySigMode(keySigMode)
+    : KeySig(context, song, notifier, undoManager, stave, tick, KeySigDetails{keySigType, keySigMode}, 0)
 {
 }
 
@@ -34,9 +87,46 @@ std::string KeySig::GetTypeName() const
     return "KeySig";
 }
 
+PitchType KeySig::GetGroup() const
+{
+    return static_cast<PitchType>(kKeySigGroup);
+}
+
+DisplayObjectType KeySig::GetDisplayObjectType() const
+{
+    return DisplayObjectType::KeySig;
+}
+
 bool KeySig::IsStaveAttribute() const
 {
     return true;
+}
+
+RuleMarkType KeySig::GetRuleMarkType() const
+{
+    return static_cast<RuleMarkType>(kKeySigRuleMark);
+}
+
+std::map<std::string, std::string> KeySig::WriteJson() const
+{
+    auto json = MusicObjectImpl::WriteJson();
+    json["keySigType"] = KeySigNameFromType(m_key.type);
+    json["keySigMode"] = ModeName(m_key.mode);
+    return json;
+}
+
+std::shared_ptr<Track> KeySig::GetTrack() const
+{
+    return {};
+}
+
+void KeySig::SetTrack(const std::shared_ptr<Track>&) {}
+
+void KeySig::SetPitch(NotePitch) {}
+
+int KeySig::GetNumberOfAccidentals() const
+{
+    return KeySigGlyphs::AccidentalCount(m_key.type);
 }
 
 std::shared_ptr<IUndoable> KeySig::CloneForUndo() const
@@ -46,21 +136,155 @@ std::shared_ptr<IUndoable> KeySig::CloneForUndo() const
 
 void KeySig::BuildUndoObject()
 {
-    SaveUndoCopy("KeySig::BuildUndoObject attempting to lock song");
+    SaveUndoCopy("attempting to lock song");
 }
 
 void KeySig::CopyFrom(const IPersistable& other)
 {
-    const auto& keySig = dynamic_cast<const KeySig&>(other);
-    m_keySigType = keySig.m_keySigType;
-    m_keySigMode = keySig.m_keySigMode;
+    m_key = Normalised(dynamic_cast<const KeySig&>(other).m_key);
     MusicObjectImpl::CopyFrom(other);
 }
 
+// Stave and tick go back through their setters so that the key signature is
+// filed again under its old key.
 void KeySig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const KeySig*>(saved.get()) != nullptr,
-                    "KeySig::RestoreUndoData attempting to lock song");
+    if (const auto* copy = dynamic_cast<const KeySig*>(saved.get())) {
+        SetStave(copy->GetStave());
+        SetTick(copy->GetTick());
+        m_key = Normalised(copy->m_key);
+    }
+    m_lastOpCount = m_undoManager->GetSequence() - 1;
 }
+
+void KeySig::SetKeySig(const KeySigDetails& key)
+{
+    const auto value = Normalised(key);
+    if (IsTrackLocked() || (value.type == m_key.type && value.mode == m_key.mode)) return;
+    BuildUndoObject();
+    m_key = value;
+    NotifyRefresh();
+}
+
+void KeySig::TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType)
+{
+    if (delta == nullptr || !transposeKeySigs || IsTrackLocked()) return;
+    m_key = TransposeKeySigType(m_key, *delta);
+    NotifyRefresh();
+}
+
+void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
+{
+    if (args.octave == kMultiple || args.pitch == kMultiple) return;
+    BuildUndoObject();
+    if (!IsRelative(args.octave) && !IsRelative(args.pitch)) return;
+    const auto semitones = ReadIntPrefix(args.pitch);
+    if (!semitones) {
+        QS_LOG(warning) << "key signature not transposed: \"" << args.pitch << "\" is no number of semitones";
+        return;
+    }
+    if (semitones->value == 0) return;
+    const bool preferSharps = !KeySigGlyphs::HasFlats(m_key.type);
+    SetKeySig({TransposeKeySigType(m_key.type, semitones->value, preferSharps), m_key.mode});
+}
+
+void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (markingedits::IsPlaying(m_context) || m_context == nullptr) return;
+    auto* frame = m_context->GetFrameWindow();
+    if (frame != nullptr && frame->EditKeySig(*this) == 1) markingedits::RebuildPage(m_context);
+}
+
+void KeySig::EditProperties(geom::Point<int>, DisplayObjectType)
+{
+    if (m_context == nullptr) return;
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditKeySig(*this);
+}
+
+void KeySig::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    markingedits::OpenMoveOperation(m_song, "Move Key Signature");
+}
+
+// Playback reads the key signatures for every note's pitch, so they stay put while it plays.
+void KeySig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    BuildUndoObject();
+    SetTick(cursor.coord.tick);
+    SetStave(stave);
+    markingedits::RebuildPage(m_context);
+}
+
+int KeySig::LineGap() const
+{
+    return m_context != nullptr ? m_context->GetLineGap() : 0;
+}
+
+std::shared_ptr<KeySig> KeySig::KeySigToCancel(const ISong& song) const
+{
+    const auto stave = GetStave();
+    if (!IsCancelling(m_context) || !stave) return {};
+    return bl::KeySigUtils::KeySigForTick(song.GetKeySigList(), m_tick - 1, stave.get());
+}
+
+ClefType KeySig::ClefForDrawing(const ISong& song, Tick drawingTick) const
+{
+    const auto stave = GetStave();
+    if (!stave) return ClefType::Treble;
+    const Tick tick = drawingTick == -1 ? m_tick : drawingTick;
+    auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
+    if (!clef) clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), 0, stave.get());
+    return clef ? (*clef)->GetClefType() : ClefType::Treble;
+}
+
+geom::Rect<int> KeySig::GetExtents() const
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return {};
+    }
+    int count = GetNumberOfAccidentals();
+    if (const auto previous = KeySigToCancel(*song)) count += previous->GetNumberOfAccidentals();
+    const int gap = LineGap();
+    return {-(gap / 2), -4 * gap, -(gap / 2) + gap * (count + 1), 4 * gap};
+}
+
+std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTick) const
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return {};
+    }
+    const ClefType clef = ClefForDrawing(*song, drawingTick);
+    const int gap = LineGap();
+    std::vector<PlacedGlyph> glyphs;
+    if (const auto previous = KeySigToCancel(*song)) {
+        glyphs = KeySigGlyphs::Naturals(m_key.type, previous->m_key.type, clef, p, gap);
+        p.x += gap * static_cast<int>(glyphs.size());
+    }
+    const auto accidentals = KeySigGlyphs::Accidentals(m_key.type, clef, p, gap);
+    glyphs.insert(glyphs.end(), accidentals.begin(), accidentals.end());
+    return glyphs;
+}
+
+// Stand-in until the page layout can place markings and the display-object
+// factory exists: a key signature makes no display objects yet.
+std::vector<std::shared_ptr<IDisplayable>> KeySig::CreateDisplayObjects(OutputDeviceType)
+{
+    return {};
+}
+
+// Stand-in until the page window can paint music signs: the signs are worked
+// out by GlyphsToDraw, and nothing is painted yet.
+void KeySig::Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) {}
+
+// Stand-in for the display list's redisplay of one object: the page rebuild
+// that every key-signature change triggers redraws it.
+void KeySig::ReDisplay() {}
 
 } // namespace qs

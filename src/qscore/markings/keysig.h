@@ -1,16 +1,27 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/keysigtype.h"
+#include "qscore/layout/pitchconversion.h"
+#include "qscore/markings/keysigglyphs.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
-// A key signature on one stave from its tick on.
+// A key signature on one stave from its tick on: one of the fifteen keys from
+// seven flats to seven sharps, major or minor. It has a stave and never a
+// track, and files with the clefs.
 class KeySig final : public MusicObjectImpl {
 public:
+    KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
+           const KeySigDetails& key, int playTickOffset);
+    // The form the song's readers use; a key signature keeps no track, so the
+    // track given is not kept.
     KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, KeySigType keySigType, int keySigMode);
@@ -18,18 +29,56 @@ public:
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] bool IsStaveAttribute() const override;
+    [[nodiscard]] RuleMarkType GetRuleMarkType() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
+    [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
+    void SetTrack(const std::shared_ptr<Track>& track) override;
+    void SetPitch(NotePitch pitch) override;
+
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] KeySigType GetKeySigType() const { return m_keySigType; }
-    [[nodiscard]] int GetKeySigMode() const { return m_keySigMode; }
+    void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type) override;
+    void EditSelectedKeySig(const data::EditSelectedArgs& args) override;
+
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
+    void ReDisplay() override;
+
+    // Sharps or flats of the key, at most seven.
+    [[nodiscard]] virtual int GetNumberOfAccidentals() const;
+
+    [[nodiscard]] KeySigType GetKeySigType() const { return m_key.type; }
+    [[nodiscard]] int GetKeySigMode() const { return m_key.mode; }
+    [[nodiscard]] KeySigDetails GetKeySig() const { return m_key; }
+    // Records an undo copy and announces the change; a type outside 1 to 15 is stored as C major.
+    void SetKeySig(const KeySigDetails& key);
+
+    // The naturals (when cancelling is on and a key signature is in force just
+    // before this one) and then the accidentals, painted from p; drawingTick
+    // chooses the clef, -1 meaning this key signature's own tick.
+    [[nodiscard]] std::vector<PlacedGlyph> GlyphsToDraw(geom::Point<int> p, Tick drawingTick) const;
 
 private:
-    KeySigType m_keySigType;
-    int m_keySigMode;
+    // The key signature that this one cancels, when cancelling is on.
+    [[nodiscard]] std::shared_ptr<KeySig> KeySigToCancel(const ISong& song) const;
+    [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const;
+    [[nodiscard]] int LineGap() const;
+
+    KeySigDetails m_key;
 };
 
 } // namespace qs

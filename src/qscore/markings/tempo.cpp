@@ -2,6 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/tools/cursorpos.h"
+
 namespace qs {
 
 namespace {
@@ -26,6 +33,11 @@ std::shared_ptr<Tempo> MakeTempo(IQSContext* context, const std::weak_ptr<ISong>
     return std::make_shared<Tempo>(context, song, notifier, undoManager, tick, tempo);
 }
 
+bool Tempo::IsFileable(int tempo)
+{
+    return tempo > 0;
+}
+
 int Tempo::GetListType() const
 {
     return kGlobalListType;
@@ -39,6 +51,11 @@ int Tempo::GetClassNumber() const
 std::string Tempo::GetTypeName() const
 {
     return "Tempo";
+}
+
+DisplayObjectType Tempo::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Tempo;
 }
 
 std::map<std::string, std::string> Tempo::WriteJson() const
@@ -55,7 +72,7 @@ std::shared_ptr<IUndoable> Tempo::CloneForUndo() const
 
 void Tempo::BuildUndoObject()
 {
-    SaveUndoCopy("Tempo::BuildUndoObject attempting to lock song");
+    SaveUndoCopy("attempting to lock song");
 }
 
 void Tempo::CopyFrom(const IPersistable& other)
@@ -66,8 +83,64 @@ void Tempo::CopyFrom(const IPersistable& other)
 
 void Tempo::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const Tempo*>(saved.get()) != nullptr,
-                    "Tempo::RestoreUndoData attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const Tempo*>(saved.get()) != nullptr, "attempting to lock song");
 }
+
+bool Tempo::SetTempo(int tempo)
+{
+    if (!IsFileable(tempo)) {
+        QS_LOG(warning) << fmt::format("tempo {} refused: beats per minute must be positive", tempo);
+        return false;
+    }
+    EditField(tempo, m_tempo);
+    return true;
+}
+
+void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (m_context == nullptr) return;
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+}
+
+void Tempo::EditProperties(geom::Point<int> point, DisplayObjectType part)
+{
+    LButtonDblClk(point, part);
+}
+
+void Tempo::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    markingedits::OpenMoveOperation(m_song, "Move Tempo");
+}
+
+void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    if (!m_song.lock()) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    SetTick(cursor.coord.tick);
+    SetPitch(pitch);
+    SetStave(stave);
+    NotifyRefresh();
+}
+
+geom::Rect<int> Tempo::GetExtents() const
+{
+    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
+}
+
+// Stand-in until the page layout can place markings and the display-object
+// factory exists: a tempo makes no display objects yet.
+std::vector<std::shared_ptr<IDisplayable>> Tempo::CreateDisplayObjects(OutputDeviceType)
+{
+    return {};
+}
+
+// Stand-in for the display list's redisplay of one object, which is not built yet.
+void Tempo::ReDisplay() {}
 
 } // namespace qs

@@ -3,27 +3,45 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
-// A tempo change: crotchet beats per minute from its tick on.
+// A tempo change: crotchet beats per minute from its tick on. Shown like a MIDI
+// event, at the top of the line, on the screen only.
 class Tempo final : public MusicObjectImpl {
 public:
     Tempo(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
           gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo);
 
+    // Playback divides by the tempo, so only a positive one may be filed or set.
+    [[nodiscard]] static bool IsFileable(int tempo);
+
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void ReDisplay() override;
+
     [[nodiscard]] int GetTempo() const { return m_tempo; }
+    // Records an undo copy and announces the change; a tempo of 0 or less is
+    // refused (false) and changes nothing.
+    bool SetTempo(int tempo);
 
 private:
     int m_tempo;

@@ -2,12 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/tools/cursorpos.h"
+
 namespace qs {
 
 namespace {
 
 constexpr int kGlobalListType = 4;
 constexpr int kTimeSigClassNumber = 340;
+constexpr int kTimeSigGroup = 3;
 
 } // namespace
 
@@ -30,6 +38,11 @@ std::shared_ptr<TimeSig> MakeTimeSig(IQSContext* context, const std::weak_ptr<IS
                                      isAlternateDisplay);
 }
 
+bool TimeSig::IsFileable(int numerator, int denominator)
+{
+    return numerator > 0 && denominator > 0 && (denominator & (denominator - 1)) == 0;
+}
+
 int TimeSig::GetListType() const
 {
     return kGlobalListType;
@@ -45,9 +58,24 @@ std::string TimeSig::GetTypeName() const
     return "TimeSig";
 }
 
+PitchType TimeSig::GetGroup() const
+{
+    return static_cast<PitchType>(kTimeSigGroup);
+}
+
+DisplayObjectType TimeSig::GetDisplayObjectType() const
+{
+    return DisplayObjectType::TimeSig;
+}
+
 bool TimeSig::IsStaveAttribute() const
 {
     return true;
+}
+
+bool TimeSig::IsValid() const
+{
+    return !IsFileable(m_numerator, m_denominator);
 }
 
 std::map<std::string, std::string> TimeSig::WriteJson() const
@@ -59,6 +87,20 @@ std::map<std::string, std::string> TimeSig::WriteJson() const
     return json;
 }
 
+std::shared_ptr<Stave> TimeSig::GetStave() const
+{
+    return {};
+}
+
+std::shared_ptr<Track> TimeSig::GetTrack() const
+{
+    return {};
+}
+
+void TimeSig::SetStave(const std::shared_ptr<Stave>&) {}
+
+void TimeSig::SetTrack(const std::shared_ptr<Track>&) {}
+
 std::shared_ptr<IUndoable> TimeSig::CloneForUndo() const
 {
     return std::make_shared<TimeSig>(*this);
@@ -66,7 +108,7 @@ std::shared_ptr<IUndoable> TimeSig::CloneForUndo() const
 
 void TimeSig::BuildUndoObject()
 {
-    SaveUndoCopy("TimeSig::BuildUndoObject attempting to lock song");
+    SaveUndoCopy("attempting to lock song");
 }
 
 void TimeSig::CopyOwnFields(const TimeSig& other)
@@ -84,8 +126,74 @@ void TimeSig::CopyFrom(const IPersistable& other)
 
 void TimeSig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const TimeSig*>(saved.get()) != nullptr,
-                    "TimeSig::RestoreUndoData attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const TimeSig*>(saved.get()) != nullptr, "attempting to lock song");
 }
+
+bool TimeSig::SetTimeSig(int numerator, int denominator, bool isAlternateDisplay)
+{
+    if (!IsFileable(numerator, denominator)) {
+        QS_LOG(warning) << fmt::format("time signature {}/{} refused: the beats and the beat value must be positive, "
+                                       "the beat value a power of two",
+                                       numerator, denominator);
+        return false;
+    }
+    if (numerator == m_numerator && denominator == m_denominator && isAlternateDisplay == m_isAlternateDisplay) {
+        return true;
+    }
+    BuildUndoObject();
+    m_numerator = numerator;
+    m_denominator = denominator;
+    m_isAlternateDisplay = isAlternateDisplay;
+    NotifyRefresh();
+    return true;
+}
+
+std::optional<SymbolIndex> TimeSig::GetSign() const
+{
+    if (!m_isAlternateDisplay) return std::nullopt;
+    if (m_numerator == 4 && m_denominator == 4) return SymbolIndex::TimeSigC;
+    if (m_numerator == 2 && m_denominator == 2) return SymbolIndex::TimeSigCSplit;
+    return std::nullopt;
+}
+
+void TimeSig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (m_context == nullptr) return;
+    auto* frame = m_context->GetFrameWindow();
+    if (frame != nullptr && frame->EditObject(*this)) markingedits::RebuildPage(m_context);
+}
+
+void TimeSig::EditProperties(geom::Point<int> point, DisplayObjectType part)
+{
+    LButtonDblClk(point, part);
+}
+
+void TimeSig::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    markingedits::OpenMoveOperation(m_song, "Move Time Signature");
+}
+
+void TimeSig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    SetTick(cursor.coord.tick);
+    markingedits::RebuildPage(m_context);
+}
+
+geom::Rect<int> TimeSig::GetExtents() const
+{
+    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int width = (m_numerator > 9 || m_denominator > 9) ? 4 * gap : 2 * gap;
+    return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
+}
+
+// Stand-in until the page layout can place markings and the display-object
+// factory exists: a time signature makes no display objects yet.
+std::vector<std::shared_ptr<IDisplayable>> TimeSig::CreateDisplayObjects(OutputDeviceType)
+{
+    return {};
+}
+
+void TimeSig::ReDisplay() {}
 
 } // namespace qs

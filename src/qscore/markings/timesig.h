@@ -2,33 +2,67 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "qscleancore/symbolindex.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
 // A time signature of the song: from its tick on, numerator beats of the
-// denominator's note value to a bar. It belongs to no stave and no track.
+// denominator's note value to a bar. It belongs to no stave and no track and
+// is drawn on every stave of the line.
 class TimeSig final : public MusicObjectImpl {
 public:
     TimeSig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
             gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator, int denominator,
             bool isAlternateDisplay);
 
+    // Bar arithmetic divides by the denominator and loops over the beats, so
+    // only positive values, with a power of two below, may be filed or set.
+    [[nodiscard]] static bool IsFileable(int numerator, int denominator);
+
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] bool IsStaveAttribute() const override;
+    // True while the signature still has to be filled in: the note tool opens
+    // its editor before placing it.
+    [[nodiscard]] bool IsValid() const override;
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
+    [[nodiscard]] std::shared_ptr<Stave> GetStave() const override;
+    [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
+    void SetStave(const std::shared_ptr<Stave>& stave) override;
+    void SetTrack(const std::shared_ptr<Track>& track) override;
+
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void ReDisplay() override;
+
     [[nodiscard]] int GetNumerator() const { return m_numerator; }
     [[nodiscard]] int GetDenominator() const { return m_denominator; }
     [[nodiscard]] bool IsAlternateDisplay() const { return m_isAlternateDisplay; }
+    // Records an undo copy and announces the change; values that may not be
+    // filed are refused (false) and change nothing.
+    bool SetTimeSig(int numerator, int denominator, bool isAlternateDisplay);
+    // The common-time or cut-time sign that stands for 4/4 or 2/2 when the
+    // alternate display is on; otherwise the numbers are painted.
+    [[nodiscard]] std::optional<SymbolIndex> GetSign() const;
 
 private:
     void CopyOwnFields(const TimeSig& other);

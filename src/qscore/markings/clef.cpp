@@ -1,0 +1,183 @@
+#include "qscore/markings/clef.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/tools/cursorpos.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kKeySigListType = 3;
+constexpr int kClefClassNumber = 271;
+constexpr int kClefGroup = 3;
+constexpr int kClefRuleMark = 17;
+
+} // namespace
+
+Clef::Clef(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
+           int scalePercent)
+    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::Clef, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+      m_clef(clef),
+      m_scalePercent(scalePercent)
+{
+}
+
+int Clef::GetListType() const
+{
+    return kKeySigListType;
+}
+
+int Clef::GetClassNumber() const
+{
+    return kClefClassNumber;
+}
+
+std::string Clef::GetTypeName() const
+{
+    return "Clef";
+}
+
+PitchType Clef::GetGroup() const
+{
+    return static_cast<PitchType>(kClefGroup);
+}
+
+DisplayObjectType Clef::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Clef;
+}
+
+bool Clef::IsStaveAttribute() const
+{
+    return true;
+}
+
+RuleMarkType Clef::GetRuleMarkType() const
+{
+    return static_cast<RuleMarkType>(kClefRuleMark);
+}
+
+std::map<std::string, std::string> Clef::WriteJson() const
+{
+    auto json = MusicObjectImpl::WriteJson();
+    json["clef"] = ClefTypeName(m_clef);
+    json["scalePercent"] = fmt::format("{}", m_scalePercent);
+    return json;
+}
+
+std::shared_ptr<IUndoable> Clef::CloneForUndo() const
+{
+    return std::make_shared<Clef>(*this);
+}
+
+void Clef::BuildUndoObject()
+{
+    SaveUndoCopy("attempting to lock song");
+}
+
+void Clef::CopyFrom(const IPersistable& other)
+{
+    const auto& clef = dynamic_cast<const Clef&>(other);
+    m_clef = clef.m_clef;
+    m_scalePercent = clef.m_scalePercent;
+    MusicObjectImpl::CopyFrom(other);
+}
+
+// Stave and tick go back through their setters so that the clef is filed again
+// under its old key; type and size follow without a further notice.
+void Clef::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    if (const auto* copy = dynamic_cast<const Clef*>(saved.get())) {
+        SetStave(copy->GetStave());
+        SetTick(copy->GetTick());
+        m_clef = copy->m_clef;
+        m_scalePercent = copy->m_scalePercent;
+    }
+    m_lastOpCount = m_undoManager->GetSequence() - 1;
+}
+
+void Clef::SetClefType(ClefType type)
+{
+    if (IsTrackLocked() || type == m_clef) return;
+    BuildUndoObject();
+    m_clef = type;
+}
+
+void Clef::SetScalePercent(int scalePercent)
+{
+    EditField(std::clamp(scalePercent, kMinScalePercent, kMaxScalePercent), m_scalePercent);
+}
+
+void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (markingedits::IsPlaying(m_context) || m_context == nullptr) return;
+    auto* frame = m_context->GetFrameWindow();
+    if (frame != nullptr && frame->EditClef(*this)) markingedits::RebuildPage(m_context);
+}
+
+void Clef::EditProperties(geom::Point<int> point, DisplayObjectType part)
+{
+    LButtonDblClk(point, part);
+}
+
+void Clef::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    markingedits::OpenMoveOperation(m_song, "Move Clef");
+}
+
+void Clef::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    const Tick tick = cursor.coord.tick;
+    if (IsStavesFirstClef() && (tick != 0 || stave != GetStave())) return;
+    BuildUndoObject();
+    SetTick(tick);
+    SetStave(stave);
+    markingedits::RebuildPage(m_context);
+}
+
+bool Clef::IsStavesFirstClef() const
+{
+    if (m_tick != 0) return false;
+    const auto song = m_song.lock();
+    const auto stave = GetStave();
+    if (!song || !stave) return false;
+    const auto& list = song->GetKeySigList();
+    return std::none_of(list.begin(), list.end(), [&](const auto& entry) {
+        const auto* other = dynamic_cast<const Clef*>(entry.second.get());
+        return other != nullptr && other != this && other->GetTick() == 0 && other->GetStave() == stave;
+    });
+}
+
+geom::Rect<int> Clef::GetExtents() const
+{
+    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    return {0, -4 * gap, 4 * gap, 4 * gap};
+}
+
+// Stand-in until the page layout can place markings and the display-object
+// factory exists: a clef makes no display objects yet.
+std::vector<std::shared_ptr<IDisplayable>> Clef::CreateDisplayObjects(OutputDeviceType)
+{
+    return {};
+}
+
+// Stand-in for the display list's redisplay of one object: the page rebuild
+// that every clef change triggers redraws it.
+void Clef::ReDisplay() {}
+
+} // namespace qs

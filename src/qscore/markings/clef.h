@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/markings/cleftype.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// The clef of one stave from its tick on. Every stave has one at tick 0, made
+// with the stave; further ones are clef changes inside a line. It files with
+// the key signatures, and a change to it lays the whole page out again.
+class Clef final : public MusicObjectImpl {
+public:
+    static constexpr int kMinScalePercent = 10;
+    static constexpr int kMaxScalePercent = 200;
+
+    Clef(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
+         int scalePercent);
+
+    [[nodiscard]] int GetListType() const override;
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] bool IsStaveAttribute() const override;
+    [[nodiscard]] RuleMarkType GetRuleMarkType() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void ReDisplay() override;
+
+    [[nodiscard]] ClefType GetClefType() const { return m_clef; }
+    [[nodiscard]] int GetScalePercent() const { return m_scalePercent; }
+    // Records an undo copy when the type changes; sends no notice, the caller
+    // lays the page out again.
+    void SetClefType(ClefType type);
+    // Kept within 10 to 200 percent; records an undo copy and announces the change.
+    void SetScalePercent(int scalePercent);
+
+private:
+    // The stave's clef at tick 0 stays there: pitch conversion needs one.
+    [[nodiscard]] bool IsStavesFirstClef() const;
+
+    ClefType m_clef;
+    int m_scalePercent;
+};
+
+} // namespace qs

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "markingsfixture.h"
+
+namespace qs::test {
+namespace {
+
+class ClefTest : public MarkingsFixture {
+protected:
+    std::shared_ptr<Clef> FirstClef() const
+    {
+        return std::dynamic_pointer_cast<Clef>(song->GetKeySigList().begin()->second);
+    }
+};
+
+TEST_F(ClefTest, SettingTheSameTypeRecordsNothing)
+{
+    auto clef = AddClef(stave, 480, ClefType::Bass);
+    song->StartNewOperation("Edit Stave", 1);
+    const int before = UndoCount();
+    refreshed.clear();
+
+    clef->SetClefType(ClefType::Bass);
+    EXPECT_EQ(UndoCount(), before);
+
+    clef->SetClefType(ClefType::Alto);
+    clef->SetClefType(ClefType::Tenor);
+    EXPECT_EQ(clef->GetClefType(), ClefType::Tenor);
+    EXPECT_EQ(UndoCount(), before + 1) << "one undo copy per operation";
+    EXPECT_TRUE(refreshed.empty()) << "the caller lays the page out again";
+}
+
+TEST_F(ClefTest, JsonNamesTheClefAndItsSize)
+{
+    const auto json = FirstClef()->WriteJson();
+    EXPECT_EQ(json.at("clef"), "Treble");
+    EXPECT_EQ(json.at("scalePercent"), "100");
+    EXPECT_EQ(json.at("objectType"), "Clef");
+
+    const auto drum = AddClef(stave, 480, ClefType::Drum, 80)->WriteJson();
+    EXPECT_EQ(drum.at("clef"), "Drum");
+    EXPECT_EQ(drum.at("scalePercent"), "80");
+    EXPECT_EQ(AddClef(stave, 960, ClefType::BarberShopBass)->WriteJson().at("clef"), "BarberShopBass");
+    EXPECT_EQ(AddClef(stave, 1440, static_cast<ClefType>(9))->WriteJson().at("clef"), "");
+}
+
+TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
+{
+    auto lower = AddStave("Lower", 2);
+    AddClef(lower, 0, ClefType::Bass);
+    auto clef = AddClef(stave, 480, ClefType::Alto);
+
+    clef->Start({}, DisplayObjectType::Clef);
+    clef->Finish(OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
+    EXPECT_EQ(clef->GetTick(), 960);
+    EXPECT_EQ(clef->GetStave(), lower);
+    EXPECT_TRUE(PageRebuildAsked());
+    EXPECT_FALSE(page.lastErase);
+    EXPECT_EQ(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 960, lower.get()).value(), clef)
+        << "filed again under its new key";
+
+    song->Undo();
+    EXPECT_EQ(clef->GetTick(), 480);
+    EXPECT_EQ(clef->GetStave(), stave);
+    EXPECT_EQ(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 480, stave.get()).value(), clef);
+}
+
+TEST_F(ClefTest, DropIsRefusedWhilePlayingOrWithoutAPlace)
+{
+    auto clef = AddClef(stave, 480, ClefType::Alto);
+    auto gone = MakeStave(&context, song, &notifier, &undoManager, "Gone", 9);
+    auto invalid = DropAt(960, stave);
+    invalid.coord.isValid = false;
+    auto noStave = DropAt(960, gone);
+    gone.reset();
+
+    SetPlaying(true);
+    clef->Finish(OutputDeviceType::Screen, DropAt(960, stave), 0, nullptr);
+    SetPlaying(false);
+    clef->Finish(OutputDeviceType::Screen, invalid, 0, nullptr);
+    clef->Finish(OutputDeviceType::Screen, noStave, 0, nullptr);
+
+    EXPECT_EQ(clef->GetTick(), 480);
+    EXPECT_EQ(clef->GetStave(), stave);
+    EXPECT_FALSE(PageRebuildAsked());
+}
+
+TEST_F(ClefTest, StavesFirstClefStaysAtTickZeroOnItsStave)
+{
+    auto lower = AddStave("Lower", 2);
+    auto first = FirstClef();
+
+    first->Finish(OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    first->Finish(OutputDeviceType::Screen, DropAt(0, lower), 0, nullptr);
+    EXPECT_EQ(first->GetTick(), 0);
+    EXPECT_EQ(first->GetStave(), stave);
+    EXPECT_TRUE(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 0, stave.get()).has_value());
+
+    // A second clef at tick 0 can take over, so the first may then go.
+    AddClef(stave, 0, ClefType::Bass);
+    first->Finish(OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    EXPECT_EQ(first->GetTick(), 480);
+}
+
+TEST_F(ClefTest, DialogSizeIsKeptInRangeAndUndone)
+{
+    auto clef = FirstClef();
+    song->StartNewOperation("Edit Clef", 1);
+    clef->SetScalePercent(500);
+    EXPECT_EQ(clef->GetScalePercent(), Clef::kMaxScalePercent);
+    clef->SetScalePercent(1);
+    EXPECT_EQ(clef->GetScalePercent(), Clef::kMinScalePercent);
+    EXPECT_FALSE(refreshed.empty());
+
+    song->Undo();
+    EXPECT_EQ(clef->GetScalePercent(), 100);
+}
+
+TEST_F(ClefTest, DoubleClickRunsTheDialogAndRebuildsThePageWhenConfirmed)
+{
+    auto clef = FirstClef();
+    frame.editorAnswer = false;
+    clef->LButtonDblClk({}, DisplayObjectType::Clef);
+    EXPECT_EQ(frame.editorRuns, 1);
+    EXPECT_FALSE(PageRebuildAsked());
+
+    frame.editorAnswer = true;
+    clef->EditProperties({}, DisplayObjectType::Clef);
+    EXPECT_TRUE(PageRebuildAsked());
+
+    SetPlaying(true);
+    clef->LButtonDblClk({}, DisplayObjectType::Clef);
+    EXPECT_EQ(frame.editorRuns, 2);
+}
+
+TEST_F(ClefTest, ExtentsAreFourLineGapsEachWay)
+{
+    EXPECT_EQ(FirstClef()->GetExtents(), (geom::Rect<int>{0, -4 * kLineGap, 4 * kLineGap, 4 * kLineGap}));
+}
+
+} // namespace
+} // namespace qs::test

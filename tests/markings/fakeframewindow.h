@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "qscore/context/iframewindow.h"
+
+namespace qs::test {
+
+// A frame window whose editors answer as a test sets them up and count their runs.
+class FakeFrameWindow final : public IFrameWindow {
+public:
+    bool Warning(const std::string&, CanDisableWarning, const std::function<bool()>&,
+                 const std::function<void(bool)>&) override
+    {
+        return true;
+    }
+    bool EditObject(MusicObjectImpl&) override
+    {
+        ++editorRuns;
+        return editorAnswer;
+    }
+    int EditKeySig(KeySig&) override
+    {
+        ++editorRuns;
+        return editorAnswer ? 1 : 0;
+    }
+    bool EditClef(Clef&) override
+    {
+        ++editorRuns;
+        return editorAnswer;
+    }
+
+    bool editorAnswer{true};
+    int editorRuns{0};
+};
+
+} // namespace qs::test

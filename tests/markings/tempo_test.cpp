@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "qscore/markings/tempo.h"
+#include "markingsfixture.h"
+
+namespace qs::test {
+namespace {
+
+class TempoTest : public MarkingsFixture {
+protected:
+    std::shared_ptr<Tempo> AddTempo(Tick tick, int bpm)
+    {
+        auto tempo = MakeTempo(&context, song, &notifier, &undoManager, tick, bpm);
+        song->AddToList(tempo);
+        return tempo;
+    }
+};
+
+TEST_F(TempoTest, SetTempoRecordsAndAnnouncesOnlyAChange)
+{
+    auto tempo = AddTempo(0, 120);
+    song->StartNewOperation("Edit Tempo", 1);
+    const int before = UndoCount();
+    refreshed.clear();
+    EXPECT_TRUE(tempo->SetTempo(120));
+    EXPECT_EQ(UndoCount(), before);
+    EXPECT_TRUE(refreshed.empty());
+
+    EXPECT_TRUE(tempo->SetTempo(90));
+    EXPECT_EQ(UndoCount(), before + 1);
+    EXPECT_EQ(refreshed.size(), 1u);
+    song->Undo();
+    EXPECT_EQ(tempo->GetTempo(), 120);
+}
+
+TEST_F(TempoTest, TempoOfZeroOrLessIsRefused)
+{
+    auto tempo = AddTempo(0, 120);
+    EXPECT_FALSE(tempo->SetTempo(0));
+    EXPECT_FALSE(tempo->SetTempo(-60));
+    EXPECT_EQ(tempo->GetTempo(), 120);
+    EXPECT_FALSE(Tempo::IsFileable(0));
+    EXPECT_TRUE(Tempo::IsFileable(1));
+}
+
+TEST_F(TempoTest, PlacedTempoTakesTickPitchAndStaveUnderTheCursor)
+{
+    auto tempo = AddTempo(0, 120);
+    EXPECT_EQ(tempo->GetStave(), nullptr);
+    EXPECT_EQ(tempo->GetPitch(), -1);
+
+    SetPlaying(true);
+    tempo->Finish(OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
+    EXPECT_EQ(tempo->GetTick(), 0);
+    SetPlaying(false);
+
+    tempo->Start({}, DisplayObjectType::Tempo);
+    tempo->Finish(OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
+    EXPECT_EQ(tempo->GetTick(), 480);
+    EXPECT_EQ(tempo->GetPitch(), 33);
+    EXPECT_EQ(tempo->GetStave(), stave);
+    EXPECT_EQ(tempo->WriteJson().at("tempo"), "120");
+}
+
+TEST_F(TempoTest, DoubleClickHandsItToTheEditor)
+{
+    AddTempo(0, 120)->LButtonDblClk({}, DisplayObjectType::Tempo);
+    EXPECT_EQ(frame.editorRuns, 1);
+}
+
+} // namespace
+} // namespace qs::test
