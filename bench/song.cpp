@@ -66,7 +66,7 @@ struct BigSong {
         }
     }
 
-    void ChangeSelected(std::int16_t patch)
+    void ChangeSelected(std::uint16_t patch)
     {
         song->StartNewOperation("Edit Selected", 1);
         for (const auto& selected : song->GetSelectList().GetObjects()) {
@@ -112,7 +112,7 @@ void BM_ChangeSelected(benchmark::State& state)
     BigSong big;
     big.AddNotes();
     big.song->SelectAll();
-    std::int16_t patch = 0;
+    std::uint16_t patch = 0;
     for (auto _ : state) {
         big.ChangeSelected(++patch);
     }

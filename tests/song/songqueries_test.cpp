@@ -37,7 +37,7 @@ TEST_F(SongQueries, CountsByTypeWithTheirSpecialKinds)
     AddOrnament(100); // an ornament proper
     auto note = AddNote(0, 30, 240, stave);
     for (int i = 0; i < 3; ++i) {
-        note->AddAfterTouch({i * 10, 64});
+        note->SetAfterTouch([&] { auto list = note->GetAfterTouches(); list.push_back({i * 10, 64}); return list; }());
     }
 
     EXPECT_EQ(song->CountObjectsOfType(ObjectType::Stave, stave, nullptr), 1);

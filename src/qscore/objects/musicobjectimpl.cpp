@@ -12,10 +12,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/pitchconversion.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/keyinforce.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/objects/selectfilter.h"
@@ -469,13 +466,7 @@ MidiPitch MusicObjectImpl::GetMidiPitch() const {
         QS_LOG(debug) << "attempting to lock song";
         return 0;
     }
-    KeySigDetails key;
-    if (const auto stave = GetStave()) {
-        if (const auto keySig = bl::KeySigUtils::KeySigForTick(song->GetKeySigList(), GetTick(), stave.get())) {
-            key = KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()};
-        }
-    }
-    return NotePitchToMidiPitch(key, {GetPitch(), m_accidental});
+    return NotePitchToMidiPitch(KeyInForce(song->GetKeySigList(), *this), {GetPitch(), m_accidental});
 }
 
 Tick MusicObjectImpl::GetDuration() const {
@@ -633,7 +624,10 @@ bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>&, short, bool,
     return false;
 }
 
-void MusicObjectImpl::ClearBeam() {}
+void MusicObjectImpl::ClearBeam() {
+    SetBeam({});
+    NotifyRefresh();
+}
 
 void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>&) {}
 

@@ -1,69 +1,348 @@
 #include "qscore/objects/note.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "common/numbertext.h"
+#include "common/parsehelpers.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/notelengthtable.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/notevaluenames.h"
+#include "qscore/song/shoulddelete.h"
+
 namespace qs {
 
 namespace {
 
 constexpr int kNoteClassNumber = 299;
+constexpr std::uint8_t kNoteOn = 0x90;
+constexpr auto kAccidentalPart = DisplayObjectType::NoteAccident;
+
+MusicObjectLinks LinksOf(const Note::Connectors& c, const std::shared_ptr<ITieable>& beam) {
+    return MusicObjectLinks{c.tieLeft, c.tieRight, c.slurLeft, c.slurRight, c.tripletLeft, c.tripletRight, beam};
+}
+
+std::uint16_t DefaultVelocity(const IQSContext* context) {
+    const auto flags = context ? context->GetControlFlags() : nullptr;
+    return static_cast<std::uint16_t>((flags ? flags->defaultNoteVelocity : 96) & 0xFFFF);
+}
+
+bool IsChange(const std::string& text) {
+    return !text.empty() && (text.front() == '+' || text.front() == '-');
+}
+
+std::string FlagText(bool flag) {
+    return flag ? "1" : "0";
+}
 
 } // namespace
 
 Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, ObjectType::Note, accidental,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
-      m_duration(duration)
-{
-}
+           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
+           std::uint16_t patch, std::uint8_t channel, const Connectors& connectors, int tripletFlag,
+           const std::shared_ptr<ITieable>& beam, const Appearance& appearance,
+           const std::vector<AfterTouchEntry>& afterTouch, int graceType, int playTickOffset,
+           int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
+           MusicObjectFlags flags)
+    : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, velocity, patch, channel,
+           tripletFlag, appearance, afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust,
+           LinksOf(connectors, beam), accidentalOffset, isTailHidden, accidental, flags) {}
 
-int Note::GetClassNumber() const
-{
+Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
+           std::uint16_t patch, std::uint8_t channel, int tripletFlag, const Appearance& appearance,
+           const std::vector<AfterTouchEntry>& afterTouch, int graceType, int playTickOffset,
+           int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links, int accidentalOffset,
+           bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
+    : BaseNoteImpl(context, song, notifier, undoManager, track, stave, tick, pitch, channel, ObjectType::Note, kNoteOn,
+                   tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden,
+                   accidental, flags),
+      m_duration(duration),
+      m_velocity(velocity),
+      m_patch(patch),
+      m_orientation(appearance.orientation),
+      m_isHeadFlipped(appearance.isHeadFlipped),
+      m_headType(appearance.headType),
+      m_accent(appearance.accent),
+      m_showAccidental(appearance.showAccidental),
+      m_afterTouch(afterTouch),
+      m_accidentalOffset(accidentalOffset) {}
+
+Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
+           HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag)
+    : Note(context, song, notifier, undoManager, {}, {}, 0, 0, duration, DefaultVelocity(context), kNoPatch,
+           kTrackChannel, tripletFlag, Appearance{orientation, isHeadFlipped, headType, accent, true}, {}, 0, 0, 0, 0,
+           MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{}) {}
+
+Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
+    : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, DefaultVelocity(context),
+           kNoPatch, kTrackChannel, 0, Appearance{}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false, accidental,
+           MusicObjectFlags{}) {}
+
+int Note::GetClassNumber() const {
     return kNoteClassNumber;
 }
 
-std::string Note::GetTypeName() const
-{
+std::string Note::GetTypeName() const {
     return "Note";
 }
 
-std::shared_ptr<IUndoable> Note::CloneForUndo() const
-{
+DisplayObjectType Note::GetDisplayObjectType() const {
+    return static_cast<DisplayObjectType>(10);
+}
+
+std::vector<int> Note::GetHitParts() const {
+    return {1, 10, 16, 15};
+}
+
+std::map<std::string, std::string> Note::WriteJson() const {
+    auto json = MusicObjectImpl::WriteJson();
+    json["duration"] = std::to_string(m_duration);
+    json["velocity"] = std::to_string(m_velocity);
+    json["patch"] = std::to_string(m_patch);
+    json["orientation"] = m_orientation == 0 ? "Down" : "Up";
+    json["isHeadFlipped"] = FlagText(m_isHeadFlipped);
+    json["headType"] = ToString(m_headType);
+    json["accent"] = ToString(m_accent);
+    json["showAccidental"] = FlagText(m_showAccidental);
+    json["accidentalOffset"] = std::to_string(m_accidentalOffset);
+    // The first message at a tick wins: members are unique by name.
+    for (const auto& entry : m_afterTouch) json.emplace(std::to_string(entry.tick), std::to_string(entry.pressure));
+    return json;
+}
+
+std::shared_ptr<ITieable> Note::SharedTieable() {
+    const auto owner = weak_from_this().lock();
+    if (!owner) return {};
+    return std::shared_ptr<ITieable>(owner, static_cast<ITieable*>(this));
+}
+
+// --- undo ---
+
+std::shared_ptr<IUndoable> Note::CloneForUndo() const {
     return std::make_shared<Note>(*this);
 }
 
-void Note::BuildUndoObject()
-{
-    SaveUndoCopy("Note::BuildUndoObject attempting to lock song");
+void Note::BuildUndoObject() {
+    SaveUndoCopy("unable to lock song.");
 }
 
-void Note::CopyOwnFields(const Note& other)
-{
-    m_duration = other.m_duration;
-    m_patch = other.m_patch;
-    m_afterTouches = other.m_afterTouches;
+void Note::CopyFrom(const IPersistable& other) {
+    if (const auto* source = dynamic_cast<const Note*>(&other)) {
+        m_duration = source->m_duration;
+        m_velocity = source->m_velocity;
+        m_patch = source->m_patch;
+        m_orientation = source->m_orientation;
+        m_isHeadFlipped = source->m_isHeadFlipped;
+        m_headType = source->m_headType;
+        m_accent = source->m_accent;
+        m_showAccidental = source->m_showAccidental;
+        m_afterTouch = source->m_afterTouch;
+        m_accidentalOffset = source->m_accidentalOffset;
+    }
+    BaseNoteImpl::CopyFrom(other);
 }
 
-void Note::CopyFrom(const IPersistable& other)
-{
-    CopyOwnFields(dynamic_cast<const Note&>(other));
-    MusicObjectImpl::CopyFrom(other);
+void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
+    RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr, "unable to lock song.");
 }
 
-void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
-{
-    RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr,
-                    "Note::RestoreUndoData attempting to lock song");
+// --- mouse and moving ---
+
+void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    if (part == kAccidentalPart) {
+        song->StartNewOperation("Toggle SharpOrFlat", 1);
+        SetShowAccidental(!m_showAccidental);
+    } else if (m_links.beam) {
+        // A beamed note's stem direction belongs to its beam.
+        song->StartNewOperation("Flip Note Head", 1);
+        SetHeadFlipped(!m_isHeadFlipped);
+    } else {
+        song->StartNewOperation("Flip Note Stem", 1);
+        SetOrientation(m_orientation == 1 ? 0 : 1);
+    }
+    NotifyRefresh();
+    UpdateBeam(this);
 }
 
-void Note::SetPatch(std::int16_t patch)
-{
-    if (patch == m_patch) {
+// A note never goes before the start of the song.
+void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
+    if (IsTrackLocked()) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    SetTick(std::max(tick, Tick{0}));
+    if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->ResortNote(SharedTieable());
+    UpdateBeam(this);
+}
+
+void Note::MoveBy(const MoveOffset& offset) {
+    BuildUndoObject();
+    SetPitch(GetPitch() + offset.pitchSteps);
+    SetStave(offset.stave);
+    SetBeatAndFixTiesAndBeams(GetTick() + offset.ticks);
+    NotifyRefresh();
+}
+
+// The note's own fields of the dialog are applied by the note editor.
+void Note::EditSelected_(const data::EditSelectedArgs*, DoubleDotted) {}
+
+// --- values ---
+
+void Note::SetVelocity(std::uint16_t velocity) {
+    EditField(velocity, m_velocity);
+}
+
+void Note::SetPatch(std::uint16_t patch) {
+    EditField(patch, m_patch);
+}
+
+void Note::SetOrientation(int orientation) {
+    EditField(orientation, m_orientation);
+}
+
+void Note::SetHeadFlipped(bool isHeadFlipped) {
+    EditField(isHeadFlipped, m_isHeadFlipped);
+}
+
+void Note::SetHeadType(HeadType headType) {
+    EditField(headType, m_headType);
+}
+
+void Note::SetAccent(Accent accent) {
+    EditField(accent, m_accent);
+}
+
+void Note::SetShowAccidental(bool showAccidental) {
+    EditField(showAccidental, m_showAccidental);
+}
+
+void Note::SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch) {
+    EditField(afterTouch, m_afterTouch);
+}
+
+void Note::StoreVelocity(long long velocity) {
+    SetVelocity(static_cast<std::uint16_t>(std::clamp<long long>(velocity, 0, kMaxVelocity)));
+}
+
+// The velocity that a ramp from `from` to `to` over the selection gives this
+// note; a selection standing at one tick takes the first value.
+long long Note::RampVelocity(int from, int to) const {
+    const auto song = m_song.lock();
+    if (!song) return from;
+    const auto [last, first] = song->GetSelectList().GetTickRange();
+    if (last == first) return from;
+    return static_cast<long long>(to - from) * (GetTick() - first) / (last - first) + from;
+}
+
+void Note::SetVelocity(const std::string& text) {
+    if (text.empty()) return;
+    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    if (flags && flags->useVariableVelocity) {
+        if (m_song.expired()) {
+            QS_LOG(error) << "attempting to lock song";
+            return;
+        }
+        const auto fields = ParseSignedFields(text);
+        switch (fields.kind) {
+        case SignedFields::Plain: StoreVelocity(fields.first); break;
+        case SignedFields::Relative: StoreVelocity(static_cast<long long>(m_velocity) + fields.first); break;
+        default: StoreVelocity(RampVelocity(fields.first, fields.second)); break;
+        }
+        return;
+    }
+    const int number = ParseInt(text);
+    StoreVelocity(IsChange(text) ? static_cast<long long>(m_velocity) + number : number);
+}
+
+void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted) {
+    if (IsChange(text)) {
+        SetDuration(m_duration + ParseInt(text), doubleDotted);
+        return;
+    }
+    const auto* names = m_context ? m_context->GetNoteNames() : nullptr;
+    const int named = names ? ResolutionToTick(*names, text) : 0;
+    SetDuration(named != 0 ? named : ParseInt(text), doubleDotted);
+}
+
+void Note::SetDuration(Tick duration, DoubleDotted doubleDotted) {
+    if (IsTrackLocked() || duration == m_duration) return;
+    if (m_song.expired()) {
+        QS_LOG(error) << "attempting to lock song";
         return;
     }
     BuildUndoObject();
-    m_patch = patch;
+    m_duration = duration;
     NotifyRefresh();
+    LeaveBeamIfUnbeamable(doubleDotted);
+}
+
+// A crotchet or longer has no tail to beam; a beam left with one note goes.
+void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted) {
+    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    if (!beam) return;
+    beam->BuildUndoObject();
+    if (std::get<NoteType>(GetNoteTypeFromDuration(m_duration, doubleDotted)) >= NoteType::Crotchet) {
+        beam->RemoveNote(SharedTieable());
+        ClearBeam();
+        SetBeam({});
+    }
+    const auto song = m_song.lock();
+    const auto remaining = beam->GetNotes();
+    if (remaining.size() > 1) {
+        beam->AutoBeam();
+        beam->NotifyRefresh();
+        return;
+    }
+    if (remaining.size() == 1) remaining.front()->ClearBeam();
+    if (song) song->DetachFromList(beam, ShouldDelete::Yes);
+}
+
+std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return {NoteType::HemiDemiSemiQuaver, Dot::None};
+    }
+    const Tick crotchet = song->GetCrotchetDuration();
+    const long long units = crotchet > 0 ? static_cast<long long>(duration) * 64 / crotchet : 0;
+    const auto& row = NoteLengthTable::NearestNoteLength(
+        static_cast<int>(std::clamp<long long>(units, 0, 1 << 20)), doubleDotted);
+    return {row.type, row.dot};
+}
+
+std::vector<AfterTouchEntry> Note::ParseAfterTouchList(const std::string& text) {
+    std::vector<AfterTouchEntry> entries;
+    for (const auto token : SplitAny(text, " \t,;-")) {
+        const auto colon = token.find(':');
+        if (colon == std::string_view::npos) {
+            // Checked all the same, so that a mistyped list is reported.
+            (void)StoiChecked(token, nullptr, 16);
+            continue;
+        }
+        const int tick = StoiChecked(token.substr(0, colon), nullptr, 16);
+        const int pressure = StoiChecked(token.substr(colon + 1), nullptr, 16) & 0xFF;
+        entries.push_back({tick, pressure});
+    }
+    return entries;
 }
 
 } // namespace qs

@@ -1,52 +1,161 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/accent.h"
+#include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/dot.h"
+#include "qscore/objects/doubledotted.h"
+#include "qscore/objects/headtype.h"
+#include "qscore/objects/notetype.h"
 
 namespace qs {
 
-// One after-touch (key pressure) message of a sounding note.
+// One polyphonic after-touch (key pressure) message that plays with a note.
 struct AfterTouchEntry {
     Tick tick{0};
     int pressure{0};
+
+    friend bool operator==(const AfterTouchEntry&, const AfterTouchEntry&) = default;
 };
 
-// A note: a pitch sounding for a duration on a track's channel and patch.
-class Note final : public MusicObjectImpl {
+// A note of the score: a length, a velocity and patch, how it is drawn, and the
+// after-touch messages that play with it.
+class Note final : public BaseNoteImpl {
 public:
-    // Patch -1: the track's patch is used.
-    static constexpr std::int16_t kNoPatch = -1;
+    // Patch 0xFFFF: the track's patch is used.
+    static constexpr std::uint16_t kNoPatch = 0xFFFF;
+    static constexpr std::uint16_t kMaxVelocity = 127;
 
+    // The connector links of the full constructor, in their order.
+    struct Connectors {
+        std::shared_ptr<ITieable> tieLeft, tieRight, slurLeft, slurRight, tripletLeft, tripletRight;
+    };
+    // How a note is drawn.
+    struct Appearance {
+        int orientation{1};
+        bool isHeadFlipped{false};
+        HeadType headType{HeadType::Normal};
+        Accent accent{Accent::None};
+        bool showAccidental{true};
+    };
+
+    // The full form: notes made from MIDI messages, splitting and quantising.
+    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+         const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
+         std::uint16_t patch, std::uint8_t channel, const Connectors& connectors, int tripletFlag,
+         const std::shared_ptr<ITieable>& beam, const Appearance& appearance,
+         const std::vector<AfterTouchEntry>& afterTouch, int graceType, int playTickOffset,
+         int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
+         MusicObjectFlags flags);
+    // The song-file form: the links come as one ready record.
+    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+         const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
+         std::uint16_t patch, std::uint8_t channel, int tripletFlag, const Appearance& appearance,
+         const std::vector<AfterTouchEntry>& afterTouch, int graceType, int playTickOffset,
+         int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links, int accidentalOffset,
+         bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
+    // The palette's prototype: no place yet, the default velocity, the track's
+    // patch and channel.
+    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+         gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
+         HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag);
+    // A plain note at a place, with every other value at its default.
     Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
          const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration);
+    Note(const Note& other) = default;
 
+    // --- identity and fixed answers ---
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] Tick GetDuration() const override { return m_duration; }
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] int GetSubIndex(int part) const override { return part; }
     [[nodiscard]] Tick GetEndTick() const override { return GetTick() + m_duration; }
+    [[nodiscard]] std::vector<int> GetHitParts() const override;
+    [[nodiscard]] int GetOrientation() const override { return m_orientation; }
+    [[nodiscard]] bool IsNoteLike() const override { return true; }
     [[nodiscard]] bool IsNote() const override { return true; }
     [[nodiscard]] bool IsPlayable() const override { return true; }
+    [[nodiscard]] Tick GetDuration() const override { return m_duration; }
+    [[nodiscard]] bool IsHeadFlipped() const override { return m_isHeadFlipped; }
+    [[nodiscard]] bool CanTie() const override { return true; }
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
+    // --- undo ---
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] std::int16_t GetPatch() const { return m_patch; }
-    void SetPatch(std::int16_t patch);
-    [[nodiscard]] const std::vector<AfterTouchEntry>& GetAfterTouches() const { return m_afterTouches; }
-    void AddAfterTouch(const AfterTouchEntry& entry) { m_afterTouches.push_back(entry); }
+    // --- mouse and moving ---
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void SetBeatAndFixTiesAndBeams(Tick tick) override;
+    struct MoveOffset {
+        Tick ticks{0};
+        std::int16_t pitchSteps{0};
+        std::shared_ptr<Stave> stave;
+    };
+    void MoveBy(const MoveOffset& offset);
+
+    void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
+
+    // --- values ---
+    [[nodiscard]] std::uint16_t GetVelocity() const { return m_velocity; }
+    [[nodiscard]] std::uint16_t GetPatch() const { return m_patch; }
+    [[nodiscard]] HeadType GetHeadType() const { return m_headType; }
+    [[nodiscard]] Accent GetAccent() const { return m_accent; }
+    [[nodiscard]] bool GetShowAccidental() const { return m_showAccidental; }
+    [[nodiscard]] int GetAccidentalOffset() const { return m_accidentalOffset; }
+    [[nodiscard]] const std::vector<AfterTouchEntry>& GetAfterTouches() const { return m_afterTouch; }
+
+    void SetVelocity(std::uint16_t velocity);
+    void SetPatch(std::uint16_t patch);
+    void SetOrientation(int orientation);
+    void SetHeadFlipped(bool isHeadFlipped);
+    void SetHeadType(HeadType headType);
+    void SetAccent(Accent accent);
+    void SetShowAccidental(bool showAccidental);
+    // Lists with the same ticks and pressures count as equal.
+    void SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch);
+
+    // A velocity text of the note dialogs: a number, a change ("+10", "-10"),
+    // or, with variable velocity, a ramp over the selection ("40-100").
+    // The result always lies within 0 to 127.
+    void SetVelocity(const std::string& text);
+    // A length text: a change in ticks ("+120"), a note-value name or ticks.
+    void SetDuration(const std::string& text, DoubleDotted doubleDotted);
+    // A new length; a note that becomes a crotchet or longer leaves its beam.
+    void SetDuration(Tick duration, DoubleDotted doubleDotted);
+
+    [[nodiscard]] std::tuple<NoteType, Dot> GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const;
+    // "tick:pressure" pairs in hexadecimal, separated by blanks, tabs, commas,
+    // semicolons or hyphens.
+    [[nodiscard]] static std::vector<AfterTouchEntry> ParseAfterTouchList(const std::string& text);
 
 private:
-    void CopyOwnFields(const Note& other);
+    void StoreVelocity(long long velocity);
+    [[nodiscard]] long long RampVelocity(int from, int to) const;
+    void LeaveBeamIfUnbeamable(DoubleDotted doubleDotted);
+    [[nodiscard]] std::shared_ptr<ITieable> SharedTieable();
 
     Tick m_duration;
-    std::int16_t m_patch{kNoPatch};
-    std::vector<AfterTouchEntry> m_afterTouches;
+    std::uint16_t m_velocity;
+    std::uint16_t m_patch;
+    int m_orientation;
+    bool m_isHeadFlipped;
+    HeadType m_headType;
+    Accent m_accent;
+    bool m_showAccidental;
+    std::vector<AfterTouchEntry> m_afterTouch;
+    int m_accidentalOffset;
 };
 
 } // namespace qs

@@ -6,6 +6,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
@@ -58,17 +59,6 @@ std::optional<Tick> LeastTick(const ObjectList& list, Test&& test)
     return least;
 }
 
-KeySigDetails KeyInForce(const ObjectList& keySigList, const MusicObjectImpl& object)
-{
-    // A note without a stave has no key signature: it reads as C major.
-    auto stave = object.GetStave();
-    if (!stave) {
-        return {};
-    }
-    auto keySig = bl::KeySigUtils::KeySigForTick(keySigList, object.GetTick(), stave.get());
-    return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
-}
-
 } // namespace
 
 int CountInList(const ObjectList& list, ObjectType type, const std::shared_ptr<Stave>& stave,
@@ -109,12 +99,12 @@ void TranslatePatchesOfNotes(const IQSContext& context, const ObjectList& noteLi
         if (note == nullptr) {
             continue;
         }
-        // A note without a patch (-1) or with one outside the table keeps it.
+        // A note without a patch of its own or with one outside the table keeps it.
         const int patch = note->GetPatch();
-        if (patch < 0 || patch >= static_cast<int>(table.size())) {
+        if (patch == Note::kNoPatch || patch >= static_cast<int>(table.size())) {
             continue;
         }
-        note->SetPatch(static_cast<std::int16_t>(table.at(static_cast<std::size_t>(patch)) & 0xFFFF));
+        note->SetPatch(static_cast<std::uint16_t>(table.at(static_cast<std::size_t>(patch)) & 0xFFFF));
     }
 }
 

@@ -1,0 +1,329 @@
+#include "qscore/markings/beam.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/logger.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/editmode.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kBeamClassNumber = 262;
+using NoteList = std::vector<std::shared_ptr<ITieable>>;
+
+// A vanished note sorts before every note that exists.
+bool Earlier(const std::weak_ptr<ITieable>& a, const std::weak_ptr<ITieable>& b) {
+    const auto left = a.lock();
+    const auto right = b.lock();
+    if (!left || !right) return !left && right;
+    if (left->GetTick() != right->GetTick()) return left->GetTick() < right->GetTick();
+    return left->GetPitch() < right->GetPitch();
+}
+
+// The top (or bottom) note of the chord at a tick.
+std::shared_ptr<ITieable> ChordEnd(const NoteList& notes, Tick tick, bool top) {
+    std::shared_ptr<ITieable> found;
+    for (const auto& note : notes) {
+        if (note->GetTick() != tick) continue;
+        if (!found || (top ? note->GetPitch() > found->GetPitch() : note->GetPitch() < found->GetPitch())) found = note;
+    }
+    return found;
+}
+
+// The note lying furthest beyond the line from first to last: above it for a
+// beam on top, below it otherwise.
+std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieable& first, const ITieable& last,
+                                            const std::shared_ptr<ITieable>& start, bool top) {
+    const double t0 = first.GetTick();
+    const double span = last.GetTick() - t0;
+    const double rise = last.GetPitch() - first.GetPitch();
+    auto best = start;
+    double bestDistance = 0;
+    for (const auto& note : notes) {
+        const double line = first.GetPitch() + (span == 0 ? 0 : (note->GetTick() - t0) * rise / span);
+        const double distance = top ? note->GetPitch() - line : line - note->GetPitch();
+        if (distance > bestDistance) {
+            bestDistance = distance;
+            best = note;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Beam::Beam(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+           const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, ObjectType::Beam, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+      m_orientation(orientation),
+      m_leftPitch(leftPitch),
+      m_rightPitch(rightPitch) {}
+
+int Beam::GetClassNumber() const {
+    return kBeamClassNumber;
+}
+
+std::string Beam::GetTypeName() const {
+    return "Beam";
+}
+
+DisplayObjectType Beam::GetDisplayObjectType() const {
+    return static_cast<DisplayObjectType>(30);
+}
+
+std::map<std::string, std::string> Beam::WriteJson() const {
+    auto json = MusicObjectImpl::WriteJson();
+    json["orientation"] = m_orientation == 0 ? "Down" : m_orientation == 1 ? "Up" : "";
+    json["leftPitch"] = std::to_string(m_leftPitch);
+    json["rightPitch"] = std::to_string(m_rightPitch);
+    std::string ids;
+    for (const auto& entry : m_notes) {
+        if (!ids.empty()) ids += ",";
+        const auto note = entry.lock();
+        ids += note ? std::to_string(note->GetId()) : "0";
+    }
+    json["notes"] = ids;
+    return json;
+}
+
+std::shared_ptr<IUndoable> Beam::CloneForUndo() const {
+    return std::make_shared<Beam>(*this);
+}
+
+void Beam::BuildUndoObject() {
+    SaveUndoCopy("attempting to lock song");
+}
+
+void Beam::CopyFrom(const IPersistable& other) {
+    if (const auto* source = dynamic_cast<const Beam*>(&other)) {
+        m_notes = source->m_notes;
+        m_orientation = source->m_orientation;
+        m_leftPitch = source->m_leftPitch;
+        m_rightPitch = source->m_rightPitch;
+    }
+    MusicObjectImpl::CopyFrom(other);
+}
+
+void Beam::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
+    RestoreFromCopy(saved, dynamic_cast<const Beam*>(saved.get()) != nullptr, "attempting to lock song");
+}
+
+std::vector<std::shared_ptr<ITieable>> Beam::GetNotes() const {
+    NoteList notes;
+    for (const auto& entry : m_notes) {
+        if (auto note = entry.lock()) notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+void Beam::SortNotes() {
+    std::stable_sort(m_notes.begin(), m_notes.end(), Earlier);
+}
+
+void Beam::RemoveEntriesOf(const std::shared_ptr<ITieable>& note) {
+    std::erase_if(m_notes, [&note](const std::weak_ptr<ITieable>& entry) { return entry.lock() == note; });
+}
+
+void Beam::AddNote(const std::shared_ptr<ITieable>& note) {
+    BuildUndoObject();
+    m_notes.push_back(note);
+    SortNotes();
+}
+
+void Beam::RemoveNote(const std::shared_ptr<ITieable>& note) {
+    BuildUndoObject();
+    RemoveEntriesOf(note);
+    // A bulk edit of a wholly selected beam repairs it once at its end.
+    const bool bulkEdit = m_context && m_context->GetEditMode() == EditMode::Selected;
+    if (bulkEdit && !m_notes.empty() && CheckIfAllNotesSelected(false)) return;
+    if (!m_notes.empty()) AutoBeam();
+    NotifyRefresh();
+}
+
+void Beam::MoveNotesTo(const std::shared_ptr<Beam>& target) {
+    if (IsTrackLocked() || !target) return;
+    for (const auto& note : GetNotes()) note->AttachToBeam(target);
+    BuildUndoObject();
+    m_notes.clear();
+    target->AutoBeam();
+}
+
+void Beam::ResortNote(const std::shared_ptr<ITieable>& note) {
+    if (IsTrackLocked()) return;
+    BuildUndoObject();
+    RemoveEntriesOf(note);
+    m_notes.push_back(note);
+    SortNotes();
+    AutoBeam();
+    NotifyRefresh();
+}
+
+void Beam::SetOrientation(int orientation) {
+    if (IsTrackLocked() || orientation == m_orientation) return;
+    BuildUndoObject();
+    m_orientation = orientation;
+    AutoBeam();
+    for (const auto& entry : GetNotes()) {
+        if (auto* note = dynamic_cast<Note*>(entry.get())) {
+            note->SetOrientation(orientation);
+            note->NotifyRefresh();
+        }
+    }
+    NotifyRefresh();
+    MusicObjectImpl::UpdateBeam(this);
+}
+
+bool Beam::SetEndPitch(int pitch, int& end) {
+    if (IsTrackLocked()) return false;
+    const int clamped = std::clamp(pitch, 0, 127);
+    if (clamped == end) return false;
+    BuildUndoObject();
+    end = clamped;
+    NotifyRefresh();
+    return true;
+}
+
+bool Beam::SetLeftPitch(int pitch) {
+    return SetEndPitch(pitch, m_leftPitch);
+}
+
+bool Beam::SetRightPitch(int pitch) {
+    return SetEndPitch(pitch, m_rightPitch);
+}
+
+int Beam::Extension(const ITieable& first) const {
+    const auto* display = m_context ? m_context->GetDisplayIni() : nullptr;
+    const int extension = display ? display->defaultBeamExtension : 8;
+    return first.GetGraceType() == 1 ? extension / 2 : extension;
+}
+
+void Beam::SetSingleChordEnds(const ITieable& first, int left) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const bool top = m_orientation == 1;
+    if (first.GetDuration() <= song->GetCrotchetDuration() / 8) left += top ? 2 : -2;
+    const int end = top ? left - 1 : left;
+    SetLeftPitch(end);
+    SetRightPitch(end);
+}
+
+void Beam::AutoBeam() {
+    BuildUndoObject();
+    if (m_notes.empty()) return;
+    const auto first = m_notes.front().lock();
+    if (!first) return;
+    const int extension = Extension(*first);
+    const auto notes = GetNotes();
+    const bool top = m_orientation == 1;
+    const auto from = ChordEnd(notes, notes.front()->GetTick(), top);
+    const auto to = ChordEnd(notes, notes.back()->GetTick(), top);
+    const auto beyond = FurthestFromSlope(notes, *from, *to, from, top);
+    int left = beyond->GetPitch() + (top ? extension : -extension);
+    const Tick t0 = from->GetTick();
+    const Tick t1 = to->GetTick();
+    if (t1 == t0) {
+        SetSingleChordEnds(*first, left);
+        return;
+    }
+    const int rise = to->GetPitch() - from->GetPitch();
+    left -= static_cast<int>(static_cast<double>(beyond->GetTick() - t0) * rise / (t1 - t0));
+    int right = left + rise;
+    // A steep beam keeps its end furthest from the notes and slopes by two steps.
+    if (std::abs(rise) > 2) {
+        if (top) {
+            if (left > right) right = left - 2; else left = right - 2;
+        } else {
+            if (left > right) left = right + 2; else right = left + 2;
+        }
+    }
+    SetLeftPitch(left);
+    SetRightPitch(right);
+}
+
+std::shared_ptr<ITieable> Beam::GetFirstTiedNote() const {
+    for (const auto& note : GetNotes()) {
+        if (note->GetTieLeft() || note->GetTieRight()) return note;
+    }
+    return {};
+}
+
+void Beam::Disconnect() {
+    for (const auto& note : GetNotes()) note->ClearBeam();
+}
+
+template <class Pred>
+int Beam::ReleaseNotes(Pred shouldRelease, int fewCode) {
+    BuildUndoObject();
+    std::vector<std::weak_ptr<ITieable>> kept;
+    for (const auto& entry : m_notes) {
+        const auto note = entry.lock();
+        if (note && shouldRelease(*note)) {
+            note->SetBeam({});
+            note->NotifyRefresh();
+        } else {
+            kept.push_back(entry);
+        }
+    }
+    m_notes = std::move(kept);
+    return m_notes.size() < 2 ? fewCode : 0;
+}
+
+// Keeps the notes of one track; `keep` names it through its track.
+int Beam::DetachObject(const std::shared_ptr<ITieable>& keep, int) {
+    const auto track = keep ? keep->GetTrack() : std::shared_ptr<Track>{};
+    return ReleaseNotes([&track](const ITieable& note) { return note.GetTrack() != track; }, 8);
+}
+
+int Beam::SplitAtObject(const std::shared_ptr<Stave>& keep, int) {
+    return ReleaseNotes([&keep](const ITieable& note) { return note.CanBeam() && note.GetStave() != keep; }, 4);
+}
+
+void Beam::SetTrack(const std::shared_ptr<Track>& track) {
+    if (IsTrackLocked()) return;
+    MusicObjectImpl::SetTrack(track);
+    for (const auto& note : GetNotes()) note->SetTrack(track);
+}
+
+void Beam::SetStave(const std::shared_ptr<Stave>& stave) {
+    if (IsTrackLocked()) return;
+    MusicObjectImpl::SetStave(stave);
+    for (const auto& note : GetNotes()) note->SetStave(stave);
+}
+
+void Beam::UpdateBeam(ITieable*) {
+    for (const auto& entry : GetNotes()) {
+        if (auto* note = dynamic_cast<MusicObjectImpl*>(entry.get())) note->UpdateBeam(this);
+    }
+}
+
+std::shared_ptr<ITieable> Beam::GetFirstAttached() const {
+    return m_notes.empty() ? nullptr : m_notes.front().lock();
+}
+
+// A beam without a first note has nothing to be invalid against.
+bool Beam::IsLeftEndValid() const {
+    const auto first = GetFirstAttached();
+    if (!first) return true;
+    const auto notes = GetNotes();
+    return std::ranges::all_of(notes, [&first](const auto& note) { return note->GetStave() == first->GetStave(); });
+}
+
+bool Beam::IsRightEndValid() const {
+    const auto first = GetFirstAttached();
+    if (!first) return true;
+    const auto notes = GetNotes();
+    return std::ranges::all_of(notes, [&first](const auto& note) { return note->GetTrack() == first->GetTrack(); });
+}
+
+} // namespace qs

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// The score object that joins notes by a beam across their stems. It knows its
+// notes weakly, in time order (then pitch), and holds which side of the notes
+// it lies on and the heights of its two ends.
+class Beam final : public MusicObjectImpl {
+public:
+    // orientation 1: above the notes; 0: below.
+    Beam(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+         const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation);
+    Beam(const Beam& other) = default;
+
+    [[nodiscard]] int GetListType() const override { return 2; }
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override { return {0, 0, 0, 0}; }
+    [[nodiscard]] int GetOrientation() const override { return m_orientation; }
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    void AddNote(const std::shared_ptr<ITieable>& note);
+    void RemoveNote(const std::shared_ptr<ITieable>& note);
+    void MoveNotesTo(const std::shared_ptr<Beam>& target);
+    // Files a note again after its tick changed.
+    void ResortNote(const std::shared_ptr<ITieable>& note);
+    void SetOrientation(int orientation);
+    // Both keep the end within 0 to 127; false when nothing changed.
+    bool SetLeftPitch(int pitch);
+    bool SetRightPitch(int pitch);
+    // The end heights from the notes for the present orientation.
+    void AutoBeam();
+
+    [[nodiscard]] std::shared_ptr<ITieable> GetFirstTiedNote() const;
+    void Disconnect() override;
+    int DetachObject(const std::shared_ptr<ITieable>& keep, int value) override;
+    int SplitAtObject(const std::shared_ptr<Stave>& keep, int value) override;
+    void SetTrack(const std::shared_ptr<Track>& track) override;
+    void SetStave(const std::shared_ptr<Stave>& stave) override;
+    void UpdateBeam(ITieable* changed) override;
+    [[nodiscard]] std::shared_ptr<ITieable> GetFirstAttached() const override;
+    [[nodiscard]] bool IsLeftEndValid() const override;
+    [[nodiscard]] bool IsRightEndValid() const override;
+
+    [[nodiscard]] int GetLeftPitch() const { return m_leftPitch; }
+    [[nodiscard]] int GetRightPitch() const { return m_rightPitch; }
+    // The notes that still exist, in order.
+    [[nodiscard]] std::vector<std::shared_ptr<ITieable>> GetNotes() const;
+
+private:
+    void SortNotes();
+    void RemoveEntriesOf(const std::shared_ptr<ITieable>& note);
+    // Moves out every note that matches; returns the code when fewer than two remain.
+    template <class Pred>
+    int ReleaseNotes(Pred shouldRelease, int fewCode);
+    bool SetEndPitch(int pitch, int& end);
+    [[nodiscard]] int Extension(const ITieable& first) const;
+    void SetSingleChordEnds(const ITieable& first, int left);
+
+    std::vector<std::weak_ptr<ITieable>> m_notes;
+    int m_orientation;
+    int m_leftPitch;
+    int m_rightPitch;
+};
+
+} // namespace qs

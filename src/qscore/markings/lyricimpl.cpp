@@ -1,0 +1,66 @@
+#include "qscore/markings/lyricimpl.h"
+
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+
+namespace {
+
+SharedFont FontOrDefault(const SharedFont& font, const IQSContext* context) {
+    if (font.HasFont()) return font;
+    return SharedFont(context ? context->GetDefaultFont() : LogFont{});
+}
+
+std::string AlignmentName(int alignment) {
+    switch (alignment) {
+    case 0: return "Left";
+    case 1: return "Centred";
+    default: return "Right";
+    }
+}
+
+} // namespace
+
+LyricImpl::LyricImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                     gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                     const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust,
+                     const std::string& text, const SharedFont& font, int alignment, ObjectType objectType)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, MusicObjectLinks{}, false),
+      m_text(text),
+      m_font(FontOrDefault(font, context)),
+      m_alignment(alignment) {}
+
+std::map<std::string, std::string> LyricImpl::WriteJson() const {
+    auto json = MusicObjectImpl::WriteJson();
+    json["text"] = m_text;
+    json["font"] = m_font.HasFont() ? m_font.GetLogFont().FaceName() : "";
+    json["alignment"] = AlignmentName(m_alignment);
+    return json;
+}
+
+void LyricImpl::CopyFrom(const IPersistable& other) {
+    if (const auto* source = dynamic_cast<const LyricImpl*>(&other)) {
+        m_text = source->m_text;
+        m_font = source->m_font;
+        m_alignment = source->m_alignment;
+    }
+    MusicObjectImpl::CopyFrom(other);
+}
+
+void LyricImpl::SetText(const std::string& text) {
+    EditField(text, m_text);
+}
+
+void LyricImpl::SetFont(const SharedFont& font) {
+    if (IsTrackLocked() || !font.HasFont() || m_font.IsEquivalent(font)) return;
+    BuildUndoObject();
+    m_font = font;
+    NotifyRefresh();
+}
+
+void LyricImpl::SetAlignment(int alignment) {
+    EditField(alignment, m_alignment);
+}
+
+} // namespace qs

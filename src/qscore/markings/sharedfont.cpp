@@ -1,0 +1,78 @@
+#include "qscore/markings/sharedfont.h"
+
+#include <cctype>
+
+namespace qs {
+
+namespace {
+
+bool SameFaceIgnoringCase(const LogFont& a, const LogFont& b) {
+    const auto left = a.FaceName();
+    const auto right = b.FaceName();
+    if (left.size() != right.size()) return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(left[i])) != std::tolower(static_cast<unsigned char>(right[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint16_t Low16(std::int32_t value) {
+    return static_cast<std::uint16_t>(value & 0xFFFF);
+}
+
+std::int32_t SignExtend(std::uint16_t word) {
+    return static_cast<std::int16_t>(word);
+}
+
+} // namespace
+
+SharedFont::SharedFont(const LogFont& font) : m_data(std::make_shared<const LogFont>(font)) {}
+
+bool SharedFont::IsEquivalent(const SharedFont& other) const {
+    if (m_data == other.m_data) return true;
+    if (!m_data || !other.m_data) return false;
+    auto left = *m_data;
+    auto right = *other.m_data;
+    if (!SameFaceIgnoringCase(left, right)) return false;
+    left.faceName.fill(0);
+    right.faceName.fill(0);
+    return left == right;
+}
+
+std::uint16_t* SharedFont::WriteWords(std::uint16_t* cursor) const {
+    if (!m_data) return cursor;
+    const auto& f = *m_data;
+    for (const std::int32_t value : {f.height, f.width, f.escapement, f.orientation, f.weight}) *cursor++ = Low16(value);
+    for (const std::uint8_t value : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision,
+                                     f.quality, f.pitchAndFamily}) {
+        *cursor++ = value;
+    }
+    // Face-name bytes are signed characters in the format.
+    for (const char c : f.faceName) *cursor++ = static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(c)));
+    return cursor;
+}
+
+std::expected<SharedFont, Error> SharedFont::ReadWords(std::span<const std::uint16_t>& words) {
+    if (words.size() < kWordCount) return std::unexpected(Error{1, "font record is cut short"});
+    LogFont f;
+    std::size_t i = 0;
+    for (std::int32_t* field : {&f.height, &f.width, &f.escapement, &f.orientation, &f.weight}) *field = SignExtend(words[i++]);
+    for (std::uint8_t* field : {&f.italic, &f.underline, &f.strikeOut, &f.charSet, &f.outPrecision, &f.clipPrecision,
+                                &f.quality, &f.pitchAndFamily}) {
+        *field = static_cast<std::uint8_t>(words[i++] & 0xFF);
+    }
+    // Whatever followed the terminator in the file is not kept, so that equal
+    // fonts save to equal bytes.
+    bool ended = false;
+    for (auto& c : f.faceName) {
+        c = ended ? '\0' : static_cast<char>(words[i] & 0xFF);
+        ended = ended || c == '\0';
+        ++i;
+    }
+    words = words.subspan(kWordCount);
+    return SharedFont(f);
+}
+
+} // namespace qs

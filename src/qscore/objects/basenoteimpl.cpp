@@ -1,0 +1,102 @@
+#include "qscore/objects/basenoteimpl.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/numbertext.h"
+#include "common/parsehelpers.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::string_view kMultiple = "[multiple]";
+constexpr std::string_view kUseTrackChannel = "[Use Channel from Layer]";
+constexpr std::string_view kNoteLetters = "CDEFGAB";
+
+bool IsSigned(const std::string& text) {
+    return !text.empty() && (text.front() == '+' || text.front() == '-');
+}
+
+std::uint8_t ClampChannel(int channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0, int{BaseNoteImpl::kHighestChannel}));
+}
+
+} // namespace
+
+BaseNoteImpl::BaseNoteImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, std::uint8_t channel,
+                           ObjectType objectType, std::uint8_t status, int tripletFlag, int graceType,
+                           int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
+                           bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, accidental, flags,
+                      tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden),
+      m_status(status),
+      m_channel(channel) {}
+
+void BaseNoteImpl::CopyFrom(const IPersistable& other) {
+    if (const auto* source = dynamic_cast<const BaseNoteImpl*>(&other)) {
+        m_status = source->m_status;
+        m_channel = source->m_channel;
+    }
+    MusicObjectImpl::CopyFrom(other);
+}
+
+void BaseNoteImpl::SetBeatAndFixTiesAndBeams(Tick tick) {
+    SetTick(tick);
+}
+
+void BaseNoteImpl::SetChannel(std::uint8_t channel) {
+    EditField(channel, m_channel);
+}
+
+void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& letterText, SharpOrFlat accidental) {
+    BuildUndoObject();
+    if (IsSigned(octaveText) || IsSigned(letterText)) {
+        // Moving by octaves and semitones needs the key in force to spell the
+        // result; that is done by the key-aware transposition, not here.
+        return;
+    }
+    const auto octave = ReadIntPrefix(octaveText);
+    const int octaveNumber = octave ? octave->value : -1;
+    const auto letterAt = letterText.empty() ? std::string_view::npos : kNoteLetters.find(letterText.front());
+    const int letter = letterAt == std::string_view::npos ? -1 : static_cast<int>(letterAt);
+    SetPitch((octaveNumber + 1) * 7 + letter);
+    m_accidental = accidental;
+}
+
+void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {
+    MusicObjectImpl::EditSelected(args, doubleDotted);
+    BuildUndoObject();
+    if (const auto channel = ChannelFromText(args->channel, m_channel, OneBasedChannels())) SetChannel(*channel);
+    EditSelected_(args, doubleDotted);
+}
+
+std::optional<std::uint8_t> BaseNoteImpl::ChannelFromText(const std::string& text, std::uint8_t current,
+                                                          bool oneBased) {
+    if (text == kMultiple) return std::nullopt;
+    if (text == kUseTrackChannel) return kTrackChannel;
+    const int number = ParseInt(text);
+    if (IsSigned(text)) {
+        // The track's channel has no number to move from.
+        if (current == kTrackChannel) return current;
+        return ClampChannel(current + number);
+    }
+    return ClampChannel(oneBased ? number - 1 : number);
+}
+
+std::string BaseNoteImpl::ChannelText(std::uint8_t channel, bool oneBased) {
+    if (channel == kTrackChannel) return std::string(kUseTrackChannel);
+    return std::to_string(oneBased ? channel + 1 : channel);
+}
+
+bool BaseNoteImpl::OneBasedChannels() const {
+    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    return flags && flags->oneBasedChannels;
+}
+
+} // namespace qs

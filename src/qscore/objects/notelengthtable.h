@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <tuple>
+
+#include "qscore/objects/dot.h"
+#include "qscore/objects/doubledotted.h"
+#include "qscore/objects/notetype.h"
+
+namespace qs {
+
+// The notatable lengths in units of 1/64 crotchet, plain, dotted and (when
+// allowed) double-dotted, with the note value each is written as.
+class NoteLengthTable {
+public:
+    struct Row {
+        int units;
+        NoteType type;
+        Dot dot;
+    };
+
+    // The rows in ascending length; without double dots the 16 plain and dotted ones.
+    [[nodiscard]] static std::span<const Row> Rows(DoubleDotted doubleDotted);
+    // The nearer of the two neighbouring lengths, the longer on a tie; clamped
+    // to the shortest and longest length.
+    [[nodiscard]] static const Row& NearestNoteLength(int units, DoubleDotted doubleDotted);
+};
+
+} // namespace qs

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+class BeamTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration = 120) {
+        auto note = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           std::weak_ptr<Stave>{}, tick, pitch, SharpOrFlat::None, duration);
+        song->AddToList(note);
+        return note;
+    }
+
+    std::shared_ptr<Beam> MakeBeam(int orientation, const std::vector<std::shared_ptr<Note>>& notes) {
+        auto beam = std::make_shared<Beam>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           std::weak_ptr<Stave>{}, 0, 0, orientation);
+        song->AddToList(beam);
+        for (const auto& note : notes) {
+            note->SetBeam(beam);
+            beam->AddNote(note);
+        }
+        return beam;
+    }
+
+    static std::vector<std::pair<Tick, NotePitch>> Order(const Beam& beam) {
+        std::vector<std::pair<Tick, NotePitch>> order;
+        for (const auto& note : beam.GetNotes()) order.emplace_back(note->GetTick(), note->GetPitch());
+        return order;
+    }
+
+    test::TestContext ctx;
+    UndoManager undoManager;
+    Config config{&ctx.notifier};
+    std::shared_ptr<Song> song = MakeSong(&ctx.context, &ctx.notifier, &undoManager, config, kDefaultCrotchetDuration);
+};
+
+TEST_F(BeamTest, NotesAreKeptInTickThenPitchOrder) {
+    auto beam = MakeBeam(1, {AddNote(480, 30), AddNote(0, 34), AddNote(0, 31)});
+    EXPECT_EQ(Order(*beam), (std::vector<std::pair<Tick, NotePitch>>{{0, 31}, {0, 34}, {480, 30}}));
+}
+
+TEST_F(BeamTest, ASingleChordGetsLevelEndsBeyondItsOuterNote) {
+    struct Case {
+        int orientation;
+        NotePitch outer;
+        Tick duration;
+        int end;
+    };
+    const Case cases[] = {{1, 30, 240, 37}, {1, 30, 30, 39}, {0, 20, 240, 12}, {0, 20, 30, 10}};
+    for (const auto& c : cases) {
+        const NotePitch inner = c.orientation == 1 ? c.outer - 4 : c.outer + 4;
+        auto beam = MakeBeam(c.orientation, {AddNote(0, inner, c.duration), AddNote(0, c.outer, c.duration)});
+        beam->AutoBeam();
+        EXPECT_EQ(beam->GetLeftPitch(), c.end) << c.orientation << " " << c.duration;
+        EXPECT_EQ(beam->GetRightPitch(), c.end) << c.orientation << " " << c.duration;
+    }
+}
+
+TEST_F(BeamTest, ASteepBeamIsCutToTwoStepsAndAGentleOneKeepsItsSlope) {
+    auto steep = MakeBeam(1, {AddNote(0, 30), AddNote(480, 36)});
+    steep->AutoBeam();
+    EXPECT_EQ(steep->GetLeftPitch(), 42);
+    EXPECT_EQ(steep->GetRightPitch(), 44);
+
+    auto gentle = MakeBeam(1, {AddNote(960, 30), AddNote(1440, 32)});
+    gentle->AutoBeam();
+    EXPECT_EQ(gentle->GetLeftPitch(), 38);
+    EXPECT_EQ(gentle->GetRightPitch(), 40);
+}
+
+TEST_F(BeamTest, AGraceNoteFirstHalvesTheExtension) {
+    auto first = AddNote(0, 30);
+    first->SetGraceType(1);
+    auto beam = MakeBeam(1, {first, AddNote(120, 30)});
+    beam->AutoBeam();
+    EXPECT_EQ(beam->GetLeftPitch(), 34);
+}
+
+TEST_F(BeamTest, EndPitchesAreClampedAndAnUnchangedValueIsNoChange) {
+    auto beam = MakeBeam(1, {});
+    beam->SetLeftPitch(20);
+    EXPECT_TRUE(beam->SetLeftPitch(-5));
+    EXPECT_EQ(beam->GetLeftPitch(), 0);
+    EXPECT_TRUE(beam->SetRightPitch(200));
+    EXPECT_EQ(beam->GetRightPitch(), 127);
+    EXPECT_FALSE(beam->SetRightPitch(127));
+}
+
+TEST_F(BeamTest, DisconnectClearsTheNotesLinksButKeepsTheList) {
+    auto a = AddNote(0, 30);
+    auto b = AddNote(120, 30);
+    auto beam = MakeBeam(1, {a, b});
+    beam->Disconnect();
+    EXPECT_FALSE(a->GetBeam());
+    EXPECT_FALSE(b->GetBeam());
+    EXPECT_EQ(beam->GetNotes().size(), 2u);
+}
+
+TEST_F(BeamTest, JsonListsNoteIdsWithZeroForAVanishedNote) {
+    auto kept = AddNote(0, 30);
+    auto beam = MakeBeam(1, {kept});
+    {
+        auto gone = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           std::weak_ptr<Stave>{}, 120, 30, SharpOrFlat::None, 120);
+        gone->SetId(99);
+        beam->AddNote(gone);
+    }
+    const auto json = beam->WriteJson();
+    EXPECT_EQ(json.at("notes"), std::to_string(kept->GetId()) + ",0");
+    EXPECT_EQ(json.at("orientation"), "Up");
+    EXPECT_EQ(beam->GetKey(), 99u);
+}
+
+TEST_F(BeamTest, ResortNoteFilesAMovedNoteAgain) {
+    auto a = AddNote(0, 30);
+    auto b = AddNote(120, 30);
+    auto beam = MakeBeam(1, {a, b});
+    a->SetBeatAndFixTiesAndBeams(240);
+    EXPECT_EQ(beam->GetNotes().front(), b);
+}
+
+TEST_F(BeamTest, DetachObjectKeepsTheNotesOfOneTrackAndReportsAShortBeam) {
+    auto piano = MakeTrack(nullptr, song, &ctx.notifier, &undoManager, "Piano", 0, 0, "", 0, 0, 64,
+                           SharpOrFlat::None, true, true, true, 0);
+    auto organ = MakeTrack(nullptr, song, &ctx.notifier, &undoManager, "Organ", 0, 0, "", 0, 0, 64,
+                           SharpOrFlat::None, true, true, true, 0);
+    std::vector<std::shared_ptr<Note>> notes{AddNote(0, 30), AddNote(120, 30), AddNote(240, 30)};
+    notes[0]->SetTrack(piano);
+    notes[1]->SetTrack(piano);
+    notes[2]->SetTrack(organ);
+    auto beam = MakeBeam(1, notes);
+    EXPECT_EQ(beam->DetachObject(notes[0], 0), 0);
+    EXPECT_EQ(beam->GetNotes().size(), 2u);
+    EXPECT_FALSE(notes[2]->GetBeam());
+    EXPECT_EQ(beam->DetachObject(notes[2], 0), 8);
+    EXPECT_TRUE(beam->GetNotes().empty());
+}
+
+TEST_F(BeamTest, ANoteThatBecomesACrotchetLeavesItsBeamAndALoneNoteEndsTheBeam) {
+    auto a = AddNote(0, 30);
+    auto b = AddNote(120, 30);
+    auto beam = MakeBeam(1, {a, b});
+    b->SetDuration(240, DoubleDotted::No);
+    EXPECT_FALSE(b->GetBeam());
+    EXPECT_FALSE(a->GetBeam());
+    EXPECT_FALSE(song->IsInSong(beam));
+}
+
+} // namespace
+} // namespace qs

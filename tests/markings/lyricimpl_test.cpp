@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/markings/lyricimpl.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/song.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+// The smallest text object: the base with an identity and an undo copy.
+class PlainText final : public LyricImpl {
+public:
+    using LyricImpl::LyricImpl;
+    int GetClassNumber() const override { return 9001; }
+    std::string GetTypeName() const override { return "Plain Text"; }
+    std::shared_ptr<IUndoable> CloneForUndo() const override { return std::make_shared<PlainText>(*this); }
+    void BuildUndoObject() override { SaveUndoCopy("attempting to lock song"); }
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override {
+        RestoreFromCopy(saved, dynamic_cast<const PlainText*>(saved.get()) != nullptr, "attempting to lock song");
+    }
+};
+
+LogFont Font(const char* face, int height = -16) {
+    LogFont font;
+    font.height = height;
+    font.weight = 400;
+    font.SetFaceName(face);
+    return font;
+}
+
+class LyricImplTest : public ::testing::Test {
+protected:
+    std::shared_ptr<PlainText> Make(const SharedFont& font, int alignment = 0) {
+        auto text = std::make_shared<PlainText>(&ctx.context, song, &ctx.notifier, &undoManager,
+                                                std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, 0, "la",
+                                                font, alignment, ObjectType::Lyric);
+        song->AddToList(text);
+        return text;
+    }
+
+    test::TestContext ctx;
+    UndoManager undoManager;
+    Config config{&ctx.notifier};
+    std::shared_ptr<Song> song = MakeSong(&ctx.context, &ctx.notifier, &undoManager, config, kDefaultCrotchetDuration);
+};
+
+TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont) {
+    const SharedFont font(Font("Arial"));
+    auto first = Make(font);
+    auto second = Make(font);
+    EXPECT_EQ(font.ShareCount(), 3);
+    EXPECT_TRUE(first->GetFont().SharesRecordWith(second->GetFont()));
+
+    auto fallback = Make(SharedFont{});
+    ASSERT_TRUE(fallback->GetFont().HasFont());
+    EXPECT_EQ(fallback->GetFont().GetLogFont(), ctx.context.GetDefaultFont());
+}
+
+TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange) {
+    auto text = Make(SharedFont(Font("Arial")));
+    song->StartNewOperation("Edit", 1);
+    const int before = undoManager.GetUndo().GetUndoCount();
+    text->SetFont(SharedFont(Font("ARIAL")));
+    text->SetFont(SharedFont{});
+    EXPECT_EQ(text->GetFont().GetLogFont().FaceName(), "Arial");
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), before);
+
+    text->SetFont(SharedFont(Font("Arial", -20)));
+    EXPECT_EQ(text->GetFont().GetLogFont().height, -20);
+    undoManager.GetUndo().Undo(song);
+    EXPECT_EQ(text->GetFont().GetLogFont().height, -16);
+}
+
+TEST_F(LyricImplTest, JsonNamesTheAlignmentAndFont) {
+    auto text = Make(SharedFont(Font("Arial")));
+    for (const auto& [alignment, name] : {std::pair{0, "Left"}, {1, "Centred"}, {2, "Right"}, {7, "Right"}}) {
+        text->SetAlignment(alignment);
+        EXPECT_EQ(text->GetAlignment(), alignment);
+        EXPECT_EQ(text->WriteJson().at("alignment"), name);
+    }
+    text->SetText("fa");
+    EXPECT_EQ(text->WriteJson().at("text"), "fa");
+    EXPECT_EQ(text->WriteJson().at("font"), "Arial");
+}
+
+TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords) {
+    auto font = Font("Caf\xE9");
+    std::array<std::uint16_t, SharedFont::kWordCount> words{};
+    EXPECT_EQ(SharedFont(font).WriteWords(words.data()), words.data() + words.size());
+    EXPECT_EQ(words[0], 0xFFF0);
+    EXPECT_EQ(words[13 + 3], 0xFFE9);
+
+    std::span<const std::uint16_t> cursor(words);
+    const auto read = SharedFont::ReadWords(cursor);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(cursor.empty());
+    EXPECT_EQ(read->GetLogFont(), font);
+
+    // Bytes after the terminator in a file are not carried along.
+    words[13 + 10] = 'x';
+    std::span<const std::uint16_t> again(words);
+    EXPECT_EQ(SharedFont::ReadWords(again)->GetLogFont(), font);
+
+    std::span<const std::uint16_t> shortWords(words.data(), 10);
+    EXPECT_FALSE(SharedFont::ReadWords(shortWords).has_value());
+    EXPECT_EQ(shortWords.size(), 10u);
+
+    std::uint16_t untouched = 7;
+    EXPECT_EQ(SharedFont{}.WriteWords(&untouched), &untouched);
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/actiontype.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+class NoteTest : public ::testing::Test {
+protected:
+    NoteTest() {
+        m_connection = ctx.notifier.ConnectPersistable(
+            [this](ActionType action, const IPersistable*) { announced.push_back(action); });
+    }
+
+    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch = 30, Tick duration = 240) {
+        auto note = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           std::weak_ptr<Stave>{}, tick, pitch, SharpOrFlat::None, duration);
+        song->AddToList(note);
+        announced.clear();
+        return note;
+    }
+
+    void SetFlags(bool variableVelocity, bool oneBasedChannels) {
+        auto flags = std::make_shared<ControlFlags>(*ctx.context.GetControlFlags());
+        flags->useVariableVelocity = variableVelocity;
+        flags->oneBasedChannels = oneBasedChannels;
+        ctx.context.SetControlFlags(flags);
+    }
+
+    test::TestContext ctx;
+    UndoManager undoManager;
+    Config config{&ctx.notifier};
+    std::shared_ptr<Song> song = MakeSong(&ctx.context, &ctx.notifier, &undoManager, config, kDefaultCrotchetDuration);
+    std::vector<ActionType> announced;
+
+private:
+    INotifier::Connection m_connection;
+};
+
+TEST_F(NoteTest, NoteValueOfADurationSnapsToTheNearestLengthTheLongerOnATie) {
+    auto note = AddNote(0);
+    struct Case {
+        Tick ticks;
+        DoubleDotted dd;
+        NoteType type;
+        Dot dot;
+    };
+    const Case cases[] = {
+        {240, DoubleDotted::No, NoteType::Crotchet, Dot::None},
+        {360, DoubleDotted::No, NoteType::Crotchet, Dot::Single},
+        {420, DoubleDotted::Yes, NoteType::Crotchet, Dot::Double},
+        {420, DoubleDotted::No, NoteType::Minim, Dot::None}, // exactly between 96 and 128 units
+        {1, DoubleDotted::No, NoteType::HemiDemiSemiQuaver, Dot::None},
+        {10000, DoubleDotted::No, NoteType::Breve, Dot::Single},
+        {10000, DoubleDotted::Yes, NoteType::Breve, Dot::Double},
+        {270, DoubleDotted::No, NoteType::Crotchet, Dot::None}, // 72 units: nearer 64
+        {300, DoubleDotted::No, NoteType::Crotchet, Dot::Single}, // 80 units: a tie takes the longer
+        {210, DoubleDotted::No, NoteType::Crotchet, Dot::None}, // 56 units between 48 and 64
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(note->GetNoteTypeFromDuration(c.ticks, c.dd), std::make_tuple(c.type, c.dot)) << c.ticks;
+    }
+}
+
+TEST_F(NoteTest, VelocityTextsStayWithinTheMidiRange) {
+    for (const bool variable : {false, true}) {
+        SetFlags(variable, true);
+        auto note = AddNote(0);
+        struct Case {
+            std::uint16_t before;
+            std::string text;
+            std::uint16_t after;
+        };
+        const Case cases[] = {
+            {100, "200", 127}, {120, "+10", 127}, {100, "-10", 90}, {5, "-10", 0}, {100, "", 100}, {100, "64", 64},
+        };
+        for (const auto& c : cases) {
+            note->SetVelocity(c.before);
+            note->SetVelocity(c.text);
+            EXPECT_EQ(note->GetVelocity(), c.after) << c.text << (variable ? " variable" : "");
+        }
+    }
+}
+
+TEST_F(NoteTest, VelocityRampRunsOverTheSelectionAndSurvivesASelectionAtOneTick) {
+    SetFlags(true, true);
+    auto first = AddNote(0);
+    auto middle = AddNote(480);
+    auto last = AddNote(960);
+    for (const auto& note : {first, middle, last}) song->GetSelectList().AddObject(note);
+    for (const auto& note : {first, middle, last}) note->SetVelocity("40-100");
+    EXPECT_EQ(first->GetVelocity(), 40);
+    EXPECT_EQ(middle->GetVelocity(), 70);
+    EXPECT_EQ(last->GetVelocity(), 100);
+
+    song->GetSelectList().Clear();
+    song->GetSelectList().AddObject(middle);
+    middle->SetVelocity("+20-90");
+    EXPECT_EQ(middle->GetVelocity(), 20);
+}
+
+TEST_F(NoteTest, SettersSaveOneUndoCopyPerOperationAndUndoPutsEverythingBack) {
+    auto note = AddNote(0);
+    song->StartNewOperation("Edit", 1);
+    const int before = undoManager.GetUndo().GetUndoCount();
+    note->SetVelocity(std::uint16_t{50});
+    note->SetPatch(12);
+    note->SetOrientation(0);
+    note->SetHeadFlipped(true);
+    note->SetHeadType(HeadType::Drum);
+    note->SetAccent(Accent::Tenuto);
+    note->SetShowAccidental(false);
+    note->SetAfterTouch({{0, 64}});
+    note->SetChannel(3);
+    EXPECT_EQ(announced.size(), 9u);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), before + 1);
+
+    undoManager.GetUndo().Undo(song);
+    EXPECT_EQ(note->GetVelocity(), 96);
+    EXPECT_EQ(note->GetPatch(), Note::kNoPatch);
+    EXPECT_EQ(note->GetOrientation(), 1);
+    EXPECT_FALSE(note->IsHeadFlipped());
+    EXPECT_EQ(note->GetHeadType(), HeadType::Normal);
+    EXPECT_EQ(note->GetAccent(), Accent::None);
+    EXPECT_TRUE(note->GetShowAccidental());
+    EXPECT_TRUE(note->GetAfterTouches().empty());
+    EXPECT_EQ(note->GetChannel(), BaseNoteImpl::kTrackChannel);
+}
+
+TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver) {
+    auto note = AddNote(0);
+    note->SetAfterTouch({{0, 64}, {30, 80}});
+    announced.clear();
+    note->SetAfterTouch({{0, 64}, {30, 80}});
+    EXPECT_TRUE(announced.empty());
+    note->SetAfterTouch({{0, 64}, {30, 81}});
+    EXPECT_EQ(note->GetAfterTouches()[1].pressure, 81);
+    EXPECT_EQ(announced.size(), 1u);
+}
+
+TEST_F(NoteTest, SettersOnALockedTrackChangeNothing) {
+    auto track = MakeTrack(nullptr, song, &ctx.notifier, &undoManager, "Piano", 0, 0, "", 0, 0, 64,
+                           SharpOrFlat::None, true, true, false, 0);
+    song->AddToList(track);
+    auto note = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, track,
+                                       std::weak_ptr<Stave>{}, 0, 30, SharpOrFlat::None, 240);
+    note->SetVelocity(std::uint16_t{10});
+    note->SetChannel(4);
+    note->SetDuration(480, DoubleDotted::No);
+    EXPECT_EQ(note->GetVelocity(), 96);
+    EXPECT_EQ(note->GetChannel(), BaseNoteImpl::kTrackChannel);
+    EXPECT_EQ(note->GetDuration(), 240);
+}
+
+TEST_F(NoteTest, DurationTextsAreChangesNamesOrTicks) {
+    auto note = AddNote(0);
+    note->SetDuration("+120", DoubleDotted::No);
+    EXPECT_EQ(note->GetDuration(), 360);
+    note->SetDuration("-240", DoubleDotted::No);
+    EXPECT_EQ(note->GetDuration(), 120);
+    note->SetDuration("960", DoubleDotted::No);
+    EXPECT_EQ(note->GetDuration(), 960);
+    EXPECT_THROW(note->SetDuration("long", DoubleDotted::No), std::invalid_argument);
+}
+
+TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs) {
+    const auto list = Note::ParseAfterTouchList("0:40, 1E:50");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], (AfterTouchEntry{0, 64}));
+    EXPECT_EQ(list[1], (AfterTouchEntry{30, 80}));
+    EXPECT_TRUE(Note::ParseAfterTouchList("12").empty());
+    EXPECT_THROW((void)Note::ParseAfterTouchList("0:zz"), std::invalid_argument);
+}
+
+TEST_F(NoteTest, JsonCarriesTheNoteFieldsAndOneMemberPerAfterTouchTick) {
+    auto note = AddNote(480);
+    note->SetAfterTouch({{0, 64}, {30, 80}, {30, 99}});
+    const auto json = note->WriteJson();
+    EXPECT_EQ(json.at("patch"), "65535");
+    EXPECT_EQ(json.at("orientation"), "Up");
+    EXPECT_EQ(json.at("headType"), "Normal");
+    EXPECT_EQ(json.at("accent"), "None");
+    EXPECT_EQ(json.at("duration"), "240");
+    EXPECT_EQ(json.at("0"), "64");
+    EXPECT_EQ(json.at("30"), "80");
+    EXPECT_EQ(json.at("tick"), "480");
+}
+
+TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog) {
+    struct Case {
+        std::string text;
+        std::uint8_t current;
+        bool oneBased;
+        std::optional<std::uint8_t> result;
+    };
+    const Case cases[] = {
+        {"[multiple]", 4, true, std::nullopt},
+        {"[Use Channel from Layer]", 4, true, 255},
+        {"16", 4, true, 15},
+        {"16", 4, false, 15}, // no channel beyond 15 is ever stored
+        {"1", 4, true, 0},
+        {"+1", 4, true, 5},   // a change is never made one-based
+        {"-1", 4, true, 3},
+        {"-9", 4, true, 0},
+        {"+1", 255, true, 255},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BaseNoteImpl::ChannelFromText(c.text, c.current, c.oneBased), c.result) << c.text;
+    }
+    EXPECT_EQ(BaseNoteImpl::ChannelText(0, true), "1");
+    EXPECT_EQ(BaseNoteImpl::ChannelText(255, true), "[Use Channel from Layer]");
+}
+
+TEST_F(NoteTest, PitchFromOctaveAndLetterTexts) {
+    auto note = AddNote(0);
+    note->SetPitch("4", "C", SharpOrFlat::Sharp);
+    EXPECT_EQ(note->GetPitch(), 35);
+    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
+    note->SetPitch("x", "C", SharpOrFlat::None);
+    EXPECT_EQ(note->GetPitch(), 0);
+    note->SetPitch("4", "H", SharpOrFlat::None);
+    EXPECT_EQ(note->GetPitch(), 34);
+}
+
+TEST_F(NoteTest, DoubleClickFlipsStemOrTogglesTheAccidentalAsOneUndoStep) {
+    auto note = AddNote(0);
+    note->LButtonDblClk({}, DisplayObjectType::NoteAccident);
+    EXPECT_FALSE(note->GetShowAccidental());
+    note->LButtonDblClk({}, static_cast<DisplayObjectType>(10));
+    EXPECT_EQ(note->GetOrientation(), 0);
+    undoManager.GetUndo().Undo(song);
+    EXPECT_EQ(note->GetOrientation(), 1);
+    EXPECT_FALSE(note->GetShowAccidental());
+}
+
+TEST_F(NoteTest, MovingANoteNeverGivesItANegativeTick) {
+    auto note = AddNote(100);
+    note->MoveBy({-500, -2, {}});
+    EXPECT_EQ(note->GetTick(), 0);
+    EXPECT_EQ(note->GetPitch(), 28);
+    note->SetBeatAndFixTiesAndBeams(480);
+    EXPECT_EQ(note->GetTick(), 480);
+}
+
+} // namespace
+} // namespace qs
