@@ -10,7 +10,7 @@ endfunction()
 
 # One GoogleTest executable per test folder: tests/<area> becomes test_<area>.
 function(qs_add_test_area area)
-  cmake_parse_arguments(QS "" "" "LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(QS "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(NOT found)
     return()
@@ -18,8 +18,10 @@ function(qs_add_test_area area)
   string(REPLACE "/" "_" name "test_${area}")
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE testsupport ${QS_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # One variable only: the discovered tests' properties cannot carry a list.
+  # Widget tests choose the offscreen platform themselves when none is set.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QS_TEST_BUILD_DIR=${CMAKE_BINARY_DIR};QT_QPA_PLATFORM=offscreen;${QS_ENV}")
+    PROPERTIES ENVIRONMENT "QS_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # A library over the .cpp files of some folders; header-only while a folder has none.
