@@ -1,0 +1,32 @@
+#include "qscore/layout/scorecoord.h"
+
+#include <fmt/format.h>
+
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+
+namespace qs {
+
+ScoreCoord::ScoreCoord(Tick tick, std::shared_ptr<Ruler> ruler, const std::shared_ptr<Stave>& stave, NotePitch pitch)
+    : tick(tick),
+      ruler(std::move(ruler)),
+      stave(stave),
+      pitch(pitch),
+      isValid(true)
+{
+}
+
+bool operator!=(const ScoreCoord& a, const ScoreCoord& b)
+{
+    return a.tick != b.tick || a.ruler != b.ruler || a.stave.lock() != b.stave.lock() || a.pitch != b.pitch
+           || a.isValid != b.isValid;
+}
+
+std::string ScoreCoord::ToString() const
+{
+    const auto owner = stave.lock();
+    return fmt::format("tick {} ruler {} stave {} pitch {} {}", tick, ruler ? FormatRuler(*ruler) : "?",
+                       owner ? owner->GetName() : "?", pitch, isValid ? "valid" : "invalid");
+}
+
+} // namespace qs
