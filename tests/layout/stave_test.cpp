@@ -7,6 +7,7 @@
 
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
+#include "qscore/markings/clef.h"
 #include "song/songfixture.h"
 
 namespace qs {
@@ -92,6 +93,23 @@ TEST_F(StaveTest, UndoOfANumberChangeKeepsTheStavesInOrder)
     EXPECT_EQ(song->GetStaves()[1], second);
     EXPECT_EQ(first->GetNumber(), 0);
     EXPECT_EQ(second->GetNumber(), 1);
+}
+
+TEST_F(StaveTest, MiddleCOffsetFollowsTheClefInForce)
+{
+    auto stave = AddStave("Cello", 0);
+    song->AddToList(std::make_shared<Clef>(nullptr, song, &notifier, &undoManager, stave, 0, ClefType::Treble, 100));
+    song->AddToList(std::make_shared<Clef>(nullptr, song, &notifier, &undoManager, stave, 960, ClefType::Bass, 100));
+    EXPECT_EQ(stave->MidCOffsetAt(-1), 6);
+    EXPECT_EQ(stave->MidCOffsetAt(959), 6);
+    EXPECT_EQ(stave->MidCOffsetAt(960), -6);
+    // The clef argument decides; tick -1 is the treble's whatever the argument.
+    EXPECT_EQ(stave->MidCOffset(ClefType::Tenor, 960), -2);
+    EXPECT_EQ(stave->MidCOffset(ClefType::Bass, -1), 6);
+
+    auto bare = AddStave("Bare", 1);
+    EXPECT_FALSE(bare->MidCOffsetAt(0));
+    EXPECT_EQ(bare->MidCOffset(ClefType::Bass, 0), -6);
 }
 
 using StaveListTest = test::SongFixture;

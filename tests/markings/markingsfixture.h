@@ -20,7 +20,7 @@
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undomanager.h"
-#include "qscore/tools/cursorpos.h"
+#include "qscore/layout/cursorpos.h"
 #include "fakeframewindow.h"
 #include "fakepagewindow.h"
 
@@ -80,7 +80,7 @@ protected:
     static CursorPos DropAt(Tick tick, const std::shared_ptr<Stave>& on)
     {
         CursorPos cursor;
-        cursor.coord = ScoreCoord{tick, 0, on, 35, true};
+        cursor.coord = ScoreCoord{tick, nullptr, on, 35};
         return cursor;
     }
 

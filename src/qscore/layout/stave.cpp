@@ -9,6 +9,9 @@
 #include "common/signaltype.h"
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/layout/clefoffsets.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 
@@ -209,6 +212,36 @@ void Stave::SelectAttached()
         return;
     }
     song->SelectStave(std::dynamic_pointer_cast<Stave>(shared_from_this()));
+}
+
+int Stave::MidCOffset(ClefType clef, Tick tick) const
+{
+    constexpr int kTrebleMidCOffset = 6;
+    if (tick == -1) {
+        return kTrebleMidCOffset;
+    }
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << kAttemptingToLockSong;
+        return kTrebleMidCOffset;
+    }
+    if (!bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, this)) {
+        QS_LOG(error) << "no existing clef found for stave named " << m_name;
+    }
+    return MidCOffsetForClef(clef);
+}
+
+std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        return std::unexpected(Error{1, kAttemptingToLockSong});
+    }
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, this);
+    if (!clef) {
+        return std::unexpected(clef.error());
+    }
+    return MidCOffsetForClef(*clef ? (*clef)->GetClefType() : ClefType::Treble);
 }
 
 void Stave::SetStaveNumber(int staveNumber)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "common/error.h"
 #include "qscore/layout/bracetype.h"
+#include "qscore/markings/cleftype.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -90,6 +93,14 @@ public:
     void SetBraceToLast(bool braceToLast);
     void SetClefHidden(bool clefHidden);
     void SetLinesHidden(bool linesHidden);
+    // The steps by which middle C lies below the middle line in the clef given;
+    // logs when the stave has no clef at the tick. Tick -1 gives the treble's 6.
+    [[nodiscard]] int MidCOffset(ClefType clef, Tick tick) const;
+    // The same for the clef in force on this stave at the tick, so that a
+    // position is read with the clef that stands there; an error when the
+    // song is gone or the stave has no clef.
+    [[nodiscard]] std::expected<int, Error> MidCOffsetAt(Tick tick) const;
+
     // Shown on the screen and in metafiles; printed. Not refused by a locked track.
     void SetVisible(bool isVisible);
     void SetPrintable(bool isPrintable);

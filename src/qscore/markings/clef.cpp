@@ -11,7 +11,7 @@
 #include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
-#include "qscore/tools/cursorpos.h"
+#include "qscore/layout/cursorpos.h"
 
 namespace qs {
 

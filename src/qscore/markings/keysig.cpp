@@ -17,7 +17,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/keysignames.h"
-#include "qscore/tools/cursorpos.h"
+#include "qscore/layout/cursorpos.h"
 
 namespace qs {
 

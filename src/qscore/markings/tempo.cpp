@@ -7,7 +7,7 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
-#include "qscore/tools/cursorpos.h"
+#include "qscore/layout/cursorpos.h"
 
 namespace qs {
 

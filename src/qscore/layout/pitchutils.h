@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/musictypes.h"
+#include "qscore/layout/pitchtype.h"
+#include "qscore/markings/cleftype.h"
+
+namespace qs {
+
+// Between a note's pitch and its place on the staff. Regions ignore the clef
+// and guitar tabs, lyrics, ornaments and symbols store the place itself.
+class PitchUtils {
+public:
+    // No pitch (-1) stays no pitch.
+    [[nodiscard]] static DisplayPitch NotePitchToDisplayPitch(ClefType clef, PitchType type, NotePitch pitch);
+    [[nodiscard]] static NotePitch DisplayPitchToNotePitch(ClefType clef, PitchType type, DisplayPitch pitch);
+};
+
+} // namespace qs
