@@ -56,7 +56,7 @@ void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager)
 
 void QSContext::CreateServices()
 {
-    m_displayList = std::make_unique<DisplayList>();
+    m_displayList = std::make_unique<DisplayList>(this, m_notifier);
     m_pageDetails = std::make_unique<PageDetails>(GetControlFlags()->maxNumPages);
     m_layout = std::make_unique<Layout>();
     m_currentToolProperties = std::make_unique<CurrentToolProperties>();

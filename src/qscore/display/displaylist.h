@@ -1,33 +1,92 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <boost/signals2/connection.hpp>
+
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "common/displayobjecttype.h"
+#include "platform/dc.h"
 
 namespace qs {
 
 class IDisplayable;
+class INotifier;
+class IPageSurface;
+class IQSContext;
+class MusicObjectImpl;
 
-// The display objects that draw the current page.
+// The display objects of the page the page window shows. It keeps them in
+// the order they came in (a refreshed object goes to the end, so it draws on
+// top), draws them on any device, finds the part under the mouse and selects
+// by rectangle.
 class DisplayList {
 public:
     using Objects = std::vector<std::shared_ptr<IDisplayable>>;
+    using Action = std::function<void(const std::shared_ptr<IDisplayable>&)>;
+    using Predicate = std::function<bool(const std::shared_ptr<IDisplayable>&)>;
+    using HitCallback = std::function<void(const std::shared_ptr<IDisplayable>&, DisplayObjectType)>;
 
-    const Objects& GetObjects() const { return m_objects; }
-    Objects& GetObjects() { return m_objects; }
-    int GetCount() const { return static_cast<int>(m_objects.size()); }
+    // Both may be null (a list that only holds objects). The notifier's
+    // song, track and division changes mark the page for rebuilding.
+    DisplayList(IQSContext* context, INotifier* notifier);
+
+    const Objects& GetObjects() const { return m_displayObjects; }
+    // The page build appends the whole page here.
+    Objects& GetObjects() { return m_displayObjects; }
+    int GetCount() const { return static_cast<int>(m_displayObjects.size()); }
 
     // When set, the next paint lays the page out and rebuilds every display object.
-    bool GetRebuild() const { return m_rebuild; }
-    void SetRebuild(bool rebuild) { m_rebuild = rebuild; }
+    bool GetRebuild() const { return m_needsRebuild; }
+    void SetRebuild(bool rebuild) { m_needsRebuild = rebuild; }
 
-    // Drops every display object.
+    // The page window that changes are invalidated on; null when none shows the page.
+    void SetSurface(IPageSurface* surface) { m_surface = surface; }
+
+    // Drops every display object and marks the page for rebuilding.
     void flush();
-    bool IsFlushed() const { return m_flushed; }
+
+    void RefreshObject(int id);
+    void AddObjectToDisplay(int id);
+    void ClearObjectFromDisplay(int id);
+    void ClearObjectFromDisplay(const std::shared_ptr<const MusicObjectImpl>& object);
+    void ShowObjectOnDisplay(const std::shared_ptr<MusicObjectImpl>& object);
+
+    // The whole page (printing, export, a page as a picture).
+    void ShowObjects(platform::Dc& dc);
+    // What meets the rectangle (logical units): the page window's repaint.
+    void ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect);
+
+    void DrawObjects(const Action& action, const Predicate& predicate);
+    void ApplyToFirst(const std::shared_ptr<MusicObjectImpl>& object, const Action& action);
+    void ForEachIf(const Action& action, const Predicate& predicate);
+
+    // The first display object hit by the pick rectangle, in list order.
+    std::shared_ptr<IDisplayable> FindHit(const geom::Rect<int>& pickArea, const HitCallback& callback) const;
+    std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
+    std::shared_ptr<IDisplayable> LButtonDown(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
+    std::shared_ptr<IDisplayable> LButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
+    // Normalises the rectangle in place and adds every whole object strictly
+    // inside it to the song's selection.
+    void SelectObjectsInRect(geom::Rect<int>& rect);
 
 private:
-    Objects m_objects;
-    bool m_rebuild{false};
-    bool m_flushed{false};
+    void MarkForRebuild();
+    void InvalidateParts(const Predicate& belongs, bool eraseWhenSelected);
+    bool IsSelected(const std::shared_ptr<MusicObjectImpl>& object) const;
+    void HighlightSelection(platform::Dc& dc, const Predicate& clip);
+    int ShowObjectExtentsFlags() const;
+
+    IQSContext* m_context;
+    INotifier* m_notifier;
+    IPageSurface* m_surface{nullptr};
+    bool m_needsRebuild{true};
+    Objects m_displayObjects;
+    // Dropped with the list, so a notifier that outlives it never calls into it.
+    std::vector<boost::signals2::scoped_connection> m_connections;
 };
 
 } // namespace qs

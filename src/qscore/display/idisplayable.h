@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "common/displayobjecttype.h"
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "common/musictypes.h"
+
+namespace qs {
+
+class MusicObjectImpl;
+class Ruler;
+
+// One drawn part of a score object on the laid-out page. The display list
+// holds these; everything about where the part is and what it belongs to is
+// fixed when it is made.
+class IDisplayable {
+public:
+    virtual ~IDisplayable() = default;
+
+    [[nodiscard]] virtual std::shared_ptr<MusicObjectImpl> GetMusicObject() const = 0;
+    [[nodiscard]] virtual DisplayObjectType GetType() const = 0;
+    // The anchor point, in logical page units.
+    [[nodiscard]] virtual geom::Point<int> GetPosition() const = 0;
+    // What invalidation and clipping use; hit tests use the anchor instead.
+    [[nodiscard]] virtual geom::Rect<int> GetRect() const = 0;
+    // -1 for parts of score objects; the bar's or line's tick for the parts
+    // the layout of a line makes.
+    [[nodiscard]] virtual Tick GetTick() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<Ruler> GetRuler() const = 0;
+    // Whether the mouse square hits the part.
+    [[nodiscard]] virtual bool HitTest(const geom::Rect<int>& pickArea) const = 0;
+};
+
+} // namespace qs

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/colour.h"
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "platform/dc.h"
+
+namespace qs {
+
+// The page window as the display list sees it: where changed parts are
+// invalidated and where handles and highlight boxes are drawn.
+class IPageSurface {
+public:
+    virtual ~IPageSurface() = default;
+
+    // Marks the whole page for repainting, without erasing.
+    virtual void InvalidateAll() = 0;
+    // Marks a rectangle in logical page units for repainting, without erasing.
+    virtual void InvalidateLogicalRect(const geom::Rect<int>& rect) = 0;
+    // Erases the highlight box at a point on the page window.
+    virtual void UnHighlightHandle(geom::Point<int> position) = 0;
+    // Draws a handle box at a point on the given device context.
+    virtual void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) = 0;
+    // Draws the handles of every object, when the page shows them.
+    virtual void ShowHandles(platform::Dc& dc) = 0;
+};
+
+} // namespace qs

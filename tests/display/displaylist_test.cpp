@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "common/signaltype.h"
+#include "displaylisttest.h"
+#include "testsupport/recordingdc.h"
+
+namespace qs::test {
+namespace {
+
+constexpr auto kNote = DisplayObjectType::Note;
+constexpr auto kHandle = DisplayObjectType::TieLeft;
+constexpr auto kStem = DisplayObjectType::NoteStem;
+
+std::vector<int> IdsInOrder(const DisplayList& list)
+{
+    std::vector<int> ids;
+    for (const auto& part : list.GetObjects()) ids.push_back(part->GetMusicObject()->GetId());
+    return ids;
+}
+
+TEST_F(DisplayListTest, RefreshRebuildsOnlyThatObjectAndPutsItLast)
+{
+    auto first = Show({{kNote, {100, 100}}, {kStem, {100, 50}}});
+    auto second = Show({{kNote, {300, 100}}});
+    first->offset = 1000;
+
+    list().RefreshObject(first->GetId());
+
+    EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{second->GetId(), first->GetId(), first->GetId()}));
+    EXPECT_EQ(list().GetObjects()[1]->GetPosition(), (geom::Point<int>{1100, 100}));
+    // The old rectangles and the new ones are repainted; nothing else.
+    ASSERT_EQ(surface.invalidated.size(), 4U);
+    EXPECT_EQ(surface.invalidated[0].left, 90);
+    EXPECT_EQ(surface.invalidated[2].left, 1090);
+    EXPECT_EQ(surface.wholeInvalidations, 0);
+    EXPECT_FALSE(list().GetRebuild());
+}
+
+TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)
+{
+    auto object = Show({{kNote, {100, 100}}});
+    list().RefreshObject(object->GetId());
+    EXPECT_EQ(surface.unhighlighted.size(), 1U);
+
+    surface.unhighlighted.clear();
+    song->GetSelectList().AddObject(object);
+    list().RefreshObject(object->GetId());
+    EXPECT_TRUE(surface.unhighlighted.empty());
+}
+
+TEST_F(DisplayListTest, RefreshOfAnObjectNotOnThePageAddsIt)
+{
+    Show({{kNote, {100, 100}}});
+    auto fresh = std::make_shared<PartsObject>(&context, song, &notifier, &undoManager, TestScoreObject::Place{});
+    fresh->shape = {{kNote, {500, 100}}};
+    song->AddToList(fresh);
+
+    list().RefreshObject(fresh->GetId());
+    EXPECT_EQ(list().GetCount(), 2);
+    EXPECT_EQ(list().GetObjects().back()->GetMusicObject(), fresh);
+
+    // An empty page is rebuilt whole at the next paint; nothing is added to it.
+    list().flush();
+    list().RefreshObject(fresh->GetId());
+    EXPECT_EQ(list().GetCount(), 0);
+}
+
+TEST_F(DisplayListTest, RefreshOfAStaveAttributeRebuildsTheWholePageLater)
+{
+    auto clef = Show({{DisplayObjectType::Clef, {100, 100}}});
+    clef->SetStaveAttribute(true);
+
+    list().RefreshObject(clef->GetId());
+    EXPECT_TRUE(list().GetRebuild());
+    EXPECT_EQ(surface.wholeInvalidations, 1);
+    EXPECT_EQ(list().GetCount(), 1);
+}
+
+TEST_F(DisplayListTest, AddKeepsOneCopyAndIgnoresUnknownIds)
+{
+    auto object = Show({{kNote, {100, 100}}});
+    list().AddObjectToDisplay(object->GetId());
+    list().AddObjectToDisplay(987654);
+    EXPECT_EQ(list().GetCount(), 1);
+}
+
+TEST_F(DisplayListTest, ClearingErasesTheBoxOnlyOfASelectedObject)
+{
+    auto kept = Show({{kNote, {100, 100}}});
+    auto selected = Show({{kNote, {200, 100}}, {kHandle, {220, 90}}});
+    auto plain = Show({{kNote, {300, 100}}});
+    song->GetSelectList().AddObject(selected);
+
+    list().ClearObjectFromDisplay(selected->GetId());
+    EXPECT_EQ(surface.unhighlighted.size(), 2U);
+    EXPECT_EQ(surface.invalidated.size(), 2U);
+
+    list().ClearObjectFromDisplay(std::shared_ptr<const MusicObjectImpl>(plain));
+    EXPECT_EQ(surface.unhighlighted.size(), 2U);
+    EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{kept->GetId()}));
+}
+
+TEST_F(DisplayListTest, ShowingAnObjectWithoutPartsMarksThePage)
+{
+    auto object = std::make_shared<PartsObject>(&context, song, &notifier, &undoManager, TestScoreObject::Place{});
+    list().ShowObjectOnDisplay(object);
+    EXPECT_TRUE(list().GetRebuild());
+    EXPECT_EQ(surface.wholeInvalidations, 1);
+}
+
+TEST_F(DisplayListTest, SongAndDivisionChangesMarkThePage)
+{
+    notifier.Notify(SignalType::TracksChanged);
+    EXPECT_TRUE(list().GetRebuild());
+}
+
+TEST(DisplayListLifetime, ANotifierOutlivingTheListDoesNotCallIntoIt)
+{
+    Notifier notifier;
+    { DisplayList list(nullptr, &notifier); }
+    notifier.Notify(SignalType::Repaint);
+    SUCCEED();
+}
+
+// Extents show on every device only for decorations' bit; the page window's
+// repaint answers to any of the three bits.
+TEST_F(DisplayListTest, WholePageDrawsEverythingInOrderWithExtentsForBitTwoOnly)
+{
+    auto a = Show({{kNote, {100, 100}}, {kStem, {100, 50}}});
+    auto b = Show({{kNote, {300, 100}}});
+    RecordingDc dc(platform::Technology::RasterPrinter);
+
+    SetExtents(1);
+    list().ShowObjects(dc);
+    const std::string first = std::to_string(a->GetId());
+    const std::string second = std::to_string(b->GetId());
+    EXPECT_EQ(log, (DrawLog{"draw " + first + "/10", "draw " + first + "/2031", "draw " + second + "/10"}));
+
+    log.clear();
+    SetExtents(2);
+    list().ShowObjects(dc);
+    EXPECT_EQ(log.size(), 6U);
+
+    log.clear();
+    SetExtents(1);
+    list().ShowObjects(dc, {0, 0, 2000, 2000});
+    EXPECT_EQ(log.size(), 6U);
+}
+
+TEST_F(DisplayListTest, HighlightsSelectedWholeObjectsAndHandlesButNotDecorations)
+{
+    auto object = Show({{kNote, {100, 100}}, {kHandle, {120, 90}}, {kStem, {100, 50}}});
+    Show({{kNote, {300, 100}}});
+    song->GetSelectList().AddObject(object);
+    RecordingDc dc;
+
+    list().ShowObjects(dc);
+    EXPECT_EQ(surface.handles, (std::vector<geom::Point<int>>{{100, 100}, {120, 90}}));
+}
+
+TEST_F(DisplayListTest, ClippedRepaintDrawsOnlyWhatMeetsTheRectangle)
+{
+    auto near = Show({{kNote, {100, 100}}});
+    auto far = Show({{kNote, {900, 100}}});
+    song->GetSelectList().AddObject(near);
+    song->GetSelectList().AddObject(far);
+    context.SetIsRedrawing(true);
+    RecordingDc dc;
+
+    list().ShowObjects(dc, {0, 0, 200, 200});
+    EXPECT_EQ(log, (DrawLog{"draw " + std::to_string(near->GetId()) + "/10"}));
+    EXPECT_EQ(surface.handles, (std::vector<geom::Point<int>>{{100, 100}}));
+    EXPECT_FALSE(context.GetIsRedrawing());
+}
+
+TEST_F(DisplayListTest, AbortedPrintStopsDrawingButStillDrawsHandlesAndHighlight)
+{
+    auto object = Show({{kNote, {100, 100}}});
+    song->GetSelectList().AddObject(object);
+    context.SetShowHandles(true);
+    context.SetAbortPrint(true);
+
+    RecordingDc screen;
+    list().ShowObjects(screen, {0, 0, 200, 200});
+    EXPECT_EQ(log.size(), 1U);
+
+    log.clear();
+    surface.handles.clear();
+    RecordingDc printer(platform::Technology::RasterPrinter);
+    list().ShowObjects(printer, {0, 0, 200, 200});
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(surface.showHandles, 2);
+    EXPECT_EQ(surface.handles.size(), 1U);
+}
+
+TEST_F(DisplayListTest, DrawingLeavesTheDeviceContextAsItWas)
+{
+    Show({{kNote, {100, 100}}});
+    RecordingDc dc;
+    const auto before = dc.GetTextColour();
+    list().ShowObjects(dc);
+    list().ShowObjects(dc, {0, 0, 200, 200});
+    EXPECT_EQ(dc.GetTextColour(), before);
+    EXPECT_FALSE(dc.RestoreDc(-1)); // every save was given back
+}
+
+TEST_F(DisplayListTest, ApplyToFirstFindsTheWholeObjectPart)
+{
+    auto object = Show({{kHandle, {120, 90}}, {kNote, {100, 100}}});
+    std::vector<DisplayObjectType> seen;
+    list().ApplyToFirst(object, [&seen](const auto& part) { seen.push_back(part->GetType()); });
+    list().ApplyToFirst(nullptr, [&seen](const auto& part) { seen.push_back(part->GetType()); });
+    EXPECT_EQ(seen, (std::vector<DisplayObjectType>{kNote}));
+}
+
+} // namespace
+} // namespace qs::test
