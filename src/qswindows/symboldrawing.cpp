@@ -1,0 +1,40 @@
+#include "qswindows/symboldrawing.h"
+
+#include <cmath>
+
+#include "qscleancore/fontsymbolmap.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+#include "qswindows/symboltext.h"
+
+namespace qs::win {
+
+namespace {
+
+int PercentOf(int percent, int length)
+{
+    return static_cast<int>(std::lround(percent * static_cast<double>(length) / 100.0));
+}
+
+} // namespace
+
+void DrawSymbol(platform::Dc& dc, qs::SymbolIndex symbol, geom::Point<int> p, const qs::LogFont& secondFont)
+{
+    const qs::SymbolEntry entry = qs::FontSymbolMap::Lookup(symbol);
+    if ((entry.index & 0xFF) == 0) return;
+    BaseDeviceContext scope(&dc);
+    if (!entry.fontName.empty()) scope.SelectFont(secondFont);
+    DrawText(dc, p, SymbolText(entry.index));
+}
+
+geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont,
+                                qs::SymbolIndex symbol, qs::OutputDeviceType deviceType)
+{
+    if (!qs::FontSymbolMap::Current().contains(symbol)) return {0, 0};
+    const BaseDeviceContext scope = make_basedevicecontext(&dc, mainFont, deviceType);
+    const qs::SymbolEntry entry = qs::FontSymbolMap::Lookup(symbol);
+    const geom::Size<int> extent = GetSymbolExtent(dc, symbol);
+    return {PercentOf(entry.xOffsetAsPercent, extent.cx), PercentOf(entry.yOffsetAsPercent, extent.cy)};
+}
+
+} // namespace qs::win
