@@ -1,6 +1,12 @@
 #include "qscore/markings/playmarker.h"
 
+#include "common/actiontype.h"
+#include "common/logger.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/songmarkers.h"
 
 namespace qs {
 
@@ -13,15 +19,15 @@ constexpr int kPlayMarkerClassNumber = 292;
 
 PlayMarker::PlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                        gsl::not_null<IUndoManager*> undoManager, Tick tick, PlayMarkerKind kind)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::PlayMarker,
-                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::PlayMarker, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_kind(kind)
 {
 }
 
 std::shared_ptr<PlayMarker> MakePlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song,
-                                           gsl::not_null<INotifier*> notifier,
-                                           gsl::not_null<IUndoManager*> undoManager, Tick tick, PlayMarkerKind kind)
+                                           gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                                           Tick tick, PlayMarkerKind kind)
 {
     return std::make_shared<PlayMarker>(context, song, notifier, undoManager, tick, kind);
 }
@@ -41,6 +47,35 @@ std::string PlayMarker::GetTypeName() const
     return "PlayMarker";
 }
 
+std::map<std::string, std::string> PlayMarker::WriteJson() const
+{
+    auto properties = MusicObjectImpl::WriteJson();
+    properties["charCode"] = SymbolIndexToString(GetCharCode());
+    return properties;
+}
+
+DisplayObjectType PlayMarker::GetDisplayObjectType() const
+{
+    return DisplayObjectType::PlayMarker;
+}
+
+geom::Rect<int> PlayMarker::GetExtents() const
+{
+    const int gap = m_context ? m_context->GetLineGap() : 0;
+    const int corner = gap * -3;
+    return {corner, corner, corner + 6 * gap, corner + 6 * gap};
+}
+
+void PlayMarker::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation("Move Marker", 1);
+}
+
 std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const
 {
     return std::make_shared<PlayMarker>(*this);
@@ -48,19 +83,84 @@ std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const
 
 void PlayMarker::BuildUndoObject()
 {
-    SaveUndoCopy("PlayMarker::BuildUndoObject attempting to lock song");
+    SaveUndoCopy("attempting to lock song");
 }
 
 void PlayMarker::CopyFrom(const IPersistable& other)
 {
-    m_kind = dynamic_cast<const PlayMarker&>(other).m_kind;
+    if (const auto* marker = dynamic_cast<const PlayMarker*>(&other)) {
+        m_kind = marker->m_kind;
+    }
     MusicObjectImpl::CopyFrom(other);
 }
 
 void PlayMarker::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const PlayMarker*>(saved.get()) != nullptr,
-                    "PlayMarker::RestoreUndoData attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const PlayMarker*>(saved.get()) != nullptr, "unable to lock song.");
+    const auto song = LockContextSong();
+    if (!song) {
+        return;
+    }
+    auto& markers = song->GetMarkers();
+    if (IsMarkerKind(m_kind) && markers.GetMarker(m_kind).get() == this) {
+        markers.SetPlaced(m_kind, m_tick != -1);
+    }
+    INotifier* notifier = m_context ? m_context->GetNotifier() : nullptr;
+    (notifier ? notifier : m_notifier)
+        ->Notify(ObjectType::EndOfSong, ActionType::Refresh, song->GetSongEndWithMarkers());
+}
+
+bool PlayMarker::IsMarkerKind(PlayMarkerKind kind)
+{
+    switch (kind) {
+    case PlayMarkerKind::RecordFrom:
+    case PlayMarkerKind::RecordTo:
+    case PlayMarkerKind::PlayFrom:
+    case PlayMarkerKind::PlayTo: return true;
+    }
+    return false;
+}
+
+void PlayMarker::MoveSongMarker(Tick tick)
+{
+    const auto song = LockContextSong();
+    if (!song || !IsMarkerKind(m_kind)) {
+        return;
+    }
+    auto& markers = song->GetMarkers();
+    const auto& marker = markers.GetMarker(m_kind);
+    if (markers.IsPlaced(m_kind) && marker->GetTick() == tick) {
+        return;
+    }
+    marker->SetTick(tick);
+    // A marker dropped beside the line is unset: it no longer bounds playing
+    // or recording, nor counts in the song's end. Set after the tick, because
+    // refiling a placed marker places it again.
+    markers.SetPlaced(m_kind, tick != -1);
+    marker->NotifyRefresh();
+}
+
+void PlayMarker::PlaceSongMarker(Tick tick)
+{
+    const auto song = LockContextSong();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    // A step of its own, so that undo takes the placing back alone.
+    song->StartNewOperation("Add Marker", 1);
+    MoveSongMarker(tick);
+}
+
+// The marker acts on the song being edited; a palette's prototype knows no other.
+std::shared_ptr<ISong> PlayMarker::LockContextSong() const
+{
+    if (m_context) {
+        if (auto song = m_context->GetSong()) {
+            return song;
+        }
+    }
+    return m_song.lock();
 }
 
 } // namespace qs

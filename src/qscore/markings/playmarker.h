@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "qscleancore/symbolindex.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -16,7 +18,9 @@ enum class PlayMarkerKind : int {
     PlayTo = 37,
 };
 
-// A play or record marker of the song: where playing or recording starts or stops.
+// Where playing or recording starts or stops. A song holds exactly one marker
+// of each kind outside its lists; a marker placed from the palette never goes
+// into the song, it moves the song's own marker of its kind.
 class PlayMarker final : public MusicObjectImpl {
 public:
     PlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
@@ -25,14 +29,30 @@ public:
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    // A square of six line gaps around the sign.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
+    // Also tells the play window the song's new end and keeps the presence
+    // flag true to the restored tick.
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     [[nodiscard]] PlayMarkerKind GetMarkerKind() const { return m_kind; }
+    [[nodiscard]] SymbolIndex GetCharCode() const { return static_cast<SymbolIndex>(m_kind); }
+    [[nodiscard]] static bool IsMarkerKind(PlayMarkerKind kind);
+
+    // Moves the song's marker of this kind to the tick; tick -1 unsets it.
+    void MoveSongMarker(Tick tick);
+    // A marker placed on the page: one undoable step "Add Marker".
+    void PlaceSongMarker(Tick tick);
 
 private:
+    [[nodiscard]] std::shared_ptr<ISong> LockContextSong() const;
+
     PlayMarkerKind m_kind;
 };
 

@@ -3,6 +3,7 @@
 
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/pitchconversion.h"
+#include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/ornament.h"
@@ -264,12 +265,13 @@ TrackPitchRange Song::GetTrackPitchRange(const std::shared_ptr<Track>& track) co
 
 namespace qs {
 
+// The list runs in tick order, so the first mark found from the back is the last one.
 Tick FindEndOfSongTick(const ObjectList& globalList)
 {
-    for (const auto& [key, entry] : globalList) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
-        if (object != nullptr && object->GetObjectType() == ObjectType::EndOfSong) {
-            return object->GetTick();
+    for (auto entry = globalList.rbegin(); entry != globalList.rend(); ++entry) {
+        const auto* mark = dynamic_cast<const EndOfSong*>(entry->second.get());
+        if (mark != nullptr && mark->GetTreatAsEnd()) {
+            return mark->GetTick();
         }
     }
     return -1;

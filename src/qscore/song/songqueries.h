@@ -24,7 +24,7 @@ class Track;
 // patch, or with one outside the list, keeps it.
 void TranslatePatchesOfNotes(const IQSContext& context, const ObjectList& noteList);
 
-// The tick of the end-of-song mark that ends the song, or -1 when there is none.
+// The tick of the last end-of-song mark that ends the song, or -1 when there is none.
 [[nodiscard]] Tick FindEndOfSongTick(const ObjectList& globalList);
 
 } // namespace qs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "qscore/markings/regionimpl.h"
+
+namespace qs {
+
+// An octave sign with a dashed line above the anchor; it only marks the score, the notes keep their pitch.
+class HighOctaveRegion final : public RegionImpl {
+public:
+    HighOctaveRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                     gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                     const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch);
+
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+};
+
+} // namespace qs

@@ -1,0 +1,62 @@
+#include "qscore/markings/jumpimpl.h"
+
+#include "common/logger.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kGlobalList = 4;
+constexpr int kNoPitchConversion = 4;
+
+} // namespace
+
+JumpImpl::JumpImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                   gsl::not_null<IUndoManager*> undoManager, Tick tick, ObjectType objectType)
+    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, objectType, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false)
+{
+}
+
+int JumpImpl::GetListType() const
+{
+    return kGlobalList;
+}
+
+PitchType JumpImpl::GetGroup() const
+{
+    return static_cast<PitchType>(kNoPitchConversion);
+}
+
+void JumpImpl::BuildUndoObject()
+{
+    SaveUndoCopy("attempting to lock song");
+}
+
+void JumpImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const JumpImpl*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+void JumpImpl::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation(kMoveCaption, 1);
+}
+
+geom::Rect<int> JumpImpl::GetExtents() const
+{
+    return {0, 0, 0, 0};
+}
+
+DisplayObjectType JumpImpl::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Jump;
+}
+
+} // namespace qs

@@ -1,0 +1,28 @@
+#include "qscore/markings/lowoctaveregion.h"
+
+namespace qs {
+
+LowOctaveRegion::LowOctaveRegion(IQSContext* context, const std::weak_ptr<ISong>& song,
+                                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+                                 Tick endTick, NotePitch pitch)
+    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, ObjectType::LowOctaveRegion)
+{
+}
+
+int LowOctaveRegion::GetClassNumber() const
+{
+    return 289;
+}
+
+std::string LowOctaveRegion::GetTypeName() const
+{
+    return "LowOctaveRegion";
+}
+
+std::shared_ptr<IUndoable> LowOctaveRegion::CloneForUndo() const
+{
+    return std::make_shared<LowOctaveRegion>(*this);
+}
+
+} // namespace qs

@@ -1,0 +1,34 @@
+#include "qscore/markings/numberedregion.h"
+
+namespace qs {
+
+NumberedRegion::NumberedRegion(IQSContext* context, const std::weak_ptr<ISong>& song,
+                               gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                               const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+                               Tick endTick, NotePitch pitch, ObjectType objectType, int numberToShow)
+    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, objectType),
+      m_numberToShow(numberToShow)
+{
+}
+
+std::map<std::string, std::string> NumberedRegion::WriteJson() const
+{
+    auto properties = RegionImpl::WriteJson();
+    properties["numberToShow"] = std::to_string(m_numberToShow);
+    return properties;
+}
+
+void NumberedRegion::CopyFrom(const IPersistable& other)
+{
+    RegionImpl::CopyFrom(other);
+    if (const auto* region = dynamic_cast<const NumberedRegion*>(&other)) {
+        m_numberToShow = region->m_numberToShow;
+    }
+}
+
+void NumberedRegion::SetNumberToShow(int numberToShow)
+{
+    EditField(numberToShow, m_numberToShow);
+}
+
+} // namespace qs

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qscore/markings/regionimpl.h"
+
+namespace qs {
+
+// A region that also shows a number: the bars of a multi-bar rest or the
+// number of a repeat ending.
+class NumberedRegion : public RegionImpl {
+public:
+    NumberedRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                   gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                   const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType,
+                   int numberToShow);
+
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    void CopyFrom(const IPersistable& other) override;
+
+    [[nodiscard]] int GetNumberToShow() const { return m_numberToShow; }
+    // The editors' change: an undo copy and a refresh; nothing when unchanged
+    // or when the region's track is locked.
+    void SetNumberToShow(int numberToShow);
+
+private:
+    int m_numberToShow;
+};
+
+} // namespace qs

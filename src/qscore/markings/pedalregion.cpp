@@ -1,0 +1,27 @@
+#include "qscore/markings/pedalregion.h"
+
+namespace qs {
+
+PedalRegion::PedalRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                         const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch)
+    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, ObjectType::PedalRegion)
+{
+}
+
+int PedalRegion::GetClassNumber() const
+{
+    return 307;
+}
+
+std::string PedalRegion::GetTypeName() const
+{
+    return "PedalRegion";
+}
+
+std::shared_ptr<IUndoable> PedalRegion::CloneForUndo() const
+{
+    return std::make_shared<PedalRegion>(*this);
+}
+
+} // namespace qs

@@ -1,0 +1,27 @@
+#include "qscore/markings/pedalupregion.h"
+
+namespace qs {
+
+PedalUpRegion::PedalUpRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                             const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch)
+    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, ObjectType::PedalUpRegion)
+{
+}
+
+int PedalUpRegion::GetClassNumber() const
+{
+    return 308;
+}
+
+std::string PedalUpRegion::GetTypeName() const
+{
+    return "PedalUpRegion";
+}
+
+std::shared_ptr<IUndoable> PedalUpRegion::CloneForUndo() const
+{
+    return std::make_shared<PedalUpRegion>(*this);
+}
+
+} // namespace qs

@@ -1,0 +1,122 @@
+#include "qscore/markings/regionimpl.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "common/logger.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kTrebleOffsetPitch = 1;
+// Rule-mark kinds: after the signs, divisions and pads.
+constexpr int kAfterSigns = 1;
+constexpr int kDivision = 10;
+constexpr int kPad = 15;
+
+} // namespace
+
+RegionImpl::RegionImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                       gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                       const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
+                       ObjectType objectType)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+      m_endTick(endTick)
+{
+}
+
+std::map<std::string, std::string> RegionImpl::WriteJson() const
+{
+    auto properties = MusicObjectImpl::WriteJson();
+    properties["endTick"] = std::to_string(m_endTick);
+    return properties;
+}
+
+PitchType RegionImpl::GetGroup() const
+{
+    return static_cast<PitchType>(kTrebleOffsetPitch);
+}
+
+void RegionImpl::BuildUndoObject()
+{
+    SaveUndoCopy("attempting to lock song");
+}
+
+void RegionImpl::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation("Move RegionImpl", 1);
+}
+
+geom::Rect<int> RegionImpl::GetExtents() const
+{
+    return {0, 0, 0, 0};
+}
+
+DisplayObjectType RegionImpl::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Region;
+}
+
+void RegionImpl::SetTick(const std::string&, const std::string&) {}
+
+void RegionImpl::SetTick(Tick tick)
+{
+    if (IsTrackLocked()) {
+        return;
+    }
+    const Tick length = m_endTick - m_tick;
+    BuildUndoObject();
+    MusicObjectImpl::SetTick(tick);
+    SetEndTick(m_tick + length);
+}
+
+std::vector<int> RegionImpl::GetHitParts() const
+{
+    return {kAfterSigns, kDivision, kPad};
+}
+
+void RegionImpl::CopyFrom(const IPersistable& other)
+{
+    MusicObjectImpl::CopyFrom(other);
+    if (const auto* region = dynamic_cast<const RegionImpl*>(&other)) {
+        m_endTick = region->m_endTick;
+    }
+}
+
+void RegionImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, saved && typeid(*saved) == typeid(*this), "unable to lock song.");
+}
+
+void RegionImpl::SetEndTick(Tick endTick)
+{
+    if (IsTrackLocked()) {
+        return;
+    }
+    const Tick end = std::max(m_tick + GetMinimumSpan(), endTick);
+    if (end == m_endTick) {
+        return;
+    }
+    BuildUndoObject();
+    m_endTick = end;
+    NotifyRefresh();
+}
+
+// Read at the moment of each change, as the display settings stand then.
+Tick RegionImpl::GetMinimumSpan() const
+{
+    const DisplayIni* settings = m_context ? m_context->GetDisplayIni() : nullptr;
+    return settings ? settings->minimumRegionSpan : DisplayIni{}.minimumRegionSpan;
+}
+
+} // namespace qs

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// A marking over a stretch of one stave, from its tick to its end tick:
+// pedal lines, hairpins, octave lines, multi-bar rests and repeat endings.
+// Regions live in the note list under their start but change nothing that is
+// played. Every change of start or end made through a region's own operations
+// keeps it at least the minimum region span long.
+class RegionImpl : public MusicObjectImpl {
+public:
+    RegionImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+               const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
+
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    // Placed with the treble clef's offset whatever the clef.
+    [[nodiscard]] PitchType GetGroup() const override;
+    void BuildUndoObject() override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    // Regions are only moved by their ticks, never by bar and beat texts.
+    void SetTick(const std::string& barText, const std::string& beatText) override;
+    // Moves the whole region: the end keeps its distance from the start.
+    void SetTick(Tick tick) override;
+    // A region snaps to the place after the signs, to divisions and to pads.
+    [[nodiscard]] std::vector<int> GetHitParts() const override;
+    void CopyFrom(const IPersistable& other) override;
+    // Takes the state back only from a copy of the region's own class.
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    [[nodiscard]] Tick GetRegionEndTick() const { return m_endTick; }
+    // Never earlier than the start plus the minimum span.
+    void SetEndTick(Tick endTick);
+
+private:
+    [[nodiscard]] Tick GetMinimumSpan() const;
+
+    Tick m_endTick;
+};
+
+} // namespace qs

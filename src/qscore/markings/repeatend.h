@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "qscore/markings/jumpimpl.h"
+
+namespace qs {
+
+// The closing bar of a repeated passage: two dots before a thin and a thick bar.
+class RepeatEnd final : public JumpImpl {
+public:
+    RepeatEnd(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+              gsl::not_null<IUndoManager*> undoManager, Tick tick);
+
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+};
+
+} // namespace qs

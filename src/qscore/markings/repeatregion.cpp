@@ -1,0 +1,29 @@
+#include "qscore/markings/repeatregion.h"
+
+namespace qs {
+
+RepeatRegion::RepeatRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                           const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
+                           int numberToShow)
+    : NumberedRegion(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, ObjectType::RepeatRegion,
+                     numberToShow)
+{
+}
+
+int RepeatRegion::GetClassNumber() const
+{
+    return 315;
+}
+
+std::string RepeatRegion::GetTypeName() const
+{
+    return "RepeatRegion";
+}
+
+std::shared_ptr<IUndoable> RepeatRegion::CloneForUndo() const
+{
+    return std::make_shared<RepeatRegion>(*this);
+}
+
+} // namespace qs

@@ -1,0 +1,145 @@
+#include "qscore/markings/scaleregion.h"
+
+#include "common/logger.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kGlobalList = 4;
+constexpr int kNoPitchConversion = 4;
+
+std::string AppliesToName(ScaleRegionAppliesTo appliesTo)
+{
+    switch (appliesTo) {
+    case ScaleRegionAppliesTo::EndOfBar: return "EndOfBar";
+    case ScaleRegionAppliesTo::EndOfLine: return "EndOfLine";
+    default: return "EndOfSong";
+    }
+}
+
+} // namespace
+
+ScaleRegion::ScaleRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
+                         int factor, bool isRelative, ScaleRegionAppliesTo appliesTo)
+    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::ScaleRegion,
+                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+      m_factor(factor), m_isRelative(isRelative), m_appliesTo(appliesTo)
+{
+}
+
+int ScaleRegion::GetListType() const
+{
+    return kGlobalList;
+}
+
+int ScaleRegion::GetClassNumber() const
+{
+    return 322;
+}
+
+std::string ScaleRegion::GetTypeName() const
+{
+    return "ScaleRegion";
+}
+
+std::map<std::string, std::string> ScaleRegion::WriteJson() const
+{
+    auto properties = MusicObjectImpl::WriteJson();
+    properties["factor"] = std::to_string(m_factor);
+    properties["isRelative"] = m_isRelative ? "1" : "0";
+    properties["appliesTo"] = AppliesToName(m_appliesTo);
+    return properties;
+}
+
+PitchType ScaleRegion::GetGroup() const
+{
+    return static_cast<PitchType>(kNoPitchConversion);
+}
+
+bool ScaleRegion::IsMovable() const
+{
+    return false;
+}
+
+DisplayObjectType ScaleRegion::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Region;
+}
+
+bool ScaleRegion::IsStaveAttribute() const
+{
+    return true;
+}
+
+geom::Rect<int> ScaleRegion::GetExtents() const
+{
+    const int gap = m_context ? m_context->GetLineGap() : 0;
+    const int left = gap / -2;
+    return {left, -gap, left + 4 * gap, gap};
+}
+
+void ScaleRegion::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation("Move Custom Space", 1);
+}
+
+void ScaleRegion::BuildUndoObject()
+{
+    SaveUndoCopy("attempting to lock song");
+}
+
+std::shared_ptr<IUndoable> ScaleRegion::CloneForUndo() const
+{
+    return std::make_shared<ScaleRegion>(*this);
+}
+
+void ScaleRegion::CopyFrom(const IPersistable& other)
+{
+    MusicObjectImpl::CopyFrom(other);
+    if (const auto* region = dynamic_cast<const ScaleRegion*>(&other)) {
+        m_factor = region->m_factor;
+        m_isRelative = region->m_isRelative;
+        m_appliesTo = region->m_appliesTo;
+    }
+}
+
+void ScaleRegion::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const ScaleRegion*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+std::shared_ptr<Track> ScaleRegion::GetTrack() const
+{
+    return {};
+}
+
+void ScaleRegion::SetTrack(const std::shared_ptr<Track>&) {}
+
+// The page is laid out again whenever the region changes; there is nothing to show on its own.
+void ScaleRegion::ReDisplay() {}
+
+void ScaleRegion::SetFactor(int factor)
+{
+    EditField(factor < 1 ? 0 : factor, m_factor);
+}
+
+void ScaleRegion::SetIsRelative(bool isRelative)
+{
+    EditField(isRelative, m_isRelative);
+}
+
+void ScaleRegion::SetAppliesTo(ScaleRegionAppliesTo appliesTo)
+{
+    EditField(appliesTo, m_appliesTo);
+}
+
+} // namespace qs

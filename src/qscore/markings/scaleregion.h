@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qscore/markings/scaleregionappliesto.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// Changes the horizontal spacing of the music from its tick on: a width
+// factor, absolute or as a percentage of the global width, that lasts to the
+// end of the bar, of the line or of the song. It never has a track; without a
+// stave it counts on every line.
+class ScaleRegion final : public MusicObjectImpl {
+public:
+    ScaleRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, int factor,
+                bool isRelative, ScaleRegionAppliesTo appliesTo);
+
+    [[nodiscard]] int GetListType() const override;
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] bool IsMovable() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    // The region changes the spacing of the lines, so a change lays the page out again.
+    [[nodiscard]] bool IsStaveAttribute() const override;
+    // From half a line gap left of the anchor to three and a half right of it,
+    // one line gap above and below.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void BuildUndoObject() override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+    [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
+    void SetTrack(const std::shared_ptr<Track>& track) override;
+    void ReDisplay() override;
+
+    [[nodiscard]] int GetFactor() const { return m_factor; }
+    [[nodiscard]] bool GetIsRelative() const { return m_isRelative; }
+    [[nodiscard]] ScaleRegionAppliesTo GetAppliesTo() const { return m_appliesTo; }
+    // A factor below 1 is stored as 0.
+    void SetFactor(int factor);
+    void SetIsRelative(bool isRelative);
+    void SetAppliesTo(ScaleRegionAppliesTo appliesTo);
+
+private:
+    int m_factor;
+    bool m_isRelative;
+    ScaleRegionAppliesTo m_appliesTo;
+};
+
+} // namespace qs

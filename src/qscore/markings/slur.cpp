@@ -1,0 +1,75 @@
+#include "qscore/markings/slur.h"
+
+#include "common/logger.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+Slur::Slur(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+           const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last,
+           int orientation, int startGap, int endGap, int midOffset)
+    : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
+              ObjectType::Slur, SharpOrFlat::None, MusicObjectFlags{})
+{
+}
+
+int Slur::GetClassNumber() const
+{
+    return 325;
+}
+
+std::string Slur::GetTypeName() const
+{
+    return "Slur";
+}
+
+std::shared_ptr<IUndoable> Slur::CloneForUndo() const
+{
+    return std::make_shared<Slur>(*this);
+}
+
+void Slur::BuildUndoObject()
+{
+    SaveUndoCopy("attempting to lock song");
+}
+
+void Slur::Disconnect()
+{
+    if (const auto first = m_tieFrom.lock()) {
+        first->SetSlurRight({});
+    }
+    if (const auto last = m_tieTo.lock()) {
+        last->SetSlurLeft({});
+    }
+}
+
+void Slur::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation("Flip Slur", 1);
+    SetOrientation(GetOrientation() != 1 ? 1 : 0);
+    NotifyRefresh();
+}
+
+void Slur::Start(const geom::Point<int>&, DisplayObjectType)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation("Edit Slur", 1);
+}
+
+int Slur::GetCurveHeight() const
+{
+    const int height = m_midOffset * GetLineGap() / 10;
+    return GetOrientation() == 1 ? -height : height;
+}
+
+} // namespace qs

@@ -1,0 +1,171 @@
+#include "qscore/markings/tieimpl.h"
+
+#include <algorithm>
+
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kExtrasList = 2;
+
+std::string EndId(const std::weak_ptr<ITieable>& end)
+{
+    const auto object = end.lock();
+    return std::to_string(object ? static_cast<unsigned>(object->GetId()) : 0U);
+}
+
+} // namespace
+
+TieImpl::TieImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                 gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+                 const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& tieFrom,
+                 const std::weak_ptr<ITieable>& tieTo, int orientation, int startGap, int endGap, int midOffset,
+                 ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, objectType, accidental, flags, 0, 0,
+                      0, 0, 0, MusicObjectLinks{}, false),
+      m_orientation(orientation), m_startGap(startGap), m_midOffset(midOffset), m_endGap(endGap), m_tieFrom(tieFrom),
+      m_tieTo(tieTo)
+{
+}
+
+int TieImpl::GetListType() const
+{
+    return kExtrasList;
+}
+
+DisplayObjectType TieImpl::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Tie;
+}
+
+int TieImpl::GetOrientation() const
+{
+    return m_orientation;
+}
+
+std::shared_ptr<ITieable> TieImpl::GetFirstAttached() const
+{
+    return m_tieFrom.lock();
+}
+
+bool TieImpl::IsLeftEndValid() const
+{
+    const auto from = m_tieFrom.lock();
+    const auto to = m_tieTo.lock();
+    return from && to && from->GetStave() == to->GetStave();
+}
+
+bool TieImpl::IsRightEndValid() const
+{
+    const auto from = m_tieFrom.lock();
+    const auto to = m_tieTo.lock();
+    return from && to && from->GetTrack() == to->GetTrack();
+}
+
+std::map<std::string, std::string> TieImpl::WriteJson() const
+{
+    auto properties = MusicObjectImpl::WriteJson();
+    properties["startGap"] = std::to_string(m_startGap);
+    properties["midOffset"] = std::to_string(m_midOffset);
+    properties["endGap"] = std::to_string(m_endGap);
+    properties["startHorizOffset"] = std::to_string(m_startHorizOffset);
+    properties["endHorizOffset"] = std::to_string(m_endHorizOffset);
+    properties["tieFrom"] = EndId(m_tieFrom);
+    properties["tieTo"] = EndId(m_tieTo);
+    return properties;
+}
+
+void TieImpl::CopyFrom(const IPersistable& other)
+{
+    MusicObjectImpl::CopyFrom(other);
+    if (const auto* connector = dynamic_cast<const TieImpl*>(&other)) {
+        m_orientation = connector->m_orientation;
+        m_startGap = connector->m_startGap;
+        m_midOffset = connector->m_midOffset;
+        m_endGap = connector->m_endGap;
+        m_startHorizOffset = connector->m_startHorizOffset;
+        m_endHorizOffset = connector->m_endHorizOffset;
+        m_tieFrom = connector->m_tieFrom;
+        m_tieTo = connector->m_tieTo;
+    }
+}
+
+void TieImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const TieImpl*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+int TieImpl::GetGapSize() const
+{
+    return GetLineGap() / 4;
+}
+
+void TieImpl::SetOrientation(int orientation)
+{
+    EditField(orientation, m_orientation);
+}
+
+void TieImpl::SetTieFrom(const std::shared_ptr<ITieable>& tieFrom)
+{
+    EditReference(tieFrom, m_tieFrom);
+}
+
+void TieImpl::SetTieTo(const std::shared_ptr<ITieable>& tieTo)
+{
+    EditReference(tieTo, m_tieTo);
+}
+
+void TieImpl::SetStartGap(int gap)
+{
+    SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_startGap);
+}
+
+void TieImpl::SetEndGap(int gap)
+{
+    SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_endGap);
+}
+
+void TieImpl::SetMidOffset(int offset)
+{
+    SetLimited(offset, ReadLimit("Display.minCurvature", 5), ReadLimit("Display.maxCurvature", 100), m_midOffset);
+}
+
+void TieImpl::SetStartHorizOffset(int offset)
+{
+    const int limit = ReadLimit("Display.maxCurveOffset", 200);
+    SetLimited(offset, -limit, limit, m_startHorizOffset);
+}
+
+void TieImpl::SetEndHorizOffset(int offset)
+{
+    const int limit = ReadLimit("Display.maxCurveOffset", 200);
+    SetLimited(offset, -limit, limit, m_endHorizOffset);
+}
+
+int TieImpl::GetLineGap() const
+{
+    return m_context ? m_context->GetLineGap() : 0;
+}
+
+int TieImpl::ReadLimit(const char* key, int fallback) const
+{
+    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    return config ? config->GetInt(key, fallback) : fallback;
+}
+
+// The comparison is with the value asked for, so a value beyond a limit always
+// records a change, even when the clamped value is already stored.
+void TieImpl::SetLimited(int value, int low, int high, int& field)
+{
+    if (IsTrackLocked() || field == value) {
+        return;
+    }
+    BuildUndoObject();
+    field = value > high ? high : std::max(value, low);
+    NotifyRefresh();
+}
+
+} // namespace qs

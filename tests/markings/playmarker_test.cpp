@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/actiontype.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/song.h"
+#include "qscore/song/songmarkers.h"
+#include "testsupport/testcontext.h"
+
+namespace qs::test {
+namespace {
+
+class PlayMarkerTest : public ::testing::Test {
+protected:
+    PlayMarkerTest() { wired.context.SetSong(song); }
+
+    // A marker as the play-marks palette makes it: it never goes into the song.
+    std::shared_ptr<PlayMarker> Prototype(PlayMarkerKind kind)
+    {
+        return MakePlayMarker(&wired.context, {}, &wired.notifier, undoManager, -1, kind);
+    }
+    SongMarkers& Markers() { return song->GetMarkers(); }
+    IUndo& Undo() { return undoManager->GetUndo(); }
+
+    TestContext wired;
+    IUndoManager* undoManager = wired.context.GetUndoManager();
+    std::shared_ptr<Song> song =
+        MakeSong(&wired.context, &wired.notifier, undoManager, *wired.config, kDefaultCrotchetDuration);
+};
+
+TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
+{
+    const auto& recordFrom = Markers().GetMarker(PlayMarkerKind::RecordFrom);
+    EXPECT_EQ(recordFrom->GetListType(), 8);
+    EXPECT_EQ(recordFrom->GetClassNumber(), 292);
+    EXPECT_EQ(recordFrom->GetTypeName(), "PlayMarker");
+    EXPECT_EQ(recordFrom->GetDisplayObjectType(), DisplayObjectType::PlayMarker);
+    EXPECT_EQ(recordFrom->GetTick(), -1);
+    EXPECT_EQ(recordFrom->WriteJson().at("charCode"), "RECFROM");
+    EXPECT_EQ(Markers().GetMarker(PlayMarkerKind::PlayTo)->WriteJson().at("charCode"), "PLAYTO");
+
+    const int gap = wired.context.GetLineGap();
+    EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-3 * gap, -3 * gap, 3 * gap, 3 * gap}));
+}
+
+TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)
+{
+    const auto prototype = Prototype(PlayMarkerKind::PlayFrom);
+    prototype->PlaceSongMarker(480);
+
+    const auto& marker = Markers().GetMarker(PlayMarkerKind::PlayFrom);
+    EXPECT_EQ(prototype->GetTick(), -1);
+    EXPECT_EQ(marker->GetTick(), 480);
+    EXPECT_TRUE(Markers().IsPlaced(PlayMarkerKind::PlayFrom));
+    EXPECT_FALSE(Markers().IsPlaced(PlayMarkerKind::PlayTo));
+    EXPECT_EQ(Undo().GetUndoCaption(), "Add Marker");
+
+    // The same place again changes nothing and records nothing.
+    const int records = Undo().GetUndoCount();
+    prototype->MoveSongMarker(480);
+    EXPECT_EQ(Undo().GetUndoCount(), records);
+
+    song->Undo();
+    EXPECT_EQ(marker->GetTick(), -1);
+    EXPECT_FALSE(Markers().IsPlaced(PlayMarkerKind::PlayFrom));
+}
+
+TEST_F(PlayMarkerTest, AMarkerDroppedBesideTheLineIsUnsetAndUndoSetsItAgain)
+{
+    const auto prototype = Prototype(PlayMarkerKind::RecordTo);
+    prototype->PlaceSongMarker(1920);
+    EXPECT_EQ(song->GetSongEndWithMarkers(), 1920);
+
+    prototype->PlaceSongMarker(-1);
+    EXPECT_FALSE(Markers().IsPlaced(PlayMarkerKind::RecordTo));
+    EXPECT_EQ(song->GetSongEndWithMarkers(), 0);
+
+    std::vector<Tick> announcedEnds;
+    auto connection =
+        wired.notifier.ConnectObjectTick(ObjectType::EndOfSong, ActionType::Refresh,
+                                         [&](ObjectType, ActionType, Tick end) { announcedEnds.push_back(end); });
+    song->Undo();
+    connection.disconnect();
+    EXPECT_TRUE(Markers().IsPlaced(PlayMarkerKind::RecordTo));
+    EXPECT_EQ(Markers().GetMarker(PlayMarkerKind::RecordTo)->GetTick(), 1920);
+    EXPECT_EQ(announcedEnds, std::vector<Tick>{1920});
+}
+
+TEST_F(PlayMarkerTest, AMarkerOfNoKnownKindMovesNothing)
+{
+    const auto stray = Prototype(static_cast<PlayMarkerKind>(99));
+    stray->PlaceSongMarker(480);
+    for (auto kind :
+         {PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo, PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo}) {
+        EXPECT_FALSE(Markers().IsPlaced(kind));
+    }
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/markings/scaleregion.h"
+#include "song/songfixture.h"
+#include "testsupport/testcontext.h"
+
+namespace qs::test {
+namespace {
+
+class ScaleRegionTest : public SongFixture {
+protected:
+    std::shared_ptr<ScaleRegion> Make(ScaleRegionAppliesTo appliesTo, IQSContext* context = nullptr)
+    {
+        return std::make_shared<ScaleRegion>(context, song, &notifier, &undoManager, std::weak_ptr<Stave>{}, 480, 150,
+                                             true, appliesTo);
+    }
+};
+
+TEST_F(ScaleRegionTest, ARegionHasItsIdentityAndNeverATrack)
+{
+    const auto region = Make(ScaleRegionAppliesTo::EndOfLine);
+    EXPECT_EQ(region->GetObjectType(), ObjectType::ScaleRegion);
+    EXPECT_EQ(region->GetClassNumber(), 322);
+    EXPECT_EQ(region->GetTypeName(), "ScaleRegion");
+    EXPECT_EQ(region->GetListType(), 4);
+    EXPECT_EQ(static_cast<int>(region->GetGroup()), 4);
+    EXPECT_EQ(region->GetDisplayObjectType(), DisplayObjectType::Region);
+    EXPECT_FALSE(region->IsMovable());
+    EXPECT_TRUE(region->IsStaveAttribute());
+
+    region->SetTrack(AddTrack("Piano"));
+    EXPECT_EQ(region->GetTrack(), nullptr);
+}
+
+TEST_F(ScaleRegionTest, WritesItsFieldsAndNamesAnyUnknownReachTheEndOfTheSong)
+{
+    const std::pair<ScaleRegionAppliesTo, const char*> reaches[] = {
+        {ScaleRegionAppliesTo::EndOfBar, "EndOfBar"},
+        {ScaleRegionAppliesTo::EndOfLine, "EndOfLine"},
+        {ScaleRegionAppliesTo::EndOfSong, "EndOfSong"},
+        {static_cast<ScaleRegionAppliesTo>(7), "EndOfSong"},
+    };
+    for (const auto& [appliesTo, name] : reaches) {
+        const auto json = Make(appliesTo)->WriteJson();
+        EXPECT_EQ(json.at("appliesTo"), name);
+        EXPECT_EQ(json.at("factor"), "150");
+        EXPECT_EQ(json.at("isRelative"), "1");
+    }
+}
+
+TEST_F(ScaleRegionTest, AFactorBelowOneIsStoredAsNought)
+{
+    const auto region = Make(ScaleRegionAppliesTo::EndOfBar);
+    for (int factor : {0, -20}) {
+        region->SetFactor(150);
+        region->SetFactor(factor);
+        EXPECT_EQ(region->GetFactor(), 0);
+    }
+}
+
+TEST_F(ScaleRegionTest, EditsAreUndoneAsOneStep)
+{
+    const auto region = Make(ScaleRegionAppliesTo::EndOfBar);
+    song->AddToList(region);
+    song->StartNewOperation("Custom Space", 1);
+    region->SetFactor(80);
+    region->SetIsRelative(false);
+    region->SetAppliesTo(ScaleRegionAppliesTo::EndOfSong);
+    song->Undo();
+    EXPECT_EQ(region->GetFactor(), 150);
+    EXPECT_TRUE(region->GetIsRelative());
+    EXPECT_EQ(region->GetAppliesTo(), ScaleRegionAppliesTo::EndOfBar);
+}
+
+TEST_F(ScaleRegionTest, TheMarkReachesFromHalfAGapLeftToThreeAndAHalfRight)
+{
+    TestContext wired;
+    const int gap = wired.context.GetLineGap();
+    EXPECT_EQ(Make(ScaleRegionAppliesTo::EndOfBar, &wired.context)->GetExtents(),
+              (geom::Rect<int>{gap / -2, -gap, gap / -2 + 4 * gap, gap}));
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/markings/slur.h"
+#include "song/songfixture.h"
+#include "testsupport/testcontext.h"
+
+namespace qs::test {
+namespace {
+
+class SlurTest : public SongFixture {
+protected:
+    SlurTest()
+    {
+        song->AddToList(first);
+        song->AddToList(last);
+    }
+
+    std::shared_ptr<Slur> Join(IQSContext* context = nullptr)
+    {
+        auto slur = std::make_shared<Slur>(context, song, &notifier, &undoManager, std::weak_ptr<Track>{},
+                                           std::weak_ptr<Stave>{}, first, last, 1, 2, 3, 20);
+        song->AddToList(slur);
+        first->SetSlurRight(slur);
+        last->SetSlurLeft(slur);
+        return slur;
+    }
+
+    std::shared_ptr<TestScoreObject> first = Object(480);
+    std::shared_ptr<TestScoreObject> last = Object(960);
+};
+
+TEST_F(SlurTest, ASlurIsAConnectorWithItsOwnIdentityAndWritesItsShape)
+{
+    const auto slur = Join();
+    EXPECT_EQ(slur->GetObjectType(), ObjectType::Slur);
+    EXPECT_EQ(slur->GetClassNumber(), 325);
+    EXPECT_EQ(slur->GetTypeName(), "Slur");
+    EXPECT_EQ(slur->GetListType(), 2);
+    EXPECT_EQ(slur->GetDisplayObjectType(), DisplayObjectType::Tie);
+    EXPECT_EQ(slur->GetTick(), -1);
+    EXPECT_EQ(slur->GetPitch(), -1);
+    EXPECT_EQ(slur->GetFirstAttached(), first);
+
+    const auto json = slur->WriteJson();
+    EXPECT_EQ(json.at("startGap"), "2");
+    EXPECT_EQ(json.at("endGap"), "3");
+    EXPECT_EQ(json.at("midOffset"), "20");
+    EXPECT_EQ(json.at("startHorizOffset"), "0");
+    EXPECT_EQ(json.at("tieFrom"), std::to_string(first->GetId()));
+    EXPECT_EQ(json.at("tieTo"), std::to_string(last->GetId()));
+}
+
+TEST_F(SlurTest, AnEndThatIsGoneIsWrittenAsNought)
+{
+    auto gone = Object(1440);
+    const auto slur = std::make_shared<Slur>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{},
+                                             std::weak_ptr<Stave>{}, first, gone, 0, 0, 0, 20);
+    EXPECT_TRUE(slur->IsLeftEndValid());
+    gone.reset();
+    EXPECT_EQ(slur->WriteJson().at("tieTo"), "0");
+    EXPECT_FALSE(slur->IsLeftEndValid());
+    EXPECT_FALSE(slur->IsRightEndValid());
+}
+
+TEST_F(SlurTest, DoubleClickingFlipsAsOneStepAndTwiceRestores)
+{
+    const auto slur = Join();
+    slur->LButtonDblClk({}, DisplayObjectType::Tie);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Slur");
+    EXPECT_EQ(slur->GetOrientation(), 0);
+    slur->LButtonDblClk({}, DisplayObjectType::Tie);
+    EXPECT_EQ(slur->GetOrientation(), 1);
+
+    song->Undo();
+    EXPECT_EQ(slur->GetOrientation(), 0);
+}
+
+TEST_F(SlurTest, DisconnectingClearsOnlyTheEndsSlurLinks)
+{
+    const auto slur = Join();
+    const auto tie = Object(0);
+    first->SetTieRight(tie);
+    slur->Disconnect();
+    EXPECT_EQ(first->GetSlurRight(), nullptr);
+    EXPECT_EQ(last->GetSlurLeft(), nullptr);
+    EXPECT_EQ(first->GetTieRight(), tie);
+}
+
+TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
+{
+    TestContext wired;
+    const auto slur = Join(&wired.context);
+    slur->SetMidOffset(500);
+    EXPECT_EQ(slur->GetMidOffset(), 100);
+    slur->SetMidOffset(0);
+    EXPECT_EQ(slur->GetMidOffset(), 5);
+    slur->SetStartGap(-7);
+    EXPECT_EQ(slur->GetStartGap(), 0);
+    slur->SetEndHorizOffset(-300);
+    EXPECT_EQ(slur->GetEndHorizOffset(), -200);
+
+    // Asking again beyond the limit is still a change: it records and announces.
+    slur->SetMidOffset(100);
+    announced.clear();
+    slur->SetMidOffset(500);
+    EXPECT_EQ(announced.size(), 1U);
+}
+
+TEST_F(SlurTest, TheCurveBowsUpwardWhenTheSlurLiesAbove)
+{
+    TestContext wired;
+    const auto slur = Join(&wired.context);
+    const int gap = wired.context.GetLineGap();
+    EXPECT_EQ(slur->GetCurveHeight(), -(20 * gap / 10));
+    slur->SetOrientation(0);
+    EXPECT_EQ(slur->GetCurveHeight(), 20 * gap / 10);
+}
+
+} // namespace
+} // namespace qs::test
