@@ -57,8 +57,8 @@ void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager)
 void QSContext::CreateServices()
 {
     m_displayList = std::make_unique<DisplayList>(this, m_notifier);
-    m_pageDetails = std::make_unique<PageDetails>(GetControlFlags()->maxNumPages);
-    m_layout = std::make_unique<Layout>();
+    m_pageDetails = std::make_unique<PageDetails>(this, m_notifier, GetControlFlags()->maxNumPages);
+    m_layout = std::make_unique<Layout>(this, m_notifier);
     m_currentToolProperties = std::make_unique<CurrentToolProperties>();
 }
 

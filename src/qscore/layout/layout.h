@@ -1,23 +1,59 @@
 #pragma once
 
+#include <expected>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "common/error.h"
+#include "common/musictypes.h"
+#include "qscore/layout/rulemarktype.h"
 
 namespace qs {
 
-// The lines (rulers) of the current page. Holds only their count until the
-// page layout is built.
+class IQSContext;
+class INotifier;
+class Ruler;
+
+// The lines (rulers) of the page that is laid out, in order of their start
+// ticks, and the line the user is working on. Whatever turns a tick into a
+// place on the page, or a place back into a score position, asks here.
 class Layout {
 public:
-    int GetRulerCount() const { return m_rulerCount; }
-    void SetRulerCount(int count) { m_rulerCount = count; }
+    using Rulers = std::vector<std::shared_ptr<Ruler>>;
 
-    // Drops every ruler of the page.
-    void ClearRulers() { m_rulerCount = 0; }
-    // The text forms of the rulers, joined with ", ".
-    std::string ToString() const { return {}; }
+    Layout(IQSContext* context, INotifier* notifier);
+
+    [[nodiscard]] int GetRulerCount() const { return m_rulerCount; }
+    [[nodiscard]] const Rulers& GetRulers() const { return m_rulers; }
+
+    // Drops every ruler of the page and the current one.
+    void ClearRulers();
+    // After every ruler that starts at the same tick or earlier.
+    void InsertRuler(const std::shared_ptr<Ruler>& ruler);
+
+    [[nodiscard]] std::shared_ptr<Ruler> GetCurrentRuler() const { return m_currentRuler; }
+    // Announces "Current.Ruler" when the line changes.
+    void SetCurrentRuler(const std::shared_ptr<Ruler>& ruler);
+    // Keeps the current line when no line holds the tick.
+    void SetCurrentRulerFromTick(Tick tick);
+
+    [[nodiscard]] std::shared_ptr<Ruler> GetRulerForTick(Tick tick) const;
+    // -1 when no line holds the tick.
+    [[nodiscard]] int GetRulerTopForTick(Tick tick) const;
+    [[nodiscard]] std::expected<int, Error> GetXPosForTick(Tick tick, RuleMarkType type) const;
+
+    // The rulers' text forms joined with ", ".
+    [[nodiscard]] std::string ToString() const;
+
+    [[nodiscard]] IQSContext* GetContext() const { return m_context; }
 
 private:
+    IQSContext* m_context;
+    INotifier* m_notifier;
+    Rulers m_rulers;
     int m_rulerCount{0};
+    std::shared_ptr<Ruler> m_currentRuler;
 };
 
 } // namespace qs

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <expected>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/error.h"
 #include "common/musictypes.h"
+#include "qscore/context/snap.h"
+#include "qscore/layout/rulemark.h"
 
 namespace qs {
 
@@ -11,38 +16,63 @@ class IQSContext;
 class INotifier;
 class Stave;
 
-// One line of music on the page: the staves it shows (every stave numbered
-// from its first to its last stave), its height on the page and its ticks.
-// Only what the staves need of it so far; the page layout fills in the rest.
-class Ruler {
+// One line of music on the shown page: the ticks it covers, how high it is,
+// which staves it shows and the marks that tie its ticks to x positions.
+// Marks are kept in x order, which is also tick order, so lookups are binary
+// searches.
+class Ruler : public std::enable_shared_from_this<Ruler> {
 public:
+    using Marks = std::vector<RuleMark>;
+
     Ruler(IQSContext* context, INotifier* notifier, int topY, int bottomY, const std::shared_ptr<Stave>& firstStave,
           const std::shared_ptr<Stave>& lastStave);
 
+    [[nodiscard]] const Marks& GetRuleMarks() const { return m_marks; }
+    void ClearRuleMarks() { m_marks.clear(); }
+    // After every mark at the same or a smaller x.
+    void AddRuleMark(const RuleMark& mark);
+    // Drops whatever was laid out past the first bar line at or after the tick.
+    void TruncateAfterBar(Tick tick);
+    // Spreads the marks so the last lands on rightX; the first stays put.
+    void Stretch(int rightX);
+
+    [[nodiscard]] std::expected<int, Error> GetXPos(Tick tick, RuleMarkType type) const;
+    // 0 when the line has no mark for its own edge; the failure is logged.
+    [[nodiscard]] int GetLeftXPos() const;
+    [[nodiscard]] int GetRightXPos() const;
+    // -1 for a line without marks. A tick on the right edge belongs to this line.
+    [[nodiscard]] Tick TickForX(int x, Snap snap) const;
+    [[nodiscard]] std::expected<RuleMark, Error> NearestMark(int x, const std::vector<RuleMarkType>& allowed) const;
+
+    [[nodiscard]] bool ContainsStave(const std::shared_ptr<Stave>& stave) const;
+
+    [[nodiscard]] Tick GetStartTick() const { return m_startTick; }
+    void SetStartTick(Tick tick) { m_startTick = tick; }
+    [[nodiscard]] Tick GetEndTick() const { return m_endTick; }
+    void SetEndTick(Tick tick) { m_endTick = tick; }
     [[nodiscard]] int GetTopY() const { return m_topY; }
     [[nodiscard]] int GetBottomY() const { return m_bottomY; }
-    [[nodiscard]] Tick GetStartTick() const { return m_startTick; }
-    [[nodiscard]] Tick GetEndTick() const { return m_endTick; }
-    void SetTicks(Tick startTick, Tick endTick);
     [[nodiscard]] std::shared_ptr<Stave> GetFirstStave() const { return m_firstStave.lock(); }
     [[nodiscard]] std::shared_ptr<Stave> GetLastStave() const { return m_lastStave.lock(); }
-    // The numbers of the first and last stave shown; a stave that is gone counts as 0.
-    [[nodiscard]] int GetFirstStaveNumber() const;
-    [[nodiscard]] int GetLastStaveNumber() const;
-    [[nodiscard]] bool ShowsStaveNumber(int staveNumber) const;
+    [[nodiscard]] IQSContext* GetContext() const { return m_context; }
+    [[nodiscard]] INotifier* GetNotifier() const { return m_notifier; }
 
 private:
+    [[nodiscard]] int EdgeX(Tick tick) const;
+    [[nodiscard]] Tick CurrentLineEndTick() const;
+
+    Marks m_marks;
     IQSContext* m_context;
     INotifier* m_notifier;
-    int m_topY;
-    int m_bottomY;
-    Tick m_startTick{0};
-    Tick m_endTick{0};
     std::weak_ptr<Stave> m_firstStave;
     std::weak_ptr<Stave> m_lastStave;
+    Tick m_startTick{0};
+    Tick m_endTick{0};
+    int m_topY;
+    int m_bottomY;
 };
 
-// "tick <start>, <end> y <top>, <bottom>".
+// "tick <start>, <end> y <top>, <bottom>"
 [[nodiscard]] std::string FormatRuler(const Ruler& ruler);
 
 } // namespace qs

@@ -36,10 +36,10 @@ std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context)
 {
     const PageDetails* pages = context.GetPageDetails();
     const int page = context.GetCurrentPage();
-    if (pages == nullptr || page < 0 || page > pages->GetPageCount()) {
+    if (pages == nullptr) {
         return {0, 0};
     }
-    const auto& details = pages->GetPage(page);
+    const auto details = pages->GetPage(page);
     return {details.startTick, details.endTick};
 }
 

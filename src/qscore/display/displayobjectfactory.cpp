@@ -1,0 +1,69 @@
+#include "qscore/display/displayobjectfactory.h"
+
+#include "qscore/display/displayobject.h"
+
+namespace qs {
+
+DisplayClass DisplayObjectFactory::ClassFor(DisplayObjectType type)
+{
+    using T = DisplayObjectType;
+    switch (type) {
+    case T::Note:
+    case T::NoteAccident:
+    case T::NoteTail:
+    case T::NoteStem:
+    case T::NoteDot:
+    case T::NoteAccent:
+    case T::NoteLedgerLines:
+        return DisplayClass::Note;
+    // Slurs share the tie's parts; the slur's own values stay plain.
+    case T::Tie:
+    case T::TieLeft:
+    case T::TieRight:
+    case T::TieExtra:
+        return DisplayClass::Tie;
+    case T::Beam:
+    case T::BeamLeft:
+    case T::BeamRight:
+    case T::BeamExtra:
+        return DisplayClass::Beam;
+    case T::Triplet:
+    case T::TripletLeft:
+    case T::TripletRight:
+    case T::TripletExtra:
+        return DisplayClass::Triplet;
+    case T::MidiEvent:
+        return DisplayClass::Event;
+    case T::GuitarTab:
+    case T::GuitarTabName:
+        return DisplayClass::GuitarTab;
+    case T::Clef:
+        return DisplayClass::Clef;
+    case T::ChannelPressure:
+        return DisplayClass::ChannelPressure;
+    case T::PitchWheel:
+        return DisplayClass::PitchWheel;
+    case T::SysEx:
+        return DisplayClass::SysEx;
+    default:
+        return DisplayClass::Plain;
+    }
+}
+
+std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> position, geom::Rect<int> rect,
+                                                           const std::shared_ptr<MusicObjectImpl>& musicObject,
+                                                           DisplayObjectType type,
+                                                           const std::shared_ptr<Ruler>& ruler, Tick tick)
+{
+    // Every class draws through the common base until the specialised
+    // painters exist; ClassFor already names the class each part will get.
+    return std::make_shared<DisplayObject>(position, rect, musicObject, type, ruler, tick);
+}
+
+std::shared_ptr<IDisplayable> DisplayObjectFactory::CreateForDragging(
+    DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject)
+{
+    return Create({0, 0}, {0, 0, 0, 0}, musicObject, type, nullptr, -1);
+}
+
+} // namespace qs

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "common/displayobjecttype.h"
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "common/musictypes.h"
+#include "qscore/display/displayclass.h"
+
+namespace qs {
+
+class IDisplayable;
+class MusicObjectImpl;
+class Ruler;
+
+// The one place that decides which display class shows a kind of part, so
+// score objects and the layout of a line never name a class themselves.
+class DisplayObjectFactory {
+public:
+    // Never empty.
+    [[nodiscard]] static std::shared_ptr<IDisplayable> Create(geom::Point<int> position, geom::Rect<int> rect,
+                                                              const std::shared_ptr<MusicObjectImpl>& musicObject,
+                                                              DisplayObjectType type,
+                                                              const std::shared_ptr<Ruler>& ruler, Tick tick);
+    // The image of an object under the mouse before it is placed: at the
+    // origin, with no ruler and no tick.
+    [[nodiscard]] static std::shared_ptr<IDisplayable> CreateForDragging(
+        DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject);
+
+    // Any value, named or not; unnamed values are Plain.
+    [[nodiscard]] static DisplayClass ClassFor(DisplayObjectType type);
+};
+
+} // namespace qs

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscleancore/notifier.h"
+#include "qscore/display/displayobject.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::TestScoreObject;
+
+class DisplayObjectTest : public ::testing::Test {
+protected:
+    std::shared_ptr<TestScoreObject> Object(bool editableTrack, bool withTrack = true)
+    {
+        m_track = withTrack ? MakeTrack(nullptr, {}, &notifier, &undoManager, "t", 0, 0, "", 0, 0, 100,
+                                        SharpOrFlat{}, true, true, editableTrack, 0)
+                            : nullptr;
+        return TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
+                                     TestScoreObject::Place{0, 30, 0, m_track, {}});
+    }
+
+    static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& object, DisplayObjectType type)
+    {
+        return DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480);
+    }
+
+    Notifier notifier;
+    UndoManager undoManager;
+
+private:
+    std::shared_ptr<Track> m_track;
+};
+
+TEST_F(DisplayObjectTest, KeepsWhatItWasMadeWith)
+{
+    auto object = Object(true);
+    auto part = Part(object, DisplayObjectType::Note);
+    EXPECT_EQ(part->GetPosition(), (geom::Point<int>{100, 200}));
+    EXPECT_EQ(part->GetRect(), (geom::Rect<int>{80, 180, 120, 220}));
+    EXPECT_EQ(part->GetMusicObject(), object);
+    EXPECT_EQ(part->GetType(), DisplayObjectType::Note);
+    EXPECT_EQ(part->GetTick(), 480);
+    EXPECT_EQ(part->GetRuler(), nullptr);
+}
+
+TEST_F(DisplayObjectTest, HitsOnlyOnTheAnchorPointWithEdgesIncluded)
+{
+    auto part = Part(Object(true), DisplayObjectType::Note);
+    EXPECT_TRUE(part->HitTest({95, 195, 105, 205}));
+    EXPECT_TRUE(part->HitTest({100, 200, 110, 210}));
+    EXPECT_TRUE(part->HitTest({90, 190, 100, 200}));
+    // Overlaps the part's rectangle but not its anchor.
+    EXPECT_FALSE(part->HitTest({81, 181, 90, 190}));
+}
+
+TEST_F(DisplayObjectTest, HitTestFollowsTheTypesBandAndTheTrack)
+{
+    const geom::Rect<int> square{95, 195, 105, 205};
+    EXPECT_FALSE(Part(Object(true), DisplayObjectType::StaveBar)->HitTest(square));
+    // A region's end part counts as a handle.
+    EXPECT_TRUE(Part(Object(true), DisplayObjectType::RegionEnd)->HitTest(square));
+    EXPECT_TRUE(Part(Object(true), DisplayObjectType::TieLeft)->HitTest(square));
+    EXPECT_FALSE(Part(Object(false), DisplayObjectType::Note)->HitTest(square));
+    EXPECT_TRUE(Part(Object(true, false), DisplayObjectType::Note)->HitTest(square));
+}
+
+struct ClassCase {
+    int type;
+    DisplayClass made;
+};
+
+class FactoryTable : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(FactoryTable, PicksTheClassOfThePart)
+{
+    EXPECT_EQ(DisplayObjectFactory::ClassFor(DisplayObjectType{GetParam().type}), GetParam().made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FactoryTable,
+    ::testing::Values(ClassCase{10, DisplayClass::Note}, ClassCase{1100, DisplayClass::Note},
+                      ClassCase{2031, DisplayClass::Note}, ClassCase{2033, DisplayClass::Note},
+                      ClassCase{2032, DisplayClass::Plain}, ClassCase{20, DisplayClass::Tie},
+                      ClassCase{2050, DisplayClass::Tie}, ClassCase{40, DisplayClass::Plain},
+                      ClassCase{1030, DisplayClass::Plain}, ClassCase{2080, DisplayClass::Beam},
+                      ClassCase{1141, DisplayClass::Triplet}, ClassCase{70, DisplayClass::Event},
+                      ClassCase{2090, DisplayClass::GuitarTab}, ClassCase{131, DisplayClass::Clef},
+                      ClassCase{132, DisplayClass::ChannelPressure}, ClassCase{133, DisplayClass::PitchWheel},
+                      ClassCase{134, DisplayClass::SysEx}, ClassCase{0, DisplayClass::Plain},
+                      ClassCase{5, DisplayClass::Plain}));
+
+TEST_F(DisplayObjectTest, FactoryKeepsAnUnnamedTypeAndMakesDragImagesAtTheOrigin)
+{
+    auto object = Object(true);
+    EXPECT_EQ(Part(object, DisplayObjectType{5})->GetType(), DisplayObjectType{5});
+    auto image = DisplayObjectFactory::CreateForDragging(DisplayObjectType::Clef, object);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetPosition(), (geom::Point<int>{0, 0}));
+    EXPECT_EQ(image->GetRect(), (geom::Rect<int>{}));
+    EXPECT_EQ(image->GetTick(), -1);
+    EXPECT_EQ(image->GetRuler(), nullptr);
+    // Made in one allocation with a working self reference.
+    auto self = std::dynamic_pointer_cast<DisplayObject>(image);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->shared_from_this(), self);
+}
+
+} // namespace
+} // namespace qs
