@@ -3,13 +3,34 @@
 #include <algorithm>
 
 #include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
 
 namespace {
 
 bool Holds(const Ruler& ruler, Tick tick) { return ruler.GetStartTick() <= tick && tick < ruler.GetEndTick(); }
+
+const StaveVector& SongStaves(const IQSContext* context)
+{
+    static const StaveVector kNone;
+    const auto song = context != nullptr ? context->GetSong() : nullptr;
+    return song ? song->GetStaves() : kNone;
+}
+
+// -1 when the stave is empty or not the song's.
+int IndexOf(const StaveVector& staves, const std::shared_ptr<Stave>& stave)
+{
+    if (!stave) return -1;
+    auto found = std::find(staves.begin(), staves.end(), stave);
+    return found == staves.end() ? -1 : static_cast<int>(found - staves.begin());
+}
+
+int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
 
 } // namespace
 
@@ -70,6 +91,76 @@ std::expected<int, Error> Layout::GetXPosForTick(Tick tick, RuleMarkType type) c
         return std::unexpected(Error{1, "expected ruler, but got nullptr"});
     }
     return ruler->GetXPos(tick, type);
+}
+
+int Layout::LineGap() const { return m_context != nullptr ? m_context->GetLineGap() : 0; }
+
+Layout::StaveNumbers Layout::CurrentStaveNumbers() const
+{
+    // A missing end of the range counts as no stave at all, so a line whose
+    // staves have gone shows none instead of a made-up range.
+    return {NumberOr0(m_currentRuler->GetFirstStave()), NumberOr0(m_currentRuler->GetLastStave())};
+}
+
+bool Layout::IsShownInCurrent(OutputDeviceType device, const Stave& stave) const
+{
+    const StaveNumbers range = CurrentStaveNumbers();
+    return range.first <= stave.GetNumber() && stave.GetNumber() <= range.last && IsStaveShown(stave, device);
+}
+
+std::shared_ptr<Stave> Layout::GetNextStaveInRuler(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const
+{
+    if (!m_currentRuler) return nullptr;
+    const StaveVector& staves = SongStaves(m_context);
+    for (std::size_t i = static_cast<std::size_t>(IndexOf(staves, stave) + 1); i < staves.size(); ++i) {
+        if (staves[i] && IsShownInCurrent(device, *staves[i])) return staves[i];
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Stave> Layout::GetPreviousStaveInRuler(OutputDeviceType device,
+                                                       const std::shared_ptr<Stave>& stave) const
+{
+    if (!m_currentRuler) return nullptr;
+    const StaveVector& staves = SongStaves(m_context);
+    for (int i = IndexOf(staves, stave) - 1; i >= 0; --i) {
+        const auto& candidate = staves[static_cast<std::size_t>(i)];
+        if (candidate && IsShownInCurrent(device, *candidate)) return candidate;
+    }
+    return nullptr;
+}
+
+bool Layout::HasStaveInRuler(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const
+{
+    return GetPreviousStaveInRuler(device, stave) != nullptr;
+}
+
+int Layout::GetStaveOffset(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const
+{
+    const auto previous = GetPreviousStaveInRuler(device, stave);
+    if (!previous) return 0;
+    const int g = LineGap();
+    return (stave->GetScreenOffset() + g * stave->GetSpaceAbove()) -
+           (previous->GetScreenOffset() + g * previous->GetSpaceAbove());
+}
+
+std::shared_ptr<Stave> Layout::NearestStaveToY(int y) const
+{
+    const int top = m_currentRuler && m_rulerCount > 0 ? m_currentRuler->GetTopY() : -1;
+    const int g = LineGap();
+    std::shared_ptr<Stave> nearest;
+    long long best = 0;
+    for (const auto& stave : SongStaves(m_context)) {
+        if (!stave) continue;
+        const long long centre =
+            top + stave->GetScreenOffset() + g * (stave->GetSpaceAbove() + stave->GetSpaceBelow() + 4) / 2;
+        const long long distance = centre > y ? centre - y : y - centre;
+        if (!nearest || distance < best) {
+            nearest = stave;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 std::string Layout::ToString() const

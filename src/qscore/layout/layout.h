@@ -7,6 +7,7 @@
 
 #include "common/error.h"
 #include "common/musictypes.h"
+#include "common/outputdevicetype.h"
 #include "qscore/layout/rulemarktype.h"
 
 namespace qs {
@@ -14,6 +15,7 @@ namespace qs {
 class IQSContext;
 class INotifier;
 class Ruler;
+class Stave;
 
 // The lines (rulers) of the page that is laid out, in order of their start
 // ticks, and the line the user is working on. Whatever turns a tick into a
@@ -43,12 +45,32 @@ public:
     [[nodiscard]] int GetRulerTopForTick(Tick tick) const;
     [[nodiscard]] std::expected<int, Error> GetXPosForTick(Tick tick, RuleMarkType type) const;
 
+    // Staves of the current line, in the song's order, shown on the device.
+    // An empty or unknown stave starts the search at the song's first stave.
+    [[nodiscard]] std::shared_ptr<Stave> GetNextStaveInRuler(OutputDeviceType device,
+                                                             const std::shared_ptr<Stave>& stave) const;
+    [[nodiscard]] std::shared_ptr<Stave> GetPreviousStaveInRuler(OutputDeviceType device,
+                                                                 const std::shared_ptr<Stave>& stave) const;
+    [[nodiscard]] bool HasStaveInRuler(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const;
+    // Distance between the middle lines of the stave and the shown one above it.
+    [[nodiscard]] int GetStaveOffset(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const;
+    // The stave whose band centre on the current line is nearest; the earlier wins a tie.
+    [[nodiscard]] std::shared_ptr<Stave> NearestStaveToY(int y) const;
+
     // The rulers' text forms joined with ", ".
     [[nodiscard]] std::string ToString() const;
 
     [[nodiscard]] IQSContext* GetContext() const { return m_context; }
 
 private:
+    struct StaveNumbers {
+        int first{0};
+        int last{0};
+    };
+    [[nodiscard]] StaveNumbers CurrentStaveNumbers() const;
+    [[nodiscard]] bool IsShownInCurrent(OutputDeviceType device, const Stave& stave) const;
+    [[nodiscard]] int LineGap() const;
+
     IQSContext* m_context;
     INotifier* m_notifier;
     Rulers m_rulers;

@@ -8,26 +8,11 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/undorecords.h"
 
 namespace qs {
-
-namespace {
-
-bool IsShownOn(const Stave& stave, OutputDeviceType device)
-{
-    switch (device) {
-    case OutputDeviceType::Screen:
-    case OutputDeviceType::Metafile:
-        return stave.IsVisible();
-    case OutputDeviceType::Printer:
-        return stave.IsPrintable();
-    }
-    return true;
-}
-
-} // namespace
 
 int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
 {
@@ -93,7 +78,7 @@ std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputD
 {
     std::shared_ptr<Stave> shown;
     for (const auto& stave : staves) {
-        if (IsShownOn(*stave, device)) {
+        if (IsStaveShown(*stave, device)) {
             if (shown) {
                 return nullptr;
             }

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/staveshown.h"
+
 namespace qs {
 
 namespace {
@@ -73,6 +76,42 @@ StaveGroupRange StaveGroupForPage(const std::vector<StaveBand>& bands, int usabl
     });
     if (range.last == -1) range.last = static_cast<int>(bands.size()) - 1;
     return range;
+}
+
+std::vector<StaveBand> StaveBandsFor(const PageStaves& staves, int lineGap, OutputDeviceType device)
+{
+    std::vector<StaveBand> bands;
+    bands.reserve(staves.size());
+    for (const auto& stave : staves) {
+        // Keeps one band per stave so band indices are stave indices.
+        if (!stave) {
+            bands.push_back({-1, 0, false});
+            continue;
+        }
+        bands.push_back({stave->GetNumber(), lineGap * (stave->GetSpaceAbove() + stave->GetSpaceBelow() + 4),
+                         IsStaveShown(*stave, device)});
+    }
+    return bands;
+}
+
+int UsablePageHeight(const IPageSize& pageSize)
+{
+    const auto margins = pageSize.GetMargins();
+    return pageSize.GetPaperSize().cy - margins.bottom - margins.top;
+}
+
+StavePacking ComputePageDetails(const PageStaves& staves, const IPageSize& pageSize, int lineGap,
+                                OutputDeviceType device)
+{
+    return PackStaveBands(StaveBandsFor(staves, lineGap, device), UsablePageHeight(pageSize));
+}
+
+PageStaveRange StaveRangeForPage(const PageStaves& staves, const IPageSize& pageSize, int lineGap,
+                                 OutputDeviceType device, int page)
+{
+    const auto range = StaveGroupForPage(StaveBandsFor(staves, lineGap, device), UsablePageHeight(pageSize), page);
+    auto at = [&](int index) { return index < 0 ? nullptr : staves[static_cast<std::size_t>(index)]; };
+    return {at(range.first), at(range.last)};
 }
 
 } // namespace qs

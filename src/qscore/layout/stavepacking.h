@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "common/outputdevicetype.h"
+
 namespace qs {
+
+class IPageSize;
+class Stave;
 
 // One stave as page packing sees it, in the song's stave order.
 struct StaveBand {
@@ -31,5 +37,21 @@ struct StaveGroupRange {
 [[nodiscard]] StavePacking PackStaveBands(const std::vector<StaveBand>& bands, int usableHeight);
 // The staves a page shows; pages count from 1.
 [[nodiscard]] StaveGroupRange StaveGroupForPage(const std::vector<StaveBand>& bands, int usableHeight, int page);
+
+struct PageStaveRange {
+    std::shared_ptr<Stave> first;
+    std::shared_ptr<Stave> last;
+};
+
+using PageStaves = std::vector<std::shared_ptr<Stave>>;
+
+// The bands of the song's staves for a device, with the line gap given.
+[[nodiscard]] std::vector<StaveBand> StaveBandsFor(const PageStaves& staves, int lineGap, OutputDeviceType device);
+// Paper height less the top and bottom margins.
+[[nodiscard]] int UsablePageHeight(const IPageSize& pageSize);
+[[nodiscard]] StavePacking ComputePageDetails(const PageStaves& staves, const IPageSize& pageSize, int lineGap,
+                                              OutputDeviceType device);
+[[nodiscard]] PageStaveRange StaveRangeForPage(const PageStaves& staves, const IPageSize& pageSize, int lineGap,
+                                               OutputDeviceType device, int page);
 
 } // namespace qs

@@ -5,6 +5,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/track.h"
@@ -16,18 +17,6 @@ namespace {
 void Append(DisplayObjects& to, DisplayObjects&& more)
 {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-bool IsStaveShown(const Stave& stave, OutputDeviceType output)
-{
-    switch (output) {
-    case OutputDeviceType::Screen:
-    case OutputDeviceType::Metafile:
-        return stave.IsVisible();
-    case OutputDeviceType::Printer:
-        return stave.IsPrintable();
-    }
-    return false;
 }
 
 } // namespace

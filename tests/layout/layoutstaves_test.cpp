@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagesize.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavepacking.h"
+#include "qscore/song/isong.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+class LayoutStaves : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test.context.InitNewSong();
+        song = test.context.GetSong();
+        for (int i = 0; i < 3; ++i) {
+            auto stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(),
+                                   "s" + std::to_string(i), i);
+            stave->SetSpaceAbove(4);
+            stave->SetSpaceBelow(4);
+            song->AddToList(stave);
+            staves.push_back(stave);
+        }
+        staves[1]->SetVisible(false);
+    }
+
+    Layout& TheLayout() { return *test.context.GetLayout(); }
+
+    void UseLine(const std::shared_ptr<Stave>& first, const std::shared_ptr<Stave>& last)
+    {
+        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 2440, first, last);
+        ruler->SetEndTick(960);
+        TheLayout().InsertRuler(ruler);
+        TheLayout().SetCurrentRuler(ruler);
+    }
+
+    test::TestContext test;
+    std::shared_ptr<ISong> song;
+    std::vector<std::shared_ptr<Stave>> staves;
+};
+
+TEST_F(LayoutStaves, NeighboursSkipStavesNotShownOnTheDevice)
+{
+    UseLine(staves[0], staves[2]);
+    Layout& layout = TheLayout();
+    EXPECT_EQ(layout.GetNextStaveInRuler(OutputDeviceType::Screen, nullptr), staves[0]);
+    EXPECT_EQ(layout.GetNextStaveInRuler(OutputDeviceType::Screen, staves[0]), staves[2]);
+    EXPECT_EQ(layout.GetNextStaveInRuler(OutputDeviceType::Printer, staves[0]), staves[1]);
+    EXPECT_EQ(layout.GetPreviousStaveInRuler(OutputDeviceType::Screen, staves[2]), staves[0]);
+    EXPECT_FALSE(layout.HasStaveInRuler(OutputDeviceType::Screen, staves[0]));
+    EXPECT_EQ(layout.GetStaveOffset(OutputDeviceType::Screen, staves[0]), 0);
+    staves[2]->SetScreenOffset(480);
+    EXPECT_EQ(layout.GetStaveOffset(OutputDeviceType::Screen, staves[2]), 480);
+}
+
+TEST_F(LayoutStaves, ALineWhoseLastStaveIsGoneShowsOnlyStaveZero)
+{
+    {
+        auto gone = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "gone", 2);
+        UseLine(staves[0], gone);
+    }
+    Layout& layout = TheLayout();
+    EXPECT_EQ(layout.GetNextStaveInRuler(OutputDeviceType::Printer, staves[0]), nullptr);
+    EXPECT_EQ(layout.GetPreviousStaveInRuler(OutputDeviceType::Printer, staves[2]), staves[0]);
+}
+
+TEST_F(LayoutStaves, NearestStaveToYTakesTheEarlierOnATie)
+{
+    UseLine(staves[0], staves[2]);
+    staves[1]->SetScreenOffset(480);
+    staves[2]->SetScreenOffset(960);
+    // Band centres lie 480 apart; halfway between the first two is a tie.
+    const int centre = 1000 + 6 * test.context.GetLineGap();
+    EXPECT_EQ(TheLayout().NearestStaveToY(centre + 240), staves[0]);
+    EXPECT_EQ(TheLayout().NearestStaveToY(centre + 241), staves[1]);
+    EXPECT_EQ(TheLayout().NearestStaveToY(centre + 5000), staves[2]);
+}
+
+TEST_F(LayoutStaves, PagePackingReadsTheStavesAndThePage)
+{
+    PageSize page;
+    page.SetPaperSize({10500, 14850});
+    page.SetMargins(1000, 1000, 1000, 1000);
+    const int gap = 40;
+    const auto screen = ComputePageDetails(staves, page, gap, OutputDeviceType::Screen);
+    EXPECT_EQ(screen.lineHeight, 2 * 480);
+    EXPECT_EQ(screen.groupCount, 1);
+    EXPECT_EQ(ComputePageDetails(staves, page, gap, OutputDeviceType::Printer).lineHeight, 3 * 480);
+    const auto range = StaveRangeForPage(staves, page, gap, OutputDeviceType::Screen, 1);
+    EXPECT_EQ(range.first, staves[0]);
+    EXPECT_EQ(range.last, staves[2]);
+}
+
+} // namespace
+} // namespace qs
