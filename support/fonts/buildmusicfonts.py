@@ -156,7 +156,7 @@ class Sign:
         return self
 
 
-class FontSpec:
+class FontPlan:
     def __init__(self, family, file_name):
         self.family = family
         self.file_name = file_name
@@ -181,14 +181,14 @@ def to_truetype(sign):
     return glyph, max(0, int(round(advance)))
 
 
-def write_font(spec, folder):
+def write_font(plan, folder):
     order = [".notdef", "space"]
     glyphs = {".notdef": TTGlyphPen(None).glyph(), "space": TTGlyphPen(None).glyph()}
     metrics = {".notdef": (int(L), 0), "space": (int(L), 0)}
     cmap = {0x20: "space"}
-    for code in sorted(spec.signs):
+    for code in sorted(plan.signs):
         name = f"sign{code:03d}"
-        glyph, advance = to_truetype(spec.signs[code])
+        glyph, advance = to_truetype(plan.signs[code])
         order.append(name)
         glyphs[name] = glyph
         glyph.recalcBounds(None)
@@ -206,9 +206,9 @@ def write_font(spec, folder):
     fb.setupGlyf(glyphs)
     fb.setupHorizontalMetrics(metrics)
     fb.setupHorizontalHeader(ascent=ymax, descent=ymin)
-    fb.setupNameTable({"familyName": spec.family, "styleName": "Regular",
-                       "uniqueFontIdentifier": f"Quillstave:{spec.family}",
-                       "fullName": spec.family, "psName": spec.family.replace(" ", "") + "-Regular",
+    fb.setupNameTable({"familyName": plan.family, "styleName": "Regular",
+                       "uniqueFontIdentifier": f"Quillstave:{plan.family}",
+                       "fullName": plan.family, "psName": plan.family.replace(" ", "") + "-Regular",
                        "version": "Version 1.0",
                        "licenseDescription": "Made from LilyPond's Emmentaler (SIL OFL 1.1) and "
                                              "DejaVu fonts (Bitstream Vera licence)"})
@@ -217,7 +217,7 @@ def write_font(spec, folder):
     fb.setupPost()
     fb.setupMaxp()
     fb.font["head"].fontRevision = 1.0
-    path = os.path.join(folder, spec.file_name)
+    path = os.path.join(folder, plan.file_name)
     fb.save(path + ".part")
     os.replace(path + ".part", path)
 
@@ -385,8 +385,8 @@ def ottava(emm, serif_italic):
 
 
 def main_font(emm, brace, sans_bold, serif_italic):
-    spec = FontSpec("QSW Symbols", "qswsymbols.ttf")
-    add = spec.add
+    plan = FontPlan("QSW Symbols", "qswsymbols.ttf")
+    add = plan.add
 
     add(34, marker(play=False, pointing_right=True))    # record from
     add(35, marker(play=False, pointing_right=False))   # record to
@@ -477,18 +477,18 @@ def main_font(emm, brace, sans_bold, serif_italic):
     add(190, Sign().glyph(emm, "three", x=0, y=0, size=0.6, anchor_x="left", anchor_y="bottom"))
     for i in range(10):
         add(210 + i, number_with_stop(sans_bold, i))
-    return spec
+    return plan
 
 
 def second_font(emm):
-    spec = FontSpec("RU3 Symbols2", "ru3symbols2.ttf")
-    spec.add(148, ornament(emm, "scripts.dfermata"))
-    spec.add(71, clef(emm, "clefs.G", 1, octave_below=True))
-    spec.add(70, clef(emm, "clefs.F", 3, octave_below=True))
-    spec.add(113, rest_of(emm, "semibreve", 2))
+    plan = FontPlan("RU3 Symbols2", "ru3symbols2.ttf")
+    plan.add(148, ornament(emm, "scripts.dfermata"))
+    plan.add(71, clef(emm, "clefs.G", 1, octave_below=True))
+    plan.add(70, clef(emm, "clefs.F", 3, octave_below=True))
+    plan.add(113, rest_of(emm, "semibreve", 2))
     for code, kind in zip(range(121, 127), ("crotchet", "quaver", "squaver", "dsquaver", "hdsquaver", "minim")):
-        spec.add(code, rest_of(emm, kind, 2))
-    return spec
+        plan.add(code, rest_of(emm, kind, 2))
+    return plan
 
 
 def copy_second_font_signs(main, second):
@@ -503,7 +503,7 @@ def guitar_tab_font(mono):
     """Chord grids: the characters of code page 437, one per cell. The grid
     is drawn in rows one em apart and columns 4/3 em apart, so box lines fill
     their cell and join their neighbours."""
-    spec = FontSpec("QSW Guitar Tabs", "qswguitartabs.ttf")
+    plan = FontPlan("QSW Guitar Tabs", "qswguitartabs.ttf")
     em = mono.font["head"].unitsPerEm
     s = UPM / em
     column = UPM * 4 / 3
@@ -523,8 +523,8 @@ def guitar_tab_font(mono):
         else:
             advance = mono.glyphs[mono.glyph_for(char)].width * s
             recording.replay(TransformPen(sign.pen, (s, 0, 0, s, (column - advance) / 2, 0)))
-        spec.add(code, sign.width(column))
-    return spec
+        plan.add(code, sign.width(column))
+    return plan
 
 
 def main(argv):
@@ -543,8 +543,8 @@ def main(argv):
     main_spec = main_font(emm, brace, sans_bold, serif_italic)
     second_spec = second_font(emm)
     copy_second_font_signs(main_spec, second_spec)
-    for spec in (main_spec, second_spec, guitar_tab_font(mono)):
-        write_font(spec, out)
+    for plan in (main_spec, second_spec, guitar_tab_font(mono)):
+        write_font(plan, out)
 
 
 if __name__ == "__main__":
