@@ -9,10 +9,13 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/display/ipagesurface.h"
+#include "qscore/display/pagefonts.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/track.h"
+#include "platform/outputdevicetypeof.h"
+#include "qswindows/basedevicecontext.h"
 
 namespace qs {
 
@@ -217,9 +220,18 @@ void DisplayList::HighlightSelection(platform::Dc& dc, const Predicate& clip)
 
 // Handlers are never run in the middle: a message handled while a page is
 // printed or exported could change the song under the half-drawn page.
+// Parts draw their signs in the font selected here, on a transparent
+// background at the baseline.
+win::BaseDeviceContext DisplayList::MusicScope(platform::Dc& dc) const
+{
+    if (m_context == nullptr) return win::BaseDeviceContext(&dc);
+    return win::make_basedevicecontext(&dc, PageFonts::Music(*m_context), platform::OutputDeviceTypeOf(dc));
+}
+
 void DisplayList::ShowObjects(platform::Dc& dc)
 {
     const int save = dc.SaveDc();
+    const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
     for (const auto& part : m_displayObjects) {
         auto* drawable = dynamic_cast<IDrawable*>(part.get());
@@ -236,6 +248,7 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
     const geom::Rect<int> region = rect.Normalized();
     const auto meetsRegion = [&region](const auto& part) { return part->GetRect().Normalized().Intersects(region); };
     const int save = dc.SaveDc();
+    const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
     const bool printer = dc.GetTechnology() == platform::Technology::RasterPrinter;
     for (const auto& part : m_displayObjects) {

@@ -11,6 +11,10 @@
 #include "common/displayobjecttype.h"
 #include "platform/dc.h"
 
+namespace qs::win {
+class BaseDeviceContext;
+}
+
 namespace qs {
 
 class IDisplayable;
@@ -79,6 +83,7 @@ private:
     bool IsSelected(const std::shared_ptr<MusicObjectImpl>& object) const;
     void HighlightSelection(platform::Dc& dc, const Predicate& clip);
     int ShowObjectExtentsFlags() const;
+    win::BaseDeviceContext MusicScope(platform::Dc& dc) const;
 
     IQSContext* m_context;
     INotifier* m_notifier;

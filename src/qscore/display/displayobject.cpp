@@ -1,18 +1,65 @@
 #include "qscore/display/displayobject.h"
 
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/snap.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pitchtype.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/track.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
 
 namespace qs {
 
 namespace {
 
+constexpr int kFirstHandle = 1000;
 constexpr int kFirstDecoration = 2000;
 
 // Edges included: the pick square is small and a point on its border is a hit.
 bool Encloses(const geom::Rect<int>& area, geom::Point<int> point)
 {
     return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
+}
+
+int ClassValue(DisplayObjectType type)
+{
+    return static_cast<int>(ValidateDisplayObjectType(static_cast<int>(type)));
+}
+
+// The diagnostic outline of each band of part kinds: the flag bit it answers
+// to and its colour.
+struct ExtentsStyle {
+    int bit;
+    Colour colour;
+};
+
+ExtentsStyle ExtentsStyleFor(DisplayObjectType type)
+{
+    const int value = ClassValue(type);
+    if (value < kFirstHandle) return {1, Colour::FromRgb(207, 96, 1)};
+    if (value < kFirstDecoration) return {4, Colour::FromRgb(96, 1, 207)};
+    return {2, Colour::FromRgb(96, 207, 1)};
+}
+
+LogFont ExtentsLabelFont()
+{
+    constexpr int kHeight = 50;
+    constexpr int kNormalWeight = 400;
+    LogFont font;
+    font.height = kHeight;
+    font.weight = kNormalWeight;
+    font.SetFaceName("Arial");
+    return font;
 }
 
 } // namespace
@@ -27,7 +74,7 @@ DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect,
 
 bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
 {
-    if (static_cast<int>(ValidateDisplayObjectType(static_cast<int>(m_type))) >= kFirstDecoration) {
+    if (ClassValue(m_type) >= kFirstDecoration) {
         return false;
     }
     if (!Encloses(pickArea, m_position)) {
@@ -40,5 +87,99 @@ bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
     }
     return true;
 }
+
+Colour DisplayObject::PartColour(const platform::Dc& dc) const
+{
+    const auto track = m_musicObject ? m_musicObject->GetTrack() : nullptr;
+    if (!track) return Colour{0};
+    return Colour{static_cast<std::uint32_t>(track->GetColour(platform::OutputDeviceTypeOf(dc)))};
+}
+
+void DisplayObject::DrawObject(platform::Dc& dc)
+{
+    if (!m_musicObject || !m_musicObject->IsVisible()) return;
+    if (!m_musicObject->GetTrack()) {
+        DrawPart(dc);
+        return;
+    }
+    const Colour colour = PartColour(dc);
+    win::BaseDeviceContext scope(&dc);
+    scope.SetTextColour(colour);
+    scope.SelectBrush(platform::Brush::Solid(colour));
+    scope.SelectPen(win::SolidPen(1, colour));
+    DrawPart(dc);
+}
+
+void DisplayObject::DrawPart(platform::Dc& dc)
+{
+    m_musicObject->Draw(dc, m_position, shared_from_this(), m_tick);
+}
+
+void DisplayObject::Draw(platform::Dc&, geom::Point<int>, Tick) {}
+
+void DisplayObject::DrawExtents(platform::Dc& dc, int flags)
+{
+    const ExtentsStyle style = ExtentsStyleFor(m_type);
+    if ((flags & style.bit) == 0) return;
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectPen(win::SolidPen(1, style.colour));
+    scope.SelectBrush(platform::Brush::Null());
+    dc.Rectangle(m_rect);
+    scope.SelectFont(ExtentsLabelFont());
+    scope.SetBkMode(platform::BkMode::Transparent);
+    scope.SetTextAlign(platform::textalign::Top | platform::textalign::Left);
+    scope.SetTextColour(Colour::FromRgb(207, 96, 6));
+    win::DrawText(dc, {m_rect.left, m_rect.top}, DisplayObjectTypeName(m_type));
+}
+
+void DisplayObject::Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)
+{
+    const ScoreCoord coord = cursor.coord;
+    if (!coord.isValid || !m_musicObject) return;
+    m_musicObject->Drag(dc, mode, cursor, part);
+}
+
+void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    const ScoreCoord coord = cursor.coord;
+    if (!m_musicObject) return;
+    IQSContext* context = m_musicObject->GetContext();
+    const auto song = m_musicObject->GetSong().lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    if (context == nullptr) return;
+
+    const auto stave = m_musicObject->GetStave();
+    NotePitch target = m_musicObject->GetPitch();
+    if (stave) {
+        const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), m_musicObject->GetTick(), stave.get());
+        if (!clef) {
+            QS_LOG(error) << fmt::format("{}", clef.error().text);
+            return;
+        }
+        target = PitchUtils::DisplayPitchToNotePitch((*clef)->GetClefType(), m_musicObject->GetGroup(), coord.pitch);
+    }
+
+    const bool snapping = context->GetSnap() == Snap::On;
+    const bool sameStave = stave == coord.stave.lock();
+    const bool samePitch = m_musicObject->GetPitch() == target;
+    if (snapping && m_musicObject->GetTick() == coord.tick && samePitch && sameStave) return;
+    if (cursor.dragPt.x == cursor.mouseDownPt.x && samePitch && sameStave) return;
+
+    const int dx = (snapping ? cursor.pt.x : cursor.dragPt.x) - cursor.mouseDownPt.x;
+    const geom::Point<int> centre{m_position.x + dx, m_position.y + (cursor.pt.y - cursor.mouseDownPt.y)};
+    const Layout* layout = context->GetLayout();
+    if (layout == nullptr || !layout->GetRulerForTick(m_musicObject->GetTick())) return;
+    const int halfWidth = context->GetHeadWidth() / 2;
+    const int halfHeight = context->GetLineGap() / 2;
+    win::DrawXorDottedRect(dc, {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight},
+                           context->GetHighlightColour());
+}
+
+void DisplayObject::LButtonDown(geom::Point<int>, DisplayObjectType) {}
+void DisplayObject::LButtonDblClk(geom::Point<int>, DisplayObjectType) {}
+void DisplayObject::RButtonDblClk(geom::Point<int>, DisplayObjectType) {}
 
 } // namespace qs

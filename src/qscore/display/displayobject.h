@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "common/colour.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/idrawable.h"
 
 namespace qs {
 
 // The common base of every display object. Always made through the factory,
 // in one allocation, so it can hand its score object a shared reference to
 // itself while drawing.
-class DisplayObject : public IDisplayable, public std::enable_shared_from_this<DisplayObject> {
+//
+// A plain part is painted by its score object's Draw, which looks at the
+// part's type; a class of its own paints in Draw instead.
+class DisplayObject : public IDisplayable, public IDrawable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<MusicObjectImpl> musicObject,
                   DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick);
@@ -21,6 +26,30 @@ public:
     [[nodiscard]] Tick GetTick() const override { return m_tick; }
     [[nodiscard]] std::shared_ptr<Ruler> GetRuler() const override { return m_ruler; }
     [[nodiscard]] bool HitTest(const geom::Rect<int>& pickArea) const override;
+
+    void DrawObject(platform::Dc& dc) override;
+    void DrawExtents(platform::Dc& dc, int flags) override;
+    // Hands the step to the score object.
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // A dotted head-sized box where the object would land.
+    void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+
+    // Paints the part at a point; nothing in the base.
+    virtual void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick);
+
+    // Mouse hooks called before the score object's operation of the same name.
+    virtual void LButtonDown(geom::Point<int> point, DisplayObjectType part);
+    virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part);
+    virtual void RButtonDblClk(geom::Point<int> point, DisplayObjectType part);
+
+    // The colour the part is drawn in on this device: its track's colour,
+    // black on paper when all colours print black. Black without a track.
+    [[nodiscard]] Colour PartColour(const platform::Dc& dc) const;
+
+protected:
+    // What DrawObject paints once the colours are set. Classes with a Draw of
+    // their own paint that at the anchor, without a tick.
+    virtual void DrawPart(platform::Dc& dc);
 
 private:
     geom::Point<int> m_position;

@@ -1,8 +1,41 @@
 #include "qscore/display/displayobjectfactory.h"
 
+#include "qscore/display/displaybeam.h"
+#include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 
 namespace qs {
+
+namespace {
+
+struct PartArgs {
+    geom::Point<int> position;
+    geom::Rect<int> rect;
+    const std::shared_ptr<MusicObjectImpl>& musicObject;
+    DisplayObjectType type;
+    const std::shared_ptr<Ruler>& ruler;
+    Tick tick;
+};
+
+template <class Part>
+std::shared_ptr<IDisplayable> Make(const PartArgs& a)
+{
+    return std::make_shared<Part>(a.position, a.rect, a.musicObject, a.type, a.ruler, a.tick);
+}
+
+using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
+
+// A class not listed here draws through the common base until it is added.
+Maker MakerFor(DisplayClass displayClass)
+{
+    switch (displayClass) {
+    case DisplayClass::Note: return &Make<DisplayNote>;
+    case DisplayClass::Beam: return &Make<DisplayBeam>;
+    default: return &Make<DisplayObject>;
+    }
+}
+
+} // namespace
 
 DisplayClass DisplayObjectFactory::ClassFor(DisplayObjectType type)
 {
@@ -55,9 +88,7 @@ std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> posi
                                                            DisplayObjectType type,
                                                            const std::shared_ptr<Ruler>& ruler, Tick tick)
 {
-    // Every class draws through the common base until the specialised
-    // painters exist; ClassFor already names the class each part will get.
-    return std::make_shared<DisplayObject>(position, rect, musicObject, type, ruler, tick);
+    return MakerFor(ClassFor(type))({position, rect, musicObject, type, ruler, tick});
 }
 
 std::shared_ptr<IDisplayable> DisplayObjectFactory::CreateForDragging(

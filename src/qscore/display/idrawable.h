@@ -1,11 +1,16 @@
 #pragma once
 
+#include "common/displayobjecttype.h"
 #include "platform/dc.h"
 
 namespace qs {
 
-// What the display list needs to paint a display object. Kept apart from
-// IDisplayable so the list can paint whatever part knows how to draw itself.
+struct CursorPos;
+enum class DragMode : int;
+
+// What the display list and the tools need of a display object beyond where
+// it is: painting it, its diagnostic outline and its drag images. Kept apart
+// from IDisplayable so the list can paint whatever part knows how to draw itself.
 class IDrawable {
 public:
     virtual ~IDrawable() = default;
@@ -15,6 +20,11 @@ public:
     // Outlines the part's rectangle and names its type, for the bits of
     // "Debug.ShowObjectExtents" that its class answers to.
     virtual void DrawExtents(platform::Dc& dc, int flags) = 0;
+    // One step of dragging this part: an XOR image that the same call at the
+    // same place erases.
+    virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;
+    // The light image used while a whole selection is dragged.
+    virtual void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;
 };
 
 } // namespace qs

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/layout/beamgeometry.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qswindows/chord.h"
 
 namespace qs {
 
@@ -58,6 +60,20 @@ public:
     [[nodiscard]] int GetRightPitch() const { return m_rightPitch; }
     // The notes that still exist, in order.
     [[nodiscard]] std::vector<std::shared_ptr<ITieable>> GetNotes() const;
+
+    // --- on the page; a beam measures alike on every device ---
+    [[nodiscard]] BeamGeometry::NoteExtremes ScanNoteExtremes() const;
+    // The y of a beam end of the pitch at the tick on the stave.
+    [[nodiscard]] std::expected<int, Error> CalcNoteEnd(OutputDeviceType device, const std::shared_ptr<Stave>& stave,
+                                                        Tick tick, int pitch) const;
+    // From the first note at the left pitch to the last at the right pitch;
+    // all zero when it cannot be measured.
+    [[nodiscard]] win::Chord CalcBeamPos(OutputDeviceType device, const std::shared_ptr<ITieable>& first,
+                                         const std::shared_ptr<ITieable>& last) const;
+    // The beam's height at a tick, within its ends.
+    [[nodiscard]] std::expected<int, Error> GetBeamYAt(OutputDeviceType device, Tick tick) const;
+    // The whole beam, then its two end handles when they may be picked.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
 
 private:
     void SortNotes();

@@ -13,8 +13,11 @@
 #include "qscore/objects/doubledotted.h"
 #include "qscore/objects/headtype.h"
 #include "qscore/objects/notetype.h"
+#include "qscore/objects/stemorientation.h"
 
 namespace qs {
+
+class Ruler;
 
 // One polyphonic after-touch (key pressure) message that plays with a note.
 struct AfterTouchEntry {
@@ -136,6 +139,25 @@ public:
     void SetDuration(Tick duration, DoubleDotted doubleDotted);
 
     [[nodiscard]] std::tuple<NoteType, Dot> GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const;
+
+    // --- on the page ---
+    // Ledger lines, head, accidentals, dots, stem, tail and accent, each a part
+    // of its own. May take the note out of a beam that a line break now splits.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    // Signed, positive for a stem going up, at the context's line gap.
+    [[nodiscard]] int GetStemLength(DoubleDotted doubleDotted) const;
+    // The y of the stem's free end; a beamed note's stem ends at its beam.
+    [[nodiscard]] std::expected<int, Error> GetTailEnd(OutputDeviceType device,
+                                                       DoubleDotted doubleDotted) const override;
+    // The beam's side for a beamed note, else the note's own.
+    [[nodiscard]] StemOrientation GetStemOrientation() const override;
+    // Relative to the note's position.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    [[nodiscard]] int GetTailCount(DoubleDotted doubleDotted) const override;
+    // Redraws the connectors of the note, all but the one given.
+    void UpdateBeam(ITieable* leaveOut) override;
+    // The note value and dots as the display settings allow them.
+    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const;
     // "tick:pressure" pairs in hexadecimal, separated by blanks, tabs, commas,
     // semicolons or hyphens.
     [[nodiscard]] static std::vector<AfterTouchEntry> ParseAfterTouchList(const std::string& text);
@@ -145,6 +167,7 @@ private:
     [[nodiscard]] long long RampVelocity(int from, int to) const;
     void LeaveBeamIfUnbeamable(DoubleDotted doubleDotted);
     [[nodiscard]] std::shared_ptr<ITieable> SharedTieable();
+    void LeaveBeamSplitByLineBreak(const std::shared_ptr<Ruler>& ruler, ISong& song);
 
     Tick m_duration;
     std::uint16_t m_velocity;

@@ -1,0 +1,260 @@
+#include "qscore/display/displaybeam.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/trace.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/displayini.h"
+#include "qscore/display/displaynote.h"
+#include "qscore/display/displaysettings.h"
+#include "qscore/display/gracenotescope.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+#include "qswindows/shapedrawing.h"
+
+namespace qs {
+
+namespace {
+
+std::optional<geom::Point<int>> HeadCentre(const ITieable& note, OutputDeviceType device)
+{
+    const auto x = note.FindXPos();
+    const auto y = note.FindPos(device);
+    if (!x || !y) {
+        QS_LOG(error) << fmt::format("{}", !x ? x.error().text : y.error().text);
+        return std::nullopt;
+    }
+    return geom::Point<int>{*x, *y};
+}
+
+std::shared_ptr<Note> AsNote(const std::shared_ptr<ITieable>& object)
+{
+    auto note = std::dynamic_pointer_cast<Note>(object);
+    if (!note) {
+        const auto persistable = std::dynamic_pointer_cast<IPersistable>(object);
+        QS_LOG(warning) << "beam connected to " << (persistable ? persistable->GetTypeName() : std::string{});
+    }
+    return note;
+}
+
+} // namespace
+
+void DisplayBeam::DrawPart(platform::Dc& dc)
+{
+    Draw(dc, GetPosition(), -1);
+}
+
+void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
+{
+    if (GetType() != DisplayObjectType::Beam) return;
+    const auto object = GetMusicObject();
+    if (!object || !object->GetSong().lock()) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const auto beam = std::dynamic_pointer_cast<Beam>(object);
+    if (!beam || beam->GetContext() == nullptr) return;
+    const auto notes = beam->GetNotes();
+    if (notes.empty()) {
+        QS_LOG(warning) << "attempting to display beam with no attachments";
+        return;
+    }
+    if (notes.size() == 1) {
+        QS_LOG(warning) << "attempting to display beam attached to single object";
+        return;
+    }
+    const win::BaseDeviceContext scope(&dc);
+    const OutputDeviceType device = platform::OutputDeviceTypeOf(dc);
+    const auto ends = beam->ScanNoteExtremes();
+    if (!ends.first || !ends.last) return;
+
+    if (ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust()) {
+        const GraceNoteScope grace(&dc, *beam->GetContext(), ends.first->GetGraceType() == 1);
+        DrawChordStem(dc, *beam, ends, device);
+        return;
+    }
+    // Measured at the page's line gap before a grace beam halves it.
+    const win::Chord line = beam->CalcBeamPos(device, ends.first, ends.last);
+    const auto beamable = std::ranges::count_if(notes, [](const auto& note) { return note->CanBeam(); });
+    if (beamable < 2) return;
+    const auto groups = StemGroups(*beam, device);
+    const GraceNoteScope grace(&dc, *beam->GetContext(), ends.first->GetGraceType() == 1);
+    DrawStemsAndBars(dc, *beam, line, groups);
+}
+
+std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, OutputDeviceType device)
+{
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(beam.GetContext());
+    std::vector<StemGroup> groups;
+    for (const auto& entry : beam.GetNotes()) {
+        const auto note = std::dynamic_pointer_cast<Note>(entry);
+        if (!note) continue;
+        const auto x = note->FindXPos();
+        if (!x) {
+            if (groups.empty()) {
+                debug::Trace(__FILE__, "Draw", "FindXPos() is invalid", __LINE__);
+            } else {
+                QS_LOG(error) << fmt::format("{}", x.error().text);
+            }
+            continue;
+        }
+        const auto y = note->FindPos(device);
+        if (!y) {
+            QS_LOG(error) << fmt::format("{}", y.error().text);
+            continue;
+        }
+        const int tails = note->GetTailCount(doubleDotted);
+        if (!groups.empty() && groups.back().x == *x) {
+            StemGroup& group = groups.back();
+            group.endY = beam.GetOrientation() == 1 ? std::max(group.endY, *y) : std::min(group.endY, *y);
+            group.tails = std::max(group.tails, tails);
+            continue;
+        }
+        groups.push_back({*x, *y, tails, note->GetTick(), note->GetDuration(), note});
+    }
+    return groups;
+}
+
+void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const win::Chord& line,
+                                   const std::vector<StemGroup>& groups) const
+{
+    const IQSContext& context = *beam.GetContext();
+    const int gap = context.GetLineGap();
+    const int headWidth = context.GetHeadWidth();
+    const int orientation = beam.GetOrientation();
+    const Colour colour = PartColour(dc);
+    const auto bars = [&](int count, int fromX, int toX) {
+        win::DrawBeamLines(dc, count, line, fromX, toX, orientation, colour, gap, headWidth);
+    };
+    const auto stubLength = [gap](const StemGroup& from, const StemGroup& to) {
+        return std::min(3 * gap / 2, (to.x - from.x) / 2);
+    };
+
+    int shared = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const StemGroup& group = groups[i];
+        win::DrawBeamStem(dc, orientation, line, group.x, group.endY, colour, gap, headWidth,
+                          DisplaySettings::Of(&context).stemLineThickness);
+        if (i == 0) continue;
+        const StemGroup& previous = groups[i - 1];
+        if (previous.tails > shared && !previous.note->IsTailHidden()) {
+            const int s = stubLength(previous, group);
+            // The first stem counts as standing on the beat.
+            const Tick tick = i == 1 ? 0 : previous.tick;
+            const Tick duration = i == 1 ? 0 : previous.duration;
+            if (tick < 1 || duration < 1 || tick % (2 * duration) == 0) {
+                bars(previous.tails, previous.x, previous.x + s);
+            } else if (group.tails <= shared) {
+                bars(previous.tails, previous.x - s, previous.x);
+            }
+        }
+        shared = std::min(previous.tails, group.tails);
+        bars(shared, previous.x, group.x);
+    }
+    if (groups.size() < 2) return;
+    const StemGroup& last = groups.back();
+    if (last.tails > shared && !last.note->IsTailHidden()) {
+        const int s = stubLength(groups[groups.size() - 2], last);
+        bars(last.tails, last.x - s, last.x);
+    }
+}
+
+// Notes of one chord under a beam: one stem from the note farthest from the
+// beam through the nearest, with the tail at its end.
+void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const BeamGeometry::NoteExtremes& ends,
+                                OutputDeviceType device) const
+{
+    const auto highest = AsNote(ends.highest);
+    const auto lowest = AsNote(ends.lowest);
+    if (!highest || !lowest) return;
+    const auto high = HeadCentre(*highest, device);
+    const auto low = HeadCentre(*lowest, device);
+    if (!high || !low) return;
+
+    const IQSContext& context = *beam.GetContext();
+    const int gap = context.GetLineGap();
+    const int headWidth = context.GetHeadWidth();
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectPen(win::SolidPen(static_cast<int>(headWidth * 0.16 / 2.6), PartColour(dc)));
+    const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
+    int s = -(gap / 10);
+    if (beam.GetOrientation() == 1) {
+        DisplayNote::DrawStemAndTail(*highest, dc, *high, true);
+        if (lowest->IsHeadFlipped()) s = -s;
+        const int x = low->x + (headWidth / 2 - inset);
+        win::MoveTo(dc, x, low->y + s);
+        win::LineTo(dc, x, high->y + s);
+    } else {
+        DisplayNote::DrawStemAndTail(*lowest, dc, *low, true);
+        if (highest->IsHeadFlipped()) s = -s;
+        const int x = high->x - (headWidth / 2 - inset);
+        win::MoveTo(dc, x, high->y - s);
+        win::LineTo(dc, x, low->y - s);
+    }
+}
+
+void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType part)
+{
+    const ScoreCoord coord = cursor.coord;
+    if (!coord.isValid) return;
+    const auto beam = std::dynamic_pointer_cast<Beam>(GetMusicObject());
+    if (!beam) {
+        QS_LOG(error) << "attempting cast from MusicObjectImpl to Beam";
+        return;
+    }
+    const IQSContext* context = beam->GetContext();
+    if (context == nullptr) {
+        QS_LOG(error) << "attempting get context";
+        return;
+    }
+    if (!beam->GetSong().lock()) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const auto ends = beam->ScanNoteExtremes();
+    if (!ends.first || !ends.last) return;
+    if (ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust()) return;
+
+    const OutputDeviceType device = platform::OutputDeviceTypeOf(dc);
+    const int headWidth = context->GetHeadWidth();
+    const int offsetSize = ends.first->GetGraceType() == 1 ? headWidth / 4 : headWidth / 2;
+    const int offset = beam->GetOrientation() != 0 ? offsetSize : -offsetSize;
+    const auto firstX = ends.first->FindXPos();
+    const auto lastX = ends.last->FindXPos();
+    const auto leftY = beam->CalcNoteEnd(device, ends.first->GetStave(), ends.first->GetTick(), beam->GetLeftPitch());
+    const auto rightY = beam->CalcNoteEnd(device, ends.last->GetStave(), ends.last->GetTick(), beam->GetRightPitch());
+    for (const auto* measured : {&firstX, &lastX, &leftY, &rightY}) {
+        if (!*measured) {
+            QS_LOG(error) << fmt::format("{}", measured->error().text);
+            return;
+        }
+    }
+    const int x1 = *firstX + offset;
+    const int x2 = *lastX + offset;
+    const int y = cursor.pt.y;
+    int newLeft = y - (*rightY - *leftY) / 2;
+    int newRight = y + (*rightY - *leftY) / 2;
+    if (part == DisplayObjectType::BeamLeft) {
+        newLeft = y;
+        newRight = *rightY;
+    } else if (part == DisplayObjectType::BeamRight) {
+        newLeft = *leftY;
+        newRight = y;
+    }
+    const int gap = context->GetLineGap();
+    const int thickness = beam->GetOrientation() != 0 ? gap / 2 : -(gap / 2);
+    const geom::Point<int> outline[] = {
+        {x1, newLeft}, {x2, newRight}, {x2, newRight + thickness}, {x1, newLeft + thickness}, {x1, newLeft}};
+    win::DrawXorDottedPolyline(dc, outline, context->GetHighlightColour());
+}
+
+} // namespace qs

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/outputdevicetype.h"
+#include "qscore/display/displayobject.h"
+#include "qscore/layout/beamgeometry.h"
+#include "qswindows/chord.h"
+
+namespace qs {
+
+class Beam;
+class Note;
+
+// A beam with the stems of the notes it joins, and the drag image of the
+// beam or of one of its ends. Only the whole beam paints; its end handles
+// are hit and dragged.
+class DisplayBeam : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+
+    void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    // The dotted outline of the beam as it would lie after the drag.
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // A beam has no light image: its outline is cheap enough to drag.
+    void FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override {}
+
+protected:
+    void DrawPart(platform::Dc& dc) override;
+
+private:
+    // Notes that share an x stand on one stem: a chord inside the beam.
+    struct StemGroup {
+        int x{0};
+        int endY{0};
+        int tails{0};
+        Tick tick{0};
+        Tick duration{0};
+        std::shared_ptr<Note> note;
+    };
+
+    static std::vector<StemGroup> StemGroups(const Beam& beam, OutputDeviceType device);
+    void DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const win::Chord& line,
+                          const std::vector<StemGroup>& groups) const;
+    void DrawChordStem(platform::Dc& dc, const Beam& beam, const BeamGeometry::NoteExtremes& ends,
+                       OutputDeviceType device) const;
+};
+
+} // namespace qs

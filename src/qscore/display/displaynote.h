@@ -1,0 +1,42 @@
+#pragma once
+
+#include "qscore/display/displayobject.h"
+#include "qscleancore/symbolindex.h"
+#include "qscore/objects/notetype.h"
+
+namespace qs {
+
+class Note;
+
+// Every drawn part of a note: head, accidental, tail, stem, dots, accent and
+// ledger lines, one part per object; and the drag image of the whole note.
+class DisplayNote : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+
+    // Paints the part the type names, at the part's own position and rectangle.
+    void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    // The whole note with its stem, tail, dots, accidental and accent at the
+    // snapped point.
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+
+    // The stem and tail of a note whose head centre is at the point. With
+    // useStemDirection the stem goes the way of the note's beam, if any.
+    static void DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre,
+                                bool useStemDirection);
+
+protected:
+    void DrawPart(platform::Dc& dc) override;
+
+private:
+    void DrawHead(platform::Dc& dc, const Note& note) const;
+    void DrawTail(platform::Dc& dc, const Note& note) const;
+    void DrawStem(platform::Dc& dc, const Note& note) const;
+    void DrawAccidental(platform::Dc& dc, const Note& note) const;
+    void DrawAccent(platform::Dc& dc, const Note& note) const;
+    void DrawLedgerLines(platform::Dc& dc, const Note& note) const;
+    static void DrawDraggedAccidental(platform::Dc& dc, const Note& note, geom::Point<int> head);
+    static void DrawDraggedAccent(platform::Dc& dc, const Note& note, geom::Point<int> head, NoteType type);
+};
+
+} // namespace qs

@@ -1,0 +1,48 @@
+#include "qscore/display/pagefonts.h"
+
+#include "common/rounding.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kSymbolWeight = 100;
+constexpr std::uint8_t kSymbolCharSet = 2;
+constexpr double kHeightPerLineGap = 5.29;
+
+} // namespace
+
+LogFont PageFonts::MakeSymbolLogFont(const char* face, int height)
+{
+    LogFont font;
+    font.height = height;
+    font.weight = kSymbolWeight;
+    font.charSet = kSymbolCharSet;
+    font.SetFaceName(face);
+    return font;
+}
+
+int PageFonts::SymbolHeight(int lineGap)
+{
+    return RoundHalfAwayFromZero(-kHeightPerLineGap * lineGap);
+}
+
+LogFont PageFonts::Music(const IQSContext& context)
+{
+    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(), SymbolHeight(context.GetLineGap()));
+}
+
+LogFont PageFonts::Second(const IQSContext& context)
+{
+    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName2.c_str(), SymbolHeight(context.GetLineGap()));
+}
+
+LogFont PageFonts::Grace(const IQSContext& context)
+{
+    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(),
+                             SymbolHeight(context.GetLineGap() / 2));
+}
+
+} // namespace qs

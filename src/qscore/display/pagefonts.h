@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/logfont.h"
+
+namespace qs {
+
+class IQSContext;
+
+// The music fonts a page draws its signs with, made from the context's line
+// gap and the font names of the settings. A font is a value here, so every
+// caller asks for it when it draws and always gets the one that fits the
+// line gap in force (grace notes change the line gap while they draw).
+class PageFonts {
+public:
+    // The logical font of a music font for a character height.
+    [[nodiscard]] static LogFont MakeSymbolLogFont(const char* face, int height);
+    // The height that fits a line gap: 5.29 line gaps, halves away from zero.
+    [[nodiscard]] static int SymbolHeight(int lineGap);
+
+    [[nodiscard]] static LogFont Music(const IQSContext& context);
+    [[nodiscard]] static LogFont Second(const IQSContext& context);
+    // The main music font at half the line gap, the size grace notes are drawn at.
+    [[nodiscard]] static LogFont Grace(const IQSContext& context);
+};
+
+} // namespace qs

@@ -1,0 +1,156 @@
+// The beam on the page: where its line lies and the display objects through
+// which it is drawn and its ends are picked.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/rounding.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kMiddleLinePitch = 35;
+
+bool IsShownOn(const MusicObjectImpl& stave, OutputDeviceType device)
+{
+    switch (device) {
+    case OutputDeviceType::Screen:
+    case OutputDeviceType::Metafile: return stave.IsVisible();
+    case OutputDeviceType::Printer: return stave.IsPrintable();
+    default: return false;
+    }
+}
+
+win::Chord Unmeasured(const Error& error)
+{
+    QS_LOG(error) << fmt::format("{}", error.text);
+    return {};
+}
+
+} // namespace
+
+BeamGeometry::NoteExtremes Beam::ScanNoteExtremes() const
+{
+    return BeamGeometry::ScanNoteExtremes(m_notes);
+}
+
+std::expected<int, Error> Beam::CalcNoteEnd(OutputDeviceType, const std::shared_ptr<Stave>& stave, Tick tick,
+                                            int pitch) const
+{
+    const auto song = stave ? stave->GetSong().lock() : nullptr;
+    if (!song) return std::unexpected(Error{1, "unable to lock song"});
+    if (m_context == nullptr || m_context->GetLayout() == nullptr) {
+        return std::unexpected(Error{1, "expected layout, but got nullptr"});
+    }
+    const int gap = m_context->GetLineGap();
+    const int middle = m_context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() +
+                       gap * (stave->GetSpaceAbove() + 2);
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    if (!clef) return std::unexpected(clef.error());
+    return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset((*clef)->GetClefType(), tick) * 0.5) +
+           (gap * (kMiddleLinePitch - pitch)) / 2;
+}
+
+win::Chord Beam::CalcBeamPos(OutputDeviceType device, const std::shared_ptr<ITieable>& first,
+                             const std::shared_ptr<ITieable>& last) const
+{
+    if (!first || !last) return {};
+    // Measured in this order; the first failure is logged and gives zeros.
+    const auto leftX = first->FindXPos();
+    if (!leftX) return Unmeasured(leftX.error());
+    const auto leftY = CalcNoteEnd(device, first->GetStave(), first->GetTick(), m_leftPitch);
+    if (!leftY) return Unmeasured(leftY.error());
+    const auto rightX = last->FindXPos();
+    if (!rightX) return Unmeasured(rightX.error());
+    const auto rightY = CalcNoteEnd(device, last->GetStave(), last->GetTick(), m_rightPitch);
+    if (!rightY) return Unmeasured(rightY.error());
+    return {*leftX, *leftY, *rightX, *rightY};
+}
+
+std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) const
+{
+    const auto ends = ScanNoteExtremes();
+    const win::Chord line = CalcBeamPos(device, ends.first, ends.last);
+    if (line.x1 == line.x2) return m_orientation == 1 ? std::max(line.y1, line.y2) : std::min(line.y1, line.y2);
+    if (tick > ends.last->GetTick()) {
+        tick = ends.last->GetTick();
+    } else if (tick < ends.first->GetTick()) {
+        tick = ends.first->GetTick();
+    }
+    if (m_context == nullptr || m_context->GetLayout() == nullptr) {
+        return std::unexpected(Error{1, "expected layout, but got nullptr"});
+    }
+    const auto found = m_context->GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
+    if (!found) return std::unexpected(found.error());
+    const int x = std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
+    return RoundHalfAwayFromZero(line.y1 + static_cast<double>(line.y2 - line.y1) * (x - line.x1) /
+                                               (line.x2 - line.x1));
+}
+
+std::vector<std::shared_ptr<IDisplayable>> Beam::CreateDisplayObjects(OutputDeviceType device)
+{
+    if (m_notes.empty() || m_context == nullptr || m_context->GetLayout() == nullptr) return {};
+    const auto ends = ScanNoteExtremes();
+    if (!ends.first || !ends.last || !ends.highest || !ends.lowest) return {};
+    const auto stave = ends.first->GetStave();
+    if (!stave || !IsShownOn(*stave, device)) return {};
+
+    const int headWidth = m_context->GetHeadWidth();
+    const int offsetSize = ends.first->GetGraceType() == 1 ? headWidth / 4 : headWidth / 2;
+    const int offset = m_orientation != 0 ? offsetSize : -offsetSize;
+
+    if (const PageDetails* pages = m_context->GetPageDetails()) {
+        const PageDetails::Page page = pages->GetPage(m_context->GetCurrentPage());
+        const auto onPage = [&page](Tick tick) { return tick >= page.startTick && tick <= page.endTick; };
+        if (!onPage(ends.first->GetTick()) || !onPage(ends.last->GetTick())) return {};
+    }
+    const auto lowestY = ends.lowest->FindPos(device);
+    if (!lowestY) return {};
+
+    const win::Chord line = CalcBeamPos(device, ends.first, ends.last);
+    int top = std::min(line.y1, line.y2);
+    int bottom = *lowestY;
+    if (m_orientation != 1) {
+        const auto highestY = ends.highest->FindPos(device);
+        if (!highestY) {
+            QS_LOG(error) << fmt::format("{}", highestY.error().text);
+            return {};
+        }
+        top = *highestY;
+        bottom = std::max(line.y1, line.y2);
+    }
+
+    const int gap = m_context->GetLineGap();
+    const auto ruler = m_context->GetLayout()->GetRulerForTick(ends.first->GetTick());
+    const auto self = std::static_pointer_cast<MusicObjectImpl>(shared_from_this());
+    std::vector<std::shared_ptr<IDisplayable>> objects;
+    objects.push_back(DisplayObjectFactory::Create({(line.x1 + line.x2) / 2 + offset, (line.y1 + line.y2) / 2},
+                                                   {line.x1 - 2 * gap, top - gap, line.x2 + 2 * gap, bottom + gap},
+                                                   self, DisplayObjectType::Beam, ruler, -1));
+    const bool oneChord =
+        ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust();
+    if (m_context->GetControlFlags()->selectBeamEnds && !oneChord) {
+        objects.push_back(DisplayObjectFactory::Create({line.x1 + offset, line.y1},
+                                                       {line.x1, line.y1, line.x1, line.y1}, self,
+                                                       DisplayObjectType::BeamLeft, ruler, -1));
+        objects.push_back(DisplayObjectFactory::Create({line.x2 + offset, line.y2},
+                                                       {line.x2, line.y2, line.x2, line.y2}, self,
+                                                       DisplayObjectType::BeamRight, ruler, -1));
+    }
+    return objects;
+}
+
+} // namespace qs

@@ -1,0 +1,175 @@
+// The note on the page: the display objects of its parts and the measures
+// that beams, ties and the page window ask of it.
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/trace.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/displayini.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/displaysettings.h"
+#include "qscore/display/gracenotescope.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/noteparts.h"
+#include "qscore/objects/stemlengths.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/shoulddelete.h"
+
+namespace qs {
+
+std::tuple<NoteType, Dot> Note::GetDisplayedNoteType() const
+{
+    return GetNoteTypeFromDuration(m_duration, DisplaySettings::DoubleDottedOf(m_context));
+}
+
+int Note::GetStemLength(DoubleDotted doubleDotted) const
+{
+    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const auto [type, dot] = GetNoteTypeFromDuration(m_duration, doubleDotted);
+    return StemLengths::Length(type, m_orientation == 1, gap);
+}
+
+std::expected<int, Error> Note::GetTailEnd(OutputDeviceType device, DoubleDotted doubleDotted) const
+{
+    if (const auto beam = std::dynamic_pointer_cast<Beam>(GetBeam())) {
+        return beam->GetBeamYAt(device, GetTick());
+    }
+    const auto y = FindPos(device);
+    if (!y) return y;
+    return *y - GetStemLength(doubleDotted);
+}
+
+StemOrientation Note::GetStemOrientation() const
+{
+    const auto beam = std::dynamic_pointer_cast<Beam>(GetBeam());
+    const int orientation = beam ? beam->GetOrientation() : m_orientation;
+    return orientation == 1 ? StemOrientation::Up : StemOrientation::Down;
+}
+
+geom::Rect<int> Note::GetExtents() const
+{
+    const int g = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const auto [type, dot] = GetDisplayedNoteType();
+    geom::Rect<int> extents = GetStemOrientation() == StemOrientation::Up ? geom::Rect<int>{-g, -6 * g, 2 * g, 2 * g}
+                                                                          : geom::Rect<int>{-g, -2 * g, 2 * g, 6 * g};
+    if (!StemLengths::HasStem(type)) extents = {-3 * g / 2, -2 * g, 5 * g / 2, 2 * g};
+    switch (m_accidental) {
+    case SharpOrFlat::Flat:
+    case SharpOrFlat::Sharp:
+    case SharpOrFlat::Natural:
+        extents.left -= 2 * g;
+        extents.right += 2 * g;
+        break;
+    case SharpOrFlat::DoubleFlat:
+    case SharpOrFlat::DoubleSharp:
+        extents.left -= 4 * g;
+        extents.right += 4 * g;
+        break;
+    default:
+        break;
+    }
+    if (dot == Dot::Double) extents.right += g;
+    return extents;
+}
+
+int Note::GetTailCount(DoubleDotted doubleDotted) const
+{
+    return StemLengths::TailCount(std::get<NoteType>(GetNoteTypeFromDuration(m_duration, doubleDotted)));
+}
+
+void Note::UpdateBeam(ITieable* leaveOut)
+{
+    for (const auto& connector : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft,
+                                  m_links.slurRight, m_links.tripletLeft, m_links.tripletRight}) {
+        if (connector && connector.get() != leaveOut) connector->NotifyRefresh();
+    }
+}
+
+// A note whose beam ends on another line leaves it there, and a beam left
+// with one note goes. Nothing of this is done while objects are moved in
+// bulk or undo is replaying, when the notes are only passing through.
+void Note::LeaveBeamSplitByLineBreak(const std::shared_ptr<Ruler>& ruler, ISong& song)
+{
+    if (m_context == nullptr || m_context->GetIsBulkMoving()) return;
+    if (m_undoManager->GetFlag()) return;
+    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    if (!beam) return;
+    const auto notes = beam->GetNotes();
+    if (notes.empty()) return;
+    const Layout* layout = m_context->GetLayout();
+    if (layout->GetRulerForTick(notes.back()->GetTick()) == ruler) return;
+
+    m_links.beam.reset();
+    beam->RemoveNote(SharedTieable());
+    const auto remaining = beam->GetNotes();
+    if (remaining.size() > 1) return;
+    for (const auto& note : remaining) note->ClearBeam();
+    song.DetachFromList(beam, ShouldDelete::Yes);
+}
+
+std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDeviceType device)
+{
+    QS_LOG(info) << "id " << GetId();
+    if (m_context == nullptr || m_context->GetLayout() == nullptr) return {};
+    const Layout& layout = *m_context->GetLayout();
+    const auto ruler = layout.GetRulerForTick(GetTick());
+    if (!ruler) return {};
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return {};
+    }
+    LeaveBeamSplitByLineBreak(ruler, *song);
+
+    const auto x = FindXPos();
+    const auto y = FindPos(device);
+    const auto stave = GetStave();
+    if (!x || !y || !stave) {
+        debug::Trace(__FILE__, "CreateDisplayObjects",
+                     fmt::format("{}{}", x ? "" : "x is not valid ", y ? "" : "y is not valid"), __LINE__);
+        return {};
+    }
+
+    const int fullGap = m_context->GetLineGap();
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(m_context);
+    const GraceNoteScope grace(nullptr, *m_context, m_graceType == 1);
+    const auto [type, dot] = GetNoteTypeFromDuration(m_duration, doubleDotted);
+
+    NoteParts::Input input;
+    input.centre = {*x, *y};
+    input.staveTop = layout.GetRulerTopForTick(GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
+    input.fullGap = fullGap;
+    input.gap = m_context->GetLineGap();
+    input.headWidth = m_context->GetHeadWidth();
+    input.type = type;
+    input.dot = dot;
+    input.headType = m_headType;
+    input.isHeadFlipped = m_isHeadFlipped;
+    input.stemUp = GetStemOrientation() == StemOrientation::Up;
+    input.ownStemUp = m_orientation == 1;
+    input.accidental = m_accidental;
+    input.accidentalOffset = m_accidentalOffset;
+    input.useDoubleSharpSymbol = m_context->GetControlFlags()->useDoubleSharpSymbol;
+    input.isBeamed = m_links.beam != nullptr;
+    input.isTailHidden = m_isTailHidden;
+    input.isGrace = m_graceType == 1;
+    input.stemLineThickness = DisplaySettings::Of(m_context).stemLineThickness;
+    input.accent = m_accent;
+    input.stemLength = GetStemLength(doubleDotted);
+    input.tailEnd = [this, device, doubleDotted] { return GetTailEnd(device, doubleDotted); };
+
+    std::vector<std::shared_ptr<IDisplayable>> objects;
+    const auto self = std::static_pointer_cast<MusicObjectImpl>(shared_from_this());
+    for (const NoteParts::Part& part : NoteParts::Place(input)) {
+        objects.push_back(DisplayObjectFactory::Create(part.position, part.rect, self, part.type, ruler, -1));
+    }
+    return objects;
+}
+
+} // namespace qs

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "notedrawingfixture.h"
+#include "qscore/display/displaynote.h"
+#include "qscore/layout/cursorpos.h"
+
+namespace qs {
+namespace {
+
+using T = DisplayObjectType;
+using Sign = test::NoteDrawingFixture::Sign;
+using Line = test::NoteDrawingFixture::Line;
+
+class DisplayNoteTest : public test::NoteDrawingFixture {};
+
+TEST_F(DisplayNoteTest, HeadsAreTheSignOfTheirValueLeftOfTheCentreOnTheBaselineBelow)
+{
+    struct Case {
+        Tick duration;
+        SymbolIndex sign;
+        int shiftLeft;
+    };
+    for (const Case& c : {Case{60, SymbolIndex::CROTCHETHEAD, 0}, Case{240, SymbolIndex::CROTCHETHEAD, 0},
+                          Case{480, SymbolIndex::MINIMHEAD, 0}, Case{960, SymbolIndex::SEMIBREVEHEAD, kGap / 4},
+                          Case{1920, SymbolIndex::BREVEHEAD, kGap / 2}}) {
+        SCOPED_TRACE(c.duration);
+        test::RecordingDc dc;
+        Part(MakeNote(c.duration), T::Note, {500, 300})->DrawObject(dc);
+        EXPECT_EQ(Signs(dc), (std::vector<Sign>{{c.sign, {500 - kHead / 2 - c.shiftLeft, 300 + kGap / 2}}}));
+    }
+    auto drum = MakeNote(960);
+    drum->SetHeadType(HeadType::Drum);
+    test::RecordingDc dc;
+    Part(drum, T::Note, {500, 300})->DrawObject(dc);
+    EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::DRUMHEAD, {487, 310}}}));
+}
+
+TEST_F(DisplayNoteTest, TheCrotchetHeadSettingServesEveryShortNoteButNotTheDragImage)
+{
+    ChangeFlags([](ControlFlags& flags) { flags.crotchetHead = SymbolIndex::DRUMHEAD; });
+    auto quaver = MakeNote(120);
+    test::RecordingDc dc;
+    Part(quaver, T::Note, {500, 300})->DrawObject(dc);
+    EXPECT_EQ(Signs(dc)[0].sign, SymbolIndex::DRUMHEAD);
+
+    test::RecordingDc drag;
+    CursorPos cursor;
+    cursor.pt = {500, 300};
+    cursor.coord.isValid = true;
+    Part(quaver, T::Note, {0, 0})->Drag(drag, DragMode{0}, cursor, T::Note);
+    EXPECT_EQ(Signs(drag)[0], (Sign{SymbolIndex::CROTCHETHEAD, {487, 310}}));
+}
+
+TEST_F(DisplayNoteTest, StemsHaveTheTrackColourOnScreenAndBlackOnPaper)
+{
+    auto note = MakeNote(240);
+    auto stem = Part(note, T::NoteStem, {510, 302}, {500, 230, 520, 302});
+    test::RecordingDc screen;
+    stem->DrawObject(screen);
+    // Inset by the pen's width at both ends so the round caps stay inside.
+    EXPECT_EQ(Lines(screen), (std::vector<Line>{{{510, 235}, {510, 297}, win::SolidPen(5, kRed)}}));
+
+    test::RecordingDc printer(platform::Technology::RasterPrinter);
+    stem->DrawObject(printer);
+    EXPECT_EQ(Lines(printer)[0].pen.colour, Colour{0});
+    EXPECT_EQ(printer.GetPen(), platform::Pen::Black());
+}
+
+TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
+{
+    auto grace = MakeNote(120);
+    grace->SetGraceType(1);
+    test::RecordingDc dc;
+    Part(grace, T::Note, {500, 300})->DrawObject(dc);
+    EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, {500 - kHead / 4, 300 + kGap / 4}}}));
+    EXPECT_EQ(env.context.GetLineGap(), kGap);
+    EXPECT_EQ(env.context.GetHeadWidth(), kHead);
+
+    const geom::Rect<int> stemRect{495, 260, 505, 300};
+    test::RecordingDc plain;
+    Part(grace, T::NoteStem, {500, 300}, stemRect)->DrawObject(plain);
+    EXPECT_EQ(Lines(plain).size(), 1U);
+
+    grace->SetPlayTickOffset(-10);
+    test::RecordingDc early;
+    Part(grace, T::NoteStem, {500, 300}, stemRect)->DrawObject(early);
+    ASSERT_EQ(Lines(early).size(), 2U);
+    // Up the stem from lower right to upper left... of the stem's box centre.
+    EXPECT_EQ(Lines(early)[1].from, (geom::Point<int>{505, 275}));
+    EXPECT_EQ(Lines(early)[1].to, (geom::Point<int>{495, 285}));
+}
+
+TEST_F(DisplayNoteTest, LedgerLinesAreBlackAndStepAwayFromTheStaveAtTheFullGap)
+{
+    auto grace = MakeNote(240);
+    grace->SetGraceType(1);
+    test::RecordingDc dc;
+    // Below the stave: anchored on the bottom line, reaching down to the head.
+    Part(grace, T::NoteLedgerLines, {500, 340}, {475, 340, 525, 405})->DrawObject(dc);
+    const auto below = Lines(dc);
+    ASSERT_EQ(below.size(), 3U);
+    EXPECT_EQ(below[0], (Line{{480, 360}, {520, 360}, win::SolidPen(5, Colour{0})}));
+    EXPECT_EQ(below[2].from.y, 400);
+
+    dc.ClearCalls();
+    Part(grace, T::NoteLedgerLines, {500, 260}, {475, 195, 525, 260})->DrawObject(dc);
+    const auto above = Lines(dc);
+    ASSERT_EQ(above.size(), 3U);
+    EXPECT_EQ(above[0].from.y, 240);
+    EXPECT_EQ(above[2].from.y, 200);
+}
+
+TEST_F(DisplayNoteTest, LedgerLinesWithoutALineGapDrawNothingAndEnd)
+{
+    env.context.SetLineGap(0);
+    test::RecordingDc dc;
+    Part(MakeNote(240), T::NoteLedgerLines, {500, 340}, {475, 340, 525, 405})->DrawObject(dc);
+    EXPECT_TRUE(Lines(dc).empty());
+}
+
+TEST_F(DisplayNoteTest, AccidentalsFollowTheirFlags)
+{
+    struct Case {
+        SharpOrFlat accidental;
+        bool doubleSharpSymbol;
+        SymbolIndex sign;
+    };
+    for (const Case& c : {Case{SharpOrFlat::Sharp, true, SymbolIndex::SHARP},
+                          Case{SharpOrFlat::DoubleFlat, true, SymbolIndex::FLAT},
+                          Case{SharpOrFlat::DoubleSharp, true, SymbolIndex::DOUBLESHARP},
+                          Case{SharpOrFlat::DoubleSharp, false, SymbolIndex::SHARP}}) {
+        ChangeFlags(c.doubleSharpSymbol ? +[](ControlFlags& f) { f.useDoubleSharpSymbol = true; }
+                                        : +[](ControlFlags& f) { f.useDoubleSharpSymbol = false; });
+        test::RecordingDc dc;
+        Part(MakeNote(240, c.accidental), T::NoteAccident, {480, 300})->DrawObject(dc);
+        EXPECT_EQ(Signs(dc), (std::vector<Sign>{{c.sign, {470, 310}}}));
+    }
+    auto hidden = MakeNote(240, SharpOrFlat::Sharp);
+    hidden->SetShowAccidental(false);
+    test::RecordingDc dc;
+    Part(hidden, T::NoteAccident, {480, 300})->DrawObject(dc);
+    EXPECT_TRUE(Signs(dc).empty());
+}
+
+TEST_F(DisplayNoteTest, StemAndTailRunFromTheHeadToTheTablesLength)
+{
+    auto quaver = MakeNote(120);
+    test::RecordingDc dc;
+    DisplayNote::DrawStemAndTail(*quaver, dc, {500, 300}, false);
+    // Pen W·0.16/2.6 = 1 wide, inset W·0.08/2.6 = 0 from the head's edge.
+    EXPECT_EQ(Lines(dc), (std::vector<Line>{{{513, 298}, {513, 230}, win::SolidPen(1, kRed)}}));
+    EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::QUAVERTAIL, {487, 310}}}));
+
+    quaver->SetOrientation(0);
+    dc.ClearCalls();
+    DisplayNote::DrawStemAndTail(*quaver, dc, {500, 300}, false);
+    EXPECT_EQ(Lines(dc)[0].from, (geom::Point<int>{487, 302}));
+    EXPECT_EQ(Lines(dc)[0].to, (geom::Point<int>{487, 380}));
+    EXPECT_EQ(Signs(dc)[0].sign, SymbolIndex::QUAVERTAIL_D);
+}
+
+TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)
+{
+    auto note = MakeNote(360, SharpOrFlat::DoubleFlat); // a dotted crotchet
+    note->SetAccent(Accent::Staccato);
+    auto part = Part(note, T::Note, {0, 0});
+    test::RecordingDc dc;
+    CursorPos cursor;
+    cursor.pt = {500, 300};
+    part->Drag(dc, DragMode{0}, cursor, T::Note);
+    EXPECT_TRUE(dc.Calls().empty());
+
+    cursor.coord.isValid = true;
+    part->Drag(dc, DragMode{0}, cursor, T::Note);
+    const geom::Point<int> h{487, 310};
+    EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, h},
+                                            {SymbolIndex::HEADDOT, h},
+                                            {SymbolIndex::FLAT, {h.x - kGap, h.y}},
+                                            {SymbolIndex::FLAT, {h.x - 2 * kGap, h.y}},
+                                            {SymbolIndex::STACCATO, {h.x, h.y + kGap}}}));
+    EXPECT_EQ(Lines(dc).size(), 1U);
+    // The device is as it was.
+    EXPECT_EQ(dc.GetFont(), LogFont{});
+}
+
+} // namespace
+} // namespace qs

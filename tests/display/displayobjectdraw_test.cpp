@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/display/displaybeam.h"
+#include "qscore/display/displaynote.h"
+#include "qscore/display/displayobject.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/song/track.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/testcontext.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::RecordingDc;
+using test::TestScoreObject;
+
+// Writes down what the display objects ask of it.
+class DrawnObject : public TestScoreObject {
+public:
+    using TestScoreObject::TestScoreObject;
+
+    struct DrawCall {
+        geom::Point<int> point;
+        // Not kept alive: the part keeps the object alive.
+        const IDisplayable* part;
+        Tick tick;
+        platform::Pen pen;
+    };
+
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) override
+    {
+        draws.push_back({point, part.get(), tick, dc.GetPen()});
+    }
+    void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType part) override { drags.push_back(part); }
+
+    void Hide() { m_isVisible = false; }
+
+    std::vector<DrawCall> draws;
+    std::vector<DisplayObjectType> drags;
+};
+
+constexpr Colour kRed{0x0000FF};
+
+class DisplayObjectDrawing : public ::testing::Test {
+protected:
+    std::shared_ptr<DrawnObject> Object(bool withTrack = true)
+    {
+        if (withTrack) {
+            m_track = MakeTrack(&env.context, {}, &env.notifier, env.context.GetUndoManager(), "t", 0, 0, "",
+                                static_cast<int>(kRed.value), 0, 100, SharpOrFlat{}, true, true, true, 0);
+        }
+        auto object = std::make_shared<DrawnObject>(&env.context, std::weak_ptr<ISong>{}, &env.notifier,
+                                                    env.context.GetUndoManager(),
+                                                    TestScoreObject::Place{0, 30, 0, m_track, {}});
+        return object;
+    }
+
+    static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<MusicObjectImpl>& object,
+                                               DisplayObjectType type = DisplayObjectType::Text)
+    {
+        return std::dynamic_pointer_cast<DisplayObject>(
+            DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480));
+    }
+
+    test::TestContext env;
+
+private:
+    std::shared_ptr<Track> m_track;
+};
+
+TEST_F(DisplayObjectDrawing, APlainPartIsPaintedByItsScoreObjectInTheTracksColour)
+{
+    auto object = Object();
+    auto part = Part(object);
+    RecordingDc dc;
+    part->DrawObject(dc);
+    ASSERT_EQ(object->draws.size(), 1U);
+    EXPECT_EQ(object->draws[0].point, (geom::Point<int>{100, 200}));
+    EXPECT_EQ(object->draws[0].part, part.get());
+    EXPECT_EQ(object->draws[0].tick, 480);
+    EXPECT_EQ(object->draws[0].pen.colour, kRed);
+    // Everything the colour needed is put back.
+    EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
+    EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
+    EXPECT_EQ(dc.GetTextColour(), Colour{0});
+}
+
+TEST_F(DisplayObjectDrawing, PaperIsBlackWhenAllColoursPrintBlackAndTheScreenKeepsTheColour)
+{
+    auto part = Part(Object());
+    RecordingDc screen;
+    RecordingDc printer(platform::Technology::RasterPrinter);
+    RecordingDc metafile(platform::Technology::Metafile);
+    EXPECT_EQ(part->PartColour(screen), kRed);
+    EXPECT_EQ(part->PartColour(printer), Colour{0});
+    EXPECT_EQ(part->PartColour(metafile), Colour{0});
+
+    auto flags = std::make_shared<ControlFlags>(*env.context.GetControlFlags());
+    flags->allColoursToBlack = false;
+    env.context.SetControlFlags(flags);
+    EXPECT_EQ(part->PartColour(printer), kRed);
+}
+
+TEST_F(DisplayObjectDrawing, HiddenObjectsDrawNothingAndTracklessOnesUseTheDevicesColours)
+{
+    auto trackless = Object(false);
+    RecordingDc dc;
+    dc.SelectPen(platform::Pen{platform::PenStyle::Solid, 3, Colour{0x123456}});
+    dc.ClearCalls();
+    Part(trackless)->DrawObject(dc);
+    ASSERT_EQ(trackless->draws.size(), 1U);
+    EXPECT_EQ(trackless->draws[0].pen.colour, Colour{0x123456});
+    EXPECT_TRUE(dc.Calls().empty());
+
+    auto hidden = Object();
+    hidden->Hide();
+    Part(hidden)->DrawObject(dc);
+    EXPECT_TRUE(hidden->draws.empty());
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST_F(DisplayObjectDrawing, ExtentsAnswerToTheirBandsBitAndNameTheType)
+{
+    struct Case {
+        DisplayObjectType type;
+        int bit;
+        const char* name;
+    };
+    for (const Case& c : {Case{DisplayObjectType::Note, 1, "Note"}, Case{DisplayObjectType::TieLeft, 4, "TieLeft"},
+                          Case{DisplayObjectType::RegionEnd, 4, "RegionEnd"},
+                          Case{DisplayObjectType::StaveBar, 2, "StaveBar"}}) {
+        SCOPED_TRACE(c.name);
+        auto part = Part(Object(), c.type);
+        RecordingDc dc;
+        part->DrawExtents(dc, 7 & ~c.bit);
+        EXPECT_TRUE(dc.CallsNamed("Rectangle").empty());
+        part->DrawExtents(dc, c.bit);
+        ASSERT_EQ(dc.CallsNamed("Rectangle").size(), 1U);
+        EXPECT_EQ(dc.CallsNamed("Rectangle")[0].points, (std::vector<geom::Point<int>>{{80, 180}, {120, 220}}));
+        EXPECT_EQ(dc.CallsNamed("Rectangle")[0].state.brush, platform::Brush::Null());
+        ASSERT_EQ(dc.CallsNamed("TextOut").size(), 1U);
+        EXPECT_EQ(dc.CallsNamed("TextOut")[0].text, c.name);
+        EXPECT_EQ(dc.CallsNamed("TextOut")[0].points[0], (geom::Point<int>{80, 180}));
+        EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
+        EXPECT_EQ(dc.GetBkMode(), platform::BkMode::Opaque);
+    }
+}
+
+TEST_F(DisplayObjectDrawing, DragReachesTheScoreObjectOnlyForAValidPlace)
+{
+    auto object = Object();
+    auto part = Part(object, DisplayObjectType::Text);
+    RecordingDc dc;
+    CursorPos cursor;
+    part->Drag(dc, DragMode{0}, cursor, DisplayObjectType::Text);
+    EXPECT_TRUE(object->drags.empty());
+    cursor.coord.isValid = true;
+    part->Drag(dc, DragMode{0}, cursor, DisplayObjectType::Text);
+    EXPECT_EQ(object->drags, (std::vector<DisplayObjectType>{DisplayObjectType::Text}));
+}
+
+TEST_F(DisplayObjectDrawing, FactoryMakesTheClassOfNotesAndBeams)
+{
+    auto object = Object();
+    EXPECT_NE(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::NoteStem)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DisplayBeam>(Part(object, DisplayObjectType::BeamLeft)), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::Text)), nullptr);
+}
+
+} // namespace
+} // namespace qs
