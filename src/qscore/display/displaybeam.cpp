@@ -11,6 +11,7 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/displayini.h"
+#include "qscore/display/beambars.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
@@ -132,39 +133,14 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const win
     const int headWidth = context.GetHeadWidth();
     const int orientation = beam.GetOrientation();
     const Colour colour = PartColour(dc);
-    const auto bars = [&](int count, int fromX, int toX) {
-        win::DrawBeamLines(dc, count, line, fromX, toX, orientation, colour, gap, headWidth);
-    };
-    const auto stubLength = [gap](const StemGroup& from, const StemGroup& to) {
-        return std::min(3 * gap / 2, (to.x - from.x) / 2);
-    };
-
-    int shared = 0;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const StemGroup& group = groups[i];
+    std::vector<BeamBars::Stem> stems;
+    for (const StemGroup& group : groups) {
         win::DrawBeamStem(dc, orientation, line, group.x, group.endY, colour, gap, headWidth,
                           DisplaySettings::Of(&context).stemLineThickness);
-        if (i == 0) continue;
-        const StemGroup& previous = groups[i - 1];
-        if (previous.tails > shared && !previous.note->IsTailHidden()) {
-            const int s = stubLength(previous, group);
-            // The first stem counts as standing on the beat.
-            const Tick tick = i == 1 ? 0 : previous.tick;
-            const Tick duration = i == 1 ? 0 : previous.duration;
-            if (tick < 1 || duration < 1 || tick % (2 * duration) == 0) {
-                bars(previous.tails, previous.x, previous.x + s);
-            } else if (group.tails <= shared) {
-                bars(previous.tails, previous.x - s, previous.x);
-            }
-        }
-        shared = std::min(previous.tails, group.tails);
-        bars(shared, previous.x, group.x);
+        stems.push_back({group.x, group.tails, group.tick, group.duration, group.note->IsTailHidden()});
     }
-    if (groups.size() < 2) return;
-    const StemGroup& last = groups.back();
-    if (last.tails > shared && !last.note->IsTailHidden()) {
-        const int s = stubLength(groups[groups.size() - 2], last);
-        bars(last.tails, last.x - s, last.x);
+    for (const BeamBars::Run& run : BeamBars::Plan(stems, gap)) {
+        win::DrawBeamLines(dc, run.count, line, run.fromX, run.toX, orientation, colour, gap, headWidth);
     }
 }
 

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "markingsfixture.h"
+#include "qscore/markings/beam.h"
+
+namespace qs {
+namespace {
+
+class BeamDisplayTest : public test::MarkingsFixture {
+protected:
+    std::shared_ptr<Beam> MakeBeam()
+    {
+        return std::make_shared<Beam>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, 0, 0, 1);
+    }
+    // With no line laid out the layout answers -1 for the line's top.
+    int MiddleLine(const Stave& on) const
+    {
+        return -1 + on.GetScreenOffset() + context.GetLineGap() * (on.GetSpaceAbove() + 2);
+    }
+};
+
+TEST_F(BeamDisplayTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
+{
+    auto alto = AddStave("Alto", 2);
+    AddClef(alto, 0, ClefType::Alto);
+    auto beam = MakeBeam();
+    struct Case {
+        int gap;
+        int pitch;
+        int offset;
+    };
+    // Middle C is on the alto clef's middle line; one step is half a gap,
+    // the division truncating towards zero.
+    for (const Case& c : {Case{40, 35, 0}, Case{40, 36, -20}, Case{40, 33, 40}, Case{10, 36, -5}, Case{9, 36, -4},
+                          Case{9, 34, 4}}) {
+        context.SetLineGap(c.gap);
+        const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, alto, 0, c.pitch);
+        ASSERT_TRUE(y) << y.error().text;
+        EXPECT_EQ(*y, MiddleLine(*alto) + c.offset) << c.gap << " " << c.pitch;
+    }
+    // The treble clef has middle C three gaps below its middle line.
+    context.SetLineGap(40);
+    EXPECT_EQ(*beam->CalcNoteEnd(OutputDeviceType::Printer, stave, 0, 35), MiddleLine(*stave) + 120);
+}
+
+TEST_F(BeamDisplayTest, ABeamWithoutNotesOrSongMeasuresNothing)
+{
+    auto beam = MakeBeam();
+    EXPECT_EQ(beam->CalcBeamPos(OutputDeviceType::Screen, nullptr, nullptr), win::Chord{});
+    EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_EQ(beam->GetBeamYAt(OutputDeviceType::Screen, 0), 0);
+
+    auto lost = MakeStave(&context, std::weak_ptr<ISong>{}, &notifier, &undoManager, "Lost", 9);
+    const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, lost, 0, 35);
+    ASSERT_FALSE(y);
+    EXPECT_EQ(y.error(), (Error{1, "unable to lock song"}));
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/imagedc.h"
+#include "platform/qt/qtfontregistry.h"
+#include "qscore/context/config.h"
+#include "qscore/display/displayobject.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/pagefonts.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/noteparts.h"
+#include "qscore/objects/stemlengths.h"
+#include "qscore/song/song.h"
+#include "qscore/song/undomanager.h"
+#include "qswindows/basedevicecontext.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+constexpr int kGap = 100;           // logical units
+constexpr int kHead = 13 * kGap / 10;
+constexpr int kTop = 3 * kGap;      // the stave's top line
+constexpr int kMiddle = kTop + 2 * kGap;
+constexpr int kResolution = 200;
+constexpr int kLogicalPerInch = 1270;
+
+std::filesystem::path BuildDir()
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
+{
+    const auto device = [](int v) { return v * kResolution / kLogicalPerInch; };
+    const QRect area(QPoint(device(logical.left), device(logical.top)),
+                     QPoint(device(logical.right), device(logical.bottom)));
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++count;
+    return count;
+}
+
+// A few notes laid out and drawn as the page draws them, on a stave of their
+// own, kept as a picture for a person to look at.
+class NoteDrawingOnImage : public ::testing::Test {
+protected:
+    struct Shown {
+        NotePitch pitch;
+        Tick duration;
+        SharpOrFlat accidental;
+        int orientation;
+        Accent accent;
+    };
+
+    NoteDrawingOnImage()
+    {
+        env.context.SetLineGap(kGap);
+        env.context.SetHeadWidth(kHead);
+        env.context.SetSong(song);
+        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
+            const auto id = registry.AddPrivateFont(BuildDir() / "fonts" / file);
+            EXPECT_TRUE(id) << id.error().text;
+            if (id) fonts.push_back(*id);
+        }
+    }
+    ~NoteDrawingOnImage() override
+    {
+        env.context.SetSong(nullptr);
+        for (const int id : fonts) registry.RemovePrivateFont(id);
+    }
+
+    static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
+
+    std::vector<std::shared_ptr<IDisplayable>> Parts(const Shown& shown, int x)
+    {
+        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           std::weak_ptr<Stave>{}, 0, shown.pitch, shown.accidental, shown.duration);
+        note->SetOrientation(shown.orientation);
+        note->SetAccent(shown.accent);
+        const auto [type, dot] = note->GetDisplayedNoteType();
+        NoteParts::Input input;
+        input.centre = {x, YOf(shown.pitch)};
+        input.staveTop = kTop;
+        input.fullGap = input.gap = kGap;
+        input.headWidth = kHead;
+        input.type = type;
+        input.dot = dot;
+        input.stemUp = input.ownStemUp = shown.orientation == 1;
+        input.accidental = shown.accidental;
+        input.accent = shown.accent;
+        input.stemLength = note->GetStemLength(DoubleDotted::Yes);
+        input.tailEnd = [&input] { return std::expected<int, Error>{input.centre.y - input.stemLength}; };
+        std::vector<std::shared_ptr<IDisplayable>> parts;
+        for (const auto& part : NoteParts::Place(input)) {
+            parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, note, part.type, nullptr, -1));
+        }
+        return parts;
+    }
+
+    test::TestContext env;
+    UndoManager undoManager;
+    Config config{&env.notifier};
+    std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
+    platform::qt::QtFontRegistry registry;
+    std::vector<int> fonts;
+};
+
+TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
+{
+    const std::vector<Shown> notes{
+        {35, 240, SharpOrFlat::None, 1, Accent::None},         // crotchet on the middle line, stem up
+        {37, 120, SharpOrFlat::Sharp, 0, Accent::None},        // quaver, sharp, stem down
+        {44, 720, SharpOrFlat::None, 0, Accent::Staccato},     // dotted minim above the stave
+        {28, 960, SharpOrFlat::Flat, 1, Accent::None},         // semibreve on the bottom line, flat
+        {26, 60, SharpOrFlat::DoubleSharp, 1, Accent::None},   // semiquaver below the stave
+    };
+    constexpr int kCell = 5 * kGap;
+    const int width = static_cast<int>(notes.size()) * kCell + kCell;
+    const int height = 10 * kGap;
+    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        platform::qt::ImageDc dc(image, {kResolution, kResolution});
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
+        dc.SetViewportExt({kResolution, kResolution});
+        for (int line = 0; line < 5; ++line) {
+            dc.MoveTo({0, kTop + line * kGap});
+            dc.LineTo({width, kTop + line * kGap});
+        }
+        const win::BaseDeviceContext scope =
+            win::make_basedevicecontext(&dc, PageFonts::Music(env.context), OutputDeviceType::Screen);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            for (const auto& part : Parts(notes[i], kCell * static_cast<int>(i + 1))) {
+                dynamic_cast<IDrawable&>(*part).DrawObject(dc);
+            }
+        }
+    }
+    std::filesystem::create_directories(BuildDir() / "shown");
+    EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "notes.png").string())));
+
+    const auto headBox = [](int x, NotePitch pitch) {
+        return geom::Rect<int>{x - kHead / 3, YOf(pitch) - kGap / 3, x + kHead / 3, YOf(pitch) + kGap / 3};
+    };
+    // Every filled head darkens the middle of its place, away from the lines.
+    EXPECT_GT(DarkPixels(image, headBox(kCell, 35)), 40);
+    EXPECT_GT(DarkPixels(image, headBox(2 * kCell, 37)), 40);
+    EXPECT_GT(DarkPixels(image, headBox(5 * kCell, 26)), 40);
+    // The up stem stands right of its head, the down stem left of its own;
+    // looked for in the spaces between the stave's lines.
+    const auto space = [](int line) { return std::pair{kTop + line * kGap + 15, kTop + (line + 1) * kGap - 15}; };
+    const auto [above, belowTop] = space(0);
+    EXPECT_GT(DarkPixels(image, {kCell + kHead / 4, above, kCell + kHead, belowTop}), 10);
+    EXPECT_EQ(DarkPixels(image, {kCell - kHead, above, kCell - kHead / 4, belowTop}), 0);
+    const auto [lower, lowerEnd] = space(2);
+    EXPECT_GT(DarkPixels(image, {2 * kCell - kHead, lower, 2 * kCell - kHead / 4, lowerEnd}), 10);
+    // A ledger line a gap above the stave for the high note, beside its stem.
+    EXPECT_GT(DarkPixels(image, {3 * kCell, kTop - kGap - 10, 3 * kCell + kGap, kTop - kGap + 10}), 10);
+    EXPECT_EQ(DarkPixels(image, {kCell - kGap, kTop - kGap - 10, kCell, kTop - kGap + 10}), 0);
+}
+
+} // namespace
+} // namespace qs
