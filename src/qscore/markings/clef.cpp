@@ -169,15 +169,4 @@ geom::Rect<int> Clef::GetExtents() const
     return {0, -4 * gap, 4 * gap, 4 * gap};
 }
 
-// Stand-in until the page layout can place markings and the display-object
-// factory exists: a clef makes no display objects yet.
-std::vector<std::shared_ptr<IDisplayable>> Clef::CreateDisplayObjects(OutputDeviceType)
-{
-    return {};
-}
-
-// Stand-in for the display list's redisplay of one object: the page rebuild
-// that every clef change triggers redraws it.
-void Clef::ReDisplay() {}
-
 } // namespace qs

@@ -42,7 +42,19 @@ public:
     void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                 const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // The x of the line's clef mark at the tick, without the horizontal adjustment.
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
+    // The y of its stave's middle line on the line that holds its tick.
+    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
+    // One part, drawn at the clef's own size.
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    // The sign at normal size at the part's position: the copy repeated at the
+    // start of a line.
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
+    // The sign at scalePercent of the normal size, its bottom line two scaled
+    // line gaps below p. Nothing for a damaged clef type.
+    void DrawAtScale(platform::Dc& dc, geom::Point<int> p) const;
     void ReDisplay() override;
 
     [[nodiscard]] ClefType GetClefType() const { return m_clef; }

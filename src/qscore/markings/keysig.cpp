@@ -253,7 +253,7 @@ geom::Rect<int> KeySig::GetExtents() const
     return {-(gap / 2), -4 * gap, -(gap / 2) + gap * (count + 1), 4 * gap};
 }
 
-std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTick) const
+std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTick, bool cancelPrevious) const
 {
     const auto song = m_song.lock();
     if (!song) {
@@ -263,7 +263,7 @@ std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTi
     const ClefType clef = ClefForDrawing(*song, drawingTick);
     const int gap = LineGap();
     std::vector<PlacedGlyph> glyphs;
-    if (const auto previous = KeySigToCancel(*song)) {
+    if (const auto previous = cancelPrevious ? KeySigToCancel(*song) : nullptr) {
         glyphs = KeySigGlyphs::Naturals(m_key.type, previous->m_key.type, clef, p, gap);
         p.x += gap * static_cast<int>(glyphs.size());
     }
@@ -271,20 +271,5 @@ std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTi
     glyphs.insert(glyphs.end(), accidentals.begin(), accidentals.end());
     return glyphs;
 }
-
-// Stand-in until the page layout can place markings and the display-object
-// factory exists: a key signature makes no display objects yet.
-std::vector<std::shared_ptr<IDisplayable>> KeySig::CreateDisplayObjects(OutputDeviceType)
-{
-    return {};
-}
-
-// Stand-in until the page window can paint music signs: the signs are worked
-// out by GlyphsToDraw, and nothing is painted yet.
-void KeySig::Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) {}
-
-// Stand-in for the display list's redisplay of one object: the page rebuild
-// that every key-signature change triggers redraws it.
-void KeySig::ReDisplay() {}
 
 } // namespace qs

@@ -53,9 +53,12 @@ public:
     void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                 const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // The y of its stave's middle line on the line that holds its tick.
+    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
     void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
               Tick tick) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     void ReDisplay() override;
 
     // Sharps or flats of the key, at most seven.
@@ -67,10 +70,12 @@ public:
     // Records an undo copy and announces the change; a type outside 1 to 15 is stored as C major.
     void SetKeySig(const KeySigDetails& key);
 
-    // The naturals (when cancelling is on and a key signature is in force just
-    // before this one) and then the accidentals, painted from p; drawingTick
-    // chooses the clef, -1 meaning this key signature's own tick.
-    [[nodiscard]] std::vector<PlacedGlyph> GlyphsToDraw(geom::Point<int> p, Tick drawingTick) const;
+    // The naturals (when cancelling is on, asked for, and a key signature is
+    // in force just before this one) and then the accidentals, painted from p;
+    // drawingTick chooses the clef, -1 meaning this key signature's own tick.
+    // The copy repeated at the start of a line cancels nothing.
+    [[nodiscard]] std::vector<PlacedGlyph> GlyphsToDraw(geom::Point<int> p, Tick drawingTick,
+                                                        bool cancelPrevious = true) const;
 
 private:
     // The key signature that this one cancels, when cancelling is on.

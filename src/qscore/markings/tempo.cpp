@@ -133,14 +133,4 @@ geom::Rect<int> Tempo::GetExtents() const
     return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
 }
 
-// Stand-in until the page layout can place markings and the display-object
-// factory exists: a tempo makes no display objects yet.
-std::vector<std::shared_ptr<IDisplayable>> Tempo::CreateDisplayObjects(OutputDeviceType)
-{
-    return {};
-}
-
-// Stand-in for the display list's redisplay of one object, which is not built yet.
-void Tempo::ReDisplay() {}
-
 } // namespace qs

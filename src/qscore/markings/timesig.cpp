@@ -187,13 +187,7 @@ geom::Rect<int> TimeSig::GetExtents() const
     return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }
 
-// Stand-in until the page layout can place markings and the display-object
-// factory exists: a time signature makes no display objects yet.
-std::vector<std::shared_ptr<IDisplayable>> TimeSig::CreateDisplayObjects(OutputDeviceType)
-{
-    return {};
-}
-
+// Every change to a time signature lays the page out again, which redraws it.
 void TimeSig::ReDisplay() {}
 
 } // namespace qs

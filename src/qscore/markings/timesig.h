@@ -51,7 +51,12 @@ public:
     void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                 const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // The first shown stave of the line gets the selectable copy, every
+    // further stave a copy that is drawn only.
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     void ReDisplay() override;
 
     [[nodiscard]] int GetNumerator() const { return m_numerator; }

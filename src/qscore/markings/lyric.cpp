@@ -1,0 +1,68 @@
+#include "qscore/markings/lyric.h"
+
+#include "qscore/layout/pitchtype.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kNoteListType = 1;
+constexpr int kLyricClassNumber = 290;
+
+} // namespace
+
+Lyric::Lyric(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+             const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
+             const SharedFont& font, int alignment)
+    : LyricImpl(context, song, notifier, undoManager, track, stave, tick, pitch, xAdjust, text, font, alignment,
+                ObjectType::Lyric)
+{
+}
+
+int Lyric::GetListType() const
+{
+    return kNoteListType;
+}
+
+int Lyric::GetClassNumber() const
+{
+    return kLyricClassNumber;
+}
+
+std::string Lyric::GetTypeName() const
+{
+    return "Lyric";
+}
+
+PitchType Lyric::GetGroup() const
+{
+    return PitchType::StavePosition;
+}
+
+DisplayObjectType Lyric::GetDisplayObjectType() const
+{
+    return DisplayObjectType::Lyric;
+}
+
+std::vector<int> Lyric::GetHitParts() const
+{
+    return {1, 10, 15};
+}
+
+std::shared_ptr<IUndoable> Lyric::CloneForUndo() const
+{
+    return std::make_shared<Lyric>(*this);
+}
+
+void Lyric::BuildUndoObject()
+{
+    SaveUndoCopy("attempting to lock song");
+}
+
+void Lyric::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const Lyric*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+} // namespace qs

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/markings/clef.h"
+#include "testsupport/logcapture.h"
+#include "markingdisplayfixture.h"
+
+namespace qs::test {
+namespace {
+
+using ClefDisplayTest = MarkingDisplayFixture;
+
+TEST_F(ClefDisplayTest, OnePartAtTheLinesClefMarkOnItsStavesMiddleLine)
+{
+    const auto clef = AddClef(middle, 0, ClefType::Bass, 80);
+    const auto parts = clef->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1u);
+    const int y = MiddleLineOf(*middle);
+    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Clef);
+    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{kClefX, y}));
+    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{kClefX, y - 4 * kLineGap, kClefX + 4 * kLineGap, y + 4 * kLineGap}));
+    EXPECT_EQ(parts[0]->GetRuler(), line);
+    EXPECT_EQ(parts[0]->GetTick(), -1);
+}
+
+TEST_F(ClefDisplayTest, APlaceThatCannotBeFoundGivesNoPartAndATraceOfWhatFailed)
+{
+    middle->SetPrintable(false);
+    const auto unprinted = AddClef(middle, 0, ClefType::Bass);
+    const auto nowhere = AddClef(middle, 9600, ClefType::Bass);
+    LogCapture log;
+    EXPECT_TRUE(unprinted->CreateDisplayObjects(OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(log.Contains("y is not valid"));
+    EXPECT_TRUE(nowhere->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(log.Contains("x is not valid y is not valid"));
+}
+
+TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
+{
+    struct Case {
+        ClefType type;
+        SymbolIndex sign;
+        const char* face;
+    };
+    for (const Case& c : {Case{ClefType::Drum, SymbolIndex::DRUMCLEF, "QSW Symbols"},
+                          Case{ClefType::Tenor, SymbolIndex::TENORCLEF, "QSW Symbols"},
+                          Case{ClefType::BarberShopBass, SymbolIndex::BarberShopBassClef, "RU3 Symbols2"}}) {
+        const auto clef = std::make_shared<Clef>(&context, song, &notifier, &undoManager, stave, 0, c.type, 100);
+        const auto copy = DisplayObjectFactory::Create({190, 1160}, {}, clef, DisplayObjectType::SupRegion, line, 0);
+        dc.ClearCalls();
+        clef->Draw(dc, {1, 1}, copy, 0);
+        const auto texts = Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, SignText(c.sign));
+        EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{190, 1160}));
+        EXPECT_EQ(texts[0].state.font.FaceName(), c.face);
+        EXPECT_EQ(texts[0].state.font.height, MusicFont(kLineGap).height);
+    }
+
+    dc.ClearCalls();
+    const auto damaged =
+        std::make_shared<Clef>(&context, song, &notifier, &undoManager, stave, 0, static_cast<ClefType>(9), 100);
+    damaged->Draw(dc, {190, 1160}, nullptr, 0);
+    damaged->DrawAtScale(dc, {190, 1160});
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
+{
+    const auto clef = AddClef(middle, 480, ClefType::Treble, 50);
+    const LogFont before = dc.GetFont();
+    clef->DrawAtScale(dc, {700, 2000});
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    const int scaledGap = kLineGap / 2;
+    EXPECT_EQ(texts[0].state.font, MusicFont(scaledGap));
+    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{700, 2000 + 2 * scaledGap}));
+    EXPECT_EQ(dc.GetFont(), before);
+    EXPECT_EQ(context.GetLineGap(), kLineGap);
+
+    // Sizes only a damaged file can hold are drawn at the nearest allowed one.
+    for (const auto& [stored, drawnGap] : {std::pair{0, kLineGap / 10}, {-50, kLineGap / 10}, {100000, 2 * kLineGap}}) {
+        const auto damaged =
+            std::make_shared<Clef>(&context, song, &notifier, &undoManager, stave, 0, ClefType::Treble, stored);
+        dc.ClearCalls();
+        damaged->DrawAtScale(dc, {700, 2000});
+        ASSERT_EQ(Texts().size(), 1u);
+        EXPECT_EQ(Texts()[0].state.font, MusicFont(drawnGap)) << stored;
+    }
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscleancore/fontsymbolmap.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qswindows/scaledfont.h"
+#include "qswindows/symboltext.h"
+#include "testsupport/recordingdc.h"
+#include "markingsfixture.h"
+
+namespace qs::test {
+
+// A laid-out line of music for the markings to stand on: three staves, a
+// line from tick 0 to 1920 whose clef, key-signature and time-signature marks
+// sit at tick 0, and a device context that writes down what is drawn.
+class MarkingDisplayFixture : public MarkingsFixture {
+protected:
+    static constexpr int kTop = 1000;
+    static constexpr int kClefX = 150;
+    static constexpr int kKeySigX = 300;
+    static constexpr int kTimeSigX = 500;
+
+    MarkingDisplayFixture()
+    {
+        middle = AddStave("Middle", 2);
+        lower = AddStave("Lower", 3);
+        middle->SetScreenOffset(400);
+        lower->SetScreenOffset(800);
+        line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 1600, stave, lower);
+        line->SetStartTick(0);
+        line->SetEndTick(1920);
+        for (const RuleMark& mark : {RuleMark{RuleMarkType::Bar, 100, 0}, RuleMark{RuleMarkType::Clef, kClefX, 0},
+                                     RuleMark{RuleMarkType::KeySig, kKeySigX, 0},
+                                     RuleMark{RuleMarkType::TimeSig, kTimeSigX, 0},
+                                     RuleMark{RuleMarkType::Division, 700, 0}, RuleMark{RuleMarkType::Bar, 1500, 960},
+                                     RuleMark{RuleMarkType::Bar, 2300, 1920}}) {
+            line->AddRuleMark(mark);
+        }
+        context.GetLayout()->InsertRuler(line);
+    }
+
+    [[nodiscard]] int MiddleLineOf(const Stave& on) const
+    {
+        return kTop + kLineGap * (on.GetSpaceAbove() + 2) + on.GetScreenOffset();
+    }
+
+    [[nodiscard]] static LogFont MusicFont(int lineGap) { return win::CreateScaledFont(1.0, "QSW Symbols", lineGap); }
+
+    [[nodiscard]] static std::string SignText(SymbolIndex symbol)
+    {
+        return win::SymbolText(FontSymbolMap::Lookup(symbol).index);
+    }
+
+    // The texts drawn, with where and in which font.
+    [[nodiscard]] std::vector<DcCall> Texts() const { return dc.CallsNamed("TextOut"); }
+
+    std::shared_ptr<Stave> middle;
+    std::shared_ptr<Stave> lower;
+    std::shared_ptr<Ruler> line;
+    RecordingDc dc;
+};
+
+} // namespace qs::test
