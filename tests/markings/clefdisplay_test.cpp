@@ -4,6 +4,7 @@
 
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/idrawable.h"
 #include "qscore/markings/clef.h"
 #include "testsupport/logcapture.h"
 #include "markingdisplayfixture.h"
@@ -90,6 +91,38 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
         ASSERT_EQ(Texts().size(), 1u);
         EXPECT_EQ(Texts()[0].state.font, MusicFont(drawnGap)) << stored;
     }
+}
+
+TEST_F(ClefDisplayTest, ItsPartPaintsAtTheClefsSizeAndDragsTheClefsBox)
+{
+    const auto clef = AddClef(middle, 0, ClefType::Bass, 80);
+    const auto parts = clef->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1u);
+    auto* part = dynamic_cast<IDrawable*>(parts[0].get());
+    ASSERT_NE(part, nullptr);
+
+    part->DrawObject(dc);
+    ASSERT_EQ(Texts().size(), 1u);
+    const int scaledGap = kLineGap * 80 / 100;
+    EXPECT_EQ(Texts()[0].text, SignText(SymbolIndex::BASSCLEF));
+    EXPECT_EQ(Texts()[0].state.font, MusicFont(scaledGap));
+    EXPECT_EQ(Texts()[0].points.at(0), (geom::Point<int>{kClefX, MiddleLineOf(*middle) + 2 * scaledGap}));
+
+    dc.ClearCalls();
+    CursorPos cursor = DropAt(480, lower);
+    cursor.pt = {900, 1700};
+    part->Drag(dc, DragMode{}, cursor, DisplayObjectType::Clef);
+    part->FastDrag(dc, DragMode{}, cursor, DisplayObjectType::Clef);
+    const std::vector<geom::Point<int>> box{{900, 1700 - 4 * kLineGap}, {900 + 4 * kLineGap, 1700 + 4 * kLineGap}};
+    const auto outlines = dc.CallsNamed("Rectangle");
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_EQ(outlines[0].points, box);
+    EXPECT_EQ(outlines[1].points, box);
+
+    dc.ClearCalls();
+    cursor.coord.isValid = false;
+    part->Drag(dc, DragMode{}, cursor, DisplayObjectType::Clef);
+    EXPECT_TRUE(dc.Calls().empty());
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "qscleancore/fontsymbolmap.h"
+#include "qscore/display/pagefonts.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/markingdrawing.h"
-#include "qswindows/scaledfont.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
 #include "markingsfixture.h"
@@ -49,7 +49,10 @@ protected:
         return kTop + kLineGap * (on.GetSpaceAbove() + 2) + on.GetScreenOffset();
     }
 
-    [[nodiscard]] static LogFont MusicFont(int lineGap) { return win::CreateScaledFont(1.0, "QSW Symbols", lineGap); }
+    [[nodiscard]] static LogFont MusicFont(int lineGap)
+    {
+        return PageFonts::MakeSymbolLogFont("QSW Symbols", PageFonts::SymbolHeight(lineGap));
+    }
 
     [[nodiscard]] static std::string SignText(SymbolIndex symbol)
     {

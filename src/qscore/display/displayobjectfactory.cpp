@@ -1,6 +1,7 @@
 #include "qscore/display/displayobjectfactory.h"
 
 #include "qscore/display/displaybeam.h"
+#include "qscore/display/displayclef.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 
@@ -31,6 +32,7 @@ Maker MakerFor(DisplayClass displayClass)
     switch (displayClass) {
     case DisplayClass::Note: return &Make<DisplayNote>;
     case DisplayClass::Beam: return &Make<DisplayBeam>;
+    case DisplayClass::Clef: return &Make<DisplayClef>;
     default: return &Make<DisplayObject>;
     }
 }

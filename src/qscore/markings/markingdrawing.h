@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/logfont.h"
-#include "common/outputdevicetype.h"
 #include "platform/dc.h"
 #include "qswindows/basedevicecontext.h"
 
@@ -14,10 +13,6 @@ class MusicObjectImpl;
 
 // What the signatures, clefs and tempo marks share when they paint.
 namespace markingdrawing {
-
-// The kind of output a device context draws for: printers and metafiles by
-// their technology, everything else the screen.
-[[nodiscard]] OutputDeviceType OutputKindOf(const platform::Dc& dc);
 
 // The page's main music font made for a line gap.
 [[nodiscard]] LogFont MusicFontFor(const IQSContext* context, int lineGap);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "qscore/display/displayobject.h"
+
+namespace qs {
+
+// The part of a clef: drawn at the clef's own size, which clef changes inside
+// a line use to stand smaller than the clef at the start of a stave.
+class DisplayClef final : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+
+    void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    // The clef's box at the snapped point.
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // The same box as Drag: a clef is small enough to show whole.
+    void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+
+protected:
+    void DrawPart(platform::Dc& dc) override;
+};
+
+} // namespace qs
