@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/imagedc.h"
+#include "platform/qt/qtfontregistry.h"
+#include "qscore/context/config.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/song.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+constexpr int kGap = 100;  // logical units
+constexpr int kTop = 4 * kGap;
+constexpr int kMiddle = kTop + 2 * kGap;
+constexpr int kBottom = kTop + 4 * kGap;
+constexpr int kResolution = 200;
+constexpr int kLogicalPerInch = 1270;
+
+std::filesystem::path BuildDir()
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+int Device(int logical)
+{
+    return logical * kResolution / kLogicalPerInch;
+}
+
+// Dark pixels in the logical rectangle.
+int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
+{
+    const QRect inside =
+        QRect(QPoint(Device(logical.left), Device(logical.top)), QPoint(Device(logical.right), Device(logical.bottom)))
+            .intersected(image.rect());
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++count;
+    return count;
+}
+
+// The start of a line of music as the page paints it: a clef, a key
+// signature, a time signature, a smaller clef change and a tempo sign on a
+// stave of their own, kept as a picture for a person to look at.
+class MarkingDrawingOnImage : public ::testing::Test {
+protected:
+    MarkingDrawingOnImage()
+    {
+        env.context.SetLineGap(kGap);
+        env.context.SetSong(song);
+        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
+            const auto id = registry.AddPrivateFont(BuildDir() / "fonts" / file);
+            EXPECT_TRUE(id) << id.error().text;
+            if (id) fonts.push_back(*id);
+        }
+        stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
+        song->AddToList(stave);
+        clef = Add<Clef>(stave, 0, ClefType::Treble, 100);
+        change = Add<Clef>(stave, 960, ClefType::Bass, 70);
+        keySig = Add<KeySig>(stave, 0, KeySigDetails{KeySigType::AMajor, 0}, 0);
+        timeSig = MakeTimeSig(&env.context, song, &env.notifier, &undoManager, 0, 3, 4, false);
+        common = MakeTimeSig(&env.context, song, &env.notifier, &undoManager, 960, 4, 4, true);
+        tempo = MakeTempo(&env.context, song, &env.notifier, &undoManager, 0, 120);
+    }
+    ~MarkingDrawingOnImage() override
+    {
+        env.context.SetSong(nullptr);
+        for (const int id : fonts) registry.RemovePrivateFont(id);
+    }
+
+    template <class Marking, class... Args>
+    std::shared_ptr<Marking> Add(const std::shared_ptr<Stave>& on, Tick tick, Args... args)
+    {
+        auto made = std::make_shared<Marking>(&env.context, song, &env.notifier, &undoManager, on, tick, args...);
+        song->AddToList(made, ShouldDelete::No);
+        return made;
+    }
+
+    test::TestContext env;
+    UndoManager undoManager;
+    Config config{&env.notifier};
+    std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
+    platform::qt::QtFontRegistry registry;
+    std::vector<int> fonts;
+    std::shared_ptr<Stave> stave;
+    std::shared_ptr<Clef> clef;
+    std::shared_ptr<Clef> change;
+    std::shared_ptr<KeySig> keySig;
+    std::shared_ptr<TimeSig> timeSig;
+    std::shared_ptr<TimeSig> common;
+    std::shared_ptr<Tempo> tempo;
+};
+
+TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
+{
+    constexpr int kClefX = kGap;
+    constexpr int kKeySigX = 6 * kGap;
+    constexpr int kTimeSigX = 10 * kGap;
+    constexpr int kChangeX = 13 * kGap;
+    constexpr int kCommonX = 18 * kGap;
+    constexpr int kTempoX = 22 * kGap;
+    const int width = 24 * kGap;
+    const int height = 12 * kGap;
+    QImage image(Device(width), Device(height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        platform::qt::ImageDc dc(image, {kResolution, kResolution});
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
+        dc.SetViewportExt({kResolution, kResolution});
+        for (int line = 0; line < 5; ++line) {
+            dc.MoveTo({0, kTop + line * kGap});
+            dc.LineTo({width, kTop + line * kGap});
+        }
+        clef->DrawAtScale(dc, {kClefX, kMiddle});
+        keySig->Draw(dc, {kKeySigX, kMiddle}, nullptr, -1);
+        timeSig->Draw(dc, {kTimeSigX, kMiddle}, nullptr, -1);
+        change->DrawAtScale(dc, {kChangeX, kMiddle});
+        common->Draw(dc, {kCommonX, kMiddle}, nullptr, -1);
+        tempo->Draw(dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
+    }
+    std::filesystem::create_directories(BuildDir() / "shown");
+    EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "markings.png").string())));
+
+    // The treble clef reaches above and below the stave.
+    EXPECT_GT(DarkPixels(image, {kClefX, kTop - kGap, kClefX + 3 * kGap, kTop - 10}), 10);
+    EXPECT_GT(DarkPixels(image, {kClefX, kBottom + 10, kClefX + 3 * kGap, kBottom + kGap}), 10);
+    // A major's first sharp is centred on the top line (F), its second in the
+    // third space (C): nothing of the key stands below the stave.
+    EXPECT_GT(DarkPixels(image, {kKeySigX, kTop - kGap / 3, kKeySigX + kGap, kTop + kGap / 3}), 20);
+    EXPECT_EQ(DarkPixels(image, {kKeySigX, kBottom + 10, kKeySigX + 3 * kGap, kBottom + 2 * kGap}), 0);
+    // 3 over 4: the numerator fills the upper half, the denominator the lower.
+    const auto spaceBetween = [](int line) { return kTop + line * kGap + kGap / 2; };
+    EXPECT_GT(DarkPixels(image, {kTimeSigX - kGap, spaceBetween(0) - 10, kTimeSigX + kGap, spaceBetween(0) + 10}), 5);
+    EXPECT_GT(DarkPixels(image, {kTimeSigX - kGap, spaceBetween(3) - 10, kTimeSigX + kGap, spaceBetween(3) + 10}), 5);
+    EXPECT_EQ(DarkPixels(image, {kTimeSigX - kGap, kTop - kGap, kTimeSigX + kGap, kTop - 10}), 0);
+    // The smaller bass clef stays inside the stave.
+    EXPECT_GT(DarkPixels(image, {kChangeX, kTop + 10, kChangeX + 3 * kGap, kBottom - 10}), 20);
+    EXPECT_EQ(DarkPixels(image, {kChangeX, kTop - kGap, kChangeX + 3 * kGap, kTop - 10}), 0);
+    // Common time is centred on its x, inside the stave.
+    EXPECT_GT(DarkPixels(image, {kCommonX - kGap / 2, kMiddle - kGap / 2, kCommonX + kGap / 2, kMiddle + kGap / 2}), 5);
+    EXPECT_EQ(DarkPixels(image, {kCommonX - kGap, kBottom + 10, kCommonX + kGap, kBottom + kGap}), 0);
+    // The tempo sign stands left of its place, above the stave.
+    EXPECT_GT(DarkPixels(image, {kTempoX - 2 * kGap, kTop - 6 * kGap, kTempoX, kTop - kGap}), 10);
+}
+
+} // namespace
+} // namespace qs
