@@ -5,6 +5,8 @@
 #include "notedrawingfixture.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/layout/cursorpos.h"
+#include "qscore/tools/imusictool.h"
+#include "qscore/tools/musictoolmanager.h"
 
 namespace qs {
 namespace {
@@ -159,6 +161,33 @@ TEST_F(DisplayNoteTest, StemAndTailRunFromTheHeadToTheTablesLength)
     EXPECT_EQ(Lines(dc)[0].from, (geom::Point<int>{487, 302}));
     EXPECT_EQ(Lines(dc)[0].to, (geom::Point<int>{487, 380}));
     EXPECT_EQ(Signs(dc)[0].sign, SymbolIndex::QUAVERTAIL_D);
+}
+
+TEST_F(DisplayNoteTest, StemsAreBlackWhileThePointerDrags)
+{
+    struct Tool : IMusicTool {
+        int type{IMusicTool::kPointer};
+        bool dragging{true};
+        int GetToolType() const override { return type; }
+        bool IsDragging() const override { return dragging; }
+    };
+    MusicToolManager tools;
+    auto tool = std::make_shared<Tool>();
+    tools.SetCurrentTool(tool);
+    env.context.KeepToolManager(&tools);
+    auto note = MakeNote(240);
+    const auto stemColour = [&] {
+        test::RecordingDc dc;
+        DisplayNote::DrawStemAndTail(*note, dc, {500, 300}, false);
+        return Lines(dc)[0].pen.colour;
+    };
+    EXPECT_EQ(stemColour(), Colour{0});
+    tool->dragging = false;
+    EXPECT_EQ(stemColour(), kRed);
+    tool->dragging = true;
+    tool->type = 2;
+    EXPECT_EQ(stemColour(), kRed);
+    env.context.KeepToolManager(nullptr);
 }
 
 TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)

@@ -27,6 +27,8 @@ public:
     // setters announce, and the configuration store with the file it is saved to.
     void KeepNotifier(gsl::not_null<INotifier*> notifier);
     void KeepConfig(std::shared_ptr<IConfig> config, const std::filesystem::path& fileName);
+    // The tool manager that knows the current editing tool.
+    void KeepToolManager(MusicToolManager* toolManager) { m_toolManager = toolManager; }
     // The undo manager every song of this context records into.
     void KeepUndoManager(std::shared_ptr<IUndoManager> undoManager);
     // The services that work with the context and the notifier: the page's

@@ -16,6 +16,7 @@
 #include "qscore/objects/stemorientation.h"
 #include "qscore/objects/stemlengths.h"
 #include "qscore/song/track.h"
+#include "qscore/tools/imusictool.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -55,10 +56,13 @@ std::optional<SymbolIndex> AccentSign(Accent accent)
     }
 }
 
+// Black while the pointer drags: the drag image inverts cleanly.
 Colour StemColour(const Note& note, const platform::Dc& dc)
 {
     const auto track = note.GetTrack();
     if (!track) return Colour{0};
+    const auto tool = note.GetContext()->GetCurrentTool();
+    if (tool && tool->GetToolType() == IMusicTool::kPointer && tool->IsDragging()) return Colour{0};
     return Colour{static_cast<std::uint32_t>(track->GetColour(platform::OutputDeviceTypeOf(dc)))};
 }
 

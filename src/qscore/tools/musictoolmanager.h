@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace qs {
 
@@ -13,6 +14,7 @@ public:
     int GetCurrentToolType() const { return m_toolType; }
     std::shared_ptr<IMusicTool> GetCurrentTool() const { return m_currentTool; }
     void SetCurrentTool(int toolType) { m_toolType = toolType; }
+    void SetCurrentTool(std::shared_ptr<IMusicTool> tool) { m_currentTool = std::move(tool); }
 
 private:
     int m_toolType{0};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "notedrawingfixture.h"
+#include "qscore/context/snap.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+
+namespace qs {
+namespace {
+
+using T = DisplayObjectType;
+
+// A note on a treble stave (pitch 41 sits on the middle line, display pitch
+// 35) whose one line of music holds its tick.
+class FastDragTest : public test::NoteDrawingFixture {
+protected:
+    FastDragTest()
+    {
+        stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
+        song->AddToList(stave);
+        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, &undoManager, stave, 0,
+                                               ClefType::Treble, 100),
+                        ShouldDelete::No);
+        ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 1000, stave, stave);
+        ruler->SetEndTick(1920);
+        env.context.GetLayout()->InsertRuler(ruler);
+        env.context.SetSnap(Snap::On);
+        note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track, stave, 480, 41,
+                                      SharpOrFlat::None, 240);
+    }
+    ~FastDragTest() override { env.context.GetLayout()->ClearRulers(); }
+
+    CursorPos Cursor(Tick tick, DisplayPitch pitch, geom::Point<int> pt) const
+    {
+        CursorPos cursor;
+        cursor.mouseDownPt = {500, 300};
+        cursor.dragPt = pt;
+        cursor.pt = pt;
+        cursor.coord = ScoreCoord{tick, ruler, stave, pitch};
+        return cursor;
+    }
+
+    std::shared_ptr<Stave> stave;
+    std::shared_ptr<Ruler> ruler;
+    std::shared_ptr<Note> note;
+};
+
+TEST_F(FastDragTest, DrawsADottedHeadBoxWhereTheObjectWouldLand)
+{
+    auto head = Part(note, T::Note, {500, 300});
+    test::RecordingDc dc;
+    head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
+    const auto boxes = dc.CallsNamed("Rectangle");
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].points, (std::vector<geom::Point<int>>{{607, 250}, {633, 270}}));
+    EXPECT_EQ(boxes[0].state.rop, platform::Rop2::NotXorPen);
+    EXPECT_EQ(boxes[0].state.pen.colour, env.context.GetHighlightColour());
+}
+
+TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
+{
+    auto head = Part(note, T::Note, {500, 300});
+    test::RecordingDc dc;
+    // Snapped back onto its own tick, pitch and stave.
+    head->FastDrag(dc, DragMode{0}, Cursor(480, 35, {520, 300}), T::Note);
+    // Not moved sideways and still on its pitch.
+    env.context.SetSnap(Snap::Off);
+    head->FastDrag(dc, DragMode{0}, Cursor(960, 35, {500, 300}), T::Note);
+    EXPECT_TRUE(dc.Calls().empty());
+
+    env.context.SetSnap(Snap::On);
+    env.context.GetLayout()->ClearRulers();
+    head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+} // namespace
+} // namespace qs
