@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "notedrawingfixture.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/beam.h"
+
+namespace qs {
+namespace {
+
+// Two lines of music, the second starting at tick 960, and a beam from the
+// first line into the second.
+class NoteDisplayObjectsTest : public test::NoteDrawingFixture {
+protected:
+    NoteDisplayObjectsTest()
+    {
+        AddLine(0, 960, 0);
+        AddLine(960, 1920, 1000);
+    }
+    ~NoteDisplayObjectsTest() override { env.context.GetLayout()->ClearRulers(); }
+
+    void AddLine(Tick start, Tick end, int top)
+    {
+        auto ruler = std::make_shared<Ruler>(&env.context, &env.notifier, top, top + 800, nullptr, nullptr);
+        ruler->SetStartTick(start);
+        ruler->SetEndTick(end);
+        env.context.GetLayout()->InsertRuler(ruler);
+    }
+
+    std::shared_ptr<Note> AddNote(Tick tick)
+    {
+        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track,
+                                           std::weak_ptr<Stave>{}, tick, 35, SharpOrFlat::None, 120);
+        song->AddToList(note);
+        return note;
+    }
+
+    std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes)
+    {
+        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, track,
+                                           std::weak_ptr<Stave>{}, 0, 0, 1);
+        song->AddToList(beam);
+        for (const auto& note : notes) {
+            note->SetBeam(beam);
+            beam->AddNote(note);
+        }
+        return beam;
+    }
+
+    bool InSong(const std::shared_ptr<Beam>& beam) const { return song->GetObjectById(beam->GetId()) != nullptr; }
+};
+
+TEST_F(NoteDisplayObjectsTest, ANoteOnNoLineHasNoParts)
+{
+    auto note = AddNote(5000);
+    EXPECT_TRUE(note->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+}
+
+TEST_F(NoteDisplayObjectsTest, ANoteLeavesABeamThatALineBreakSplitsAndABeamOfOneNoteGoes)
+{
+    auto first = AddNote(480);
+    auto second = AddNote(720);
+    auto third = AddNote(1200);
+    auto beam = Join({first, second, third});
+
+    (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
+    EXPECT_EQ(first->GetBeam(), nullptr);
+    EXPECT_EQ(beam->GetNotes().size(), 2U);
+    EXPECT_TRUE(InSong(beam));
+
+    (void)second->CreateDisplayObjects(OutputDeviceType::Screen);
+    EXPECT_EQ(second->GetBeam(), nullptr);
+    EXPECT_EQ(third->GetBeam(), nullptr);
+    EXPECT_FALSE(InSong(beam));
+
+    // A beam within one line stays.
+    auto kept = Join({AddNote(0), AddNote(120)});
+    (void)kept->GetNotes().front()->CreateDisplayObjects(OutputDeviceType::Screen);
+    EXPECT_EQ(kept->GetNotes().size(), 2U);
+}
+
+TEST_F(NoteDisplayObjectsTest, NotesPassingThroughInBulkOrUndoKeepTheirBeam)
+{
+    auto first = AddNote(480);
+    auto beam = Join({first, AddNote(1200)});
+    env.context.SetIsBulkMoving(true);
+    (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
+    env.context.SetIsBulkMoving(false);
+    undoManager.SetFlag(true);
+    (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
+    undoManager.SetFlag(false);
+    EXPECT_EQ(first->GetBeam(), beam);
+    EXPECT_EQ(beam->GetNotes().size(), 2U);
+}
+
+TEST_F(NoteDisplayObjectsTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
+{
+    constexpr int g = kGap;
+    struct Case {
+        Tick duration;
+        SharpOrFlat accidental;
+        int orientation;
+        geom::Rect<int> extents;
+        int stemLength;
+        int tails;
+    };
+    for (const Case& c : {Case{240, SharpOrFlat::None, 1, {-g, -6 * g, 2 * g, 2 * g}, 7 * g / 2, 0},
+                          Case{120, SharpOrFlat::Sharp, 0, {-3 * g, -2 * g, 4 * g, 6 * g}, -4 * g, 1},
+                          Case{60, SharpOrFlat::DoubleFlat, 1, {-5 * g, -6 * g, 6 * g, 2 * g}, 4 * g, 2},
+                          Case{420, SharpOrFlat::None, 0, {-g, -2 * g, 3 * g, 6 * g}, -7 * g / 2, 0},
+                          Case{960, SharpOrFlat::None, 1, {-3 * g / 2, -2 * g, 5 * g / 2, 2 * g}, 0, 0}}) {
+        SCOPED_TRACE(c.duration);
+        auto note = MakeNote(c.duration, c.accidental);
+        note->SetOrientation(c.orientation);
+        EXPECT_EQ(note->GetExtents(), c.extents);
+        EXPECT_EQ(note->GetStemLength(DoubleDotted::Yes), c.stemLength);
+        EXPECT_EQ(note->GetTailCount(DoubleDotted::Yes), c.tails);
+    }
+}
+
+TEST_F(NoteDisplayObjectsTest, ABeamedNotesStemGoesTheBeamsWay)
+{
+    auto note = AddNote(480);
+    auto beam = Join({note, AddNote(600)});
+    beam->SetOrientation(0);
+    // A note's own way can differ from its beam's, as in a file.
+    note->SetOrientation(1);
+    EXPECT_EQ(note->GetStemOrientation(), StemOrientation::Down);
+    note->SetBeam({});
+    EXPECT_EQ(note->GetStemOrientation(), StemOrientation::Up);
+}
+
+} // namespace
+} // namespace qs
