@@ -135,12 +135,22 @@ TEST_F(SongLists, StavesAreOrderedAndFoundByNameWithoutRegardToCase)
     EXPECT_EQ(song->GetStaves()[2], bass);
     EXPECT_EQ(treble->GetNumber(), 1);
     EXPECT_EQ(bass->GetNumber(), 2);
-    EXPECT_TRUE(song->IsInSong(MakeStave(nullptr, song, &notifier, &undoManager, "BASS", 5)));
-    EXPECT_FALSE(song->IsInSong(MakeStave(nullptr, song, &notifier, &undoManager, "", 5)));
     EXPECT_EQ(song->GetObjectById(treble->GetId()), treble);
+
+    // A stave is in the song by identity: a namesake is not, and detaching it
+    // changes nothing and leaves nothing to undo.
+    EXPECT_TRUE(song->IsInSong(bass));
+    auto namesake = MakeStave(nullptr, song, &notifier, &undoManager, "Bass", 5);
+    EXPECT_FALSE(song->IsInSong(namesake));
+    song->StartNewOperation("Delete Stave", 1);
+    const int undoCount = UndoCount();
+    song->DetachFromList(namesake, ShouldDelete::Yes);
+    EXPECT_EQ(song->GetStaves().size(), 3U);
+    EXPECT_EQ(UndoCount(), undoCount);
 
     song->DetachFromList(bass, ShouldDelete::Yes);
     EXPECT_EQ(song->GetStaves().size(), 2U);
+    EXPECT_FALSE(song->IsInSong(bass));
 }
 
 TEST_F(SongLists, TextsAreFiledInOrderAndDetachedById)

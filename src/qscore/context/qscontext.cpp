@@ -8,6 +8,7 @@
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/statefactory.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -18,7 +19,8 @@
 namespace qs {
 
 QSContext::QSContext()
-    : m_staveFont(std::make_unique<Font>()),
+    : m_stateFactory(std::make_shared<StateFactory>()),
+      m_staveFont(std::make_unique<Font>()),
       m_pageSize(std::make_unique<PageSize>()),
       m_controlFlags(std::make_shared<const ControlFlags>()),
       m_displayIni(std::make_unique<DisplayIni>()),

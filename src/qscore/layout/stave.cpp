@@ -180,14 +180,12 @@ void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     }
     const auto* copy = dynamic_cast<const Stave*>(saved.get());
     if (copy != nullptr) {
-        if (copy->m_staveNumber == m_staveNumber) {
-            CopyFrom(*copy);
-        } else {
-            // Out and in again, so that the song's staves stay ordered by number.
-            const auto self = SharedPersistable();
-            song->DetachFromList(self, ShouldDelete::No);
-            CopyFrom(*copy);
-            song->AddToList(self);
+        const bool numberChanges = copy->m_staveNumber != m_staveNumber;
+        CopyFrom(*copy);
+        if (numberChanges) {
+            // Sorted but not renumbered: while an operation is undone the
+            // numbers may have a gap that a stave filed again later fills.
+            std::ranges::stable_sort(song->GetStaves(), {}, [](const auto& s) { return s->GetNumber(); });
         }
     }
     m_lastOpCount = m_undoManager->GetSequence() - 1;

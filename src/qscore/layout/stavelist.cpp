@@ -5,14 +5,43 @@
 #include <fmt/format.h>
 
 #include "common/actiontype.h"
+#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveoperations.h"
 #include "qscore/layout/staveshown.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/undorecords.h"
 
 namespace qs {
+
+namespace {
+
+constexpr int kUndoableOperation = 1;
+
+int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
+
+StaveDescription UntitledStave(const IQSContext& context, const StaveList::Staves& staves)
+{
+    StaveDescription description;
+    if (const data::AddStaveArgs* last = context.GetAddStaveArgs()) {
+        description.spaceAbove = last->spaceAbove;
+        description.spaceBelow = last->spaceBelow;
+    }
+    description.name = StaveList::MakeUntitledName(staves);
+    description.joinToLast = true;
+    description.braceToLast = true;
+    description.braceType = BraceType::Square;
+    return description;
+}
+
+} // namespace
 
 int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
 {
@@ -28,11 +57,16 @@ int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl
 
 int StaveList::InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
 {
-    if (stave->GetNumber() == 0) {
-        const auto highest = std::ranges::max_element(staves, {}, [](const auto& s) { return s->GetNumber(); });
-        stave->SetStaveNumber(highest != staves.end() ? (*highest)->GetNumber() + 1 : 0);
-    }
+    NumberAfterLast(staves, *stave);
     return AddStave(staves, stave, notifier);
+}
+
+void StaveList::NumberAfterLast(const Staves& staves, Stave& stave)
+{
+    if (stave.GetNumber() == 0) {
+        const auto highest = std::ranges::max_element(staves, {}, [](const auto& s) { return s->GetNumber(); });
+        stave.SetStaveNumber(highest != staves.end() ? (*highest)->GetNumber() + 1 : 0);
+    }
 }
 
 void StaveList::Renumber(const Staves& staves)
@@ -40,6 +74,36 @@ void StaveList::Renumber(const Staves& staves)
     for (std::size_t index = 0; index < staves.size(); ++index) {
         staves[index]->SetStaveNumber(static_cast<int>(index));
     }
+}
+
+bool StaveList::ReorderByOffset(Staves& staves, const std::shared_ptr<Ruler>& ruler,
+                                const std::shared_ptr<Stave>& moved, int newOffset)
+{
+    if (!moved || std::ranges::find(staves, moved) == staves.end()) {
+        return false;
+    }
+    const int first = ruler ? NumberOr0(ruler->GetFirstStave()) : 0;
+    const int last = ruler ? NumberOr0(ruler->GetLastStave()) : 0;
+    Staves order;
+    order.reserve(staves.size());
+    bool placed = false;
+    for (const auto& stave : staves) {
+        if (stave == moved) {
+            continue;
+        }
+        const bool onLine = first <= stave->GetNumber() && stave->GetNumber() <= last;
+        if (!placed && onLine && stave->GetScreenOffset() > newOffset) {
+            order.push_back(moved);
+            placed = true;
+        }
+        order.push_back(stave);
+    }
+    if (!placed) {
+        order.push_back(moved);
+    }
+    Renumber(order);
+    std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
+    return true;
 }
 
 std::shared_ptr<Stave> StaveList::FindByName(const Staves& staves, const std::string& name)
@@ -74,6 +138,23 @@ std::string StaveList::MakeUntitledName(const Staves& staves)
     }
 }
 
+void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType clef, const std::string& caption)
+{
+    const auto song = context.GetSong();
+    if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) {
+        return;
+    }
+    song->StartNewOperation(caption, kUndoableOperation);
+    const StaveOperations operations(&context, song, context.GetNotifier(), context.GetUndoManager());
+    operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
+    if (DisplayList* displayList = context.GetDisplayList()) {
+        displayList->SetRebuild(true);
+    }
+    if (window != nullptr) {
+        window->Invalidate(true);
+    }
+}
+
 std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputDeviceType device)
 {
     std::shared_ptr<Stave> shown;
@@ -86,6 +167,18 @@ std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputD
         }
     }
     return shown;
+}
+
+int StaveMiddleLineY(const std::shared_ptr<Ruler>& ruler, int topY, int lineGap, const std::shared_ptr<Stave>& stave)
+{
+    if (!ruler || !stave) {
+        return 0;
+    }
+    const int number = stave->GetNumber();
+    if (number < NumberOr0(ruler->GetFirstStave()) || number > NumberOr0(ruler->GetLastStave())) {
+        return 0;
+    }
+    return lineGap * (stave->GetSpaceAbove() + 2) + stave->GetScreenOffset() + topY;
 }
 
 } // namespace qs

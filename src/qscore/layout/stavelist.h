@@ -7,10 +7,14 @@
 #include <gsl/gsl>
 
 #include "common/outputdevicetype.h"
+#include "qscore/markings/cleftype.h"
 
 namespace qs {
 
 class INotifier;
+class IPageWindow;
+class IQSContext;
+class Ruler;
 class Stave;
 
 // The operations on a song's staves, which are kept ordered by stave number
@@ -25,8 +29,16 @@ public:
     static int AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
     // A stave numbered 0 goes after the highest-numbered one; then AddStave.
     static int InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
+    // Gives a stave numbered 0 the number after the highest one (0 when there are none).
+    static void NumberAfterLast(const Staves& staves, Stave& stave);
     // Numbers the staves 0, 1, 2, ... in their order, through the undoable setter.
     static void Renumber(const Staves& staves);
+    // After a stave was dragged on the line to a new offset: it goes before
+    // the first other stave of the line lying lower, or last; the staves are
+    // renumbered in the new order and sorted. False, with nothing changed,
+    // for a stave that is not in the list.
+    static bool ReorderByOffset(Staves& staves, const std::shared_ptr<Ruler>& ruler,
+                                const std::shared_ptr<Stave>& moved, int newOffset);
     // The first stave whose name equals the text without regard to case; an
     // empty text finds nothing.
     [[nodiscard]] static std::shared_ptr<Stave> FindByName(const Staves& staves, const std::string& name);
@@ -34,10 +46,19 @@ public:
     [[nodiscard]] static std::shared_ptr<Stave> FindByNumber(const Staves& staves, int number);
     // "Untitled Stave 2", "Untitled Stave 3", ...: the first that no stave has.
     [[nodiscard]] static std::string MakeUntitledName(const Staves& staves);
+    // The stave palette's add: one undoable operation under the caption that
+    // files an untitled stave after the others with the clef given, C major and
+    // the room of the last Edit Stave record. Nothing while playing.
+    static void AddNewStave(IQSContext& context, IPageWindow* window, ClefType clef, const std::string& caption);
 };
 
 // The one stave shown on the device (visible on the screen and in metafiles,
 // printable on paper), or empty when none or several are.
 [[nodiscard]] std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputDeviceType device);
+
+// The y of the stave's middle line on a line with the given top; 0 when the
+// line does not hold the stave.
+[[nodiscard]] int StaveMiddleLineY(const std::shared_ptr<Ruler>& ruler, int topY, int lineGap,
+                                   const std::shared_ptr<Stave>& stave);
 
 } // namespace qs

@@ -4,6 +4,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/rulerstaves.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/song/song.h"
@@ -75,9 +76,10 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
 }
 
 DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const ObjectList& globalList,
-                                const TrackVector& tracks, OutputDeviceType output, const TextMeasure& /*measure*/)
+                                const TrackVector& tracks, OutputDeviceType output, const TextMeasure& measure)
 {
-    DisplayObjects result = CollectGlobalDisplayObjects(globalList, output, CurrentPageTickRange(context));
+    DisplayObjects result = RulerStaves(context, song, output, measure).ComputeStavesInAllRulers();
+    Append(result, CollectGlobalDisplayObjects(globalList, output, CurrentPageTickRange(context)));
     for (const auto& track : tracks) {
         Append(result, track->GetDisplayObjects(output));
         for (const auto& text : song.GetTextList()) {

@@ -192,12 +192,14 @@ void Song::DetachStave(const std::shared_ptr<IPersistable>& object)
     if (!stave) {
         return;
     }
+    // A stave that is not ours leaves no record: undoing would file it.
+    if (std::erase(m_staves, stave) == 0) {
+        return;
+    }
     if (m_undoManager->IsEnabled()) {
         RegisterRemoved(*m_undoManager, object);
     }
-    if (std::erase(m_staves, stave) > 0) {
-        m_notifier->Notify(SignalType::Repaint);
-    }
+    m_notifier->Notify(SignalType::Repaint);
     RebuildWholePage();
 }
 
@@ -225,10 +227,9 @@ bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
         const int id = object->GetId();
         return std::ranges::any_of(m_textList, [id](const auto& text) { return text && text->GetId() == id; });
     }
-    case kStaves: {
-        const auto* stave = dynamic_cast<const Stave*>(object.get());
-        return stave != nullptr && StaveList::FindByName(m_staves, stave->GetName()) != nullptr;
-    }
+    case kStaves:
+        // By identity: another song's stave, or an undo copy, may share the name.
+        return std::ranges::any_of(m_staves, [&](const auto& stave) { return stave.get() == object.get(); });
     case kTracks:
         return std::ranges::any_of(m_tracks, [&](const auto& track) { return track.get() == object.get(); });
     case kMarkers: {

@@ -1,0 +1,324 @@
+#include "qscore/layout/rulerstaves.h"
+
+#include <optional>
+#include <utility>
+
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "common/objecttype.h"
+#include "common/utf8cut.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/song/songnumbering.h"
+
+namespace qs {
+
+namespace {
+
+int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
+
+int LeftMargin(const IQSContext& context)
+{
+    const IPageSize* pageSize = context.GetPageSize();
+    return pageSize != nullptr ? pageSize->GetMargins().left : 0;
+}
+
+} // namespace
+
+// What every stave of one line shares.
+struct RulerStaves::LineFrame {
+    std::shared_ptr<Ruler> ruler;
+    Tick start{0};
+    Tick end{0};
+    // x of the line's end, where the staff lines stop; none when the ruler cannot say.
+    std::optional<int> endX;
+    // x where the staves begin, past the room kept for titles at the left.
+    int staveX{0};
+    bool titlesShown{false};
+    bool atSongStart{false};
+};
+
+// One stave as it is laid out on the line.
+struct RulerStaves::StavePlace {
+    std::shared_ptr<Stave> stave;
+    int middleY{0};
+    // Distance between this stave's middle line and that of the shown stave
+    // above it on the line; 0 for the top stave.
+    int distanceAbove{0};
+    bool hasStaveAbove{false};
+    bool isTop{false};
+};
+
+RulerStaves::RulerStaves(IQSContext& context, const ISong& song, OutputDeviceType device, TextMeasure measure)
+    : m_context(context),
+      m_song(song),
+      m_device(device),
+      m_measure(std::move(measure)),
+      m_gap(context.GetLineGap()),
+      m_titleWidths(MeasureTitleWidths())
+{
+}
+
+RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
+{
+    TitleWidths widths;
+    if (m_context.GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
+        return widths;
+    }
+    // Every stave counts, shown or not, so the staves start at the same x
+    // whichever of them a device shows.
+    for (const auto& stave : m_song.GetStaves()) {
+        widths.full = std::max(widths.full, m_measure(stave->GetName()).cx);
+    }
+    widths.shortened = widths.full;
+    if (m_context.GetShowFirstNCharsStaveTitleAfterPage1()) {
+        widths.shortened = 0;
+        for (const auto& stave : m_song.GetStaves()) {
+            widths.shortened = std::max(widths.shortened, m_measure(TitleText(*stave, false)).cx);
+        }
+    }
+    return widths;
+}
+
+std::string RulerStaves::TitleText(const Stave& stave, bool lineAtSongStart) const
+{
+    const auto count = m_context.GetShowFirstNCharsStaveTitleAfterPage1();
+    if (lineAtSongStart || !count || *count < 0) {
+        return stave.GetName();
+    }
+    return std::string{FirstUtf8Characters(stave.GetName(), static_cast<std::size_t>(*count))};
+}
+
+bool RulerStaves::IsInLine(const Ruler& ruler, const Stave& stave) const
+{
+    const int number = stave.GetNumber();
+    return NumberOr0(ruler.GetFirstStave()) <= number && number <= NumberOr0(ruler.GetLastStave()) &&
+           IsStaveShown(stave, m_device);
+}
+
+RulerStaves::DisplayObjects RulerStaves::ComputeStavesInRuler(const std::shared_ptr<Ruler>& ruler, bool firstOnPage)
+{
+    DisplayObjects out;
+    if (!ruler) {
+        return out;
+    }
+    LineFrame line;
+    line.ruler = ruler;
+    line.start = ruler->GetStartTick();
+    line.end = ruler->GetEndTick();
+    line.atSongStart = line.start == 0;
+    if (auto endX = ruler->GetXPos(line.end, RuleMarkType::AfterSigns)) {
+        line.endX = *endX;
+    } else {
+        QS_LOG(error) << endX.error().text;
+    }
+    const bool repeatTitles = m_context.GetRepeatStaveTitlesEachPage();
+    line.titlesShown = (firstOnPage && repeatTitles) || line.atSongStart;
+    const bool roomForTitles = repeatTitles ? firstOnPage : line.atSongStart;
+    const int titleWidth = line.atSongStart ? m_titleWidths.full : m_titleWidths.shortened;
+    line.staveX = LeftMargin(m_context) + 2 * m_gap + (roomForTitles ? titleWidth : 0);
+
+    int offset = 0;
+    std::optional<int> middleAbove;
+    for (const auto& stave : m_song.GetStaves()) {
+        if (!stave || !IsInLine(*ruler, *stave)) {
+            continue;
+        }
+        stave->SetScreenOffset(offset);
+        StavePlace place;
+        place.stave = stave;
+        place.middleY = ruler->GetTopY() + offset + m_gap * (stave->GetSpaceAbove() + 2);
+        place.hasStaveAbove = middleAbove.has_value();
+        place.distanceAbove = middleAbove ? place.middleY - *middleAbove : 0;
+        place.isTop = !middleAbove;
+
+        AddBrace(line, place, out);
+        AddStaff(line, place, out);
+        if (!AddCarriedClef(line, place, out)) {
+            return {};
+        }
+        AddCarriedKeySig(line, place, out);
+        AddTitle(line, place, out);
+        AddBarLines(line, place, out);
+
+        middleAbove = place.middleY;
+        offset += m_gap * (stave->GetSpaceAbove() + stave->GetSpaceBelow() + 4);
+    }
+    return out;
+}
+
+void RulerStaves::AddBrace(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
+{
+    const int d = place.distanceAbove;
+    if (!place.stave->GetBraceToLast() || !place.hasStaveAbove || d == 0) {
+        return;
+    }
+    const int x = line.staveX;
+    const int m = place.middleY;
+    out.push_back(DisplayObjectFactory::Create({x - 2 * m_gap, m + 2 * m_gap},
+                                               {x - 2 * m_gap, m - 4 * m_gap - d, x + m_gap, m + 4 * m_gap},
+                                               place.stave, DisplayObjectType::StaveBrace, line.ruler, -1));
+}
+
+void RulerStaves::AddStaff(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
+{
+    if (!line.endX) {
+        return;
+    }
+    const int x = line.staveX;
+    const int m = place.middleY;
+    const int halfHeight = 5 * m_gap / 2;
+    out.push_back(DisplayObjectFactory::Create({x, m}, {x, m - halfHeight, *line.endX, m + halfHeight}, place.stave,
+                                               DisplayObjectType::Stave, line.ruler, -1));
+}
+
+bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
+{
+    auto clef = bl::KeySigUtils::ClefForTick(m_song.GetKeySigList(), line.start, place.stave.get());
+    if (!clef) {
+        QS_LOG(error) << clef.error().text;
+        return false;
+    }
+    // A clef that stands at the line's start shows itself.
+    if (*clef && (*clef)->GetTick() != line.start) {
+        const int x = line.staveX;
+        const int m = place.middleY;
+        out.push_back(DisplayObjectFactory::Create({x + m_gap, m + 2 * m_gap},
+                                                   {x, m - 4 * m_gap, x + 4 * m_gap, m + 4 * m_gap}, *clef,
+                                                   DisplayObjectType::SupRegion, line.ruler, line.start));
+    }
+    return true;
+}
+
+void RulerStaves::AddCarriedKeySig(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
+{
+    auto keySig = bl::KeySigUtils::KeySigForTick(m_song.GetKeySigList(), line.start, place.stave.get());
+    if (!keySig || keySig->GetTick() == line.start) {
+        return;
+    }
+    auto x = line.ruler->GetXPos(line.start, RuleMarkType::KeySig);
+    if (!x) {
+        QS_LOG(error) << x.error().text;
+        return;
+    }
+    const int m = place.middleY;
+    out.push_back(DisplayObjectFactory::Create({*x, m}, keySig->GetExtents().Offset(*x, m), keySig,
+                                               DisplayObjectType::SupRegion, line.ruler, line.start));
+}
+
+void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
+{
+    const StaveTitlePosition position = m_context.GetStaveTitlePosition();
+    if (position == StaveTitlePosition::Disabled || !line.titlesShown) {
+        return;
+    }
+    const std::string text = TitleText(*place.stave, line.atSongStart);
+    const geom::Size<int> size = m_measure ? m_measure(text) : geom::Size<int>{};
+    const int m = place.middleY;
+    geom::Point<int> anchor;
+    switch (position) {
+    case StaveTitlePosition::Left: {
+        // Right-aligned in the room kept for titles, so every title ends at the same x.
+        const int room = line.atSongStart ? m_titleWidths.full : m_titleWidths.shortened;
+        anchor = {LeftMargin(m_context) + room - size.cx, m};
+        break;
+    }
+    case StaveTitlePosition::Above:
+        anchor = {line.staveX + 2 * m_gap, m - 5 * m_gap};
+        break;
+    default:
+        anchor = {line.staveX + m_gap, m + 5 * m_gap};
+        break;
+    }
+    const auto type = line.atSongStart ? DisplayObjectType::StaveTitle : DisplayObjectType::StaveShortTitle;
+    out.push_back(DisplayObjectFactory::Create(
+        anchor, {anchor.x, anchor.y - size.cy / 2, anchor.x + size.cx, anchor.y + size.cy / 2}, place.stave, type,
+        line.ruler, -1));
+}
+
+void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
+{
+    const auto flags = m_context.GetControlFlags();
+    const int defNum = flags->defaultNumerator;
+    const int defDen = flags->defaultDenominator;
+    // The song's own unit: its ticks are counted in it.
+    const Tick crotchet = m_song.GetCrotchetDuration();
+    const ObjectList& globalList = m_song.GetGlobalList();
+    const SongNumbering& numbering = m_song.GetNumbering();
+
+    // The line's opening bar line always reaches the stave above; the others
+    // only when the stave is joined to it.
+    const int join = place.stave->GetJoinToLast() ? place.distanceAbove : 0;
+    const int m = place.middleY;
+    Bar bar = TickToBar(globalList, line.start, crotchet, defNum, defDen);
+    Tick t = line.start;
+    for (auto x = line.ruler->GetXPos(t, RuleMarkType::Bar); x; x = line.ruler->GetXPos(t, RuleMarkType::Bar)) {
+        const int b = *x;
+        const int reach = t == line.start ? place.distanceAbove : join;
+        out.push_back(DisplayObjectFactory::Create({b, m + 2 * m_gap},
+                                                   {b - m_gap / 2, m - 2 * m_gap - reach, b + m_gap / 2, m + 2 * m_gap},
+                                                   place.stave, DisplayObjectType::StaveBar, line.ruler, t));
+        if (place.isTop && t != line.end && ShownBarNumber(numbering, bar + 1, t == line.start)) {
+            const int y = m - 3 * m_gap - m_gap / 2;
+            out.push_back(DisplayObjectFactory::Create({b, y}, {b - 4 * m_gap, y - 4 * m_gap, b + 4 * m_gap, y},
+                                                       place.stave, DisplayObjectType::BarNumber, line.ruler, t));
+        }
+        const Tick barLength = TicksPerBarAt(globalList, t, crotchet, defNum, defDen);
+        // Past the line's end there are no bar marks; a bar without length would never get there.
+        if (barLength <= 0 || t >= line.end) {
+            break;
+        }
+        ++bar;
+        t += barLength;
+    }
+}
+
+void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) const
+{
+    for (const auto& [key, entry] : m_song.GetKeySigList()) {
+        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+        if (!object) {
+            continue;
+        }
+        const ObjectType type = object->GetObjectType();
+        if (type != ObjectType::KeySig && type != ObjectType::Clef) {
+            continue;
+        }
+        const auto stave = object->GetStave();
+        const Tick tick = object->GetTick();
+        if (!stave || !IsInLine(ruler, *stave) || tick < ruler.GetStartTick() || tick >= ruler.GetEndTick()) {
+            continue;
+        }
+        auto objects = object->CreateDisplayObjects(m_device);
+        out.insert(out.end(), objects.begin(), objects.end());
+    }
+}
+
+RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers()
+{
+    DisplayObjects out;
+    const Layout* layout = m_context.GetLayout();
+    if (layout == nullptr) {
+        return out;
+    }
+    bool firstOnPage = true;
+    for (const auto& ruler : layout->GetRulers()) {
+        auto objects = ComputeStavesInRuler(ruler, firstOnPage);
+        out.insert(out.end(), objects.begin(), objects.end());
+        AddMarkingsInside(*ruler, out);
+        firstOnPage = false;
+    }
+    return out;
+}
+
+} // namespace qs

@@ -1,0 +1,250 @@
+#include "qscore/layout/staveoperations.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "common/keysigtype.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/scorecoord.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/listutils.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kFullScale = 100;
+constexpr int kFirstClefType = 1;
+constexpr int kLastClefType = 6;
+
+bool IsOnStave(const IPersistable& object, const Stave& stave)
+{
+    const auto* marking = dynamic_cast<const MusicObjectImpl*>(&object);
+    return marking != nullptr && marking->GetStave().get() == &stave;
+}
+
+ClefType ClefTypeOfIndex(int index)
+{
+    return index >= kFirstClefType && index <= kLastClefType ? static_cast<ClefType>(index) : ClefType::Treble;
+}
+
+PageViewState* ViewState(const IQSContext* context)
+{
+    IStateFactory* factory = context != nullptr ? context->GetStateFactory() : nullptr;
+    return factory != nullptr ? &factory->GetState() : nullptr;
+}
+
+// The position with its stave replaced.
+ScoreCoord OnStave(const ScoreCoord& position, const std::shared_ptr<Stave>& stave)
+{
+    return ScoreCoord{position.tick, position.ruler, stave, position.pitch};
+}
+
+} // namespace
+
+std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave)
+{
+    std::shared_ptr<Clef> first;
+    for (const auto& [key, entry] : keySigList) {
+        auto clef = std::dynamic_pointer_cast<Clef>(entry);
+        if (clef && clef->GetStave().get() == &stave && (!first || clef->GetTick() < first->GetTick())) {
+            first = clef;
+        }
+    }
+    return first;
+}
+
+StaveOperations::StaveOperations(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
+                                 gsl::not_null<IUndoManager*> undoManager)
+    : m_context(context), m_song(std::move(song)), m_notifier(notifier), m_undoManager(undoManager)
+{
+}
+
+NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
+{
+    NewStave made;
+    made.stave = std::make_shared<Stave>(m_context, m_song, m_notifier, m_undoManager, description);
+    made.clef = std::make_shared<Clef>(m_context, m_song, m_notifier, m_undoManager, made.stave, 0, clef, kFullScale);
+    made.keySig = std::make_shared<KeySig>(m_context, m_song, m_notifier, m_undoManager, made.stave, 0,
+                                           KeySigDetails{KeySigType::CMajor, 0}, 0);
+    return made;
+}
+
+void StaveOperations::FileNewStave(const NewStave& made) const
+{
+    StaveList::NumberAfterLast(m_song->GetStaves(), *made.stave);
+    // Through the song, so each of the three leaves its record in the open operation.
+    m_song->AddToList(made.stave);
+    m_song->AddToList(made.clef);
+    m_song->AddToList(made.keySig);
+}
+
+std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song,
+                                                           const std::shared_ptr<Stave>& stave) const
+{
+    std::shared_ptr<Stave> target;
+    if (const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr) {
+        target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, nullptr);
+        if (target == stave) {
+            target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, stave);
+        }
+    }
+    if (target) {
+        return target;
+    }
+    // Without a line to ask (nothing laid out yet, or no other stave shown
+    // on it) any remaining stave is better than a position on none.
+    const auto& staves = song.GetStaves();
+    auto other = std::ranges::find_if(staves, [&](const auto& s) { return s && s != stave; });
+    return other != staves.end() ? *other : nullptr;
+}
+
+void StaveOperations::MovePositionsOff(const ISong& song, const std::shared_ptr<Stave>& stave) const
+{
+    PageViewState* state = ViewState(m_context);
+    if (state == nullptr) {
+        return;
+    }
+    const bool markerOnIt = state->marker.stave.lock() == stave;
+    const bool currentOnIt = state->current.stave.lock() == stave;
+    if (!markerOnIt && !currentOnIt) {
+        return;
+    }
+    const auto target = StaveAfterDeleting(song, stave);
+    if (markerOnIt) {
+        // The current position follows the marker, as a click on it would.
+        const ScoreCoord moved = OnStave(state->marker, target);
+        state->marker.stave = target;
+        if (moved != state->current) {
+            state->current = moved;
+        }
+    } else {
+        state->current.stave = target;
+    }
+}
+
+void StaveOperations::DetachStaveMarkings(ISong& song, const std::shared_ptr<Stave>& stave) const
+{
+    ObjectList& keySigList = song.GetKeySigList();
+    std::vector<std::shared_ptr<IPersistable>> markings;
+    for (const auto& [key, entry] : keySigList) {
+        if (entry && IsOnStave(*entry, *stave)) {
+            markings.push_back(entry);
+        }
+    }
+    for (const auto& marking : markings) {
+        bl::ListUtils::Detach(keySigList, *m_notifier, *m_undoManager, marking, ShouldDelete::Yes);
+    }
+}
+
+void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Stave>& stave) const
+{
+    ISelectList& selection = song.GetSelectList();
+    selection.Clear();
+    selection.AddObject(stave);
+    song.SelectStave(stave);
+    if (m_context != nullptr) {
+        m_context->SetEditMode(EditMode::Selected);
+    }
+    selection.ClearObjects();
+    if (m_context != nullptr) {
+        m_context->SetEditMode(EditMode::Null);
+    }
+}
+
+void StaveOperations::RedrawWholePage() const
+{
+    m_notifier->Notify(SignalType::Repaint);
+    if (DisplayList* displayList = m_context != nullptr ? m_context->GetDisplayList() : nullptr) {
+        displayList->SetRebuild(true);
+    }
+}
+
+bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const
+{
+    if (!song || !stave || std::ranges::find(song->GetStaves(), stave) == song->GetStaves().end()) {
+        return false;
+    }
+    MovePositionsOff(*song, stave);
+    DetachStaveMarkings(*song, stave);
+    DeleteStaveAndNotes(*song, stave);
+    StaveList::Renumber(song->GetStaves());
+    RedrawWholePage();
+    return true;
+}
+
+void StaveOperations::ApplyFirstClef(ISong& song, int clefTypeIndex, const std::shared_ptr<Stave>& stave) const
+{
+    const ClefType type = ClefTypeOfIndex(clefTypeIndex);
+    auto clef = FindClefOnStave(song.GetKeySigList(), *stave);
+    if (!clef) {
+        clef = std::make_shared<Clef>(m_context, m_song, m_notifier, m_undoManager, stave, 0, type, kFullScale);
+        bl::ListUtils::Add(song.GetKeySigList(), clef, ShouldDelete::No);
+    } else if (clef->GetClefType() != type) {
+        clef->SetClefType(type);
+    }
+}
+
+void StaveOperations::ApplyVisibility(bool visible, const std::shared_ptr<Stave>& stave) const
+{
+    stave->SetVisible(visible);
+    PageViewState* state = ViewState(m_context);
+    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    if (visible || state == nullptr || layout == nullptr || state->marker.stave.lock() != stave) {
+        return;
+    }
+    // With no other stave shown on the line the marker stays where it is.
+    if (auto target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, nullptr)) {
+        const ScoreCoord moved = OnStave(state->marker, target);
+        if (moved != state->marker) {
+            state->marker = moved;
+        }
+    }
+}
+
+bool StaveOperations::ApplyStaveEdit(const std::shared_ptr<ISong>& song, const data::AddStaveArgs& args,
+                                     const std::shared_ptr<Stave>& stave) const
+{
+    if (!song || !stave) {
+        return false;
+    }
+    ApplyFirstClef(*song, args.clefTypeIndex, stave);
+    stave->SetBraceType(args.braceTypeIndex);
+    if (args.selected) {
+        song->GetSelectList().AddObject(stave);
+    } else {
+        song->GetSelectList().RemoveObject(stave.get());
+    }
+    ApplyVisibility(args.visible, stave);
+    stave->SetPrintable(args.printable);
+    stave->SetClefHidden(args.hideClef);
+    stave->SetLinesHidden(args.hideLines);
+    if (args.selectNotes) {
+        if (*args.selectNotes) {
+            song->SelectStave(stave);
+        } else {
+            song->DeselectStave(stave);
+        }
+    }
+    stave->SetSpaceAbove(args.spaceAbove);
+    stave->SetSpaceBelow(args.spaceBelow);
+    stave->SetName(args.staveTitle);
+    stave->SetJoinToLast(args.join);
+    stave->SetBraceToLast(args.brace);
+    m_notifier->Notify(SignalType::Repaint);
+    return true;
+}
+
+} // namespace qs

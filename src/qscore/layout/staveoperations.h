@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include <gsl/gsl>
+
+#include "qscore/context/dialogargs/addstaveargs.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/cleftype.h"
+#include "qscore/song/objectlist.h"
+
+namespace qs {
+
+class Clef;
+class INotifier;
+class IQSContext;
+class ISong;
+class IUndoManager;
+class KeySig;
+
+// A new stave with the clef and key signature every stave starts with, not
+// yet filed in the song.
+struct NewStave {
+    std::shared_ptr<Stave> stave;
+    std::shared_ptr<Clef> clef;
+    std::shared_ptr<KeySig> keySig;
+};
+
+// Making, deleting and editing a stave as the user asks. Made for one call
+// and dropped: it keeps nothing between calls. Deleting and editing record
+// every change in the undo operation the caller opened.
+class StaveOperations {
+public:
+    StaveOperations(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
+                    gsl::not_null<IUndoManager*> undoManager);
+
+    // The stave with a clef of the type given and C major, both at tick 0.
+    // Nothing is filed, numbered or announced.
+    [[nodiscard]] NewStave CreateStave(ClefType clef, const StaveDescription& description) const;
+    // Files a new stave after the others with its clef and key signature, each
+    // recorded so that one undo takes all three away.
+    void FileNewStave(const NewStave& made) const;
+    // Removes the stave with its clefs, key signatures and notes, and moves
+    // the current position and the insertion marker off it. False, with
+    // nothing changed, for a stave that is not in the song.
+    bool DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const;
+    // Applies the Edit Stave record; a field refused by a locked track is skipped.
+    bool ApplyStaveEdit(const std::shared_ptr<ISong>& song, const data::AddStaveArgs& args,
+                        const std::shared_ptr<Stave>& stave) const;
+
+private:
+    // The stave that takes over positions on a stave that goes: the first
+    // shown on the current line, or the next one when that is the stave itself.
+    [[nodiscard]] std::shared_ptr<Stave> StaveAfterDeleting(const ISong& song,
+                                                            const std::shared_ptr<Stave>& stave) const;
+    void MovePositionsOff(const ISong& song, const std::shared_ptr<Stave>& stave) const;
+    void DetachStaveMarkings(ISong& song, const std::shared_ptr<Stave>& stave) const;
+    void DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Stave>& stave) const;
+    void ApplyFirstClef(ISong& song, int clefTypeIndex, const std::shared_ptr<Stave>& stave) const;
+    void ApplyVisibility(bool visible, const std::shared_ptr<Stave>& stave) const;
+    void RedrawWholePage() const;
+
+    IQSContext* m_context;
+    std::shared_ptr<ISong> m_song;
+    gsl::not_null<INotifier*> m_notifier;
+    gsl::not_null<IUndoManager*> m_undoManager;
+};
+
+// The stave's first clef in tick order; empty when it has none.
+[[nodiscard]] std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave);
+
+} // namespace qs

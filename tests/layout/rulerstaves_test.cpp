@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/rulerstaves.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/song/songnumbering.h"
+#include "layout/stavesfixture.h"
+
+namespace qs {
+namespace {
+
+using Objects = RulerStaves::DisplayObjects;
+
+// Ten units a character, twenty high.
+geom::Size<int> Measure(const std::string& text) { return {10 * static_cast<int>(text.size()), 20}; }
+
+Objects OfType(const Objects& objects, DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& owner = {})
+{
+    Objects found;
+    for (const auto& object : objects) {
+        if (object->GetType() == type && (!owner || object->GetMusicObject() == owner)) found.push_back(object);
+    }
+    return found;
+}
+
+class RulerStavesTest : public test::StavesFixture {
+protected:
+    RulerStavesTest() { test.context.SetStaveTitlePosition(StaveTitlePosition::Disabled); }
+
+    Objects Compute(const std::shared_ptr<Ruler>& ruler, bool firstOnPage = true,
+                    OutputDeviceType device = OutputDeviceType::Screen)
+    {
+        return RulerStaves(test.context, *song, device, Measure).ComputeStavesInRuler(ruler, firstOnPage);
+    }
+
+    static constexpr int kStaveX = kLeftMargin + 2 * kGap;
+    // Four spaces above, four below and the staff's four.
+    static constexpr int kBand = 12 * kGap;
+};
+
+TEST_F(RulerStavesTest, ShownStavesAreStackedAndJoinedToTheStaveAbove)
+{
+    auto top = AddStave("Top");
+    auto hidden = AddStave("Hidden");
+    auto braced = AddStave("Braced");
+    hidden->SetVisible(false);
+    hidden->SetScreenOffset(777);
+    braced->SetBraceToLast(true);
+    auto line = AddLine(0, 1920, 1000, top, braced);
+
+    const Objects screen = Compute(line);
+    EXPECT_EQ(top->GetScreenOffset(), 0);
+    EXPECT_EQ(braced->GetScreenOffset(), kBand);
+    EXPECT_EQ(hidden->GetScreenOffset(), 777);
+    EXPECT_TRUE(OfType(screen, DisplayObjectType::Stave, hidden).empty());
+
+    const int topMiddle = 1000 + 6 * kGap;
+    const int middle = topMiddle + kBand;
+    auto staff = OfType(screen, DisplayObjectType::Stave, braced);
+    ASSERT_EQ(staff.size(), 1u);
+    EXPECT_EQ(staff[0]->GetPosition(), (geom::Point<int>{kStaveX, middle}));
+    EXPECT_EQ(staff[0]->GetRect(), (geom::Rect<int>{kStaveX, middle - 100, XOf(1920), middle + 100}));
+    EXPECT_EQ(staff[0]->GetTick(), -1);
+    EXPECT_EQ(staff[0]->GetRuler(), line);
+
+    // Only a stave with a shown stave above it gets a brace.
+    EXPECT_TRUE(OfType(screen, DisplayObjectType::StaveBrace, top).empty());
+    auto brace = OfType(screen, DisplayObjectType::StaveBrace, braced);
+    ASSERT_EQ(brace.size(), 1u);
+    EXPECT_EQ(brace[0]->GetRect(),
+              (geom::Rect<int>{kStaveX - 2 * kGap, middle - 4 * kGap - kBand, kStaveX + kGap, middle + 4 * kGap}));
+
+    // The opening bar line reaches the stave above though the stave is not joined; the others do not.
+    auto bars = OfType(screen, DisplayObjectType::StaveBar, braced);
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[0]->GetRect().top, middle - 2 * kGap - kBand);
+    EXPECT_EQ(bars[1]->GetRect(),
+              (geom::Rect<int>{XOf(960) - kGap / 2, middle - 2 * kGap, XOf(960) + kGap / 2, middle + 2 * kGap}));
+    EXPECT_EQ(bars[2]->GetTick(), 1920);
+    braced->SetJoinToLast(true);
+    EXPECT_EQ(OfType(Compute(line), DisplayObjectType::StaveBar, braced)[1]->GetRect().top,
+              middle - 2 * kGap - kBand);
+
+    // On paper the stave hidden on the screen takes its room.
+    const Objects paper = Compute(line, true, OutputDeviceType::Printer);
+    EXPECT_EQ(hidden->GetScreenOffset(), kBand);
+    EXPECT_EQ(braced->GetScreenOffset(), 2 * kBand);
+    EXPECT_EQ(OfType(paper, DisplayObjectType::Stave).size(), 3u);
+}
+
+TEST_F(RulerStavesTest, StavesOutsideTheLineGetNothing)
+{
+    auto first = AddStave("First");
+    auto second = AddStave("Second");
+    second->SetScreenOffset(55);
+    const Objects objects = Compute(AddLine(0, 960, 1000, first, first));
+    EXPECT_TRUE(std::ranges::none_of(objects, [&](const auto& o) { return o->GetMusicObject() == second; }));
+    EXPECT_EQ(second->GetScreenOffset(), 55);
+}
+
+TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
+{
+    auto changes = AddStave("Changes");
+    AddClef(changes, 960, ClefType::Bass);
+    auto carried = AddStave("Carried");
+    auto key = std::make_shared<KeySig>(&test.context, song, &test.notifier, test.context.GetUndoManager(), carried,
+                                        480, KeySigDetails{KeySigType::DMajor, 0}, 0);
+    song->AddToList(key);
+    auto line = AddLine(960, 1920, 1000, changes, carried);
+    line->AddRuleMark({RuleMarkType::KeySig, XOf(960) + 30, 960});
+
+    const Objects objects = Compute(line);
+    // The clef that changes at the line's start shows itself: only the second stave's signs are carried.
+    const int middle = 1000 + kBand + 6 * kGap;
+    auto carriedSigns = OfType(objects, DisplayObjectType::SupRegion);
+    ASSERT_EQ(carriedSigns.size(), 2u);
+    EXPECT_EQ(carriedSigns[0]->GetMusicObject()->GetObjectType(), ObjectType::Clef);
+    EXPECT_EQ(carriedSigns[0]->GetPosition(), (geom::Point<int>{kStaveX + kGap, middle + 2 * kGap}));
+    EXPECT_EQ(carriedSigns[0]->GetTick(), 960);
+    EXPECT_EQ(carriedSigns[1]->GetMusicObject(), key);
+    EXPECT_EQ(carriedSigns[1]->GetPosition(), (geom::Point<int>{XOf(960) + 30, middle}));
+    EXPECT_EQ(carriedSigns[1]->GetRect(), key->GetExtents().Offset(XOf(960) + 30, middle));
+
+    // One stave without a clef leaves the whole line without objects.
+    auto bare = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "Bare", 2);
+    song->AddToList(bare);
+    auto wider = AddLine(0, 960, 3000, changes, bare);
+    EXPECT_TRUE(Compute(wider).empty());
+}
+
+TEST_F(RulerStavesTest, TitlesAtTheLeftEndTogetherAndKeepRoomOnlyWhereShown)
+{
+    test.context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    test.context.SetShowFirstNCharsStaveTitleAfterPage1(3);
+    test.context.SetRepeatStaveTitlesEachPage(true);
+    auto violin = AddStave("Violin");
+    auto va = AddStave("Va");
+    auto first = AddLine(0, 960, 1000, violin, va);
+    auto later = AddLine(960, 1920, 3000, violin, va);
+
+    const Objects opening = Compute(first);
+    auto titles = OfType(opening, DisplayObjectType::StaveTitle);
+    ASSERT_EQ(titles.size(), 2u);
+    // Both end where the widest, "Violin", ends.
+    EXPECT_EQ(titles[1]->GetPosition().x, kLeftMargin + 60 - 20);
+    EXPECT_EQ(titles[1]->GetRect().right, kLeftMargin + 60);
+    EXPECT_EQ(OfType(opening, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX + 60);
+
+    // A later line first on its page shows the short titles in the room of the widest short one.
+    const Objects repeated = Compute(later, true);
+    auto shortTitles = OfType(repeated, DisplayObjectType::StaveShortTitle);
+    ASSERT_EQ(shortTitles.size(), 2u);
+    EXPECT_EQ(shortTitles[0]->GetRect().Width(), 30);
+    EXPECT_EQ(OfType(repeated, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX + 30);
+
+    // Further down the page: no titles and no room for them.
+    const Objects inside = Compute(later, false);
+    EXPECT_TRUE(OfType(inside, DisplayObjectType::StaveShortTitle).empty());
+    EXPECT_EQ(OfType(inside, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);
+
+    test.context.SetStaveTitlePosition(StaveTitlePosition::Disabled);
+    const Objects none = Compute(first);
+    EXPECT_TRUE(OfType(none, DisplayObjectType::StaveTitle).empty());
+    EXPECT_EQ(OfType(none, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);
+}
+
+struct NumberingCase {
+    BarNumberType type;
+    std::vector<Tick> numbered;
+};
+
+class BarNumbers : public RulerStavesTest, public ::testing::WithParamInterface<NumberingCase> {};
+
+TEST_P(BarNumbers, StandOnTheTopStaveOnlyAndNeverAtTheLineEnd)
+{
+    song->GetNumbering().barNumberType = GetParam().type;
+    song->GetNumbering().numberFromBar = 0;
+    song->GetNumbering().startBarNumber = 1;
+    auto top = AddStave("Top");
+    auto below = AddStave("Below");
+    const Objects objects = Compute(AddLine(960, 3840, 1000, top, below));
+    std::vector<Tick> ticks;
+    for (const auto& number : OfType(objects, DisplayObjectType::BarNumber)) {
+        EXPECT_EQ(number->GetMusicObject(), top);
+        ticks.push_back(number->GetTick());
+    }
+    EXPECT_EQ(ticks, GetParam().numbered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BarNumbers,
+                         ::testing::Values(NumberingCase{BarNumberType::All, {960, 1920, 2880}},
+                                           NumberingCase{BarNumberType::First, {960}},
+                                           NumberingCase{BarNumberType::None, {}}));
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/layout/staveoperations.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/iundo.h"
+#include "qscore/display/displaylist.h"
+#include "layout/stavesfixture.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+class StaveOperationsTest : public test::StavesFixture {
+protected:
+    StaveOperations Operations()
+    {
+        return StaveOperations(&test.context, song, &test.notifier, test.context.GetUndoManager());
+    }
+
+    std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
+    {
+        auto note = test::TestScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
+                                                {tick, 30, 240, {}, stave});
+        song->AddToList(note);
+        return note;
+    }
+
+    std::shared_ptr<KeySig> AddKey(const std::shared_ptr<Stave>& stave, Tick tick)
+    {
+        auto key = std::make_shared<KeySig>(&test.context, song, &test.notifier, test.context.GetUndoManager(), stave,
+                                            tick, KeySigDetails{KeySigType::DMajor, 0}, 0);
+        song->AddToList(key);
+        return key;
+    }
+
+    PageViewState& State() { return test.context.GetStateFactory()->GetState(); }
+
+    void PutMarkerOn(const std::shared_ptr<Stave>& stave, const std::shared_ptr<Ruler>& line)
+    {
+        State().marker = ScoreCoord{480, line, stave, 33};
+    }
+
+    int MarkingsOn(const std::shared_ptr<Stave>& stave) const
+    {
+        return static_cast<int>(std::ranges::count_if(song->GetKeySigList(), [&](const auto& entry) {
+            return std::dynamic_pointer_cast<MusicObjectImpl>(entry.second)->GetStave() == stave;
+        }));
+    }
+
+    int UndoRecords() const { return test.context.GetUndoManager()->GetUndo().GetUndoCount(); }
+
+    std::vector<std::string> StaveNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& stave : song->GetStaves()) names.push_back(stave->GetName());
+        return names;
+    }
+
+    static std::vector<int> Numbers(const StaveList::Staves& staves)
+    {
+        std::vector<int> numbers;
+        for (const auto& stave : staves) numbers.push_back(stave->GetNumber());
+        return numbers;
+    }
+};
+
+TEST_F(StaveOperationsTest, CreatedStaveComesWithItsClefAndCMajorButIsNotFiled)
+{
+    StaveDescription description;
+    description.name = "Cello";
+    const NewStave made = Operations().CreateStave(ClefType::Bass, description);
+    EXPECT_EQ(made.stave->GetName(), "Cello");
+    EXPECT_EQ(made.clef->GetClefType(), ClefType::Bass);
+    EXPECT_EQ(made.clef->GetStave(), made.stave);
+    EXPECT_EQ(made.clef->GetTick(), 0);
+    EXPECT_EQ(made.keySig->GetKeySig().type, KeySigType::CMajor);
+    EXPECT_EQ(made.keySig->GetStave(), made.stave);
+    EXPECT_EQ(made.keySig->GetTick(), 0);
+    EXPECT_EQ(made.stave->GetId(), 0);
+    EXPECT_TRUE(song->GetStaves().empty());
+    EXPECT_TRUE(song->GetKeySigList().empty());
+}
+
+TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
+{
+    AddStave("Flute");
+    test.context.GetAddStaveArgs()->spaceAbove = 6;
+    StaveList::AddNewStave(test.context, nullptr, ClefType::Alto, "Add Stave");
+
+    ASSERT_EQ(song->GetStaves().size(), 2u);
+    const auto added = song->GetStaves()[1];
+    EXPECT_EQ(added->GetName(), "Untitled Stave 2");
+    EXPECT_EQ(added->GetNumber(), 1);
+    EXPECT_EQ(added->GetSpaceAbove(), 6);
+    EXPECT_EQ(added->GetBraceType(), BraceType::Square);
+    EXPECT_TRUE(added->GetJoinToLast() && added->GetBraceToLast());
+    EXPECT_EQ(MarkingsOn(added), 2);
+    EXPECT_EQ(FindClefOnStave(song->GetKeySigList(), *added)->GetClefType(), ClefType::Alto);
+
+    song->Undo();
+    EXPECT_EQ(StaveNames(), std::vector<std::string>{"Flute"});
+    EXPECT_EQ(MarkingsOn(added), 0);
+    EXPECT_EQ(song->GetKeySigList().size(), 1u);
+
+    song->Redo();
+    EXPECT_EQ(song->GetStaves().size(), 2u);
+    EXPECT_EQ(MarkingsOn(added), 2);
+}
+
+TEST_F(StaveOperationsTest, PaletteAddDoesNothingWhilePlaying)
+{
+    test.notifier.Notify(PlayerStatus::Playing);
+    const int records = UndoRecords();
+    StaveList::AddNewStave(test.context, nullptr, ClefType::Treble, "Add Stave");
+    EXPECT_TRUE(song->GetStaves().empty());
+    EXPECT_EQ(UndoRecords(), records);
+}
+
+TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack)
+{
+    auto first = AddStave("First");
+    auto doomed = AddStave("Doomed");
+    auto last = AddStave("Last");
+    AddClef(doomed, 1920, ClefType::Bass);
+    AddKey(doomed, 960);
+    AddKey(first, 960);
+    AddNote(doomed, 0);
+    auto kept = AddNote(last, 0);
+    song->GetSelectList().AddObject(kept);
+
+    test.context.GetDisplayList()->SetRebuild(false);
+    song->StartNewOperation("Delete Stave", 1);
+    EXPECT_TRUE(Operations().DeleteStave(song, doomed));
+    EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Last"}));
+    EXPECT_EQ(Numbers(song->GetStaves()), (std::vector<int>{0, 1}));
+    EXPECT_EQ(MarkingsOn(doomed), 0);
+    EXPECT_EQ(MarkingsOn(first), 2);
+    EXPECT_EQ(song->GetNoteList().size(), 1u);
+    EXPECT_TRUE(test.context.GetDisplayList()->GetRebuild());
+
+    song->Undo();
+    EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Doomed", "Last"}));
+    EXPECT_EQ(Numbers(song->GetStaves()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(MarkingsOn(doomed), 3);
+    EXPECT_EQ(song->GetNoteList().size(), 2u);
+}
+
+TEST_F(StaveOperationsTest, DeletingAStaveThatIsNotInTheSongChangesNothing)
+{
+    auto kept = AddStave("Kept");
+    auto stranger = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "Kept", 0);
+    AddNote(kept, 0);
+    song->StartNewOperation("Delete Stave", 1);
+    const int records = UndoRecords();
+    EXPECT_FALSE(Operations().DeleteStave(song, stranger));
+    EXPECT_EQ(song->GetStaves().size(), 1u);
+    EXPECT_EQ(song->GetNoteList().size(), 1u);
+    EXPECT_EQ(MarkingsOn(kept), 1);
+    EXPECT_EQ(UndoRecords(), records);
+}
+
+TEST_F(StaveOperationsTest, DeletingTheMarkersStaveMovesMarkerAndCurrentPositionToAShownStave)
+{
+    auto top = AddStave("Top");
+    auto hidden = AddStave("Hidden");
+    auto middle = AddStave("Middle");
+    auto bottom = AddStave("Bottom");
+    hidden->SetVisible(false);
+    auto line = AddLine(0, 1920, 1000, top, bottom);
+
+    // The first shown stave goes: the next shown one takes over.
+    PutMarkerOn(top, line);
+    ASSERT_TRUE(Operations().DeleteStave(song, top));
+    EXPECT_EQ(State().marker.stave.lock(), middle);
+    EXPECT_EQ(State().current, (ScoreCoord{480, line, middle, 33}));
+
+    // Another stave goes: the first shown one takes over.
+    PutMarkerOn(bottom, line);
+    ASSERT_TRUE(Operations().DeleteStave(song, bottom));
+    EXPECT_EQ(State().marker.stave.lock(), middle);
+    EXPECT_EQ(State().current.stave.lock(), middle);
+
+    // The current position alone on a stave that goes moves too.
+    PutMarkerOn(hidden, line);
+    State().current = ScoreCoord{0, line, middle, 35};
+    ASSERT_TRUE(Operations().DeleteStave(song, middle));
+    EXPECT_EQ(State().current.stave.lock(), hidden);
+}
+
+struct ClefIndexCase {
+    int index;
+    ClefType expected;
+};
+
+class EditedClef : public StaveOperationsTest, public ::testing::WithParamInterface<ClefIndexCase> {};
+
+TEST_P(EditedClef, IndexOutsideTheClefsGivesTreble)
+{
+    auto stave = AddStave("Viola", ClefType::Bass);
+    data::AddStaveArgs args;
+    args.staveTitle = "Viola";
+    args.visible = args.printable = true;
+    args.clefTypeIndex = GetParam().index;
+    Operations().ApplyStaveEdit(song, args, stave);
+    EXPECT_EQ(FindClefOnStave(song->GetKeySigList(), *stave)->GetClefType(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, EditedClef,
+                         ::testing::Values(ClefIndexCase{1, ClefType::Bass}, ClefIndexCase{6, ClefType{6}},
+                                           ClefIndexCase{7, ClefType::Treble},
+                                           ClefIndexCase{-1, ClefType::Treble}));
+
+TEST_F(StaveOperationsTest, EditAppliesTheRecordAsOneUndoCopy)
+{
+    auto stave = AddStave("Oboe");
+    auto note = AddNote(stave, 0);
+    song->GetSelectList().AddObject(note);
+
+    data::AddStaveArgs args;
+    args.staveTitle = "Cor anglais";
+    args.visible = true;
+    args.printable = false;
+    args.hideLines = true;
+    args.join = true;
+    args.braceTypeIndex = 2;
+    args.spaceAbove = 7;
+    song->StartNewOperation("Edit Stave", 1);
+    Operations().ApplyStaveEdit(song, args, stave);
+    EXPECT_EQ(stave->GetName(), "Cor anglais");
+    EXPECT_FALSE(stave->IsPrintable());
+    EXPECT_TRUE(stave->AreLinesHidden());
+    EXPECT_TRUE(stave->GetJoinToLast());
+    EXPECT_EQ(stave->GetSpaceAbove(), 7);
+    // A brace type that is neither kind leaves it; no selectNotes leaves the notes' selection.
+    EXPECT_EQ(stave->GetBraceType(), BraceType::Curly);
+    EXPECT_TRUE(song->GetSelectList().IsSelected(note.get()));
+
+    song->Undo();
+    EXPECT_EQ(stave->GetName(), "Oboe");
+    EXPECT_TRUE(stave->IsPrintable());
+    EXPECT_FALSE(stave->AreLinesHidden());
+    EXPECT_EQ(stave->GetSpaceAbove(), 4);
+}
+
+TEST_F(StaveOperationsTest, EditThatChangesNothingRecordsNothingButRedraws)
+{
+    auto stave = AddStave("Oboe");
+    data::AddStaveArgs args;
+    args.staveTitle = "Oboe";
+    args.visible = args.printable = true;
+    int repaints = 0;
+    auto connection = test.notifier.ConnectSignal(SignalType::Repaint, [&] { ++repaints; });
+    song->StartNewOperation("Edit Stave", 1);
+    const int records = UndoRecords();
+    Operations().ApplyStaveEdit(song, args, stave);
+    connection.disconnect();
+    EXPECT_EQ(UndoRecords(), records);
+    EXPECT_GE(repaints, 1);
+}
+
+TEST_F(StaveOperationsTest, HidingTheMarkersStaveMovesTheMarkerToTheFirstShownOne)
+{
+    auto top = AddStave("Top");
+    auto bottom = AddStave("Bottom");
+    auto line = AddLine(0, 1920, 1000, top, bottom);
+    data::AddStaveArgs args;
+    args.staveTitle = "Top";
+    args.printable = true;
+
+    PutMarkerOn(top, line);
+    Operations().ApplyStaveEdit(song, args, top);
+    EXPECT_FALSE(top->IsVisible());
+    EXPECT_EQ(State().marker, (ScoreCoord{480, line, bottom, 33}));
+
+    // With no stave left shown on the line the marker stays.
+    args.staveTitle = "Bottom";
+    Operations().ApplyStaveEdit(song, args, bottom);
+    EXPECT_EQ(State().marker.stave.lock(), bottom);
+}
+
+TEST_F(StaveOperationsTest, DraggedStaveTakesItsPlaceByOffset)
+{
+    auto s0 = AddStave("S0");
+    auto s1 = AddStave("S1");
+    auto s2 = AddStave("S2");
+    auto line = AddLine(0, 960, 1000, s0, s2);
+    s1->SetScreenOffset(480);
+    s2->SetScreenOffset(960);
+
+    EXPECT_TRUE(StaveList::ReorderByOffset(song->GetStaves(), line, s2, 400));
+    EXPECT_EQ(song->GetStaves(), (StaveList::Staves{s0, s2, s1}));
+    EXPECT_EQ(Numbers(song->GetStaves()), (std::vector<int>{0, 1, 2}));
+
+    // Below every stave of the line: last.
+    EXPECT_TRUE(StaveList::ReorderByOffset(song->GetStaves(), line, s0, 5000));
+    EXPECT_EQ(song->GetStaves(), (StaveList::Staves{s2, s1, s0}));
+
+    auto stranger = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "X", 0);
+    EXPECT_FALSE(StaveList::ReorderByOffset(song->GetStaves(), line, stranger, 0));
+    EXPECT_EQ(song->GetStaves().size(), 3u);
+}
+
+} // namespace
+} // namespace qs
