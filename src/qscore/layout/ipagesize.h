@@ -21,4 +21,11 @@ public:
     virtual Margins GetMargins() const = 0;
 };
 
+// Where the printable area of the page ends on the right: lines and curves
+// running off a line stop here. 0 without a page.
+inline int PageRightEdge(const IPageSize* page)
+{
+    return page ? page->GetPaperSize().cx - page->GetMargins().right : 0;
+}
+
 } // namespace qs

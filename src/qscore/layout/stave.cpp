@@ -10,6 +10,7 @@
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/layout/clefoffsets.h"
+#include "qscore/layout/stavedrawing.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/song/isong.h"
@@ -309,6 +310,11 @@ void Stave::SetVisible(bool isVisible)
 void Stave::SetPrintable(bool isPrintable)
 {
     EditIgnoringLock(isPrintable, m_isPrintable);
+}
+
+void Stave::Draw(platform::Dc& dc, geom::Point<int>, const std::shared_ptr<IDisplayable>& displayObject, Tick)
+{
+    if (displayObject) StaveDrawing::Draw(dc, *this, *displayObject);
 }
 
 } // namespace qs

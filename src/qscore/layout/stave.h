@@ -55,6 +55,10 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    // Paints the staff, brace, title, bar line or bar number the part stands
+    // for; everything is read from the part, not from the point or tick.
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;

@@ -1,6 +1,8 @@
 #include "qscore/markings/slur.h"
 
 #include "common/logger.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/stemorientation.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -70,6 +72,39 @@ int Slur::GetCurveHeight() const
 {
     const int height = m_midOffset * GetLineGap() / 10;
     return GetOrientation() == 1 ? -height : height;
+}
+
+std::expected<geom::Point<int>, Error> Slur::GetBaseStartPos(OutputDeviceType device,
+                                                             DoubleDotted doubleDotted) const
+{
+    return BasePosAt(m_tieFrom, device, doubleDotted);
+}
+
+std::expected<geom::Point<int>, Error> Slur::GetBaseEndPos(OutputDeviceType device, DoubleDotted doubleDotted) const
+{
+    return BasePosAt(m_tieTo, device, doubleDotted);
+}
+
+std::expected<geom::Point<int>, Error> Slur::BasePosAt(const std::weak_ptr<ITieable>& end, OutputDeviceType device,
+                                                       DoubleDotted doubleDotted) const
+{
+    const auto object = end.lock();
+    if (!object) return std::unexpected(Error{1, "the slur's end object no longer exists"});
+    const auto x = object->FindXPos();
+    if (!x) return std::unexpected(x.error());
+    auto y = object->FindPos(device);
+    if (!y) return std::unexpected(y.error());
+    const bool stemUp = object->GetStemOrientation() == StemOrientation::Up;
+    const int headWidth = m_context ? m_context->GetHeadWidth() : 0;
+    int baseX = *x;
+    if (object->IsHeadFlipped()) baseX += stemUp ? headWidth : -headWidth;
+    const bool above = GetOrientation() == 1;
+    if (above == stemUp) {
+        y = object->GetTailEnd(device, doubleDotted);
+        if (!y) return std::unexpected(y.error());
+    }
+    const int gap = GetLineGap();
+    return geom::Point<int>{baseX, *y + (above ? gap / -2 : gap / 2)};
 }
 
 } // namespace qs

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "common/rounding.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/objects/doubledotted.h"
 
 namespace qs {
 
@@ -166,6 +169,53 @@ void TieImpl::SetLimited(int value, int low, int high, int& field)
     BuildUndoObject();
     field = value > high ? high : std::max(value, low);
     NotifyRefresh();
+}
+
+DoubleDotted TieImpl::DoubleDottedSetting() const
+{
+    const DisplayIni* display = m_context ? m_context->GetDisplayIni() : nullptr;
+    return display && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
+}
+
+// Gaps lead away from the notes: upwards for a curve above them.
+geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int horizOffset) const
+{
+    const int g = GetLineGap();
+    const int away = RoundHalfAwayFromZero(g * gap / 10.0);
+    const int sideways = RoundHalfAwayFromZero(g * horizOffset / 10.0);
+    return {base.x + sideways, m_orientation == 1 ? base.y - away : base.y + away};
+}
+
+std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType device) const
+{
+    if (!m_context) return std::unexpected(Error{1, "GetContext() cannot be null in TieImpl::GetStartPos"});
+    const auto base = GetBaseStartPos(device, DoubleDottedSetting());
+    if (!base) return base;
+    return MovedFromBase(*base, m_startGap, m_startHorizOffset);
+}
+
+std::expected<geom::Point<int>, Error> TieImpl::GetEndPos(OutputDeviceType device) const
+{
+    if (!m_context) return std::unexpected(Error{1, "GetContext() cannot be null in TieImpl::GetEndPos"});
+    const auto base = GetBaseEndPos(device, DoubleDottedSetting());
+    if (!base) return base;
+    return MovedFromBase(*base, m_endGap, m_endHorizOffset);
+}
+
+std::expected<geom::Point<int>, Error> TieImpl::GetMidPoint(OutputDeviceType device) const
+{
+    const auto start = GetStartPos(device);
+    if (!start) return start;
+    const auto end = GetEndPos(device);
+    if (!end) return end;
+    return geom::Point<int>{start->x + (end->x - start->x) / 2, start->y + (end->y - start->y) / 2};
+}
+
+std::expected<geom::Point<int>, Error> TieImpl::GetControlPoint(OutputDeviceType device) const
+{
+    const auto middle = GetMidPoint(device);
+    if (!middle) return middle;
+    return geom::Point<int>{middle->x, middle->y + GetCurveHeight()};
 }
 
 } // namespace qs

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <expected>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "common/error.h"
+#include "common/geom/point.h"
+#include "qscore/objects/doubledotted.h"
 
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -36,6 +42,35 @@ public:
     // Signed height of the curve's control point beyond the midpoint of its ends.
     [[nodiscard]] virtual int GetCurveHeight() const = 0;
     [[nodiscard]] int GetGapSize() const;
+    // The number a tuplet shows over its notes; other connectors show none (0).
+    [[nodiscard]] virtual int GetNumberToShow() const { return 0; }
+
+    // Where the curve is measured from at each end object, before the gaps
+    // and horizontal offsets; an error when the end cannot be placed.
+    [[nodiscard]] virtual std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
+                                                                               DoubleDotted doubleDotted) const = 0;
+    [[nodiscard]] virtual std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
+                                                                             DoubleDotted doubleDotted) const = 0;
+    // The curve's ends: the base points moved away from the notes by the gaps
+    // and sideways by the horizontal offsets.
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetEndPos(OutputDeviceType device) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetMidPoint(OutputDeviceType device) const;
+    // The point the curve bows towards.
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetControlPoint(OutputDeviceType device) const;
+
+    // The three points that define a curve.
+    struct CurveShape {
+        geom::Point<int> start;
+        geom::Point<int> control;
+        geom::Point<int> end;
+    };
+    // The curve reshaped by dragging one of its parts to the point: a handle
+    // moves its end, the curve itself its height. A preview stores nothing;
+    // otherwise the new shape values are stored and announced. Empty, with
+    // nothing stored, when an end is gone or cannot be placed.
+    std::optional<CurveShape> Tweak(OutputDeviceType device, geom::Point<int> point, DisplayObjectType part,
+                                    bool preview);
 
     [[nodiscard]] std::shared_ptr<ITieable> GetTieFrom() const { return m_tieFrom.lock(); }
     [[nodiscard]] std::shared_ptr<ITieable> GetTieTo() const { return m_tieTo.lock(); }
@@ -68,6 +103,9 @@ protected:
     std::weak_ptr<ITieable> m_tieTo;
 
 private:
+    [[nodiscard]] DoubleDotted DoubleDottedSetting() const;
+    [[nodiscard]] geom::Point<int> MovedFromBase(geom::Point<int> base, int gap, int horizOffset) const;
+    [[nodiscard]] std::optional<int> SecondLineStartX(Tick tick) const;
     [[nodiscard]] int ReadLimit(const char* key, int fallback) const;
     void SetLimited(int value, int low, int high, int& field);
 };

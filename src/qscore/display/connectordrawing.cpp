@@ -1,0 +1,104 @@
+#include "qscore/display/connectordrawing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/logger.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscleancore/symbolindex.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/connectorends.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/song/isong.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+#include "qswindows/scaledfont.h"
+#include "qswindows/shapedrawing.h"
+#include "qswindows/symboldrawing.h"
+
+namespace qs {
+
+namespace {
+
+// What every connector part needs before it can draw: a living song, the
+// context's layout and where the ends lie.
+struct Placed {
+    const IQSContext* context;
+    ConnectorEnds ends;
+    win::Chord chord;
+    DisplayIni display;
+};
+
+std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part)
+{
+    if (!connector.GetSong().lock()) {
+        QS_LOG(error) << "attempting to lock song";
+        return std::nullopt;
+    }
+    const IQSContext* context = connector.GetContext();
+    const Layout* layout = context ? context->GetLayout() : nullptr;
+    if (!layout) return std::nullopt;
+    const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
+    if (!ends) return std::nullopt;
+    const DisplayIni* display = context->GetDisplayIni();
+    return Placed{context, *ends,
+                  ends->ChordFor(part.GetPosition(), part.GetRect(), connector.GetCurveHeight(),
+                                 PageRightEdge(context->GetPageSize())),
+                  display ? *display : DisplayIni{}};
+}
+
+} // namespace
+
+void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour,
+                                 double spread)
+{
+    const auto placed = Place(dc, connector, part);
+    if (!placed) return;
+    win::DrawCurve(dc, colour, placed->chord, connector.GetCurveHeight(), connector.GetGapSize(),
+                   placed->display.curveAccuracy, spread);
+}
+
+int ConnectorDrawing::ShownDigit(int numberToShow)
+{
+    return std::clamp(numberToShow, 1, 9);
+}
+
+void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part,
+                                  Colour colour)
+{
+    if (!connector.IsVisible()) return;
+    const auto placed = Place(dc, connector, part);
+    if (!placed) return;
+    const int gap = placed->context->GetLineGap();
+    const geom::Point<int> p = part.GetPosition();
+    const int gapLeft = p.x - 2 * gap / 3;
+    const int gapRight = p.x + 2 * gap / 3;
+    if (placed->display.useSquareTriplets == 0) {
+        win::DrawCurveWithGap(placed->chord, gapLeft, gapRight, connector.GetCurveHeight(), connector.GetGapSize(),
+                              placed->display.curveAccuracy, gap, kTupletSpread, dc, colour);
+    } else {
+        win::DrawBracket(dc, colour, placed->chord, gapLeft, connector.GetCurveHeight(),
+                         placed->display.squareTripletLineThickness);
+    }
+    win::BaseDeviceContext scope(&dc);
+    scope.SetTextAlign(platform::textalign::Baseline);
+    const auto flags = placed->context->GetControlFlags();
+    const auto digit = static_cast<SymbolIndex>(static_cast<int>(SymbolIndex::REGION0) +
+                                                ShownDigit(connector.GetNumberToShow()));
+    win::DrawSymbol(dc, digit, {p.x - gap / 2, p.y + 2 * gap / 3},
+                    win::CreateScaledFont(1.0, flags ? flags->musicFontName2 : ControlFlags{}.musicFontName2, gap));
+}
+
+void ConnectorDrawing::DrawControlPolygon(platform::Dc& dc, geom::Point<int> start, geom::Point<int> control,
+                                          geom::Point<int> end, Colour colour)
+{
+    win::DrawXorDottedLine(dc, {end.x, end.y, control.x, control.y}, colour);
+    win::DrawXorDottedLine(dc, {control.x, control.y, start.x, start.y}, colour);
+}
+
+} // namespace qs

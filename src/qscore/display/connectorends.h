@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "common/outputdevicetype.h"
+#include "qswindows/chord.h"
+
+namespace qs {
+
+class Layout;
+class TieImpl;
+
+// Where a tie's, slur's or tuplet's curve starts and ends on the page, the
+// earlier end first, with the tops of the lines that hold them.
+struct ConnectorEnds {
+    geom::Point<int> start;
+    geom::Point<int> end;
+    int startRulerTop{};
+    int endRulerTop{};
+
+    // Empty, with the reason logged, when an end object is gone or cannot be
+    // placed: such a connector is not drawn at all. Ends stored out of time
+    // order are put in order here; the connector itself is left as it is.
+    [[nodiscard]] static std::optional<ConnectorEnds> Of(const TieImpl& connector, OutputDeviceType device,
+                                                         const Layout& layout);
+
+    [[nodiscard]] bool OnOneLine() const { return startRulerTop == endRulerTop; }
+
+    // The chord one whole-curve part spans. Across a line break the part made
+    // for the first line (its anchor lies the curve height off the start) runs
+    // to the page's right edge; the other runs from its own left edge.
+    [[nodiscard]] win::Chord ChordFor(geom::Point<int> partPosition, const geom::Rect<int>& partRect,
+                                      int curveHeight, int pageRightEdge) const;
+};
+
+} // namespace qs

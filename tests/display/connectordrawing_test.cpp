@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qscleancore/fontsymbolmap.h"
+#include "qscore/context/displayini.h"
+#include "qscore/display/connectordrawing.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/slur.h"
+#include "qscore/song/isong.h"
+#include "qswindows/shapedrawing.h"
+#include "qswindows/symboltext.h"
+#include "testsupport/placedscoreobject.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+using test::PlacedScoreObject;
+using Head = PlacedScoreObject::Head;
+
+constexpr int kGap = 40;
+constexpr int kPageRight = 10000 - 500;
+
+// A tuplet as far as drawing it goes: a connector with a number and ends
+// placed like a tie's.
+class TestTuplet final : public TieImpl {
+public:
+    TestTuplet(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<ITieable>& first,
+               const std::weak_ptr<ITieable>& last, int number, bool visible)
+        : TieImpl(context, song, notifier, undoManager, {}, {}, first, last, 1, 0, 0, 20, ObjectType::Triplet,
+                  SharpOrFlat::None, MusicObjectFlags{visible}),
+          m_number(number)
+    {
+    }
+    int GetClassNumber() const override { return 0; }
+    std::string GetTypeName() const override { return "Triplet"; }
+    std::shared_ptr<IUndoable> CloneForUndo() const override { return nullptr; }
+    int GetCurveHeight() const override { return -m_midOffset * GetLineGap() / 10; }
+    int GetNumberToShow() const override { return m_number; }
+    std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType, DoubleDotted) const override
+    {
+        return geom::Point<int>{GetTieFrom()->FindXPos().value(), GetTieFrom()->FindPos({}).value()};
+    }
+    std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType, DoubleDotted) const override
+    {
+        return geom::Point<int>{GetTieTo()->FindXPos().value(), GetTieTo()->FindPos({}).value()};
+    }
+
+private:
+    int m_number;
+};
+
+class ConnectorDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test.context.InitNewSong();
+        test.context.SetLineGap(kGap);
+        test.context.GetPageSize()->SetPaperSize({10000, 14000});
+        test.context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        song = test.context.GetSong();
+        AddLine(1000, 0, 960);
+        AddLine(3000, 960, 1920);
+    }
+
+    void AddLine(int top, Tick start, Tick end)
+    {
+        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, top, top + 1000, nullptr, nullptr);
+        ruler->SetStartTick(start);
+        ruler->SetEndTick(end);
+        test.context.GetLayout()->InsertRuler(ruler);
+    }
+
+    std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
+    {
+        auto object = PlacedScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
+                                              tick, head);
+        objects.push_back(object);
+        return object;
+    }
+
+    // Below the notes (orientation 0), stems up so the slur sits at the heads.
+    std::shared_ptr<Slur> Join(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last)
+    {
+        return std::make_shared<Slur>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
+                                      std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 0, 0, 20);
+    }
+
+    static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type,
+                                              geom::Point<int> position, geom::Rect<int> rect = {})
+    {
+        return DisplayObjectFactory::Create(position, rect, owner, type, nullptr, -1);
+    }
+
+    std::vector<geom::Point<int>> Expected(const win::Chord& chord, int height, double spread) const
+    {
+        return win::CurveOutline(chord, height, kGap / 4, DisplayIni{}.curveAccuracy, spread);
+    }
+
+    using Outlines = std::vector<std::vector<geom::Point<int>>>;
+
+    Outlines Polygons() const
+    {
+        Outlines polygons;
+        for (const auto& call : dc.CallsNamed("Polygon")) polygons.push_back(call.points);
+        return polygons;
+    }
+
+    test::TestContext test;
+    std::shared_ptr<ISong> song;
+    std::vector<std::shared_ptr<PlacedScoreObject>> objects;
+    test::RecordingDc dc;
+};
+
+const Head kFirstHead{1000, 1200, 1100, StemOrientation::Up};
+const Head kLastHead{2000, 1240, 1140, StemOrientation::Up};
+const Head kNextLineHead{800, 3200, 3100, StemOrientation::Up};
+
+TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEnd)
+{
+    const auto slur = Join(Object(0, kFirstHead), Object(480, kLastHead));
+    const int height = slur->GetCurveHeight();
+    ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}),
+                                Colour{0x0000FF}, ConnectorDrawing::kTieSpread);
+    const win::Chord chord{1000, 1200 + kGap / 2, 2000, 1240 + kGap / 2};
+    EXPECT_EQ(Polygons(), (Outlines{Expected(chord, height, 1.8)}));
+    ASSERT_FALSE(dc.CallsNamed("Polygon").empty());
+    EXPECT_EQ(dc.CallsNamed("Polygon")[0].state.brush.colour, (Colour{0x0000FF}));
+}
+
+// A tie from the end of one line to the start of the next is two half
+// curves; stored with its ends out of time order it is drawn the same, and
+// the tie keeps its ends as they were.
+TEST_F(ConnectorDrawingTest, ATieOverALineBreakIsTwoHalvesWhicheverWayItsEndsAreStored)
+{
+    const auto early = Object(720, kFirstHead);
+    const auto late = Object(1200, kNextLineHead);
+    const int startY = 1200 + kGap / 2;
+    const int endY = 3200 + kGap / 2;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        dc.ClearCalls();
+        const auto slur = reversed ? Join(late, early) : Join(early, late);
+        const int height = slur->GetCurveHeight();
+        ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {5000, startY + height}),
+                                    Colour{}, ConnectorDrawing::kTieSpread);
+        ConnectorDrawing::DrawCurve(dc, *slur,
+                                    *Part(slur, DisplayObjectType::Tie, {600, endY + height}, {300, 0, 900, 0}),
+                                    Colour{}, ConnectorDrawing::kTieSpread);
+        EXPECT_EQ(Polygons(), (Outlines{Expected({1000, startY, kPageRight, startY}, height, 1.8),
+                                           Expected({300, endY, 800, endY}, height, 1.8)}));
+        EXPECT_EQ(slur->GetTieFrom(), reversed ? std::shared_ptr<ITieable>(late) : std::shared_ptr<ITieable>(early));
+    }
+}
+
+TEST_F(ConnectorDrawingTest, NothingIsDrawnWhenAnEndIsGoneOrCannotBePlaced)
+{
+    const auto unplaced = Join(Object(0, std::nullopt), Object(480, kLastHead));
+    ConnectorDrawing::DrawCurve(dc, *unplaced, *Part(unplaced, DisplayObjectType::Tie, {0, 0}), Colour{}, 1.8);
+    const auto orphan = Join(Object(0, kFirstHead), Object(480, kLastHead));
+    objects.clear();
+    ConnectorDrawing::DrawCurve(dc, *orphan, *Part(orphan, DisplayObjectType::Tie, {0, 0}), Colour{}, 1.8);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST_F(ConnectorDrawingTest, TupletNumberIsOneToNine)
+{
+    struct Case {
+        int number;
+        int shown;
+    };
+    for (const auto& c : std::vector<Case>{{3, 3}, {0, 1}, {-2, 1}, {9, 9}, {10, 9}, {12, 9}}) {
+        EXPECT_EQ(ConnectorDrawing::ShownDigit(c.number), c.shown) << c.number;
+    }
+}
+
+TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothingWhenHidden)
+{
+    const auto first = Object(0, kFirstHead);
+    const auto last = Object(480, kLastHead);
+    const geom::Point<int> p{1500, 1100};
+    const std::string three = win::SymbolText(FontSymbolMap::Lookup(SymbolIndex::REGION3).index);
+
+    const auto tuplet = std::make_shared<TestTuplet>(&test.context, song, &test.notifier,
+                                                     test.context.GetUndoManager(), first, last, 3, true);
+    ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
+    // The arc is cut around the number, so it is drawn as two pieces.
+    EXPECT_EQ(dc.CallsNamed("Polygon").size(), 2u);
+    auto texts = dc.CallsNamed("TextOut");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, three);
+    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{p.x - kGap / 2, p.y + 2 * kGap / 3}));
+    EXPECT_EQ(texts[0].state.textAlign, platform::textalign::Baseline);
+
+    dc.ClearCalls();
+    test.context.GetDisplayIni()->useSquareTriplets = 1;
+    test.context.GetDisplayIni()->squareTripletLineThickness = 2;
+    ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
+    EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
+    const auto arms = dc.CallsNamed("LineTo");
+    ASSERT_EQ(arms.size(), 4u);
+    EXPECT_EQ(arms[0].state.pen.width, 10);
+
+    dc.ClearCalls();
+    const auto hidden = std::make_shared<TestTuplet>(&test.context, song, &test.notifier,
+                                                     test.context.GetUndoManager(), first, last, 3, false);
+    ConnectorDrawing::DrawTuplet(dc, *hidden, *Part(hidden, DisplayObjectType::Triplet, p), Colour{});
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+} // namespace
+} // namespace qs

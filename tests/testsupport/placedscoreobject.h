@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "common/error.h"
+#include "qscore/objects/stemorientation.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs::test {
+
+// A test object that says where it stands on the page, as a placed note
+// would: its head's x and y, its stem and the end of its stem. Without a
+// head it cannot be placed and answers with the layout's error.
+class PlacedScoreObject : public TestScoreObject {
+public:
+    struct Head {
+        int x{};
+        int y{};
+        int stemEndY{};
+        StemOrientation stem{StemOrientation::Up};
+    };
+
+    using TestScoreObject::TestScoreObject;
+
+    static std::shared_ptr<PlacedScoreObject> Make(IQSContext* context, const std::weak_ptr<ISong>& song,
+                                                   gsl::not_null<INotifier*> notifier,
+                                                   gsl::not_null<IUndoManager*> undoManager, Tick tick,
+                                                   std::optional<Head> head)
+    {
+        auto object = std::make_shared<PlacedScoreObject>(context, song, notifier, undoManager, Place{tick});
+        object->head = head;
+        return object;
+    }
+
+    std::expected<int, Error> FindXPos() const override
+    {
+        if (!head) return std::unexpected(Error{1, "no rule mark for the tick"});
+        return head->x;
+    }
+    std::expected<int, Error> FindPos(OutputDeviceType) const override
+    {
+        if (!head) return std::unexpected(Error{1, "no rule mark for the tick"});
+        return head->y;
+    }
+    std::expected<int, Error> GetTailEnd(OutputDeviceType, DoubleDotted) const override
+    {
+        if (!head) return std::unexpected(Error{1, "no rule mark for the tick"});
+        return head->stemEndY;
+    }
+    StemOrientation GetStemOrientation() const override { return head ? head->stem : StemOrientation::Up; }
+
+    std::optional<Head> head;
+};
+
+} // namespace qs::test
