@@ -9,6 +9,8 @@
 #include "qscore/context/displayini.h"
 #include "qscore/display/connectordrawing.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/displaytie.h"
+#include "qscore/layout/cursorpos.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -171,6 +173,32 @@ TEST_F(ConnectorDrawingTest, NothingIsDrawnWhenAnEndIsGoneOrCannotBePlaced)
     objects.clear();
     ConnectorDrawing::DrawCurve(dc, *orphan, *Part(orphan, DisplayObjectType::Tie, {0, 0}), Colour{}, 1.8);
     EXPECT_TRUE(dc.Calls().empty());
+}
+
+// A slur's parts are the tie's: only the curve paints, and dragging a handle
+// shows the reshaped curve's control polygon in not-XOR.
+TEST_F(ConnectorDrawingTest, SlurPartsDrawAsATiesAndDragShowsTheControlPolygon)
+{
+    const auto slur = Join(Object(0, kFirstHead), Object(480, kLastHead));
+    for (const auto type : {DisplayObjectType::Tie, DisplayObjectType::TieLeft, DisplayObjectType::TieRight,
+                            DisplayObjectType::TieExtra}) {
+        const auto part = std::dynamic_pointer_cast<DisplayTie>(Part(slur, type, {1500, 1300}));
+        ASSERT_NE(part, nullptr);
+        part->DrawObject(dc);
+    }
+    EXPECT_EQ(dc.CallsNamed("Polygon").size(), 1u);
+
+    dc.ClearCalls();
+    CursorPos cursor;
+    cursor.pt = {1100, 1260};
+    cursor.coord = ScoreCoord{0, nullptr, nullptr, 35};
+    const auto handle = std::dynamic_pointer_cast<DisplayTie>(Part(slur, DisplayObjectType::TieLeft, {1000, 1220}));
+    handle->Drag(dc, DragMode{}, cursor, DisplayObjectType::TieLeft);
+    const auto lines = dc.CallsNamed("LineTo");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].state.rop, platform::Rop2::NotXorPen);
+    EXPECT_EQ(lines[1].points.back().x, 1100); // the dragged start
+    EXPECT_EQ(slur->GetStartHorizOffset(), 0);
 }
 
 TEST_F(ConnectorDrawingTest, TupletNumberIsOneToNine)

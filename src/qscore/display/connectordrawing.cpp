@@ -10,14 +10,15 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/connectorends.h"
+#include "qscore/display/displaysettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/pagefonts.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
-#include "qswindows/scaledfont.h"
 #include "qswindows/shapedrawing.h"
 #include "qswindows/symboldrawing.h"
 
@@ -45,11 +46,10 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const ID
     if (!layout) return std::nullopt;
     const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
     if (!ends) return std::nullopt;
-    const DisplayIni* display = context->GetDisplayIni();
     return Placed{context, *ends,
                   ends->ChordFor(part.GetPosition(), part.GetRect(), connector.GetCurveHeight(),
                                  PageRightEdge(context->GetPageSize())),
-                  display ? *display : DisplayIni{}};
+                  DisplaySettings::Of(context)};
 }
 
 } // namespace
@@ -87,11 +87,10 @@ void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, co
     }
     win::BaseDeviceContext scope(&dc);
     scope.SetTextAlign(platform::textalign::Baseline);
-    const auto flags = placed->context->GetControlFlags();
     const auto digit = static_cast<SymbolIndex>(static_cast<int>(SymbolIndex::REGION0) +
                                                 ShownDigit(connector.GetNumberToShow()));
     win::DrawSymbol(dc, digit, {p.x - gap / 2, p.y + 2 * gap / 3},
-                    win::CreateScaledFont(1.0, flags ? flags->musicFontName2 : ControlFlags{}.musicFontName2, gap));
+                    PageFonts::Second(*placed->context));
 }
 
 void ConnectorDrawing::DrawControlPolygon(platform::Dc& dc, geom::Point<int> start, geom::Point<int> control,

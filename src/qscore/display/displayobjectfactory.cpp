@@ -2,8 +2,15 @@
 
 #include "qscore/display/displaybeam.h"
 #include "qscore/display/displayclef.h"
+#include "qscore/display/displaychannelpressure.h"
+#include "qscore/display/displayevent.h"
+#include "qscore/display/displayguitartab.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
+#include "qscore/display/displaypitchwheel.h"
+#include "qscore/display/displaysysex.h"
+#include "qscore/display/displaytie.h"
+#include "qscore/display/displaytriplet.h"
 
 namespace qs {
 
@@ -33,6 +40,13 @@ Maker MakerFor(DisplayClass displayClass)
     case DisplayClass::Note: return &Make<DisplayNote>;
     case DisplayClass::Beam: return &Make<DisplayBeam>;
     case DisplayClass::Clef: return &Make<DisplayClef>;
+    case DisplayClass::Tie: return &Make<DisplayTie>;
+    case DisplayClass::Triplet: return &Make<DisplayTriplet>;
+    case DisplayClass::Event: return &Make<DisplayEvent>;
+    case DisplayClass::ChannelPressure: return &Make<DisplayChannelPressure>;
+    case DisplayClass::PitchWheel: return &Make<DisplayPitchWheel>;
+    case DisplayClass::SysEx: return &Make<DisplaySysEx>;
+    case DisplayClass::GuitarTab: return &Make<DisplayGuitarTab>;
     default: return &Make<DisplayObject>;
     }
 }

@@ -29,6 +29,11 @@ int PageFonts::SymbolHeight(int lineGap)
     return RoundHalfAwayFromZero(-kHeightPerLineGap * lineGap);
 }
 
+LogFont PageFonts::Scaled(const char* face, int lineGap, double scale)
+{
+    return MakeSymbolLogFont(face, RoundHalfAwayFromZero(-kHeightPerLineGap * lineGap * scale));
+}
+
 LogFont PageFonts::Music(const IQSContext& context)
 {
     return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(), SymbolHeight(context.GetLineGap()));

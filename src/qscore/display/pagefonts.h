@@ -17,6 +17,10 @@ public:
     // The height that fits a line gap: 5.29 line gaps, halves away from zero.
     [[nodiscard]] static int SymbolHeight(int lineGap);
 
+    // A music font of the face at a scale of the size that fits the line gap:
+    // the brace stretched over its staves, the small signs under event labels.
+    [[nodiscard]] static LogFont Scaled(const char* face, int lineGap, double scale);
+
     [[nodiscard]] static LogFont Music(const IQSContext& context);
     [[nodiscard]] static LogFont Second(const IQSContext& context);
     // The main music font at half the line gap, the size grace notes are drawn at.

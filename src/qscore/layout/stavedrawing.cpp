@@ -13,7 +13,9 @@
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/displaysettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/pagefonts.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -22,7 +24,6 @@
 #include "qscore/song/songnumbering.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
-#include "qswindows/scaledfont.h"
 #include "qswindows/symboldrawing.h"
 
 namespace qs {
@@ -38,39 +39,11 @@ constexpr int kBracketWidthPerLineGap = 28;
 constexpr int kBracketWidthDivisor = 50;
 constexpr int kStaffLines[] = {0, -1, 1, -2, 2};
 
-// Settings give line widths in tenths of a millimetre; the page is in fiftieths.
-int TenthsOfMillimetre(int thickness)
-{
-    return thickness * 50 / 10;
-}
-
-std::shared_ptr<const ControlFlags> FlagsOf(const IQSContext& context)
-{
-    auto flags = context.GetControlFlags();
-    return flags ? flags : std::make_shared<const ControlFlags>();
-}
-
-DisplayIni DisplaySettingsOf(const IQSContext& context)
-{
-    const DisplayIni* settings = context.GetDisplayIni();
-    return settings ? *settings : DisplayIni{};
-}
-
-LogFont MusicFont(const IQSContext& context)
-{
-    return win::CreateScaledFont(1.0, FlagsOf(context)->musicFontName, context.GetLineGap());
-}
-
-LogFont SecondMusicFont(const IQSContext& context)
-{
-    return win::CreateScaledFont(1.0, FlagsOf(context)->musicFontName2, context.GetLineGap());
-}
-
 // A metafile keeps no font of its own for the signs drawn into it later.
 void SelectMusicFontOnMetafile(win::BaseDeviceContext& scope, const IQSContext& context)
 {
     if (platform::OutputDeviceTypeOf(*scope.Dc()) == OutputDeviceType::Metafile) {
-        scope.SelectFont(MusicFont(context));
+        scope.SelectFont(PageFonts::Music(context));
     }
 }
 
@@ -133,7 +106,7 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDispla
     if (!context) return;
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
-    scope.SelectPen(win::SolidPen(TenthsOfMillimetre(DisplaySettingsOf(*context).staveLineThickness), kBlack));
+    scope.SelectPen(win::SolidPen(DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).staveLineThickness), kBlack));
     const int gap = context->GetLineGap();
     const int x1 = part.GetRect().left;
     const int x2 = part.GetRect().right;
@@ -174,7 +147,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
             previous = layout->GetPreviousStaveInRuler(device, self);
             previousHasPrevious = previous && layout->GetPreviousStaveInRuler(device, previous) != nullptr;
         }
-        const LogFont second = SecondMusicFont(*context);
+        const LogFont second = PageFonts::Second(*context);
         if (!(next && next->GetBraceToLast())) {
             win::DrawSymbol(dc, SymbolIndex::BRACEBOTTOM, {position.x + gap, rect.bottom}, second);
         }
@@ -191,9 +164,9 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
 
     // The brace glyph spans 8 line gaps at scale 1; stretch it to the pair.
     const double scale = gap > 0 ? static_cast<double>(height) / (8.0 * gap) : 1.0;
-    scope.SelectFont(win::CreateScaledFont(scale, FlagsOf(*context)->musicFontName, gap));
+    scope.SelectFont(PageFonts::Scaled(context->GetControlFlags()->musicFontName.c_str(), gap, scale));
     scope.SetBkMode(platform::BkMode::Transparent);
-    win::DrawSymbol(dc, SymbolIndex::CURLYBRACE, position, SecondMusicFont(*context));
+    win::DrawSymbol(dc, SymbolIndex::CURLYBRACE, position, PageFonts::Second(*context));
 }
 
 void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
@@ -223,7 +196,7 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDi
     const auto song = LockSong(stave);
     const IQSContext* context = stave.GetContext();
     if (!song || !context) return;
-    const auto flags = FlagsOf(*context);
+    const auto flags = context->GetControlFlags();
     const Bar bar = TickToBar(song->GetGlobalList(), part.GetTick(), song->GetCrotchetDuration(),
                               flags->defaultNumerator, flags->defaultDenominator);
     const int number = song->GetNumbering().startBarNumber + bar;
@@ -248,8 +221,8 @@ void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const IDisp
     }
     const geom::Rect<int> rect = part.GetRect();
     win::DrawBlock(dc, {part.GetPosition().x, rect.top}, rect.bottom - rect.top,
-                   TenthsOfMillimetre(DisplaySettingsOf(*context).barLineThickness),
-                   FlagsOf(*context)->verticalLineFix);
+                   DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).barLineThickness),
+                   context->GetControlFlags()->verticalLineFix);
 }
 
 } // namespace qs

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/rounding.h"
-#include "qscore/context/displayini.h"
+#include "qscore/display/displaysettings.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/doubledotted.h"
@@ -171,12 +171,6 @@ void TieImpl::SetLimited(int value, int low, int high, int& field)
     NotifyRefresh();
 }
 
-DoubleDotted TieImpl::DoubleDottedSetting() const
-{
-    const DisplayIni* display = m_context ? m_context->GetDisplayIni() : nullptr;
-    return display && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
-}
-
 // Gaps lead away from the notes: upwards for a curve above them.
 geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int horizOffset) const
 {
@@ -189,7 +183,7 @@ geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int hori
 std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType device) const
 {
     if (!m_context) return std::unexpected(Error{1, "GetContext() cannot be null in TieImpl::GetStartPos"});
-    const auto base = GetBaseStartPos(device, DoubleDottedSetting());
+    const auto base = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(m_context));
     if (!base) return base;
     return MovedFromBase(*base, m_startGap, m_startHorizOffset);
 }
@@ -197,7 +191,7 @@ std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType dev
 std::expected<geom::Point<int>, Error> TieImpl::GetEndPos(OutputDeviceType device) const
 {
     if (!m_context) return std::unexpected(Error{1, "GetContext() cannot be null in TieImpl::GetEndPos"});
-    const auto base = GetBaseEndPos(device, DoubleDottedSetting());
+    const auto base = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(m_context));
     if (!base) return base;
     return MovedFromBase(*base, m_endGap, m_endHorizOffset);
 }

@@ -103,7 +103,6 @@ protected:
     std::weak_ptr<ITieable> m_tieTo;
 
 private:
-    [[nodiscard]] DoubleDotted DoubleDottedSetting() const;
     [[nodiscard]] geom::Point<int> MovedFromBase(geom::Point<int> base, int gap, int horizOffset) const;
     [[nodiscard]] std::optional<int> SecondLineStartX(Tick tick) const;
     [[nodiscard]] int ReadLimit(const char* key, int fallback) const;

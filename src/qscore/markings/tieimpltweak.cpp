@@ -3,6 +3,7 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/displaysettings.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -63,8 +64,8 @@ std::optional<TieImpl::CurveShape> TieImpl::Tweak(OutputDeviceType device, geom:
     const bool split =
         layout && layout->GetRulerTopForTick(from->GetTick()) != layout->GetRulerTopForTick(to->GetTick());
 
-    const auto baseStart = GetBaseStartPos(device, DoubleDottedSetting());
-    const auto baseEnd = GetBaseEndPos(device, DoubleDottedSetting());
+    const auto baseStart = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(m_context));
+    const auto baseEnd = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(m_context));
     const auto start = GetStartPos(device);
     const auto end = GetEndPos(device);
     const auto middle = GetMidPoint(device);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "qscore/display/displayevent.h"
+
+namespace qs {
+
+// A channel pressure event, labelled "CP".
+class DisplayChannelPressure : public DisplayEvent {
+public:
+    using DisplayEvent::DisplayEvent;
+
+    [[nodiscard]] std::string GetLabel() const override { return "CP"; }
+};
+
+} // namespace qs

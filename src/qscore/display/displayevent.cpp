@@ -1,0 +1,103 @@
+#include "qscore/display/displayevent.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/pagefonts.h"
+#include "qscore/objects/ieventdata.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+#include "qswindows/symboldrawing.h"
+
+namespace qs {
+
+namespace {
+
+// Device pixels: the label stands above the anchor and the sign below it.
+constexpr int kLabelHeight = 10;
+constexpr int kLabelRise = 10;
+constexpr int kSignDrop = 7;
+constexpr double kSignFontScale = 0.1;
+
+LogFont LabelFont()
+{
+    LogFont font;
+    font.height = kLabelHeight;
+    font.SetFaceName("Small Fonts");
+    return font;
+}
+
+// Pixels are logical units from here until the returned level is restored.
+int MapToDevicePixels(platform::Dc& dc)
+{
+    const int level = dc.SaveDc();
+    dc.SetMapMode(platform::MapMode::Text);
+    dc.SetWindowOrg({0, 0});
+    dc.SetViewportOrg({0, 0});
+    return level;
+}
+
+const IEventData* EventData(const std::shared_ptr<MusicObjectImpl>& object)
+{
+    return dynamic_cast<const IEventData*>(object.get());
+}
+
+} // namespace
+
+void DisplayEvent::DrawPart(platform::Dc& dc)
+{
+    Draw(dc, GetPosition(), Tick{-1});
+}
+
+void DisplayEvent::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
+{
+    DrawWithString(dc, point, GetLabel());
+}
+
+std::string DisplayEvent::GetLabel() const
+{
+    const IEventData* event = EventData(GetMusicObject());
+    if (!event || event->GetData().empty()) return {};
+    return std::to_string(event->GetData().front());
+}
+
+void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std::string_view label) const
+{
+    const auto object = GetMusicObject();
+    if (!object) return;
+    if (!object->GetSong().lock()) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const IEventData* event = EventData(object);
+    const IQSContext* context = object->GetContext();
+    if (!event || !context) return;
+    const auto device = win::PointLPtoDP(dc, point);
+    if (!device) {
+        QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", point.x, point.y);
+        return;
+    }
+    const auto flags = context->GetControlFlags();
+    const int gap = context->GetLineGap();
+
+    const int level = MapToDevicePixels(dc);
+    {
+        win::BaseDeviceContext scope(&dc);
+        scope.SelectFont(LabelFont());
+        scope.SetBkMode(platform::BkMode::Transparent);
+        scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
+        win::DrawText(dc, {device->x, device->y - kLabelRise}, label);
+        scope.SelectFont(PageFonts::Scaled(flags->musicFontName.c_str(), gap, kSignFontScale));
+        win::DrawSymbol(dc, event->GetEventSymbol(), {device->x, device->y + kSignDrop},
+                        PageFonts::Scaled(flags->musicFontName2.c_str(), gap, kSignFontScale));
+    }
+    dc.RestoreDc(level);
+}
+
+} // namespace qs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "qscore/display/displayobject.h"
+
+namespace qs {
+
+class GuitarTabDefinition;
+class IQSContext;
+
+// A guitar chord: its grid (the GuitarTab part) or its name above the grid
+// (the GuitarTabName part), both from the chord's definition in the
+// context's guitar-tab list.
+class DisplayGuitarTab : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+
+    void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    // A dotted outline of the chord's extents at the snapped mouse point.
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+
+    // The chord's extents around its anchor for a line gap.
+    [[nodiscard]] static geom::Rect<int> Extents(int lineGap);
+
+protected:
+    void DrawPart(platform::Dc& dc) override;
+
+private:
+    static void DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> point, const GuitarTabDefinition& tab);
+    static void DrawName(platform::Dc& dc, const IQSContext& context, geom::Point<int> point,
+                         const GuitarTabDefinition& tab);
+};
+
+} // namespace qs

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "qscore/display/displayevent.h"
+
+namespace qs {
+
+// A system-exclusive message, labelled "SX".
+class DisplaySysEx : public DisplayEvent {
+public:
+    using DisplayEvent::DisplayEvent;
+
+    [[nodiscard]] std::string GetLabel() const override { return "SX"; }
+};
+
+} // namespace qs

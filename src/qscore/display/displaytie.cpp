@@ -1,0 +1,52 @@
+#include "qscore/display/displaytie.h"
+
+#include <memory>
+
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/connectordrawing.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/markings/tieimpl.h"
+
+namespace qs {
+
+void DisplayTie::DrawPart(platform::Dc& dc)
+{
+    Draw(dc, GetPosition(), Tick{-1});
+}
+
+void DisplayTie::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
+{
+    switch (GetType()) {
+    case DisplayObjectType::Tie:
+    case DisplayObjectType::TieLeft:
+    case DisplayObjectType::TieRight:
+    case DisplayObjectType::TieExtra: Draw(dc, point, ConnectorDrawing::kTieSpread); break;
+    default: break;
+    }
+}
+
+// The handles and the decoration are only there to be grabbed.
+void DisplayTie::Draw(platform::Dc& dc, geom::Point<int>, double spread)
+{
+    if (GetType() != DisplayObjectType::Tie) return;
+    const auto connector = std::dynamic_pointer_cast<TieImpl>(GetMusicObject());
+    if (!connector) return;
+    ConnectorDrawing::DrawCurve(dc, *connector, *this, PartColour(dc), spread);
+}
+
+void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType part)
+{
+    const ScoreCoord coord = cursor.coord;
+    if (!coord.isValid) return;
+    const auto connector = std::dynamic_pointer_cast<TieImpl>(GetMusicObject());
+    if (!connector || !connector->GetContext()) return;
+    const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
+    if (!shape) return;
+    ConnectorDrawing::DrawControlPolygon(dc, shape->start, shape->control, shape->end,
+                                         connector->GetContext()->GetHighlightColour());
+}
+
+void DisplayTie::FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
+
+} // namespace qs

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "qscore/display/displayobject.h"
+
+namespace qs {
+
+// The parts of a tie or slur: the curve, its two handles and the middle
+// decoration. Only the curve paints; dragging a handle shows the reshaped
+// curve's control polygon.
+class DisplayTie : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+
+    void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // Too costly to follow a whole selection: nothing.
+    void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+
+protected:
+    void DrawPart(platform::Dc& dc) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, double spread);
+};
+
+} // namespace qs

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/context/displayini.h"
+#include "qscore/display/displayguitartab.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/markings/iguitartabdata.h"
+#include "qscore/song/isong.h"
+#include "qswindows/symboltext.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/testcontext.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+constexpr int kGap = 60;
+
+class TestChord final : public test::TestScoreObject, public IGuitarTabData {
+public:
+    TestChord(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+              gsl::not_null<IUndoManager*> undoManager, std::string name)
+        : TestScoreObject(context, song, notifier, undoManager, Place{}), m_name(std::move(name))
+    {
+    }
+    const std::string& GetTabName() const override { return m_name; }
+    bool GetShowName() const override { return true; }
+    bool GetShowMatrix() const override { return true; }
+
+private:
+    std::string m_name;
+};
+
+class DisplayGuitarTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test.context.InitNewSong();
+        test.context.SetLineGap(kGap);
+        song = test.context.GetSong();
+        auto chord = std::make_shared<GuitarTabDefinition>("C", "C major", "\xD5\xCD\xD1\xCD\xD1\xCD");
+        chord->AddRowFromText("\xB3o\xB3\xB3\xB3\xB3");
+        chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
+        test.context.GetGuitarTabs().push_back(chord);
+    }
+
+    void Draw(const std::string& name, DisplayObjectType type)
+    {
+        const auto chord = std::make_shared<TestChord>(&test.context, song, &test.notifier,
+                                                       test.context.GetUndoManager(), name);
+        const auto part = std::dynamic_pointer_cast<DisplayGuitarTab>(
+            DisplayObjectFactory::Create({600, 900}, {}, chord, type, nullptr, -1));
+        ASSERT_NE(part, nullptr);
+        part->DrawObject(dc);
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& call : dc.CallsNamed("TextOut")) texts.push_back(call.text);
+        return texts;
+    }
+
+    test::TestContext test;
+    std::shared_ptr<ISong> song;
+    test::RecordingDc dc;
+};
+
+std::string Cell(unsigned char c)
+{
+    return win::SymbolText(c);
+}
+
+TEST_F(DisplayGuitarTabTest, GridIsTwoHeaderRowsThenOneRowPerFretWithBareStringsWhereNothingIsMarked)
+{
+    Draw("C", DisplayObjectType::GuitarTab);
+    const auto calls = dc.CallsNamed("TextOut");
+    ASSERT_EQ(calls.size(), 4u * 6u);
+    const int row = kGap / 3;
+    const int column = 4 * row / 3;
+    // Row 0 of the frets: the open mark on the second string.
+    EXPECT_EQ(calls[12 + 1].text, Cell('o'));
+    EXPECT_EQ(calls[12 + 1].points.at(0), (geom::Point<int>{600 - 3 * column + column, 900 + 2 * row}));
+    for (int s = 0; s < 6; ++s) EXPECT_EQ(calls[18 + s].text, Cell(179)) << s;
+    EXPECT_EQ(calls[6].text, Cell(0xD5));
+    EXPECT_EQ(calls[0].state.font.FaceName(), "QSW Guitar Tabs");
+    EXPECT_EQ(calls[0].state.font.height, -(kGap / 3) - 2);
+}
+
+TEST_F(DisplayGuitarTabTest, SettingsHideTheGridOrEverythingAndAnUnknownChordDrawsNothing)
+{
+    Draw("C", DisplayObjectType::GuitarTabName);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"C major"});
+
+    dc.ClearCalls();
+    test.context.GetDisplayIni()->showTabBodies = false;
+    Draw("C", DisplayObjectType::GuitarTab);
+    Draw("C", DisplayObjectType::GuitarTabName);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"C major"});
+
+    dc.ClearCalls();
+    test.context.GetDisplayIni()->showTabBodies.reset();
+    test.config->SetBool("Tabs.ShowTabs", false);
+    Draw("C", DisplayObjectType::GuitarTab);
+    Draw("C", DisplayObjectType::GuitarTabName);
+    EXPECT_TRUE(Texts().empty());
+
+    test.config->SetBool("Tabs.ShowTabs", true);
+    Draw("c", DisplayObjectType::GuitarTab);
+    Draw("c", DisplayObjectType::GuitarTabName);
+    EXPECT_TRUE(Texts().empty());
+}
+
+} // namespace
+} // namespace qs
