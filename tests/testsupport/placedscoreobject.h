@@ -26,9 +26,12 @@ public:
     static std::shared_ptr<PlacedScoreObject> Make(IQSContext* context, const std::weak_ptr<ISong>& song,
                                                    gsl::not_null<INotifier*> notifier,
                                                    gsl::not_null<IUndoManager*> undoManager, Tick tick,
-                                                   std::optional<Head> head)
+                                                   std::optional<Head> head,
+                                                   const std::shared_ptr<Stave>& stave = nullptr)
     {
-        auto object = std::make_shared<PlacedScoreObject>(context, song, notifier, undoManager, Place{tick});
+        Place place{tick};
+        place.stave = stave;
+        auto object = std::make_shared<PlacedScoreObject>(context, song, notifier, undoManager, place);
         object->head = head;
         return object;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/error.h"
 #include "common/geom/point.h"
@@ -36,12 +37,22 @@ public:
     // Both ends exist and are on the same track.
     [[nodiscard]] bool IsRightEndValid() const override;
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    // The curve (one piece per line when it crosses a line break) and a handle
+    // at each end; none when an end is gone or cannot be placed, or the start
+    // is not on the page shown.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     // Signed height of the curve's control point beyond the midpoint of its ends.
     [[nodiscard]] virtual int GetCurveHeight() const = 0;
     [[nodiscard]] int GetGapSize() const;
+    // The display types of the curve, its two handles and its decoration; a
+    // tuplet has its own.
+    [[nodiscard]] virtual DisplayObjectType GetWholeDisplayType() const { return DisplayObjectType::Tie; }
+    [[nodiscard]] virtual DisplayObjectType GetLeftHandleType() const { return DisplayObjectType::TieLeft; }
+    [[nodiscard]] virtual DisplayObjectType GetRightHandleType() const { return DisplayObjectType::TieRight; }
+    [[nodiscard]] virtual DisplayObjectType GetExtraType() const { return DisplayObjectType::TieExtra; }
     // The number a tuplet shows over its notes; other connectors show none (0).
     [[nodiscard]] virtual int GetNumberToShow() const { return 0; }
 

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/logger.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/tieimpl.h"
+
+namespace qs {
+
+namespace {
+
+bool IsShownOn(OutputDeviceType device, const Stave& stave)
+{
+    return device == OutputDeviceType::Printer ? stave.IsPrintable() : stave.IsVisible();
+}
+
+// The box of a curve piece from x1 to x2 whose ends lie at y1 and y2, with
+// room for the curve's height either way and two line gaps besides.
+geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
+{
+    return {x1 - gap, std::min(y1, y2) - height - 2 * gap, x2 + gap, std::max(y1, y2) + height + 2 * gap};
+}
+
+} // namespace
+
+// Ends stored out of time order are drawn in order: the earlier end gets the
+// start of the curve here, while the connector keeps its ends as they are and
+// each handle still moves the end it belongs to.
+std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputDeviceType device)
+{
+    std::vector<std::shared_ptr<IDisplayable>> parts;
+    auto first = m_tieFrom.lock();
+    auto last = m_tieTo.lock();
+    const Layout* layout = m_context ? m_context->GetLayout() : nullptr;
+    if (!first || !last || !layout) return parts;
+    auto start = GetStartPos(device);
+    auto end = GetEndPos(device);
+    auto control = GetControlPoint(device);
+    for (const auto* position : {&start, &end, &control}) {
+        if (!*position) {
+            QS_LOG(error) << position->error().text;
+            return parts;
+        }
+    }
+    DisplayObjectType firstHandle = GetLeftHandleType();
+    DisplayObjectType lastHandle = GetRightHandleType();
+    if (last->GetTick() < first->GetTick()) {
+        std::swap(first, last);
+        std::swap(start, end);
+        std::swap(firstHandle, lastHandle);
+    }
+    const auto ruler = layout->GetCurrentRuler();
+    const auto stave = first->GetStave();
+    if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsShownOn(device, *stave)) return parts;
+    const Tick from = first->GetTick();
+    const Tick to = last->GetTick();
+    if (const PageDetails* pages = m_context->GetPageDetails()) {
+        const auto page = pages->GetPage(m_context->GetCurrentPage());
+        const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
+        if (!onPage(from) && !onPage(to)) return parts;
+    }
+
+    const int gap = GetLineGap();
+    const int curve = GetCurveHeight();
+    const int height = std::abs(curve);
+    const geom::Point<int> s = *start;
+    const geom::Point<int> e = *end;
+    const auto firstRuler = layout->GetRulerForTick(from);
+    const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
+                          const std::shared_ptr<Ruler>& on) {
+        parts.push_back(DisplayObjectFactory::Create(at, box, shared_from_this(), type, on, -1));
+    };
+    const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, firstRuler); };
+
+    if (layout->GetRulerTopForTick(from) == layout->GetRulerTopForTick(to)) {
+        make(*control, CurveBox(s.x, s.y, e.x, e.y, height, gap), GetWholeDisplayType(), firstRuler);
+        handle(s, firstHandle);
+        handle(e, lastHandle);
+        return parts;
+    }
+    if (firstRuler) {
+        const int right = PageRightEdge(m_context->GetPageSize());
+        make({s.x + (right - s.x) / 2, s.y + curve}, CurveBox(s.x, s.y, right, s.y + curve, height, gap),
+             GetWholeDisplayType(), firstRuler);
+        handle(s, firstHandle);
+    }
+    if (const auto secondRuler = layout->GetRulerForTick(to)) {
+        const auto x = secondRuler->GetXPos(secondRuler->GetStartTick(), RuleMarkType::AfterSigns);
+        if (!x) {
+            QS_LOG(error) << x.error().text;
+            return {};
+        }
+        const int left = *x - 2 * gap;
+        make({left + (e.x - left) / 2, e.y + curve}, CurveBox(left, e.y, e.x, e.y + curve, height, gap),
+             GetWholeDisplayType(), secondRuler);
+        handle(e, lastHandle);
+    }
+    return parts;
+}
+
+} // namespace qs

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/slur.h"
+#include "qscore/song/isong.h"
+#include "testsupport/placedscoreobject.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+using test::PlacedScoreObject;
+using Head = PlacedScoreObject::Head;
+
+constexpr int kGap = 40;
+constexpr int kSecondLineStartX = 600;
+
+class ConnectorParts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test.context.InitNewSong();
+        test.context.SetLineGap(kGap);
+        test.context.GetPageSize()->SetPaperSize({10000, 14000});
+        test.context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        song = test.context.GetSong();
+        stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "Piano", 0);
+        song->AddToList(stave);
+        const auto first = AddLine(1000, 0, 960);
+        AddLine(3000, 960, 1920)->AddRuleMark({RuleMarkType::Bar, kSecondLineStartX, 960});
+        test.context.GetLayout()->SetCurrentRuler(first);
+        test.context.GetPageDetails()->SetPageRange(1, 0, 1920);
+        test.context.SetCurrentPage(1);
+    }
+
+    std::shared_ptr<Ruler> AddLine(int top, Tick start, Tick end)
+    {
+        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, top, top + 1000, stave, stave);
+        ruler->SetStartTick(start);
+        ruler->SetEndTick(end);
+        test.context.GetLayout()->InsertRuler(ruler);
+        return ruler;
+    }
+
+    std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
+    {
+        auto object = PlacedScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
+                                              tick, head, stave);
+        objects.push_back(object);
+        return object;
+    }
+
+    // Below stems-up notes: each end half a line gap under its head.
+    std::shared_ptr<Slur> Join(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last)
+    {
+        return std::make_shared<Slur>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
+                                      std::weak_ptr<Track>{}, stave, first, last, 0, 0, 0, 20);
+    }
+
+    struct Made {
+        DisplayObjectType type;
+        geom::Point<int> position;
+        friend bool operator==(const Made&, const Made&) = default;
+    };
+    static std::vector<Made> Parts(const std::vector<std::shared_ptr<IDisplayable>>& parts)
+    {
+        std::vector<Made> made;
+        for (const auto& part : parts) made.push_back({part->GetType(), part->GetPosition()});
+        return made;
+    }
+
+    test::TestContext test;
+    std::shared_ptr<ISong> song;
+    std::shared_ptr<Stave> stave;
+    std::vector<std::shared_ptr<PlacedScoreObject>> objects;
+};
+
+const Head kEarly{1000, 1200, 1100, StemOrientation::Up};
+const Head kLate{2000, 1240, 1140, StemOrientation::Up};
+const Head kNextLine{800, 3200, 3100, StemOrientation::Up};
+
+TEST_F(ConnectorParts, OnOneLineACurveAndAHandleAtEachEnd)
+{
+    const auto slur = Join(Object(0, kEarly), Object(480, kLate));
+    const int height = slur->GetCurveHeight(); // 2 line gaps, downward
+    const std::vector<Made> expected = {
+        {DisplayObjectType::Tie, {1500, 1240 + height}},
+        {DisplayObjectType::TieLeft, {1000, 1220}},
+        {DisplayObjectType::TieRight, {2000, 1260}},
+    };
+    const auto parts = slur->CreateDisplayObjects(OutputDeviceType::Screen);
+    EXPECT_EQ(Parts(parts), expected);
+    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{1000 - kGap, 1220 - height - 2 * kGap, 2000 + kGap,
+                                                     1260 + height + 2 * kGap}));
+}
+
+// Over a line break: a piece to the page's right edge and a piece from the
+// next line's start. Ends stored the wrong way round give the same pieces,
+// each handle staying on the end it moves, and the slur keeps its ends.
+TEST_F(ConnectorParts, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
+{
+    const auto early = Object(720, kEarly);
+    const auto late = Object(1200, kNextLine);
+    const int right = 10000 - 500;
+    const int left = kSecondLineStartX - 2 * kGap;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        const auto slur = reversed ? Join(late, early) : Join(early, late);
+        const int height = slur->GetCurveHeight();
+        const auto earlyHandle = reversed ? DisplayObjectType::TieRight : DisplayObjectType::TieLeft;
+        const auto lateHandle = reversed ? DisplayObjectType::TieLeft : DisplayObjectType::TieRight;
+        const std::vector<Made> expected = {
+            {DisplayObjectType::Tie, {1000 + (right - 1000) / 2, 1220 + height}},
+            {earlyHandle, {1000, 1220}},
+            {DisplayObjectType::Tie, {left + (800 - left) / 2, 3220 + height}},
+            {lateHandle, {800, 3220}},
+        };
+        EXPECT_EQ(Parts(slur->CreateDisplayObjects(OutputDeviceType::Screen)), expected);
+        EXPECT_EQ(slur->GetTieFrom(), reversed ? std::shared_ptr<ITieable>(late) : std::shared_ptr<ITieable>(early));
+    }
+}
+
+TEST_F(ConnectorParts, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
+{
+    EXPECT_TRUE(Join(Object(0, std::nullopt), Object(480, kLate))->CreateDisplayObjects(OutputDeviceType::Screen)
+                    .empty());
+    const auto slur = Join(Object(0, kEarly), Object(480, kLate));
+    test.context.GetPageDetails()->SetPageRange(1, 960, 1920);
+    EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    test.context.GetPageDetails()->SetPageRange(1, 0, 1920);
+    stave->SetPrintable(false);
+    EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Printer).empty());
+    EXPECT_EQ(slur->CreateDisplayObjects(OutputDeviceType::Screen).size(), 3u);
+}
+
+} // namespace
+} // namespace qs
