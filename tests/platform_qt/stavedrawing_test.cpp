@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/imagedc.h"
+#include "platform/qt/qtfontregistry.h"
+#include "qscore/context/font.h"
+#include "qscore/display/displayobject.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/pagefonts.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/slur.h"
+#include "qscore/song/isong.h"
+#include "qswindows/basedevicecontext.h"
+#include "testsupport/placedscoreobject.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+using test::PlacedScoreObject;
+
+constexpr int kGap = 100; // logical units
+constexpr int kResolution = 200;
+constexpr int kLogicalPerInch = 1270;
+constexpr int kLeft = 600;
+constexpr int kRight = 3400;
+constexpr int kUpper = 600; // middle lines
+constexpr int kLower = kUpper + 8 * kGap;
+
+std::filesystem::path BuildDir()
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
+{
+    const auto device = [](int v) { return v * kResolution / kLogicalPerInch; };
+    const QRect area(QPoint(device(logical.left), device(logical.top)),
+                     QPoint(device(logical.right), device(logical.bottom)));
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++count;
+    return count;
+}
+
+// Two staves joined by a brace, with bar lines, a title and a slur, drawn as
+// the page draws them and kept as a picture for a person to look at.
+class StaveDrawingOnImage : public ::testing::Test {
+protected:
+    StaveDrawingOnImage()
+    {
+        env.context.InitNewSong();
+        env.context.SetLineGap(kGap);
+        LogFont titleFont;
+        titleFont.height = 16;
+        titleFont.SetFaceName("Arial");
+        env.context.SetStaveFont(Font(titleFont));
+        song = env.context.GetSong();
+        for (int i = 0; i < 2; ++i) {
+            staves.push_back(MakeStave(&env.context, song, &env.notifier, env.context.GetUndoManager(),
+                                       i == 0 ? "Piano" : "#left", i));
+            song->AddToList(staves.back());
+        }
+        staves[1]->SetBraceToLast(true);
+        ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 2000, staves[0], staves[1]);
+        ruler->SetEndTick(1920);
+        env.context.GetLayout()->InsertRuler(ruler);
+        env.context.GetLayout()->SetCurrentRuler(ruler);
+        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
+            const auto id = registry.AddPrivateFont(BuildDir() / "fonts" / file);
+            EXPECT_TRUE(id) << id.error().text;
+            if (id) fonts.push_back(*id);
+        }
+    }
+    ~StaveDrawingOnImage() override
+    {
+        for (const int id : fonts) registry.RemovePrivateFont(id);
+    }
+
+    void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,
+             geom::Rect<int> rect, Tick tick = -1)
+    {
+        parts.push_back(DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick));
+    }
+
+    test::TestContext env;
+    std::shared_ptr<ISong> song;
+    std::vector<std::shared_ptr<Stave>> staves;
+    std::shared_ptr<Ruler> ruler;
+    std::vector<std::shared_ptr<IDisplayable>> parts;
+    platform::qt::QtFontRegistry registry;
+    std::vector<int> fonts;
+};
+
+TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
+{
+    for (int i = 0; i < 2; ++i) {
+        const int m = i == 0 ? kUpper : kLower;
+        Add(staves[i], DisplayObjectType::Stave, {kLeft, m}, {kLeft, m - 5 * kGap / 2, kRight, m + 5 * kGap / 2});
+        Add(staves[i], DisplayObjectType::StaveBar, {kRight, m + 2 * kGap},
+            {kRight - kGap / 2, m - 2 * kGap, kRight + kGap / 2, m + 2 * kGap}, 1920);
+        Add(staves[i], DisplayObjectType::StaveTitle, {50, m}, {50, m - kGap, kLeft - 3 * kGap, m + kGap});
+    }
+    Add(staves[1], DisplayObjectType::StaveBrace, {kLeft - 2 * kGap, kLower + 2 * kGap},
+        {kLeft - 2 * kGap, kUpper - 4 * kGap, kLeft + kGap, kLower + 4 * kGap});
+    const PlacedScoreObject::Head first{1200, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
+    const PlacedScoreObject::Head last{2800, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
+    const auto a = PlacedScoreObject::Make(&env.context, song, &env.notifier, env.context.GetUndoManager(), 0, first);
+    const auto b = PlacedScoreObject::Make(&env.context, song, &env.notifier, env.context.GetUndoManager(), 480, last);
+    const auto slur = std::make_shared<Slur>(&env.context, song, &env.notifier, env.context.GetUndoManager(),
+                                             std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
+    Add(slur, DisplayObjectType::Tie, {2000, kUpper + kGap}, {});
+
+    const int width = kRight + 2 * kGap;
+    const int height = kLower + 6 * kGap;
+    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        platform::qt::ImageDc dc(image, {kResolution, kResolution});
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
+        dc.SetViewportExt({kResolution, kResolution});
+        const win::BaseDeviceContext scope =
+            win::make_basedevicecontext(&dc, PageFonts::Music(env.context), OutputDeviceType::Screen);
+        for (const auto& part : parts) dynamic_cast<IDrawable&>(*part).DrawObject(dc);
+    }
+    std::filesystem::create_directories(BuildDir() / "shown");
+    EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "staves.png").string())));
+
+    // The brace fills the room left of the staves between them.
+    EXPECT_GT(DarkPixels(image, {kLeft - 2 * kGap, kUpper + 2 * kGap, kLeft, kLower - 2 * kGap}), 20);
+    // The slur's crescent lies under the middle of its notes, in the space
+    // below the stave's bottom line.
+    const int bottomLine = kUpper + 2 * kGap;
+    EXPECT_GT(DarkPixels(image, {1900, bottomLine + 20, 2100, bottomLine + 3 * kGap}), 20);
+    // Bar lines stand at the line's end on both staves.
+    EXPECT_GT(DarkPixels(image, {kRight - 10, kUpper - kGap + 10, kRight + 10, kUpper - 10}), 5);
+    EXPECT_GT(DarkPixels(image, {kRight - 10, kLower - kGap + 10, kRight + 10, kLower - 10}), 5);
+    // The title of the upper stave is written; the '#' name of the lower is not.
+    EXPECT_GT(DarkPixels(image, {50, kUpper - kGap, kLeft - 3 * kGap, kUpper + kGap}), 10);
+    EXPECT_EQ(DarkPixels(image, {50, kLower - kGap, kLeft - 3 * kGap, kLower + kGap}), 0);
+}
+
+} // namespace
+} // namespace qs
