@@ -168,6 +168,22 @@ TEST_F(RulerStavesTest, TitlesAtTheLeftEndTogetherAndKeepRoomOnlyWhereShown)
     EXPECT_EQ(OfType(none, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);
 }
 
+TEST_F(RulerStavesTest, EachLineIsFollowedByTheClefsInsideIt)
+{
+    auto stave = AddStave("Cello");
+    auto inside = AddClef(stave, 480, ClefType::Bass);
+    auto atNextLine = AddClef(stave, 960, ClefType::Tenor);
+    auto line = AddLine(0, 960, 1000, stave, stave);
+    line->AddRuleMark({RuleMarkType::Clef, XOf(480) - 50, 480});
+
+    RulerStaves page(test.context, *song, OutputDeviceType::Screen, Measure);
+    const Objects objects = page.ComputeStavesInAllRulers();
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(objects.front()->GetMusicObject(), stave);
+    EXPECT_EQ(objects.back()->GetMusicObject(), inside);
+    EXPECT_TRUE(std::ranges::none_of(objects, [&](const auto& o) { return o->GetMusicObject() == atNextLine; }));
+}
+
 struct NumberingCase {
     BarNumberType type;
     std::vector<Tick> numbered;

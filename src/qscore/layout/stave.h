@@ -68,6 +68,12 @@ public:
 
     // Opens the undoable "Move Stave" operation of a vertical drag.
     void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    // Puts the current score position on this stave.
+    void LButtonDown(geom::Point<int> point, DisplayObjectType part) override;
+    // Ends a vertical drag of the whole stave: it takes its place among the
+    // staves of the current line by where it was dropped.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
     // Selects every object of the note list on this stave.
     void SelectAttached() override;
 

@@ -1,0 +1,64 @@
+#include "common/displayobjecttype.h"
+#include "common/logger.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr auto kAttemptingToLockSong = "attempting to lock song";
+
+} // namespace
+
+void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
+{
+    if (!m_song.lock()) {
+        QS_LOG(error) << kAttemptingToLockSong;
+        return;
+    }
+    IStateFactory* factory = m_context != nullptr ? m_context->GetStateFactory() : nullptr;
+    if (factory == nullptr) {
+        return;
+    }
+    ScoreCoord& current = factory->GetState().current;
+    const ScoreCoord onThisStave{current.tick, current.ruler, std::dynamic_pointer_cast<Stave>(shared_from_this()),
+                                 current.pitch};
+    if (onThisStave != current) {
+        current = onThisStave;
+    }
+}
+
+void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePitch /*pitch*/,
+                   const std::shared_ptr<IDisplayable>& displayObject)
+{
+    if (markingedits::IsPlaying(m_context) || !displayObject ||
+        displayObject->GetType() != DisplayObjectType::Stave) {
+        return;
+    }
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << kAttemptingToLockSong;
+        return;
+    }
+    const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
+    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    // Only a change of number takes an undo copy, and it holds the old order:
+    // the offset itself is laid out afresh from the order.
+    StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr,
+                               std::dynamic_pointer_cast<Stave>(shared_from_this()), m_screenOffset + moved);
+    m_screenOffset += moved;
+    m_notifier->Notify(SignalType::Repaint);
+}
+
+} // namespace qs

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/playerstatus.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "layout/stavesfixture.h"
+
+namespace qs {
+namespace {
+
+class StaveMouseTest : public test::StavesFixture {
+protected:
+    StaveMouseTest()
+    {
+        for (auto* stave : {&s0, &s1, &s2}) *stave = AddStave("S");
+        line = AddLine(0, 960, 1000, s0, s2);
+        s1->SetScreenOffset(480);
+        s2->SetScreenOffset(960);
+    }
+
+    // Drags the whole stave by dy and drops it, in an operation of its own.
+    void DragBy(const std::shared_ptr<Stave>& stave, int dy, DisplayObjectType part = DisplayObjectType::Stave)
+    {
+        stave->Start({}, part);
+        Drop(stave, dy, part);
+    }
+
+    void Drop(const std::shared_ptr<Stave>& stave, int dy, DisplayObjectType part = DisplayObjectType::Stave)
+    {
+        CursorPos cursor;
+        cursor.mouseDownPt = {1200, 2000};
+        cursor.dragPt = {1200, 2000 + dy};
+        stave->Finish(OutputDeviceType::Screen, cursor, 0,
+                      DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
+    }
+
+    int UndoRecords() const { return test.context.GetUndoManager()->GetUndo().GetUndoCount(); }
+
+    std::shared_ptr<Stave> s0, s1, s2;
+    std::shared_ptr<Ruler> line;
+};
+
+TEST_F(StaveMouseTest, DroppingAStaveAboveAnotherReordersAndUndoRestoresTheOrder)
+{
+    DragBy(s2, -560);
+    EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s2, s1}));
+    EXPECT_EQ(s2->GetNumber(), 1);
+    EXPECT_EQ(s2->GetScreenOffset(), 400);
+
+    song->Undo();
+    EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
+    EXPECT_EQ(s2->GetNumber(), 2);
+}
+
+TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
+{
+    s1->Start({}, DisplayObjectType::Stave);
+    const int records = UndoRecords();
+    Drop(s1, 100);
+    EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
+    EXPECT_EQ(UndoRecords(), records);
+
+    // Only the whole stave moves, and nothing while playing.
+    DragBy(s2, -960, DisplayObjectType::StaveTitle);
+    test.notifier.Notify(PlayerStatus::Playing);
+    DragBy(s2, -960);
+    EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
+    EXPECT_EQ(s2->GetScreenOffset(), 960);
+}
+
+TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
+{
+    PageViewState& state = test.context.GetStateFactory()->GetState();
+    state.current = ScoreCoord{480, line, s0, 31};
+    s2->LButtonDown({}, DisplayObjectType::Stave);
+    EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
+}
+
+} // namespace
+} // namespace qs
