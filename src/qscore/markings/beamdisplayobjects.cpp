@@ -12,17 +12,13 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/song/isong.h"
 
 namespace qs {
 
 namespace {
-
-constexpr int kMiddleLinePitch = 35;
 
 bool IsShownOn(const MusicObjectImpl& stave, OutputDeviceType device)
 {
@@ -50,18 +46,7 @@ BeamGeometry::NoteExtremes Beam::ScanNoteExtremes() const
 std::expected<int, Error> Beam::CalcNoteEnd(OutputDeviceType, const std::shared_ptr<Stave>& stave, Tick tick,
                                             int pitch) const
 {
-    const auto song = stave ? stave->GetSong().lock() : nullptr;
-    if (!song) return std::unexpected(Error{1, "unable to lock song"});
-    if (m_context == nullptr || m_context->GetLayout() == nullptr) {
-        return std::unexpected(Error{1, "expected layout, but got nullptr"});
-    }
-    const int gap = m_context->GetLineGap();
-    const int middle = m_context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() +
-                       gap * (stave->GetSpaceAbove() + 2);
-    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
-    if (!clef) return std::unexpected(clef.error());
-    return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset((*clef)->GetClefType(), tick) * 0.5) +
-           (gap * (kMiddleLinePitch - pitch)) / 2;
+    return StaffY::NoteY(m_context, stave, tick, pitch);
 }
 
 win::Chord Beam::CalcBeamPos(OutputDeviceType device, const std::shared_ptr<ITieable>& first,

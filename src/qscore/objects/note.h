@@ -144,6 +144,8 @@ public:
     // Ledger lines, head, accidentals, dots, stem, tail and accent, each a part
     // of its own. May take the note out of a beam that a line break now splits.
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    // The y of the head's centre, by the clef in force on the note's stave.
+    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
     // Signed, positive for a stem going up, at the context's line gap.
     [[nodiscard]] int GetStemLength(DoubleDotted doubleDotted) const;
     // The y of the stem's free end; a beamed note's stem ends at its beam.

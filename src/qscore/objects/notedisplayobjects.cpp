@@ -12,6 +12,7 @@
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
@@ -26,6 +27,17 @@ namespace qs {
 std::tuple<NoteType, Dot> Note::GetDisplayedNoteType() const
 {
     return GetNoteTypeFromDuration(m_duration, DisplaySettings::DoubleDottedOf(m_context));
+}
+
+std::expected<int, Error> Note::FindPos(OutputDeviceType) const
+{
+    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    if (layout == nullptr || !layout->GetRulerForTick(GetTick())) {
+        return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+    }
+    const auto stave = GetStave();
+    if (!stave) return std::unexpected(Error{1, "expected stave, but got nullptr"});
+    return StaffY::NoteY(m_context, stave, GetTick(), GetPitch());
 }
 
 int Note::GetStemLength(DoubleDotted doubleDotted) const

@@ -1,0 +1,37 @@
+#include "qscore/layout/staffy.h"
+
+#include "common/rounding.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kMiddleLinePitch = 35;
+
+} // namespace
+
+std::expected<int, Error> StaffY::NoteY(const IQSContext* context, const std::shared_ptr<Stave>& stave, Tick tick,
+                                        NotePitch pitch)
+{
+    const auto song = stave ? stave->GetSong().lock() : nullptr;
+    if (!song) return std::unexpected(Error{1, "unable to lock song"});
+    if (context == nullptr || context->GetLayout() == nullptr) {
+        return std::unexpected(Error{1, "expected layout, but got nullptr"});
+    }
+    const int gap = context->GetLineGap();
+    // The ruler's top is taken as it comes, -1 when no line holds the tick.
+    const int middle = context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() +
+                       gap * (stave->GetSpaceAbove() + 2);
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    if (!clef) return std::unexpected(clef.error());
+    return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset((*clef)->GetClefType(), tick) * 0.5) +
+           (gap * (kMiddleLinePitch - pitch)) / 2;
+}
+
+} // namespace qs
