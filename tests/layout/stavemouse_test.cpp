@@ -11,6 +11,7 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "layout/stavesfixture.h"
+#include "markings/fakeframewindow.h"
 
 namespace qs {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
     state.current = ScoreCoord{480, line, s0, 31};
     s2->LButtonDown({}, DisplayObjectType::Stave);
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
+}
+
+TEST_F(StaveMouseTest, DoubleClickEditsTheStaveOrItsTitles)
+{
+    test::FakeFrameWindow frame;
+    test.context.SetFrameWindow(&frame);
+    s1->LButtonDblClk({}, DisplayObjectType::Stave);
+    s1->LButtonDblClk({}, DisplayObjectType::StaveShortTitle);
+    s1->LButtonDblClk({}, DisplayObjectType::StaveBar);
+    test.context.SetFrameWindow(nullptr);
+    EXPECT_EQ(frame.staveEditorRuns, 1);
+    EXPECT_EQ(frame.titleEditorRuns, 1);
 }
 
 } // namespace

@@ -30,9 +30,13 @@ public:
         ++editorRuns;
         return editorAnswer;
     }
+    void EditStave(Stave&) override { ++staveEditorRuns; }
+    void EditStaveTitles() override { ++titleEditorRuns; }
 
     bool editorAnswer{true};
     int editorRuns{0};
+    int staveEditorRuns{0};
+    int titleEditorRuns{0};
 };
 
 } // namespace qs::test

@@ -7,6 +7,7 @@ namespace qs {
 class Clef;
 class KeySig;
 class MusicObjectImpl;
+class Stave;
 
 // The main frame window as the program's core sees it. The window layer
 // implements it; editing code reaches it through the context.
@@ -20,6 +21,10 @@ public:
     virtual int EditKeySig(KeySig& keySig) = 0;
     // The Clef dialog (display size); true when it was confirmed.
     virtual bool EditClef(Clef& clef) = 0;
+    // The Edit Stave dialog for the stave, applied as one undoable step.
+    virtual void EditStave(Stave& stave) = 0;
+    // The dialog of every stave's title.
+    virtual void EditStaveTitles() = 0;
 };
 
 } // namespace qs

@@ -70,6 +70,8 @@ public:
     void Start(const geom::Point<int>& point, DisplayObjectType part) override;
     // Puts the current score position on this stave.
     void LButtonDown(geom::Point<int> point, DisplayObjectType part) override;
+    // The staff opens the Edit Stave dialog, a title the stave titles dialog.
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
     // Ends a vertical drag of the whole stave: it takes its place among the
     // staves of the current line by where it was dropped.
     void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,

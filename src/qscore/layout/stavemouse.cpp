@@ -2,6 +2,7 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -36,6 +37,25 @@ void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
                                  current.pitch};
     if (onThisStave != current) {
         current = onThisStave;
+    }
+}
+
+void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
+{
+    IFrameWindow* frame = m_context != nullptr ? m_context->GetFrameWindow() : nullptr;
+    if (frame == nullptr) {
+        return;
+    }
+    switch (part) {
+    case DisplayObjectType::Stave:
+        frame->EditStave(*this);
+        break;
+    case DisplayObjectType::StaveTitle:
+    case DisplayObjectType::StaveShortTitle:
+        frame->EditStaveTitles();
+        break;
+    default:
+        break;
     }
 }
 
