@@ -63,7 +63,7 @@ namespace markingplacement {
                                                                     int line);
 
 // The middle line of the stave under the cursor, on the line that holds the
-// cursor's tick; empty when the cursor has no stave there.
+// cursor's tick; empty when the cursor has no stave.
 [[nodiscard]] std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos& cursor);
 
 // Drag feedback: the rectangle dotted in the highlight colour with not-XOR,
