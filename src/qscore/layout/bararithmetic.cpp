@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
+#include "qscore/layout/globallistsearch.h"
 #include "qscore/markings/timesig.h"
 
 namespace qs {
@@ -12,10 +12,6 @@ namespace qs {
 namespace {
 
 constexpr int kFallbackSignatureValue = 4;
-// Song-level marks carry pitch -1, which puts them first among their tick's keys.
-constexpr std::int64_t kSongLevelPitch = -1;
-constexpr std::int64_t kKeyTicks = 200;
-constexpr std::int64_t kKeyOffset = 300;
 
 struct Signature {
     int numerator;
@@ -53,32 +49,6 @@ const TimeSig* AsTimeSig(const std::shared_ptr<IPersistable>& entry)
 Tick TickOf(const TimeSig& timeSig)
 {
     return timeSig.GetTick();
-}
-
-// The list key of a song-level mark at the tick, when that tick has a key at
-// all: keys are 32 bits, so negative and very late ticks wrap around.
-std::optional<ObjectList::key_type> SongLevelKey(std::int64_t tick)
-{
-    const std::int64_t key = tick * kKeyTicks + kSongLevelPitch + kKeyOffset;
-    if (tick < 0 || key > std::numeric_limits<ObjectList::key_type>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<ObjectList::key_type>(key);
-}
-
-// Where a backwards search for the mark in force at the tick starts: just past
-// the entries of that tick, or the list's end when the tick has no key.
-ObjectList::const_iterator EndOfTick(const ObjectList& list, Tick tick)
-{
-    const auto key = SongLevelKey(static_cast<std::int64_t>(tick) + 1);
-    return key ? list.lower_bound(*key) : list.end();
-}
-
-// Where a forwards search for the first mark after the tick starts.
-ObjectList::const_iterator StartOfTick(const ObjectList& list, Tick tick)
-{
-    const auto key = SongLevelKey(tick);
-    return key ? list.lower_bound(*key) : list.begin();
 }
 
 const TimeSig* TimeSigInForce(const ObjectList& list, Tick tick)

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/rounding.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/song/isong.h"
 
@@ -146,21 +151,163 @@ int Layout::GetStaveOffset(OutputDeviceType device, const std::shared_ptr<Stave>
 
 std::shared_ptr<Stave> Layout::NearestStaveToY(int y) const
 {
-    const int top = m_currentRuler && m_rulerCount > 0 ? m_currentRuler->GetTopY() : -1;
-    const int g = LineGap();
-    std::shared_ptr<Stave> nearest;
-    long long best = 0;
-    for (const auto& stave : SongStaves(m_context)) {
-        if (!stave) continue;
-        const long long centre =
-            top + stave->GetScreenOffset() + g * (stave->GetSpaceAbove() + stave->GetSpaceBelow() + 4) / 2;
-        const long long distance = centre > y ? centre - y : y - centre;
-        if (!nearest || distance < best) {
-            nearest = stave;
-            best = distance;
-        }
+    return NearestStaveByCentre(SongStaves(m_context), CurrentTop(), LineGap(), y, [](const Stave&) { return true; });
+}
+
+int Layout::CurrentTop() const { return m_currentRuler && m_rulerCount > 0 ? m_currentRuler->GetTopY() : -1; }
+
+int Layout::MiddleLineY(const Ruler& ruler, const Stave& stave) const
+{
+    return ruler.GetTopY() + StaveMiddleOffset(stave, LineGap());
+}
+
+std::expected<geom::Point<int>, Error> Layout::CalcPosition(OutputDeviceType device, Tick tick, NotePitch pitch,
+                                                            const std::shared_ptr<Stave>& stave, bool useClef) const
+{
+    auto fail = [](const char* text) { return std::unexpected(Error{1, fmt::format(fmt::runtime(text), "CalcPosition")}); };
+    if (!stave) return fail("null stave passed to {}");
+    if (m_rulerCount == 0) return fail("rulers don't exist in {}");
+    const auto ruler = GetRulerForTick(tick);
+    if (!ruler) return fail("cannot get ruler in {}");
+    if ((device == OutputDeviceType::Screen || device == OutputDeviceType::Metafile) && !stave->IsVisible()) {
+        return fail("request not expected when stave is hidden {}");
     }
-    return nearest;
+    if (device == OutputDeviceType::Printer && !stave->IsPrintable()) {
+        return fail("request not expected when printing and stave is not printable {}");
+    }
+    const auto x = ruler->GetXPos(tick, RuleMarkType::AfterSigns);
+    if (!x) return std::unexpected(x.error());
+    int y = 0;
+    if (pitch == -1) {
+        y = MiddleLineY(*ruler, *stave);
+    } else {
+        y = useClef ? ruler->GetStaveY(stave, pitch, tick) : ruler->GetTreblePitchY(stave, pitch);
+    }
+    if (*x < 0 || y < 0) return fail("position x is less than zero or y iss less than zero");
+    return geom::Point<int>{*x, y};
+}
+
+std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDeviceType device, int staffSpace,
+                                                                     Snap snap,
+                                                                     const std::vector<RuleMarkType>& types,
+                                                                     const std::shared_ptr<Stave>& stave,
+                                                                     geom::Point<int> point) const
+{
+    if (m_rulerCount == 0) return {point, ScoreCoord{}};
+    const auto [found, ruler] = FindStaveAndRulerAtY(device, stave, point.y);
+    if (!found || !ruler) return {point, ScoreCoord{}};
+
+    auto clamp = [&](int x) { return std::clamp(x, ruler->GetLeftXPos(), std::max(ruler->GetLeftXPos(), ruler->GetRightXPos())); };
+    int x = point.x;
+    if (snap == Snap::On) {
+        const auto mark = ruler->NearestMark(x, types);
+        if (mark) {
+            x = mark->x;
+        } else {
+            QS_LOG(error) << mark.error().text;
+            x = clamp(x);
+        }
+    } else {
+        x = clamp(x);
+    }
+    const Tick tick = ruler->TickForX(x, snap);
+
+    // A staff space of 0 would put every point on the middle line's step.
+    const double space = staffSpace > 0 ? staffSpace : 1;
+    const int middle = ruler->GetTopY() + found->GetScreenOffset() + staffSpace * (found->GetSpaceAbove() + 2);
+    const int step = RoundHalfAwayFromZero((middle - point.y) * 2 / space);
+    const int y = middle - RoundHalfAwayFromZero(staffSpace * step * 0.5);
+    return {geom::Point<int>{x, y}, ScoreCoord{tick, ruler, found, step + 35}};
+}
+
+std::pair<std::shared_ptr<Stave>, DisplayPitch> Layout::YToDisplayPitch(OutputDeviceType device,
+                                                                        const std::shared_ptr<Stave>& stave,
+                                                                        int y) const
+{
+    const auto [found, ruler] = FindStaveAndRulerAtY(device, stave, y);
+    if (!found || !ruler) return {nullptr, 0};
+    const double gap = std::max(LineGap(), 1);
+    return {found, RoundHalfAwayFromZero(2 * (MiddleLineY(*ruler, *found) - y) / gap) + 35};
+}
+
+int Layout::DisplayPitchToY(const std::shared_ptr<Ruler>& ruler, const std::weak_ptr<Stave>& stave,
+                            DisplayPitch pitch) const
+{
+    const auto shared = stave.lock();
+    if (!shared || !ruler) return 0;
+    return MiddleLineY(*ruler, *shared) - RoundHalfAwayFromZero(LineGap() * (pitch - 35) * 0.5);
+}
+
+std::pair<std::weak_ptr<Stave>, NotePitch> Layout::NotePitchAtY(const std::shared_ptr<Stave>& stave, ClefType clef,
+                                                                int y, Tick tick) const
+{
+    const auto found = FindStaveForY(stave, y);
+    if (!found || !m_currentRuler) return {std::weak_ptr<Stave>{}, 0};
+    const int gap = LineGap();
+    const double step = std::max(gap, 1);
+    const int middle = CurrentTop() + StaveMiddleOffset(*found, gap);
+    const int midC = RoundHalfAwayFromZero(gap * found->MidCOffset(clef, tick) * 0.5);
+    return {found, RoundHalfAwayFromZero(35 - 2 * (y - middle - midC) / step)};
+}
+
+std::pair<std::weak_ptr<Stave>, NotePitch> Layout::TreblePitchAtY(const std::shared_ptr<Stave>& stave, int y) const
+{
+    // Tick -1 reads the treble clef's offset without looking for a clef.
+    return NotePitchAtY(stave, ClefType::Treble, y, -1);
+}
+
+std::pair<std::weak_ptr<Stave>, NotePitch> Layout::PositionForTextObject(OutputDeviceType device,
+                                                                         const std::shared_ptr<Stave>& stave,
+                                                                         ClefType clef, Tick tick, PitchType type,
+                                                                         int y) const
+{
+    switch (type) {
+    case PitchType::StavePosition: {
+        const auto [found, pitch] = YToDisplayPitch(device, stave, y);
+        return {found, pitch};
+    }
+    case PitchType::TrebleOffset:
+        return TreblePitchAtY(stave, y);
+    default:
+        return NotePitchAtY(stave, clef, y, tick);
+    }
+}
+
+int Layout::DisplayPitchToYForObject(const std::shared_ptr<Ruler>& ruler, PitchType type,
+                                     const std::weak_ptr<Stave>& stave, DisplayPitch pitch, int offset) const
+{
+    if (type == PitchType::NotConverted) return ruler ? ruler->GetTopY() + offset : offset;
+    return DisplayPitchToY(ruler, stave, pitch);
+}
+
+std::pair<std::shared_ptr<Stave>, std::shared_ptr<Ruler>>
+Layout::FindStaveAndRulerAtY(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const
+{
+    if (!m_currentRuler) return {nullptr, nullptr};
+    if (m_currentRuler->IsYOnStave(device, stave, y)) return {stave, m_currentRuler};
+    auto within = [y](const Ruler& ruler) { return ruler.GetTopY() <= y && y <= ruler.GetBottomY(); };
+    if (within(*m_currentRuler)) return {m_currentRuler->NearestStave(y), m_currentRuler};
+    for (const auto& ruler : m_rulers) {
+        if (within(*ruler)) return {ruler->NearestStave(y), ruler};
+    }
+    return {nullptr, nullptr};
+}
+
+std::shared_ptr<Stave> Layout::FindStaveForY(const std::shared_ptr<Stave>& stave, int y) const
+{
+    if (!m_currentRuler) return nullptr;
+    auto chosen = stave;
+    if (!chosen || !m_currentRuler->ContainsStave(chosen)) chosen = m_currentRuler->GetFirstStave();
+    if (!chosen) return nullptr;
+    const int gap = LineGap();
+    int top = CurrentTop() + chosen->GetScreenOffset();
+    int bottom = top + StaveBandHeight(*chosen, gap);
+    const auto previous = GetPreviousStaveInRuler(OutputDeviceType::Screen, chosen);
+    const auto next = GetNextStaveInRuler(OutputDeviceType::Screen, chosen);
+    if (previous) top -= gap * previous->GetSpaceBelow();
+    if (next) bottom += gap * next->GetSpaceAbove();
+    if ((previous && y < top) || (next && y > bottom)) return NearestStaveToY(y);
+    return chosen;
 }
 
 std::string Layout::ToString() const

@@ -3,12 +3,19 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
 #include "common/musictypes.h"
+#include "common/geom/point.h"
 #include "common/outputdevicetype.h"
+#include "qscore/context/snap.h"
+#include "qscore/layout/pitchtype.h"
 #include "qscore/layout/rulemarktype.h"
+#include "qscore/layout/scorecoord.h"
+#include "qscore/markings/cleftype.h"
 
 namespace qs {
 
@@ -57,6 +64,53 @@ public:
     // The stave whose band centre on the current line is nearest; the earlier wins a tie.
     [[nodiscard]] std::shared_ptr<Stave> NearestStaveToY(int y) const;
 
+    // The page point of a tick on a stave; pitch -1 asks for the middle line.
+    // With useClef the pitch is read in the clef in force at the tick, else
+    // in the treble clef.
+    [[nodiscard]] std::expected<geom::Point<int>, Error> CalcPosition(OutputDeviceType device, Tick tick,
+                                                                      NotePitch pitch,
+                                                                      const std::shared_ptr<Stave>& stave,
+                                                                      bool useClef) const;
+    // Snaps a page point to the score: x to a mark of the allowed types (or
+    // into the line with snapping off), y to a staff step counted with the
+    // staff space given. Without a line or a stave under the point, the point
+    // comes back as it was with an invalid position. The position's pitch is
+    // a staff position (35 on the middle line).
+    [[nodiscard]] std::tuple<geom::Point<int>, ScoreCoord>
+    GetAdjustedPosition(OutputDeviceType device, int staffSpace, Snap snap, const std::vector<RuleMarkType>& types,
+                        const std::shared_ptr<Stave>& stave, geom::Point<int> point) const;
+
+    // The stave at y and the staff position of y on it; empty and 0 when none.
+    [[nodiscard]] std::pair<std::shared_ptr<Stave>, DisplayPitch>
+    YToDisplayPitch(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const;
+    // The y of a staff position on a stave of the line; 0 when the stave is gone.
+    [[nodiscard]] int DisplayPitchToY(const std::shared_ptr<Ruler>& ruler, const std::weak_ptr<Stave>& stave,
+                                      DisplayPitch pitch) const;
+    // The stave near the given one at y, with the note pitch at y in the clef
+    // given at the tick; an empty stave and 0 when none.
+    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch>
+    NotePitchAtY(const std::shared_ptr<Stave>& stave, ClefType clef, int y, Tick tick) const;
+    // The same counted in the treble clef.
+    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch> TreblePitchAtY(const std::shared_ptr<Stave>& stave,
+                                                                            int y) const;
+    // Chooses the conversion by the object's pitch type: staff position,
+    // treble offset, or the clef given.
+    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch>
+    PositionForTextObject(OutputDeviceType device, const std::shared_ptr<Stave>& stave, ClefType clef, Tick tick,
+                          PitchType type, int y) const;
+    // Objects that are not placed by pitch sit offset below the line's top.
+    [[nodiscard]] int DisplayPitchToYForObject(const std::shared_ptr<Ruler>& ruler, PitchType type,
+                                               const std::weak_ptr<Stave>& stave, DisplayPitch pitch,
+                                               int offset) const;
+
+    // The stave at y and its line: the given stave when y is on its band of
+    // the current line, else the nearest stave of the line holding y.
+    [[nodiscard]] std::pair<std::shared_ptr<Stave>, std::shared_ptr<Ruler>>
+    FindStaveAndRulerAtY(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const;
+    // The given stave of the current line (or its first) unless y lies beyond
+    // the room it shares with a shown neighbour; then the nearest stave.
+    [[nodiscard]] std::shared_ptr<Stave> FindStaveForY(const std::shared_ptr<Stave>& stave, int y) const;
+
     // The rulers' text forms joined with ", ".
     [[nodiscard]] std::string ToString() const;
 
@@ -70,6 +124,8 @@ private:
     [[nodiscard]] StaveNumbers CurrentStaveNumbers() const;
     [[nodiscard]] bool IsShownInCurrent(OutputDeviceType device, const Stave& stave) const;
     [[nodiscard]] int LineGap() const;
+    [[nodiscard]] int CurrentTop() const;
+    [[nodiscard]] int MiddleLineY(const Ruler& ruler, const Stave& stave) const;
 
     IQSContext* m_context;
     INotifier* m_notifier;

@@ -4,6 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "platform/dc.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/rulerconstructor.h"
+#include "qscore/layout/stavepacking.h"
+#include "qscore/song/isong.h"
+
 namespace qs {
 
 PageDetails::PageDetails(IQSContext* context, INotifier* notifier, int pageLimit)
@@ -32,6 +39,70 @@ void PageDetails::Clear()
         m_pages[page].startTick = 0;
         m_pages[page].endTick = 0;
     }
+}
+
+int PageDetails::GroupCount(OutputDeviceType device) const
+{
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const IPageSize* pageSize = m_context != nullptr ? m_context->GetPageSize() : nullptr;
+    if (!song || pageSize == nullptr) return 0;
+    return ComputePageDetails(song->GetStaves(), *pageSize, m_context->GetLineGap(), device).groupCount;
+}
+
+int PageDetails::GotoPage(OutputDeviceType device, int page)
+{
+    const int target = std::clamp(page, 0, GetPageLimit());
+    const int groups = GroupCount(device);
+    if (groups == 0 || m_notifier == nullptr) return 0;
+    for (int i = 1;; ++i) {
+        if (i > GetPageLimit()) return i;
+        m_context->SetCurrentPage(i);
+        // Pages within one cycle of stave groups show the same music.
+        const Page& previous = m_pages[static_cast<std::size_t>(i - 1)];
+        const Tick expected = groups == 1 || i % groups == 1 ? previous.endTick : previous.startTick;
+        const Page& stored = m_pages[static_cast<std::size_t>(i)];
+        if (stored.startTick != expected || stored.startTick >= stored.endTick) {
+            RulerConstructor::ConstructRulers(*m_context, *m_notifier, device, i, expected, m_measure);
+        }
+        if (i >= target) return i + 1;
+    }
+}
+
+int PageDetails::FindPageForTick(const platform::Dc& dc, Tick tick)
+{
+    return FindPageForTick(platform::OutputDeviceTypeOf(dc), tick);
+}
+
+int PageDetails::FindPageForTick(OutputDeviceType device, Tick tick)
+{
+    if (m_context == nullptr) return -1;
+    const int current = m_context->GetCurrentPage();
+    const int answer = PageHolding(device, tick);
+    m_context->SetCurrentPage(current);
+    return answer;
+}
+
+int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
+{
+    const int groups = GroupCount(device);
+    Tick previousEnd = -1;
+    for (int i = 1; i <= GetPageLimit(); ++i) {
+        GotoPage(device, i);
+        const Tick end = GetPage(i).endTick;
+        const int fallback = std::max(i - 1, 1);
+        if (end == previousEnd) {
+            // The song ended on an earlier page; only another stave group of
+            // the same music can still hold the tick.
+            if (groups < 2 || i % groups == 1) return fallback;
+            if (tick < end) return i;
+        } else if (end < previousEnd) {
+            return fallback;
+        } else {
+            if (tick < end) return i;
+            previousEnd = end;
+        }
+    }
+    return -1;
 }
 
 std::string PageDetails::ToString() const

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/musictypes.h"
+#include "common/outputdevicetype.h"
+#include "qscore/layout/titlemeasure.h"
+
+namespace platform {
+class Dc;
+} // namespace platform
 
 namespace qs {
 
@@ -33,15 +40,30 @@ public:
 
     // Forgets the ranges of every page.
     void Clear();
+
+    // How stave titles are measured when pages are laid out here; without
+    // one, titles take no room.
+    void SetTitleMeasure(TitleMeasure measure) { m_measure = std::move(measure); }
+    // Lays out pages 1 to page where their stored ranges no longer follow on
+    // from the page before. Returns page + 1 (limited to the table), or 0
+    // when no stave can be shown.
+    int GotoPage(OutputDeviceType device, int page);
+    // The page that holds the tick, or -1; past the song's end, the last page
+    // that holds music. The context's current page is left as it was.
+    int FindPageForTick(const platform::Dc& dc, Tick tick);
+    int FindPageForTick(OutputDeviceType device, Tick tick);
     // Each entry as FormatPageDetails writes it, joined with ", ".
     [[nodiscard]] std::string ToString() const;
 
 private:
     [[nodiscard]] bool InTable(int page) const { return page >= 0 && page <= GetPageLimit(); }
+    [[nodiscard]] int GroupCount(OutputDeviceType device) const;
+    [[nodiscard]] int PageHolding(OutputDeviceType device, Tick tick);
 
     std::vector<Page> m_pages;
     IQSContext* m_context;
     INotifier* m_notifier;
+    TitleMeasure m_measure;
 };
 
 // "startTick <n> endTick <n> isDirty <false|true>"

@@ -8,7 +8,10 @@
 #include "common/rounding.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/stavegeometry.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
 
@@ -153,6 +156,97 @@ bool Ruler::ContainsStave(const std::shared_ptr<Stave>& stave) const
     const auto last = m_lastStave.lock();
     return stave && first && last && first->GetNumber() <= stave->GetNumber() &&
            stave->GetNumber() <= last->GetNumber();
+}
+
+int Ruler::LineGap() const { return m_context != nullptr ? m_context->GetLineGap() : 0; }
+
+int Ruler::PitchOffsetY(const Stave& stave, NotePitch pitch, int midCOffset) const
+{
+    const double gap = LineGap();
+    return RoundHalfAwayFromZero(gap * (35 - pitch) * 0.5 + StaveMiddleOffset(stave, LineGap()) +
+                                 RoundHalfAwayFromZero(gap * midCOffset * 0.5));
+}
+
+std::expected<int, Error> Ruler::GetPitchY(const std::shared_ptr<Stave>& stave, NotePitch pitch, Tick tick) const
+{
+    if (!ContainsStave(stave)) {
+        return std::unexpected(RulerError(fmt::format("Stave {} not included in test set", stave ? stave->GetName() : "")));
+    }
+    const auto midCOffset = stave->MidCOffsetAt(tick);
+    if (!midCOffset) {
+        return std::unexpected(midCOffset.error());
+    }
+    return PitchOffsetY(*stave, pitch, *midCOffset);
+}
+
+int Ruler::GetTreblePitchY(const std::shared_ptr<Stave>& stave, NotePitch pitch) const
+{
+    if (!ContainsStave(stave)) {
+        return -1;
+    }
+    return m_topY + PitchOffsetY(*stave, pitch, MidCOffsetForClef(ClefType::Treble));
+}
+
+int Ruler::GetStaveY(const std::shared_ptr<Stave>& stave, NotePitch pitch, Tick tick) const
+{
+    const auto y = GetPitchY(stave, pitch, tick);
+    return y ? m_topY + *y : -1;
+}
+
+std::expected<NotePitch, Error> Ruler::YToNotePitch(const std::shared_ptr<Stave>& stave, int y, Tick tick) const
+{
+    // Pitches below 5 have no place the editing tools can show or play, so a
+    // point far below the stave reads as the lowest pitch they handle.
+    constexpr NotePitch kLowestPitch = 5;
+    if (!stave) {
+        return std::unexpected(RulerError("Stave  not included in test set"));
+    }
+    const auto midCOffset = stave->MidCOffsetAt(tick);
+    if (!midCOffset) {
+        return std::unexpected(midCOffset.error());
+    }
+    const int gap = LineGap();
+    const double step = gap > 0 ? gap : 1;
+    const int middle = m_topY + StaveMiddleOffset(*stave, gap);
+    const int pitch = RoundHalfAwayFromZero(
+        2.0 * (RoundHalfAwayFromZero(*midCOffset * gap * 0.5) + middle - y) / step + 35);
+    return std::max(pitch, kLowestPitch);
+}
+
+std::expected<NotePitch, Error> Ruler::GetStavePitchY(const std::shared_ptr<Stave>& stave, Tick tick,
+                                                      NotePitch pitch) const
+{
+    return YToNotePitch(stave, GetStaveY(stave, pitch, tick), tick);
+}
+
+bool Ruler::IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const
+{
+    if (!ContainsStave(stave)) {
+        return false;
+    }
+    const int gap = LineGap();
+    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const auto previous = layout != nullptr ? layout->GetPreviousStaveInRuler(device, stave) : nullptr;
+    const auto next = layout != nullptr ? layout->GetNextStaveInRuler(device, stave) : nullptr;
+    const int top = m_topY + stave->GetScreenOffset();
+    const int upper = top - (previous ? gap * previous->GetSpaceBelow() : 0);
+    const int lower = top + StaveBandHeight(*stave, gap) + (next ? gap * next->GetSpaceAbove() : 0);
+    return upper <= y && y <= lower;
+}
+
+std::shared_ptr<Stave> Ruler::NearestStave(int y) const
+{
+    const auto first = m_firstStave.lock();
+    const auto last = m_lastStave.lock();
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!first || !last || !song) {
+        return nullptr;
+    }
+    const int from = first->GetNumber();
+    const int to = last->GetNumber();
+    return NearestStaveByCentre(song->GetStaves(), m_topY, LineGap(), y, [&](const Stave& stave) {
+        return from <= stave.GetNumber() && stave.GetNumber() <= to;
+    });
 }
 
 std::string FormatRuler(const Ruler& ruler)

@@ -7,6 +7,7 @@
 
 #include "common/error.h"
 #include "common/musictypes.h"
+#include "common/outputdevicetype.h"
 #include "qscore/context/snap.h"
 #include "qscore/layout/rulemark.h"
 
@@ -46,6 +47,26 @@ public:
 
     [[nodiscard]] bool ContainsStave(const std::shared_ptr<Stave>& stave) const;
 
+    // The y of a note pitch on the stave, from the line's top, read with the
+    // clef in force on that stave at the tick.
+    [[nodiscard]] std::expected<int, Error> GetPitchY(const std::shared_ptr<Stave>& stave, NotePitch pitch,
+                                                      Tick tick) const;
+    // The page y of a pitch counted in the treble clef; -1 off this line.
+    [[nodiscard]] int GetTreblePitchY(const std::shared_ptr<Stave>& stave, NotePitch pitch) const;
+    // The page y of a pitch; -1 off this line or without a clef.
+    [[nodiscard]] int GetStaveY(const std::shared_ptr<Stave>& stave, NotePitch pitch, Tick tick) const;
+    // The note pitch at a page y, read with the clef in force at the tick.
+    [[nodiscard]] std::expected<NotePitch, Error> YToNotePitch(const std::shared_ptr<Stave>& stave, int y,
+                                                               Tick tick) const;
+    // The pitch snapped to the staff: the pitch at the y the pitch is drawn at.
+    [[nodiscard]] std::expected<NotePitch, Error> GetStavePitchY(const std::shared_ptr<Stave>& stave, Tick tick,
+                                                                 NotePitch pitch) const;
+    // Whether y lies on the stave's band widened by the room of its shown
+    // neighbours on the current line; neighbouring bands overlap.
+    [[nodiscard]] bool IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const;
+    // The stave of this line whose band centre is nearest y; the earlier wins a tie.
+    [[nodiscard]] std::shared_ptr<Stave> NearestStave(int y) const;
+
     [[nodiscard]] Tick GetStartTick() const { return m_startTick; }
     void SetStartTick(Tick tick) { m_startTick = tick; }
     [[nodiscard]] Tick GetEndTick() const { return m_endTick; }
@@ -60,6 +81,8 @@ public:
 private:
     [[nodiscard]] int EdgeX(Tick tick) const;
     [[nodiscard]] Tick CurrentLineEndTick() const;
+    [[nodiscard]] int LineGap() const;
+    [[nodiscard]] int PitchOffsetY(const Stave& stave, NotePitch pitch, int midCOffset) const;
 
     Marks m_marks;
     IQSContext* m_context;

@@ -4,7 +4,22 @@
 #include <array>
 #include <cstdlib>
 
+#include "common/logger.h"
 #include "common/rounding.h"
+#include "common/utf8cut.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/stavetitleposition.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/rulerlinebuilder.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/layout/stavepacking.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songqueries.h"
 
 namespace qs {
 
@@ -39,7 +54,89 @@ int NearestNoteType(long long sixtyFourths)
 // Lengths that divide or drive loops are never below one tick.
 Tick AtLeastOne(Tick ticks) { return std::max<Tick>(ticks, 1); }
 
+// The left indent of a line: room for the stave titles where they stand left
+// of the staves, on the song's first line and, when titles repeat, on the
+// first line of every page.
+int LeftIndent(const IQSContext& context, Tick start, bool firstOnPage, int titleWidth)
+{
+    const bool left = context.GetStaveTitlePosition() == StaveTitlePosition::Left;
+    if (start == 0) return left ? titleWidth : 0;
+    return firstOnPage && left && context.GetRepeatStaveTitlesEachPage() ? titleWidth : 0;
+}
+
 } // namespace
+
+void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier, OutputDeviceType device, int page,
+                                       Tick start, const TitleMeasure& measure)
+{
+    QS_LOG(debug) << "ConstructRulers";
+    const auto song = context.GetSong();
+    Layout* layout = context.GetLayout();
+    const IPageSize* pageSize = context.GetPageSize();
+    if (!song || layout == nullptr || pageSize == nullptr) return;
+    const int gap = context.GetLineGap();
+    const StaveVector& staves = song->GetStaves();
+    const auto single = SingleShownStave(staves, device);
+    const StavePacking details = ComputePageDetails(staves, *pageSize, gap, device);
+    const PageStaveRange range = StaveRangeForPage(staves, *pageSize, gap, device, page);
+    const int usable = UsablePageHeight(*pageSize);
+    const auto margins = pageSize->GetMargins();
+    const int lineHeight = details.lineHeight;
+    if (details.groupCount == 0) return;
+    // Lines without height would never fill the page.
+    if (lineHeight <= 0) {
+        QS_LOG(warning) << "staves have no height: no lines laid out";
+        return;
+    }
+    const Tick endOfSong = FindEndOfSongTick(song->GetGlobalList());
+    const int titleWidth = MaxStaveTitleWidth(context, page - 1, measure);
+    const int rightX = pageSize->GetPaperSize().cx - margins.right - 1;
+
+    Tick s = start;
+    int y = margins.top;
+    std::shared_ptr<Ruler> first;
+    while (endOfSong == -1 || s < endOfSong) {
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, y, y + lineHeight, range.first, range.last);
+        if (!first) first = ruler;
+        y = ruler->GetBottomY();
+        const int leftX = LeftIndent(context, s, ruler == first, titleWidth) + 2 * gap + margins.left;
+        s = ConstructRuler(context, device, ruler, s, leftX, rightX, single);
+        layout->InsertRuler(ruler);
+        layout->SetCurrentRuler(ruler);
+        if (y - margins.top + lineHeight > usable) break;
+    }
+    if (first) layout->SetCurrentRuler(first);
+    if (PageDetails* pages = context.GetPageDetails(); pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
+        pages->SetPageRange(page, start, s);
+    }
+    QS_LOG(info) << "testing logger tick " << s;
+}
+
+Tick RulerConstructor::ConstructRuler(const IQSContext& context, OutputDeviceType device,
+                                      const std::shared_ptr<Ruler>& ruler, Tick start, int leftX, int rightX,
+                                      const std::shared_ptr<Stave>& singleShownStave)
+{
+    if (!ruler) return -1;
+    RulerLineBuilder builder(context, device, *ruler, singleShownStave);
+    return builder.Build(start, leftX, rightX);
+}
+
+int RulerConstructor::MaxStaveTitleWidth(const IQSContext& context, int pageIndex, const TitleMeasure& measure)
+{
+    const auto song = context.GetSong();
+    if (!song || !measure) return 0;
+    const auto shortTitles = context.GetShowFirstNCharsStaveTitleAfterPage1();
+    int widest = 0;
+    for (const auto& stave : song->GetStaves()) {
+        if (!stave) continue;
+        std::string title = stave->GetName();
+        if (pageIndex != 0 && shortTitles) {
+            title = std::string{FirstUtf8Chars(title, static_cast<std::size_t>(std::max(*shortTitles, 0)))};
+        }
+        widest = std::max(widest, measure(context.GetStaveFont(), title).cx);
+    }
+    return widest;
+}
 
 Tick RulerConstructor::DivisionLength(Tick barLength, Tick ticksPerDivision, Tick crotchet)
 {

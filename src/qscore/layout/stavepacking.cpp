@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
 
 namespace qs {
@@ -88,8 +89,7 @@ std::vector<StaveBand> StaveBandsFor(const PageStaves& staves, int lineGap, Outp
             bands.push_back({-1, 0, false});
             continue;
         }
-        bands.push_back({stave->GetNumber(), lineGap * (stave->GetSpaceAbove() + stave->GetSpaceBelow() + 4),
-                         IsStaveShown(*stave, device)});
+        bands.push_back({stave->GetNumber(), StaveBandHeight(*stave, lineGap), IsStaveShown(*stave, device)});
     }
     return bands;
 }

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/rulerconstructor.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/scaleregion.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/pad.h"
+#include "qscore/song/isong.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+using T = RuleMarkType;
+constexpr auto kScreen = OutputDeviceType::Screen;
+
+// One treble stave in 4/4 at 240 ticks a crotchet, with a staff space and a
+// note head of 40 and a width factor of 100: a beat unit is 120 wide, a bar
+// line has 30 before it and 60 after it.
+class RulerConstruction : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test.context.SetCrotchetDuration(240);
+        test.context.InitNewSong();
+        test.context.SetLineGap(40);
+        test.context.SetHeadWidth(40);
+        test.context.SetWidthFactor(100);
+        test.context.SetTicksPerDivision(240);
+        test.context.GetPageSize()->SetPaperSize({10500, 14850});
+        test.context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        song = test.context.GetSong();
+        stave = MakeStave(&test.context, song, &test.notifier, Undo(), "Piano", 0);
+        song->AddToList(stave);
+        song->AddToList(std::make_shared<Clef>(&test.context, song, &test.notifier, Undo(), stave, 0,
+                                               ClefType::Treble, 100));
+    }
+
+    IUndoManager* Undo() { return test.context.GetUndoManager(); }
+
+    std::shared_ptr<EndOfSong> EndAt(Tick tick, bool justify)
+    {
+        auto mark = std::make_shared<EndOfSong>(&test.context, song, &test.notifier, Undo(), tick);
+        mark->SetJustify(justify);
+        song->AddToList(mark);
+        return mark;
+    }
+
+    void SetFlags(bool clip, bool resize, bool justifyLast)
+    {
+        auto flags = std::make_shared<ControlFlags>(*test.context.GetControlFlags());
+        flags->clipRulers = clip;
+        flags->resizeRulers = resize;
+        flags->justifyLastSystem = justifyLast;
+        test.context.SetControlFlags(flags);
+    }
+
+    // Lays out one line from start between x 100 and rightX.
+    Tick Line(Tick start, int rightX)
+    {
+        ruler = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 1480, stave, stave);
+        return RulerConstructor::ConstructRuler(test.context, kScreen, ruler, start, 100, rightX, stave);
+    }
+
+    std::vector<RuleMark> MarksAt(Tick tick) const
+    {
+        std::vector<RuleMark> found;
+        for (const RuleMark& mark : ruler->GetRuleMarks()) {
+            if (mark.tick == tick) found.push_back(mark);
+        }
+        return found;
+    }
+
+    test::TestContext test;
+    std::shared_ptr<ISong> song;
+    std::shared_ptr<Stave> stave;
+    std::shared_ptr<Ruler> ruler;
+};
+
+TEST_F(RulerConstruction, SpacesBeatsBarLinesAndOpeningSigns)
+{
+    EndAt(1920, false);
+    EXPECT_EQ(Line(0, 100000), 1920);
+    const std::vector<RuleMark> expected{
+        {T::Bar, 100, 0},      {T::Clef, 140, 0},     {T::TimeSig, 300, 0},  {T::Division, 500, 0},
+        {T::Division, 620, 240}, {T::Division, 740, 480}, {T::Division, 860, 720}, {T::Pad, 980, 960},
+        {T::Bar, 1010, 960},   {T::Division, 1070, 960}, {T::Division, 1190, 1200}, {T::Division, 1310, 1440},
+        {T::Division, 1430, 1680}, {T::Pad, 1550, 1920}, {T::Bar, 1580, 1920}};
+    EXPECT_EQ(ruler->GetRuleMarks(), expected);
+    EXPECT_EQ(ruler->GetStartTick(), 0);
+    EXPECT_EQ(ruler->GetEndTick(), 1920);
+}
+
+TEST_F(RulerConstruction, ALineEndsAtTheLastBarThatFitsAndIsStretched)
+{
+    EXPECT_EQ(Line(0, 1200), 960);
+    EXPECT_EQ(ruler->GetRuleMarks().back(), (RuleMark{T::Bar, 1200, 960}));
+    EXPECT_EQ(ruler->GetRuleMarks().front().x, 100);
+    EXPECT_EQ(ruler->GetEndTick(), 960);
+
+    SetFlags(false, false, true);
+    EXPECT_EQ(Line(0, 1200), 960);
+    // Unclipped, the partial bar stays; unstretched, it keeps its own x.
+    EXPECT_EQ(ruler->GetRuleMarks().back(), (RuleMark{T::Bar, 1580, 1920}));
+}
+
+TEST_F(RulerConstruction, AFirstBarWiderThanTheLineIsKept)
+{
+    SetFlags(true, false, true);
+    EXPECT_EQ(Line(0, 900), 960);
+    EXPECT_EQ(ruler->GetXPos(960, T::Bar).value(), 1010);
+    // Not even the opening bar line fits: the line ends where it starts.
+    EXPECT_EQ(RulerConstructor::ConstructRuler(test.context, kScreen, ruler, 0, 500, 100, stave), 0);
+}
+
+TEST_F(RulerConstruction, AnEndMarkClosesTheLineAndDecidesItsJustification)
+{
+    auto part = EndAt(960, false);
+    part->SetTreatAsEnd(false);
+    part->SetTreatAsPart(true);
+    EndAt(2880, true);
+    EXPECT_EQ(Line(0, 100000), 960);
+    EXPECT_EQ(ruler->GetRuleMarks().back().x, 1010);
+    // The last line, at a justifying end mark, is stretched whatever the setting.
+    SetFlags(true, true, false);
+    EXPECT_EQ(Line(960, 100000), 2880);
+    // The stretch ratio is single precision, and the result truncated.
+    EXPECT_NEAR(ruler->GetRuleMarks().back().x, 100000, 1);
+    // Past the song's end there is nothing to lay out.
+    EXPECT_EQ(Line(3000, 100000), -1);
+    EXPECT_TRUE(ruler->GetRuleMarks().empty());
+}
+
+TEST_F(RulerConstruction, LinesRepeatTheClefAndKeyButNotTheTimeSignature)
+{
+    song->AddToList(std::make_shared<KeySig>(&test.context, song, &test.notifier, Undo(), stave, 0,
+                                             KeySigDetails{KeySigType::DMajor, 0}, 0));
+    EndAt(3840, false);
+    Line(960, 100000);
+    std::vector<T> types;
+    for (const RuleMark& mark : MarksAt(960)) types.push_back(mark.type);
+    EXPECT_EQ(types, (std::vector<T>{T::Bar, T::Clef, T::KeySig, T::Division}));
+    Line(0, 100000);
+    types.clear();
+    for (const RuleMark& mark : MarksAt(0)) types.push_back(mark.type);
+    EXPECT_EQ(types, (std::vector<T>{T::Bar, T::Clef, T::KeySig, T::TimeSig, T::Division}));
+}
+
+TEST_F(RulerConstruction, TripletDivisionsFallBetweenPlainOnes)
+{
+    test.context.SetUseTriplets(true);
+    test.context.SetTicksPerDivision(120);
+    EndAt(960, false);
+    Line(0, 100000);
+    std::vector<std::pair<Tick, T>> divisions;
+    for (const RuleMark& mark : ruler->GetRuleMarks()) {
+        if (mark.type == T::Division || mark.type == T::Triplet) divisions.emplace_back(mark.tick, mark.type);
+    }
+    const std::vector<std::pair<Tick, T>> expected{{0, T::Division},   {80, T::Triplet},  {160, T::Triplet},
+                                                   {240, T::Division}, {320, T::Triplet}, {400, T::Triplet},
+                                                   {480, T::Division}, {560, T::Triplet}, {640, T::Triplet},
+                                                   {720, T::Division}, {800, T::Triplet}, {880, T::Triplet}};
+    EXPECT_EQ(divisions, expected);
+}
+
+TEST_F(RulerConstruction, CustomSpaceWidensTheLineAndAZeroRegionDropsTheSpaceAfterABar)
+{
+    EndAt(1920, false);
+    song->AddToList(std::make_shared<Pad>(&test.context, song, &test.notifier, Undo(), 240, 4));
+    song->AddToList(std::make_shared<ScaleRegion>(&test.context, song, &test.notifier, Undo(),
+                                                  std::weak_ptr<Stave>{}, 960, 0, false,
+                                                  ScaleRegionAppliesTo::EndOfBar));
+    Line(0, 100000);
+    // The pad's 4 half spaces add 80 after the division at 240.
+    EXPECT_EQ(MarksAt(240), (std::vector<RuleMark>{{T::Division, 620, 240}, {T::Pad, 700, 240}}));
+    EXPECT_EQ(ruler->GetXPos(480, T::Division).value(), 820);
+    // No space after the bar line at the region, whose factor 0 leaves one
+    // unit per division until the next bar line.
+    EXPECT_EQ(ruler->GetXPos(960, T::Bar).value(), 1090);
+    EXPECT_EQ(ruler->GetXPos(960, T::Division).value(), 1090);
+    EXPECT_EQ(ruler->GetXPos(1200, T::Division).value(), 1091);
+    EXPECT_EQ(ruler->GetXPos(1920, T::Bar).value(), 1094 + 30);
+}
+
+TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)
+{
+    // A width factor of 0 leaves no room for beats or bar spaces; each bar
+    // line still moves on, so the line ends.
+    test.context.SetWidthFactor(0);
+    const Tick end = Line(0, 1000);
+    EXPECT_GT(end, 0);
+    EXPECT_EQ(ruler->GetEndTick(), end);
+}
+
+class PageLayout : public RulerConstruction {
+protected:
+    PageDetails& Pages() { return *test.context.GetPageDetails(); }
+};
+
+TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
+{
+    EndAt(960 * 1000, false);
+    RulerConstructor::ConstructRulers(test.context, test.notifier, kScreen, 1, 0, {});
+    const Layout& layout = *test.context.GetLayout();
+    ASSERT_GT(layout.GetRulerCount(), 1);
+    const auto& rulers = layout.GetRulers();
+    EXPECT_EQ(rulers[0]->GetTopY(), 1000);
+    EXPECT_EQ(rulers[0]->GetBottomY(), 1480);
+    EXPECT_EQ(rulers[1]->GetTopY(), 1480);
+    EXPECT_EQ(rulers[1]->GetStartTick(), rulers[0]->GetEndTick());
+    EXPECT_EQ(layout.GetCurrentRuler(), rulers[0]);
+    // 26 lines of 480 fit the 12850 units between the margins.
+    EXPECT_EQ(layout.GetRulerCount(), 26);
+    EXPECT_EQ(Pages().GetPage(1).startTick, 0);
+    EXPECT_EQ(Pages().GetPage(1).endTick, rulers.back()->GetEndTick());
+}
+
+TEST_F(PageLayout, StavesWithoutHeightLayOutNothing)
+{
+    test.context.SetLineGap(0);
+    RulerConstructor::ConstructRulers(test.context, test.notifier, kScreen, 1, 0, {});
+    EXPECT_EQ(test.context.GetLayout()->GetRulerCount(), 0);
+    EXPECT_EQ(Pages().GetPage(1), PageDetails::Page{});
+}
+
+TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
+{
+    test.context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    EndAt(960 * 40, false);
+    const TitleMeasure measure = [](const IFont*, const std::string& text) {
+        return geom::Size<int>{static_cast<int>(text.size()) * 100, 50};
+    };
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(test.context, 0, measure), 500);
+    RulerConstructor::ConstructRulers(test.context, test.notifier, kScreen, 1, 0, measure);
+    const auto& rulers = test.context.GetLayout()->GetRulers();
+    EXPECT_EQ(rulers[0]->GetRuleMarks().front().x, 500 + 80 + 1000);
+    EXPECT_EQ(rulers[1]->GetRuleMarks().front().x, 80 + 1000);
+    test.context.SetShowFirstNCharsStaveTitleAfterPage1(2);
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(test.context, 1, measure), 200);
+}
+
+TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
+{
+    EndAt(960 * 1000, false);
+    EXPECT_EQ(Pages().GotoPage(kScreen, 2), 3);
+    const auto first = Pages().GetPage(1);
+    const auto second = Pages().GetPage(2);
+    EXPECT_EQ(first.startTick, 0);
+    EXPECT_EQ(second.startTick, first.endTick);
+    EXPECT_GT(second.endTick, second.startTick);
+    const int rulers = test.context.GetLayout()->GetRulerCount();
+    Pages().GotoPage(kScreen, 2);
+    EXPECT_EQ(test.context.GetLayout()->GetRulerCount(), rulers);
+
+    const int current = test.context.GetCurrentPage();
+    EXPECT_EQ(Pages().FindPageForTick(kScreen, second.startTick), 2);
+    EXPECT_EQ(Pages().FindPageForTick(kScreen, 0), 1);
+    // Past the song's end: the last page with music.
+    const int last = Pages().FindPageForTick(kScreen, 960 * 1000 + 5000);
+    EXPECT_GT(last, 2);
+    EXPECT_EQ(Pages().GetPage(last).endTick, 960 * 1000);
+    EXPECT_EQ(test.context.GetCurrentPage(), current);
+}
+
+TEST_F(PageLayout, TwoStaveGroupsShareTheMusicOfAPagePair)
+{
+    for (int i = 1; i < 27; ++i) {
+        song->AddToList(MakeStave(&test.context, song, &test.notifier, Undo(), "s" + std::to_string(i), i));
+    }
+    EndAt(960 * 200, false);
+    Pages().GotoPage(kScreen, 3);
+    EXPECT_EQ(Pages().GetPage(1).startTick, 0);
+    EXPECT_EQ(Pages().GetPage(2).startTick, 0);
+    EXPECT_EQ(Pages().GetPage(3).startTick, Pages().GetPage(2).endTick);
+    EXPECT_EQ(Pages().FindPageForTick(kScreen, 10), 1);
+}
+
+TEST_F(PageLayout, NoShownStaveMeansNoPage)
+{
+    stave->SetVisible(false);
+    EXPECT_EQ(Pages().GotoPage(kScreen, 3), 0);
+    // Only the first page, empty, can be shown.
+    EXPECT_EQ(Pages().FindPageForTick(kScreen, 0), 1);
+}
+
+} // namespace
+} // namespace qs
