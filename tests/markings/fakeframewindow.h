@@ -20,6 +20,11 @@ public:
         ++editorRuns;
         return editorAnswer;
     }
+    bool EditAccidental(Note&) override
+    {
+        ++editorRuns;
+        return editorAnswer;
+    }
     int EditKeySig(KeySig&) override
     {
         ++editorRuns;

@@ -22,7 +22,7 @@
 #include "qscore/song/undomanager.h"
 #include "qscore/layout/cursorpos.h"
 #include "fakeframewindow.h"
-#include "fakepagewindow.h"
+#include "testsupport/fakepagewindow.h"
 
 namespace qs::test {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qscore/markings/playmarker.h"
+#include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/songmarkers.h"
 #include "songfixture.h"
@@ -69,6 +70,21 @@ TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
 
     // Asked not to replace, the song keeps both.
     song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 2, 2, false), ShouldDelete::No);
+    EXPECT_EQ(song->GetGlobalList().size(), 2U);
+}
+
+TEST_F(SongLists, SignaturesAndTemposThatCannotBeUsedAreNeverFiled)
+{
+    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 3, 0, false));
+    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 240, 3, 6, false), ShouldDelete::No);
+    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 480, 0, 4, false));
+    song->AddToList(MakeTempo(nullptr, song, &notifier, &undoManager, 720, 0));
+    song->AddToList(MakeTempo(nullptr, song, &notifier, &undoManager, 960, -60));
+    EXPECT_TRUE(song->GetGlobalList().empty());
+    EXPECT_TRUE(announced.empty());
+
+    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 7, 8, false));
+    song->AddToList(MakeTempo(nullptr, song, &notifier, &undoManager, 0, 90));
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 

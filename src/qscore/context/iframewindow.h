@@ -7,6 +7,7 @@ namespace qs {
 class Clef;
 class KeySig;
 class MusicObjectImpl;
+class Note;
 class Stave;
 
 // The main frame window as the program's core sees it. The window layer
@@ -17,6 +18,8 @@ public:
 
     // Runs the editor for the object's kind; true when it changed the object.
     virtual bool EditObject(MusicObjectImpl& object) = 0;
+    // The accidental editor of a note; true when it changed the note.
+    virtual bool EditAccidental(Note& note) = 0;
     // The Edit Key Signature dialog: 1 when it was applied, 0 when cancelled or while playing.
     virtual int EditKeySig(KeySig& keySig) = 0;
     // The Clef dialog (display size); true when it was confirmed.

@@ -9,6 +9,10 @@ public:
     virtual ~IPageWindow() = default;
     // Marks the whole client area for repainting; erase clears it first.
     virtual void Invalidate(bool erase) = 0;
+    // The dotted guides across the page that follow a dragged object; drawn
+    // so that drawing one again at the same place takes it away.
+    virtual void DrawHorizontalGuide(int y) = 0;
+    virtual void DrawVerticalGuide(int x) = 0;
 };
 
 } // namespace qs

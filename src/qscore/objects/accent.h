@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/enumname.h"
 
@@ -22,6 +23,15 @@ inline std::string ToString(Accent value)
 {
     static constexpr std::array<const char*, 7> kNames{"Invalid", "None", "Staccato", "Staccatissimo", "Martelato", "Marcato", "Tenuto"};
     return EnumName(value, kNames);
+}
+
+// The accent of that name, compared exactly; Invalid for any other text.
+inline Accent AccentFromName(std::string_view name)
+{
+    for (int value = static_cast<int>(Accent::None); value <= static_cast<int>(Accent::Tenuto); ++value) {
+        if (ToString(static_cast<Accent>(value)) == name) return static_cast<Accent>(value);
+    }
+    return Accent::Invalid;
 }
 
 } // namespace qs

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/logger.h"
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/pitchconversion.h"
+#include "qscore/objects/beatstruct.h"
+#include "qscore/objects/keyinforce.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
 
@@ -57,8 +62,7 @@ void BaseNoteImpl::SetChannel(std::uint8_t channel) {
 void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& letterText, SharpOrFlat accidental) {
     BuildUndoObject();
     if (IsSigned(octaveText) || IsSigned(letterText)) {
-        // Moving by octaves and semitones needs the key in force to spell the
-        // result; that is done by the key-aware transposition, not here.
+        MovePitchBy(octaveText, letterText);
         return;
     }
     const auto octave = ReadIntPrefix(octaveText);
@@ -67,6 +71,32 @@ void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& le
     const int letter = letterAt == std::string_view::npos ? -1 : static_cast<int>(letterAt);
     SetPitch((octaveNumber + 1) * 7 + letter);
     m_accidental = accidental;
+}
+
+// A change of octaves and semitones: the sounding pitch moves by exactly that
+// much and is spelled again in the key in force at the object.
+void BaseNoteImpl::MovePitchBy(const std::string& octaveText, const std::string& semitoneText) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const int octaves = ParseInt(octaveText);
+    const int semitones = ParseInt(semitoneText);
+    const auto key = KeyInForce(song->GetKeySigList(), *this);
+    const long long moved =
+        static_cast<long long>(NotePitchToMidiPitch(key, {GetPitch(), SharpOrFlat::None})) + 12LL * octaves + semitones;
+    const auto spelled = MidiPitchToNotePitch(key, static_cast<MidiPitch>(std::clamp<long long>(moved, 0, 127)));
+    SetPitchAndAccidental(spelled);
+    m_accidental = spelled.second;
+}
+
+// A note carries its ties and beam along.
+void BaseNoteImpl::Shift(const BeatStruct* move) {
+    const auto tick = ShiftedTick(move);
+    if (!tick) return;
+    SetBeatAndFixTiesAndBeams(*tick);
+    if (GetTick() < 0) SetTick(0);
 }
 
 void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {

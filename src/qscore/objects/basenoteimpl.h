@@ -27,6 +27,8 @@ public:
 
     void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
     void CopyFrom(const IPersistable& other) override;
+    void Shift(const BeatStruct* move) override;
+    using MusicObjectImpl::Shift;
 
     // Moves the object to a new tick; a note carries its ties and beam along.
     virtual void SetBeatAndFixTiesAndBeams(Tick tick);
@@ -53,6 +55,7 @@ public:
 
 protected:
     [[nodiscard]] bool OneBasedChannels() const;
+    void MovePitchBy(const std::string& octaveText, const std::string& semitoneText);
 
     std::uint8_t m_status;
     std::uint8_t m_channel;

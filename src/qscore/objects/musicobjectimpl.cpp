@@ -235,13 +235,6 @@ void MusicObjectImpl::Start(const geom::Point<int>&, DisplayObjectType) {}
 
 void MusicObjectImpl::Finish(OutputDeviceType, const CursorPos&, NotePitch, const std::shared_ptr<IDisplayable>&) {}
 
-// The drag guides are drawn by the page window, which the drawing code supplies.
-void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
-
-// Placing needs the page layout and the clef in force; the placing code supplies it.
-void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&,
-                                  const std::shared_ptr<Track>&, Tick, DisplayPitch) {}
-
 // A square of two line gaps around the object's position.
 geom::Rect<int> MusicObjectImpl::GetExtents() const {
     const int gap = m_context ? m_context->GetLineGap() : 0;
@@ -294,19 +287,11 @@ void MusicObjectImpl::VisualQuantise(const SmartQuantiseProps&, Tick, std::vecto
 
 void MusicObjectImpl::EditNote(const data::EditNoteArgs&, DoubleDotted) {}
 
-void MusicObjectImpl::EditSelected(const data::EditSelectedArgs*, DoubleDotted) {}
-
 void MusicObjectImpl::ApplyEditText(const data::EditSelectedArgs&) {}
 
 void MusicObjectImpl::TransposeKeySig(const DeltaKeySig*, bool, TransposeType) {}
 
 void MusicObjectImpl::EditSelectedKeySig(const data::EditSelectedArgs&) {}
-
-void MusicObjectImpl::Shift(const BarBeatTick&) {}
-
-void MusicObjectImpl::Shift(const BeatStruct*) {}
-
-void MusicObjectImpl::SetTick(const std::string&, const std::string&) {}
 
 void MusicObjectImpl::SetTick(Tick tick) {
     EditKeyField(tick, m_tick, "unable to lock song.");
@@ -554,15 +539,6 @@ bool MusicObjectImpl::CanBeam() const {
 
 bool MusicObjectImpl::IsText() const {
     return false;
-}
-
-// Positions on the page come from the page layout, which supplies them.
-std::expected<int, Error> MusicObjectImpl::FindXPos() const {
-    return std::unexpected(Error{1, "expected ruler, but got nullptr"});
-}
-
-std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType) const {
-    return std::unexpected(Error{1, "expected ruler, but got nullptr"});
 }
 
 void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave) {

@@ -275,6 +275,10 @@ protected:
     bool NeedsRefiling(const MusicObjectImpl& saved) const;
     // The object's track exists and refuses changes.
     bool IsTrackLocked() const;
+    // Where a move by bars and ticks takes the object; empty when its song is gone.
+    std::optional<Tick> ShiftedTick(const BeatStruct* move) const;
+    // Placing and dropping wait while the player reads the song from its thread.
+    bool IsPlayerPlaying() const;
     // This object as the song files it; empty when it is not shared.
     std::shared_ptr<const IPersistable> SharedPersistable() const;
 

@@ -181,30 +181,6 @@ void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part) {
     UpdateBeam(this);
 }
 
-// A note never goes before the start of the song.
-void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
-    if (IsTrackLocked()) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    SetTick(std::max(tick, Tick{0}));
-    if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->ResortNote(SharedTieable());
-    UpdateBeam(this);
-}
-
-void Note::MoveBy(const MoveOffset& offset) {
-    BuildUndoObject();
-    SetPitch(GetPitch() + offset.pitchSteps);
-    SetStave(offset.stave);
-    SetBeatAndFixTiesAndBeams(GetTick() + offset.ticks);
-    NotifyRefresh();
-}
-
-// The note's own fields of the dialog are applied by the note editor.
-void Note::EditSelected_(const data::EditSelectedArgs*, DoubleDotted) {}
-
 // --- values ---
 
 void Note::SetVelocity(std::uint16_t velocity) {

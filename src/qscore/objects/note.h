@@ -100,6 +100,10 @@ public:
 
     // --- mouse and moving ---
     void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // Moves the note with its beam; its ties, slurs and tuplets follow or let go.
     void SetBeatAndFixTiesAndBeams(Tick tick) override;
     struct MoveOffset {
         Tick ticks{0};
@@ -108,7 +112,11 @@ public:
     };
     void MoveBy(const MoveOffset& offset);
 
+    // The note's own fields of the Edit Selected Notes dialog.
     void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
+    void AddToSelectText(SelectionSummary& summary) const override;
+    // Only notes shorter than a crotchet have a tail to beam.
+    [[nodiscard]] bool CanBeam() const override;
 
     // --- values ---
     [[nodiscard]] std::uint16_t GetVelocity() const { return m_velocity; }
@@ -168,8 +176,17 @@ private:
     void StoreVelocity(long long velocity);
     [[nodiscard]] long long RampVelocity(int from, int to) const;
     void LeaveBeamIfUnbeamable(DoubleDotted doubleDotted);
+    void TakeOffBeam(ISong& song);
+    // The stem direction; a beamed note's beam turns with it.
+    void SetStemDown(bool stemDown);
+    // A name of the context's patch list, or "[Use Patch from Layer]".
+    void SetPatchFromName(const std::string& name);
+    [[nodiscard]] std::string PatchName() const;
+    void ApplyOffsetTexts(const data::EditSelectedArgs& args);
     [[nodiscard]] std::shared_ptr<ITieable> SharedTieable();
     void LeaveBeamSplitByLineBreak(const std::shared_ptr<Ruler>& ruler, ISong& song);
+    void KeepOrDropConnectors(ISong& song);
+    void DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector);
 
     Tick m_duration;
     std::uint16_t m_velocity;

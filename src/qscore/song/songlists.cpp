@@ -7,6 +7,8 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/playmarker.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/listutils.h"
@@ -35,6 +37,20 @@ enum ListType : int {
 std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>& object)
 {
     return std::const_pointer_cast<IPersistable>(object);
+}
+
+// Bar arithmetic divides by a time signature's denominator and playback by a
+// tempo: a signature or tempo that cannot be used must never reach the lists,
+// whoever made it (a reader, a paste, a palette prototype left unfilled).
+bool IsFileable(const IPersistable& object)
+{
+    if (const auto* timeSig = dynamic_cast<const TimeSig*>(&object)) {
+        return TimeSig::IsFileable(timeSig->GetNumerator(), timeSig->GetDenominator());
+    }
+    if (const auto* tempo = dynamic_cast<const Tempo*>(&object)) {
+        return Tempo::IsFileable(tempo->GetTempo());
+    }
+    return true;
 }
 
 } // namespace
@@ -78,6 +94,10 @@ void Song::AddToList(const std::shared_ptr<const IPersistable>& object)
 void Song::AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete)
 {
     if (!object) {
+        return;
+    }
+    if (!IsFileable(*object)) {
+        QS_LOG(error) << "refused to file " << object->GetTypeName() << ": its values cannot be used";
         return;
     }
     const int listType = object->GetListType();

@@ -1,0 +1,145 @@
+// Moving a score object by musical time: by bars, beats and ticks, from the
+// position editors' texts and from the position field of the Edit Selected
+// Notes dialog.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/barbeattick.h"
+#include "common/logger.h"
+#include "common/parsehelpers.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/objects/beatstruct.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::string_view kMultiple = "[multiple]";
+
+bool IsSigned(std::string_view text) {
+    return !text.empty() && (text.front() == '+' || text.front() == '-');
+}
+
+// Nothing stands before the start of the song.
+Tick NotBeforeStart(Tick tick) {
+    return std::max(tick, Tick{0});
+}
+
+// Beats and ticks from a position editor's beat text: "" (none), "<ticks>",
+// or "<beats>:<ticks>" with empty parts skipped and parts after the second
+// ignored. A part that is no number throws before anything has changed.
+struct BeatsAndTicks {
+    int beats{0};
+    int ticks{0};
+};
+
+BeatsAndTicks ReadBeatText(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.find(':') == std::string_view::npos) return {0, StoiChecked(text)};
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= text.size() && parts.size() < 2) {
+        const auto colon = std::min(text.find(':', start), text.size());
+        if (colon > start) parts.push_back(text.substr(start, colon - start));
+        start = colon + 1;
+    }
+    BeatsAndTicks result;
+    if (!parts.empty()) result.beats = StoiChecked(parts[0]);
+    if (parts.size() > 1) result.ticks = StoiChecked(parts[1]);
+    return result;
+}
+
+} // namespace
+
+void MusicObjectImpl::Shift(const BarBeatTick& delta) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const SongBars bars(*song, m_context);
+    auto position = bars.ToBarBeatTick(GetTick());
+    position.bar += delta.bar;
+    position.beat += delta.beat;
+    position.tick += delta.tick;
+    SetTick(NotBeforeStart(bars.ToTick(position)));
+}
+
+// The object keeps its place within the bar; any bar before the first counts
+// as the first.
+std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const {
+    if (!move) return std::nullopt;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return std::nullopt;
+    }
+    const SongBars bars(*song, m_context);
+    const Bar bar = bars.TickToBar(GetTick());
+    const Tick offset = GetTick() - bars.BarToTick(bar);
+    return bars.BarToTick(bar + move->bars) + offset + move->ticks;
+}
+
+void MusicObjectImpl::Shift(const BeatStruct* move) {
+    if (const auto tick = ShiftedTick(move)) SetTick(NotBeforeStart(*tick));
+}
+
+// Bars and beats in the texts count from 1 unless either text is a change
+// ("+1", "-2"); the beats are as long as the time signature makes them at
+// the start of the bar the object goes to.
+void MusicObjectImpl::SetTick(const std::string& barText, const std::string& beatText) {
+    int barCount = ReadIntOrZero(barText);
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    auto [beats, ticks] = ReadBeatText(beatText);
+    const SongBars bars(*song, m_context);
+    Bar targetBar = 0;
+    if (IsSigned(barText) || IsSigned(beatText)) {
+        targetBar = bars.TickToBar(GetTick()) + barCount;
+    } else {
+        SetTick(0);
+        if (barCount > 0) --barCount;
+        if (beats > 0) --beats;
+        targetBar = barCount;
+    }
+    const Tick beatLength = bars.TicksPerBeatAt(bars.BarToTick(targetBar));
+    const BeatStruct move{barCount, beats * beatLength + ticks};
+    Shift(&move);
+}
+
+void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted) {
+    if (!args) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    if (m_objectType == static_cast<ObjectType>(0) || m_objectType == ObjectType::Track) return;
+    BuildUndoObject();
+    if (args->beatValue != kMultiple && GetTick() >= 0) {
+        const auto value = ParseBarBeatTick(args->beatValue, 1);
+        const SongBars bars(*song, m_context);
+        auto position = value;
+        if (value.relative) {
+            position = bars.ToBarBeatTick(GetTick());
+            position.bar += value.bar;
+            position.beat += value.beat;
+            position.tick += value.tick;
+        }
+        // A change back past the start would file the object out of order.
+        SetTick(NotBeforeStart(bars.ToTick(position)));
+    }
+    if (args->track != kMultiple) SetTrackFromName(args->track);
+    if (args->stave != kMultiple) SetStaveFromName(args->stave);
+}
+
+} // namespace qs

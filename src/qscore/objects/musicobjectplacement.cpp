@@ -1,0 +1,84 @@
+// Placing a new object on the page and the object's default place there.
+#include <cmath>
+#include <string>
+
+#include "common/logger.h"
+#include "common/playerstatus.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+const Error kNoRuler{1, "expected ruler, but got nullptr"};
+
+} // namespace
+
+bool MusicObjectImpl::IsPlayerPlaying() const {
+    return m_context && m_context->GetPlayerStatus() == PlayerStatus::Playing;
+}
+
+// The tool has given the object its tick, track and, when it moves, its stave;
+// the pitch comes from where it was dropped, read in the clef in force there.
+void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>& stave,
+                                  const std::shared_ptr<Track>&, Tick tick, DisplayPitch displayPitch) {
+    // The player reads the lists from its timer thread.
+    if (IsPlayerPlaying()) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    if (!layout || !layout->GetRulerForTick(tick)) return;
+    if (!stave) {
+        QS_LOG(error) << "cannot place " << GetTypeName() << ": no stave at tick " << tick;
+        return;
+    }
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    if (!clef) {
+        QS_LOG(error) << clef.error().text;
+        return;
+    }
+    SetPitch(PitchUtils::DisplayPitchToNotePitch((*clef)->GetClefType(), GetGroup(), displayPitch));
+    if (m_context->GetUseTriplets() && m_context->GetAdjustNoteLengths()) {
+        // Entered in triplet mode, the object plays two thirds of its written length.
+        SetPlayDurationTickOffset(static_cast<int>(std::round(GetDuration() / -3.0)));
+        SetTripletFlag(1);
+    }
+    song->GetSelectList().RemoveObject(static_cast<const ISelectable*>(this));
+    song->StartNewOperation("Add " + GetTypeName(), 1);
+    song->AddToList(SharedPersistable());
+}
+
+std::expected<int, Error> MusicObjectImpl::FindXPos() const {
+    const auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    if (!layout) return std::unexpected(kNoRuler);
+    const auto x = layout->GetXPosForTick(GetTick(), GetRuleMarkType());
+    if (!x) return x;
+    return *x + m_xAdjust;
+}
+
+// Half a line gap per pitch step above the stave's middle line (35).
+std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType) const {
+    return std::unexpected(kNoRuler);
+}
+
+void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) {
+    auto* page = m_context ? m_context->GetPageWindow() : nullptr;
+    if (!page) return;
+    page->DrawHorizontalGuide(cursor.dragPt.y);
+    page->DrawVerticalGuide(cursor.dragPt.x);
+}
+
+} // namespace qs

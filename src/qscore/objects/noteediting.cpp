@@ -1,0 +1,192 @@
+// The note's share of the Edit Selected Notes dialog: the summary that fills
+// the dialog, and the note's own fields applied back from it.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/numbertext.h"
+#include "common/parsehelpers.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/scoreobjectowners.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/selectionsummary.h"
+#include "qscore/song/shoulddelete.h"
+#include "qscore/song/songbars.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::string_view kMultiple = "[multiple]";
+constexpr std::string_view kUseTrackPatch = "[Use Patch from Layer]";
+
+// A text of the dialog that leaves its property alone.
+bool LeavesAlone(const std::string& text) {
+    return text == kMultiple;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+// Leading blanks are skipped and whatever follows the number is ignored.
+std::optional<double> ReadDouble(std::string_view text) {
+    text = SkipBlanks(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end == text.data()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ReadTicks(std::string_view text) {
+    const auto read = ReadIntPrefix(text);
+    if (!read) return std::nullopt;
+    return read->value;
+}
+
+} // namespace
+
+bool Note::CanBeam() const {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return false;
+    }
+    return m_duration < song->GetCrotchetDuration();
+}
+
+std::string Note::PatchName() const {
+    if (m_patch == kNoPatch) return std::string(kUseTrackPatch);
+    const auto patches = m_context ? m_context->GetPatchList() : std::vector<std::string>{};
+    return m_patch < patches.size() ? patches[m_patch] : std::to_string(m_patch);
+}
+
+// The channel is shown as the channel field reads it back, so that a field
+// handed back unchanged leaves the channel where it was.
+void Note::AddToSelectText(SelectionSummary& summary) const {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    summary.position.insert(fmt::format("{}", SongBars(*song, m_context).ToBarBeatTick(GetTick())));
+    summary.velocity.insert(m_velocity);
+    summary.duration.insert(m_duration);
+    summary.patch.insert(PatchName());
+    summary.track.insert(ScoreObjectOwners::TrackName(GetTrack()));
+    summary.stave.insert(ScoreObjectOwners::StaveName(GetStave()));
+    summary.channel.insert(ChannelText(m_channel, OneBasedChannels()));
+    summary.midiPitch.insert(GetMidiPitch());
+    summary.pitchAndAccidental.insert({GetPitch() - 7, static_cast<std::int32_t>(m_accidental)});
+    summary.isHeadFlipped.insert(static_cast<std::int16_t>(m_isHeadFlipped));
+    summary.headType.insert(static_cast<int>(m_headType));
+    summary.tripletFlag.insert(static_cast<std::int16_t>(m_tripletFlag));
+    summary.graceType.insert(m_graceType);
+    summary.orientation.insert(m_orientation);
+    summary.accent.insert(static_cast<int>(m_accent));
+    const double factor = m_context ? m_context->GetActiveUnitsToQsUnits() : 1.0;
+    summary.xAdjust.insert(FormatDouble(factor != 0 ? m_xAdjust / factor : m_xAdjust));
+    summary.playTickOffset.insert(m_playTickOffset);
+    summary.playDurationTickOffset.insert(m_playDurationTickOffset);
+    if (const auto stave = GetStave()) {
+        if (const auto keySig = bl::KeySigUtils::KeySigForTick(song->GetKeySigList(), GetTick(), stave.get())) {
+            summary.keySigType.insert(static_cast<int>(keySig->GetKeySigType()));
+        }
+    }
+}
+
+// A beam left with fewer than two notes goes from the song.
+void Note::TakeOffBeam(ISong& song) {
+    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    if (!beam) return;
+    beam->RemoveNote(SharedTieable());
+    SetBeam({});
+    const auto remaining = beam->GetNotes();
+    if (remaining.size() >= 2) return;
+    for (const auto& note : remaining) {
+        if (note) note->ClearBeam();
+    }
+    song.DetachFromList(beam, ShouldDelete::Yes);
+}
+
+void Note::SetStemDown(bool stemDown) {
+    const int orientation = stemDown ? 0 : 1;
+    SetOrientation(orientation);
+    if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->SetOrientation(orientation);
+}
+
+void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {
+    if (!args) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    if (!LeavesAlone(args->velocity)) SetVelocity(args->velocity);
+    if (!LeavesAlone(args->type)) SetDuration(args->type, doubleDotted);
+    if (!LeavesAlone(args->patch)) SetPatchFromName(args->patch);
+    if (args->isStemDown) SetStemDown(*args->isStemDown);
+    if (args->detachBeam) TakeOffBeam(*song);
+    if (args->isHeadFlipped) SetHeadFlipped(*args->isHeadFlipped);
+    if (!LeavesAlone(args->accent)) SetAccent(AccentFromName(args->accent));
+    if (args->isDrumNote) SetHeadType(*args->isDrumNote ? HeadType::Drum : HeadType::Normal);
+    if (args->isTriplet) SetTripletFlag(*args->isTriplet ? 1 : 0);
+    // A beamed note keeps its grace type: the beam decides how its notes are drawn.
+    if (args->isGraceNote && !m_links.beam) SetGraceType(*args->isGraceNote ? 1 : 0);
+    ApplyOffsetTexts(*args);
+}
+
+void Note::SetPatchFromName(const std::string& name) {
+    if (name == kUseTrackPatch) {
+        SetPatch(kNoPatch);
+        return;
+    }
+    const auto patches = m_context ? m_context->GetPatchList() : std::vector<std::string>{};
+    const auto found = std::find(patches.begin(), patches.end(), name);
+    if (found == patches.end()) {
+        QS_LOG(error) << "unable to find patch " << name << " in patch list";
+        return;
+    }
+    SetPatch(static_cast<std::uint16_t>(found - patches.begin()));
+}
+
+// An empty text was not filled in this time (the record never keeps these
+// three between uses) and changes nothing; one that cannot be read is
+// reported and the next one is still applied.
+void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args) {
+    const auto given = [](const std::string& text) { return !text.empty() && !LeavesAlone(text); };
+    if (given(args.xAdjust)) {
+        if (const auto value = ReadDouble(args.xAdjust)) {
+            SetXAdjust(*value * (m_context ? m_context->GetActiveUnitsToQsUnits() : 1.0));
+        } else {
+            QS_LOG(error) << "unable to convert " << args.xAdjust << " to double.";
+        }
+    }
+    if (given(args.playStartOffset)) {
+        if (const auto ticks = ReadTicks(args.playStartOffset)) {
+            SetPlayTickOffset(*ticks);
+        } else {
+            QS_LOG(error) << "unable to convert " << args.playStartOffset << " to Tick.";
+        }
+    }
+    if (given(args.playLengthOffset)) {
+        if (const auto ticks = ReadTicks(args.playLengthOffset)) {
+            SetPlayDurationTickOffset(*ticks);
+        } else {
+            QS_LOG(error) << "unable to convert " << args.playLengthOffset << " to Tick.";
+        }
+    }
+}
+
+} // namespace qs

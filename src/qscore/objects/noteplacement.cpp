@@ -1,0 +1,140 @@
+// What a note does when it is dropped, moved or opened for editing: it moves
+// with its beam, and its ties, slurs and tuplets either come along or let go.
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "common/logger.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/scoreobjectowners.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/listutils.h"
+
+namespace qs {
+
+namespace {
+
+// One of the six connector links of a note, and the link at the connector's
+// other end that points back at it.
+struct ConnectorSide {
+    std::shared_ptr<ITieable> (ITieable::*get)() const;
+    void (ITieable::*clear)(const std::shared_ptr<ITieable>&);
+    void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&);
+    // A left connector starts at the other note; a right one ends there.
+    bool isLeft;
+};
+
+constexpr std::array<ConnectorSide, 6> kConnectorSides{{
+    {&ITieable::GetTieLeft, &ITieable::SetTieLeft, &ITieable::SetTieRight, true},
+    {&ITieable::GetTieRight, &ITieable::SetTieRight, &ITieable::SetTieLeft, false},
+    {&ITieable::GetSlurLeft, &ITieable::SetSlurLeft, &ITieable::SetSlurRight, true},
+    {&ITieable::GetSlurRight, &ITieable::SetSlurRight, &ITieable::SetSlurLeft, false},
+    {&ITieable::GetTripletLeft, &ITieable::SetTripletLeft, &ITieable::SetTripletRight, true},
+    {&ITieable::GetTripletRight, &ITieable::SetTripletRight, &ITieable::SetTripletLeft, false},
+}};
+
+void SaveUndoCopyOf(const std::shared_ptr<ITieable>& object) {
+    if (auto* score = dynamic_cast<MusicObjectImpl*>(object.get())) score->BuildUndoObject();
+}
+
+// The other end is selected on an editable track: it is moved in the same
+// operation, so the connector is kept whatever order the moves come in.
+bool MovesAlong(const ISong& song, const ITieable& other) {
+    const auto* selectable = dynamic_cast<const ISelectable*>(&other);
+    return selectable && song.GetSelectList().IsSelected(selectable) &&
+           !ScoreObjectOwners::IsLocked(other.GetTrack());
+}
+
+} // namespace
+
+// The stave, pitch and tick of the drop; one undo step restores the note and
+// every connector it touches.
+void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&) {
+    if (IsPlayerPlaying()) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    for (const auto& link : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft, m_links.slurRight,
+                             m_links.tripletLeft, m_links.tripletRight}) {
+        SaveUndoCopyOf(link);
+    }
+    BuildUndoObject();
+    SetPitch(pitch);
+    SetStave(stave);
+    SetBeatAndFixTiesAndBeams(cursor.coord.tick);
+    NotifyRefresh();
+}
+
+void Note::EditProperties(geom::Point<int>, DisplayObjectType part) {
+    auto* frame = m_context ? m_context->GetFrameWindow() : nullptr;
+    if (!frame) return;
+    const bool changed = part == DisplayObjectType::NoteAccident ? frame->EditAccidental(*this) : frame->EditObject(*this);
+    if (changed) NotifyRefresh();
+}
+
+// A note never goes before the start of the song: filed at a negative tick it
+// would sort after every other object.
+void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
+    if (IsTrackLocked()) return;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    SetTick(std::max(tick, Tick{0}));
+    KeepOrDropConnectors(*song);
+    if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->ResortNote(SharedTieable());
+    UpdateBeam(this);
+}
+
+// A connector that still runs forward from its start to its end stays; so does
+// one whose other end moves in the same operation. Any other is taken out of
+// the song and let go at both ends, the other end's link undoably.
+void Note::KeepOrDropConnectors(ISong& song) {
+    const Tick tick = GetTick();
+    for (const auto& side : kConnectorSides) {
+        const auto connector = (this->*side.get)();
+        const auto* curve = dynamic_cast<const TieImpl*>(connector.get());
+        if (!curve) continue;
+        const auto other = side.isLeft ? curve->GetTieFrom() : curve->GetTieTo();
+        if (!other) continue;
+        const bool runsForward = side.isLeft ? other->GetTick() < tick : tick < other->GetTick();
+        if (runsForward || MovesAlong(song, *other)) {
+            connector->NotifyRefresh();
+            continue;
+        }
+        SaveUndoCopyOf(other);
+        ((*other).*side.clearOpposite)({});
+        DropConnector(song, connector);
+        (this->*side.clear)({});
+    }
+}
+
+void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector) {
+    const auto filed = std::dynamic_pointer_cast<IPersistable>(connector);
+    if (!filed) return;
+    // Detaching announces the removal; one that was never filed is announced here.
+    if (bl::ListUtils::Detach(song.GetExtrasList(), *m_notifier, *m_undoManager, filed, ShouldDelete::Yes) == 0) {
+        filed->NotifyRemoved();
+    }
+}
+
+void Note::MoveBy(const MoveOffset& offset) {
+    BuildUndoObject();
+    SetPitch(GetPitch() + offset.pitchSteps);
+    SetStave(offset.stave);
+    SetBeatAndFixTiesAndBeams(GetTick() + offset.ticks);
+    NotifyRefresh();
+}
+
+} // namespace qs

@@ -1,0 +1,44 @@
+#include "qscore/song/songbars.h"
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+SongBars::SongBars(const ISong& song, const IQSContext* context)
+    : m_globals(song.GetGlobalList()), m_crotchet(song.GetCrotchetDuration())
+{
+    if (const auto flags = context ? context->GetControlFlags() : nullptr) {
+        m_numerator = flags->defaultNumerator;
+        m_denominator = flags->defaultDenominator;
+    }
+}
+
+Bar SongBars::TickToBar(Tick tick) const
+{
+    return qs::TickToBar(m_globals, tick, m_crotchet, m_numerator, m_denominator);
+}
+
+Tick SongBars::BarToTick(Bar bar) const
+{
+    return qs::BarToTick(m_globals, bar, m_crotchet, m_numerator, m_denominator);
+}
+
+BarBeatTick SongBars::ToBarBeatTick(Tick tick) const
+{
+    return TickToBarBeatTick(m_globals, tick, m_crotchet, m_numerator, m_denominator);
+}
+
+Tick SongBars::ToTick(const BarBeatTick& position) const
+{
+    return BarBeatTickToTick(m_globals, position, m_crotchet, m_numerator, m_denominator);
+}
+
+Tick SongBars::TicksPerBeatAt(Tick tick) const
+{
+    return qs::TicksPerBeatAt(m_globals, tick, m_crotchet, m_denominator);
+}
+
+} // namespace qs

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/barbeattick.h"
+#include "common/musictypes.h"
+
+namespace qs {
+
+class IQSContext;
+class ISong;
+class ObjectList;
+
+// Bar arithmetic over one song: its time signatures, its crotchet length and
+// the default time signature of the settings (4/4 without a context), so that
+// every move by bars and beats numbers the bars as the status bar does.
+class SongBars {
+public:
+    SongBars(const ISong& song, const IQSContext* context);
+
+    // Counted from 0.
+    [[nodiscard]] Bar TickToBar(Tick tick) const;
+    // The first tick of the bar; 0 for any bar at or before the first.
+    [[nodiscard]] Tick BarToTick(Bar bar) const;
+    [[nodiscard]] BarBeatTick ToBarBeatTick(Tick tick) const;
+    [[nodiscard]] Tick ToTick(const BarBeatTick& position) const;
+    [[nodiscard]] Tick TicksPerBeatAt(Tick tick) const;
+
+private:
+    const ObjectList& m_globals;
+    Tick m_crotchet;
+    int m_numerator{4};
+    int m_denominator{4};
+};
+
+} // namespace qs

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "common/barbeattick.h"
+#include "placementfixture.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/objects/beatstruct.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs::test {
+namespace {
+
+// Bars of 960 ticks: 4/4 with 240 ticks to a crotchet.
+class Moves : public PlacementFixture {
+protected:
+    // A plain object moves by the base's rules, a note by its own; both must
+    // land in the same place.
+    std::vector<std::shared_ptr<MusicObjectImpl>> BothKinds(Tick tick)
+    {
+        auto plain = TestScoreObject::Make(&context, song, &notifier, &undoManager, {tick, 30, 0, {}, stave});
+        song->AddToList(plain);
+        return {plain, AddNote(tick)};
+    }
+};
+
+TEST_F(Moves, PositionTextsSetBarsAndBeatsCountedFromOneOrMoveByThem)
+{
+    struct Case {
+        Tick from;
+        const char* bars;
+        const char* beats;
+        Tick expected;
+    };
+    const Case cases[] = {
+        {500, "3", "2:120", 2280},  // bar 3, beat 2, tick 120
+        {500, "2", "", 960},        // the start of bar 2
+        {500, "1", ":3", 480},      // nothing before the colon: beats
+        {500, "1", "90", 90},       // no colon: ticks
+        {500, "x", "0", 0},         // no bar number: the first bar
+        {500, "+1", "0", 1460},     // one bar later
+        {500, "+0", "+1:0", 740},   // one beat later
+        {500, "-1", "", 500},       // before the first bar counts as the first
+        {1200, "-2", "0", 240},     // same place in the first bar
+    };
+    for (const auto& c : cases) {
+        for (const auto& object : BothKinds(c.from)) {
+            object->SetTick(c.bars, c.beats);
+            EXPECT_EQ(object->GetTick(), c.expected)
+                << object->GetTypeName() << " from " << c.from << " by " << c.bars << " / " << c.beats;
+        }
+    }
+}
+
+TEST_F(Moves, ABeatTextThatIsNoNumberChangesNothing)
+{
+    for (const auto& object : BothKinds(500)) {
+        EXPECT_THROW(object->SetTick("2", "1:x"), std::invalid_argument);
+        EXPECT_EQ(object->GetTick(), 500);
+    }
+}
+
+TEST_F(Moves, ShiftsKeepThePlaceInTheBarAndNeverGoBeforeTheStart)
+{
+    struct Case {
+        Tick from;
+        BeatStruct move;
+        Tick expected;
+    };
+    const Case cases[] = {
+        {100, {0, -500}, 0},
+        {2980, {-5, 0}, 100},
+        {1200, {1, 10}, 2170},
+        {500, {0, 0}, 500},
+    };
+    for (const auto& c : cases) {
+        for (const auto& object : BothKinds(c.from)) {
+            object->Shift(&c.move);
+            EXPECT_EQ(object->GetTick(), c.expected) << object->GetTypeName() << " from " << c.from;
+        }
+    }
+    for (const auto& object : BothKinds(500)) {
+        object->Shift(BarBeatTick{0, 1, 5});
+        EXPECT_EQ(object->GetTick(), 745);
+        object->Shift(BarBeatTick{-1, -4, 0});
+        EXPECT_EQ(object->GetTick(), 0);
+    }
+}
+
+TEST_F(Moves, EditSelectedPositionIsAbsoluteOrAChangeAndMultipleLeavesItAlone)
+{
+    AddStave("Lower", 2);
+    auto object = TestScoreObject::Make(&context, song, &notifier, &undoManager, {500, 30, 0, {}, stave});
+    song->AddToList(object);
+    data::EditSelectedArgs args;
+    args.track = "[multiple]";
+    args.stave = "[multiple]";
+
+    song->StartNewOperation("Edit", 1);
+    const int opened = UndoCount();
+    args.beatValue = "[multiple]";
+    object->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(object->GetTick(), 500);
+    EXPECT_EQ(UndoCount(), opened + 1); // the one undo copy
+
+    args.beatValue = "2:2:0";
+    object->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(object->GetTick(), 1200);
+    args.beatValue = "+0:1:0";
+    object->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(object->GetTick(), 1440);
+    args.beatValue = "+0:-7:0";
+    object->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(object->GetTick(), 0);
+
+    args.beatValue = "[multiple]";
+    args.stave = "Lower";
+    object->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(object->GetStave()->GetName(), "Lower");
+}
+
+// Pitch 35 is middle C; a change is octaves and semitones, spelled in the key.
+TEST_F(Moves, APitchChangeMovesBySemitonesAndIsSpelledInTheKey)
+{
+    struct Case {
+        const char* octaves;
+        const char* semitones;
+        NotePitch pitch;
+        SharpOrFlat accidental;
+    };
+    const Case inC[] = {
+        {"+1", "0", 42, SharpOrFlat::None},
+        {"+0", "+2", 36, SharpOrFlat::None},
+        {"+0", "+1", 35, SharpOrFlat::Sharp},
+        {"-1", "0", 28, SharpOrFlat::None},
+        {"+0", "+0", 35, SharpOrFlat::None},
+    };
+    for (const auto& c : inC) {
+        auto note = AddNote(0, 35);
+        note->SetPitch(std::string(c.octaves), std::string(c.semitones), SharpOrFlat::None);
+        EXPECT_EQ(note->GetPitch(), c.pitch) << c.octaves << " " << c.semitones;
+        EXPECT_EQ(note->GetAccidental(), c.accidental) << c.octaves << " " << c.semitones;
+    }
+
+    AddKeySig(stave, 1920, KeySigType::FMajor);
+    auto inF = AddNote(1920, 35);
+    inF->SetPitch(std::string("+0"), std::string("+1"), SharpOrFlat::None);
+    EXPECT_EQ(inF->GetPitch(), 36);
+    EXPECT_EQ(inF->GetAccidental(), SharpOrFlat::Flat);
+    EXPECT_THROW(inF->SetPitch(std::string("+x"), std::string("1"), SharpOrFlat::None), std::invalid_argument);
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "placementfixture.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/markings/beam.h"
+#include "qscore/song/selectionsummary.h"
+#include "testsupport/logcapture.h"
+
+namespace qs::test {
+namespace {
+
+class NoteEditing : public PlacementFixture {
+protected:
+    // A record that leaves everything alone.
+    static data::EditSelectedArgs Untouched()
+    {
+        data::EditSelectedArgs args;
+        for (auto* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.track, &args.stave,
+                           &args.patch, &args.pitch, &args.type, &args.accent, &args.xAdjust, &args.playStartOffset,
+                           &args.playLengthOffset}) {
+            *text = "[multiple]";
+        }
+        return args;
+    }
+
+    std::shared_ptr<Beam> BeamOver(const std::vector<std::shared_ptr<Note>>& notes)
+    {
+        auto beam = std::make_shared<Beam>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, 0,
+                                           0, 1);
+        song->AddToList(beam);
+        for (const auto& note : notes) {
+            note->SetBeam(beam);
+            beam->AddNote(note);
+        }
+        return beam;
+    }
+
+    void SetOneBasedChannels(bool oneBased)
+    {
+        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        flags->oneBasedChannels = oneBased;
+        context.SetControlFlags(flags);
+    }
+};
+
+TEST_F(NoteEditing, OnlyNotesShorterThanACrotchetCanBeBeamed)
+{
+    EXPECT_TRUE(AddNote(0, 30, 239)->CanBeam());
+    EXPECT_FALSE(AddNote(0, 30, 240)->CanBeam());
+}
+
+TEST_F(NoteEditing, TheSummaryGivesEachFieldAsTheDialogShowsAndReadsIt)
+{
+    AddKeySig(stave, 0, KeySigType::GMajor);
+    auto note = AddNote(1460, 35, 120);
+    note->SetChannel(3);
+    SelectionSummary summary;
+    note->AddToSelectText(summary);
+
+    EXPECT_EQ(summary.position, std::set<std::string>{"2:3:20"});
+    EXPECT_EQ(summary.duration, std::set<int>{120});
+    EXPECT_EQ(summary.patch, std::set<std::string>{"[Use Patch from Layer]"});
+    EXPECT_EQ(summary.stave, std::set<std::string>{"Upper"});
+    EXPECT_EQ(summary.midiPitch, std::set<int>{60});
+    EXPECT_EQ(summary.pitchAndAccidental, (std::set<std::pair<std::int32_t, std::int32_t>>{{28, 1}}));
+    EXPECT_EQ(summary.xAdjust, std::set<std::string>{"0.00"});
+    EXPECT_EQ(summary.keySigType, std::set<int>{static_cast<int>(KeySigType::GMajor)});
+
+    // Whatever the numbering, a channel handed back unchanged stays.
+    for (const bool oneBased : {false, true}) {
+        SetOneBasedChannels(oneBased);
+        SelectionSummary shown;
+        note->AddToSelectText(shown);
+        auto args = Untouched();
+        args.channel = *shown.channel.begin();
+        note->EditSelected(&args, DoubleDotted::No);
+        EXPECT_EQ(note->GetChannel(), 3) << "one-based " << oneBased;
+    }
+}
+
+TEST_F(NoteEditing, AnUntouchedRecordChangesNothing)
+{
+    auto note = AddNote(480, 30, 120);
+    BeamOver({note, AddNote(600, 30, 120)});
+    const auto before = note->WriteJson();
+    auto args = Untouched();
+    note->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(note->WriteJson(), before);
+}
+
+TEST_F(NoteEditing, EachGivenFieldIsApplied)
+{
+    auto note = AddNote(480, 30, 120);
+    auto args = Untouched();
+    args.velocity = "+10";
+    args.type = "360";
+    args.patch = "[Use Patch from Layer]";
+    args.isStemDown = true;
+    args.isHeadFlipped = true;
+    args.accent = "Staccato";
+    args.isDrumNote = true;
+    args.isTriplet = true;
+    args.isGraceNote = true;
+    args.xAdjust = " 12 units";
+    args.playStartOffset = "5";
+    args.playLengthOffset = "-7";
+    note->SetPatch(4);
+    note->EditSelected(&args, DoubleDotted::No);
+
+    EXPECT_EQ(note->GetVelocity(), 106);
+    EXPECT_EQ(note->GetDuration(), 360);
+    EXPECT_EQ(note->GetPatch(), Note::kNoPatch);
+    EXPECT_EQ(note->GetOrientation(), 0);
+    EXPECT_TRUE(note->IsHeadFlipped());
+    EXPECT_EQ(note->GetAccent(), Accent::Staccato);
+    EXPECT_EQ(note->GetHeadType(), HeadType::Drum);
+    EXPECT_EQ(note->GetTripletFlag(), 1);
+    EXPECT_EQ(note->GetGraceType(), 1);
+    EXPECT_EQ(note->GetXAdjust(), static_cast<int>(std::round(12 * context.GetActiveUnitsToQsUnits())));
+    EXPECT_EQ(note->GetPlayTickOffset(), 5);
+    EXPECT_EQ(note->GetPlayDurationTickOffset(), -7);
+}
+
+TEST_F(NoteEditing, UnreadableFieldsAreReportedAndTheRestStillApplied)
+{
+    auto note = AddNote(480, 30, 120);
+    auto args = Untouched();
+    args.patch = "Kazoo";
+    args.xAdjust = "wide";
+    args.playStartOffset = "soon";
+    args.playLengthOffset = "9";
+    LogCapture log;
+    note->EditSelected(&args, DoubleDotted::No);
+    EXPECT_TRUE(log.Contains("unable to find patch Kazoo in patch list"));
+    EXPECT_TRUE(log.Contains("unable to convert wide to double."));
+    EXPECT_TRUE(log.Contains("unable to convert soon to Tick."));
+    EXPECT_EQ(note->GetPatch(), Note::kNoPatch);
+    EXPECT_EQ(note->GetPlayDurationTickOffset(), 9);
+}
+
+TEST_F(NoteEditing, BeamedNotesKeepTheirGraceTypeAndDetachingEndsABeamOfOne)
+{
+    auto beamed = AddNote(480, 30, 120);
+    auto partner = AddNote(600, 30, 120);
+    auto free = AddNote(960, 30, 120);
+    BeamOver({beamed, partner});
+    auto args = Untouched();
+    args.isGraceNote = true;
+    beamed->EditSelected(&args, DoubleDotted::No);
+    free->EditSelected(&args, DoubleDotted::No);
+    EXPECT_EQ(beamed->GetGraceType(), 0);
+    EXPECT_EQ(free->GetGraceType(), 1);
+
+    args.detachBeam = true;
+    beamed->EditSelected(&args, DoubleDotted::No);
+    EXPECT_FALSE(beamed->GetBeam());
+    EXPECT_FALSE(partner->GetBeam());
+    EXPECT_TRUE(song->GetExtrasList().empty());
+}
+
+} // namespace
+} // namespace qs::test

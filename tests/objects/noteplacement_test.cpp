@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "placementfixture.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/markings/slur.h"
+#include "qscore/song/iselectlist.h"
+
+namespace qs::test {
+namespace {
+
+class NotePlacement : public PlacementFixture {
+protected:
+    NotePlacement()
+    {
+        slur = std::make_shared<Slur>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, first,
+                                      last, 1, 2, 3, 20);
+        song->AddToList(slur);
+        first->SetSlurRight(slur);
+        last->SetSlurLeft(slur);
+    }
+
+    bool Slurred() const
+    {
+        return first->GetSlurRight() == slur && last->GetSlurLeft() == slur && song->GetExtrasList().size() == 1;
+    }
+    bool Unslurred() const
+    {
+        return !first->GetSlurRight() && !last->GetSlurLeft() && song->GetExtrasList().empty();
+    }
+
+    std::shared_ptr<Note> first = AddNote(480, 30);
+    std::shared_ptr<Note> last = AddNote(960, 32);
+    std::shared_ptr<Slur> slur;
+};
+
+TEST_F(NotePlacement, AConnectorThatWouldRunBackwardsLetsGoOfBothNotesAndUndoBringsItBack)
+{
+    song->StartNewOperation("Move", 1);
+    last->SetBeatAndFixTiesAndBeams(480);
+    EXPECT_EQ(last->GetTick(), 480);
+    EXPECT_TRUE(Unslurred());
+
+    song->Undo();
+    EXPECT_EQ(last->GetTick(), 960);
+    EXPECT_TRUE(Slurred());
+}
+
+TEST_F(NotePlacement, AConnectorStaysWhileItRunsForwardOrItsOtherEndMovesToo)
+{
+    first->SetBeatAndFixTiesAndBeams(720);
+    EXPECT_TRUE(Slurred());
+
+    // Both selected: the moves may come in either order.
+    song->GetSelectList().AddObject(first);
+    song->GetSelectList().AddObject(last);
+    first->SetBeatAndFixTiesAndBeams(1440);
+    last->SetBeatAndFixTiesAndBeams(1920);
+    EXPECT_TRUE(Slurred());
+}
+
+TEST_F(NotePlacement, AConnectorToANoteOnALockedTrackIsNotKeptForItsSelection)
+{
+    auto locked = AddTrack("Locked");
+    first->SetTrack(locked);
+    locked->SetEditable(false);
+    song->GetSelectList().AddObject(first);
+    last->SetBeatAndFixTiesAndBeams(0);
+    EXPECT_TRUE(Unslurred());
+}
+
+TEST_F(NotePlacement, ADropMovesPitchStaveAndTickAsOneUndoStep)
+{
+    const auto lower = AddStave("Lower", 2);
+    AddClef(lower, 0, ClefType::Bass);
+    song->StartNewOperation("Move", 1);
+    CursorPos cursor = DropAt(1440, lower);
+    last->Finish(OutputDeviceType::Screen, cursor, 25, nullptr);
+    EXPECT_EQ(last->GetTick(), 1440);
+    EXPECT_EQ(last->GetPitch(), 25);
+    EXPECT_EQ(last->GetStave(), lower);
+    EXPECT_TRUE(Slurred());
+
+    song->Undo();
+    EXPECT_EQ(last->GetTick(), 960);
+    EXPECT_EQ(last->GetPitch(), 32);
+    EXPECT_EQ(last->GetStave(), stave);
+
+    SetPlaying(true);
+    last->Finish(OutputDeviceType::Screen, cursor, 25, nullptr);
+    EXPECT_EQ(last->GetTick(), 960);
+}
+
+TEST_F(NotePlacement, OpeningTheAccidentalOrTheNoteRunsItsEditorAndRedrawsAChange)
+{
+    last->EditProperties({}, DisplayObjectType::NoteAccident);
+    last->EditProperties({}, DisplayObjectType::Note);
+    EXPECT_EQ(frame.editorRuns, 2);
+    EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), last.get()), 2);
+
+    frame.editorAnswer = false;
+    refreshed.clear();
+    last->EditProperties({}, DisplayObjectType::Note);
+    EXPECT_TRUE(refreshed.empty());
+}
+
+TEST_F(NotePlacement, MoveByChangesPitchStaveAndTickTogether)
+{
+    const auto lower = AddStave("Lower", 2);
+    first->MoveBy({240, -2, lower});
+    EXPECT_EQ(first->GetTick(), 720);
+    EXPECT_EQ(first->GetPitch(), 28);
+    EXPECT_EQ(first->GetStave(), lower);
+    EXPECT_TRUE(Slurred());
+}
+
+} // namespace
+} // namespace qs::test
