@@ -1,0 +1,179 @@
+// Painting a dense page: a song of 100,000 notes on 8 staves, beamed in
+// fours, laid out for the screen. Measures laying out and building one page,
+// painting the whole page into an A4 image at 150 dots per inch, and
+// rebuilding the page's display list after one note changed.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "common/logger.h"
+#include "platform/qt/imagedc.h"
+#include "platform/qt/qtfontregistry.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/pagebuilder.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+
+namespace {
+
+constexpr int kNotes = 100000;
+constexpr int kStaves = 8;
+constexpr qs::Tick kNoteLength = 60;
+constexpr int kGap = 40;
+constexpr geom::Size<int> kPaper{10500, 14850};
+constexpr int kDpi = 150;
+constexpr int kUnitsPerInch = 1270;
+constexpr auto kScreen = qs::OutputDeviceType::Screen;
+
+struct DensePage {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    std::shared_ptr<qs::Note> firstNote;
+    QImage image{kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy * kDpi / kUnitsPerInch, QImage::Format_RGB32};
+
+    DensePage()
+    {
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.CreateServices();
+        context.SetCrotchetDuration(240);
+        context.InitNewSong();
+        context.SetLineGap(kGap);
+        context.SetHeadWidth(13 * kGap / 10);
+        context.GetPageSize()->SetPaperSize(kPaper);
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        MakeSong();
+    }
+
+    void MakeSong()
+    {
+        const auto song = context.GetSong();
+        auto* undo = context.GetUndoManager();
+        auto track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64,
+                                   qs::SharpOrFlat::None, true, true, true, 0);
+        song->AddToList(track);
+        std::vector<std::shared_ptr<qs::Stave>> staves;
+        for (int i = 0; i < kStaves; ++i) {
+            staves.push_back(qs::MakeStave(&context, song, &notifier, undo, "Stave", i));
+            song->AddToList(staves.back());
+            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, undo, staves.back(), 0,
+                                                       qs::ClefType::Treble, 100));
+        }
+        const int perStave = kNotes / kStaves;
+        for (int s = 0; s < kStaves; ++s) {
+            std::shared_ptr<qs::Beam> beam;
+            for (int i = 0; i < perStave; ++i) {
+                auto note = std::make_shared<qs::Note>(&context, song, &notifier, undo, track,
+                                                       staves[static_cast<std::size_t>(s)], i * kNoteLength,
+                                                       30 + (i * 3 + s) % 11, qs::SharpOrFlat::None, kNoteLength);
+                song->AddToList(note);
+                if (!firstNote) firstNote = note;
+                if (i % 4 == 0) {
+                    if (beam) song->AddToList(beam);
+                    beam = std::make_shared<qs::Beam>(&context, song, &notifier, undo, track,
+                                                      staves[static_cast<std::size_t>(s)], 35, 35, 1);
+                }
+                note->SetOrientation(1);
+                beam->AddNote(note);
+                note->SetBeam(beam);
+            }
+            song->AddToList(beam);
+        }
+        song->AddToList(std::make_shared<qs::EndOfSong>(&context, song, &notifier, undo, perStave * kNoteLength));
+        song->ClearUndo();
+    }
+
+    void BuildPage(platform::Dc& dc)
+    {
+        const auto titles = [&dc](const qs::IFont* font, const std::string& text) {
+            return qs::PageBuilder::TextExtents(dc, font, text, kGap);
+        };
+        const auto staveText = [this, &dc](const std::string& text) {
+            return qs::PageBuilder::TextExtents(dc, context.GetStaveFont(), text, kGap);
+        };
+        qs::PageBuilder::DoPage(context, notifier, kScreen, titles, staveText);
+    }
+
+    static void MapPage(platform::Dc& dc, geom::Size<int> pixels)
+    {
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowExt(kPaper);
+        dc.SetViewportExt(pixels);
+    }
+};
+
+void BM_BuildOnePage(benchmark::State& state)
+{
+    DensePage page;
+    platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
+    DensePage::MapPage(dc, {page.image.width(), page.image.height()});
+    for (auto _ : state) {
+        page.BuildPage(dc);
+    }
+    state.counters["parts"] = page.context.GetDisplayList()->GetCount();
+}
+BENCHMARK(BM_BuildOnePage)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFullPage(benchmark::State& state)
+{
+    DensePage page;
+    platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
+    DensePage::MapPage(dc, {page.image.width(), page.image.height()});
+    page.BuildPage(dc);
+    qs::DisplayList& list = *page.context.GetDisplayList();
+    for (auto _ : state) {
+        page.image.fill(Qt::white);
+        list.ShowObjects(dc);
+    }
+    state.counters["parts"] = list.GetCount();
+}
+BENCHMARK(BM_DrawFullPage)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildAfterOneChange(benchmark::State& state)
+{
+    DensePage page;
+    platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
+    DensePage::MapPage(dc, {page.image.width(), page.image.height()});
+    page.BuildPage(dc);
+    qs::DisplayList& list = *page.context.GetDisplayList();
+    const int id = page.firstNote->GetId();
+    for (auto _ : state) {
+        list.RefreshObject(id);
+    }
+    state.counters["parts"] = list.GetCount();
+}
+BENCHMARK(BM_RebuildAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    // Parts that cannot be placed say so once per part; that is not what is measured.
+    logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagedrawing.log").string(), "error", false, false);
+    platform::qt::QtFontRegistry registry;
+    for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
+        if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / file)) return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "qscore/display/pagebuilder.h"
+
+#include "common/logger.h"
+#include "platform/dc.h"
+#include "qscore/context/font.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/rulerconstructor.h"
+#include "qscore/layout/stavepacking.h"
+
+namespace qs {
+
+void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
+                         const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure)
+{
+    DisplayList* displayList = context.GetDisplayList();
+    Layout* layout = context.GetLayout();
+    if (displayList == nullptr || layout == nullptr) {
+        return;
+    }
+    displayList->flush();
+    displayList->SetRebuild(false);
+    layout->ClearRulers();
+
+    const auto song = context.GetSong();
+    IPageSize* pageSize = context.GetPageSize();
+    PageDetails* pages = context.GetPageDetails();
+    if (!song || pageSize == nullptr || pages == nullptr) {
+        return;
+    }
+    // A page with no stave to show has no lines and no parts.
+    if (ComputePageDetails(song->GetStaves(), *pageSize, context.GetLineGap(), device).groupCount == 0) {
+        return;
+    }
+    const int page = context.GetCurrentPage();
+    RulerConstructor::ConstructRulers(context, notifier, device, page, pages->GetPage(page).startTick, titleMeasure);
+    song->AddPageDisplayObjects(device, staveMeasure);
+}
+
+geom::Size<int> PageBuilder::TextExtents(platform::Dc& dc, const IFont* font, const std::string& text, int lineGap)
+{
+    const auto* known = dynamic_cast<const Font*>(font);
+    if (known == nullptr) {
+        QS_LOG(error) << "converting to Font";
+        return {0, 0};
+    }
+    LogFont record = known->GetRecord();
+    record.height = FontUtils::HeightConversion(record.height);
+    const LogFont previous = dc.SelectFont(record);
+    const geom::Size<int> measured = dc.GetTextExtent(text);
+    dc.SelectFont(previous);
+    return {lineGap + measured.cx, measured.cy};
+}
+
+} // namespace qs

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "common/geom/size.h"
+#include "common/outputdevicetype.h"
+#include "qscore/layout/titlemeasure.h"
+#include "qscore/song/isong.h"
+
+namespace platform {
+class Dc;
+} // namespace platform
+
+namespace qs {
+
+class IFont;
+class INotifier;
+class IQSContext;
+
+// Lays out the context's current page for one kind of device and fills the
+// display list with its parts. The page window does this before it paints a
+// page that needs rebuilding, and printing and export before each page they
+// draw; nothing is drawn here.
+class PageBuilder {
+public:
+    // titleMeasure sizes a text in a song font (stave titles while lines are
+    // laid out); staveMeasure sizes a text in the stave font.
+    static void DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
+                       const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure);
+
+    // The size of a text in a song font on the device, in page units, with
+    // one line gap of room added to the width; (0, 0) for a font that is not
+    // one of the program's. The device keeps its font.
+    [[nodiscard]] static geom::Size<int> TextExtents(platform::Dc& dc, const IFont* font, const std::string& text,
+                                                     int lineGap);
+};
+
+} // namespace qs

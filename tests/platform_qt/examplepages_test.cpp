@@ -1,0 +1,283 @@
+// Page 1 of a few songs made in code, laid out and painted the way the page
+// window does it, kept as PNG and PDF files under the build folder for a
+// person to look at. The checks only make sure each page holds music.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/imagedc.h"
+#include "platform/qt/printerdc.h"
+#include "platform/qt/qtfontregistry.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/pagebuilder.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/slur.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+// A4 in fiftieths of a millimetre, the page's units.
+constexpr geom::Size<int> kPaper{10500, 14850};
+constexpr int kUnitsPerInch = 1270;
+constexpr int kDpi = 150;
+constexpr int kGap = 40;
+
+std::filesystem::path ShownDir()
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    auto path = std::filesystem::path(dir != nullptr ? dir : ".") / "shown";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::filesystem::path FontsDir()
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    return std::filesystem::path(dir != nullptr ? dir : ".") / "fonts";
+}
+
+class ExamplePages : public ::testing::Test {
+protected:
+    ExamplePages()
+    {
+        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
+            const auto id = registry.AddPrivateFont(FontsDir() / file);
+            EXPECT_TRUE(id) << id.error().text;
+            if (id) fonts.push_back(*id);
+        }
+        env.context.SetCrotchetDuration(240);
+        env.context.InitNewSong();
+        env.context.SetLineGap(kGap);
+        env.context.SetHeadWidth(13 * kGap / 10);
+        env.context.GetPageSize()->SetPaperSize(kPaper);
+        env.context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        env.context.SetCurrentPage(1);
+        song = env.context.GetSong();
+        track = MakeTrack(&env.context, song, &env.notifier, undo(), "Piano", 0, 0, "", 0, 0, 64, SharpOrFlat::None,
+                          true, true, true, 0);
+        song->AddToList(track);
+    }
+    ~ExamplePages() override
+    {
+        for (const int id : fonts) registry.RemovePrivateFont(id);
+    }
+
+    IUndoManager* undo() { return env.context.GetUndoManager(); }
+
+    std::shared_ptr<Stave> AddStave(const std::string& name, ClefType clef)
+    {
+        auto stave = MakeStave(&env.context, song, &env.notifier, undo(), name,
+                               static_cast<int>(song->GetStaves().size()));
+        song->AddToList(stave);
+        AddClef(stave, 0, clef);
+        return stave;
+    }
+
+    void AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef)
+    {
+        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo(), stave, tick, clef, 100));
+    }
+
+    void AddKey(const std::shared_ptr<Stave>& stave, Tick tick, KeySigType key)
+    {
+        song->AddToList(std::make_shared<KeySig>(&env.context, song, &env.notifier, undo(), stave, tick,
+                                                 KeySigDetails{key, 0}, 0));
+    }
+
+    void AddTime(Tick tick, int numerator, int denominator, bool alternate = false)
+    {
+        song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), tick, numerator, denominator, alternate));
+    }
+
+    std::shared_ptr<Note> AddNote(const std::shared_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration,
+                                  SharpOrFlat accidental = SharpOrFlat::None)
+    {
+        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, undo(), track, stave, tick, pitch,
+                                           accidental, duration);
+        song->AddToList(note);
+        return note;
+    }
+
+    void AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
+    {
+        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, undo(), track, notes.front()->GetStave(),
+                                           notes.front()->GetPitch(), notes.back()->GetPitch(), orientation);
+        for (const auto& note : notes) {
+            note->SetOrientation(orientation);
+            beam->AddNote(note);
+            note->SetBeam(beam);
+        }
+        beam->AutoBeam();
+        song->AddToList(beam);
+    }
+
+    void AddSlur(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& last)
+    {
+        auto slur = std::make_shared<Slur>(&env.context, song, &env.notifier, undo(), track, first->GetStave(), first,
+                                           last, 0, 0, 0, 20);
+        first->SetSlurRight(slur);
+        last->SetSlurLeft(slur);
+        song->AddToList(slur);
+    }
+
+    void AddEnd(Tick tick)
+    {
+        song->AddToList(std::make_shared<EndOfSong>(&env.context, song, &env.notifier, undo(), tick));
+    }
+
+    // Lays page 1 out for the device and paints it on the image and into a
+    // one-page PDF; returns how many parts the page has.
+    int Show(const std::string& name)
+    {
+        QImage image(kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy * kDpi / kUnitsPerInch, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        int parts = 0;
+        {
+            platform::qt::ImageDc dc(image, {kDpi, kDpi});
+            MapPage(dc, {image.width(), image.height()});
+            parts = BuildAndPaint(dc, OutputDeviceType::Screen);
+        }
+        EXPECT_TRUE(image.save(QString::fromStdString((ShownDir() / (name + ".png")).string())));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        printer.setOutputFileName(QString::fromStdString((ShownDir() / (name + ".pdf")).string()));
+        {
+            platform::qt::PrinterDc dc(printer);
+            EXPECT_TRUE(dc.IsValid());
+            const int dpi = printer.resolution();
+            MapPage(dc, {kPaper.cx * dpi / kUnitsPerInch, kPaper.cy * dpi / kUnitsPerInch});
+            BuildAndPaint(dc, OutputDeviceType::Printer);
+        }
+        EXPECT_GT(std::filesystem::file_size(ShownDir() / (name + ".pdf")), 1000U);
+        return parts;
+    }
+
+    static void MapPage(platform::Dc& dc, geom::Size<int> pixels)
+    {
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowExt(kPaper);
+        dc.SetViewportExt(pixels);
+    }
+
+    int BuildAndPaint(platform::Dc& dc, OutputDeviceType device)
+    {
+        const auto titleMeasure = [&dc](const IFont* font, const std::string& text) {
+            return PageBuilder::TextExtents(dc, font, text, kGap);
+        };
+        const auto staveMeasure = [this, &dc](const std::string& text) {
+            return PageBuilder::TextExtents(dc, env.context.GetStaveFont(), text, kGap);
+        };
+        PageBuilder::DoPage(env.context, env.notifier, device, titleMeasure, staveMeasure);
+        DisplayList& list = *env.context.GetDisplayList();
+        list.ShowObjects(dc);
+        return list.GetCount();
+    }
+
+    test::TestContext env;
+    std::shared_ptr<ISong> song;
+    std::shared_ptr<Track> track;
+    platform::qt::QtFontRegistry registry;
+    std::vector<int> fonts;
+};
+
+TEST_F(ExamplePages, EveryNoteValueWithDotsAndAccidentals)
+{
+    auto stave = AddStave("Values", ClefType::Treble);
+    AddTime(0, 4, 4);
+    const Tick values[] = {960, 480, 240, 120, 60, 30, 720, 360, 180, 90};
+    const SharpOrFlat signs[] = {SharpOrFlat::None, SharpOrFlat::Sharp, SharpOrFlat::Flat, SharpOrFlat::Natural,
+                                 SharpOrFlat::DoubleSharp, SharpOrFlat::DoubleFlat};
+    Tick tick = 0;
+    int i = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const Tick value : values) {
+            AddNote(stave, tick, static_cast<NotePitch>(26 + (i * 3) % 20), value, signs[i % 6]);
+            tick += value;
+            ++i;
+        }
+    }
+    AddEnd(tick);
+    EXPECT_GT(Show("page-note-values"), 3 * 10);
+}
+
+TEST_F(ExamplePages, ClefsKeysTimesAndTempo)
+{
+    auto treble = AddStave("Treble", ClefType::Treble);
+    auto bass = AddStave("Bass", ClefType::Bass);
+    treble->SetBraceToLast(true);
+    AddTime(0, 3, 4);
+    AddTime(3 * 720, 4, 4, true);
+    AddTime(3 * 720 + 2 * 960, 6, 8);
+    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 0, 96));
+    const KeySigType keys[] = {KeySigType::AMajor, KeySigType::EFlatMajor, KeySigType::CSharpMajor,
+                               KeySigType::CFlatMajor};
+    Tick tick = 0;
+    for (int bar = 0; bar < 8; ++bar) {
+        if (bar % 2 == 0) {
+            AddKey(treble, tick, keys[bar / 2]);
+            AddKey(bass, tick, keys[bar / 2]);
+        }
+        const Tick length = bar < 3 ? 720 : (bar < 5 ? 960 : 720);
+        AddNote(treble, tick, 35, length / 3 * 2);
+        AddNote(treble, tick + length / 3 * 2, 37, length / 3);
+        AddNote(bass, tick, 23, length);
+        tick += length;
+    }
+    AddEnd(tick);
+    AddClef(treble, 960 * 3, ClefType::Alto);
+    AddClef(treble, 960 * 5, ClefType::Tenor);
+    AddClef(bass, 960 * 4, ClefType::Drum);
+    EXPECT_GT(Show("page-clefs-keys-times"), 8 * 3);
+}
+
+TEST_F(ExamplePages, BeamsAndSlursOnTwoBracedStaves)
+{
+    auto upper = AddStave("Right hand", ClefType::Treble);
+    auto lower = AddStave("Left hand", ClefType::Bass);
+    upper->SetBraceToLast(true);
+    AddTime(0, 4, 4);
+    for (int bar = 0; bar < 6; ++bar) {
+        const Tick start = bar * 960;
+        std::vector<std::shared_ptr<Note>> quavers;
+        for (int i = 0; i < 4; ++i) {
+            quavers.push_back(AddNote(upper, start + i * 120, static_cast<NotePitch>(33 + i + bar % 3), 120));
+        }
+        AddBeam(quavers, 1);
+        std::vector<std::shared_ptr<Note>> semiquavers;
+        for (int i = 0; i < 4; ++i) {
+            semiquavers.push_back(AddNote(upper, start + 480 + i * 60, static_cast<NotePitch>(40 - i), 60));
+        }
+        AddBeam(semiquavers, 0);
+        AddNote(upper, start + 720, 37, 240);
+        auto first = AddNote(lower, start, 21, 480);
+        auto last = AddNote(lower, start + 480, 24, 480);
+        AddSlur(first, last);
+    }
+    AddEnd(6 * 960);
+    EXPECT_GT(Show("page-beams-slurs"), 6 * 10);
+}
+
+} // namespace
+} // namespace qs
