@@ -39,7 +39,7 @@ namespace {
 constexpr geom::Size<int> kPaper{10500, 14850};
 constexpr int kUnitsPerInch = 1270;
 constexpr int kDpi = 150;
-constexpr int kGap = 40;
+constexpr int kGap = 80;
 
 std::filesystem::path ShownDir()
 {
@@ -213,7 +213,7 @@ TEST_F(ExamplePages, EveryNoteValueWithDotsAndAccidentals)
     int i = 0;
     for (int round = 0; round < 3; ++round) {
         for (const Tick value : values) {
-            AddNote(stave, tick, static_cast<NotePitch>(26 + (i * 3) % 20), value, signs[i % 6]);
+            AddNote(stave, tick, static_cast<NotePitch>(29 + (i * 3) % 13), value, signs[i % 6]);
             tick += value;
             ++i;
         }
