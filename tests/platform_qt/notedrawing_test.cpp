@@ -14,6 +14,12 @@
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/pagefonts.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
 #include "qscore/objects/stemlengths.h"
@@ -169,6 +175,91 @@ TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
     // A ledger line a gap above the stave for the high note, beside its stem.
     EXPECT_GT(DarkPixels(image, {3 * kCell, kTop - kGap - 10, 3 * kCell + kGap, kTop - kGap + 10}), 10);
     EXPECT_EQ(DarkPixels(image, {kCell - kGap, kTop - kGap - 10, kCell, kTop - kGap + 10}), 0);
+}
+
+// Beamed groups as the page lays them out: notes on a treble stave of one
+// line where x follows the tick, each part made by its score object.
+TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
+{
+    auto stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
+    song->AddToList(stave);
+    song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, &undoManager, stave, 0,
+                                           ClefType::Treble, 100),
+                    ShouldDelete::No);
+    auto ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 1000, stave, stave);
+    ruler->SetEndTick(1920);
+    ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
+    ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});
+    env.context.GetLayout()->InsertRuler(ruler);
+    env.context.GetPageDetails()->SetPageRange(env.context.GetCurrentPage(), 0, 1920);
+
+    const auto addNote = [&](Tick tick, NotePitch pitch, Tick duration) {
+        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           stave, tick, pitch, SharpOrFlat::None, duration);
+        song->AddToList(note);
+        return note;
+    };
+    const auto join = [&](const std::vector<std::shared_ptr<Note>>& notes, int orientation) {
+        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, std::weak_ptr<Track>{},
+                                           stave, 0, 0, orientation);
+        song->AddToList(beam);
+        for (const auto& note : notes) {
+            note->SetOrientation(orientation);
+            note->SetBeam(beam);
+            beam->AddNote(note);
+        }
+        beam->AutoBeam();
+        return beam;
+    };
+    std::vector<std::shared_ptr<MusicObjectImpl>> objects;
+    // Semiquaver, quaver, semiquaver rising, stems up.
+    const std::vector<std::shared_ptr<Note>> rising{addNote(0, 38, 60), addNote(60, 40, 120), addNote(180, 42, 60)};
+    // A dotted quaver and a semiquaver high up, stems down.
+    const std::vector<std::shared_ptr<Note>> falling{addNote(480, 47, 180), addNote(660, 45, 60)};
+    objects.push_back(join(rising, 1));
+    objects.push_back(join(falling, 0));
+    objects.insert(objects.end(), rising.begin(), rising.end());
+    objects.insert(objects.end(), falling.begin(), falling.end());
+
+    constexpr int kWidth = 400 + 960 * 3;
+    QImage image(kWidth * kResolution / kLogicalPerInch, 10 * kGap * kResolution / kLogicalPerInch,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::vector<std::shared_ptr<IDisplayable>> parts;
+    for (const auto& object : objects) {
+        const auto made = object->CreateDisplayObjects(OutputDeviceType::Screen);
+        EXPECT_FALSE(made.empty()) << object->GetTypeName();
+        parts.insert(parts.end(), made.begin(), made.end());
+    }
+    {
+        platform::qt::ImageDc dc(image, {kResolution, kResolution});
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
+        dc.SetViewportExt({kResolution, kResolution});
+        const int top = ruler->GetTopY() + stave->GetScreenOffset() + kGap * stave->GetSpaceAbove();
+        for (int line = 0; line < 5; ++line) {
+            dc.MoveTo({0, top + line * kGap});
+            dc.LineTo({kWidth, top + line * kGap});
+        }
+        const win::BaseDeviceContext scope =
+            win::make_basedevicecontext(&dc, PageFonts::Music(env.context), OutputDeviceType::Screen);
+        for (const auto& part : parts) dynamic_cast<IDrawable&>(*part).DrawObject(dc);
+    }
+    std::filesystem::create_directories(BuildDir() / "shown");
+    EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "beams.png").string())));
+
+    // Ink all along each beam line, between its first and last stems.
+    for (const auto& object : {objects[0], objects[1]}) {
+        const auto beam = std::dynamic_pointer_cast<Beam>(object);
+        const auto ends = beam->ScanNoteExtremes();
+        const auto line = beam->CalcBeamPos(OutputDeviceType::Screen, ends.first, ends.last);
+        const int inward = beam->GetOrientation() == 1 ? kGap / 4 : -kGap / 4;
+        for (int x = line.x1 + kHead; x < line.x2 - kHead; x += kGap / 2) {
+            const int y = line.y1 + (line.y2 - line.y1) * (x - line.x1) / (line.x2 - line.x1) + inward;
+            EXPECT_GT(DarkPixels(image, {x - 5, y - 5, x + 5, y + 5}), 0) << x;
+        }
+    }
+    env.context.GetLayout()->ClearRulers();
 }
 
 } // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "notedrawingfixture.h"
+#include "qscore/layout/cursorpos.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
+
+namespace qs {
+namespace {
+
+using T = DisplayObjectType;
+
+// Notes on a treble stave on one line of music where x equals the tick.
+class BeamOnPageTest : public test::NoteDrawingFixture {
+protected:
+    BeamOnPageTest()
+    {
+        stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
+        song->AddToList(stave);
+        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, &undoManager, stave, 0,
+                                               ClefType::Treble, 100),
+                        ShouldDelete::No);
+        auto ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 1000, stave, stave);
+        ruler->SetEndTick(1920);
+        ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
+        ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
+        env.context.GetLayout()->InsertRuler(ruler);
+        env.context.GetPageDetails()->SetPageRange(env.context.GetCurrentPage(), 0, 1920);
+    }
+    ~BeamOnPageTest() override { env.context.GetLayout()->ClearRulers(); }
+
+    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration)
+    {
+        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track, stave, tick, pitch,
+                                           SharpOrFlat::None, duration);
+        song->AddToList(note);
+        return note;
+    }
+
+    std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1)
+    {
+        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, track, stave, 0, 0,
+                                           orientation);
+        song->AddToList(beam);
+        for (const auto& note : notes) {
+            note->SetBeam(beam);
+            beam->AddNote(note);
+        }
+        beam->AutoBeam();
+        return beam;
+    }
+
+    std::shared_ptr<Stave> stave;
+};
+
+TEST_F(BeamOnPageTest, StemsRunFromTheirHeadsIntoTheBarsAndStubsMarkTheShortNotes)
+{
+    // Semiquaver, quaver, semiquaver.
+    auto beam = Join({AddNote(0, 38, 60), AddNote(60, 36, 120), AddNote(180, 38, 60)});
+    test::RecordingDc dc;
+    Part(beam, T::Beam, {0, 0})->DrawObject(dc);
+
+    const auto bars = dc.CallsNamed("Polygon");
+    // Right stub of two on the first, one bar across each pair, left stub of two on the last.
+    ASSERT_EQ(bars.size(), 6U);
+    for (const auto& bar : bars) EXPECT_EQ(bar.state.brush.colour, kRed);
+    const auto stems = Lines(dc);
+    ASSERT_EQ(stems.size(), 3U);
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+        const auto& stem = stems[i];
+        const auto note = std::dynamic_pointer_cast<Note>(beam->GetNotes()[i]);
+        const int headY = *note->FindPos(OutputDeviceType::Screen);
+        EXPECT_EQ(stem.pen.colour, kRed);
+        EXPECT_EQ(stem.from.x, stem.to.x);
+        // Right of the head, from the head up into the beam.
+        EXPECT_GT(stem.from.x, *note->FindXPos());
+        EXPECT_LE(std::abs(std::max(stem.from.y, stem.to.y) - headY), kGap / 2);
+        const int top = std::min(stem.from.y, stem.to.y);
+        // The stem's ink, half its pen each side of its line, reaches a bar.
+        const int ink = stem.pen.width / 2 + 1;
+        const bool meetsABar = std::ranges::any_of(bars, [&](const auto& bar) {
+            const auto [low, high] = std::ranges::minmax(bar.points, {}, &geom::Point<int>::y);
+            const auto [left, right] = std::ranges::minmax(bar.points, {}, &geom::Point<int>::x);
+            return left.x <= stem.from.x + ink && stem.from.x - ink <= right.x && low.y <= top && top <= high.y;
+        });
+        EXPECT_TRUE(meetsABar) << "stem " << i;
+    }
+    // Drawing put the device back.
+    EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
+    EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
+}
+
+TEST_F(BeamOnPageTest, AChordUnderABeamStandsOnOneStemFromItsLowestNote)
+{
+    auto low = AddNote(0, 31, 120);
+    auto high = AddNote(0, 36, 120);
+    auto beam = Join({low, high});
+    test::RecordingDc dc;
+    Part(beam, T::Beam, {0, 0})->DrawObject(dc);
+    EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
+    const auto lines = Lines(dc);
+    ASSERT_EQ(lines.size(), 2U);
+    // The highest note's stem with its tail, and the join down to the lowest head.
+    const int lowY = *low->FindPos(OutputDeviceType::Screen);
+    const int highY = *high->FindPos(OutputDeviceType::Screen);
+    EXPECT_LT(lines[0].to.y, highY - 3 * kGap);
+    EXPECT_EQ(lines[1].from.y, lowY - kGap / 10);
+    EXPECT_EQ(lines[1].to.y, highY - kGap / 10);
+    EXPECT_EQ(Signs(dc).size(), 1U);
+}
+
+TEST_F(BeamOnPageTest, DraggingAnEndMovesOnlyThatEndAndDraggingTheBeamKeepsItsSlope)
+{
+    auto first = AddNote(0, 31, 120);
+    auto last = AddNote(240, 35, 120);
+    auto beam = Join({first, last});
+    const int leftY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 0, beam->GetLeftPitch());
+    const int rightY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 240, beam->GetRightPitch());
+    CursorPos cursor;
+    cursor.coord.isValid = true;
+    cursor.pt = {100, 50};
+    const auto outline = [&](T part) {
+        test::RecordingDc dc;
+        Part(beam, part, {0, 0})->Drag(dc, DragMode{0}, cursor, part);
+        const auto polylines = dc.CallsNamed("Polyline");
+        EXPECT_EQ(polylines.size(), 1U);
+        EXPECT_EQ(polylines[0].state.rop, platform::Rop2::NotXorPen);
+        return polylines[0].points;
+    };
+    const int x1 = kHead / 2;
+    const int x2 = 240 + kHead / 2;
+    EXPECT_EQ(outline(T::BeamLeft)[0], (geom::Point<int>{x1, 50}));
+    EXPECT_EQ(outline(T::BeamLeft)[1], (geom::Point<int>{x2, rightY}));
+    EXPECT_EQ(outline(T::BeamRight)[0], (geom::Point<int>{x1, leftY}));
+    EXPECT_EQ(outline(T::BeamRight)[1], (geom::Point<int>{x2, 50}));
+    const auto whole = outline(T::Beam);
+    EXPECT_EQ(whole[1].y - whole[0].y, (rightY - leftY) / 2 * 2);
+    EXPECT_EQ(whole[0].y, 50 - (rightY - leftY) / 2);
+    EXPECT_EQ(whole.size(), 5U);
+    EXPECT_EQ(whole.front(), whole.back());
+}
+
+TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
+{
+    auto beam = Join({AddNote(0, 31, 120), AddNote(240, 35, 120)});
+    const auto parts = beam->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 3U);
+    EXPECT_EQ(parts[0]->GetType(), T::Beam);
+    EXPECT_EQ(parts[1]->GetType(), T::BeamLeft);
+    EXPECT_EQ(parts[2]->GetType(), T::BeamRight);
+    EXPECT_EQ(parts[1]->GetPosition().x, kHead / 2);
+    EXPECT_EQ(parts[2]->GetPosition().x, 240 + kHead / 2);
+
+    ChangeFlags([](ControlFlags& flags) { flags.selectBeamEnds = false; });
+    EXPECT_EQ(beam->CreateDisplayObjects(OutputDeviceType::Screen).size(), 1U);
+    stave->SetPrintable(false);
+    EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Printer).empty());
+}
+
+TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
+{
+    auto note = AddNote(480, 35, 120); // middle C: one ledger line below a treble stave
+    const auto parts = note->CreateDisplayObjects(OutputDeviceType::Screen);
+    std::vector<T> types;
+    for (const auto& part : parts) types.push_back(part->GetType());
+    EXPECT_EQ(types, (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteStem, T::NoteTail}));
+    EXPECT_EQ(parts[1]->GetPosition(), (geom::Point<int>{480, *note->FindPos(OutputDeviceType::Screen)}));
+    // A beamed note's stem ends at its beam.
+    auto beam = Join({note, AddNote(600, 35, 120)});
+    EXPECT_EQ(note->GetTailEnd(OutputDeviceType::Screen, DoubleDotted::Yes),
+              beam->GetBeamYAt(OutputDeviceType::Screen, 480));
+}
+
+} // namespace
+} // namespace qs
