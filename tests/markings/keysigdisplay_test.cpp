@@ -66,5 +66,18 @@ TEST_F(KeySigDisplayTest, DragOutlinesItsExtentsOnTheCursorsStave)
     EXPECT_EQ(outlines[0].points, (std::vector<geom::Point<int>>{{box.left, box.top}, {box.right, box.bottom}}));
 }
 
+TEST_F(KeySigDisplayTest, OnePartAtTheLinesKeySignatureMarkMovedByItsAdjustment)
+{
+    const auto keySig = AddKeySig(lower, 0, KeySigType::DMajor);
+    keySig->SetXAdjust(12);
+    const auto parts = keySig->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1u);
+    const geom::Point<int> at{kKeySigX + 12, MiddleLineOf(*lower)};
+    EXPECT_EQ(parts[0]->GetPosition(), at);
+    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::KeySig);
+    EXPECT_EQ(parts[0]->GetRect(), keySig->GetExtents().Offset(at.x, at.y));
+    EXPECT_EQ(parts[0]->GetRuler(), line);
+}
+
 } // namespace
 } // namespace qs::test
