@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qswindows/basedevicecontext.h"
@@ -18,11 +19,8 @@ constexpr int kLineGap = 100; // logical units
 constexpr int kCell = 5 * kLineGap;
 constexpr int kResolution = 200;
 
-std::filesystem::path BuildDir()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
-}
+using qs::test::BuildDir;
+using qs::test::DarkPixels;
 
 qs::LogFont MusicFont(const char* face)
 {
@@ -30,16 +28,6 @@ qs::LogFont MusicFont(const char* face)
     font.height = -529; // 5.29 line gaps
     font.SetFaceName(face);
     return font;
-}
-
-int DarkPixels(const QImage& image, const QRect& area)
-{
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
-    return count;
 }
 
 // A stave of signs drawn as the page draws them: through a music-font scope,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
 #include "platform/qt/qtfontregistry.h"
@@ -41,26 +42,14 @@ constexpr int kUnitsPerInch = 1270;
 constexpr int kDpi = 150;
 constexpr int kGap = 80;
 
-std::filesystem::path ShownDir()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    auto path = std::filesystem::path(dir != nullptr ? dir : ".") / "shown";
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-std::filesystem::path FontsDir()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return std::filesystem::path(dir != nullptr ? dir : ".") / "fonts";
-}
+using qs::test::ShownDir;
 
 class ExamplePages : public ::testing::Test {
 protected:
     ExamplePages()
     {
         for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
-            const auto id = registry.AddPrivateFont(FontsDir() / file);
+            const auto id = registry.AddPrivateFont(qs::test::BuildDir() / "fonts" / file);
             EXPECT_TRUE(id) << id.error().text;
             if (id) fonts.push_back(*id);
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qscore/context/config.h"
@@ -29,28 +30,16 @@ constexpr int kBottom = kTop + 4 * kGap;
 constexpr int kResolution = 200;
 constexpr int kLogicalPerInch = 1270;
 
-std::filesystem::path BuildDir()
+using qs::test::BuildDir;
+
+int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
 {
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
+    return qs::test::DarkPixelsInLogical(image, logical, kResolution);
 }
 
 int Device(int logical)
 {
     return logical * kResolution / kLogicalPerInch;
-}
-
-// Dark pixels in the logical rectangle.
-int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
-{
-    const QRect inside =
-        QRect(QPoint(Device(logical.left), Device(logical.top)), QPoint(Device(logical.right), Device(logical.bottom)))
-            .intersected(image.rect());
-    int count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
-    return count;
 }
 
 // The start of a line of music as the page paints it: a clef, a key

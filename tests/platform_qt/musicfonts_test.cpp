@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/fontsymbolmap.h"
@@ -20,11 +21,8 @@ constexpr int kCell = 6 * kLineGap;
 constexpr int kRow = 12 * kLineGap;
 constexpr int kColumns = 12;
 
-std::filesystem::path BuildDir()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
-}
+using qs::test::BuildDir;
+using qs::test::DarkPixels;
 
 // The character the program draws for a code: its low 8 bits, as a code point
 // of the Latin-1 block or of the private block where symbol fonts keep them.
@@ -32,16 +30,6 @@ std::string SignText(int code, bool privateBlock)
 {
     const auto point = static_cast<char16_t>((privateBlock ? 0xF000 : 0) + (code & 0xFF));
     return qs::WideToUtf8(std::u16string(1, point));
-}
-
-int DarkPixels(const QImage& image, const QRect& area)
-{
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
-    return count;
 }
 
 // A chord box as the guitar-tab display draws it: six columns of single

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qscore/context/config.h"
@@ -38,23 +39,11 @@ constexpr int kMiddle = kTop + 2 * kGap;
 constexpr int kResolution = 200;
 constexpr int kLogicalPerInch = 1270;
 
-std::filesystem::path BuildDir()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
-}
+using qs::test::BuildDir;
 
 int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
 {
-    const auto device = [](int v) { return v * kResolution / kLogicalPerInch; };
-    const QRect area(QPoint(device(logical.left), device(logical.top)),
-                     QPoint(device(logical.right), device(logical.bottom)));
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
-    return count;
+    return qs::test::DarkPixelsInLogical(image, logical, kResolution);
 }
 
 // A few notes laid out and drawn as the page draws them, on a stave of their

@@ -5,12 +5,15 @@
 
 #include <fstream>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
 #include "testsupport/tempfolder.h"
 
 namespace platform::qt {
 namespace {
+
+using qs::test::DarkPixels;
 
 using P = geom::Point<int>;
 using R = geom::Rect<int>;
@@ -25,15 +28,6 @@ QImage WhiteImage(int width = 200, int height = 200)
 bool IsWhite(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) == qRgb(255, 255, 255);
-}
-
-int DarkPixels(const QImage& image, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
-    return count;
 }
 
 // Fiftieths of a millimetre, as the page is drawn: 1270 to the inch.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qscore/context/font.h"
@@ -25,7 +26,7 @@
 namespace qs {
 namespace {
 
-using test::PlacedScoreObject;
+using qs::test::PlacedScoreObject;
 
 constexpr int kGap = 100; // logical units
 constexpr int kResolution = 200;
@@ -35,23 +36,11 @@ constexpr int kRight = 3400;
 constexpr int kUpper = 600; // middle lines
 constexpr int kLower = kUpper + 8 * kGap;
 
-std::filesystem::path BuildDir()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
-}
+using qs::test::BuildDir;
 
 int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
 {
-    const auto device = [](int v) { return v * kResolution / kLogicalPerInch; };
-    const QRect area(QPoint(device(logical.left), device(logical.top)),
-                     QPoint(device(logical.right), device(logical.bottom)));
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ++count;
-    return count;
+    return qs::test::DarkPixelsInLogical(image, logical, kResolution);
 }
 
 // Two staves joined by a brace, with bar lines, a title and a slur, drawn as
