@@ -11,6 +11,7 @@
 #include "qscore/song/undolist.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
+#include "testsupport/testscoreobject.h"
 
 namespace qs::test {
 namespace {
@@ -85,6 +86,22 @@ TEST_F(Placement, HorizontalPlaceIsTheTicksPlaceOnItsLinePlusTheAdjustment)
     note->SetXAdjust(7);
     EXPECT_EQ(note->FindXPos(), 200 + 240 + 7);
     EXPECT_FALSE(AddNote(kLineEnd + 10)->FindXPos().has_value());
+}
+
+// A note reads its height in its clef; any other object stands on the stave
+// by its own staff position.
+TEST_F(Placement, HeightIsHalfALineGapPerStepFromTheMiddleLine)
+{
+    const auto middle = context.GetLayout()->CalcPosition(OutputDeviceType::Screen, 960, -1, stave, true);
+    ASSERT_TRUE(middle.has_value());
+    const auto at = [this](Tick tick, NotePitch pitch) {
+        auto object = TestScoreObject::Make(&context, song, &notifier, &undoManager, {tick, pitch, 0, {}, stave});
+        return object->FindPos(OutputDeviceType::Screen).value_or(-1);
+    };
+    EXPECT_EQ(at(960, 35), middle->y);
+    EXPECT_EQ(at(960, 38), middle->y - 60);
+    EXPECT_EQ(at(960, 32), middle->y + 60);
+    EXPECT_EQ(at(kLineEnd + 10, 35), -1);
 }
 
 TEST_F(Placement, DraggingDrawsGuidesThroughTheDragPoint)

@@ -70,8 +70,13 @@ std::expected<int, Error> MusicObjectImpl::FindXPos() const {
 }
 
 // Half a line gap per pitch step above the stave's middle line (35).
-std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType) const {
-    return std::unexpected(kNoRuler);
+std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) const {
+    const auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    if (!layout) return std::unexpected(kNoRuler);
+    const auto middle = layout->CalcPosition(device, GetTick(), -1, GetStave(), true);
+    if (!middle) return std::unexpected(middle.error());
+    const double g = m_context->GetLineGap();
+    return middle->y - static_cast<int>(std::round(g * (GetPitch() - 35) * 0.5));
 }
 
 void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) {
