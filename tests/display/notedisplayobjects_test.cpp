@@ -58,7 +58,9 @@ TEST_F(NoteDisplayObjectsTest, ANoteOnNoLineHasNoParts)
     EXPECT_TRUE(note->CreateDisplayObjects(OutputDeviceType::Screen).empty());
 }
 
-TEST_F(NoteDisplayObjectsTest, ANoteLeavesABeamThatALineBreakSplitsAndABeamOfOneNoteGoes)
+// Making display objects never changes the song: the beam keeps every note
+// and stays filed; it is just not drawn.
+TEST_F(NoteDisplayObjectsTest, ABeamThatALineBreakSplitsKeepsItsNotesAndIsNotDrawn)
 {
     auto first = AddNote(480);
     auto second = AddNote(720);
@@ -66,33 +68,16 @@ TEST_F(NoteDisplayObjectsTest, ANoteLeavesABeamThatALineBreakSplitsAndABeamOfOne
     auto beam = Join({first, second, third});
 
     (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
-    EXPECT_EQ(first->GetBeam(), nullptr);
-    EXPECT_EQ(beam->GetNotes().size(), 2U);
-    EXPECT_TRUE(InSong(beam));
-
-    (void)second->CreateDisplayObjects(OutputDeviceType::Screen);
-    EXPECT_EQ(second->GetBeam(), nullptr);
-    EXPECT_EQ(third->GetBeam(), nullptr);
-    EXPECT_FALSE(InSong(beam));
-
-    // A beam within one line stays.
-    auto kept = Join({AddNote(0), AddNote(120)});
-    (void)kept->GetNotes().front()->CreateDisplayObjects(OutputDeviceType::Screen);
-    EXPECT_EQ(kept->GetNotes().size(), 2U);
-}
-
-TEST_F(NoteDisplayObjectsTest, NotesPassingThroughInBulkOrUndoKeepTheirBeam)
-{
-    auto first = AddNote(480);
-    auto beam = Join({first, AddNote(1200)});
-    env.context.SetIsBulkMoving(true);
-    (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
-    env.context.SetIsBulkMoving(false);
-    undoManager.SetFlag(true);
-    (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
-    undoManager.SetFlag(false);
+    (void)third->CreateDisplayObjects(OutputDeviceType::Screen);
     EXPECT_EQ(first->GetBeam(), beam);
-    EXPECT_EQ(beam->GetNotes().size(), 2U);
+    EXPECT_EQ(third->GetBeam(), beam);
+    EXPECT_EQ(beam->GetNotes().size(), 3U);
+    EXPECT_TRUE(InSong(beam));
+    EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_FALSE(beam->IsOnOneLine());
+
+    auto kept = Join({AddNote(0), AddNote(120)});
+    EXPECT_TRUE(kept->IsOnOneLine());
 }
 
 TEST_F(NoteDisplayObjectsTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)

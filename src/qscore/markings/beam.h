@@ -73,6 +73,9 @@ public:
     // The beam's height at a tick, within its ends.
     [[nodiscard]] std::expected<int, Error> GetBeamYAt(OutputDeviceType device, Tick tick) const;
     // The whole beam, then its two end handles when they may be picked.
+    // Whether the first and last notes stand on one laid-out line; a beam a
+    // line break splits is not drawn, and keeps its notes.
+    [[nodiscard]] bool IsOnOneLine() const;
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
 
 private:

@@ -85,9 +85,18 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
                                                (line.x2 - line.x1));
 }
 
+bool Beam::IsOnOneLine() const
+{
+    if (m_notes.empty() || m_context == nullptr || m_context->GetLayout() == nullptr) return false;
+    const auto notes = GetNotes();
+    const Layout& layout = *m_context->GetLayout();
+    const auto line = layout.GetRulerForTick(notes.front()->GetTick());
+    return line != nullptr && line == layout.GetRulerForTick(notes.back()->GetTick());
+}
+
 std::vector<std::shared_ptr<IDisplayable>> Beam::CreateDisplayObjects(OutputDeviceType device)
 {
-    if (m_notes.empty() || m_context == nullptr || m_context->GetLayout() == nullptr) return {};
+    if (!IsOnOneLine()) return {};
     const auto ends = ScanNoteExtremes();
     if (!ends.first || !ends.last || !ends.highest || !ends.lowest) return {};
     const auto stave = ends.first->GetStave();

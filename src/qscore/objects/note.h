@@ -17,6 +17,7 @@
 
 namespace qs {
 
+class Beam;
 class Ruler;
 
 // One polyphonic after-touch (key pressure) message that plays with a note.
@@ -184,7 +185,9 @@ private:
     [[nodiscard]] std::string PatchName() const;
     void ApplyOffsetTexts(const data::EditSelectedArgs& args);
     [[nodiscard]] std::shared_ptr<ITieable> SharedTieable();
-    void LeaveBeamSplitByLineBreak(const std::shared_ptr<Ruler>& ruler, ISong& song);
+    // The note's beam when it is drawn: a note of a beam that a line break
+    // splits is drawn as a note of its own, and the beam keeps its notes.
+    [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
     void KeepOrDropConnectors(ISong& song);
     void DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector);
 

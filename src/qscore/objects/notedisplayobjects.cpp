@@ -49,7 +49,7 @@ int Note::GetStemLength(DoubleDotted doubleDotted) const
 
 std::expected<int, Error> Note::GetTailEnd(OutputDeviceType device, DoubleDotted doubleDotted) const
 {
-    if (const auto beam = std::dynamic_pointer_cast<Beam>(GetBeam())) {
+    if (const auto beam = ShownBeam()) {
         return beam->GetBeamYAt(device, GetTick());
     }
     const auto y = FindPos(device);
@@ -103,26 +103,10 @@ void Note::UpdateBeam(ITieable* leaveOut)
     }
 }
 
-// A note whose beam ends on another line leaves it there, and a beam left
-// with one note goes. Nothing of this is done while objects are moved in
-// bulk or undo is replaying, when the notes are only passing through.
-void Note::LeaveBeamSplitByLineBreak(const std::shared_ptr<Ruler>& ruler, ISong& song)
+std::shared_ptr<Beam> Note::ShownBeam() const
 {
-    if (m_context == nullptr || m_context->GetIsBulkMoving()) return;
-    if (m_undoManager->GetFlag()) return;
-    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
-    if (!beam) return;
-    const auto notes = beam->GetNotes();
-    if (notes.empty()) return;
-    const Layout* layout = m_context->GetLayout();
-    if (layout->GetRulerForTick(notes.back()->GetTick()) == ruler) return;
-
-    m_links.beam.reset();
-    beam->RemoveNote(SharedTieable());
-    const auto remaining = beam->GetNotes();
-    if (remaining.size() > 1) return;
-    for (const auto& note : remaining) note->ClearBeam();
-    song.DetachFromList(beam, ShouldDelete::Yes);
+    auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    return beam && beam->IsOnOneLine() ? beam : nullptr;
 }
 
 std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDeviceType device)
@@ -137,7 +121,6 @@ std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDevi
         QS_LOG(error) << "attempting to lock song";
         return {};
     }
-    LeaveBeamSplitByLineBreak(ruler, *song);
 
     const auto x = FindXPos();
     const auto y = FindPos(device);
@@ -168,7 +151,7 @@ std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDevi
     input.accidental = m_accidental;
     input.accidentalOffset = m_accidentalOffset;
     input.useDoubleSharpSymbol = m_context->GetControlFlags()->useDoubleSharpSymbol;
-    input.isBeamed = m_links.beam != nullptr;
+    input.isBeamed = ShownBeam() != nullptr;
     input.isTailHidden = m_isTailHidden;
     input.isGrace = m_graceType == 1;
     input.stemLineThickness = DisplaySettings::Of(m_context).stemLineThickness;
