@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
-#include "platform/qt/qtfontregistry.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
 #include "qscore/layout/ipagesize.h"
@@ -48,11 +48,6 @@ class ExamplePages : public ::testing::Test {
 protected:
     ExamplePages()
     {
-        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
-            const auto id = registry.AddPrivateFont(qs::test::BuildDir() / "fonts" / file);
-            EXPECT_TRUE(id) << id.error().text;
-            if (id) fonts.push_back(*id);
-        }
         env.context.SetCrotchetDuration(240);
         env.context.InitNewSong();
         env.context.SetLineGap(kGap);
@@ -64,10 +59,6 @@ protected:
         track = MakeTrack(&env.context, song, &env.notifier, undo(), "Piano", 0, 0, "", 0, 0, 64, SharpOrFlat::None,
                           true, true, true, 0);
         song->AddToList(track);
-    }
-    ~ExamplePages() override
-    {
-        for (const int id : fonts) registry.RemovePrivateFont(id);
     }
 
     IUndoManager* undo() { return env.context.GetUndoManager(); }
@@ -187,8 +178,7 @@ protected:
     test::TestContext env;
     std::shared_ptr<ISong> song;
     std::shared_ptr<Track> track;
-    platform::qt::QtFontRegistry registry;
-    std::vector<int> fonts;
+    test::BuiltMusicFonts musicFonts;
 };
 
 TEST_F(ExamplePages, EveryNoteValueWithDotsAndAccidentals)

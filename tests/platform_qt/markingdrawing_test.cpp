@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
-#include "platform/qt/qtfontregistry.h"
 #include "qscore/context/config.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
@@ -51,11 +51,6 @@ protected:
     {
         env.context.SetLineGap(kGap);
         env.context.SetSong(song);
-        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
-            const auto id = registry.AddPrivateFont(BuildDir() / "fonts" / file);
-            EXPECT_TRUE(id) << id.error().text;
-            if (id) fonts.push_back(*id);
-        }
         stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
         song->AddToList(stave);
         clef = Add<Clef>(stave, 0, ClefType::Treble, 100);
@@ -68,7 +63,6 @@ protected:
     ~MarkingDrawingOnImage() override
     {
         env.context.SetSong(nullptr);
-        for (const int id : fonts) registry.RemovePrivateFont(id);
     }
 
     template <class Marking, class... Args>
@@ -83,8 +77,7 @@ protected:
     UndoManager undoManager;
     Config config{&env.notifier};
     std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
-    platform::qt::QtFontRegistry registry;
-    std::vector<int> fonts;
+    test::BuiltMusicFonts musicFonts;
     std::shared_ptr<Stave> stave;
     std::shared_ptr<Clef> clef;
     std::shared_ptr<Clef> change;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
-#include "platform/qt/qtfontregistry.h"
 #include "qscore/context/config.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -63,16 +63,10 @@ protected:
         env.context.SetLineGap(kGap);
         env.context.SetHeadWidth(kHead);
         env.context.SetSong(song);
-        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
-            const auto id = registry.AddPrivateFont(BuildDir() / "fonts" / file);
-            EXPECT_TRUE(id) << id.error().text;
-            if (id) fonts.push_back(*id);
-        }
     }
     ~NoteDrawingOnImage() override
     {
         env.context.SetSong(nullptr);
-        for (const int id : fonts) registry.RemovePrivateFont(id);
     }
 
     static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
@@ -107,8 +101,7 @@ protected:
     UndoManager undoManager;
     Config config{&env.notifier};
     std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
-    platform::qt::QtFontRegistry registry;
-    std::vector<int> fonts;
+    test::BuiltMusicFonts musicFonts;
 };
 
 TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)

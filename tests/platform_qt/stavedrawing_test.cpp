@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
-#include "platform/qt/qtfontregistry.h"
 #include "qscore/context/font.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -66,15 +66,6 @@ protected:
         ruler->SetEndTick(1920);
         env.context.GetLayout()->InsertRuler(ruler);
         env.context.GetLayout()->SetCurrentRuler(ruler);
-        for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
-            const auto id = registry.AddPrivateFont(BuildDir() / "fonts" / file);
-            EXPECT_TRUE(id) << id.error().text;
-            if (id) fonts.push_back(*id);
-        }
-    }
-    ~StaveDrawingOnImage() override
-    {
-        for (const int id : fonts) registry.RemovePrivateFont(id);
     }
 
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,
@@ -88,8 +79,7 @@ protected:
     std::vector<std::shared_ptr<Stave>> staves;
     std::shared_ptr<Ruler> ruler;
     std::vector<std::shared_ptr<IDisplayable>> parts;
-    platform::qt::QtFontRegistry registry;
-    std::vector<int> fonts;
+    test::BuiltMusicFonts musicFonts;
 };
 
 TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
