@@ -1,6 +1,8 @@
 #pragma once
 
+#include <expected>
 #include <string>
+#include <utility>
 
 namespace qs {
 
@@ -11,5 +13,12 @@ struct Error {
 
     friend bool operator==(const Error&, const Error&) = default;
 };
+
+// The failed result with the usual code 1 and this text; converts to any
+// std::expected<T, Error>.
+inline std::unexpected<Error> ErrorResult(std::string text)
+{
+    return std::unexpected(Error{1, std::move(text)});
+}
 
 } // namespace qs

@@ -17,6 +17,7 @@
 // and everything else is dropped; InitLogger replaces that with the
 // configured sink.
 
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,12 @@ struct Site {
     std::string_view function;
 };
 
+// The place a shared guard was called from, reported as the record's site.
+inline Site SiteOf(const std::source_location& where, std::string_view timestamp)
+{
+    return {where.file_name(), static_cast<int>(where.line()), timestamp, where.function_name()};
+}
+
 // Adds the File, Line, Timestamp and Function attributes, in that order.
 boost::log::record_ostream& operator<<(boost::log::record_ostream& stream, const Site& site);
 
@@ -78,3 +85,7 @@ std::string FormatLine(const boost::log::record_view& record);
         << ::logger::Site { __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__ }
 
 #define QS_LOG(name) QS_LOG_SEV(::logger::name)
+
+// As QS_LOG_SEV, but the record names `where` (a std::source_location) as its site.
+#define QS_LOG_SEV_AT(severity, where)                                                                      \
+    BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::SiteOf((where), __TIMESTAMP__)

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Error MakeError(const fs::path& target, const std::string& reason)
+std::unexpected<Error> WriteFailure(const fs::path& target, const std::string& reason)
 {
-    return Error{1, fmt::format("cannot write {}: {}", target.string(), reason)};
+    return ErrorResult(fmt::format("cannot write {}: {}", target.string(), reason));
 }
 
 std::string LastSystemError()
@@ -123,7 +123,7 @@ std::expected<void, Error> SafeFileWriter::Write(const fs::path& requested, cons
     const auto target = ResolveTarget(requested);
     auto temporary = CreateTemporary(target);
     if (!temporary) {
-        return std::unexpected(MakeError(requested, temporary.error()));
+        return WriteFailure(requested, temporary.error());
     }
     auto discard = [&] {
         std::error_code ignored;
@@ -141,14 +141,14 @@ std::expected<void, Error> SafeFileWriter::Write(const fs::path& requested, cons
     }
     if (!written) {
         discard();
-        return std::unexpected(MakeError(requested, written.error()));
+        return WriteFailure(requested, written.error());
     }
 
     KeepModeOf(target, *temporary);
     if (::rename(temporary->c_str(), target.c_str()) != 0) {
         const auto reason = LastSystemError();
         discard();
-        return std::unexpected(MakeError(requested, reason));
+        return WriteFailure(requested, reason);
     }
     SyncFolder(target);
     return {};

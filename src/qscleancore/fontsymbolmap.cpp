@@ -25,20 +25,20 @@ std::string QuotedPath(const std::filesystem::path& path)
 std::expected<std::string, Error> ReadWholeFile(const std::filesystem::path& file)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return std::unexpected(Error{1, "not a file"});
+    if (std::filesystem::is_directory(file, ec)) return ErrorResult("not a file");
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::unexpected(Error{1, "cannot open the file"});
+    if (!in) return ErrorResult("cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return std::unexpected(Error{1, "cannot read the file"});
+    if (in.bad()) return ErrorResult("cannot read the file");
     return text.str();
 }
 
-Error LoadError(const std::filesystem::path& source, const std::string& reason)
+std::unexpected<Error> LoadError(const std::filesystem::path& source, const std::string& reason)
 {
     QS_LOG(error) << "error loading file " << QuotedPath(source);
     QS_LOG(error) << reason;
-    return Error{1, fmt::format("error loading file {}: {}", QuotedPath(source), reason)};
+    return ErrorResult(fmt::format("error loading file {}: {}", QuotedPath(source), reason));
 }
 
 } // namespace
@@ -71,7 +71,7 @@ std::expected<FontSymbolMap::Map, std::string> FontSymbolMap::ParseMap(std::stri
 std::expected<std::size_t, Error> FontSymbolMap::LoadText(std::string_view text, const std::filesystem::path& source)
 {
     auto map = ParseMap(text);
-    if (!map) return std::unexpected(LoadError(source, map.error()));
+    if (!map) return LoadError(source, map.error());
     if (map->empty()) {
         QS_LOG(warning) << "no music signs in " << QuotedPath(source) << "; the symbol map is unchanged";
         return 0;
@@ -83,7 +83,7 @@ std::expected<std::size_t, Error> FontSymbolMap::LoadText(std::string_view text,
 std::expected<std::size_t, Error> FontSymbolMap::LoadFile(const std::filesystem::path& file)
 {
     const auto text = ReadWholeFile(file);
-    if (!text) return std::unexpected(LoadError(file, text.error().text));
+    if (!text) return LoadError(file, text.error().text);
     return LoadText(*text, file);
 }
 

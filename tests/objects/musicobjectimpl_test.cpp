@@ -221,5 +221,21 @@ TEST_F(MusicObjectImplTest, OperationsAClassMustSupplyWarnInTheBase) {
     }
 }
 
+// A lost song is reported from the operation that needed it, so that the log
+// names the one that failed; an object outliving its song is only a debug note.
+TEST_F(MusicObjectImplTest, ALostSongIsReportedByTheOperationThatNeededIt) {
+    test::LogCapture log;
+    Make(0, 30)->SetTrackFromName("Piano");
+    std::vector<test::CapturedRecord> lost;
+    for (const auto& record : log.Records()) {
+        if (record.message == "attempting to lock song") lost.push_back(record);
+    }
+    ASSERT_EQ(lost.size(), 2u);
+    EXPECT_EQ(lost[0].severity, logger::error);
+    EXPECT_NE(lost[0].function.find("MusicObjectImpl::SetTrackFromName"), std::string::npos) << lost[0].function;
+    EXPECT_EQ(lost[1].severity, logger::debug);
+    EXPECT_NE(lost[1].function.find("MusicObjectImpl::~MusicObjectImpl"), std::string::npos) << lost[1].function;
+}
+
 } // namespace
 } // namespace qs

@@ -139,7 +139,7 @@ TEST(NoteParts, AccentsSitBesideTheHeadOrAboveAnUpStem)
     strong.accent = Accent::Martelato;
     strong.tailEnd = [] { return std::expected<int, Error>{220}; };
     EXPECT_EQ(NoteParts::Place(strong).back(), (Part{T::NoteAccent, {500, 220}, {493, 190, 533, 230}}));
-    strong.tailEnd = [] { return std::expected<int, Error>{std::unexpected(Error{1, "no ruler"})}; };
+    strong.tailEnd = [] { return std::expected<int, Error>{ErrorResult("no ruler")}; };
     EXPECT_EQ(NoteParts::Place(strong).back().position, (geom::Point<int>{500, 320}));
 }
 

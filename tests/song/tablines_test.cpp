@@ -21,7 +21,7 @@ TEST(CleanTabLines, TrimsAndDropsBlankAndCommentLines)
 
 TEST(TabLines, ReadErrorsPassThroughUnchanged)
 {
-    const qs::TabLines failed = std::unexpected(qs::Error{1, "Failed to open file: x"});
+    const qs::TabLines failed = qs::ErrorResult("Failed to open file: x");
     EXPECT_EQ(qs::CleanTabLines(failed), failed);
     const auto parsed = qs::ParseTabDefinitions(failed);
     ASSERT_FALSE(parsed);

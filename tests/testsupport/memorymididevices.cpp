@@ -81,7 +81,7 @@ std::optional<platform::MidiCaps> MemoryMidiDevices::GetInputCaps(int device) co
 std::expected<std::unique_ptr<platform::IMidiOutput>, qs::Error> MemoryMidiDevices::OpenOutput(int device)
 {
     auto output = Output(device);
-    if (!output) return std::unexpected(qs::Error{1, fmt::format("MIDI output device {} does not exist", device)});
+    if (!output) return qs::ErrorResult(fmt::format("MIDI output device {} does not exist", device));
     return std::make_unique<SharedOutput>(std::move(output));
 }
 
@@ -89,7 +89,7 @@ std::expected<std::unique_ptr<platform::IMidiInput>, qs::Error> MemoryMidiDevice
     int device, std::shared_ptr<platform::MidiInputQueue> queue)
 {
     if (!GetInputCaps(device) || !queue)
-        return std::unexpected(qs::Error{1, fmt::format("MIDI input device {} does not exist", device)});
+        return qs::ErrorResult(fmt::format("MIDI input device {} does not exist", device));
     auto input = std::make_shared<MemoryMidiInput>(std::move(queue));
     m_inputs[static_cast<std::size_t>(device)] = input;
     return std::make_unique<SharedInput>(std::move(input));

@@ -38,17 +38,17 @@ public:
 
     std::expected<int, Error> FindXPos() const override
     {
-        if (!head) return std::unexpected(Error{1, "no rule mark for the tick"});
+        if (!head) return ErrorResult("no rule mark for the tick");
         return head->x;
     }
     std::expected<int, Error> FindPos(OutputDeviceType) const override
     {
-        if (!head) return std::unexpected(Error{1, "no rule mark for the tick"});
+        if (!head) return ErrorResult("no rule mark for the tick");
         return head->y;
     }
     std::expected<int, Error> GetTailEnd(OutputDeviceType, DoubleDotted) const override
     {
-        if (!head) return std::unexpected(Error{1, "no rule mark for the tick"});
+        if (!head) return ErrorResult("no rule mark for the tick");
         return head->stemEndY;
     }
     StemOrientation GetStemOrientation() const override { return head ? head->stem : StemOrientation::Up; }

@@ -9,7 +9,7 @@ namespace platform::qt {
 std::expected<int, qs::Error> QtFontRegistry::AddPrivateFont(const std::filesystem::path& file)
 {
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
-    if (id < 0) return std::unexpected(qs::Error{1, fmt::format("Unable to register the font file {}", file.string())});
+    if (id < 0) return qs::ErrorResult(fmt::format("Unable to register the font file {}", file.string()));
     m_ids.insert(id);
     return id;
 }

@@ -19,7 +19,7 @@ namespace {
 
 std::expected<std::string, Error> ReadWholeFile(const fs::path& path)
 {
-    auto failure = [&] { return std::unexpected(Error{1, fmt::format("cannot read configuration file {}", path.string())}); };
+    auto failure = [&] { return ErrorResult(fmt::format("cannot read configuration file {}", path.string())); };
     if (!fs::is_regular_file(path)) {
         return failure();
     }
@@ -73,8 +73,8 @@ std::expected<void, Error> LoadConfigFile(IConfig& config, const fs::path& path)
     try {
         config.Load2(in);
     } catch (const boost::property_tree::ptree_error& e) {
-        return std::unexpected(Error{1, fmt::format("cannot read configuration file {}: {}{}", path.string(), e.what(),
-                                                    KeepBadCopy(path, *bytes))});
+        return ErrorResult(fmt::format("cannot read configuration file {}: {}{}", path.string(), e.what(),
+                                       KeepBadCopy(path, *bytes)));
     }
     return {};
 }

@@ -20,7 +20,11 @@ public:
     virtual bool EditObject(MusicObjectImpl& object) = 0;
     // The accidental editor of a note; true when it changed the note.
     virtual bool EditAccidental(Note& note) = 0;
-    // The Edit Key Signature dialog: 1 when it was applied, 0 when cancelled or while playing.
+    // What EditKeySig reports.
+    static constexpr int kKeySigCancelled = 0;
+    static constexpr int kKeySigApplied = 1;
+    // The Edit Key Signature dialog: kKeySigApplied when it was applied,
+    // kKeySigCancelled when cancelled or while playing.
     virtual int EditKeySig(KeySig& keySig) = 0;
     // The Clef dialog (display size); true when it was confirmed.
     virtual bool EditClef(Clef& clef) = 0;

@@ -7,6 +7,7 @@
 
 #include "common/enumname.h"
 #include "qscleancore/symbolindex.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/font.h"
 #include "qscore/context/qscontext.h"
@@ -28,11 +29,9 @@ namespace {
 
 using Report = std::map<std::string, std::string>;
 
-constexpr const char* kUnknown = "<unknown>";
-
 std::string Text(bool value)
 {
-    return value ? "true" : "false";
+    return TrueFalseText(value);
 }
 
 std::string Text(const std::optional<bool>& value)
@@ -313,7 +312,7 @@ void AddCurrentTool(Report& r, const CurrentToolProperties* tool)
 {
     const char* keys[] = {"noteType", "dot", "orientation", "accent", "headType", "accidental", "timeSig"};
     if (!tool) {
-        for (const char* key : keys) r[fmt::format("currentTool_{}", key)] = kUnknown;
+        for (const char* key : keys) r[fmt::format("currentTool_{}", key)] = kUnknownText;
         return;
     }
     static constexpr std::array<const char*, 2> kOrientations{"Down", "Up"};
@@ -332,14 +331,14 @@ void AddFolders(Report& r)
 {
     const char* keys[] = {"dataRootFolder", "supportFolder",  "userSupportFolder",  "examplesFolder",
                           "templateFolder", "helpFolder",     "defaultTemplateFile"};
-    for (const char* key : keys) r[fmt::format("folderManager_{}", key)] = kUnknown;
-    r["applicationFileName"] = kUnknown;
+    for (const char* key : keys) r[fmt::format("folderManager_{}", key)] = kUnknownText;
+    r["applicationFileName"] = kUnknownText;
 }
 
 template <typename T, typename Format>
 std::string OrUnknown(const T* object, Format format)
 {
-    return object ? format(*object) : kUnknown;
+    return object ? format(*object) : kUnknownText;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "common/propertytype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/qscontext.h"
@@ -15,11 +16,6 @@ namespace qs {
 
 namespace {
 constexpr const char* kEdition = "Not For Resale Beta Version 4.0";
-
-std::string BoolText(bool value)
-{
-    return value ? "true" : "false";
-}
 } // namespace
 
 void QSContext::Announce(const std::string& key, const std::string& value) const
@@ -31,14 +27,14 @@ void QSContext::SetAnnouncedFlag(bool& field, bool value, const std::string& key
 {
     if (field == value) return;
     field = value;
-    Announce(key, BoolText(value));
+    Announce(key, TrueFalseText(value));
 }
 
 void QSContext::SetSnap(Snap snap)
 {
     if (m_snap == snap) return;
     m_snap = snap;
-    Announce("Context.Snap", BoolText(snap == Snap::On));
+    Announce("Context.Snap", TrueFalseText(snap == Snap::On));
 }
 
 void QSContext::SetDivisionsMatchNote(bool value)

@@ -17,6 +17,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/shapedrawing.h"
@@ -37,10 +38,7 @@ struct Placed {
 
 std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part)
 {
-    if (!connector.GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return std::nullopt;
-    }
+    if (!LockSong(connector.GetSong())) return std::nullopt;
     const IQSContext* context = connector.GetContext();
     const Layout* layout = context ? context->GetLayout() : nullptr;
     if (!layout) return std::nullopt;

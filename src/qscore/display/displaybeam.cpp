@@ -18,6 +18,7 @@
 #include "qscore/layout/cursorpos.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/shapedrawing.h"
@@ -58,10 +59,8 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
     if (GetType() != DisplayObjectType::Beam) return;
     const auto object = GetMusicObject();
-    if (!object || !object->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    // A display object without its score object reports it as a lost song.
+    if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
     const auto beam = std::dynamic_pointer_cast<Beam>(object);
     if (!beam || beam->GetContext() == nullptr) return;
     const auto notes = beam->GetNotes();
@@ -192,10 +191,7 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         QS_LOG(error) << "attempting get context";
         return;
     }
-    if (!beam->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong(beam->GetSong())) return;
     const auto ends = beam->ScanNoteExtremes();
     if (!ends.first || !ends.last) return;
     if (ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust()) return;

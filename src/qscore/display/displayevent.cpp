@@ -11,6 +11,7 @@
 #include "qscore/objects/ieventdata.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -71,10 +72,7 @@ void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std:
 {
     const auto object = GetMusicObject();
     if (!object) return;
-    if (!object->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong(object->GetSong())) return;
     const IEventData* event = EventData(object);
     const IQSContext* context = object->GetContext();
     if (!event || !context) return;

@@ -15,6 +15,7 @@
 #include "qscore/markings/iguitartabdata.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboltext.h"
@@ -84,10 +85,7 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
     const auto object = GetMusicObject();
     if (!object) return;
-    if (!object->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong(object->GetSong())) return;
     const auto* chord = dynamic_cast<const IGuitarTabData*>(object.get());
     const IQSContext* context = object->GetContext();
     if (!chord || !context || !ShowsTabs(*context)) return;
@@ -143,10 +141,7 @@ void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor,
     const ScoreCoord coord = cursor.coord;
     const auto object = GetMusicObject();
     if (!coord.isValid || !object) return;
-    if (!object->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong(object->GetSong())) return;
     const IQSContext* context = object->GetContext();
     if (!context) return;
     win::DrawXorDottedRect(dc, Extents(context->GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),

@@ -15,6 +15,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/stemorientation.h"
 #include "qscore/objects/stemlengths.h"
+#include "qscore/song/locksong.h"
 #include "qscore/song/track.h"
 #include "qscore/tools/imusictool.h"
 #include "qswindows/basedevicecontext.h"
@@ -77,10 +78,7 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
     const auto note = std::dynamic_pointer_cast<Note>(GetMusicObject());
     if (!note || note->GetContext() == nullptr) return;
-    if (!note->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong(note->GetSong())) return;
     {
         const GraceNoteScope grace(&dc, *note->GetContext(), note->GetGraceType() == 1);
         switch (GetType()) {
@@ -218,10 +216,8 @@ void DisplayNote::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto object = GetMusicObject();
-    if (!object || !object->GetSong().lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    // A display object without its score object reports it as a lost song.
+    if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
     const auto note = std::dynamic_pointer_cast<Note>(object);
     if (!note || note->GetContext() == nullptr) return;
     const IQSContext& context = *note->GetContext();

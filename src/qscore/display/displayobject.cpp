@@ -14,6 +14,7 @@
 #include "qscore/markings/keysigutils.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 #include "qscore/song/track.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -144,11 +145,8 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
     const ScoreCoord coord = cursor.coord;
     if (!m_musicObject) return;
     IQSContext* context = m_musicObject->GetContext();
-    const auto song = m_musicObject->GetSong().lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong(m_musicObject->GetSong());
+    if (!song) return;
     if (context == nullptr) return;
 
     const auto stave = m_musicObject->GetStave();

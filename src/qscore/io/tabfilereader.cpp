@@ -18,7 +18,10 @@ void DropTrailingCr(std::string& line)
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-Error FailedToOpen(const std::filesystem::path& path) { return Error{1, "Failed to open file: " + path.string()}; }
+std::unexpected<Error> FailedToOpen(const std::filesystem::path& path)
+{
+    return ErrorResult("Failed to open file: " + path.string());
+}
 
 } // namespace
 
@@ -28,9 +31,9 @@ std::expected<std::vector<std::string>, Error> TabFileReader::LoadFile()
 {
     std::error_code ec;
     // A folder opens as a stream on this system but reads as nothing.
-    if (std::filesystem::is_directory(m_path, ec)) return std::unexpected(FailedToOpen(m_path));
+    if (std::filesystem::is_directory(m_path, ec)) return FailedToOpen(m_path);
     std::ifstream in(m_path, std::ios::binary);
-    if (!in) return std::unexpected(FailedToOpen(m_path));
+    if (!in) return FailedToOpen(m_path);
 
     std::vector<std::string> lines;
     bool headerSeen = false;
@@ -40,15 +43,14 @@ std::expected<std::vector<std::string>, Error> TabFileReader::LoadFile()
         if (TrimSpace(line).empty()) continue;
         if (!headerSeen) {
             if (ToLowerAscii(line) != ToLowerAscii(TabListTitle)) {
-                return std::unexpected(
-                    Error{1, fmt::format("invalid guitar tab file; got {} expected {}", line, TabListTitle)});
+                return ErrorResult(fmt::format("invalid guitar tab file; got {} expected {}", line, TabListTitle));
             }
             headerSeen = true;
             continue;
         }
         lines.push_back(line);
     }
-    if (in.bad()) return std::unexpected(Error{1, "Error reading file: " + m_path.string()});
+    if (in.bad()) return ErrorResult("Error reading file: " + m_path.string());
     return lines;
 }
 

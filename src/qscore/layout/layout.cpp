@@ -93,7 +93,7 @@ std::expected<int, Error> Layout::GetXPosForTick(Tick tick, RuleMarkType type) c
 {
     auto ruler = GetRulerForTick(tick);
     if (!ruler) {
-        return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+        return ErrorResult("expected ruler, but got nullptr");
     }
     return ruler->GetXPos(tick, type);
 }
@@ -164,7 +164,7 @@ int Layout::MiddleLineY(const Ruler& ruler, const Stave& stave) const
 std::expected<geom::Point<int>, Error> Layout::CalcPosition(OutputDeviceType device, Tick tick, NotePitch pitch,
                                                             const std::shared_ptr<Stave>& stave, bool useClef) const
 {
-    auto fail = [](const char* text) { return std::unexpected(Error{1, fmt::format(fmt::runtime(text), "CalcPosition")}); };
+    auto fail = [](const char* text) { return ErrorResult(fmt::format(fmt::runtime(text), "CalcPosition")); };
     if (!stave) return fail("null stave passed to {}");
     if (m_rulerCount == 0) return fail("rulers don't exist in {}");
     const auto ruler = GetRulerForTick(tick);

@@ -22,7 +22,6 @@ bool TickBefore(Tick tick, const RuleMark& mark) { return tick < mark.tick; }
 bool ByX(const RuleMark& mark, int x) { return mark.x < x; }
 bool XBefore(int x, const RuleMark& mark) { return x < mark.x; }
 
-Error RulerError(std::string text) { return Error{1, std::move(text)}; }
 
 } // namespace
 
@@ -65,14 +64,14 @@ std::expected<int, Error> Ruler::GetXPos(Tick tick, RuleMarkType type) const
         auto found = std::find_if(m_marks.begin(), m_marks.end(),
                                   [&](const RuleMark& m) { return m.type == type && m.tick == tick; });
         if (found == m_marks.end()) {
-            return std::unexpected(RulerError("could not find ruleMark"));
+            return ErrorResult("could not find ruleMark");
         }
         return found->x;
     }
     auto upper = std::upper_bound(m_marks.begin(), m_marks.end(), tick, TickBefore);
     auto right = std::lower_bound(m_marks.begin(), m_marks.end(), tick, ByTick);
     if (upper == m_marks.begin() || right == m_marks.end()) {
-        return std::unexpected(RulerError("lowRuleMark not valid"));
+        return ErrorResult("lowRuleMark not valid");
     }
     const RuleMark& left = *std::prev(upper);
     if (left.tick == right->tick) {
@@ -132,7 +131,7 @@ Tick Ruler::TickForX(int x, Snap snap) const
 std::expected<RuleMark, Error> Ruler::NearestMark(int x, const std::vector<RuleMarkType>& allowed) const
 {
     if (m_marks.empty()) {
-        return std::unexpected(RulerError("m_list expected to have values"));
+        return ErrorResult("m_list expected to have values");
     }
     const RuleMark* before = nullptr;
     for (const RuleMark& mark : m_marks) {
@@ -145,7 +144,7 @@ std::expected<RuleMark, Error> Ruler::NearestMark(int x, const std::vector<RuleM
         before = &mark;
     }
     if (before == nullptr) {
-        return std::unexpected(RulerError("filteredMarks expected to have values"));
+        return ErrorResult("filteredMarks expected to have values");
     }
     return *before;
 }
@@ -170,7 +169,7 @@ int Ruler::PitchOffsetY(const Stave& stave, NotePitch pitch, int midCOffset) con
 std::expected<int, Error> Ruler::GetPitchY(const std::shared_ptr<Stave>& stave, NotePitch pitch, Tick tick) const
 {
     if (!ContainsStave(stave)) {
-        return std::unexpected(RulerError(fmt::format("Stave {} not included in test set", stave ? stave->GetName() : "")));
+        return ErrorResult(fmt::format("Stave {} not included in test set", stave ? stave->GetName() : ""));
     }
     const auto midCOffset = stave->MidCOffsetAt(tick);
     if (!midCOffset) {
@@ -199,7 +198,7 @@ std::expected<NotePitch, Error> Ruler::YToNotePitch(const std::shared_ptr<Stave>
     // point far below the stave reads as the lowest pitch they handle.
     constexpr NotePitch kLowestPitch = 5;
     if (!stave) {
-        return std::unexpected(RulerError("Stave  not included in test set"));
+        return ErrorResult("Stave  not included in test set");
     }
     const auto midCOffset = stave->MidCOffsetAt(tick);
     if (!midCOffset) {

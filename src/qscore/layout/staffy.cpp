@@ -20,9 +20,9 @@ std::expected<int, Error> StaffY::NoteY(const IQSContext* context, const std::sh
                                         NotePitch pitch)
 {
     const auto song = stave ? stave->GetSong().lock() : nullptr;
-    if (!song) return std::unexpected(Error{1, "unable to lock song"});
+    if (!song) return ErrorResult("unable to lock song");
     if (context == nullptr || context->GetLayout() == nullptr) {
-        return std::unexpected(Error{1, "expected layout, but got nullptr"});
+        return ErrorResult("expected layout, but got nullptr");
     }
     const int gap = context->GetLineGap();
     // The ruler's top is taken as it comes, -1 when no line holds the tick.

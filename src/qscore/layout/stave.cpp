@@ -9,6 +9,7 @@
 #include "common/signaltype.h"
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavedrawing.h"
 #include "qscore/markings/clef.h"
@@ -20,21 +21,13 @@ namespace qs {
 
 namespace {
 
-constexpr int kStaveListType = 6;
 constexpr int kStaveClassNumber = 329;
 constexpr int kMoveStaveCaption = 305;
-constexpr int kUndoableOperation = 1;
 constexpr auto kUnableToLockSong = "unable to lock song.";
-constexpr auto kAttemptingToLockSong = "attempting to lock song";
 
 int ClampSpace(int space)
 {
     return std::clamp(space, Stave::kMinSpace, Stave::kMaxSpace);
-}
-
-std::string Flag(bool value)
-{
-    return value ? "1" : "0";
 }
 
 MusicObjectFlags FlagsOf(const StaveDescription& description)
@@ -82,7 +75,7 @@ std::shared_ptr<Stave> MakeStave(IQSContext* context, const std::weak_ptr<ISong>
 
 int Stave::GetListType() const
 {
-    return kStaveListType;
+    return kStaveList;
 }
 
 int Stave::GetClassNumber() const
@@ -124,16 +117,16 @@ std::vector<std::shared_ptr<IDisplayable>> Stave::CreateDisplayObjects(OutputDev
 std::map<std::string, std::string> Stave::WriteJson() const
 {
     auto json = MusicObjectImpl::WriteJson();
-    json["saveFlag"] = Flag(m_saveFlag);
+    json["saveFlag"] = FlagText(m_saveFlag);
     json["staveNumber"] = fmt::format("{}", m_staveNumber);
     json["spaceAbove"] = fmt::format("{}", m_spaceAbove);
     json["spaceBelow"] = fmt::format("{}", m_spaceBelow);
-    json["joinToLast"] = Flag(m_joinToLast);
-    json["braceToLast"] = Flag(m_braceToLast);
+    json["joinToLast"] = FlagText(m_joinToLast);
+    json["braceToLast"] = FlagText(m_braceToLast);
     json["braceType"] = BraceTypeName(m_braceType);
-    json["visible"] = Flag(m_visible);
-    json["clefHidden"] = Flag(m_clefHidden);
-    json["linesHidden"] = Flag(m_linesHidden);
+    json["visible"] = FlagText(m_visible);
+    json["clefHidden"] = FlagText(m_clefHidden);
+    json["linesHidden"] = FlagText(m_linesHidden);
     json["screenOffset"] = fmt::format("{}", m_screenOffset);
     json["name"] = m_name;
     return json;
@@ -174,11 +167,8 @@ void Stave::CopyFrom(const IPersistable& other)
 
 void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << kUnableToLockSong;
-        return;
-    }
+    const auto song = LockSong(kUnableToLockSong);
+    if (!song) return;
     const auto* copy = dynamic_cast<const Stave*>(saved.get());
     if (copy != nullptr) {
         const bool numberChanges = copy->m_staveNumber != m_staveNumber;
@@ -195,21 +185,13 @@ void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 
 void Stave::Start(const geom::Point<int>& /*point*/, DisplayObjectType /*part*/)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << kAttemptingToLockSong;
-        return;
-    }
-    song->StartNewOperation(LoadProgramString(kMoveStaveCaption), kUndoableOperation);
+    StartOperation(LoadProgramString(kMoveStaveCaption));
 }
 
 void Stave::SelectAttached()
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << kAttemptingToLockSong;
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     song->SelectStave(std::dynamic_pointer_cast<Stave>(shared_from_this()));
 }
 
@@ -219,11 +201,8 @@ int Stave::MidCOffset(ClefType clef, Tick tick) const
     if (tick == -1) {
         return kTrebleMidCOffset;
     }
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << kAttemptingToLockSong;
-        return kTrebleMidCOffset;
-    }
+    const auto song = LockSong();
+    if (!song) return kTrebleMidCOffset;
     if (!bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, this)) {
         QS_LOG(error) << "no existing clef found for stave named " << m_name;
     }
@@ -234,7 +213,7 @@ std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
 {
     const auto song = m_song.lock();
     if (!song) {
-        return std::unexpected(Error{1, kAttemptingToLockSong});
+        return ErrorResult(std::string(kSongLockFailure));
     }
     const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, this);
     if (!clef) {

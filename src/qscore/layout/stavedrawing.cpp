@@ -21,6 +21,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 #include "qscore/song/songnumbering.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -75,18 +76,11 @@ bool IsTitleShown(const std::string& name)
     return !name.empty() && name.front() != '#';
 }
 
-std::shared_ptr<ISong> LockSong(const Stave& stave)
-{
-    auto song = stave.GetSong().lock();
-    if (!song) QS_LOG(error) << "attempting to lock song";
-    return song;
-}
-
 } // namespace
 
 void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
-    if (!LockSong(stave)) return;
+    if (!LockSong(stave.GetSong())) return;
     switch (part.GetType()) {
     case DisplayObjectType::Stave: DrawStave(dc, stave, part); break;
     case DisplayObjectType::StaveBrace: DrawBrace(dc, stave, part); break;
@@ -193,7 +187,7 @@ void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const ID
 
 void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
-    const auto song = LockSong(stave);
+    const auto song = LockSong(stave.GetSong());
     const IQSContext* context = stave.GetContext();
     if (!song || !context) return;
     const auto flags = context->GetControlFlags();
@@ -209,7 +203,7 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDi
 // when the song asks for them.
 void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
-    const auto song = LockSong(stave);
+    const auto song = LockSong(stave.GetSong());
     const IQSContext* context = stave.GetContext();
     if (!song || !context) return;
     if (stave.AreLinesHidden()) {

@@ -23,8 +23,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kUndoableOperation = 1;
-
 int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
 
 StaveDescription UntitledStave(const IQSContext& context, const StaveList::Staves& staves)
@@ -144,7 +142,7 @@ void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType c
     if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) {
         return;
     }
-    song->StartNewOperation(caption, kUndoableOperation);
+    song->StartNewOperation(caption, ISong::kOpenOperation);
     const StaveOperations operations(&context, song, context.GetNotifier(), context.GetUndoManager());
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
     if (DisplayList* displayList = context.GetDisplayList()) {

@@ -16,18 +16,9 @@
 
 namespace qs {
 
-namespace {
-
-constexpr auto kAttemptingToLockSong = "attempting to lock song";
-
-} // namespace
-
 void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
 {
-    if (!m_song.lock()) {
-        QS_LOG(error) << kAttemptingToLockSong;
-        return;
-    }
+    if (!LockSong()) return;
     IStateFactory* factory = m_context != nullptr ? m_context->GetStateFactory() : nullptr;
     if (factory == nullptr) {
         return;
@@ -62,15 +53,12 @@ void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
 void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePitch /*pitch*/,
                    const std::shared_ptr<IDisplayable>& displayObject)
 {
-    if (markingedits::IsPlaying(m_context) || !displayObject ||
+    if (IsPlayerPlaying() || !displayObject ||
         displayObject->GetType() != DisplayObjectType::Stave) {
         return;
     }
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << kAttemptingToLockSong;
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
     const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
     // Only a change of number takes an undo copy, and it holds the old order:

@@ -99,7 +99,7 @@ std::shared_ptr<IUndoable> Beam::CloneForUndo() const {
 }
 
 void Beam::BuildUndoObject() {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void Beam::CopyFrom(const IPersistable& other) {
@@ -113,7 +113,7 @@ void Beam::CopyFrom(const IPersistable& other) {
 }
 
 void Beam::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
-    RestoreFromCopy(saved, dynamic_cast<const Beam*>(saved.get()) != nullptr, "attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const Beam*>(saved.get()) != nullptr);
 }
 
 std::vector<std::shared_ptr<ITieable>> Beam::GetNotes() const {
@@ -206,11 +206,8 @@ int Beam::Extension(const ITieable& first) const {
 }
 
 void Beam::SetSingleChordEnds(const ITieable& first, int left) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const bool top = m_orientation == 1;
     if (first.GetDuration() <= song->GetCrotchetDuration() / 8) left += top ? 2 : -2;
     const int end = top ? left - 1 : left;
@@ -276,17 +273,18 @@ int Beam::ReleaseNotes(Pred shouldRelease, int fewCode) {
         }
     }
     m_notes = std::move(kept);
-    return m_notes.size() < 2 ? fewCode : 0;
+    return m_notes.size() < 2 ? fewCode : kConnectorKept;
 }
 
 // Keeps the notes of one track; `keep` names it through its track.
 int Beam::DetachObject(const std::shared_ptr<ITieable>& keep, int) {
     const auto track = keep ? keep->GetTrack() : std::shared_ptr<Track>{};
-    return ReleaseNotes([&track](const ITieable& note) { return note.GetTrack() != track; }, 8);
+    return ReleaseNotes([&track](const ITieable& note) { return note.GetTrack() != track; }, kConnectorDetached);
 }
 
 int Beam::SplitAtObject(const std::shared_ptr<Stave>& keep, int) {
-    return ReleaseNotes([&keep](const ITieable& note) { return note.CanBeam() && note.GetStave() != keep; }, 4);
+    return ReleaseNotes([&keep](const ITieable& note) { return note.CanBeam() && note.GetStave() != keep; },
+                        kConnectorSplit);
 }
 
 void Beam::SetTrack(const std::shared_ptr<Track>& track) {

@@ -20,7 +20,7 @@ public:
          const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation);
     Beam(const Beam& other) = default;
 
-    [[nodiscard]] int GetListType() const override { return 2; }
+    [[nodiscard]] int GetListType() const override { return kExtrasList; }
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;

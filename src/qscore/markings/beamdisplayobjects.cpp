@@ -76,7 +76,7 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
         tick = ends.first->GetTick();
     }
     if (m_context == nullptr || m_context->GetLayout() == nullptr) {
-        return std::unexpected(Error{1, "expected layout, but got nullptr"});
+        return ErrorResult("expected layout, but got nullptr");
     }
     const auto found = m_context->GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
     if (!found) return std::unexpected(found.error());

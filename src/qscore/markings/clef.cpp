@@ -17,7 +17,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kKeySigListType = 3;
 constexpr int kClefClassNumber = 271;
 constexpr int kClefGroup = 3;
 constexpr int kClefRuleMark = 17;
@@ -36,7 +35,7 @@ Clef::Clef(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<
 
 int Clef::GetListType() const
 {
-    return kKeySigListType;
+    return kKeySigList;
 }
 
 int Clef::GetClassNumber() const
@@ -84,7 +83,7 @@ std::shared_ptr<IUndoable> Clef::CloneForUndo() const
 
 void Clef::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void Clef::CopyFrom(const IPersistable& other)
@@ -122,7 +121,7 @@ void Clef::SetScalePercent(int scalePercent)
 
 void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (markingedits::IsPlaying(m_context) || m_context == nullptr) return;
+    if (IsPlayerPlaying() || m_context == nullptr) return;
     auto* frame = m_context->GetFrameWindow();
     if (frame != nullptr && frame->EditClef(*this)) markingedits::RebuildPage(m_context);
 }
@@ -134,12 +133,12 @@ void Clef::EditProperties(geom::Point<int> point, DisplayObjectType part)
 
 void Clef::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    markingedits::OpenMoveOperation(m_song, "Move Clef");
+    StartOperation("Move Clef");
 }
 
 void Clef::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     const Tick tick = cursor.coord.tick;

@@ -1,18 +1,10 @@
 #include "qscore/markings/endofsong.h"
 
 #include "common/logger.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
-
-namespace {
-
-std::string FlagText(bool flag)
-{
-    return flag ? "1" : "0";
-}
-
-} // namespace
 
 EndOfSong::EndOfSong(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                      gsl::not_null<IUndoManager*> undoManager, Tick tick)
@@ -96,12 +88,7 @@ dlg::EndOfSongArgs EndOfSong::GetDialogArgs() const
 
 void EndOfSong::ApplyDialogArgs(const dlg::EndOfSongArgs& args)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation("Edit End of Song", 1);
+    if (!StartOperation("Edit End of Song")) return;
     SetIgnore(false);
     SetTreatAsPart(false);
     SetTreatAsEnd(false);

@@ -7,7 +7,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kGlobalList = 4;
 constexpr int kNoPitchConversion = 4;
 
 } // namespace
@@ -31,7 +30,7 @@ PitchType JumpImpl::GetGroup() const
 
 void JumpImpl::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void JumpImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
@@ -41,12 +40,7 @@ void JumpImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 
 void JumpImpl::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation(kMoveCaption, 1);
+    StartOperation(kMoveCaption);
 }
 
 geom::Rect<int> JumpImpl::GetExtents() const

@@ -23,7 +23,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kKeySigListType = 3;
 constexpr int kKeySigClassNumber = 286;
 constexpr int kKeySigGroup = 3;
 constexpr int kKeySigRuleMark = 12;
@@ -74,7 +73,7 @@ KeySig::KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_n
 
 int KeySig::GetListType() const
 {
-    return kKeySigListType;
+    return kKeySigList;
 }
 
 int KeySig::GetClassNumber() const
@@ -136,7 +135,7 @@ std::shared_ptr<IUndoable> KeySig::CloneForUndo() const
 
 void KeySig::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void KeySig::CopyFrom(const IPersistable& other)
@@ -190,9 +189,11 @@ void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
 
 void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (markingedits::IsPlaying(m_context) || m_context == nullptr) return;
+    if (IsPlayerPlaying() || m_context == nullptr) return;
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditKeySig(*this) == 1) markingedits::RebuildPage(m_context);
+    if (frame != nullptr && frame->EditKeySig(*this) == IFrameWindow::kKeySigApplied) {
+        markingedits::RebuildPage(m_context);
+    }
 }
 
 void KeySig::EditProperties(geom::Point<int>, DisplayObjectType)
@@ -203,13 +204,13 @@ void KeySig::EditProperties(geom::Point<int>, DisplayObjectType)
 
 void KeySig::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    markingedits::OpenMoveOperation(m_song, "Move Key Signature");
+    StartOperation("Move Key Signature");
 }
 
 // Playback reads the key signatures for every note's pitch, so they stay put while it plays.
 void KeySig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     BuildUndoObject();
@@ -242,11 +243,8 @@ ClefType KeySig::ClefForDrawing(const ISong& song, Tick drawingTick) const
 
 geom::Rect<int> KeySig::GetExtents() const
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return {};
-    }
+    const auto song = LockSong();
+    if (!song) return {};
     int count = GetNumberOfAccidentals();
     if (const auto previous = KeySigToCancel(*song)) count += previous->GetNumberOfAccidentals();
     const int gap = LineGap();
@@ -255,11 +253,8 @@ geom::Rect<int> KeySig::GetExtents() const
 
 std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTick, bool cancelPrevious) const
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return {};
-    }
+    const auto song = LockSong();
+    if (!song) return {};
     const ClefType clef = ClefForDrawing(*song, drawingTick);
     const int gap = LineGap();
     std::vector<PlacedGlyph> glyphs;

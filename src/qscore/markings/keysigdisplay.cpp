@@ -23,10 +23,7 @@ std::vector<std::shared_ptr<IDisplayable>> KeySig::CreateDisplayObjects(OutputDe
 void KeySig::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
                   Tick tick)
 {
-    if (!m_song.lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong()) return;
     const bool ownPart = displayObject && displayObject->GetType() == DisplayObjectType::KeySig;
     const auto scope = markingdrawing::SignScope(dc, m_context, LineGap());
     for (const auto& glyph : GlyphsToDraw(point, tick, ownPart)) win::DrawPageSymbol(dc, glyph.symbol, glyph.at);

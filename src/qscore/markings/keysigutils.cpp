@@ -52,9 +52,10 @@ std::shared_ptr<T> FirstAtOrAfter(const std::vector<std::shared_ptr<T>>& sorted,
     return found == sorted.end() ? nullptr : *found;
 }
 
-Error ClefError(Tick tick, const char* what)
+std::unexpected<Error> ClefError(Tick tick, const char* what)
 {
-    return Error{1, fmt::format("Expected to find clef for tick {} in KeySigUtils::ClefForTick, but {}", tick, what)};
+    return ErrorResult(
+        fmt::format("Expected to find clef for tick {} in KeySigUtils::ClefForTick, but {}", tick, what));
 }
 
 } // namespace
@@ -70,11 +71,11 @@ std::expected<std::shared_ptr<Clef>, Error> KeySigUtils::ClefForTick(const Objec
 {
     if (tick == -1) tick = 0;
     const auto clefs = Filter<Clef>(keySigList, ObjectType::Clef, OnStave(stave));
-    if (clefs.empty()) return std::unexpected(ClefError(tick, "clefs is empty"));
-    if (clefs.front()->GetTick() != 0) return std::unexpected(ClefError(tick, "first clefs is not at tick 0"));
+    if (clefs.empty()) return ClefError(tick, "clefs is empty");
+    if (clefs.front()->GetTick() != 0) return ClefError(tick, "first clefs is not at tick 0");
     auto clef = LastAtOrBefore(clefs, tick);
     // Only a tick before 0 can fall before the stave's first clef.
-    if (!clef) return std::unexpected(ClefError(tick, "the tick lies before the first clef"));
+    if (!clef) return ClefError(tick, "the tick lies before the first clef");
     return clef;
 }
 
@@ -83,9 +84,8 @@ std::expected<TickAndSpace, Error> KeySigUtils::GetSizeOfKeySig(const ObjectList
 {
     const auto found = finder(tick);
     if (!found || !*found) {
-        return std::unexpected(
-            Error{1, fmt::format("Expected to find keySig for tick {} in KeySigUtils::GetSizeOfKeySig, but found none",
-                                 tick)});
+        return ErrorResult(fmt::format(
+            "Expected to find keySig for tick {} in KeySigUtils::GetSizeOfKeySig, but found none", tick));
     }
     const Tick at = (*found)->GetTick();
     std::optional<TickAndSpace> widest;
@@ -101,7 +101,7 @@ std::expected<TickAndSpace, Error> KeySigUtils::GetSizeOfKeySig(const ObjectList
         space = std::max(space, 1);
         if (!widest || space > widest->space) widest = TickAndSpace{at, space};
     }
-    if (!widest) return std::unexpected(Error{1, fmt::format("expected keysig to get size of at tick {}", tick)});
+    if (!widest) return ErrorResult(fmt::format("expected keysig to get size of at tick {}", tick));
     return *widest;
 }
 
@@ -111,7 +111,7 @@ std::expected<TickAndSpace, Error> KeySigUtils::GetSizeOfKeySigForTick(const Obj
     return GetSizeOfKeySig(keySigList, tick, cancel, predicate,
                            [&](Tick t) -> std::expected<std::shared_ptr<KeySig>, Error> {
                                auto keySig = LastAtOrBefore(Filter<KeySig>(keySigList, ObjectType::KeySig, predicate), t);
-                               if (!keySig) return std::unexpected(Error{1, ""});
+                               if (!keySig) return ErrorResult("");
                                return keySig;
                            });
 }
@@ -123,7 +123,7 @@ std::optional<TickAndSpace> KeySigUtils::GetSizeOfNextKeySigForTick(const Object
                                        [&](Tick t) -> std::expected<std::shared_ptr<KeySig>, Error> {
                                            auto keySig = FirstAtOrAfter(
                                                Filter<KeySig>(keySigList, ObjectType::KeySig, predicate), t);
-                                           if (!keySig) return std::unexpected(Error{1, ""});
+                                           if (!keySig) return ErrorResult("");
                                            return keySig;
                                        });
     if (!size) return std::nullopt;

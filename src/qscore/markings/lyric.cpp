@@ -6,7 +6,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kNoteListType = 1;
 constexpr int kLyricClassNumber = 290;
 
 } // namespace
@@ -22,7 +21,7 @@ Lyric::Lyric(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_nul
 
 int Lyric::GetListType() const
 {
-    return kNoteListType;
+    return kNoteList;
 }
 
 int Lyric::GetClassNumber() const
@@ -57,7 +56,7 @@ std::shared_ptr<IUndoable> Lyric::CloneForUndo() const
 
 void Lyric::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void Lyric::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)

@@ -33,7 +33,7 @@ int LineGapOf(const IQSContext* context)
 std::expected<int, Error> XForTick(const IQSContext* context, Tick tick, RuleMarkType type)
 {
     const Layout* layout = LayoutOf(context);
-    if (layout == nullptr) return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+    if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
     return layout->GetXPosForTick(tick, type);
 }
 
@@ -42,12 +42,12 @@ std::expected<int, Error> StaveMiddleY(const IQSContext* context, OutputDeviceTy
 {
     const Layout* layout = LayoutOf(context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
-    if (!ruler) return std::unexpected(Error{1, fmt::format("cannot get ruler in {}", tick)});
+    if (!ruler) return ErrorResult(fmt::format("cannot get ruler in {}", tick));
     if (!stave || !ruler->ContainsStave(stave) || !IsStaveShown(*stave, device)) {
-        return std::unexpected(Error{1, "stave is not shown on this line"});
+        return ErrorResult("stave is not shown on this line");
     }
     const int y = MiddleLineY(ruler->GetTopY(), *stave, LineGapOf(context));
-    if (y < 0) return std::unexpected(Error{1, "position x is less than zero or y iss less than zero"});
+    if (y < 0) return ErrorResult("position x is less than zero or y iss less than zero");
     return y;
 }
 

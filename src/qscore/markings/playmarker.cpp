@@ -12,7 +12,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kMarkerListType = 8;
 constexpr int kPlayMarkerClassNumber = 292;
 
 } // namespace
@@ -34,7 +33,7 @@ std::shared_ptr<PlayMarker> MakePlayMarker(IQSContext* context, const std::weak_
 
 int PlayMarker::GetListType() const
 {
-    return kMarkerListType;
+    return kMarkerList;
 }
 
 int PlayMarker::GetClassNumber() const
@@ -68,12 +67,7 @@ geom::Rect<int> PlayMarker::GetExtents() const
 
 void PlayMarker::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation("Move Marker", 1);
+    StartOperation("Move Marker");
 }
 
 std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const
@@ -83,7 +77,7 @@ std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const
 
 void PlayMarker::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void PlayMarker::CopyFrom(const IPersistable& other)
@@ -144,11 +138,11 @@ void PlayMarker::PlaceSongMarker(Tick tick)
 {
     const auto song = LockContextSong();
     if (!song) {
-        QS_LOG(error) << "attempting to lock song";
+        QS_LOG(error) << kSongLockFailure;
         return;
     }
     // A step of its own, so that undo takes the placing back alone.
-    song->StartNewOperation("Add Marker", 1);
+    song->StartNewOperation("Add Marker", ISong::kOpenOperation);
     MoveSongMarker(tick);
 }
 

@@ -44,17 +44,12 @@ PitchType RegionImpl::GetGroup() const
 
 void RegionImpl::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void RegionImpl::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation("Move RegionImpl", 1);
+    StartOperation("Move RegionImpl");
 }
 
 geom::Rect<int> RegionImpl::GetExtents() const

@@ -1,6 +1,7 @@
 #include "qscore/markings/scaleregion.h"
 
 #include "common/logger.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -8,7 +9,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kGlobalList = 4;
 constexpr int kNoPitchConversion = 4;
 
 std::string AppliesToName(ScaleRegionAppliesTo appliesTo)
@@ -50,7 +50,7 @@ std::map<std::string, std::string> ScaleRegion::WriteJson() const
 {
     auto properties = MusicObjectImpl::WriteJson();
     properties["factor"] = std::to_string(m_factor);
-    properties["isRelative"] = m_isRelative ? "1" : "0";
+    properties["isRelative"] = FlagText(m_isRelative);
     properties["appliesTo"] = AppliesToName(m_appliesTo);
     return properties;
 }
@@ -84,17 +84,12 @@ geom::Rect<int> ScaleRegion::GetExtents() const
 
 void ScaleRegion::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation("Move Custom Space", 1);
+    StartOperation("Move Custom Space");
 }
 
 void ScaleRegion::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 std::shared_ptr<IUndoable> ScaleRegion::CloneForUndo() const

@@ -55,7 +55,7 @@ std::uint16_t* SharedFont::WriteWords(std::uint16_t* cursor) const {
 }
 
 std::expected<SharedFont, Error> SharedFont::ReadWords(std::span<const std::uint16_t>& words) {
-    if (words.size() < kWordCount) return std::unexpected(Error{1, "font record is cut short"});
+    if (words.size() < kWordCount) return ErrorResult("font record is cut short");
     LogFont f;
     std::size_t i = 0;
     for (std::int32_t* field : {&f.height, &f.width, &f.escapement, &f.orientation, &f.weight}) *field = SignExtend(words[i++]);

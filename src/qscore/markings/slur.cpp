@@ -33,7 +33,7 @@ std::shared_ptr<IUndoable> Slur::CloneForUndo() const
 
 void Slur::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void Slur::Disconnect()
@@ -48,24 +48,14 @@ void Slur::Disconnect()
 
 void Slur::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation("Flip Slur", 1);
+    if (!StartOperation("Flip Slur")) return;
     SetOrientation(GetOrientation() != 1 ? 1 : 0);
     NotifyRefresh();
 }
 
 void Slur::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
-    song->StartNewOperation("Edit Slur", 1);
+    StartOperation("Edit Slur");
 }
 
 int Slur::GetCurveHeight() const
@@ -89,7 +79,7 @@ std::expected<geom::Point<int>, Error> Slur::BasePosAt(const std::weak_ptr<ITiea
                                                        DoubleDotted doubleDotted) const
 {
     const auto object = end.lock();
-    if (!object) return std::unexpected(Error{1, "the slur's end object no longer exists"});
+    if (!object) return ErrorResult("the slur's end object no longer exists");
     const auto x = object->FindXPos();
     if (!x) return std::unexpected(x.error());
     auto y = object->FindPos(device);

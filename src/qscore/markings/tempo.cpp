@@ -13,7 +13,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kGlobalListType = 4;
 constexpr int kTempoClassNumber = 335;
 
 } // namespace
@@ -40,7 +39,7 @@ bool Tempo::IsFileable(int tempo)
 
 int Tempo::GetListType() const
 {
-    return kGlobalListType;
+    return kGlobalList;
 }
 
 int Tempo::GetClassNumber() const
@@ -72,7 +71,7 @@ std::shared_ptr<IUndoable> Tempo::CloneForUndo() const
 
 void Tempo::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void Tempo::CopyFrom(const IPersistable& other)
@@ -83,7 +82,7 @@ void Tempo::CopyFrom(const IPersistable& other)
 
 void Tempo::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const Tempo*>(saved.get()) != nullptr, "attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const Tempo*>(saved.get()) != nullptr);
 }
 
 bool Tempo::SetTempo(int tempo)
@@ -109,18 +108,15 @@ void Tempo::EditProperties(geom::Point<int> point, DisplayObjectType part)
 
 void Tempo::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    markingedits::OpenMoveOperation(m_song, "Move Tempo");
+    StartOperation("Move Tempo");
 }
 
 void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
-    if (!m_song.lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong()) return;
     SetTick(cursor.coord.tick);
     SetPitch(pitch);
     SetStave(stave);

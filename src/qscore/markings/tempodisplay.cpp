@@ -44,10 +44,7 @@ std::vector<std::shared_ptr<IDisplayable>> Tempo::CreateDisplayObjects(OutputDev
 // The tempo number is not painted: the sign says where the tempo changes.
 void Tempo::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
 {
-    if (!m_song.lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong()) return;
     const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x - gap, point.y});

@@ -12,8 +12,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kExtrasList = 2;
-
 std::string EndId(const std::weak_ptr<ITieable>& end)
 {
     const auto object = end.lock();
@@ -182,7 +180,7 @@ geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int hori
 
 std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType device) const
 {
-    if (!m_context) return std::unexpected(Error{1, "GetContext() cannot be null in TieImpl::GetStartPos"});
+    if (!m_context) return ErrorResult("GetContext() cannot be null in TieImpl::GetStartPos");
     const auto base = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(m_context));
     if (!base) return base;
     return MovedFromBase(*base, m_startGap, m_startHorizOffset);
@@ -190,7 +188,7 @@ std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType dev
 
 std::expected<geom::Point<int>, Error> TieImpl::GetEndPos(OutputDeviceType device) const
 {
-    if (!m_context) return std::unexpected(Error{1, "GetContext() cannot be null in TieImpl::GetEndPos"});
+    if (!m_context) return ErrorResult("GetContext() cannot be null in TieImpl::GetEndPos");
     const auto base = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(m_context));
     if (!base) return base;
     return MovedFromBase(*base, m_endGap, m_endHorizOffset);

@@ -4,6 +4,7 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
@@ -13,7 +14,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kGlobalListType = 4;
 constexpr int kTimeSigClassNumber = 340;
 constexpr int kTimeSigGroup = 3;
 
@@ -45,7 +45,7 @@ bool TimeSig::IsFileable(int numerator, int denominator)
 
 int TimeSig::GetListType() const
 {
-    return kGlobalListType;
+    return kGlobalList;
 }
 
 int TimeSig::GetClassNumber() const
@@ -83,7 +83,7 @@ std::map<std::string, std::string> TimeSig::WriteJson() const
     auto json = MusicObjectImpl::WriteJson();
     json["numerator"] = fmt::format("{}", m_numerator);
     json["denominator"] = fmt::format("{}", m_denominator);
-    json["isAlternateDisplay"] = fmt::format("{}", m_isAlternateDisplay ? 1 : 0);
+    json["isAlternateDisplay"] = FlagText(m_isAlternateDisplay);
     return json;
 }
 
@@ -108,7 +108,7 @@ std::shared_ptr<IUndoable> TimeSig::CloneForUndo() const
 
 void TimeSig::BuildUndoObject()
 {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy();
 }
 
 void TimeSig::CopyOwnFields(const TimeSig& other)
@@ -126,7 +126,7 @@ void TimeSig::CopyFrom(const IPersistable& other)
 
 void TimeSig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const TimeSig*>(saved.get()) != nullptr, "attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const TimeSig*>(saved.get()) != nullptr);
 }
 
 bool TimeSig::SetTimeSig(int numerator, int denominator, bool isAlternateDisplay)
@@ -170,12 +170,12 @@ void TimeSig::EditProperties(geom::Point<int> point, DisplayObjectType part)
 
 void TimeSig::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    markingedits::OpenMoveOperation(m_song, "Move Time Signature");
+    StartOperation("Move Time Signature");
 }
 
 void TimeSig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (markingedits::IsPlaying(m_context) || !cursor.coord.isValid) return;
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
     SetTick(cursor.coord.tick);
     markingedits::RebuildPage(m_context);
 }

@@ -21,11 +21,8 @@ std::vector<std::shared_ptr<IDisplayable>> TimeSig::CreateDisplayObjects(OutputD
     const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
     if (!ruler) return {};
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return {};
-    }
+    const auto song = LockSong();
+    if (!song) return {};
     auto x = ruler->GetXPos(m_tick, RuleMarkType::TimeSig);
     if (!x) x = ruler->GetXPos(m_tick, RuleMarkType::AtTick);
     if (!x) {
@@ -48,10 +45,7 @@ std::vector<std::shared_ptr<IDisplayable>> TimeSig::CreateDisplayObjects(OutputD
 
 void TimeSig::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
 {
-    if (!m_song.lock()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong()) return;
     const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     const geom::Point<int> lower{point.x, point.y + 2 * gap};

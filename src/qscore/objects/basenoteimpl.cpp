@@ -76,11 +76,8 @@ void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& le
 // A change of octaves and semitones: the sounding pitch moves by exactly that
 // much and is spelled again in the key in force at the object.
 void BaseNoteImpl::MovePitchBy(const std::string& octaveText, const std::string& semitoneText) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const int octaves = ParseInt(octaveText);
     const int semitones = ParseInt(semitoneText);
     const auto key = KeyInForce(song->GetKeySigList(), *this);

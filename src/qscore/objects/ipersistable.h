@@ -7,14 +7,27 @@
 
 namespace qs {
 
+// The song list an object is filed in, as GetListType reports it; 0 is never
+// stored and the song itself reports kSongList.
+enum ListType : int {
+    kNoteList = 1,
+    kExtrasList = 2,   // connectors: ties, slurs, tuplets, beams
+    kKeySigList = 3,   // key signatures and clefs
+    kGlobalList = 4,   // time signatures, tempos, jumps and other song-wide marks
+    kTextList = 5,
+    kStaveList = 6,
+    kTrackList = 7,
+    kMarkerList = 8,   // play and record markers
+    kSongList = 9,
+};
+
 // Identity, list kind, type, sort key and property map of everything a song
 // stores: score objects, staves and tracks.
 class IPersistable {
 public:
     virtual ~IPersistable() = default;
 
-    // 1 notes, 2 extras (connectors), 3 key signatures and clefs, 4 globals,
-    // 5 texts, 6 staves, 7 tracks, 8 play markers; 0 is never stored.
+    // One of ListType.
     virtual int GetListType() const = 0;
     virtual int GetClassNumber() const = 0;
     virtual ObjectType GetObjectType() const = 0;

@@ -10,6 +10,7 @@
 #include "common/logger.h"
 #include "common/objecttypeutils.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/keyinforce.h"
@@ -46,12 +47,8 @@ std::string GraceTypeName(int graceType) {
     }
 }
 
-std::string FlagText(bool flag) {
-    return flag ? "1" : "0";
-}
-
 std::string LinkId(const std::shared_ptr<ITieable>& link) {
-    return link ? std::to_string(link->GetId()) : "<unknown>";
+    return link ? std::to_string(link->GetId()) : kUnknownText;
 }
 
 } // namespace
@@ -115,11 +112,8 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       m_links(other.m_links) {}
 
 MusicObjectImpl::~MusicObjectImpl() {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(debug) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong(kSongLockFailure, SongLossLog::Debug);
+    if (!song) return;
     auto& selection = song->GetSelectList();
     const ISelectable* self = this;
     if (selection.IsSelected(self)) selection.RemoveObject(self);
@@ -128,7 +122,7 @@ MusicObjectImpl::~MusicObjectImpl() {
 // --- IPersistable ---
 
 int MusicObjectImpl::GetListType() const {
-    return 1;
+    return kNoteList;
 }
 
 ObjectType MusicObjectImpl::GetObjectType() const {
@@ -212,13 +206,13 @@ void MusicObjectImpl::Disconnect() {}
 int MusicObjectImpl::DetachObject(const std::shared_ptr<ITieable>&, int) {
     Disconnect();
     NotifyRemoved();
-    return 8;
+    return kConnectorDetached;
 }
 
 int MusicObjectImpl::SplitAtObject(const std::shared_ptr<Stave>&, int) {
     Disconnect();
     NotifyRemoved();
-    return 4;
+    return kConnectorSplit;
 }
 
 void MusicObjectImpl::ClearObjectChanged() {
@@ -265,11 +259,8 @@ void MusicObjectImpl::QuantiseStart(const QuantiseRequest*, DoubleDotted) {}
 void MusicObjectImpl::SelectSpecial(const SelectFilter& filter) {
     const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const auto tick = GetTick();
     const bool rejected = (filter.track && filter.track != GetTrack()) ||
                           (filter.stave && filter.stave != GetStave()) ||
@@ -305,7 +296,7 @@ void MusicObjectImpl::SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> va
 }
 
 void MusicObjectImpl::SetPitch(NotePitch pitch) {
-    EditKeyField(pitch, m_pitch, "attempting to lock song");
+    EditKeyField(pitch, m_pitch);
 }
 
 void MusicObjectImpl::SetObjectType(ObjectType type) {
@@ -446,11 +437,8 @@ NotePitch MusicObjectImpl::GetPitch() const {
 // Spelled under the key signature in force on the object's stave; an object
 // without a stave, like one before any key signature, is read in C major.
 MidiPitch MusicObjectImpl::GetMidiPitch() const {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(debug) << "attempting to lock song";
-        return 0;
-    }
+    const auto song = LockSong(kSongLockFailure, SongLossLog::Debug);
+    if (!song) return 0;
     return NotePitchToMidiPitch(KeyInForce(song->GetKeySigList(), *this), {GetPitch(), m_accidental});
 }
 
@@ -659,29 +647,21 @@ void MusicObjectImpl::SetXAdjust(double xAdjust) {
 }
 
 void MusicObjectImpl::SetTrackFromName(const std::string& name) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     if (auto track = ScoreObjectOwners::FindTrack(*song, name)) SetTrack(track);
 }
 
 void MusicObjectImpl::SetStaveFromName(const std::string& name) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     if (auto stave = ScoreObjectOwners::FindStave(*song, name)) SetStave(stave);
 }
 
-// A connector goes to the stave of its first object: 0 when it is there
-// already, 1 after moving it, 16 after disconnecting one that has no first object.
 int MusicObjectImpl::MatchStaveToFirstAttached() {
     const auto first = GetFirstAttached();
     if (!IsLeftEndValid()) {
-        if (!first) return 0;
+        if (!first) return kConnectorKept;
         const int result = SplitAtObject(first->GetStave(), 0);
         BuildUndoObject();
         SetStave(first->GetStave());
@@ -689,26 +669,35 @@ int MusicObjectImpl::MatchStaveToFirstAttached() {
     }
     if (!first) {
         Disconnect();
-        return 16;
+        return kConnectorDisconnected;
     }
-    if (first->GetStave() == GetStave()) return 0;
+    if (first->GetStave() == GetStave()) return kConnectorKept;
     BuildUndoObject();
     SetStave(first->GetStave());
-    return 1;
+    return kConnectorMoved;
 }
 
 // --- protocol helpers ---
+
+std::shared_ptr<ISong> MusicObjectImpl::LockSong(std::string_view failureText, SongLossLog level,
+                                                 std::source_location where) const {
+    return qs::LockSong(m_song, failureText, level, where);
+}
+
+bool MusicObjectImpl::StartOperation(const std::string& caption, std::source_location where) {
+    const auto song = LockSong(kSongLockFailure, SongLossLog::Error, where);
+    if (!song) return false;
+    song->StartNewOperation(caption, ISong::kOpenOperation);
+    return true;
+}
 
 bool MusicObjectImpl::IsTrackLocked() const {
     return ScoreObjectOwners::IsLocked(GetTrack());
 }
 
 void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockFailureText) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << lockFailureText;
-        return;
-    }
+    const auto song = LockSong(lockFailureText);
+    if (!song) return;
     if (IsTrackLocked() || field == value) return;
     BuildUndoObject();
     ReAddToSongGuard refile(song, SharedPersistable(), *m_undoManager);
@@ -720,11 +709,8 @@ void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockF
 
 void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText) {
     if (!m_undoManager->IsEnabled() || m_id == 0) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << lockFailureText;
-        return;
-    }
+    const auto song = LockSong(lockFailureText);
+    if (!song) return;
     const int sequence = m_undoManager->GetSequence();
     if (IsLastOpCount(sequence)) return;
     const auto owner = weak_from_this().lock();
@@ -736,11 +722,8 @@ void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText) {
 
 void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,
                                       std::string_view lockFailureText) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << lockFailureText;
-        return;
-    }
+    const auto song = LockSong(lockFailureText);
+    if (!song) return;
     const auto* copy = dynamic_cast<const MusicObjectImpl*>(saved.get());
     if (sameClass && copy) {
         ReAddToSongGuard guard(song, SharedPersistable(), *m_undoManager);

@@ -23,6 +23,7 @@
 #include "qscore/objects/iundoable.h"
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectlinks.h"
+#include "qscore/song/locksong.h"
 #include "common/sharporflat.h"
 
 namespace platform {
@@ -98,7 +99,18 @@ public:
     // Saves the undo copy for the current operation; each class does it.
     virtual void BuildUndoObject();
     virtual void Disconnect();
+    // What a connector reports when its objects leave it (DetachObject: a
+    // track keeps its own; SplitAtObject: a stave keeps its own) or when it
+    // follows its first object (MatchStaveToFirstAttached). The values are
+    // distinct bits so that callers can gather them.
+    static constexpr int kConnectorKept = 0;
+    static constexpr int kConnectorMoved = 1;
+    static constexpr int kConnectorSplit = 4;
+    static constexpr int kConnectorDetached = 8;
+    static constexpr int kConnectorDisconnected = 16;
+    // kConnectorDetached when the connector no longer joins anything, else kConnectorKept.
     virtual int DetachObject(const std::shared_ptr<ITieable>& other, int value);
+    // kConnectorSplit when the connector no longer joins anything, else kConnectorKept.
     virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
     virtual void ClearObjectChanged();
     virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part);
@@ -229,7 +241,10 @@ public:
     // A name the song does not know changes nothing.
     void SetTrackFromName(const std::string& name);
     void SetStaveFromName(const std::string& name);
-    // For a connector: puts it on the stave of its first object.
+    // For a connector: puts it on the stave of its first object. kConnectorKept
+    // when it is there already, kConnectorMoved after moving it, what
+    // SplitAtObject reports for one whose left end is invalid, and
+    // kConnectorDisconnected after disconnecting one without a first object.
     int MatchStaveToFirstAttached();
 
     SharpOrFlat GetAccidental() const { return m_accidental; }
@@ -258,14 +273,22 @@ public:
     }
 
 protected:
+    // The song the object is filed in. When it is gone the text is logged, as
+    // if from the caller, and the result is empty.
+    std::shared_ptr<ISong> LockSong(std::string_view failureText = kSongLockFailure,
+                                    SongLossLog level = SongLossLog::Error,
+                                    std::source_location where = std::source_location::current()) const;
+    // Opens the song's next undoable operation under the caption. False when
+    // the song is gone, which is logged as LockSong does.
+    bool StartOperation(const std::string& caption, std::source_location where = std::source_location::current());
     // The undo copy protocol every class follows in its BuildUndoObject:
     // recording enabled, filed in a song, song alive, no copy yet in this
     // operation. lockFailureText is logged when the song is gone.
-    void SaveUndoCopy(std::string_view lockFailureText);
+    void SaveUndoCopy(std::string_view lockFailureText = kSongLockFailure);
     // The restore protocol every class follows in its RestoreUndoData, once it
     // has checked that the saved copy is of its own class (sameClass).
     void RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,
-                         std::string_view lockFailureText);
+                         std::string_view lockFailureText = kSongLockFailure);
     // Logs a base operation that a class should have supplied.
     void WarnUndefined(std::string_view operation) const;
 
@@ -293,7 +316,7 @@ protected:
     }
     // The same for tick and pitch, which the sort key depends on: the object is
     // filed again under its new key, and its connectors are told.
-    void EditKeyField(int value, int& field, std::string_view lockFailureText);
+    void EditKeyField(int value, int& field, std::string_view lockFailureText = kSongLockFailure);
     // Setting an empty reference on an object without one still counts as a change.
     template <class T>
     void EditReference(const std::shared_ptr<T>& value, std::weak_ptr<T>& field) {

@@ -58,11 +58,8 @@ BeatsAndTicks ReadBeatText(std::string_view text) {
 } // namespace
 
 void MusicObjectImpl::Shift(const BarBeatTick& delta) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const SongBars bars(*song, m_context);
     auto position = bars.ToBarBeatTick(GetTick());
     position.bar += delta.bar;
@@ -75,11 +72,8 @@ void MusicObjectImpl::Shift(const BarBeatTick& delta) {
 // as the first.
 std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const {
     if (!move) return std::nullopt;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return std::nullopt;
-    }
+    const auto song = LockSong();
+    if (!song) return std::nullopt;
     const SongBars bars(*song, m_context);
     const Bar bar = bars.TickToBar(GetTick());
     const Tick offset = GetTick() - bars.BarToTick(bar);
@@ -95,11 +89,8 @@ void MusicObjectImpl::Shift(const BeatStruct* move) {
 // the start of the bar the object goes to.
 void MusicObjectImpl::SetTick(const std::string& barText, const std::string& beatText) {
     int barCount = ReadIntOrZero(barText);
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     auto [beats, ticks] = ReadBeatText(beatText);
     const SongBars bars(*song, m_context);
     Bar targetBar = 0;
@@ -118,11 +109,8 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
 
 void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted) {
     if (!args) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     if (m_objectType == static_cast<ObjectType>(0) || m_objectType == ObjectType::Track) return;
     BuildUndoObject();
     if (args->beatValue != kMultiple && GetTick() >= 0) {

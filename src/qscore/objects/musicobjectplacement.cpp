@@ -34,11 +34,8 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
                                   const std::shared_ptr<Track>&, Tick tick, DisplayPitch displayPitch) {
     // The player reads the lists from its timer thread.
     if (IsPlayerPlaying()) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const auto* layout = m_context ? m_context->GetLayout() : nullptr;
     if (!layout || !layout->GetRulerForTick(tick)) return;
     if (!stave) {
@@ -57,7 +54,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
         SetTripletFlag(1);
     }
     song->GetSelectList().RemoveObject(static_cast<const ISelectable*>(this));
-    song->StartNewOperation("Add " + GetTypeName(), 1);
+    song->StartNewOperation("Add " + GetTypeName(), ISong::kOpenOperation);
     song->AddToList(SharedPersistable());
 }
 

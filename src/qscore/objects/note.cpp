@@ -7,6 +7,7 @@
 #include "common/logger.h"
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
@@ -35,10 +36,6 @@ std::uint16_t DefaultVelocity(const IQSContext* context) {
 
 bool IsChange(const std::string& text) {
     return !text.empty() && (text.front() == '+' || text.front() == '-');
-}
-
-std::string FlagText(bool flag) {
-    return flag ? "1" : "0";
 }
 
 } // namespace
@@ -161,20 +158,17 @@ void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
 // --- mouse and moving ---
 
 void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part) {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     if (part == kAccidentalPart) {
-        song->StartNewOperation("Toggle SharpOrFlat", 1);
+        song->StartNewOperation("Toggle SharpOrFlat", ISong::kOpenOperation);
         SetShowAccidental(!m_showAccidental);
     } else if (m_links.beam) {
         // A beamed note's stem direction belongs to its beam.
-        song->StartNewOperation("Flip Note Head", 1);
+        song->StartNewOperation("Flip Note Head", ISong::kOpenOperation);
         SetHeadFlipped(!m_isHeadFlipped);
     } else {
-        song->StartNewOperation("Flip Note Stem", 1);
+        song->StartNewOperation("Flip Note Stem", ISong::kOpenOperation);
         SetOrientation(m_orientation == 1 ? 0 : 1);
     }
     NotifyRefresh();
@@ -233,10 +227,7 @@ void Note::SetVelocity(const std::string& text) {
     if (text.empty()) return;
     const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
     if (flags && flags->useVariableVelocity) {
-        if (m_song.expired()) {
-            QS_LOG(error) << "attempting to lock song";
-            return;
-        }
+        if (!LockSong()) return;
         const auto fields = ParseSignedFields(text);
         switch (fields.kind) {
         case SignedFields::Plain: StoreVelocity(fields.first); break;
@@ -261,10 +252,7 @@ void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted) {
 
 void Note::SetDuration(Tick duration, DoubleDotted doubleDotted) {
     if (IsTrackLocked() || duration == m_duration) return;
-    if (m_song.expired()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong()) return;
     BuildUndoObject();
     m_duration = duration;
     NotifyRefresh();
@@ -293,11 +281,8 @@ void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted) {
 }
 
 std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return {NoteType::HemiDemiSemiQuaver, Dot::None};
-    }
+    const auto song = LockSong();
+    if (!song) return {NoteType::HemiDemiSemiQuaver, Dot::None};
     const Tick crotchet = song->GetCrotchetDuration();
     const long long units = crotchet > 0 ? static_cast<long long>(duration) * 64 / crotchet : 0;
     const auto& row = NoteLengthTable::NearestNoteLength(

@@ -33,10 +33,10 @@ std::expected<int, Error> Note::FindPos(OutputDeviceType) const
 {
     const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
     if (layout == nullptr || !layout->GetRulerForTick(GetTick())) {
-        return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+        return ErrorResult("expected ruler, but got nullptr");
     }
     const auto stave = GetStave();
-    if (!stave) return std::unexpected(Error{1, "expected stave, but got nullptr"});
+    if (!stave) return ErrorResult("expected stave, but got nullptr");
     return StaffY::NoteY(m_context, stave, GetTick(), GetPitch());
 }
 
@@ -116,11 +116,8 @@ std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDevi
     const Layout& layout = *m_context->GetLayout();
     const auto ruler = layout.GetRulerForTick(GetTick());
     if (!ruler) return {};
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return {};
-    }
+    const auto song = LockSong();
+    if (!song) return {};
 
     const auto x = FindXPos();
     const auto y = FindPos(device);

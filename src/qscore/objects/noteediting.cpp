@@ -58,11 +58,8 @@ std::optional<int> ReadTicks(std::string_view text) {
 } // namespace
 
 bool Note::CanBeam() const {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return false;
-    }
+    const auto song = LockSong();
+    if (!song) return false;
     return m_duration < song->GetCrotchetDuration();
 }
 
@@ -75,11 +72,8 @@ std::string Note::PatchName() const {
 // The channel is shown as the channel field reads it back, so that a field
 // handed back unchanged leaves the channel where it was.
 void Note::AddToSelectText(SelectionSummary& summary) const {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     summary.position.insert(fmt::format("{}", SongBars(*song, m_context).ToBarBeatTick(GetTick())));
     summary.velocity.insert(m_velocity);
     summary.duration.insert(m_duration);
@@ -128,11 +122,8 @@ void Note::SetStemDown(bool stemDown) {
 
 void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {
     if (!args) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     if (!LeavesAlone(args->velocity)) SetVelocity(args->velocity);
     if (!LeavesAlone(args->type)) SetDuration(args->type, doubleDotted);
     if (!LeavesAlone(args->patch)) SetPatchFromName(args->patch);

@@ -159,7 +159,7 @@ void NoteParts::PlaceAccent(const Input& note, int headX, std::vector<Part>& par
             break;
         }
         // Above the stem's end, clear of the tail or beam.
-        if (const auto end = note.tailEnd ? note.tailEnd() : std::expected<int, Error>{std::unexpected(Error{})}) {
+        if (const auto end = note.tailEnd ? note.tailEnd() : std::expected<int, Error>{ErrorResult("")}) {
             accentY = *end - g / 2;
         } else {
             QS_LOG(error) << fmt::format("{}", end.error().text);

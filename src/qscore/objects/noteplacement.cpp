@@ -57,11 +57,8 @@ bool MovesAlong(const ISong& song, const ITieable& other) {
 // every connector it touches.
 void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&) {
     if (IsPlayerPlaying()) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     for (const auto& link : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft, m_links.slurRight,
@@ -86,11 +83,8 @@ void Note::EditProperties(geom::Point<int>, DisplayObjectType part) {
 // would sort after every other object.
 void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
     if (IsTrackLocked()) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     SetTick(std::max(tick, Tick{0}));
     KeepOrDropConnectors(*song);
     if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->ResortNote(SharedTieable());
@@ -124,9 +118,9 @@ void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector
     const auto filed = std::dynamic_pointer_cast<IPersistable>(connector);
     if (!filed) return;
     // Detaching announces the removal; one that was never filed is announced here.
-    if (bl::ListUtils::Detach(song.GetExtrasList(), *m_notifier, *m_undoManager, filed, ShouldDelete::Yes) == 0) {
-        filed->NotifyRemoved();
-    }
+    const int detached =
+        bl::ListUtils::Detach(song.GetExtrasList(), *m_notifier, *m_undoManager, filed, ShouldDelete::Yes);
+    if (detached == bl::ListUtils::kNotFound) filed->NotifyRemoved();
 }
 
 void Note::MoveBy(const MoveOffset& offset) {

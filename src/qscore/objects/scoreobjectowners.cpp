@@ -1,5 +1,6 @@
 #include "qscore/objects/scoreobjectowners.h"
 
+#include "qscore/base/jsontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/song/isong.h"
@@ -8,11 +9,11 @@
 namespace qs {
 
 std::string ScoreObjectOwners::TrackName(const std::shared_ptr<Track>& track) {
-    return track ? track->GetName() : "<unknown>";
+    return track ? track->GetName() : kUnknownText;
 }
 
 std::string ScoreObjectOwners::StaveName(const std::shared_ptr<Stave>& stave) {
-    return stave ? stave->GetName() : "<unknown>";
+    return stave ? stave->GetName() : kUnknownText;
 }
 
 bool ScoreObjectOwners::IsLocked(const std::shared_ptr<Track>& track) {

@@ -45,6 +45,11 @@ public:
     ~ISong() override = default;
 
     [[nodiscard]] virtual std::shared_ptr<const IPersistable> GetObjectById(int id) const = 0;
+    // Modes of StartNewOperation: an undoable step under the caption, or a
+    // fresh start that forgets the undo history. Any other mode only moves the
+    // operation count on.
+    static constexpr int kOpenOperation = 1;
+    static constexpr int kForgetHistory = 2;
     virtual void StartNewOperation(const std::string& caption, int mode) = 0;
     [[nodiscard]] virtual const SongNumbering& GetNumbering() const = 0;
     [[nodiscard]] virtual SongNumbering& GetNumbering() = 0;

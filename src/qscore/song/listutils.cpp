@@ -102,7 +102,7 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
                       const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete)
 {
     if (!object) {
-        return 0;
+        return kNotFound;
     }
     std::shared_ptr<IPersistable> forUndo;
     if (undoManager.IsEnabled()) {
@@ -116,14 +116,14 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
     }
     auto entry = list.FindObject(object.get(), object->GetKey());
     if (entry == list.end()) {
-        return 0;
+        return kNotFound;
     }
     notifier.Notify(ActionType::Deleted, object.get());
     list.erase(entry);
     if (forUndo) {
         RegisterRemoved(undoManager, forUndo);
     }
-    return 1;
+    return kDetached;
 }
 
 } // namespace qs::bl

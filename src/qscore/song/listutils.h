@@ -17,6 +17,10 @@ namespace qs::bl {
 // objects with their ids, notifications and undo records.
 class ListUtils {
 public:
+    // What Detach reports.
+    static constexpr int kNotFound = 0;
+    static constexpr int kDetached = 1;
+
     // Files the object after every entry with an equal key, announces it and
     // records the addition. Returns the id given, or 0 when it had one.
     static int Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
@@ -32,7 +36,7 @@ public:
     // Returns the id given, or 0.
     static int Add(ObjectList& list, const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);
     // Removes this very object, announcing the removal and recording it.
-    // Returns 1 when it was found, else 0.
+    // Returns kDetached when it was found, else kNotFound.
     static int Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                       const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);
     // The first entry with the object's tick, type and stave: among equal keys

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "qscore/base/jsontext.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/selectlist.h"
@@ -12,7 +13,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kSongListType = 9;
 constexpr int kSongClassNumber = 351;
 
 // Empty for a value that no type has, as the export has always written it.
@@ -54,7 +54,7 @@ std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoMa
 
 int Song::GetListType() const
 {
-    return kSongListType;
+    return kSongList;
 }
 
 int Song::GetClassNumber() const
@@ -113,7 +113,6 @@ SongNumbering& Song::GetNumbering()
 
 std::map<std::string, std::string> Song::WriteJson() const
 {
-    auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
     const SongNumbering& numbering = *m_numbering;
     return {
         {"crotchetDuration", fmt::format("{}", m_crotchetDuration)},
@@ -122,8 +121,8 @@ std::map<std::string, std::string> Song::WriteJson() const
         {"playFrom", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::PlayFrom))},
         {"playTo", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::PlayTo))},
         {"currentTick", fmt::format("{}", m_markers->GetCurrentTick())},
-        {"showLeftBarLine", flag(numbering.showLeftBarLine)},
-        {"showRightBarLine", flag(numbering.showRightBarLine)},
+        {"showLeftBarLine", FlagText(numbering.showLeftBarLine)},
+        {"showRightBarLine", FlagText(numbering.showRightBarLine)},
         {"staveFontSize", fmt::format("{}", numbering.staveFontSize)},
         {"graceFontSize", fmt::format("{}", numbering.graceFontSize)},
         {"startBarNumber", fmt::format("{}", numbering.startBarNumber)},

@@ -22,17 +22,6 @@ namespace qs {
 
 namespace {
 
-enum ListType : int {
-    kNoteList = 1,
-    kExtrasList = 2,
-    kKeySigList = 3,
-    kGlobalList = 4,
-    kTextList = 5,
-    kStaves = 6,
-    kTracks = 7,
-    kMarkers = 8,
-};
-
 // The song's lists share their objects with their callers, who pass them as const.
 std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>& object)
 {
@@ -109,15 +98,15 @@ void Song::AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDe
     case kTextList:
         AddToTextList(Mutable(object));
         break;
-    case kStaves:
+    case kStaveList:
         AddStave(Mutable(object));
         break;
-    case kTracks:
+    case kTrackList:
         if (auto track = std::dynamic_pointer_cast<Track>(Mutable(object))) {
             AddTrackWithId(m_tracks, track, *m_notifier, *m_undoManager);
         }
         break;
-    case kMarkers:
+    case kMarkerList:
         PlaceMarker(Mutable(object), true);
         break;
     default:
@@ -172,16 +161,16 @@ void Song::DetachFromList(const std::shared_ptr<const IPersistable>& object, Sho
     case kTextList:
         DetachFromTextList(Mutable(object));
         break;
-    case kStaves:
+    case kStaveList:
         DetachStave(Mutable(object));
         break;
-    case kTracks:
+    case kTrackList:
         if (auto track = std::dynamic_pointer_cast<Track>(Mutable(object))) {
             RemoveTrack(m_tracks, *this, *m_notifier, *m_undoManager, track);
             RebuildWholePage();
         }
         break;
-    case kMarkers:
+    case kMarkerList:
         PlaceMarker(Mutable(object), false);
         break;
     default:
@@ -247,12 +236,12 @@ bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
         const int id = object->GetId();
         return std::ranges::any_of(m_textList, [id](const auto& text) { return text && text->GetId() == id; });
     }
-    case kStaves:
+    case kStaveList:
         // By identity: another song's stave, or an undo copy, may share the name.
         return std::ranges::any_of(m_staves, [&](const auto& stave) { return stave.get() == object.get(); });
-    case kTracks:
+    case kTrackList:
         return std::ranges::any_of(m_tracks, [&](const auto& track) { return track.get() == object.get(); });
-    case kMarkers: {
+    case kMarkerList: {
         const auto* marker = dynamic_cast<const PlayMarker*>(object.get());
         return marker != nullptr && m_markers->IsPlaced(marker->GetMarkerKind());
     }

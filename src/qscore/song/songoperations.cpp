@@ -14,8 +14,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kOpenOperation = 1;
-constexpr int kForgetHistory = 2;
 // A redo list holding only an operation's two markers has nothing to redo.
 constexpr int kLeastRedoRecords = 3;
 

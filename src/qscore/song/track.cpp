@@ -6,6 +6,7 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -14,6 +15,7 @@
 #include "qscore/song/accidentalnames.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/locksong.h"
 #include "qscore/song/pagedisplay.h"
 #include "qscore/song/scoreobjectwalk.h"
 
@@ -21,14 +23,8 @@ namespace qs {
 
 namespace {
 
-constexpr int kTrackListType = 7;
 constexpr int kTrackClassNumber = 341;
 constexpr unsigned kTrackKey = 1;
-
-std::string TrueFalse(bool value)
-{
-    return value ? "true" : "false";
-}
 
 } // namespace
 
@@ -115,7 +111,7 @@ bool Track::IsSameObject(const IPersistable& other) const
 
 int Track::GetListType() const
 {
-    return kTrackListType;
+    return kTrackList;
 }
 
 ObjectType Track::GetObjectType() const
@@ -147,10 +143,7 @@ void Track::NotifyRefresh() const
 
 void Track::BuildUndoObject()
 {
-    if (m_song.expired()) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    if (!LockSong(m_song)) return;
     if (!m_undoManager->IsEnabled() || m_id == 0 || IsLastOpCount(m_undoManager->GetSequence())) {
         return;
     }
@@ -198,9 +191,9 @@ std::map<std::string, std::string> Track::WriteJson() const
         {"id", fmt::format("{}", static_cast<unsigned>(m_id))},
         {"lastOpCount", fmt::format("{}", static_cast<unsigned>(m_lastOpCount))},
         {"accidental", AccidentalName(m_accidental)},
-        {"isVisible", TrueFalse(m_isVisible)},
-        {"isPrintable", TrueFalse(m_isPrintable)},
-        {"isEditable", TrueFalse(m_isEditable)},
+        {"isVisible", TrueFalseText(m_isVisible)},
+        {"isPrintable", TrueFalseText(m_isPrintable)},
+        {"isEditable", TrueFalseText(m_isEditable)},
         {"useFlag", fmt::format("{}", m_useFlag)},
         {"channel", fmt::format("{}", m_channel)},
         {"patch", fmt::format("{}", m_patch)},
@@ -212,7 +205,7 @@ std::map<std::string, std::string> Track::WriteJson() const
         {"name", m_name},
         {"instrumentName", m_instrumentName},
         {"isExtendedMidi", fmt::format("{}", m_isExtendedMidi)},
-        {"saveFlag", TrueFalse(m_saveFlag)},
+        {"saveFlag", TrueFalseText(m_saveFlag)},
     };
 }
 
@@ -332,11 +325,8 @@ void Track::DeselectNote()
 
 void Track::SelectOrDeselectAttached(bool select)
 {
-    auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    auto song = LockSong(m_song);
+    if (!song) return;
     ISelectList& selection = song->GetSelectList();
     auto visit = [&](const std::shared_ptr<MusicObjectImpl>& score) {
         if (score->GetTrack().get() != this) {
