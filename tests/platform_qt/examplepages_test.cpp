@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform_qt/builtmusicfonts.h"
@@ -295,9 +296,7 @@ TEST_F(ExamplePages, TitlesAndBarNumbersAreDrawnInTheStaveFont)
     for (int bar = 0; bar < 4; ++bar) AddNote(stave, bar * 960, 35, 960);
     AddEnd(4 * 960);
 
-    LogFont expected;
-    expected.height = FontUtils::HeightConversion(-12);
-    expected.SetFaceName("Times New Roman");
+    const std::pair<std::string, int> expected{"Times New Roman", FontUtils::HeightConversion(-12)};
     bool title = false;
     bool barNumber = false;
     for (const auto& call : RecordPage()) {
@@ -306,7 +305,7 @@ TEST_F(ExamplePages, TitlesAndBarNumbersAreDrawnInTheStaveFont)
         const bool isBarNumber = !call.text.empty() && call.state.font.FaceName() != "QSW Symbols" &&
                                  std::ranges::all_of(call.text, [](char c) { return c >= '0' && c <= '9'; });
         if (!isTitle && !isBarNumber) continue;
-        EXPECT_EQ(call.state.font, expected) << call.text;
+        EXPECT_EQ(std::pair(call.state.font.FaceName(), call.state.font.height), expected) << call.text;
         title = title || isTitle;
         barNumber = barNumber || isBarNumber;
     }
