@@ -1,7 +1,7 @@
 // Painting a dense page: a song of 100,000 notes on 8 staves, beamed in
 // fours, laid out for the screen. Measures laying out and building one page,
 // painting the whole page into an A4 image at 150 dots per inch, and
-// rebuilding the page's display list after one note changed.
+// refreshing the page's display list after a user's edit moved one note.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -58,6 +58,7 @@ struct DensePage {
         context.GetPageSize()->SetPaperSize(kPaper);
         context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
         context.SetCurrentPage(1);
+        context.LoadFonts();
         MakeSong();
     }
 
@@ -152,8 +153,14 @@ void BM_RebuildAfterOneChange(benchmark::State& state)
     DensePage::MapPage(dc, {page.image.width(), page.image.height()});
     page.BuildPage(dc);
     qs::DisplayList& list = *page.context.GetDisplayList();
-    const int id = page.firstNote->GetId();
+    const auto song = page.context.GetSong();
+    qs::Note& note = *page.firstNote;
+    const int id = note.GetId();
     for (auto _ : state) {
+        // One undoable step moving the note a step up or back down, as an
+        // edit of its pitch would, then the refresh the page window makes.
+        song->StartNewOperation("Edit Note", 1);
+        note.SetPitch(note.GetPitch() == 30 ? 31 : 30);
         list.RefreshObject(id);
     }
     state.counters["parts"] = list.GetCount();

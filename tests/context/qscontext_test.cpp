@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
+#include "fakeconfig.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/font.h"
+#include "qscore/context/fontutils.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 
@@ -129,6 +135,42 @@ TEST(QSContext, StaveFontIsReplacedByACopyOfTheWholeRecord)
     // Handing the context its own font back must not lose it.
     context.SetStaveFont(*context.GetStaveFont());
     EXPECT_EQ(context.GetStaveFont()->GetHeight(), -14);
+}
+
+// Titles and bar numbers are drawn in the stave font: with no font settings
+// it must be the readable default text font, never the empty record a new
+// context holds (which draws at a tenth of that size).
+TEST(QSContext, LoadedFontsGiveTheStaveFontTheDefaultTextFont)
+{
+    const struct {
+        std::map<std::string, std::string> settings;
+        LogFont text;
+        int tabHeight;
+        int convertedTwelve;
+    } cases[] = {
+        {{}, [] { LogFont f; f.height = -12; f.SetFaceName("Times New Roman"); return f; }(), -8, 159},
+        {{{"Defaults.FontHeight", "-16"}, {"Defaults.FontName", "Arial"}, {"Defaults.GuitarTabFontHeight", "-10"},
+          {"Display.UseOldFonts", "true"}},
+         [] { LogFont f; f.height = -16; f.SetFaceName("Arial"); return f; }(), -10, -212},
+    };
+    for (const auto& c : cases) {
+        auto config = std::make_shared<test::FakeConfig>();
+        config->values = c.settings;
+        QSContext context;
+        context.KeepConfig(config, {});
+        context.LoadFonts();
+        const int converted = FontUtils::HeightConversion(12);
+        FontUtils::SelectHeightConversion(true);
+
+        EXPECT_EQ(dynamic_cast<const Font*>(context.GetStaveFont())->GetRecord(), c.text);
+        EXPECT_EQ(context.GetCurrentFont(), c.text);
+        EXPECT_EQ(context.GetDefaultFont(), c.text);
+        LogFont tab = c.text;
+        tab.height = c.tabHeight;
+        EXPECT_EQ(context.GetTabFont(), tab);
+        EXPECT_EQ(context.GetDisplayIni()->useOldFonts, c.settings.contains("Display.UseOldFonts"));
+        EXPECT_EQ(converted, c.convertedTwelve);
+    }
 }
 
 TEST(QSContext, NotePlayerDeviceFollowsTheAllOutputsFlag)

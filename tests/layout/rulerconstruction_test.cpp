@@ -158,6 +158,35 @@ TEST_F(RulerConstruction, LinesRepeatTheClefAndKeyButNotTheTimeSignature)
     EXPECT_EQ(types, (std::vector<T>{T::Bar, T::Clef, T::KeySig, T::TimeSig, T::Division}));
 }
 
+// A key signature that changes with a clef inside a line starts past the
+// whole clef as drawn at its scale (three staff spaces at full size), never
+// over it; a clef change alone keeps its one sign position.
+TEST_F(RulerConstruction, AKeyChangingWithAClefInsideTheLineStartsPastTheClef)
+{
+    const auto clefAt = [&](Tick tick, int scale) {
+        song->AddToList(std::make_shared<Clef>(&test.context, song, &test.notifier, Undo(), stave, tick,
+                                               ClefType::Bass, scale));
+    };
+    const auto keyAt = [&](Tick tick, KeySigType key) {
+        song->AddToList(std::make_shared<KeySig>(&test.context, song, &test.notifier, Undo(), stave, tick,
+                                                 KeySigDetails{key, 0}, 0));
+    };
+    clefAt(960, 80);
+    keyAt(960, KeySigType::DMajor);
+    clefAt(1920, 200);
+    keyAt(1920, KeySigType::AMajor);
+    clefAt(2880, 100);
+    EndAt(3840, false);
+    Line(0, 100000);
+
+    const auto x = [&](Tick tick, T type) { return ruler->GetXPos(tick, type).value(); };
+    // Half a space before the key; 80 per cent is 2.4 spaces, taken as 3.
+    EXPECT_EQ(x(960, T::KeySig) - x(960, T::Clef), 3 * 40 + 20);
+    EXPECT_EQ(x(1920, T::KeySig) - x(1920, T::Clef), 6 * 40 + 20);
+    // One sign position and the space after the signs.
+    EXPECT_EQ(x(2880, T::Division) - x(2880, T::Clef), 40 + 60);
+}
+
 TEST_F(RulerConstruction, TripletDivisionsFallBetweenPlainOnes)
 {
     test.context.SetUseTriplets(true);

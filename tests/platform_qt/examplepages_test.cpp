@@ -1,22 +1,27 @@
 // Page 1 of a few songs made in code, laid out and painted the way the page
 // window does it, kept as PNG and PDF files under the build folder for a
-// person to look at. The checks only make sure each page holds music.
+// person to look at, and drawn into a recording Dc whose calls are compared
+// with the recordings under recordings/. Text is measured by the recording
+// Dc's fixed-pitch measure there, so the recordings hold on any machine.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
+#include "qscore/context/fontutils.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
 #include "qscore/layout/ipagesize.h"
@@ -31,6 +36,9 @@
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
+#include "testsupport/dccalltext.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/recordingfile.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {
@@ -48,6 +56,7 @@ class ExamplePages : public ::testing::Test {
 protected:
     ExamplePages()
     {
+        env.context.LoadFonts();
         env.context.SetCrotchetDuration(240);
         env.context.InitNewSong();
         env.context.SetLineGap(kGap);
@@ -124,8 +133,9 @@ protected:
         song->AddToList(std::make_shared<EndOfSong>(&env.context, song, &env.notifier, undo(), tick));
     }
 
-    // Lays page 1 out for the device and paints it on the image and into a
-    // one-page PDF; returns how many parts the page has.
+    // Lays page 1 out for the device and paints it on the image, into a
+    // one-page PDF and into a recording compared with the kept one; returns
+    // how many parts the page has.
     int Show(const std::string& name)
     {
         QImage image(kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy * kDpi / kUnitsPerInch, QImage::Format_RGB32);
@@ -151,7 +161,21 @@ protected:
             BuildAndPaint(dc, OutputDeviceType::Printer);
         }
         EXPECT_GT(std::filesystem::file_size(ShownDir() / (name + ".pdf")), 1000U);
+
+        EXPECT_TRUE(test::RecordingFile("platform_qt", name).Check(test::DcCallLines(RecordPage())));
         return parts;
+    }
+
+    // The calls that paint page 1, laid out with the recording Dc's measure.
+    std::vector<test::DcCall> RecordPage()
+    {
+        const geom::Size<int> pixels{kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy * kDpi / kUnitsPerInch};
+        test::RecordingDc recording(platform::Technology::RasterDisplay, {kDpi, kDpi}, pixels);
+        MapPage(recording, pixels);
+        Build(recording, OutputDeviceType::Screen);
+        recording.ClearCalls();
+        env.context.GetDisplayList()->ShowObjects(recording);
+        return recording.Calls();
     }
 
     static void MapPage(platform::Dc& dc, geom::Size<int> pixels)
@@ -163,6 +187,14 @@ protected:
 
     int BuildAndPaint(platform::Dc& dc, OutputDeviceType device)
     {
+        Build(dc, device);
+        DisplayList& list = *env.context.GetDisplayList();
+        list.ShowObjects(dc);
+        return list.GetCount();
+    }
+
+    void Build(platform::Dc& dc, OutputDeviceType device)
+    {
         const auto titleMeasure = [&dc](const IFont* font, const std::string& text) {
             return PageBuilder::TextExtents(dc, font, text, kGap);
         };
@@ -170,9 +202,6 @@ protected:
             return PageBuilder::TextExtents(dc, env.context.GetStaveFont(), text, kGap);
         };
         PageBuilder::DoPage(env.context, env.notifier, device, titleMeasure, staveMeasure);
-        DisplayList& list = *env.context.GetDisplayList();
-        list.ShowObjects(dc);
-        return list.GetCount();
     }
 
     test::TestContext env;
@@ -256,6 +285,32 @@ TEST_F(ExamplePages, BeamsAndSlursOnTwoBracedStaves)
     }
     AddEnd(6 * 960);
     EXPECT_GT(Show("page-beams-slurs"), 6 * 10);
+}
+
+// Titles and bar numbers are drawn in the stave font start-up gives: the
+// default text font at its converted height, about two staff spaces here.
+TEST_F(ExamplePages, TitlesAndBarNumbersAreDrawnInTheStaveFont)
+{
+    auto stave = AddStave("Melody", ClefType::Treble);
+    AddTime(0, 4, 4);
+    for (int bar = 0; bar < 4; ++bar) AddNote(stave, bar * 960, 35, 960);
+    AddEnd(4 * 960);
+
+    const std::pair<std::string, int> expected{"Times New Roman", FontUtils::HeightConversion(-12)};
+    bool title = false;
+    bool barNumber = false;
+    for (const auto& call : RecordPage()) {
+        if (call.name != "ExtTextOut" && call.name != "TextOut") continue;
+        const bool isTitle = call.text == "Melody";
+        const bool isBarNumber = !call.text.empty() && call.state.font.FaceName() != "QSW Symbols" &&
+                                 std::ranges::all_of(call.text, [](char c) { return c >= '0' && c <= '9'; });
+        if (!isTitle && !isBarNumber) continue;
+        EXPECT_EQ(std::pair(call.state.font.FaceName(), call.state.font.height), expected) << call.text;
+        title = title || isTitle;
+        barNumber = barNumber || isBarNumber;
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(barNumber);
 }
 
 } // namespace

@@ -37,6 +37,11 @@ public:
     void CreateServices();
     // Reads the eight colours from the configuration store.
     void LoadColours();
+    // Reads the fonts from the configuration store: the height conversion
+    // ("Display.UseOldFonts"), the default text font ("Defaults.FontHeight",
+    // "Defaults.FontName"), which becomes the current and the stave font, and
+    // the guitar-tab font, the default text font at "Defaults.GuitarTabFontHeight".
+    void LoadFonts();
     // Stores each player status the notifier announces, on whatever thread announces it.
     void ConnectPlayerStatus();
 

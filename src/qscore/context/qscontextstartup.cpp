@@ -5,7 +5,10 @@
 #include "qscore/context/coloursettings.h"
 #include "qscore/context/configfile.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/font.h"
+#include "qscore/context/fontutils.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
@@ -50,6 +53,26 @@ void QSContext::SaveFilters()
 void QSContext::LoadColours()
 {
     UseColours(ColourSettings::Load(*GetConfig()));
+}
+
+void QSContext::LoadFonts()
+{
+    const IConfig& config = *GetConfig();
+    m_displayIni->useOldFonts = config.GetBool("Display.UseOldFonts", false);
+    FontUtils::SelectHeightConversion(!m_displayIni->useOldFonts);
+
+    LogFont text;
+    text.height = config.GetInt("Defaults.FontHeight", -12);
+    text.SetFaceName(config.GetString("Defaults.FontName", "Times New Roman"));
+    m_defaultFont = text;
+    SetCurrentFont(text);
+    // Titles and bar numbers start in the default text font; a stored song
+    // brings its own stave font when it is read.
+    SetStaveFont(Font(text));
+
+    LogFont tab = text;
+    tab.height = config.GetInt("Defaults.GuitarTabFontHeight", -8);
+    SetTabFont(tab);
 }
 
 void QSContext::UseColours(const ColourSettings& colours)

@@ -21,7 +21,7 @@ namespace qs {
 namespace {
 
 constexpr Tick kLastTick = std::numeric_limits<Tick>::max();
-constexpr int kOpeningClefSpace = 3;
+constexpr int kOpeningClefSpace = bl::KeySigUtils::kClefSpaces;
 
 // Ticks only ever move on; a huge bar near the end of the tick range stops
 // there instead of wrapping round.
@@ -279,7 +279,7 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
     if (due.clef) {
         m_x += m_gap / 2;
         Add(RuleMarkType::Clef, tick);
-        m_x += m_gap * m_nextClef.space;
+        m_x += m_gap * ClefRoom(tick, due);
         const auto next = bl::KeySigUtils::GetSizeOfNextClefForTick(m_keySigList, Later(tick, 1), m_shown);
         m_clefFound = next.has_value();
         if (next) m_nextClef = *next;
@@ -303,6 +303,14 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
     if ((due.clef || due.keySig) && !due.timeSig) {
         m_x += 3 * m_gap / 2;
     }
+}
+
+// A clef change takes one sign position, but a key signature at the same
+// tick must start past the whole clef as drawn, never over it.
+int RulerLineBuilder::ClefRoom(Tick tick, const Due& due) const
+{
+    if (!due.keySig) return m_nextClef.space;
+    return std::max(m_nextClef.space, bl::KeySigUtils::GetWidthOfClefsAtTick(m_keySigList, tick, m_shown));
 }
 
 void RulerLineBuilder::PlaceDivision(Tick tick)

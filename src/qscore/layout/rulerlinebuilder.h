@@ -50,6 +50,7 @@ private:
     void TestFit(Tick tick, const Due& due);
     void ApplyRegion();
     void PlaceSigns(Tick tick, const Due& due);
+    [[nodiscard]] int ClefRoom(Tick tick, const Due& due) const;
     void PlaceDivision(Tick tick);
     void PlacePad(Tick tick, bool onDivision);
     void Finish();

@@ -138,4 +138,16 @@ std::optional<TickAndSpace> KeySigUtils::GetSizeOfNextClefForTick(const ObjectLi
     return TickAndSpace{clef->GetTick(), 1};
 }
 
+int KeySigUtils::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate)
+{
+    int widest = 0;
+    for (const auto& clef : Filter<Clef>(keySigList, ObjectType::Clef, predicate)) {
+        if (clef->GetTick() != tick) continue;
+        // Drawn at the size the clef's drawing clamps to, rounded up to whole spaces.
+        const int scale = std::clamp(clef->GetScalePercent(), Clef::kMinScalePercent, Clef::kMaxScalePercent);
+        widest = std::max(widest, (kClefSpaces * scale + 99) / 100);
+    }
+    return widest;
+}
+
 } // namespace qs::bl

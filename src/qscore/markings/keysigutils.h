@@ -53,6 +53,13 @@ public:
     [[nodiscard]] static std::optional<TickAndSpace> GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
                                                                               const Predicate& predicate);
 
+    // The staff spaces a clef drawn at full size is wide.
+    static constexpr int kClefSpaces = 3;
+    // The staff spaces the widest clef at the tick on the staves the predicate
+    // accepts is wide as drawn at its own scale; 0 when there is none.
+    [[nodiscard]] static int GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick,
+                                                   const Predicate& predicate);
+
     // The room of the key signatures at the tick of the one the finder gives:
     // the widest of them, counting the naturals that cancel the previous key
     // when cancel is set.
