@@ -115,7 +115,8 @@ TEST_F(ClefTest, DoubleClickRunsTheDialogAndRebuildsThePageWhenConfirmed)
 
 TEST_F(ClefTest, ExtentsAreFourLineGapsEachWay)
 {
-    EXPECT_EQ(FirstClef()->GetExtents(), (geom::Rect<int>{0, -4 * kLineGap, 4 * kLineGap, 4 * kLineGap}));
+    static_assert(kLineGap == 40);
+    EXPECT_EQ(FirstClef()->GetExtents(), (geom::Rect<int>{0, -160, 160, 160}));
 }
 
 } // namespace
