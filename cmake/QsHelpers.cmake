@@ -9,9 +9,13 @@ function(qs_collect_sources out)
 endfunction()
 
 # One GoogleTest executable per test folder: tests/<area> becomes test_<area>.
+# PATTERN picks only some of the folder's files (all .cpp files by default).
 function(qs_add_test_area area)
-  cmake_parse_arguments(QS "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  cmake_parse_arguments(QS "" "PATTERN" "LIBS" ${ARGN})
+  if(NOT QS_PATTERN)
+    set(QS_PATTERN "*.cpp")
+  endif()
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/${QS_PATTERN})
   if(NOT found)
     return()
   endif()

@@ -68,7 +68,7 @@ std::vector<Notifier::TextMatch> Notifier::MatchingTextSubscriptions(const std::
     const std::scoped_lock lock(m_mutex);
     for (const auto& [subscriptionKey, subscription] : m_textSubscriptions) {
         if (subscription->pattern.Matches(key)) {
-            matches.push_back({&subscriptionKey, subscription});
+            matches.push_back({subscriptionKey, subscription});
         }
     }
     return matches;
@@ -201,7 +201,7 @@ void Notifier::Notify(const std::string& key, const std::string& value) const
 {
     for (const auto& match : MatchingTextSubscriptions(key)) {
         match.subscription->signal(value);
-        Remember(m_lastTexts, *match.key, value);
+        Remember(m_lastTexts, match.key, value);
     }
 }
 

@@ -70,7 +70,7 @@ private:
         TextSignal signal;
     };
     struct TextMatch {
-        const std::string* key; // a table key; entries are never removed
+        std::string key; // a copy: the table may change once the lock is let go
         std::shared_ptr<TextSubscription> subscription;
     };
 

@@ -36,7 +36,8 @@ int BeamYAt(const Chord& beam, int x)
 std::vector<geom::Point<int>> CurveOutline(const Chord& chord, int height, int thickness, int steps, double spread)
 {
     // Too few steps would divide by zero; a setting of 0 gets the coarsest curve.
-    steps = std::max(steps, 1);
+    // Too many would allocate without bound and overflow the step count.
+    steps = std::clamp(steps, 1, kMaxCurveSteps);
     const int t = thickness / 2;
     const int outer = height >= 1 ? height + t : height - t;
     const int inner = height >= 1 ? height - t : height + t;

@@ -12,9 +12,13 @@
 // as "factors" are tenths of a millimetre, turned into logical units here.
 namespace qs::win {
 
+// Past this many steps a curve looks no smoother; a larger accuracy setting
+// would only cost memory for every curve drawn.
+inline constexpr int kMaxCurveSteps = 4096;
+
 // A crescent over the chord: positive heights bend towards larger y. Steps
-// below one are taken as one; the spread (part of the unit circle used) must
-// not exceed 2.
+// are kept from 1 to kMaxCurveSteps; the spread (part of the unit circle
+// used) must not exceed 2.
 void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, int steps,
                double spread);
 // The same, keeping only the outline points inside the clip rectangle.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "qscleancore/notifier.h"
+#include "testsupport/watchednotifier.h"
 
 TEST(ConfigSubscription, ContextKeysAreWrittenBackAsSettings)
 {
@@ -46,14 +47,20 @@ TEST(ConfigSubscription, ValuesPublishedBeforeTheStoreAreApplied)
 
 TEST(ConfigSubscription, DestroyedStoreNoLongerListens)
 {
-    qs::Notifier notifier;
+    qs::test::WatchedNotifier notifier;
     {
         qs::Config config(&notifier);
+        EXPECT_EQ(notifier.Connected(), 4u);
     }
-    // Would write into a destroyed store if the connection were left behind.
+    EXPECT_EQ(notifier.Connected(), 0u);
     notifier.Notify(std::string("Context.Snap"), std::string("true"));
+}
 
+TEST(ConfigSubscription, StoreOutlivingItsNotifierKeepsWorking)
+{
     auto notifierFirst = std::make_unique<qs::Notifier>();
     qs::Config outlives(notifierFirst.get());
     notifierFirst.reset();
+    outlives.SetBool("Modes.Snap", true);
+    EXPECT_EQ(outlives.GetTriBool("Modes.Snap", std::nullopt), true);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "qscore/context/config.h"
@@ -51,6 +53,24 @@ TEST(QSContextConfigFile, AnUnreadableFileIsNeverOverwritten)
         EXPECT_FALSE(log.Records().empty());
     }
     EXPECT_EQ(test::ReadFileBytes(path), damaged);
+}
+
+TEST(QSContextConfigFile, AFailedSaveAtExitIsLoggedAsAnError)
+{
+    test::TempFolder folder;
+    const auto path = folder / "no such folder" / "Quillstave.config";
+    test::LogCapture log;
+    {
+        QSContext context;
+        context.KeepConfig(std::make_shared<Config>(nullptr), path);
+        context.SetupControlFlags();
+    }
+    const auto records = log.Records();
+    const auto failure = std::ranges::find_if(records, [&](const test::CapturedRecord& record) {
+        return record.severity == logger::error && record.message.starts_with("cannot write " + path.string());
+    });
+    EXPECT_NE(failure, records.end());
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

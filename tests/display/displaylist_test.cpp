@@ -3,6 +3,7 @@
 #include "common/signaltype.h"
 #include "displaylisttest.h"
 #include "testsupport/recordingdc.h"
+#include "testsupport/watchednotifier.h"
 
 namespace qs::test {
 namespace {
@@ -114,12 +115,18 @@ TEST_F(DisplayListTest, SongAndDivisionChangesMarkThePage)
     EXPECT_TRUE(list().GetRebuild());
 }
 
-TEST(DisplayListLifetime, ANotifierOutlivingTheListDoesNotCallIntoIt)
+TEST(DisplayListLifetime, ANotifierOutlivingTheListNoLongerReachesIt)
 {
-    Notifier notifier;
-    { DisplayList list(nullptr, &notifier); }
+    WatchedNotifier notifier;
+    {
+        DisplayList list(nullptr, &notifier);
+        list.SetRebuild(false);
+        notifier.Notify(SignalType::Repaint);
+        EXPECT_TRUE(list.GetRebuild());
+        EXPECT_EQ(notifier.Connected(), 4u);
+    }
+    EXPECT_EQ(notifier.Connected(), 0u);
     notifier.Notify(SignalType::Repaint);
-    SUCCEED();
 }
 
 // Extents show on every device only for decorations' bit; the page window's

@@ -10,6 +10,7 @@
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
+#include "qscore/layout/rulerlinebuilder.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
@@ -101,6 +102,24 @@ TEST_F(RulerConstruction, SpacesBeatsBarLinesAndOpeningSigns)
     EXPECT_EQ(ruler->GetRuleMarks(), expected);
     EXPECT_EQ(ruler->GetStartTick(), 0);
     EXPECT_EQ(ruler->GetEndTick(), 1920);
+}
+
+TEST_F(RulerConstruction, ABuilderKeepsItsSongWhenTheContextLetsGoOfIt)
+{
+    EndAt(1920, false);
+    EXPECT_EQ(Line(0, 100000), 1920);
+    const auto whileHeld = ruler->GetRuleMarks();
+
+    const std::weak_ptr<ISong> watch = song;
+    auto again = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 1480, stave, stave);
+    {
+        RulerLineBuilder builder(test.context, kScreen, *again, stave);
+        test.context.SetSong(nullptr);
+        song.reset();
+        EXPECT_EQ(builder.Build(0, 100, 100000), 1920);
+    }
+    EXPECT_EQ(again->GetRuleMarks(), whileHeld);
+    EXPECT_TRUE(watch.expired()) << "the builder was the song's last holder";
 }
 
 TEST_F(RulerConstruction, ALineEndsAtTheLastBarThatFitsAndIsStretched)

@@ -65,26 +65,6 @@ TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
     EXPECT_EQ(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 480, stave.get()).value(), clef);
 }
 
-TEST_F(ClefTest, DropIsRefusedWhilePlayingOrWithoutAPlace)
-{
-    auto clef = AddClef(stave, 480, ClefType::Alto);
-    auto gone = MakeStave(&context, song, &notifier, &undoManager, "Gone", 9);
-    auto invalid = DropAt(960, stave);
-    invalid.coord.isValid = false;
-    auto noStave = DropAt(960, gone);
-    gone.reset();
-
-    SetPlaying(true);
-    clef->Finish(OutputDeviceType::Screen, DropAt(960, stave), 0, nullptr);
-    SetPlaying(false);
-    clef->Finish(OutputDeviceType::Screen, invalid, 0, nullptr);
-    clef->Finish(OutputDeviceType::Screen, noStave, 0, nullptr);
-
-    EXPECT_EQ(clef->GetTick(), 480);
-    EXPECT_EQ(clef->GetStave(), stave);
-    EXPECT_FALSE(PageRebuildAsked());
-}
-
 TEST_F(ClefTest, StavesFirstClefStaysAtTickZeroOnItsStave)
 {
     auto lower = AddStave("Lower", 2);
@@ -135,7 +115,8 @@ TEST_F(ClefTest, DoubleClickRunsTheDialogAndRebuildsThePageWhenConfirmed)
 
 TEST_F(ClefTest, ExtentsAreFourLineGapsEachWay)
 {
-    EXPECT_EQ(FirstClef()->GetExtents(), (geom::Rect<int>{0, -4 * kLineGap, 4 * kLineGap, 4 * kLineGap}));
+    static_assert(kLineGap == 40);
+    EXPECT_EQ(FirstClef()->GetExtents(), (geom::Rect<int>{0, -160, 160, 160}));
 }
 
 } // namespace

@@ -121,15 +121,10 @@ TEST_F(KeySigTest, EditSelectedTextsTransposeOnlyWhenRelative)
     EXPECT_EQ(keySig->GetKeySigType(), KeySigType::EFlatMajor);
 }
 
-TEST_F(KeySigTest, MoveTakesTickAndStaveButNotWhilePlaying)
+TEST_F(KeySigTest, MoveFilesItAgainUnderItsNewPlace)
 {
     auto lower = AddStave("Lower", 2);
     auto keySig = AddKeySig(stave, 480, KeySigType::GMajor);
-
-    SetPlaying(true);
-    keySig->Finish(OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
-    EXPECT_EQ(keySig->GetTick(), 480);
-    SetPlaying(false);
 
     keySig->Start({}, DisplayObjectType::KeySig);
     keySig->Finish(OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);

@@ -96,7 +96,7 @@ TEST_F(LyricImplTest, JsonNamesTheAlignmentAndFont) {
 TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords) {
     auto font = Font("Caf\xE9");
     std::array<std::uint16_t, SharedFont::kWordCount> words{};
-    EXPECT_EQ(SharedFont(font).WriteWords(words.data()), words.data() + words.size());
+    EXPECT_EQ(SharedFont(font).WriteWords(words), SharedFont::kWordCount);
     EXPECT_EQ(words[0], 0xFFF0);
     EXPECT_EQ(words[13 + 3], 0xFFE9);
 
@@ -115,8 +115,23 @@ TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords) {
     EXPECT_FALSE(SharedFont::ReadWords(shortWords).has_value());
     EXPECT_EQ(shortWords.size(), 10u);
 
-    std::uint16_t untouched = 7;
-    EXPECT_EQ(SharedFont{}.WriteWords(&untouched), &untouched);
+    std::array<std::uint16_t, SharedFont::kWordCount> untouched{};
+    untouched.fill(7);
+    EXPECT_EQ(SharedFont{}.WriteWords(untouched), 0u);
+    EXPECT_EQ(untouched.front(), 7);
+    EXPECT_EQ(untouched.back(), 7);
+}
+
+// The writer is handed room for a whole record or nothing compiles.
+template <typename Buffer>
+concept TakesFontWords = requires(const SharedFont& font, Buffer buffer) { font.WriteWords(buffer); };
+
+TEST_F(LyricImplTest, FontWordsAreWrittenOnlyIntoRoomForTheWholeRecord) {
+    EXPECT_TRUE((TakesFontWords<std::array<std::uint16_t, SharedFont::kWordCount>&>));
+    EXPECT_TRUE((TakesFontWords<std::span<std::uint16_t, SharedFont::kWordCount>>));
+    EXPECT_FALSE((TakesFontWords<std::uint16_t*>));
+    EXPECT_FALSE((TakesFontWords<std::array<std::uint16_t, 10>&>));
+    EXPECT_FALSE((TakesFontWords<std::span<std::uint16_t>>));
 }
 
 } // namespace

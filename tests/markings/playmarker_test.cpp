@@ -43,8 +43,8 @@ TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
     EXPECT_EQ(recordFrom->WriteJson().at("charCode"), "RECFROM");
     EXPECT_EQ(Markers().GetMarker(PlayMarkerKind::PlayTo)->WriteJson().at("charCode"), "PLAYTO");
 
-    const int gap = wired.context.GetLineGap();
-    EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-3 * gap, -3 * gap, 3 * gap, 3 * gap}));
+    wired.context.SetLineGap(45);
+    EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-135, -135, 135, 135}));
 }
 
 TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)

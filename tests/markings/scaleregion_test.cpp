@@ -76,10 +76,11 @@ TEST_F(ScaleRegionTest, EditsAreUndoneAsOneStep)
 
 TEST_F(ScaleRegionTest, TheMarkReachesFromHalfAGapLeftToThreeAndAHalfRight)
 {
+    // An odd gap shows the half gap rounded towards the mark.
     TestContext wired;
-    const int gap = wired.context.GetLineGap();
+    wired.context.SetLineGap(45);
     EXPECT_EQ(Make(ScaleRegionAppliesTo::EndOfBar, &wired.context)->GetExtents(),
-              (geom::Rect<int>{gap / -2, -gap, gap / -2 + 4 * gap, gap}));
+              (geom::Rect<int>{-22, -45, 158, 45}));
 }
 
 } // namespace

@@ -228,6 +228,15 @@ TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog) {
     EXPECT_EQ(BaseNoteImpl::ChannelText(255, true), "[Use Channel from Layer]");
 }
 
+TEST_F(NoteTest, SetChannelKeepsAChannelPastTheLastAtTheLast) {
+    auto note = AddNote(0);
+    for (const auto& [given, stored] : {std::pair<std::uint8_t, std::uint8_t>{9, 9}, {15, 15}, {16, 15}, {254, 15},
+                                        {255, BaseNoteImpl::kTrackChannel}, {0, 0}}) {
+        note->SetChannel(given);
+        EXPECT_EQ(note->GetChannel(), stored) << int{given};
+    }
+}
+
 TEST_F(NoteTest, PitchFromOctaveAndLetterTexts) {
     auto note = AddNote(0);
     note->SetPitch("4", "C", SharpOrFlat::Sharp);

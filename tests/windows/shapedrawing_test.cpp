@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "qswindows/shapedrawing.h"
 #include "testsupport/recordingdc.h"
 
@@ -42,6 +44,16 @@ TEST(DrawCurve, APositiveHeightBendsDownAndNoStepsStillDrawsAShape)
     dc.ClearCalls();
     DrawCurve(dc, kBlue, {0, 0, 100, 0}, 50, 10, 0, 1.8);
     EXPECT_EQ(dc.CallsNamed("Polygon")[0].points.size(), 4u);
+}
+
+TEST(CurveOutline, AHugeAccuracyIsHeldAtTheMostSteps)
+{
+    const Chord chord{0, 0, 100, 0};
+    const auto most = static_cast<std::size_t>(2 * (kMaxCurveSteps + 1));
+    ASSERT_EQ(CurveOutline(chord, 50, 10, 1 << 20, 1.8).size(), most);
+    const auto outline = CurveOutline(chord, 50, 10, std::numeric_limits<int>::max(), 1.8);
+    ASSERT_EQ(outline.size(), most);
+    EXPECT_EQ(outline[kMaxCurveSteps], P(100, 0));
 }
 
 TEST(DrawCurveWithGap, LeavesAnOpeningAndAClipHoldingNoPointDrawsNothing)

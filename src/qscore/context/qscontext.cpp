@@ -88,13 +88,16 @@ IPageSize* QSContext::GetPageSize() const
 
 std::shared_ptr<const ControlFlags> QSContext::GetControlFlags() const
 {
-    return m_controlFlags.load();
+    const std::scoped_lock lock(m_controlFlagsMutex);
+    return m_controlFlags;
 }
 
 void QSContext::SetControlFlags(std::shared_ptr<const ControlFlags> flags)
 {
     if (!flags) throw std::invalid_argument("control flags must not be null");
-    m_controlFlags.store(std::move(flags));
+    // The replaced record goes with the argument, after the lock is let go.
+    const std::scoped_lock lock(m_controlFlagsMutex);
+    m_controlFlags.swap(flags);
 }
 
 std::shared_ptr<IConfig> QSContext::GetConfig() const

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include <boost/signals2/connection.hpp>
 
@@ -298,8 +299,11 @@ private:
     bool m_repeatStaveTitlesEachPage{false};
     std::optional<int> m_shortTitleLength;
     // Replaced whole, never changed in place: readers on the player's and the
-    // MIDI input's threads keep the record they took.
-    std::atomic<std::shared_ptr<const ControlFlags>> m_controlFlags;
+    // MIDI input's threads keep the record they took. A mutex, not
+    // std::atomic<std::shared_ptr>: g++ 12's load lets its lock go without
+    // release ordering, so a reader's copy is not ordered before the next store.
+    mutable std::mutex m_controlFlagsMutex;
+    std::shared_ptr<const ControlFlags> m_controlFlags;
     std::unique_ptr<DisplayIni> m_displayIni;
     std::unique_ptr<StringResources> m_stringResources;
     std::unique_ptr<data::AddStaveArgs> m_addStaveArgs;

@@ -30,26 +30,24 @@ Tick Later(Tick tick, Tick step)
     return static_cast<Tick>(std::min<std::int64_t>(kLastTick, static_cast<std::int64_t>(tick) + step));
 }
 
-const ObjectList& GlobalListOf(const IQSContext& context)
+const ObjectList kNoList;
+
+const ObjectList& GlobalListOf(const std::shared_ptr<const ISong>& song)
 {
-    static const ObjectList kNone;
-    const auto song = context.GetSong();
-    return song ? song->GetGlobalList() : kNone;
+    return song ? song->GetGlobalList() : kNoList;
 }
 
-const ObjectList& KeySigListOf(const IQSContext& context)
+const ObjectList& KeySigListOf(const std::shared_ptr<const ISong>& song)
 {
-    static const ObjectList kNone;
-    const auto song = context.GetSong();
-    return song ? song->GetKeySigList() : kNone;
+    return song ? song->GetKeySigList() : kNoList;
 }
 
 } // namespace
 
 RulerLineBuilder::RulerLineBuilder(const IQSContext& context, OutputDeviceType device, Ruler& ruler,
                                    const std::shared_ptr<Stave>& singleShownStave)
-    : m_context(context), m_device(device), m_ruler(ruler), m_single(singleShownStave),
-      m_globalList(GlobalListOf(context)), m_keySigList(KeySigListOf(context)), m_gap(context.GetLineGap()),
+    : m_context(context), m_device(device), m_ruler(ruler), m_single(singleShownStave), m_song(context.GetSong()),
+      m_globalList(GlobalListOf(m_song)), m_keySigList(KeySigListOf(m_song)), m_gap(context.GetLineGap()),
       m_headWidth(context.GetHeadWidth()), m_widthFactor(context.GetWidthFactor()),
       m_crotchet(std::max<Tick>(context.GetCrotchetDuration(), 1)), m_ticksPerDivision(context.GetTicksPerDivision()),
       m_divisionFactor(context.GetDivisionFactor()), m_useTriplets(context.GetUseTriplets())

@@ -16,6 +16,7 @@
 namespace qs {
 
 class IQSContext;
+class ISong;
 class Ruler;
 class Stave;
 
@@ -65,6 +66,8 @@ private:
     OutputDeviceType m_device;
     Ruler& m_ruler;
     std::shared_ptr<Stave> m_single;
+    // Held for the build: the lists below live in it.
+    std::shared_ptr<const ISong> m_song;
     const ObjectList& m_globalList;
     const ObjectList& m_keySigList;
     bl::KeySigUtils::Predicate m_shown;

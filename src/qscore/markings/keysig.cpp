@@ -207,10 +207,11 @@ void KeySig::Start(const geom::Point<int>&, DisplayObjectType)
     StartOperation("Move Key Signature");
 }
 
-// Playback reads the key signatures for every note's pitch, so they stay put while it plays.
+// Unlike the other signs, a key signature moves while the player plays: the
+// player works from the messages it built before the run and reads no key.
 void KeySig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
+    if (!cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     BuildUndoObject();

@@ -41,17 +41,21 @@ bool SharedFont::IsEquivalent(const SharedFont& other) const {
     return left == right;
 }
 
-std::uint16_t* SharedFont::WriteWords(std::uint16_t* cursor) const {
-    if (!m_data) return cursor;
+// Five numbers, eight style bytes and the face name fill the record exactly.
+static_assert(5 + 8 + LogFont::kFaceSize == SharedFont::kWordCount);
+
+std::size_t SharedFont::WriteWords(std::span<std::uint16_t, kWordCount> words) const {
+    if (!m_data) return 0;
     const auto& f = *m_data;
-    for (const std::int32_t value : {f.height, f.width, f.escapement, f.orientation, f.weight}) *cursor++ = Low16(value);
+    auto word = words.begin();
+    for (const std::int32_t value : {f.height, f.width, f.escapement, f.orientation, f.weight}) *word++ = Low16(value);
     for (const std::uint8_t value : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision,
                                      f.quality, f.pitchAndFamily}) {
-        *cursor++ = value;
+        *word++ = value;
     }
     // Face-name bytes are signed characters in the format.
-    for (const char c : f.faceName) *cursor++ = static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(c)));
-    return cursor;
+    for (const char c : f.faceName) *word++ = static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(c)));
+    return kWordCount;
 }
 
 std::expected<SharedFont, Error> SharedFont::ReadWords(std::span<const std::uint16_t>& words) {

@@ -32,8 +32,9 @@ public:
     [[nodiscard]] bool IsEquivalent(const SharedFont& other) const;
 
     // The 45 words of the song format: five numbers, eight bytes and the 32
-    // bytes of the face name, each in a 16-bit word. Nothing without a record.
-    std::uint16_t* WriteWords(std::uint16_t* cursor) const;
+    // bytes of the face name, each in a 16-bit word. Answers how many words
+    // were written: all of them, or none without a record.
+    std::size_t WriteWords(std::span<std::uint16_t, kWordCount> words) const;
     // Reads 45 words and advances past them; a buffer too short is an error.
     [[nodiscard]] static std::expected<SharedFont, Error> ReadWords(std::span<const std::uint16_t>& words);
 

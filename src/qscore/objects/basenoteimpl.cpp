@@ -55,8 +55,9 @@ void BaseNoteImpl::SetBeatAndFixTiesAndBeams(Tick tick) {
     SetTick(tick);
 }
 
+// A channel past the last is kept at the last, as the dialog's texts are.
 void BaseNoteImpl::SetChannel(std::uint8_t channel) {
-    EditField(channel, m_channel);
+    EditField(channel == kTrackChannel ? channel : ClampChannel(channel), m_channel);
 }
 
 void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& letterText, SharpOrFlat accidental) {
