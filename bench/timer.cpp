@@ -1,7 +1,8 @@
 // How closely the play timer keeps its deadlines: each iteration runs the
-// timer for 500 ticks and reports how late the ticks came (mean, median, 99th
-// percentile and worst, in microseconds) and how far the last tick drifted
-// from start + 500 periods.
+// timer for a number of ticks and reports how late the ticks came after their
+// deadlines (mean, median, 99th percentile and worst, in microseconds), how
+// many deadlines were skipped because a tick came more than a period late,
+// and how far the last tick was from its deadline on the grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void BM_ThreadTimerLateness(benchmark::State& state)
     const int ticks = static_cast<int>(state.range(1));
     std::vector<double> late;
     double drift = 0;
+    double skipped = 0;
     for (auto _ : state) {
         std::vector<Clock::time_point> times;
         times.reserve(static_cast<std::size_t>(ticks));
@@ -53,18 +55,23 @@ void BM_ThreadTimerLateness(benchmark::State& state)
         lock.unlock();
         timer.Stop();
 
+        // A tick serves the last deadline on the grid at or before it: the
+        // timer never wakes early, and skips the deadlines it has missed.
         late.clear();
-        for (int i = 0; i < ticks; ++i)
-            late.push_back(std::chrono::duration<double, std::micro>(times[static_cast<std::size_t>(i)] -
-                                                                     (start + (i + 1) * period))
-                               .count());
-        drift = std::chrono::duration<double, std::micro>(times.back() - (start + ticks * period)).count();
+        long long deadline = 0;
+        for (const auto time : times) {
+            deadline = std::max(deadline + 1, static_cast<long long>((time - start) / period));
+            late.push_back(std::chrono::duration<double, std::micro>(time - (start + deadline * period)).count());
+        }
+        skipped = static_cast<double>(deadline - ticks);
+        drift = std::chrono::duration<double, std::micro>(times.back() - (start + deadline * period)).count();
     }
     state.counters["mean_late_us"] = std::accumulate(late.begin(), late.end(), 0.0) / static_cast<double>(late.size());
     state.counters["median_late_us"] = Percentile(late, 0.5);
     state.counters["p99_late_us"] = Percentile(late, 0.99);
     state.counters["worst_late_us"] = *std::max_element(late.begin(), late.end());
     state.counters["drift_us"] = drift;
+    state.counters["skipped"] = skipped;
 }
 BENCHMARK(BM_ThreadTimerLateness)->Args({1, 500})->Args({20, 50})->Iterations(1)->Unit(benchmark::kMillisecond);
 

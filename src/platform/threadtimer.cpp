@@ -47,8 +47,10 @@ bool ThreadTimer::Start(std::chrono::milliseconds period, std::function<void()> 
     if (m_running || m_thread.joinable()) return false;
     m_stopRequested = false;
     m_running = true;
+    // The deadlines count from this call, not from when the new thread first runs.
+    const auto firstDeadline = Clock::now() + period;
     // A tick that stops the timer takes the mutex first, so it sees the id set here.
-    m_thread = std::thread([this, period, tick = std::move(tick)] { Run(period, tick); });
+    m_thread = std::thread([this, firstDeadline, period, tick = std::move(tick)] { Run(firstDeadline, period, tick); });
     m_threadId = m_thread.get_id();
     return true;
 }
@@ -75,9 +77,8 @@ bool ThreadTimer::SleepUntil(Clock::time_point deadline) const
     }
 }
 
-void ThreadTimer::Run(std::chrono::milliseconds period, const std::function<void()>& tick)
+void ThreadTimer::Run(Clock::time_point deadline, std::chrono::milliseconds period, const std::function<void()>& tick)
 {
-    auto deadline = Clock::now() + period;
     while (SleepUntil(deadline)) {
         tick();
         if (m_stopRequested) break;

@@ -28,7 +28,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Run(std::chrono::milliseconds period, const std::function<void()>& tick);
+    void Run(Clock::time_point deadline, std::chrono::milliseconds period, const std::function<void()>& tick);
     // Sleeps until the deadline or until a stop is asked for; true when the
     // deadline was reached without a stop.
     bool SleepUntil(Clock::time_point deadline) const;
