@@ -26,7 +26,8 @@ std::expected<std::unique_ptr<IMidiInput>, qs::Error> RtMidiInputPort::Open(cons
     std::unique_ptr<RtMidiInputPort> port(new RtMidiInputPort(std::move(*client), std::move(queue)));
     const auto number = rtmidi::FindPort(*port->m_client, name);
     if (!number) return std::unexpected(OpenError(name, "the port is no longer there"));
-    // System-exclusive messages are recorded; clock and active sensing are not.
+    // System-exclusive messages reach the queue whole. Clock and active
+    // sensing, which come many times a second and carry no music, do not.
     port->m_client->ignoreTypes(false, true, true);
     port->m_client->setCallback(&RtMidiInputPort::Receive, port.get());
     port->m_errors.Clear();
