@@ -1,8 +1,33 @@
 #include "platform/threadtimer.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// The longest single sleep: a stop asked for during a long period is seen
+// within this time, while the last sleep before a tick still ends exactly on
+// the tick's deadline.
+constexpr auto kLongestSleep = std::chrono::milliseconds(5);
+
+// An absolute sleep on the monotonic clock, which the steady clock reads. A
+// condition-variable wait or a relative sleep wakes later and less evenly.
+void SleepUntilAbsolute(std::chrono::steady_clock::time_point until)
+{
+    const auto sinceEpoch = until.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    timespec deadline{};
+    deadline.tv_sec = static_cast<std::time_t>(seconds.count());
+    deadline.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
+}
+
+} // namespace
 
 ThreadTimer::~ThreadTimer()
 {
@@ -22,8 +47,10 @@ bool ThreadTimer::Start(std::chrono::milliseconds period, std::function<void()> 
     if (m_running || m_thread.joinable()) return false;
     m_stopRequested = false;
     m_running = true;
-    // The new thread waits for the mutex before its first tick, so the id is set before it can use it.
-    m_thread = std::thread([this, period, tick = std::move(tick)] { Run(period, tick); });
+    // The deadlines count from this call, not from when the new thread first runs.
+    const auto firstDeadline = Clock::now() + period;
+    // A tick that stops the timer takes the mutex first, so it sees the id set here.
+    m_thread = std::thread([this, firstDeadline, period, tick = std::move(tick)] { Run(firstDeadline, period, tick); });
     m_threadId = m_thread.get_id();
     return true;
 }
@@ -33,7 +60,6 @@ void ThreadTimer::Stop()
     std::unique_lock lock(m_mutex);
     m_stopRequested = true;
     m_running = false;
-    m_wake.notify_all();
     if (OnTimerThread()) return; // the loop ends when this tick returns
     std::thread running = std::move(m_thread);
     m_threadId = {};
@@ -41,16 +67,20 @@ void ThreadTimer::Stop()
     if (running.joinable()) running.join();
 }
 
-void ThreadTimer::Run(std::chrono::milliseconds period, const std::function<void()>& tick)
+bool ThreadTimer::SleepUntil(Clock::time_point deadline) const
 {
-    using Clock = std::chrono::steady_clock;
-    std::unique_lock lock(m_mutex);
-    auto deadline = Clock::now() + period;
     for (;;) {
-        if (m_wake.wait_until(lock, deadline, [this] { return m_stopRequested; })) break;
-        lock.unlock();
+        if (m_stopRequested) return false;
+        const auto now = Clock::now();
+        if (now >= deadline) return true;
+        SleepUntilAbsolute(std::min(deadline, now + kLongestSleep));
+    }
+}
+
+void ThreadTimer::Run(Clock::time_point deadline, std::chrono::milliseconds period, const std::function<void()>& tick)
+{
+    while (SleepUntil(deadline)) {
         tick();
-        lock.lock();
         if (m_stopRequested) break;
         deadline += period;
         // Deadlines already past are skipped rather than run in a burst; the

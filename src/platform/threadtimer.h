@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -9,9 +9,11 @@
 
 namespace platform {
 
-// The periodic timer on a thread of its own, waiting for absolute
-// steady-clock deadlines. It must not be destroyed, nor started again, from
-// inside its own tick.
+// The periodic timer on a thread of its own. It sleeps until absolute
+// steady-clock deadlines (start + n * period), so a tick wakes as close to
+// its deadline as the system's sleep allows and late ticks never push later
+// ones back. It must not be destroyed, nor started again, from inside its
+// own tick.
 class ThreadTimer : public ITimer {
 public:
     ThreadTimer() = default;
@@ -24,14 +26,18 @@ public:
     bool IsRunning() const override { return m_running; }
 
 private:
-    void Run(std::chrono::milliseconds period, const std::function<void()>& tick);
+    using Clock = std::chrono::steady_clock;
+
+    void Run(Clock::time_point deadline, std::chrono::milliseconds period, const std::function<void()>& tick);
+    // Sleeps until the deadline or until a stop is asked for; true when the
+    // deadline was reached without a stop.
+    bool SleepUntil(Clock::time_point deadline) const;
     bool OnTimerThread() const { return std::this_thread::get_id() == m_threadId; }
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
+    std::mutex m_mutex; // guards m_thread and m_threadId
     std::thread m_thread;
     std::thread::id m_threadId;
-    bool m_stopRequested{false};
+    std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_running{false};
 };
 

@@ -80,6 +80,19 @@ TEST(ThreadTimer, StopWaitsForARunningTick)
     EXPECT_TRUE(tickDone);
 }
 
+TEST(ThreadTimer, StopDoesNotWaitForTheRestOfALongPeriod)
+{
+    // Stopping a timer that sleeps towards a deadline a minute away must not
+    // sleep on until then. The bound is loose: only a wait for the deadline fails it.
+    ThreadTimer timer;
+    ASSERT_TRUE(timer.Start(std::chrono::minutes(1), [] {}));
+    std::this_thread::sleep_for(10ms);
+    const auto before = std::chrono::steady_clock::now();
+    timer.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 30s);
+    EXPECT_FALSE(timer.IsRunning());
+}
+
 TEST(ThreadTimer, DestroyingARunningTimerEndsItsThread)
 {
     std::atomic<int> ticks{0};
