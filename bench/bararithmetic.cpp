@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "qscleancore/notifier.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/timesig.h"
-#include "qscore/song/objectlist.h"
 #include "qscore/song/undomanager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "notedrawingfixture.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "qscleancore/fontsymbolmap.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/display/connectordrawing.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/displaytie.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"

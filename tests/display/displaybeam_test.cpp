@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "notedrawingfixture.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/markings/beam.h"
 #include "testsupport/logcapture.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "notedrawingfixture.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/display/displaynote.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/tools/imusictool.h"
 #include "qscore/tools/musictoolmanager.h"
 

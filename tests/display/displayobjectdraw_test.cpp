@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/display/displaybeam.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/song/track.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/testcontext.h"

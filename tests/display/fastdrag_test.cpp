@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "notedrawingfixture.h"
-#include "qscore/context/snap.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/snap.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "qscleancore/notifier.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/timesig.h"
-#include "qscore/song/objectlist.h"
 #include "qscore/song/undomanager.h"
 
 namespace qs {

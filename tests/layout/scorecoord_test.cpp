@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "qscore/base/scorecoord.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/scorecoord.h"
 #include "qscore/layout/stave.h"
 #include "song/songfixture.h"
 

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "common/playerstatus.h"
+#include "layout/stavesfixture.h"
+#include "markings/fakeframewindow.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
-#include "layout/stavesfixture.h"
-#include "markings/fakeframewindow.h"
 
 namespace qs {
 namespace {

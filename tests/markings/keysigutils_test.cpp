@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "qscleancore/notifier.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
-#include "qscore/song/objectlist.h"
 #include "qscore/song/undomanager.h"
 
 namespace qs::bl {

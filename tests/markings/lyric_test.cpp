@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "qscore/layout/pitchtype.h"
-#include "qscore/markings/lyric.h"
 #include "markingsfixture.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/markings/lyric.h"
 
 namespace qs::test {
 namespace {

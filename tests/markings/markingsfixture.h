@@ -8,7 +8,9 @@
 
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
+#include "fakeframewindow.h"
 #include "qscleancore/notifier.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/config.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
@@ -20,8 +22,6 @@
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undomanager.h"
-#include "qscore/layout/cursorpos.h"
-#include "fakeframewindow.h"
 #include "testsupport/fakepagewindow.h"
 
 namespace qs::test {

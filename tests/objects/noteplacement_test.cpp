@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "placementfixture.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/markings/slur.h"
 #include "qscore/song/iselectlist.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "placementfixture.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/undolist.h"
 #include "testsupport/logcapture.h"

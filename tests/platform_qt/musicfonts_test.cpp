@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
+#include "platform_qt/shownimage.h"
 #include "qscleancore/fontsymbolmap.h"
-#include "qscore/song/widetext.h"
+#include "qscore/base/names/widetext.h"
 
 namespace platform::qt {
 namespace {

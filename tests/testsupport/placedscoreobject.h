@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/error.h"
-#include "qscore/objects/stemorientation.h"
+#include "qscore/base/stemorientation.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {

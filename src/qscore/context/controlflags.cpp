@@ -1,7 +1,7 @@
 #include "qscore/context/controlflags.h"
 
+#include "qscore/base/names/keysignames.h"
 #include "qscore/context/iconfig.h"
-#include "qscore/song/keysignames.h"
 
 namespace qs {
 

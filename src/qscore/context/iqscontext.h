@@ -14,18 +14,18 @@
 #include "common/logfont.h"
 #include "common/musictypes.h"
 #include "common/playerstatus.h"
+#include "qscore/base/snap.h"
+#include "qscore/context/dialogargs/addstaveargs.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/dialogargs/preferencesargs.h"
+#include "qscore/context/dialogargs/selectfilter.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/printflag.h"
 #include "qscore/context/recordbuffersettings.h"
 #include "qscore/context/recordpatchmap.h"
-#include "qscore/context/snap.h"
 #include "qscore/context/stavetitleposition.h"
 #include "qscore/context/stringresources.h"
-#include "qscore/context/dialogargs/addstaveargs.h"
-#include "qscore/context/dialogargs/editselectedargs.h"
-#include "qscore/context/dialogargs/preferencesargs.h"
-#include "qscore/context/dialogargs/selectfilter.h"
 
 namespace qs {
 

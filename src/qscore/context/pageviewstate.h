@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qscore/layout/scorecoord.h"
+#include "qscore/base/scorecoord.h"
 
 namespace qs {
 

@@ -7,10 +7,10 @@
 #include "common/propertytype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/jsontext.h"
+#include "qscore/base/names/pathutils.h"
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/qscontext.h"
-#include "qscore/song/pathutils.h"
 
 namespace qs {
 

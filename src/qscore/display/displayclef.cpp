@@ -1,7 +1,7 @@
 #include "qscore/display/displayclef.h"
 
 #include "common/logger.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/markingplacement.h"
 

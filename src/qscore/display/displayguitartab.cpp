@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "common/logger.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/markings/iguitartabdata.h"

@@ -5,19 +5,19 @@
 
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/displayrequests.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
 #include "qscore/display/pagefonts.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/objects/note.h"
-#include "qscore/objects/stemorientation.h"
 #include "qscore/objects/stemlengths.h"
 #include "qscore/song/locksong.h"
 #include "qscore/song/track.h"
-#include "qscore/tools/imusictool.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -62,8 +62,7 @@ Colour StemColour(const Note& note, const platform::Dc& dc)
 {
     const auto track = note.GetTrack();
     if (!track) return Colour{0};
-    const auto tool = note.GetContext()->GetCurrentTool();
-    if (tool && tool->GetToolType() == IMusicTool::kPointer && tool->IsDragging()) return Colour{0};
+    if (IsPointerDragging(*note.GetContext())) return Colour{0};
     return Colour{static_cast<std::uint32_t>(track->GetColour(platform::OutputDeviceTypeOf(dc)))};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "qscore/display/displayobject.h"
 #include "qscleancore/symbolindex.h"
-#include "qscore/objects/notetype.h"
+#include "qscore/base/notetype.h"
+#include "qscore/display/displayobject.h"
 
 namespace qs {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qscore/objects/doubledotted.h"
+#include "qscore/base/doubledotted.h"
 
 namespace qs {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/outputdevicetypeof.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/connectordrawing.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/markings/tieimpl.h"
 
 namespace qs {

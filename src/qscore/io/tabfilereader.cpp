@@ -7,7 +7,7 @@
 
 #include "common/parsehelpers.h"
 #include "common/textcase.h"
-#include "qscore/context/builtintables.h"
+#include "qscore/base/names/builtintables.h"
 
 namespace qs::io {
 

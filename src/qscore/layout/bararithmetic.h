@@ -4,8 +4,8 @@
 
 #include "common/barbeattick.h"
 #include "common/musictypes.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/layout/timesigspace.h"
-#include "qscore/song/objectlist.h"
 
 namespace qs {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/sharporflat.h"
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
 
 namespace qs {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/musictypes.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 
 namespace qs {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "common/error.h"
-#include "common/musictypes.h"
 #include "common/geom/point.h"
+#include "common/musictypes.h"
 #include "common/outputdevicetype.h"
-#include "qscore/context/snap.h"
-#include "qscore/layout/pitchtype.h"
-#include "qscore/layout/rulemarktype.h"
-#include "qscore/layout/scorecoord.h"
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/base/rulemarktype.h"
+#include "qscore/base/scorecoord.h"
+#include "qscore/base/snap.h"
 
 namespace qs {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/musictypes.h"
-#include "qscore/layout/pitchtype.h"
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
+#include "qscore/base/pitchtype.h"
 
 namespace qs {
 

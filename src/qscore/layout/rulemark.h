@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/musictypes.h"
-#include "qscore/layout/rulemarktype.h"
+#include "qscore/base/rulemarktype.h"
 
 namespace qs {
 

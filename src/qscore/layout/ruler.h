@@ -8,7 +8,7 @@
 #include "common/error.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
-#include "qscore/context/snap.h"
+#include "qscore/base/snap.h"
 #include "qscore/layout/rulemark.h"
 
 namespace qs {

@@ -4,14 +4,14 @@
 
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscore/base/objectlist.h"
+#include "qscore/base/rulemarktype.h"
 #include "qscore/layout/endofsonginfo.h"
 #include "qscore/layout/padspace.h"
-#include "qscore/layout/rulemarktype.h"
 #include "qscore/layout/scaleregionspace.h"
 #include "qscore/layout/spacelookups.h"
 #include "qscore/layout/timesigspace.h"
 #include "qscore/markings/keysigutils.h"
-#include "qscore/song/objectlist.h"
 
 namespace qs {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/musictypes.h"
-#include "qscore/markings/scaleregionappliesto.h"
+#include "qscore/base/scaleregionappliesto.h"
 
 namespace qs {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "common/musictypes.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/layout/endofsonginfo.h"
 #include "qscore/layout/padspace.h"
 #include "qscore/layout/scaleregionspace.h"
-#include "qscore/song/objectlist.h"
 
 namespace qs {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/error.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/layout/bracetype.h"
-#include "qscore/markings/cleftype.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {

@@ -8,9 +8,9 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/displayrequests.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
@@ -145,9 +145,7 @@ void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType c
     song->StartNewOperation(caption, ISong::kOpenOperation);
     const StaveOperations operations(&context, song, context.GetNotifier(), context.GetUndoManager());
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
-    if (DisplayList* displayList = context.GetDisplayList()) {
-        displayList->SetRebuild(true);
-    }
+    RequestDisplayRebuild(&context);
     if (window != nullptr) {
         window->Invalidate(true);
     }

@@ -7,7 +7,7 @@
 #include <gsl/gsl>
 
 #include "common/outputdevicetype.h"
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
 
 namespace qs {
 

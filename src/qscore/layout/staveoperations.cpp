@@ -7,12 +7,12 @@
 #include "common/keysigtype.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/scorecoord.h"
+#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/scorecoord.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -167,9 +167,7 @@ void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Sta
 void StaveOperations::RedrawWholePage() const
 {
     m_notifier->Notify(SignalType::Repaint);
-    if (DisplayList* displayList = m_context != nullptr ? m_context->GetDisplayList() : nullptr) {
-        displayList->SetRebuild(true);
-    }
+    RequestDisplayRebuild(m_context);
 }
 
 bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const

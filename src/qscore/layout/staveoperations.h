@@ -4,10 +4,10 @@
 
 #include <gsl/gsl>
 
+#include "qscore/base/cleftype.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/cleftype.h"
-#include "qscore/song/objectlist.h"
 
 namespace qs {
 

@@ -6,12 +6,12 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
-#include "qscore/layout/cursorpos.h"
 
 namespace qs {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {

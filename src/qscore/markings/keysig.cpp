@@ -5,6 +5,8 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "common/parsehelpers.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/names/keysignames.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iframewindow.h"
@@ -16,8 +18,6 @@
 #include "qscore/markings/transposetype.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
-#include "qscore/song/keysignames.h"
-#include "qscore/layout/cursorpos.h"
 
 namespace qs {
 

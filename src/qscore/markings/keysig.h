@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/keysigtype.h"
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/keysigglyphs.h"
 #include "qscore/objects/musicobjectimpl.h"
 

@@ -1,7 +1,7 @@
 #include "common/logger.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"

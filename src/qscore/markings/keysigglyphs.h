@@ -5,7 +5,7 @@
 #include "common/geom/point.h"
 #include "common/keysigtype.h"
 #include "qscleancore/symbolindex.h"
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
 
 namespace qs {
 

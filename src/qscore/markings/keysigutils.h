@@ -9,8 +9,8 @@
 
 #include "common/error.h"
 #include "common/musictypes.h"
-#include "qscore/markings/tickandspace.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
+#include "qscore/base/tickandspace.h"
 
 namespace qs {
 class Clef;

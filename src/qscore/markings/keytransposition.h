@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/keysigtype.h"
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/deltakeysig.h"
 
 namespace qs {

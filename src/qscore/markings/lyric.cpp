@@ -1,6 +1,6 @@
 #include "qscore/markings/lyric.h"
 
-#include "qscore/layout/pitchtype.h"
+#include "qscore/base/pitchtype.h"
 
 namespace qs {
 

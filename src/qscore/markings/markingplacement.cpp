@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "common/trace.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"

@@ -12,7 +12,7 @@
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
-#include "qscore/layout/rulemarktype.h"
+#include "qscore/base/rulemarktype.h"
 
 namespace platform {
 class Dc;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "qscore/markings/scaleregionappliesto.h"
+#include "qscore/base/scaleregionappliesto.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {

@@ -1,8 +1,8 @@
 #include "qscore/markings/slur.h"
 
 #include "common/logger.h"
+#include "qscore/base/stemorientation.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/stemorientation.h"
 #include "qscore/song/isong.h"
 
 namespace qs {

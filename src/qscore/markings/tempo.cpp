@@ -4,10 +4,10 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
-#include "qscore/layout/cursorpos.h"
 
 namespace qs {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/rounding.h"
-#include "qscore/display/displaysettings.h"
+#include "qscore/base/doubledotted.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/doubledotted.h"
+#include "qscore/display/displaysettings.h"
 
 namespace qs {
 

@@ -9,7 +9,7 @@
 
 #include "common/error.h"
 #include "common/geom/point.h"
-#include "qscore/objects/doubledotted.h"
+#include "qscore/base/doubledotted.h"
 
 #include "qscore/objects/musicobjectimpl.h"
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "common/logger.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/markingdrawing.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qscore/layout/pitchconversion.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
+#include "qscore/base/pitchconversion.h"
 
 namespace qs {
 

@@ -11,13 +11,14 @@
 #include "common/objecttypeutils.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/jsontext.h"
+#include "qscore/base/names/accidentalnames.h"
+#include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/objects/selectfilter.h"
-#include "qscore/objects/stemorientation.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -26,18 +27,6 @@
 namespace qs {
 
 namespace {
-
-
-std::string AccidentalName(SharpOrFlat accidental) {
-    switch (accidental) {
-    case SharpOrFlat::Flat: return "Flat";
-    case SharpOrFlat::Sharp: return "Sharp";
-    case SharpOrFlat::Natural: return "Natural";
-    case SharpOrFlat::DoubleFlat: return "DoubleFlat";
-    case SharpOrFlat::DoubleSharp: return "DoubleSharp";
-    default: return "None";
-    }
-}
 
 std::string GraceTypeName(int graceType) {
     switch (graceType) {

@@ -11,13 +11,14 @@
 
 #include <gsl/gsl>
 
+#include "common/displayobjecttype.h"
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
-#include "common/displayobjecttype.h"
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
-#include "qscore/objects/ipersistable.h"
+#include "common/sharporflat.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/objects/iundoable.h"

@@ -4,9 +4,9 @@
 
 #include "common/logger.h"
 #include "common/playerstatus.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stave.h"

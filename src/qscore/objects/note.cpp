@@ -8,13 +8,13 @@
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/base/jsontext.h"
+#include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/notevaluenames.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {

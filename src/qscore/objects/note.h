@@ -7,13 +7,13 @@
 #include <tuple>
 #include <vector>
 
-#include "qscore/objects/accent.h"
+#include "qscore/base/accent.h"
+#include "qscore/base/dot.h"
+#include "qscore/base/doubledotted.h"
+#include "qscore/base/headtype.h"
+#include "qscore/base/notetype.h"
+#include "qscore/base/stemorientation.h"
 #include "qscore/objects/basenoteimpl.h"
-#include "qscore/objects/dot.h"
-#include "qscore/objects/doubledotted.h"
-#include "qscore/objects/headtype.h"
-#include "qscore/objects/notetype.h"
-#include "qscore/objects/stemorientation.h"
 
 namespace qs {
 

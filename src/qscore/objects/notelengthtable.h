@@ -3,9 +3,9 @@
 #include <span>
 #include <tuple>
 
-#include "qscore/objects/dot.h"
-#include "qscore/objects/doubledotted.h"
-#include "qscore/objects/notetype.h"
+#include "qscore/base/dot.h"
+#include "qscore/base/doubledotted.h"
+#include "qscore/base/notetype.h"
 
 namespace qs {
 

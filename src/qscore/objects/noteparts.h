@@ -9,10 +9,10 @@
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
 #include "common/sharporflat.h"
-#include "qscore/objects/accent.h"
-#include "qscore/objects/dot.h"
-#include "qscore/objects/headtype.h"
-#include "qscore/objects/notetype.h"
+#include "qscore/base/accent.h"
+#include "qscore/base/dot.h"
+#include "qscore/base/headtype.h"
+#include "qscore/base/notetype.h"
 
 namespace qs {
 

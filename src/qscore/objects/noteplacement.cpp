@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "common/logger.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/cursorpos.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"

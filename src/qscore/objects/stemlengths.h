@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "qscleancore/symbolindex.h"
-#include "qscore/objects/notetype.h"
+#include "qscore/base/notetype.h"
 
 namespace qs {
 

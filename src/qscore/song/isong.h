@@ -10,8 +10,8 @@
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
-#include "qscore/objects/ipersistable.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/ipersistable.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {

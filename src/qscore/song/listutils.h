@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {

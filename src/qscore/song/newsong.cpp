@@ -1,8 +1,8 @@
 #include "qscore/song/newsong.h"
 
+#include "qscore/context/displayrequests.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/tempo.h"
@@ -44,9 +44,7 @@ void InitNewSong(IQSContext& context, const NewSongView& view)
     context.SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {
-        if (DisplayList* displayList = context.GetDisplayList()) {
-            displayList->flush();
-        }
+        FlushDisplayList(context);
         if (Layout* layout = context.GetLayout()) {
             layout->ClearRulers();
         }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/parsehelpers.h"
-#include "qscore/context/builtintables.h"
+#include "qscore/base/names/builtintables.h"
 
 namespace qs {
 

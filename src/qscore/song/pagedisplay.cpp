@@ -1,7 +1,7 @@
 #include "qscore/song/pagedisplay.h"
 
+#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/rulerstaves.h"
@@ -94,11 +94,10 @@ DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const Ob
 
 void Song::AddPageDisplayObjects(OutputDeviceType output, const TextMeasure& measure)
 {
-    DisplayList* displayList = m_context->GetDisplayList();
-    if (displayList == nullptr) {
+    if (m_context->GetDisplayList() == nullptr) {
         return;
     }
-    Append(displayList->GetObjects(), GetDataToCompute(*m_context, *this, m_globalList, m_tracks, output, measure));
+    AppendToDisplayList(*m_context, GetDataToCompute(*m_context, *this, m_globalList, m_tracks, output, measure));
 }
 
 } // namespace qs

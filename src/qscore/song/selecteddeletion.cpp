@@ -3,7 +3,7 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/display/displaylist.h"
+#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
@@ -15,7 +15,7 @@ namespace {
 // The page window answers the plain redraw signal by repainting, and a marked
 // display list makes that repaint lay the page out afresh.
 void RebuildWholePage(IQSContext& context) {
-    if (DisplayList* displayList = context.GetDisplayList()) displayList->SetRebuild(true);
+    RequestDisplayRebuild(&context);
     if (INotifier* notifier = context.GetNotifier()) notifier->Notify(SignalType::Repaint);
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "qscleancore/inotifier.h"
-#include "qscore/objects/ipersistable.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/song/selecteddeletion.h"
 #include "qscore/song/selectionqueries.h"

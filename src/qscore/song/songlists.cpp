@@ -2,8 +2,8 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/playmarker.h"
@@ -216,9 +216,7 @@ void Song::RebuildWholePage()
 {
     // The page window answers the plain redraw signal by repainting, and a
     // marked display list makes that repaint lay the page out afresh.
-    if (DisplayList* displayList = m_context != nullptr ? m_context->GetDisplayList() : nullptr) {
-        displayList->SetRebuild(true);
-    }
+    RequestDisplayRebuild(m_context);
     m_notifier->Notify(SignalType::Repaint);
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/pitchconversion.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"

@@ -4,7 +4,7 @@
 
 #include "common/musictypes.h"
 #include "common/objecttype.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 
 namespace qs {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/outputdevicetype.h"
-#include "qscore/objects/ipersistable.h"
+#include "common/sharporflat.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/iundoable.h"
-#include "common/sharporflat.h"
 
 namespace qs {
 

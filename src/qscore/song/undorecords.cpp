@@ -1,7 +1,7 @@
 #include "qscore/song/undorecords.h"
 
+#include "qscore/base/ipersistable.h"
 #include "qscore/objects/iundoable.h"
-#include "qscore/objects/ipersistable.h"
 #include "qscore/objects/objectid.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"

@@ -1,6 +1,6 @@
 #include "qscore/song/undoreplaytarget.h"
 
-#include "qscore/objects/ipersistable.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/song/iselectlist.h"

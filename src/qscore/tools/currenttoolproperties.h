@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/sharporflat.h"
-#include "qscore/objects/accent.h"
-#include "qscore/objects/dot.h"
-#include "qscore/objects/headtype.h"
-#include "qscore/objects/notetype.h"
+#include "qscore/base/accent.h"
+#include "qscore/base/dot.h"
+#include "qscore/base/headtype.h"
+#include "qscore/base/notetype.h"
 
 namespace qs {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/geom/point.h"
-#include "qscore/layout/scorecoord.h"
+#include "qscore/base/scorecoord.h"
 
 namespace qs {
 

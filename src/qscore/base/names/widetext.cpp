@@ -1,4 +1,4 @@
-#include "qscore/song/widetext.h"
+#include "qscore/base/names/widetext.h"
 
 #include <stdexcept>
 

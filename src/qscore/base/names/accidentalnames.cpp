@@ -1,4 +1,4 @@
-#include "qscore/song/accidentalnames.h"
+#include "qscore/base/names/accidentalnames.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 
 namespace qs {
 namespace {

@@ -1,4 +1,4 @@
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "qscore/objects/ipersistable.h"
+#include "qscore/base/ipersistable.h"
 
 namespace qs {
 namespace {

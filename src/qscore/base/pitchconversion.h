@@ -6,7 +6,7 @@
 #include "common/keysigtype.h"
 #include "common/musictypes.h"
 #include "common/sharporflat.h"
-#include "qscore/layout/spellingrow.h"
+#include "qscore/base/spellingrow.h"
 
 namespace qs {
 

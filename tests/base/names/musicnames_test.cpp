@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "qscore/song/accidentalnames.h"
-#include "qscore/song/keysignames.h"
-#include "qscore/song/notevaluenames.h"
+#include "qscore/base/names/accidentalnames.h"
+#include "qscore/base/names/keysignames.h"
+#include "qscore/base/names/notevaluenames.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qscore/song/pathutils.h"
+#include "qscore/base/names/pathutils.h"
 
 #include <gtest/gtest.h>
 

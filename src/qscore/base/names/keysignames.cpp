@@ -1,4 +1,4 @@
-#include "qscore/song/keysignames.h"
+#include "qscore/base/names/keysignames.h"
 
 #include <array>
 #include <climits>

@@ -1,11 +1,11 @@
-#include "qscore/layout/scorecoord.h"
+#include "qscore/base/scorecoord.h"
 
-#include <fmt/format.h>
-
-#include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
+#include <utility>
 
 namespace qs {
+
+// ScoreCoord::ToString names the line and the stave, so it is written beside
+// them in qscore/layout/scorecoordtext.cpp.
 
 ScoreCoord::ScoreCoord(Tick tick, std::shared_ptr<Ruler> ruler, const std::shared_ptr<Stave>& stave, NotePitch pitch)
     : tick(tick),
@@ -20,13 +20,6 @@ bool operator!=(const ScoreCoord& a, const ScoreCoord& b)
 {
     return a.tick != b.tick || a.ruler != b.ruler || a.stave.lock() != b.stave.lock() || a.pitch != b.pitch
            || a.isValid != b.isValid;
-}
-
-std::string ScoreCoord::ToString() const
-{
-    const auto owner = stave.lock();
-    return fmt::format("tick {} ruler {} stave {} pitch {} {}", tick, ruler ? FormatRuler(*ruler) : "?",
-                       owner ? owner->GetName() : "?", pitch, isValid ? "valid" : "invalid");
 }
 
 } // namespace qs

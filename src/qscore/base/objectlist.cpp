@@ -1,9 +1,9 @@
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "qscore/objects/ipersistable.h"
+#include "qscore/base/ipersistable.h"
 
 namespace qs {
 

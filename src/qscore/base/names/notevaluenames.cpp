@@ -1,4 +1,4 @@
-#include "qscore/song/notevaluenames.h"
+#include "qscore/base/names/notevaluenames.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "qscore/markings/cleftype.h"
+#include "qscore/base/cleftype.h"
 
 #include <array>
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace qs {
+
+class IDisplayable;
+class IQSContext;
+
+// Requests that areas below the context make of the page's display list and
+// of the current tool, which the context owns. They spare those areas an
+// include of the display or tools area for one call each; each does nothing
+// where the context has no display list or no tool.
+
+// Marks the display list so that the next repaint lays the page out afresh.
+void RequestDisplayRebuild(IQSContext* context);
+// Empties the display list.
+void FlushDisplayList(IQSContext& context);
+// Adds display objects to the display list; false when there is none.
+bool AppendToDisplayList(IQSContext& context, std::vector<std::shared_ptr<IDisplayable>>&& objects);
+// Whether the current tool is the pointer and is dragging.
+[[nodiscard]] bool IsPointerDragging(const IQSContext& context);
+
+} // namespace qs
