@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
 TEST_F(ClefTest, DropIsRefusedWhilePlayingOrWithoutAPlace)
 {
     auto clef = AddClef(stave, 480, ClefType::Alto);
-    auto gone = MakeStave(&context, song, &notifier, &undoManager, "Gone", 9);
+    auto gone = MakeStave("Gone", 9);
     auto invalid = DropAt(960, stave);
     invalid.coord.isValid = false;
     auto noStave = DropAt(960, gone);

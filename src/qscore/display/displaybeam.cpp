@@ -63,7 +63,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
         return;
     }
     const auto beam = std::dynamic_pointer_cast<Beam>(object);
-    if (!beam || beam->GetContext() == nullptr) return;
+    if (!beam) return;
     const auto notes = beam->GetNotes();
     if (notes.empty()) {
         QS_LOG(warning) << "attempting to display beam with no attachments";
@@ -188,10 +188,6 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         return;
     }
     const IQSContext* context = beam->GetContext();
-    if (context == nullptr) {
-        QS_LOG(error) << "attempting get context";
-        return;
-    }
     if (!beam->GetSong().lock()) {
         QS_LOG(error) << "attempting to lock song";
         return;

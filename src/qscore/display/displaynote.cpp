@@ -76,7 +76,7 @@ void DisplayNote::DrawPart(platform::Dc& dc)
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
     const auto note = std::dynamic_pointer_cast<Note>(GetMusicObject());
-    if (!note || note->GetContext() == nullptr) return;
+    if (!note) return;
     if (!note->GetSong().lock()) {
         QS_LOG(error) << "attempting to lock song";
         return;
@@ -189,7 +189,6 @@ void DisplayNote::DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Poin
                                   bool useStemDirection)
 {
     const IQSContext* context = note.GetContext();
-    if (context == nullptr) return;
     const int gap = context->GetLineGap();
     const int headWidth = context->GetHeadWidth();
     const int width = static_cast<int>(headWidth * 0.16 / 2.6);
@@ -223,7 +222,7 @@ void DisplayNote::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         return;
     }
     const auto note = std::dynamic_pointer_cast<Note>(object);
-    if (!note || note->GetContext() == nullptr) return;
+    if (!note) return;
     const IQSContext& context = *note->GetContext();
     const win::BaseDeviceContext scope =
         win::make_basedevicecontext(&dc, PageFonts::Music(context), platform::OutputDeviceTypeOf(dc));

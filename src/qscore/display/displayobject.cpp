@@ -149,7 +149,6 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
         QS_LOG(error) << "attempting to lock song";
         return;
     }
-    if (context == nullptr) return;
 
     const auto stave = m_musicObject->GetStave();
     NotePitch target = m_musicObject->GetPitch();

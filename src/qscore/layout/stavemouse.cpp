@@ -28,7 +28,7 @@ void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
         QS_LOG(error) << kAttemptingToLockSong;
         return;
     }
-    IStateFactory* factory = m_context != nullptr ? m_context->GetStateFactory() : nullptr;
+    IStateFactory* factory = m_context->GetStateFactory();
     if (factory == nullptr) {
         return;
     }
@@ -42,7 +42,7 @@ void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
 
 void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
 {
-    IFrameWindow* frame = m_context != nullptr ? m_context->GetFrameWindow() : nullptr;
+    IFrameWindow* frame = m_context->GetFrameWindow();
     if (frame == nullptr) {
         return;
     }
@@ -72,7 +72,7 @@ void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePit
         return;
     }
     const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context->GetLayout();
     // Only a change of number takes an undo copy, and it holds the old order:
     // the offset itself is laid out afresh from the order.
     StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr,

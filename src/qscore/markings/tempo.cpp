@@ -18,7 +18,7 @@ constexpr int kTempoClassNumber = 335;
 
 } // namespace
 
-Tempo::Tempo(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Tempo::Tempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::Tempo, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
@@ -26,7 +26,7 @@ Tempo::Tempo(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_nul
 {
 }
 
-std::shared_ptr<Tempo> MakeTempo(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  Tick tick, int tempo)
 {
@@ -98,7 +98,6 @@ bool Tempo::SetTempo(int tempo)
 
 void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (m_context == nullptr) return;
     if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
 }
 
@@ -129,7 +128,7 @@ void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, c
 
 geom::Rect<int> Tempo::GetExtents() const
 {
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
 }
 

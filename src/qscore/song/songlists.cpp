@@ -227,7 +227,7 @@ void Song::RebuildWholePage()
 {
     // The page window answers the plain redraw signal by repainting, and a
     // marked display list makes that repaint lay the page out afresh.
-    if (DisplayList* displayList = m_context != nullptr ? m_context->GetDisplayList() : nullptr) {
+    if (DisplayList* displayList = m_context->GetDisplayList()) {
         displayList->SetRebuild(true);
     }
     m_notifier->Notify(SignalType::Repaint);
