@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,7 +55,7 @@ public:
 
     // Another empty song with the kit's services.
     [[nodiscard]] std::shared_ptr<Song> MakeSong();
-    // The context's new song (one stave with a clef, 4/4) becomes the kit's song.
+    // The context's new song, as a new document starts, becomes the kit's song.
     void StartNewSong();
     // The kit's song becomes the context's song, the one the page shows.
     void ShowSong();
