@@ -4,6 +4,7 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/context/qscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/undomanager.h"
@@ -21,7 +22,7 @@ struct ChangingSong {
         for (int i = 0; i < changes; ++i) {
             const int numerator = 2 + i % 6;
             const int denominator = i % 3 == 0 ? 8 : 4;
-            auto timeSig = qs::MakeTimeSig(nullptr, {}, &notifier, &undoManager, tick, numerator, denominator, false);
+            auto timeSig = qs::MakeTimeSig(&context, {}, &notifier, &undoManager, tick, numerator, denominator, false);
             list.insert(timeSig->GetKey(), timeSig);
             tick += 4 * kCrotchet * 4 * numerator / denominator;
         }
@@ -30,6 +31,7 @@ struct ChangingSong {
 
     qs::Notifier notifier;
     qs::UndoManager undoManager;
+    qs::QSContext context;
     qs::ObjectList list;
     qs::Tick end{0};
 };

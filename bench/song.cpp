@@ -10,6 +10,7 @@
 #include "common/signaltype.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
@@ -32,8 +33,10 @@ struct BigSong {
     qs::Notifier notifier;
     qs::UndoManager undoManager;
     qs::Config config{&notifier};
+    // Score objects always have a context; this one has no page to show them on.
+    qs::QSContext context;
     std::shared_ptr<qs::Song> song =
-        qs::MakeSong(nullptr, &notifier, &undoManager, config, qs::kDefaultCrotchetDuration);
+        qs::MakeSong(&context, &notifier, &undoManager, config, qs::kDefaultCrotchetDuration);
     std::vector<std::shared_ptr<qs::Stave>> staves;
     std::vector<std::shared_ptr<qs::Track>> tracks;
     boost::signals2::scoped_connection repaint;
@@ -45,11 +48,11 @@ struct BigSong {
         repaint = notifier.ConnectSignal(qs::SignalType::Repaint, [] {});
         tracksChanged = notifier.ConnectSignal(qs::SignalType::TracksChanged, [] {});
         for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(nullptr, song, &notifier, &undoManager, "Stave", i));
+            staves.push_back(qs::MakeStave(&context, song, &notifier, &undoManager, "Stave", i));
             song->AddToList(staves.back());
         }
         for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(nullptr, song, &notifier, &undoManager, "Track", i, 0, "", 0, 0, 64,
+            tracks.push_back(qs::MakeTrack(&context, song, &notifier, &undoManager, "Track", i, 0, "", 0, 0, 64,
                                            qs::SharpOrFlat::None, true, true, true, 0));
             song->AddToList(tracks.back());
         }
@@ -61,7 +64,7 @@ struct BigSong {
         for (int i = 0; i < kNotes; ++i) {
             const auto& stave = staves[static_cast<std::size_t>(i % kStaves)];
             const auto& track = tracks[static_cast<std::size_t>(i % kTracks)];
-            song->AddToList(std::make_shared<qs::Note>(nullptr, song, &notifier, &undoManager, track, stave,
+            song->AddToList(std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, track, stave,
                                                        (i / kStaves) * 120, 28 + i % 14, qs::SharpOrFlat::None, 120));
         }
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakeconfig.h"
+#include "testsupport/fakeconfig.h"
 #include "qscore/context/coloursettings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "fakeconfig.h"
+#include "testsupport/fakeconfig.h"
 #include "qscore/context/controlflags.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fakeconfig.h"
+#include "testsupport/fakeconfig.h"
 #include "testsupport/logcapture.h"
 #include "qscore/context/filtersets.h"
 

@@ -23,37 +23,25 @@ class BeamOnPageTest : public test::NoteDrawingFixture {
 protected:
     BeamOnPageTest()
     {
-        stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
-        song->AddToList(stave);
-        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, &undoManager, stave, 0,
-                                               ClefType::Treble, 100),
-                        ShouldDelete::No);
-        auto ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 1000, stave, stave);
+        stave = AddStave("Upper", 1);
+        song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
         ruler->SetEndTick(1920);
         ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
         ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
-        env.context.GetLayout()->InsertRuler(ruler);
-        env.context.GetPageDetails()->SetPageRange(env.context.GetCurrentPage(), 0, 1920);
+        context.GetLayout()->InsertRuler(ruler);
+        context.GetPageDetails()->SetPageRange(context.GetCurrentPage(), 0, 1920);
     }
-    ~BeamOnPageTest() override { env.context.GetLayout()->ClearRulers(); }
+    ~BeamOnPageTest() override { context.GetLayout()->ClearRulers(); }
 
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration)
     {
-        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track, stave, tick, pitch,
-                                           SharpOrFlat::None, duration);
-        song->AddToList(note);
-        return note;
+        return SongKit::AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .track = track});
     }
 
     std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1)
     {
-        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, track, stave, 0, 0,
-                                           orientation);
-        song->AddToList(beam);
-        for (const auto& note : notes) {
-            note->SetBeam(beam);
-            beam->AddNote(note);
-        }
+        auto beam = AddBeam(notes, orientation);
         beam->AutoBeam();
         return beam;
     }

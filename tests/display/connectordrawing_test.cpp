@@ -21,7 +21,7 @@
 #include "qswindows/symboltext.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -62,31 +62,29 @@ private:
     int m_number;
 };
 
-class ConnectorDrawingTest : public ::testing::Test {
+class ConnectorDrawingTest : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(kGap);
-        test.context.GetPageSize()->SetPaperSize({10000, 14000});
-        test.context.GetPageSize()->SetMargins(500, 500, 500, 500);
-        song = test.context.GetSong();
+        StartNewSong();
+        context.SetLineGap(kGap);
+        context.GetPageSize()->SetPaperSize({10000, 14000});
+        context.GetPageSize()->SetMargins(500, 500, 500, 500);
         AddLine(1000, 0, 960);
         AddLine(3000, 960, 1920);
     }
 
     void AddLine(int top, Tick start, Tick end)
     {
-        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, top, top + 1000, nullptr, nullptr);
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        test.context.GetLayout()->InsertRuler(ruler);
+        context.GetLayout()->InsertRuler(ruler);
     }
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
     {
-        auto object = PlacedScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                              tick, head);
+        auto object = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, tick, head);
         objects.push_back(object);
         return object;
     }
@@ -94,8 +92,7 @@ protected:
     // Below the notes (orientation 0), stems up so the slur sits at the heads.
     std::shared_ptr<Slur> Join(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last)
     {
-        return std::make_shared<Slur>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                      std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 0, 0, 20);
+        return Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 0, 0, 20);
     }
 
     static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type,
@@ -118,8 +115,6 @@ protected:
         return polygons;
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<PlacedScoreObject>> objects;
     test::RecordingDc dc;
 };
@@ -219,8 +214,7 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     const geom::Point<int> p{1500, 1100};
     const std::string three = win::SymbolText(FontSymbolMap::Lookup(SymbolIndex::REGION3).index);
 
-    const auto tuplet = std::make_shared<TestTuplet>(&test.context, song, &test.notifier,
-                                                     test.context.GetUndoManager(), first, last, 3, true);
+    const auto tuplet = Make<TestTuplet>(first, last, 3, true);
     ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
     // The arc is cut around the number, so it is drawn as two pieces.
     EXPECT_EQ(dc.CallsNamed("Polygon").size(), 2u);
@@ -231,8 +225,8 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     EXPECT_EQ(texts[0].state.textAlign, platform::textalign::Baseline);
 
     dc.ClearCalls();
-    test.context.GetDisplayIni()->useSquareTriplets = 1;
-    test.context.GetDisplayIni()->squareTripletLineThickness = 2;
+    context.GetDisplayIni()->useSquareTriplets = 1;
+    context.GetDisplayIni()->squareTripletLineThickness = 2;
     ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
     EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
     const auto arms = dc.CallsNamed("LineTo");
@@ -240,8 +234,7 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     EXPECT_EQ(arms[0].state.pen.width, 10);
 
     dc.ClearCalls();
-    const auto hidden = std::make_shared<TestTuplet>(&test.context, song, &test.notifier,
-                                                     test.context.GetUndoManager(), first, last, 3, false);
+    const auto hidden = Make<TestTuplet>(first, last, 3, false);
     ConnectorDrawing::DrawTuplet(dc, *hidden, *Part(hidden, DisplayObjectType::Triplet, p), Colour{});
     EXPECT_TRUE(dc.Calls().empty());
 }

@@ -17,8 +17,7 @@ class DisplayBeamTest : public test::NoteDrawingFixture {
 protected:
     std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes)
     {
-        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, track,
-                                           std::weak_ptr<Stave>{}, 30, 30, 1);
+        auto beam = Make<Beam>(track, std::weak_ptr<Stave>{}, 30, 30, 1);
         for (const auto& note : notes) {
             note->SetBeam(beam);
             beam->AddNote(note);

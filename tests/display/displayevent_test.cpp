@@ -12,7 +12,7 @@
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {
@@ -33,19 +33,17 @@ private:
     SymbolIndex m_sign;
 };
 
-class DisplayEventTest : public ::testing::Test {
+class DisplayEventTest : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(40);
-        song = test.context.GetSong();
+        StartNewSong();
+        context.SetLineGap(40);
     }
 
     std::shared_ptr<TestEvent> Event(std::vector<std::uint8_t> data, SymbolIndex sign = SymbolIndex::MidiEvent)
     {
-        return std::make_shared<TestEvent>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                           std::move(data), sign);
+        return Make<TestEvent>(std::move(data), sign);
     }
 
     static std::shared_ptr<DisplayEvent> Part(const std::shared_ptr<MusicObjectImpl>& event, DisplayObjectType type,
@@ -57,8 +55,6 @@ protected:
         return part;
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
 };
 
 // An event without data bytes (as the palette makes it) has nothing to show

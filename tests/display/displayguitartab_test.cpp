@@ -12,7 +12,7 @@
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {
@@ -35,23 +35,21 @@ private:
     std::string m_name;
 };
 
-class DisplayGuitarTabTest : public ::testing::Test {
+class DisplayGuitarTabTest : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(kGap);
-        song = test.context.GetSong();
+        StartNewSong();
+        context.SetLineGap(kGap);
         auto chord = std::make_shared<GuitarTabDefinition>("C", "C major", "\xD5\xCD\xD1\xCD\xD1\xCD");
         chord->AddRowFromText("\xB3o\xB3\xB3\xB3\xB3");
         chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
-        test.context.GetGuitarTabs().push_back(chord);
+        context.GetGuitarTabs().push_back(chord);
     }
 
     void Draw(const std::string& name, DisplayObjectType type)
     {
-        const auto chord = std::make_shared<TestChord>(&test.context, song, &test.notifier,
-                                                       test.context.GetUndoManager(), name);
+        const auto chord = Make<TestChord>(name);
         const auto part = std::dynamic_pointer_cast<DisplayGuitarTab>(
             DisplayObjectFactory::Create({600, 900}, {}, chord, type, nullptr, -1));
         ASSERT_NE(part, nullptr);
@@ -65,8 +63,6 @@ protected:
         return texts;
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     test::RecordingDc dc;
 };
 
@@ -97,19 +93,19 @@ TEST_F(DisplayGuitarTabTest, SettingsHideTheGridOrEverythingAndAnUnknownChordDra
     EXPECT_EQ(Texts(), std::vector<std::string>{"C major"});
 
     dc.ClearCalls();
-    test.context.GetDisplayIni()->showTabBodies = false;
+    context.GetDisplayIni()->showTabBodies = false;
     Draw("C", DisplayObjectType::GuitarTab);
     Draw("C", DisplayObjectType::GuitarTabName);
     EXPECT_EQ(Texts(), std::vector<std::string>{"C major"});
 
     dc.ClearCalls();
-    test.context.GetDisplayIni()->showTabBodies.reset();
-    test.config->SetBool("Tabs.ShowTabs", false);
+    context.GetDisplayIni()->showTabBodies.reset();
+    config->SetBool("Tabs.ShowTabs", false);
     Draw("C", DisplayObjectType::GuitarTab);
     Draw("C", DisplayObjectType::GuitarTabName);
     EXPECT_TRUE(Texts().empty());
 
-    test.config->SetBool("Tabs.ShowTabs", true);
+    config->SetBool("Tabs.ShowTabs", true);
     Draw("c", DisplayObjectType::GuitarTab);
     Draw("c", DisplayObjectType::GuitarTabName);
     EXPECT_TRUE(Texts().empty());

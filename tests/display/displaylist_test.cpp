@@ -52,7 +52,7 @@ TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)
 TEST_F(DisplayListTest, RefreshOfAnObjectNotOnThePageAddsIt)
 {
     Show({{kNote, {100, 100}}});
-    auto fresh = std::make_shared<PartsObject>(&context, song, &notifier, &undoManager, TestScoreObject::Place{});
+    auto fresh = Make<PartsObject>(TestScoreObject::Place{});
     fresh->shape = {{kNote, {500, 100}}};
     song->AddToList(fresh);
 
@@ -103,7 +103,7 @@ TEST_F(DisplayListTest, ClearingErasesTheBoxOnlyOfASelectedObject)
 
 TEST_F(DisplayListTest, ShowingAnObjectWithoutPartsMarksThePage)
 {
-    auto object = std::make_shared<PartsObject>(&context, song, &notifier, &undoManager, TestScoreObject::Place{});
+    auto object = Make<PartsObject>(TestScoreObject::Place{});
     list().ShowObjectOnDisplay(object);
     EXPECT_TRUE(list().GetRebuild());
     EXPECT_EQ(surface.wholeInvalidations, 1);

@@ -4,33 +4,33 @@
 #include <memory>
 #include "partsobject.h"
 #include "recordingsurface.h"
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/song/iselectlist.h"
-#include "qscore/song/song.h"
-#include "qscore/song/undomanager.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
 // A context with a song and its display list shown on a recording surface.
-class DisplayListTest : public ::testing::Test {
+class DisplayListTest : public ::testing::Test, public SongKit {
 protected:
     DisplayListTest() {
-        context.KeepNotifier(&notifier);
-        context.CreateServices();
-        context.SetSong(song);
+        ShowSong();
         list().SetSurface(&surface);
         list().SetRebuild(false);
+    }
+    // The surface and the log go before the kit's song and context.
+    ~DisplayListTest() override {
+        list().SetSurface(nullptr);
+        context.SetSong(nullptr);
+        song.reset();
     }
 
     DisplayList& list() { return *context.GetDisplayList(); }
 
     // Files an object in the song and puts its parts on the page.
     std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape) {
-        auto object = std::make_shared<PartsObject>(&context, song, &notifier, &undoManager, TestScoreObject::Place{0, 30, 240, {}, {}});
+        auto object = Make<PartsObject>(TestScoreObject::Place{0, 30, 240, {}, {}});
         object->shape = std::move(shape);
         object->log = &log;
         song->AddToList(object);
@@ -45,11 +45,6 @@ protected:
         context.SetControlFlags(flagsCopy);
     }
 
-    Notifier notifier;
-    UndoManager undoManager;
-    Config config{nullptr};
-    QSContext context;
-    std::shared_ptr<Song> song = MakeSong(&context, &notifier, &undoManager, config, kDefaultCrotchetDuration);
     RecordingSurface surface;
     DrawLog log;
 };

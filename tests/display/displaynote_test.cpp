@@ -77,8 +77,8 @@ TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
     test::RecordingDc dc;
     Part(grace, T::Note, {500, 300})->DrawObject(dc);
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, {500 - kHead / 4, 300 + kGap / 4}}}));
-    EXPECT_EQ(env.context.GetLineGap(), kGap);
-    EXPECT_EQ(env.context.GetHeadWidth(), kHead);
+    EXPECT_EQ(context.GetLineGap(), kGap);
+    EXPECT_EQ(context.GetHeadWidth(), kHead);
 
     const geom::Rect<int> stemRect{495, 260, 505, 300};
     test::RecordingDc plain;
@@ -116,7 +116,7 @@ TEST_F(DisplayNoteTest, LedgerLinesAreBlackAndStepAwayFromTheStaveAtTheFullGap)
 
 TEST_F(DisplayNoteTest, LedgerLinesWithoutALineGapDrawNothingAndEnd)
 {
-    env.context.SetLineGap(0);
+    context.SetLineGap(0);
     test::RecordingDc dc;
     Part(MakeNote(240), T::NoteLedgerLines, {500, 340}, {475, 340, 525, 405})->DrawObject(dc);
     EXPECT_TRUE(Lines(dc).empty());
@@ -174,7 +174,7 @@ TEST_F(DisplayNoteTest, StemsAreBlackWhileThePointerDrags)
     MusicToolManager tools;
     auto tool = std::make_shared<Tool>();
     tools.SetCurrentTool(tool);
-    env.context.KeepToolManager(&tools);
+    context.KeepToolManager(&tools);
     auto note = MakeNote(240);
     const auto stemColour = [&] {
         test::RecordingDc dc;
@@ -187,7 +187,7 @@ TEST_F(DisplayNoteTest, StemsAreBlackWhileThePointerDrags)
     tool->dragging = true;
     tool->type = 2;
     EXPECT_EQ(stemColour(), kRed);
-    env.context.KeepToolManager(nullptr);
+    context.KeepToolManager(nullptr);
 }
 
 TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)

@@ -2,36 +2,29 @@
 
 #include <memory>
 
-#include "qscleancore/notifier.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
-#include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
 using test::TestScoreObject;
 
-class DisplayObjectTest : public ::testing::Test {
+class DisplayObjectTest : public ::testing::Test, public test::SongKit {
 protected:
     std::shared_ptr<TestScoreObject> Object(bool editableTrack, bool withTrack = true)
     {
-        m_track = withTrack ? MakeTrack(nullptr, {}, &notifier, &undoManager, "t", 0, 0, "", 0, 0, 100,
-                                        SharpOrFlat{}, true, true, editableTrack, 0)
+        m_track = withTrack ? MakeTrack({.name = "t", .velocity = 100, .accidental = SharpOrFlat{},
+                                         .isEditable = editableTrack})
                             : nullptr;
-        return TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
-                                     TestScoreObject::Place{0, 30, 0, m_track, {}});
+        return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, m_track, {}});
     }
 
     static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& object, DisplayObjectType type)
     {
         return DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480);
     }
-
-    Notifier notifier;
-    UndoManager undoManager;
 
 private:
     std::shared_ptr<Track> m_track;

@@ -11,7 +11,7 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/song/track.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {
@@ -47,18 +47,15 @@ public:
 
 constexpr Colour kRed{0x0000FF};
 
-class DisplayObjectDrawing : public ::testing::Test {
+class DisplayObjectDrawing : public ::testing::Test, public test::SongKit {
 protected:
     std::shared_ptr<DrawnObject> Object(bool withTrack = true)
     {
         if (withTrack) {
-            m_track = MakeTrack(&env.context, {}, &env.notifier, env.context.GetUndoManager(), "t", 0, 0, "",
-                                static_cast<int>(kRed.value), 0, 100, SharpOrFlat{}, true, true, true, 0);
+            m_track = MakeTrack(
+                {.name = "t", .colour = static_cast<int>(kRed.value), .velocity = 100, .accidental = SharpOrFlat{}});
         }
-        auto object = std::make_shared<DrawnObject>(&env.context, std::weak_ptr<ISong>{}, &env.notifier,
-                                                    env.context.GetUndoManager(),
-                                                    TestScoreObject::Place{0, 30, 0, m_track, {}});
-        return object;
+        return MakeWithoutSong<DrawnObject>(TestScoreObject::Place{0, 30, 0, m_track, {}});
     }
 
     static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<MusicObjectImpl>& object,
@@ -67,8 +64,6 @@ protected:
         return std::dynamic_pointer_cast<DisplayObject>(
             DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480));
     }
-
-    test::TestContext env;
 
 private:
     std::shared_ptr<Track> m_track;
@@ -101,9 +96,9 @@ TEST_F(DisplayObjectDrawing, PaperIsBlackWhenAllColoursPrintBlackAndTheScreenKee
     EXPECT_EQ(part->PartColour(printer), Colour{0});
     EXPECT_EQ(part->PartColour(metafile), Colour{0});
 
-    auto flags = std::make_shared<ControlFlags>(*env.context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
     flags->allColoursToBlack = false;
-    env.context.SetControlFlags(flags);
+    context.SetControlFlags(flags);
     EXPECT_EQ(part->PartColour(printer), kRed);
 }
 

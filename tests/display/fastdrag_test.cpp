@@ -21,19 +21,15 @@ class FastDragTest : public test::NoteDrawingFixture {
 protected:
     FastDragTest()
     {
-        stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
-        song->AddToList(stave);
-        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, &undoManager, stave, 0,
-                                               ClefType::Treble, 100),
-                        ShouldDelete::No);
-        ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 1000, stave, stave);
+        stave = AddStave("Upper", 1);
+        song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
+        ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
         ruler->SetEndTick(1920);
-        env.context.GetLayout()->InsertRuler(ruler);
-        env.context.SetSnap(Snap::On);
-        note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track, stave, 480, 41,
-                                      SharpOrFlat::None, 240);
+        context.GetLayout()->InsertRuler(ruler);
+        context.SetSnap(Snap::On);
+        note = SongKit::MakeNote({.tick = 480, .pitch = 41, .stave = stave, .track = track});
     }
-    ~FastDragTest() override { env.context.GetLayout()->ClearRulers(); }
+    ~FastDragTest() override { context.GetLayout()->ClearRulers(); }
 
     CursorPos Cursor(Tick tick, DisplayPitch pitch, geom::Point<int> pt) const
     {
@@ -59,7 +55,7 @@ TEST_F(FastDragTest, DrawsADottedHeadBoxWhereTheObjectWouldLand)
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].points, (std::vector<geom::Point<int>>{{607, 250}, {633, 270}}));
     EXPECT_EQ(boxes[0].state.rop, platform::Rop2::NotXorPen);
-    EXPECT_EQ(boxes[0].state.pen.colour, env.context.GetHighlightColour());
+    EXPECT_EQ(boxes[0].state.pen.colour, context.GetHighlightColour());
 }
 
 TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
@@ -69,12 +65,12 @@ TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
     // Snapped back onto its own tick, pitch and stave.
     head->FastDrag(dc, DragMode{0}, Cursor(480, 35, {520, 300}), T::Note);
     // Not moved sideways and still on its pitch.
-    env.context.SetSnap(Snap::Off);
+    context.SetSnap(Snap::Off);
     head->FastDrag(dc, DragMode{0}, Cursor(960, 35, {500, 300}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 
-    env.context.SetSnap(Snap::On);
-    env.context.GetLayout()->ClearRulers();
+    context.SetSnap(Snap::On);
+    context.GetLayout()->ClearRulers();
     head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 }

@@ -19,34 +19,24 @@ protected:
         AddLine(0, 960, 0);
         AddLine(960, 1920, 1000);
     }
-    ~NoteDisplayObjectsTest() override { env.context.GetLayout()->ClearRulers(); }
+    ~NoteDisplayObjectsTest() override { context.GetLayout()->ClearRulers(); }
 
     void AddLine(Tick start, Tick end, int top)
     {
-        auto ruler = std::make_shared<Ruler>(&env.context, &env.notifier, top, top + 800, nullptr, nullptr);
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 800, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        env.context.GetLayout()->InsertRuler(ruler);
+        context.GetLayout()->InsertRuler(ruler);
     }
 
     std::shared_ptr<Note> AddNote(Tick tick)
     {
-        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track,
-                                           std::weak_ptr<Stave>{}, tick, 35, SharpOrFlat::None, 120);
-        song->AddToList(note);
-        return note;
+        return SongKit::AddNote({.tick = tick, .pitch = 35, .duration = 120, .track = track});
     }
 
     std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes)
     {
-        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, track,
-                                           std::weak_ptr<Stave>{}, 0, 0, 1);
-        song->AddToList(beam);
-        for (const auto& note : notes) {
-            note->SetBeam(beam);
-            beam->AddNote(note);
-        }
-        return beam;
+        return AddBeam(notes);
     }
 
     bool InSong(const std::shared_ptr<Beam>& beam) const { return song->GetObjectById(beam->GetId()) != nullptr; }

@@ -6,24 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
 // Notes in a song on a red track, drawn part by part on a recording device
 // with a line gap of 20 and heads 26 wide.
-class NoteDrawingFixture : public ::testing::Test {
+class NoteDrawingFixture : public ::testing::Test, public SongKit {
 protected:
     static constexpr int kGap = 20;
     static constexpr int kHead = 26;
@@ -31,18 +29,15 @@ protected:
 
     NoteDrawingFixture()
     {
-        env.context.SetLineGap(kGap);
-        env.context.SetHeadWidth(kHead);
-        env.context.SetSong(song);
-        track = MakeTrack(&env.context, song, &env.notifier, &undoManager, "t", 0, 0, "",
-                          static_cast<int>(kRed.value), 0, 100, SharpOrFlat::None, true, true, true, 0);
+        context.SetLineGap(kGap);
+        context.SetHeadWidth(kHead);
+        ShowSong();
+        track = MakeTrack({.name = "t", .colour = static_cast<int>(kRed.value), .velocity = 100});
     }
-    ~NoteDrawingFixture() override { env.context.SetSong(nullptr); }
 
     std::shared_ptr<Note> MakeNote(Tick duration, SharpOrFlat accidental = SharpOrFlat::None)
     {
-        return std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, track, std::weak_ptr<Stave>{},
-                                      0, 35, accidental, duration);
+        return SongKit::MakeNote({.pitch = 35, .duration = duration, .track = track, .accidental = accidental});
     }
 
     static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<MusicObjectImpl>& object, DisplayObjectType type,
@@ -54,9 +49,9 @@ protected:
 
     void ChangeFlags(void (*change)(ControlFlags&))
     {
-        auto flags = std::make_shared<ControlFlags>(*env.context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
         change(*flags);
-        env.context.SetControlFlags(flags);
+        context.SetControlFlags(flags);
     }
 
 public:
@@ -95,10 +90,6 @@ public:
     }
 
 protected:
-    TestContext env;
-    UndoManager undoManager;
-    Config config{&env.notifier};
-    std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
     std::shared_ptr<Track> track;
 };
 

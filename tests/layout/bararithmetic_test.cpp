@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "qscleancore/notifier.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/timesig.h"
-#include "qscore/song/undomanager.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -21,13 +20,13 @@ struct Sig {
     int denominator;
 };
 
-class BarArithmetic : public ::testing::Test {
+class BarArithmetic : public ::testing::Test, public test::SongKit {
 protected:
     void File(const std::vector<Sig>& sigs)
     {
         for (const auto& sig : sigs) {
-            auto timeSig = MakeTimeSig(nullptr, {}, &notifier, &undoManager, sig.tick, sig.numerator,
-                                       sig.denominator, false);
+            auto timeSig = MakeTimeSig(&context, {}, &notifier, &undoManager, sig.tick, sig.numerator, sig.denominator,
+                                       false);
             list.insert(timeSig->GetKey(), timeSig);
         }
     }
@@ -36,8 +35,6 @@ protected:
     Tick ToTick(Bar bar) const { return BarToTick(list, bar, kCrotchet, 4, 4); }
     BarBeatTick ToBbt(Tick tick) const { return TickToBarBeatTick(list, tick, kCrotchet, 4, 4); }
 
-    Notifier notifier;
-    UndoManager undoManager;
     ObjectList list;
 };
 

@@ -4,25 +4,22 @@
 #include <utility>
 #include <vector>
 
-#include "qscleancore/notifier.h"
 #include "qscore/layout/beamgeometry.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
 using test::TestScoreObject;
 
-class BeamGeometryTest : public ::testing::Test {
+class BeamGeometryTest : public ::testing::Test, public test::SongKit {
 protected:
     // Keeps the notes alive; the beam only holds them weakly.
     BeamGeometry::Notes Notes(const std::vector<std::pair<Tick, NotePitch>>& places)
     {
         BeamGeometry::Notes notes;
         for (const auto& [tick, pitch] : places) {
-            m_kept.push_back(TestScoreObject::Make(nullptr, {}, &m_notifier, &m_undoManager,
-                                                   TestScoreObject::Place{tick, pitch, 0, {}, {}}));
+            m_kept.push_back(MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, pitch, 0, {}, {}}));
             notes.push_back(m_kept.back());
         }
         return notes;
@@ -32,8 +29,6 @@ protected:
     void Delete(std::size_t index) { m_kept.at(index).reset(); }
 
 private:
-    Notifier m_notifier;
-    UndoManager m_undoManager;
     std::vector<std::shared_ptr<TestScoreObject>> m_kept;
 };
 

@@ -9,7 +9,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/song/isong.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -20,7 +20,7 @@ constexpr auto kScreen = OutputDeviceType::Screen;
 // Two staves on one line whose top is at 1000, with a staff space of 40: the
 // upper stave's middle line lies at 1240, the lower's at 1720. The upper stave
 // changes from treble to bass at tick 960.
-class LayoutPositions : public ::testing::Test {
+class LayoutPositions : public ::testing::Test, public test::SongKit {
 protected:
     static constexpr int kTop = 1000;
     static constexpr int kUpperMiddle = 1240;
@@ -28,12 +28,10 @@ protected:
 
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(40);
-        song = test.context.GetSong();
+        StartNewSong();
+        context.SetLineGap(40);
         for (int i = 0; i < 2; ++i) {
-            auto stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                   "s" + std::to_string(i), i);
+            auto stave = MakeStave("s" + std::to_string(i), i);
             stave->SetSpaceAbove(4);
             stave->SetSpaceBelow(4);
             stave->SetScreenOffset(480 * i);
@@ -43,7 +41,7 @@ protected:
         AddClef(staves[0], 0, ClefType::Treble);
         AddClef(staves[0], 960, ClefType::Bass);
         AddClef(staves[1], 0, ClefType::Bass);
-        line = std::make_shared<Ruler>(&test.context, &test.notifier, kTop, kTop + 960, staves[0], staves[1]);
+        line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 960, staves[0], staves[1]);
         for (const RuleMark& mark : std::vector<RuleMark>{{T::Bar, 100, 0},
                                                           {T::Clef, 120, 0},
                                                           {T::Division, 200, 0},
@@ -58,20 +56,17 @@ protected:
 
     void AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType type)
     {
-        song->AddToList(std::make_shared<Clef>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                               stave, tick, type, 100));
+        song->AddToList(Make<Clef>(stave, tick, type, 100));
     }
 
     Layout& UseLine()
     {
-        Layout& layout = *test.context.GetLayout();
+        Layout& layout = *context.GetLayout();
         layout.InsertRuler(line);
         layout.SetCurrentRuler(line);
         return layout;
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<Stave>> staves;
     std::shared_ptr<Ruler> line;
 };
@@ -95,21 +90,21 @@ TEST_F(LayoutPositions, PitchAndYConvertWithTheClefInForceAtTheTick)
 
 TEST_F(LayoutPositions, PitchLookupsFailOffTheLineOrWithoutAClef)
 {
-    auto other = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "other", 5);
+    auto other = MakeStave("other", 5);
     song->AddToList(other);
     EXPECT_EQ(line->GetPitchY(other, 35, 0).error().text, "Stave other not included in test set");
     EXPECT_EQ(line->GetStaveY(other, 35, 0), -1);
     EXPECT_EQ(line->GetTreblePitchY(other, 35), -1);
     EXPECT_FALSE(line->YToNotePitch(other, 1000, 0).has_value());
 
-    auto wide = std::make_shared<Ruler>(&test.context, &test.notifier, kTop, kTop + 960, staves[0], other);
+    auto wide = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 960, staves[0], other);
     EXPECT_FALSE(wide->GetPitchY(other, 35, 0).has_value());
     EXPECT_EQ(wide->GetStaveY(other, 35, 0), -1);
 }
 
 TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
 {
-    Layout& layout = *test.context.GetLayout();
+    Layout& layout = *context.GetLayout();
     EXPECT_EQ(layout.CalcPosition(kScreen, 240, 41, staves[0], true).error().text,
               "rulers don't exist in CalcPosition");
     UseLine();
@@ -128,14 +123,14 @@ TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
     EXPECT_EQ(layout.CalcPosition(OutputDeviceType::Printer, 0, 41, staves[1], true).error().text,
               "request not expected when printing and stave is not printable CalcPosition");
 
-    auto other = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "other", 5);
+    auto other = MakeStave("other", 5);
     EXPECT_EQ(layout.CalcPosition(kScreen, 0, 41, other, true).error().text,
               "position x is less than zero or y iss less than zero");
 }
 
 TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
 {
-    Layout& layout = *test.context.GetLayout();
+    Layout& layout = *context.GetLayout();
     const std::vector<T> divisions{T::Division};
     const geom::Point<int> far{5, 5};
     auto [unchanged, none] = layout.GetAdjustedPosition(kScreen, 40, Snap::On, divisions, staves[0], far);
@@ -176,7 +171,7 @@ TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
 
 TEST_F(LayoutPositions, YLookupsFindTheStaveAndItsPitch)
 {
-    Layout& layout = *test.context.GetLayout();
+    Layout& layout = *context.GetLayout();
     EXPECT_EQ(layout.YToDisplayPitch(kScreen, staves[0], kUpperMiddle).first, nullptr);
     UseLine();
     auto [stave, position] = layout.YToDisplayPitch(kScreen, staves[0], kLowerMiddle - 40);

@@ -10,20 +10,18 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/song/isong.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
-class LayoutStaves : public ::testing::Test {
+class LayoutStaves : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        song = test.context.GetSong();
+        StartNewSong();
         for (int i = 0; i < 3; ++i) {
-            auto stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                   "s" + std::to_string(i), i);
+            auto stave = MakeStave("s" + std::to_string(i), i);
             stave->SetSpaceAbove(4);
             stave->SetSpaceBelow(4);
             song->AddToList(stave);
@@ -32,18 +30,16 @@ protected:
         staves[1]->SetVisible(false);
     }
 
-    Layout& TheLayout() { return *test.context.GetLayout(); }
+    Layout& TheLayout() { return *context.GetLayout(); }
 
     void UseLine(const std::shared_ptr<Stave>& first, const std::shared_ptr<Stave>& last)
     {
-        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 2440, first, last);
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 2440, first, last);
         ruler->SetEndTick(960);
         TheLayout().InsertRuler(ruler);
         TheLayout().SetCurrentRuler(ruler);
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<Stave>> staves;
 };
 
@@ -64,7 +60,7 @@ TEST_F(LayoutStaves, NeighboursSkipStavesNotShownOnTheDevice)
 TEST_F(LayoutStaves, ALineWhoseLastStaveIsGoneShowsOnlyStaveZero)
 {
     {
-        auto gone = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "gone", 2);
+        auto gone = MakeStave("gone", 2);
         UseLine(staves[0], gone);
     }
     Layout& layout = TheLayout();
@@ -78,7 +74,7 @@ TEST_F(LayoutStaves, NearestStaveToYTakesTheEarlierOnATie)
     staves[1]->SetScreenOffset(480);
     staves[2]->SetScreenOffset(960);
     // Band centres lie 480 apart; halfway between the first two is a tie.
-    const int centre = 1000 + 6 * test.context.GetLineGap();
+    const int centre = 1000 + 6 * context.GetLineGap();
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 240), staves[0]);
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 241), staves[1]);
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 5000), staves[2]);

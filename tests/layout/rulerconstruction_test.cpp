@@ -19,7 +19,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/pad.h"
 #include "qscore/song/isong.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -30,30 +30,28 @@ constexpr auto kScreen = OutputDeviceType::Screen;
 // One treble stave in 4/4 at 240 ticks a crotchet, with a staff space and a
 // note head of 40 and a width factor of 100: a beat unit is 120 wide, a bar
 // line has 30 before it and 60 after it.
-class RulerConstruction : public ::testing::Test {
+class RulerConstruction : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.SetCrotchetDuration(240);
-        test.context.InitNewSong();
-        test.context.SetLineGap(40);
-        test.context.SetHeadWidth(40);
-        test.context.SetWidthFactor(100);
-        test.context.SetTicksPerDivision(240);
-        test.context.GetPageSize()->SetPaperSize({10500, 14850});
-        test.context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        song = test.context.GetSong();
-        stave = MakeStave(&test.context, song, &test.notifier, Undo(), "Piano", 0);
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(40);
+        context.SetHeadWidth(40);
+        context.SetWidthFactor(100);
+        context.SetTicksPerDivision(240);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        stave = MakeStave("Piano", 0);
         song->AddToList(stave);
-        song->AddToList(std::make_shared<Clef>(&test.context, song, &test.notifier, Undo(), stave, 0,
-                                               ClefType::Treble, 100));
+        song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100));
     }
 
-    IUndoManager* Undo() { return test.context.GetUndoManager(); }
+    IUndoManager* Undo() { return context.GetUndoManager(); }
 
     std::shared_ptr<EndOfSong> EndAt(Tick tick, bool justify)
     {
-        auto mark = std::make_shared<EndOfSong>(&test.context, song, &test.notifier, Undo(), tick);
+        auto mark = Make<EndOfSong>(tick);
         mark->SetJustify(justify);
         song->AddToList(mark);
         return mark;
@@ -61,18 +59,18 @@ protected:
 
     void SetFlags(bool clip, bool resize, bool justifyLast)
     {
-        auto flags = std::make_shared<ControlFlags>(*test.context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
         flags->clipRulers = clip;
         flags->resizeRulers = resize;
         flags->justifyLastSystem = justifyLast;
-        test.context.SetControlFlags(flags);
+        context.SetControlFlags(flags);
     }
 
     // Lays out one line from start between x 100 and rightX.
     Tick Line(Tick start, int rightX)
     {
-        ruler = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 1480, stave, stave);
-        return RulerConstructor::ConstructRuler(test.context, kScreen, ruler, start, 100, rightX, stave);
+        ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 1480, stave, stave);
+        return RulerConstructor::ConstructRuler(context, kScreen, ruler, start, 100, rightX, stave);
     }
 
     std::vector<RuleMark> MarksAt(Tick tick) const
@@ -84,8 +82,6 @@ protected:
         return found;
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::shared_ptr<Stave> stave;
     std::shared_ptr<Ruler> ruler;
 };
@@ -141,7 +137,7 @@ TEST_F(RulerConstruction, AFirstBarWiderThanTheLineIsKept)
     EXPECT_EQ(Line(0, 900), 960);
     EXPECT_EQ(ruler->GetXPos(960, T::Bar).value(), 1010);
     // Not even the opening bar line fits: the line ends where it starts.
-    EXPECT_EQ(RulerConstructor::ConstructRuler(test.context, kScreen, ruler, 0, 500, 100, stave), 0);
+    EXPECT_EQ(RulerConstructor::ConstructRuler(context, kScreen, ruler, 0, 500, 100, stave), 0);
 }
 
 TEST_F(RulerConstruction, AnEndMarkClosesTheLineAndDecidesItsJustification)
@@ -164,8 +160,7 @@ TEST_F(RulerConstruction, AnEndMarkClosesTheLineAndDecidesItsJustification)
 
 TEST_F(RulerConstruction, LinesRepeatTheClefAndKeyButNotTheTimeSignature)
 {
-    song->AddToList(std::make_shared<KeySig>(&test.context, song, &test.notifier, Undo(), stave, 0,
-                                             KeySigDetails{KeySigType::DMajor, 0}, 0));
+    song->AddToList(Make<KeySig>(stave, 0, KeySigDetails{KeySigType::DMajor, 0}, 0));
     EndAt(3840, false);
     Line(960, 100000);
     std::vector<T> types;
@@ -208,8 +203,8 @@ TEST_F(RulerConstruction, AKeyChangingWithAClefInsideTheLineStartsPastTheClef)
 
 TEST_F(RulerConstruction, TripletDivisionsFallBetweenPlainOnes)
 {
-    test.context.SetUseTriplets(true);
-    test.context.SetTicksPerDivision(120);
+    context.SetUseTriplets(true);
+    context.SetTicksPerDivision(120);
     EndAt(960, false);
     Line(0, 100000);
     std::vector<std::pair<Tick, T>> divisions;
@@ -226,10 +221,8 @@ TEST_F(RulerConstruction, TripletDivisionsFallBetweenPlainOnes)
 TEST_F(RulerConstruction, CustomSpaceWidensTheLineAndAZeroRegionDropsTheSpaceAfterABar)
 {
     EndAt(1920, false);
-    song->AddToList(std::make_shared<Pad>(&test.context, song, &test.notifier, Undo(), 240, 4));
-    song->AddToList(std::make_shared<ScaleRegion>(&test.context, song, &test.notifier, Undo(),
-                                                  std::weak_ptr<Stave>{}, 960, 0, false,
-                                                  ScaleRegionAppliesTo::EndOfBar));
+    song->AddToList(Make<Pad>(240, 4));
+    song->AddToList(Make<ScaleRegion>(std::weak_ptr<Stave>{}, 960, 0, false, ScaleRegionAppliesTo::EndOfBar));
     Line(0, 100000);
     // The pad's 4 half spaces add 80 after the division at 240.
     EXPECT_EQ(MarksAt(240), (std::vector<RuleMark>{{T::Division, 620, 240}, {T::Pad, 700, 240}}));
@@ -246,7 +239,7 @@ TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)
 {
     // A width factor of 0 leaves no room for beats or bar spaces; each bar
     // line still moves on, so the line ends.
-    test.context.SetWidthFactor(0);
+    context.SetWidthFactor(0);
     const Tick end = Line(0, 1000);
     EXPECT_GT(end, 0);
     EXPECT_EQ(ruler->GetEndTick(), end);
@@ -254,14 +247,14 @@ TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)
 
 class PageLayout : public RulerConstruction {
 protected:
-    PageDetails& Pages() { return *test.context.GetPageDetails(); }
+    PageDetails& Pages() { return *context.GetPageDetails(); }
 };
 
 TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 {
     EndAt(960 * 1000, false);
-    RulerConstructor::ConstructRulers(test.context, test.notifier, kScreen, 1, 0, {});
-    const Layout& layout = *test.context.GetLayout();
+    RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
+    const Layout& layout = *context.GetLayout();
     ASSERT_GT(layout.GetRulerCount(), 1);
     const auto& rulers = layout.GetRulers();
     EXPECT_EQ(rulers[0]->GetTopY(), 1000);
@@ -277,26 +270,26 @@ TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 
 TEST_F(PageLayout, StavesWithoutHeightLayOutNothing)
 {
-    test.context.SetLineGap(0);
-    RulerConstructor::ConstructRulers(test.context, test.notifier, kScreen, 1, 0, {});
-    EXPECT_EQ(test.context.GetLayout()->GetRulerCount(), 0);
+    context.SetLineGap(0);
+    RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
+    EXPECT_EQ(context.GetLayout()->GetRulerCount(), 0);
     EXPECT_EQ(Pages().GetPage(1), PageDetails::Page{});
 }
 
 TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
 {
-    test.context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.SetStaveTitlePosition(StaveTitlePosition::Left);
     EndAt(960 * 40, false);
     const TitleMeasure measure = [](const IFont*, const std::string& text) {
         return geom::Size<int>{static_cast<int>(text.size()) * 100, 50};
     };
-    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(test.context, 0, measure), 500);
-    RulerConstructor::ConstructRulers(test.context, test.notifier, kScreen, 1, 0, measure);
-    const auto& rulers = test.context.GetLayout()->GetRulers();
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 0, measure), 500);
+    RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, measure);
+    const auto& rulers = context.GetLayout()->GetRulers();
     EXPECT_EQ(rulers[0]->GetRuleMarks().front().x, 500 + 80 + 1000);
     EXPECT_EQ(rulers[1]->GetRuleMarks().front().x, 80 + 1000);
-    test.context.SetShowFirstNCharsStaveTitleAfterPage1(2);
-    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(test.context, 1, measure), 200);
+    context.SetShowFirstNCharsStaveTitleAfterPage1(2);
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 1, measure), 200);
 }
 
 TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
@@ -308,24 +301,24 @@ TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
     EXPECT_EQ(first.startTick, 0);
     EXPECT_EQ(second.startTick, first.endTick);
     EXPECT_GT(second.endTick, second.startTick);
-    const int rulers = test.context.GetLayout()->GetRulerCount();
+    const int rulers = context.GetLayout()->GetRulerCount();
     Pages().GotoPage(kScreen, 2);
-    EXPECT_EQ(test.context.GetLayout()->GetRulerCount(), rulers);
+    EXPECT_EQ(context.GetLayout()->GetRulerCount(), rulers);
 
-    const int current = test.context.GetCurrentPage();
+    const int current = context.GetCurrentPage();
     EXPECT_EQ(Pages().FindPageForTick(kScreen, second.startTick), 2);
     EXPECT_EQ(Pages().FindPageForTick(kScreen, 0), 1);
     // Past the song's end: the last page with music.
     const int last = Pages().FindPageForTick(kScreen, 960 * 1000 + 5000);
     EXPECT_GT(last, 2);
     EXPECT_EQ(Pages().GetPage(last).endTick, 960 * 1000);
-    EXPECT_EQ(test.context.GetCurrentPage(), current);
+    EXPECT_EQ(context.GetCurrentPage(), current);
 }
 
 TEST_F(PageLayout, TwoStaveGroupsShareTheMusicOfAPagePair)
 {
     for (int i = 1; i < 27; ++i) {
-        song->AddToList(MakeStave(&test.context, song, &test.notifier, Undo(), "s" + std::to_string(i), i));
+        song->AddToList(MakeStave("s" + std::to_string(i), i));
     }
     EndAt(960 * 200, false);
     Pages().GotoPage(kScreen, 3);

@@ -29,12 +29,12 @@ Objects OfType(const Objects& objects, DisplayObjectType type, const std::shared
 
 class RulerStavesTest : public test::StavesFixture {
 protected:
-    RulerStavesTest() { test.context.SetStaveTitlePosition(StaveTitlePosition::Disabled); }
+    RulerStavesTest() { context.SetStaveTitlePosition(StaveTitlePosition::Disabled); }
 
     Objects Compute(const std::shared_ptr<Ruler>& ruler, bool firstOnPage = true,
                     OutputDeviceType device = OutputDeviceType::Screen)
     {
-        return RulerStaves(test.context, *song, device, Measure).ComputeStavesInRuler(ruler, firstOnPage);
+        return RulerStaves(context, *song, device, Measure).ComputeStavesInRuler(ruler, firstOnPage);
     }
 
     static constexpr int kStaveX = kLeftMargin + 2 * kGap;
@@ -107,8 +107,7 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
     auto changes = AddStave("Changes");
     AddClef(changes, 960, ClefType::Bass);
     auto carried = AddStave("Carried");
-    auto key = std::make_shared<KeySig>(&test.context, song, &test.notifier, test.context.GetUndoManager(), carried,
-                                        480, KeySigDetails{KeySigType::DMajor, 0}, 0);
+    auto key = Make<KeySig>(carried, 480, KeySigDetails{KeySigType::DMajor, 0}, 0);
     song->AddToList(key);
     auto line = AddLine(960, 1920, 1000, changes, carried);
     line->AddRuleMark({RuleMarkType::KeySig, XOf(960) + 30, 960});
@@ -126,7 +125,7 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
     EXPECT_EQ(carriedSigns[1]->GetRect(), key->GetExtents().Offset(XOf(960) + 30, middle));
 
     // One stave without a clef leaves the whole line without objects.
-    auto bare = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "Bare", 2);
+    auto bare = MakeStave("Bare", 2);
     song->AddToList(bare);
     auto wider = AddLine(0, 960, 3000, changes, bare);
     EXPECT_TRUE(Compute(wider).empty());
@@ -134,9 +133,9 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
 
 TEST_F(RulerStavesTest, TitlesAtTheLeftEndTogetherAndKeepRoomOnlyWhereShown)
 {
-    test.context.SetStaveTitlePosition(StaveTitlePosition::Left);
-    test.context.SetShowFirstNCharsStaveTitleAfterPage1(3);
-    test.context.SetRepeatStaveTitlesEachPage(true);
+    context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.SetShowFirstNCharsStaveTitleAfterPage1(3);
+    context.SetRepeatStaveTitlesEachPage(true);
     auto violin = AddStave("Violin");
     auto va = AddStave("Va");
     auto first = AddLine(0, 960, 1000, violin, va);
@@ -162,7 +161,7 @@ TEST_F(RulerStavesTest, TitlesAtTheLeftEndTogetherAndKeepRoomOnlyWhereShown)
     EXPECT_TRUE(OfType(inside, DisplayObjectType::StaveShortTitle).empty());
     EXPECT_EQ(OfType(inside, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);
 
-    test.context.SetStaveTitlePosition(StaveTitlePosition::Disabled);
+    context.SetStaveTitlePosition(StaveTitlePosition::Disabled);
     const Objects none = Compute(first);
     EXPECT_TRUE(OfType(none, DisplayObjectType::StaveTitle).empty());
     EXPECT_EQ(OfType(none, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);
@@ -176,7 +175,7 @@ TEST_F(RulerStavesTest, EachLineIsFollowedByTheClefsInsideIt)
     auto line = AddLine(0, 960, 1000, stave, stave);
     line->AddRuleMark({RuleMarkType::Clef, XOf(480) - 50, 480});
 
-    RulerStaves page(test.context, *song, OutputDeviceType::Screen, Measure);
+    RulerStaves page(context, *song, OutputDeviceType::Screen, Measure);
     const Objects objects = page.ComputeStavesInAllRulers();
     ASSERT_FALSE(objects.empty());
     EXPECT_EQ(objects.front()->GetMusicObject(), stave);

@@ -6,7 +6,7 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
-#include "song/songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs {
 namespace {
@@ -15,7 +15,7 @@ class ScoreCoordTest : public test::SongFixture {
 protected:
     std::shared_ptr<Stave> MakeNamed(const std::string& name)
     {
-        return MakeStave(nullptr, song, &notifier, &undoManager, name, 0);
+        return MakeStave(name, 0);
     }
 
     std::shared_ptr<Ruler> ruler = std::make_shared<Ruler>(nullptr, &notifier, 100, 900, nullptr, nullptr);

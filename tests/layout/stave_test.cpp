@@ -8,7 +8,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
-#include "song/songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs {
 namespace {
@@ -17,7 +17,7 @@ using StaveTest = test::SongFixture;
 
 TEST_F(StaveTest, NewStaveIdentityAndProperties)
 {
-    auto stave = MakeStave(nullptr, song, &notifier, &undoManager, "Flute", 3);
+    auto stave = MakeStave("Flute", 3);
     EXPECT_EQ(stave->GetListType(), 6);
     EXPECT_EQ(stave->GetClassNumber(), 329);
     EXPECT_EQ(stave->GetTypeName(), "Stave");
@@ -43,7 +43,7 @@ TEST_F(StaveTest, RoomAroundTheStaffIsKeptInRange)
     StaveDescription description;
     description.spaceAbove = -9;
     description.spaceBelow = 1'000'000;
-    auto stave = std::make_shared<Stave>(nullptr, song, &notifier, &undoManager, description);
+    auto stave = Make<Stave>(description);
     EXPECT_EQ(stave->GetSpaceAbove(), Stave::kMinSpace);
     EXPECT_EQ(stave->GetSpaceBelow(), Stave::kMaxSpace);
     stave->SetSpaceBelow(-4);
@@ -98,8 +98,8 @@ TEST_F(StaveTest, UndoOfANumberChangeKeepsTheStavesInOrder)
 TEST_F(StaveTest, MiddleCOffsetFollowsTheClefInForce)
 {
     auto stave = AddStave("Cello", 0);
-    song->AddToList(std::make_shared<Clef>(nullptr, song, &notifier, &undoManager, stave, 0, ClefType::Treble, 100));
-    song->AddToList(std::make_shared<Clef>(nullptr, song, &notifier, &undoManager, stave, 960, ClefType::Bass, 100));
+    song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100));
+    song->AddToList(Make<Clef>(stave, 960, ClefType::Bass, 100));
     EXPECT_EQ(stave->MidCOffsetAt(-1), 6);
     EXPECT_EQ(stave->MidCOffsetAt(959), 6);
     EXPECT_EQ(stave->MidCOffsetAt(960), -6);
@@ -129,7 +129,7 @@ TEST_F(StaveListTest, InsertedStaveNumberedZeroGoesLast)
     for (int number = 0; number < 4; ++number) {
         AddStave(fmt::format("S{}", number), number);
     }
-    auto added = MakeStave(nullptr, song, &notifier, &undoManager, "New", 0);
+    auto added = MakeStave("New", 0);
     EXPECT_GT(StaveList::InsertStave(song->GetStaves(), added, &notifier), 0);
     EXPECT_EQ(song->GetStaves().back(), added);
     for (int number = 0; number < 5; ++number) {

@@ -18,31 +18,29 @@
 #include "qscore/song/songnumbering.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
 constexpr int kGap = 40;
 
-class StaveDrawingTest : public ::testing::Test {
+class StaveDrawingTest : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(kGap);
-        song = test.context.GetSong();
+        StartNewSong();
+        context.SetLineGap(kGap);
         for (int i = 0; i < 3; ++i) {
-            auto stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                   "Violin" + std::to_string(i), i);
+            auto stave = MakeStave("Violin" + std::to_string(i), i);
             song->AddToList(stave);
             staves.push_back(stave);
         }
-        ruler = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 2440, staves[0], staves[2]);
+        ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 2440, staves[0], staves[2]);
         ruler->SetStartTick(960);
         ruler->SetEndTick(1920);
-        test.context.GetLayout()->InsertRuler(ruler);
-        test.context.GetLayout()->SetCurrentRuler(ruler);
+        context.GetLayout()->InsertRuler(ruler);
+        context.GetLayout()->SetCurrentRuler(ruler);
     }
 
     std::shared_ptr<IDisplayable> Part(int stave, DisplayObjectType type, geom::Point<int> position,
@@ -67,8 +65,6 @@ protected:
 
     static std::string Sign(SymbolIndex symbol) { return win::SymbolText(FontSymbolMap::Lookup(symbol).index); }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<Stave>> staves;
     std::shared_ptr<Ruler> ruler;
     test::RecordingDc dc;
@@ -76,7 +72,7 @@ protected:
 
 TEST_F(StaveDrawingTest, StaffIsFiveLinesInTheSettingsPenAndLeavesTheDeviceAsItWas)
 {
-    test.context.GetDisplayIni()->staveLineThickness = 2;
+    context.GetDisplayIni()->staveLineThickness = 2;
     staves[0]->SetLinesHidden(true);
     Draw(Part(0, DisplayObjectType::Stave, {100, 500}, {100, 340, 2000, 660}));
 
@@ -111,8 +107,8 @@ TEST_F(StaveDrawingTest, TitlesAreClippedToTheirPartAndHashNamesStayUntitled)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         staves[0]->SetName(c.name);
-        if (c.firstChars) test.context.SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
-        else test.context.SetShowFirstNCharsStaveTitleAfterPage1(0);
+        if (c.firstChars) context.SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
+        else context.SetShowFirstNCharsStaveTitleAfterPage1(0);
         dc.ClearCalls();
         Draw(Part(0, c.type, {50, 400}, {50, 380, 300, 440}));
         EXPECT_EQ(Texts(), c.expected);
@@ -161,7 +157,7 @@ TEST_F(StaveDrawingTest, HiddenLinesShowOnlyTheLineEndBarLinesTheSongAsksFor)
         {false, false, false, 1440, true}, {true, false, false, 960, false}, {true, false, false, 1920, false},
         {true, true, false, 960, true},    {true, true, false, 1440, false}, {true, false, true, 1920, true},
     };
-    test.context.GetDisplayIni()->barLineThickness = 2;
+    context.GetDisplayIni()->barLineThickness = 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tick);
         staves[0]->SetLinesHidden(c.linesHidden);

@@ -12,6 +12,8 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "layout/stavesfixture.h"
+#include "testsupport/fakeframewindow.h"
 
 namespace qs {
 namespace {
@@ -42,7 +44,7 @@ protected:
                       DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
-    int UndoRecords() const { return test.context.GetUndoManager()->GetUndo().GetUndoCount(); }
+    int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }
 
     std::shared_ptr<Stave> s0, s1, s2;
     std::shared_ptr<Ruler> line;
@@ -70,7 +72,7 @@ TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
 
     // Only the whole stave moves, and nothing while playing.
     DragBy(s2, -960, DisplayObjectType::StaveTitle);
-    test.notifier.Notify(PlayerStatus::Playing);
+    notifier.Notify(PlayerStatus::Playing);
     DragBy(s2, -960);
     EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
     EXPECT_EQ(s2->GetScreenOffset(), 960);
@@ -78,7 +80,7 @@ TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
 
 TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 {
-    PageViewState& state = test.context.GetStateFactory()->GetState();
+    PageViewState& state = context.GetStateFactory()->GetState();
     state.current = ScoreCoord{480, line, s0, 31};
     s2->LButtonDown({}, DisplayObjectType::Stave);
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
@@ -87,11 +89,11 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 TEST_F(StaveMouseTest, DoubleClickEditsTheStaveOrItsTitles)
 {
     test::FakeFrameWindow frame;
-    test.context.SetFrameWindow(&frame);
+    context.SetFrameWindow(&frame);
     s1->LButtonDblClk({}, DisplayObjectType::Stave);
     s1->LButtonDblClk({}, DisplayObjectType::StaveShortTitle);
     s1->LButtonDblClk({}, DisplayObjectType::StaveBar);
-    test.context.SetFrameWindow(nullptr);
+    context.SetFrameWindow(nullptr);
     EXPECT_EQ(frame.staveEditorRuns, 1);
     EXPECT_EQ(frame.titleEditorRuns, 1);
 }

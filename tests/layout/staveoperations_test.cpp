@@ -27,26 +27,24 @@ class StaveOperationsTest : public test::StavesFixture {
 protected:
     StaveOperations Operations()
     {
-        return StaveOperations(&test.context, song, &test.notifier, test.context.GetUndoManager());
+        return StaveOperations(&context, song, &notifier, context.GetUndoManager());
     }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
     {
-        auto note = test::TestScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                                {tick, 30, 240, {}, stave});
+        auto note = MakeObject({tick, 30, 240, {}, stave});
         song->AddToList(note);
         return note;
     }
 
     std::shared_ptr<KeySig> AddKey(const std::shared_ptr<Stave>& stave, Tick tick)
     {
-        auto key = std::make_shared<KeySig>(&test.context, song, &test.notifier, test.context.GetUndoManager(), stave,
-                                            tick, KeySigDetails{KeySigType::DMajor, 0}, 0);
+        auto key = Make<KeySig>(stave, tick, KeySigDetails{KeySigType::DMajor, 0}, 0);
         song->AddToList(key);
         return key;
     }
 
-    PageViewState& State() { return test.context.GetStateFactory()->GetState(); }
+    PageViewState& State() { return context.GetStateFactory()->GetState(); }
 
     void PutMarkerOn(const std::shared_ptr<Stave>& stave, const std::shared_ptr<Ruler>& line)
     {
@@ -60,7 +58,7 @@ protected:
         }));
     }
 
-    int UndoRecords() const { return test.context.GetUndoManager()->GetUndo().GetUndoCount(); }
+    int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }
 
     std::vector<std::string> StaveNames() const
     {
@@ -97,8 +95,8 @@ TEST_F(StaveOperationsTest, CreatedStaveComesWithItsClefAndCMajorButIsNotFiled)
 TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
 {
     AddStave("Flute");
-    test.context.GetAddStaveArgs()->spaceAbove = 6;
-    StaveList::AddNewStave(test.context, nullptr, ClefType::Alto, "Add Stave");
+    context.GetAddStaveArgs()->spaceAbove = 6;
+    StaveList::AddNewStave(context, nullptr, ClefType::Alto, "Add Stave");
 
     ASSERT_EQ(song->GetStaves().size(), 2u);
     const auto added = song->GetStaves()[1];
@@ -122,9 +120,9 @@ TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
 
 TEST_F(StaveOperationsTest, PaletteAddDoesNothingWhilePlaying)
 {
-    test.notifier.Notify(PlayerStatus::Playing);
+    notifier.Notify(PlayerStatus::Playing);
     const int records = UndoRecords();
-    StaveList::AddNewStave(test.context, nullptr, ClefType::Treble, "Add Stave");
+    StaveList::AddNewStave(context, nullptr, ClefType::Treble, "Add Stave");
     EXPECT_TRUE(song->GetStaves().empty());
     EXPECT_EQ(UndoRecords(), records);
 }
@@ -141,7 +139,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
     auto kept = AddNote(last, 0);
     song->GetSelectList().AddObject(kept);
 
-    test.context.GetDisplayList()->SetRebuild(false);
+    context.GetDisplayList()->SetRebuild(false);
     song->StartNewOperation("Delete Stave", 1);
     EXPECT_TRUE(Operations().DeleteStave(song, doomed));
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Last"}));
@@ -149,7 +147,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
     EXPECT_EQ(MarkingsOn(doomed), 0);
     EXPECT_EQ(MarkingsOn(first), 2);
     EXPECT_EQ(song->GetNoteList().size(), 1u);
-    EXPECT_TRUE(test.context.GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
 
     song->Undo();
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Doomed", "Last"}));
@@ -161,7 +159,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
 TEST_F(StaveOperationsTest, DeletingAStaveThatIsNotInTheSongChangesNothing)
 {
     auto kept = AddStave("Kept");
-    auto stranger = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "Kept", 0);
+    auto stranger = MakeStave("Kept", 0);
     AddNote(kept, 0);
     song->StartNewOperation("Delete Stave", 1);
     const int records = UndoRecords();
@@ -262,7 +260,7 @@ TEST_F(StaveOperationsTest, EditThatChangesNothingRecordsNothingButRedraws)
     args.staveTitle = "Oboe";
     args.visible = args.printable = true;
     int repaints = 0;
-    auto connection = test.notifier.ConnectSignal(SignalType::Repaint, [&] { ++repaints; });
+    auto connection = notifier.ConnectSignal(SignalType::Repaint, [&] { ++repaints; });
     song->StartNewOperation("Edit Stave", 1);
     const int records = UndoRecords();
     Operations().ApplyStaveEdit(song, args, stave);
@@ -308,7 +306,7 @@ TEST_F(StaveOperationsTest, DraggedStaveTakesItsPlaceByOffset)
     EXPECT_TRUE(StaveList::ReorderByOffset(song->GetStaves(), line, s0, 5000));
     EXPECT_EQ(song->GetStaves(), (StaveList::Staves{s2, s1, s0}));
 
-    auto stranger = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "X", 0);
+    auto stranger = MakeStave("X", 0);
     EXPECT_FALSE(StaveList::ReorderByOffset(song->GetStaves(), line, stranger, 0));
     EXPECT_EQ(song->GetStaves().size(), 3u);
 }

@@ -12,42 +12,29 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/song/isong.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
 // A context with a new song (4/4, bars of 960 ticks) whose staves each start
 // with a clef, and lines of music made by hand in the context's layout.
-class StavesFixture : public ::testing::Test {
+class StavesFixture : public ::testing::Test, public SongKit {
 protected:
     static constexpr int kGap = 40;
     static constexpr int kLeftMargin = 500;
 
     StavesFixture()
     {
-        test.context.SetCrotchetDuration(240);
-        test.context.InitNewSong();
-        test.context.SetLineGap(kGap);
-        test.context.GetPageSize()->SetMargins(kLeftMargin, 400, 500, 400);
-        song = test.context.GetSong();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(kGap);
+        context.GetPageSize()->SetMargins(kLeftMargin, 400, 500, 400);
     }
 
+    // Numbered after the staves already there.
     std::shared_ptr<Stave> AddStave(const std::string& name, ClefType clef = ClefType::Treble)
     {
-        auto stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), name,
-                               static_cast<int>(song->GetStaves().size()));
-        song->AddToList(stave);
-        AddClef(stave, 0, clef);
-        return stave;
-    }
-
-    std::shared_ptr<Clef> AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef)
-    {
-        auto made =
-            std::make_shared<Clef>(&test.context, song, &test.notifier, test.context.GetUndoManager(), stave, tick,
-                                   clef, 100);
-        song->AddToList(made);
-        return made;
+        return SongKit::AddStave(name, static_cast<int>(song->GetStaves().size()), clef);
     }
 
     // A line from start to end with a bar mark every 960 ticks at 1000 + tick / 2,
@@ -55,22 +42,19 @@ protected:
     std::shared_ptr<Ruler> AddLine(Tick start, Tick end, int top, const std::shared_ptr<Stave>& first,
                                    const std::shared_ptr<Stave>& last)
     {
-        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, top, top + 2000, first, last);
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 2000, first, last);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         for (Tick tick = start; tick <= end; tick += 960) {
             ruler->AddRuleMark({RuleMarkType::Bar, XOf(tick), tick});
         }
-        Layout& layout = *test.context.GetLayout();
+        Layout& layout = *context.GetLayout();
         layout.InsertRuler(ruler);
         layout.SetCurrentRuler(ruler);
         return ruler;
     }
 
     static int XOf(Tick tick) { return 1000 + tick / 2; }
-
-    TestContext test;
-    std::shared_ptr<ISong> song;
 };
 
 } // namespace qs::test

@@ -3,31 +3,24 @@
 #include <memory>
 #include <vector>
 
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
-class BeamTest : public ::testing::Test {
+class BeamTest : public ::testing::Test, public test::SongKit {
 protected:
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration = 120) {
-        auto note = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           std::weak_ptr<Stave>{}, tick, pitch, SharpOrFlat::None, duration);
-        song->AddToList(note);
-        return note;
+        return SongKit::AddNote({.tick = tick, .pitch = pitch, .duration = duration});
     }
 
     std::shared_ptr<Beam> MakeBeam(int orientation, const std::vector<std::shared_ptr<Note>>& notes) {
-        auto beam = std::make_shared<Beam>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           std::weak_ptr<Stave>{}, 0, 0, orientation);
-        song->AddToList(beam);
+        // On no track, whatever the notes' tracks.
+        auto beam = Add<Beam>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, orientation);
         for (const auto& note : notes) {
             note->SetBeam(beam);
             beam->AddNote(note);
@@ -41,10 +34,6 @@ protected:
         return order;
     }
 
-    test::TestContext ctx;
-    UndoManager undoManager;
-    Config config{&ctx.notifier};
-    std::shared_ptr<Song> song = MakeSong(&ctx.context, &ctx.notifier, &undoManager, config, kDefaultCrotchetDuration);
 };
 
 TEST_F(BeamTest, NotesAreKeptInTickThenPitchOrder) {
@@ -113,8 +102,7 @@ TEST_F(BeamTest, JsonListsNoteIdsWithZeroForAVanishedNote) {
     auto kept = AddNote(0, 30);
     auto beam = MakeBeam(1, {kept});
     {
-        auto gone = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           std::weak_ptr<Stave>{}, 120, 30, SharpOrFlat::None, 120);
+        auto gone = MakeNote({.tick = 120, .duration = 120});
         gone->SetId(99);
         beam->AddNote(gone);
     }
@@ -133,10 +121,8 @@ TEST_F(BeamTest, ResortNoteFilesAMovedNoteAgain) {
 }
 
 TEST_F(BeamTest, DetachObjectKeepsTheNotesOfOneTrackAndReportsAShortBeam) {
-    auto piano = MakeTrack(nullptr, song, &ctx.notifier, &undoManager, "Piano", 0, 0, "", 0, 0, 64,
-                           SharpOrFlat::None, true, true, true, 0);
-    auto organ = MakeTrack(nullptr, song, &ctx.notifier, &undoManager, "Organ", 0, 0, "", 0, 0, 64,
-                           SharpOrFlat::None, true, true, true, 0);
+    auto piano = MakeTrack({.name = "Piano"});
+    auto organ = MakeTrack({.name = "Organ"});
     std::vector<std::shared_ptr<Note>> notes{AddNote(0, 30), AddNote(120, 30), AddNote(240, 30)};
     notes[0]->SetTrack(piano);
     notes[1]->SetTrack(piano);

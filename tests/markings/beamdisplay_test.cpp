@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 #include "qscore/markings/beam.h"
 
 namespace qs {
@@ -12,7 +12,7 @@ class BeamDisplayTest : public test::MarkingsFixture {
 protected:
     std::shared_ptr<Beam> MakeBeam()
     {
-        return std::make_shared<Beam>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, 0, 0, 1);
+        return Make<Beam>(std::weak_ptr<Track>{}, stave, 0, 0, 1);
     }
     // With no line laid out the layout answers -1 for the line's top.
     int MiddleLine(const Stave& on) const
@@ -52,7 +52,7 @@ TEST_F(BeamDisplayTest, ABeamWithoutNotesOrSongMeasuresNothing)
     EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Screen).empty());
     EXPECT_EQ(beam->GetBeamYAt(OutputDeviceType::Screen, 0), 0);
 
-    auto lost = MakeStave(&context, std::weak_ptr<ISong>{}, &notifier, &undoManager, "Lost", 9);
+    auto lost = MakeStaveWithoutSong("Lost", 9);
     const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, lost, 0, 35);
     ASSERT_FALSE(y);
     EXPECT_EQ(y.error(), (Error{1, "unable to lock song"}));

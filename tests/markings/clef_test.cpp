@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {

@@ -49,7 +49,7 @@ TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
     for (const Case& c : {Case{ClefType::Drum, SymbolIndex::DRUMCLEF, "QSW Symbols"},
                           Case{ClefType::Tenor, SymbolIndex::TENORCLEF, "QSW Symbols"},
                           Case{ClefType::BarberShopBass, SymbolIndex::BarberShopBassClef, "RU3 Symbols2"}}) {
-        const auto clef = std::make_shared<Clef>(&context, song, &notifier, &undoManager, stave, 0, c.type, 100);
+        const auto clef = Make<Clef>(stave, 0, c.type, 100);
         const auto copy = DisplayObjectFactory::Create({190, 1160}, {}, clef, DisplayObjectType::SupRegion, line, 0);
         dc.ClearCalls();
         clef->Draw(dc, {1, 1}, copy, 0);
@@ -63,7 +63,7 @@ TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
 
     dc.ClearCalls();
     const auto damaged =
-        std::make_shared<Clef>(&context, song, &notifier, &undoManager, stave, 0, static_cast<ClefType>(9), 100);
+        Make<Clef>(stave, 0, static_cast<ClefType>(9), 100);
     damaged->Draw(dc, {190, 1160}, nullptr, 0);
     damaged->DrawAtScale(dc, {190, 1160});
     EXPECT_TRUE(dc.Calls().empty());
@@ -85,7 +85,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
     // Sizes only a damaged file can hold are drawn at the nearest allowed one.
     for (const auto& [stored, drawnGap] : {std::pair{0, kLineGap / 10}, {-50, kLineGap / 10}, {100000, 2 * kLineGap}}) {
         const auto damaged =
-            std::make_shared<Clef>(&context, song, &notifier, &undoManager, stave, 0, ClefType::Treble, stored);
+            Make<Clef>(stave, 0, ClefType::Treble, stored);
         dc.ClearCalls();
         damaged->DrawAtScale(dc, {700, 2000});
         ASSERT_EQ(Texts().size(), 1u);

@@ -8,24 +8,12 @@
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/repeatstart.h"
 #include "qscore/song/songqueries.h"
-#include "song/songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
 
-class JumpTest : public SongFixture {
-public:
-    template <class Mark> std::shared_ptr<Mark> Make(Tick tick)
-    {
-        return std::make_shared<Mark>(nullptr, song, &notifier, &undoManager, tick);
-    }
-    template <class Mark> std::shared_ptr<Mark> Add(Tick tick)
-    {
-        auto mark = Make<Mark>(tick);
-        song->AddToList(mark);
-        return mark;
-    }
-};
+class JumpTest : public SongFixture {};
 
 struct Identity {
     std::function<std::shared_ptr<JumpImpl>(JumpTest&)> make;

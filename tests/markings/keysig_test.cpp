@@ -4,7 +4,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/transposetype.h"
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {
@@ -141,10 +141,8 @@ TEST_F(KeySigTest, MoveFilesItAgainUnderItsNewPlace)
 
 TEST_F(KeySigTest, HasNeitherTrackNorPitch)
 {
-    auto track = MakeTrack(&context, song, &notifier, &undoManager, "Piano", 0, 0, "", 0, 0, 64, SharpOrFlat::None,
-                           true, true, true, 0);
-    auto keySig = std::make_shared<KeySig>(&context, song, &notifier, &undoManager, track, stave, 0,
-                                           KeySigType::DMajor, 0);
+    auto track = MakeTrack({.name = "Piano"});
+    auto keySig = Make<KeySig>(track, stave, 0, KeySigType::DMajor, 0);
     keySig->SetTrack(track);
     keySig->SetPitch(40);
     EXPECT_EQ(keySig->GetTrack(), nullptr);

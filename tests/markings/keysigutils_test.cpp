@@ -4,39 +4,36 @@
 
 #include <fmt/format.h>
 
-#include "qscleancore/notifier.h"
-#include "qscore/base/objectlist.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
-#include "qscore/song/undomanager.h"
+#include "qscore/base/objectlist.h"
+#include "testsupport/songkit.h"
 
 namespace qs::bl {
 namespace {
 
 // Key signatures and clefs filed straight into a list, as the song files them.
-class KeySigUtilsTest : public ::testing::Test {
+class KeySigUtilsTest : public ::testing::Test, public test::SongKit {
 protected:
     std::shared_ptr<KeySig> AddKeySig(const std::shared_ptr<Stave>& on, Tick tick, KeySigType type)
     {
-        auto keySig = std::make_shared<KeySig>(nullptr, std::weak_ptr<ISong>{}, &notifier, &undoManager, on, tick,
-                                               KeySigDetails{type, 0}, 0);
+        auto keySig = MakeWithoutSong<KeySig>(on, tick, KeySigDetails{type, 0}, 0);
         list.insert(keySig->GetKey(), keySig);
         return keySig;
     }
 
     std::shared_ptr<Clef> AddClef(const std::shared_ptr<Stave>& on, Tick tick, ClefType type)
     {
-        auto clef = std::make_shared<Clef>(nullptr, std::weak_ptr<ISong>{}, &notifier, &undoManager, on, tick, type,
-                                           100);
+        auto clef = MakeWithoutSong<Clef>(on, tick, type, 100);
         list.insert(clef->GetKey(), clef);
         return clef;
     }
 
     std::shared_ptr<Stave> NewStave(const char* name)
     {
-        return MakeStave(nullptr, std::weak_ptr<ISong>{}, &notifier, &undoManager, name, 1);
+        return MakeStaveWithoutSong(name, 1);
     }
 
     static KeySigUtils::Predicate Any()
@@ -44,8 +41,6 @@ protected:
         return [](const MusicObjectImpl*) { return true; };
     }
 
-    Notifier notifier;
-    UndoManager undoManager;
     ObjectList list;
     std::shared_ptr<Stave> upper = NewStave("Upper");
     std::shared_ptr<Stave> lower = NewStave("Lower");

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "markingsfixture.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/markings/lyric.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {
@@ -14,20 +14,9 @@ class LyricTest : public MarkingsFixture {
 protected:
     LyricTest() { track = AddTrack("Voice"); }
 
-    std::shared_ptr<Track> AddTrack(const std::string& name)
-    {
-        auto added = MakeTrack(&context, song, &notifier, &undoManager, name, 0, 0, "", 0, 0, 64, SharpOrFlat::None,
-                               true, true, true, 0);
-        song->AddToList(added);
-        return added;
-    }
-
     std::shared_ptr<Lyric> AddLyric(Tick tick, NotePitch pitch, const std::string& text)
     {
-        auto lyric = std::make_shared<Lyric>(&context, song, &notifier, &undoManager, track, stave, tick, pitch, 0,
-                                             text, SharedFont(context.GetDefaultFont()), 1);
-        song->AddToList(lyric);
-        return lyric;
+        return Add<Lyric>(track, stave, tick, pitch, 0, text, SharedFont(context.GetDefaultFont()), 1);
     }
 
     // Whether the song finds the lyric where its key says it is.

@@ -6,13 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/song.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -38,20 +35,13 @@ LogFont Font(const char* face, int height = -16) {
     return font;
 }
 
-class LyricImplTest : public ::testing::Test {
+class LyricImplTest : public ::testing::Test, public test::SongKit {
 protected:
     std::shared_ptr<PlainText> Make(const SharedFont& font, int alignment = 0) {
-        auto text = std::make_shared<PlainText>(&ctx.context, song, &ctx.notifier, &undoManager,
-                                                std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, 0, "la",
-                                                font, alignment, ObjectType::Lyric);
-        song->AddToList(text);
-        return text;
+        return Add<PlainText>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, 0, "la", font, alignment,
+                              ObjectType::Lyric);
     }
 
-    test::TestContext ctx;
-    UndoManager undoManager;
-    Config config{&ctx.notifier};
-    std::shared_ptr<Song> song = MakeSong(&ctx.context, &ctx.notifier, &undoManager, config, kDefaultCrotchetDuration);
 };
 
 TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont) {
@@ -63,7 +53,7 @@ TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont
 
     auto fallback = Make(SharedFont{});
     ASSERT_TRUE(fallback->GetFont().HasFont());
-    EXPECT_EQ(fallback->GetFont().GetLogFont(), ctx.context.GetDefaultFont());
+    EXPECT_EQ(fallback->GetFont().GetLogFont(), context.GetDefaultFont());
 }
 
 TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange) {

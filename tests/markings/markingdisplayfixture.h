@@ -11,7 +11,7 @@
 #include "qscore/markings/markingdrawing.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 

@@ -9,27 +9,22 @@
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songmarkers.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 namespace {
 
-class PlayMarkerTest : public ::testing::Test {
+class PlayMarkerTest : public ::testing::Test, public SongKit {
 protected:
-    PlayMarkerTest() { wired.context.SetSong(song); }
+    PlayMarkerTest() { ShowSong(); }
 
     // A marker as the play-marks palette makes it: it never goes into the song.
     std::shared_ptr<PlayMarker> Prototype(PlayMarkerKind kind)
     {
-        return MakePlayMarker(&wired.context, {}, &wired.notifier, undoManager, -1, kind);
+        return MakePlayMarker(&context, {}, &notifier, &undoManager, -1, kind);
     }
     SongMarkers& Markers() { return song->GetMarkers(); }
-    IUndo& Undo() { return undoManager->GetUndo(); }
-
-    TestContext wired;
-    IUndoManager* undoManager = wired.context.GetUndoManager();
-    std::shared_ptr<Song> song =
-        MakeSong(&wired.context, &wired.notifier, undoManager, *wired.config, kDefaultCrotchetDuration);
+    IUndo& Undo() { return undoManager.GetUndo(); }
 };
 
 TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
@@ -43,7 +38,7 @@ TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
     EXPECT_EQ(recordFrom->WriteJson().at("charCode"), "RECFROM");
     EXPECT_EQ(Markers().GetMarker(PlayMarkerKind::PlayTo)->WriteJson().at("charCode"), "PLAYTO");
 
-    wired.context.SetLineGap(45);
+    context.SetLineGap(45);
     EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-135, -135, 135, 135}));
 }
 
@@ -81,8 +76,8 @@ TEST_F(PlayMarkerTest, AMarkerDroppedBesideTheLineIsUnsetAndUndoSetsItAgain)
 
     std::vector<Tick> announcedEnds;
     auto connection =
-        wired.notifier.ConnectObjectTick(ObjectType::EndOfSong, ActionType::Refresh,
-                                         [&](ObjectType, ActionType, Tick end) { announcedEnds.push_back(end); });
+        notifier.ConnectObjectTick(ObjectType::EndOfSong, ActionType::Refresh,
+                                   [&](ObjectType, ActionType, Tick end) { announcedEnds.push_back(end); });
     song->Undo();
     connection.disconnect();
     EXPECT_TRUE(Markers().IsPlaced(PlayMarkerKind::RecordTo));

@@ -14,8 +14,7 @@
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
 #include "qscore/context/displayini.h"
-#include "song/songfixture.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -25,8 +24,7 @@ public:
     template <class Region, class... Number>
     std::shared_ptr<Region> Make(Tick tick, Tick endTick, const std::shared_ptr<Track>& track = {}, Number... number)
     {
-        return std::make_shared<Region>(nullptr, song, &notifier, &undoManager, track, std::weak_ptr<Stave>{}, tick,
-                                        endTick, 30, number...);
+        return SongKit::Make<Region>(track, std::weak_ptr<Stave>{}, tick, endTick, 30, number...);
     }
     template <class Region, class... Number> std::shared_ptr<Region> Add(Tick tick, Tick endTick, Number... number)
     {
@@ -121,10 +119,8 @@ TEST_F(RegionTest, TheEndNeverComesCloserToTheStartThanTheMinimumSpan)
 
 TEST_F(RegionTest, TheMinimumSpanIsTheDisplaySettingAtTheTimeOfTheChange)
 {
-    TestContext wired;
-    const auto region = std::make_shared<HighOctaveRegion>(
-        &wired.context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 960, 1920, 30);
-    wired.context.GetDisplayIni()->minimumRegionSpan = 10;
+    const auto region = Make<HighOctaveRegion>(960, 1920);
+    context.GetDisplayIni()->minimumRegionSpan = 10;
     region->SetEndTick(0);
     EXPECT_EQ(region->GetRegionEndTick(), 970);
 }

@@ -3,18 +3,16 @@
 #include <memory>
 
 #include "qscore/markings/scaleregion.h"
-#include "song/songfixture.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
 
 class ScaleRegionTest : public SongFixture {
 protected:
-    std::shared_ptr<ScaleRegion> Make(ScaleRegionAppliesTo appliesTo, IQSContext* context = nullptr)
+    std::shared_ptr<ScaleRegion> Make(ScaleRegionAppliesTo appliesTo)
     {
-        return std::make_shared<ScaleRegion>(context, song, &notifier, &undoManager, std::weak_ptr<Stave>{}, 480, 150,
-                                             true, appliesTo);
+        return SongKit::Make<ScaleRegion>(std::weak_ptr<Stave>{}, 480, 150, true, appliesTo);
     }
 };
 
@@ -77,10 +75,8 @@ TEST_F(ScaleRegionTest, EditsAreUndoneAsOneStep)
 TEST_F(ScaleRegionTest, TheMarkReachesFromHalfAGapLeftToThreeAndAHalfRight)
 {
     // An odd gap shows the half gap rounded towards the mark.
-    TestContext wired;
-    wired.context.SetLineGap(45);
-    EXPECT_EQ(Make(ScaleRegionAppliesTo::EndOfBar, &wired.context)->GetExtents(),
-              (geom::Rect<int>{-22, -45, 158, 45}));
+    context.SetLineGap(45);
+    EXPECT_EQ(Make(ScaleRegionAppliesTo::EndOfBar)->GetExtents(), (geom::Rect<int>{-22, -45, 158, 45}));
 }
 
 } // namespace

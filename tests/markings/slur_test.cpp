@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "qscore/markings/slur.h"
-#include "song/songfixture.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -17,11 +16,9 @@ protected:
         song->AddToList(last);
     }
 
-    std::shared_ptr<Slur> Join(IQSContext* context = nullptr)
+    std::shared_ptr<Slur> Join()
     {
-        auto slur = std::make_shared<Slur>(context, song, &notifier, &undoManager, std::weak_ptr<Track>{},
-                                           std::weak_ptr<Stave>{}, first, last, 1, 2, 3, 20);
-        song->AddToList(slur);
+        auto slur = Add<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 1, 2, 3, 20);
         first->SetSlurRight(slur);
         last->SetSlurLeft(slur);
         return slur;
@@ -55,8 +52,7 @@ TEST_F(SlurTest, ASlurIsAConnectorWithItsOwnIdentityAndWritesItsShape)
 TEST_F(SlurTest, AnEndThatIsGoneIsWrittenAsNought)
 {
     auto gone = Object(1440);
-    const auto slur = std::make_shared<Slur>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{},
-                                             std::weak_ptr<Stave>{}, first, gone, 0, 0, 0, 20);
+    const auto slur = Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, gone, 0, 0, 0, 20);
     EXPECT_TRUE(slur->IsLeftEndValid());
     gone.reset();
     EXPECT_EQ(slur->WriteJson().at("tieTo"), "0");
@@ -90,8 +86,7 @@ TEST_F(SlurTest, DisconnectingClearsOnlyTheEndsSlurLinks)
 
 TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
 {
-    TestContext wired;
-    const auto slur = Join(&wired.context);
+    const auto slur = Join();
     slur->SetMidOffset(500);
     EXPECT_EQ(slur->GetMidOffset(), 100);
     slur->SetMidOffset(0);
@@ -110,9 +105,8 @@ TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
 
 TEST_F(SlurTest, TheCurveBowsUpwardWhenTheSlurLiesAbove)
 {
-    TestContext wired;
-    const auto slur = Join(&wired.context);
-    const int gap = wired.context.GetLineGap();
+    const auto slur = Join();
+    const int gap = context.GetLineGap();
     EXPECT_EQ(slur->GetCurveHeight(), -(20 * gap / 10));
     slur->SetOrientation(0);
     EXPECT_EQ(slur->GetCurveHeight(), 20 * gap / 10);

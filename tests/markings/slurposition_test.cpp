@@ -7,7 +7,7 @@
 #include "qscore/markings/slur.h"
 #include "qscore/song/isong.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -17,19 +17,17 @@ using Head = PlacedScoreObject::Head;
 
 constexpr int kGap = 20;
 
-class SlurPosition : public ::testing::Test {
+class SlurPosition : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(kGap);
-        song = test.context.GetSong();
+        StartNewSong();
+        context.SetLineGap(kGap);
     }
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
     {
-        auto object = PlacedScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                              tick, head);
+        auto object = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, tick, head);
         objects.push_back(object);
         return object;
     }
@@ -37,13 +35,10 @@ protected:
     std::shared_ptr<Slur> Join(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last,
                                int orientation, int startGap = 0, int endGap = 0)
     {
-        return std::make_shared<Slur>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                      std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, orientation,
-                                      startGap, endGap, 20);
+        return Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, orientation, startGap, endGap,
+                          20);
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<PlacedScoreObject>> objects;
 };
 
@@ -78,7 +73,7 @@ TEST_F(SlurPosition, GapsLeadAwayFromTheNotesAndRoundHalvesAway)
     const auto above = Join(Object(0, head), Object(480, head), 1, 3, 5);
     EXPECT_EQ(above->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 300 - 10 - 6}));
     EXPECT_EQ(above->GetEndPos(OutputDeviceType::Screen), (geom::Point<int>{100, 300 - 10 - 10}));
-    test.context.SetLineGap(25);
+    context.SetLineGap(25);
     // 25 * 3 / 10 = 7.5 rounds to 8; half a gap of 25 is 12.
     EXPECT_EQ(above->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 300 - 12 - 8}));
 }

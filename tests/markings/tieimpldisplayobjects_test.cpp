@@ -13,7 +13,7 @@
 #include "qscore/markings/slur.h"
 #include "qscore/song/isong.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -24,37 +24,35 @@ using Head = PlacedScoreObject::Head;
 constexpr int kGap = 40;
 constexpr int kSecondLineStartX = 600;
 
-class ConnectorParts : public ::testing::Test {
+class ConnectorParts : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        test.context.InitNewSong();
-        test.context.SetLineGap(kGap);
-        test.context.GetPageSize()->SetPaperSize({10000, 14000});
-        test.context.GetPageSize()->SetMargins(500, 500, 500, 500);
-        song = test.context.GetSong();
-        stave = MakeStave(&test.context, song, &test.notifier, test.context.GetUndoManager(), "Piano", 0);
+        StartNewSong();
+        context.SetLineGap(kGap);
+        context.GetPageSize()->SetPaperSize({10000, 14000});
+        context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        stave = MakeStave("Piano", 0);
         song->AddToList(stave);
         const auto first = AddLine(1000, 0, 960);
         AddLine(3000, 960, 1920)->AddRuleMark({RuleMarkType::Bar, kSecondLineStartX, 960});
-        test.context.GetLayout()->SetCurrentRuler(first);
-        test.context.GetPageDetails()->SetPageRange(1, 0, 1920);
-        test.context.SetCurrentPage(1);
+        context.GetLayout()->SetCurrentRuler(first);
+        context.GetPageDetails()->SetPageRange(1, 0, 1920);
+        context.SetCurrentPage(1);
     }
 
     std::shared_ptr<Ruler> AddLine(int top, Tick start, Tick end)
     {
-        auto ruler = std::make_shared<Ruler>(&test.context, &test.notifier, top, top + 1000, stave, stave);
+        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, stave, stave);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        test.context.GetLayout()->InsertRuler(ruler);
+        context.GetLayout()->InsertRuler(ruler);
         return ruler;
     }
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
     {
-        auto object = PlacedScoreObject::Make(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                              tick, head, stave);
+        auto object = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, tick, head, stave);
         objects.push_back(object);
         return object;
     }
@@ -62,8 +60,7 @@ protected:
     // Below stems-up notes: each end half a line gap under its head.
     std::shared_ptr<Slur> Join(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last)
     {
-        return std::make_shared<Slur>(&test.context, song, &test.notifier, test.context.GetUndoManager(),
-                                      std::weak_ptr<Track>{}, stave, first, last, 0, 0, 0, 20);
+        return Make<Slur>(std::weak_ptr<Track>{}, stave, first, last, 0, 0, 0, 20);
     }
 
     struct Made {
@@ -78,8 +75,6 @@ protected:
         return made;
     }
 
-    test::TestContext test;
-    std::shared_ptr<ISong> song;
     std::shared_ptr<Stave> stave;
     std::vector<std::shared_ptr<PlacedScoreObject>> objects;
 };
@@ -134,9 +129,9 @@ TEST_F(ConnectorParts, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
     EXPECT_TRUE(Join(Object(0, std::nullopt), Object(480, kLate))->CreateDisplayObjects(OutputDeviceType::Screen)
                     .empty());
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
-    test.context.GetPageDetails()->SetPageRange(1, 960, 1920);
+    context.GetPageDetails()->SetPageRange(1, 960, 1920);
     EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-    test.context.GetPageDetails()->SetPageRange(1, 0, 1920);
+    context.GetPageDetails()->SetPageRange(1, 0, 1920);
     stave->SetPrintable(false);
     EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Printer).empty());
     EXPECT_EQ(slur->CreateDisplayObjects(OutputDeviceType::Screen).size(), 3u);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qscore/markings/timesig.h"
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {

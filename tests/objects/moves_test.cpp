@@ -20,7 +20,7 @@ protected:
     // land in the same place.
     std::vector<std::shared_ptr<MusicObjectImpl>> BothKinds(Tick tick)
     {
-        auto plain = TestScoreObject::Make(&context, song, &notifier, &undoManager, {tick, 30, 0, {}, stave});
+        auto plain = MakeObject({tick, 30, 0, {}, stave});
         song->AddToList(plain);
         return {plain, AddNote(tick)};
     }
@@ -92,7 +92,7 @@ TEST_F(Moves, ShiftsKeepThePlaceInTheBarAndNeverGoBeforeTheStart)
 TEST_F(Moves, EditSelectedPositionIsAbsoluteOrAChangeAndMultipleLeavesItAlone)
 {
     AddStave("Lower", 2);
-    auto object = TestScoreObject::Make(&context, song, &notifier, &undoManager, {500, 30, 0, {}, stave});
+    auto object = MakeObject({500, 30, 0, {}, stave});
     song->AddToList(object);
     data::EditSelectedArgs args;
     args.track = "[multiple]";

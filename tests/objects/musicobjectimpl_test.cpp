@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "common/actiontype.h"
-#include "qscleancore/notifier.h"
-#include "qscore/layout/stave.h"
-#include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
 using test::TestScoreObject;
 
-class MusicObjectImplTest : public ::testing::Test {
+class MusicObjectImplTest : public ::testing::Test, public test::SongKit {
 public:
     void SetUp() override {
         m_connection = notifier.ConnectPersistable(
@@ -28,14 +24,10 @@ public:
     }
 
     std::shared_ptr<TestScoreObject> Make(Tick tick, NotePitch pitch, Tick duration = 0) {
-        return TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
-                                     TestScoreObject::Place{tick, pitch, duration, {}, {}});
+        return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, pitch, duration, {}, {}});
     }
 
     const std::vector<ActionType>& Announcements() const { return m_actions; }
-
-    Notifier notifier;
-    UndoManager undoManager;
 
 private:
     std::vector<ActionType> m_actions;
@@ -123,15 +115,13 @@ TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap) {
 }
 
 std::shared_ptr<Track> MakeTestTrack(MusicObjectImplTest& test, const std::string& name, bool isEditable) {
-    return MakeTrack(nullptr, {}, &test.notifier, &test.undoManager, name, 0, 0, "", 0, 0, 64, SharpOrFlat::None,
-                     true, true, isEditable, 0);
+    return test.MakeTrack({.name = name, .isEditable = isEditable});
 }
 
 TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave) {
     auto track = MakeTestTrack(*this, "Piano", true);
-    auto stave = MakeStave(nullptr, {}, &notifier, &undoManager, "Top", 0);
-    auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
-                                        TestScoreObject::Place{0, 30, 0, track, stave});
+    auto stave = MakeStaveWithoutSong("Top", 0);
+    auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, track, stave});
     EXPECT_EQ(object->WriteJson().at("track"), "Piano");
     EXPECT_EQ(object->WriteJson().at("stave"), "Top");
 }
@@ -139,8 +129,7 @@ TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave) {
 // A locked track refuses every change silently; an object without a track is never refused.
 TEST_F(MusicObjectImplTest, ALockedTrackRefusesChanges) {
     auto locked = MakeTestTrack(*this, "Locked", false);
-    auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
-                                        TestScoreObject::Place{0, 30, 0, locked, {}});
+    auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, locked, {}});
     object->SetValue(5);
     object->SetXAdjust(4.0);
     object->SetTrack(nullptr);

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "common/actiontype.h"
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/objects/note.h"
@@ -16,38 +14,31 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
-class NoteTest : public ::testing::Test {
+class NoteTest : public ::testing::Test, public test::SongKit {
 protected:
     NoteTest() {
-        m_connection = ctx.notifier.ConnectPersistable(
+        m_connection = notifier.ConnectPersistable(
             [this](ActionType action, const IPersistable*) { announced.push_back(action); });
     }
 
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch = 30, Tick duration = 240) {
-        auto note = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           std::weak_ptr<Stave>{}, tick, pitch, SharpOrFlat::None, duration);
-        song->AddToList(note);
+        auto note = SongKit::AddNote({.tick = tick, .pitch = pitch, .duration = duration});
         announced.clear();
         return note;
     }
 
     void SetFlags(bool variableVelocity, bool oneBasedChannels) {
-        auto flags = std::make_shared<ControlFlags>(*ctx.context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
         flags->useVariableVelocity = variableVelocity;
         flags->oneBasedChannels = oneBasedChannels;
-        ctx.context.SetControlFlags(flags);
+        context.SetControlFlags(flags);
     }
 
-    test::TestContext ctx;
-    UndoManager undoManager;
-    Config config{&ctx.notifier};
-    std::shared_ptr<Song> song = MakeSong(&ctx.context, &ctx.notifier, &undoManager, config, kDefaultCrotchetDuration);
     std::vector<ActionType> announced;
 
 private:
@@ -156,11 +147,8 @@ TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver) {
 }
 
 TEST_F(NoteTest, SettersOnALockedTrackChangeNothing) {
-    auto track = MakeTrack(nullptr, song, &ctx.notifier, &undoManager, "Piano", 0, 0, "", 0, 0, 64,
-                           SharpOrFlat::None, true, true, false, 0);
-    song->AddToList(track);
-    auto note = std::make_shared<Note>(&ctx.context, song, &ctx.notifier, &undoManager, track,
-                                       std::weak_ptr<Stave>{}, 0, 30, SharpOrFlat::None, 240);
+    auto track = AddTrack({.name = "Piano", .isEditable = false});
+    auto note = MakeNote({.track = track});
     note->SetVelocity(std::uint16_t{10});
     note->SetChannel(4);
     note->SetDuration(480, DoubleDotted::No);

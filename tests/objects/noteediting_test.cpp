@@ -31,18 +31,6 @@ protected:
         return args;
     }
 
-    std::shared_ptr<Beam> BeamOver(const std::vector<std::shared_ptr<Note>>& notes)
-    {
-        auto beam = std::make_shared<Beam>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, 0,
-                                           0, 1);
-        song->AddToList(beam);
-        for (const auto& note : notes) {
-            note->SetBeam(beam);
-            beam->AddNote(note);
-        }
-        return beam;
-    }
-
     void SetOneBasedChannels(bool oneBased)
     {
         auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
@@ -89,7 +77,7 @@ TEST_F(NoteEditing, TheSummaryGivesEachFieldAsTheDialogShowsAndReadsIt)
 TEST_F(NoteEditing, AnUntouchedRecordChangesNothing)
 {
     auto note = AddNote(480, 30, 120);
-    BeamOver({note, AddNote(600, 30, 120)});
+    AddBeam({note, AddNote(600, 30, 120)});
     const auto before = note->WriteJson();
     auto args = Untouched();
     note->EditSelected(&args, DoubleDotted::No);
@@ -151,7 +139,7 @@ TEST_F(NoteEditing, BeamedNotesKeepTheirGraceTypeAndDetachingEndsABeamOfOne)
     auto beamed = AddNote(480, 30, 120);
     auto partner = AddNote(600, 30, 120);
     auto free = AddNote(960, 30, 120);
-    BeamOver({beamed, partner});
+    AddBeam({beamed, partner});
     auto args = Untouched();
     args.isGraceNote = true;
     beamed->EditSelected(&args, DoubleDotted::No);

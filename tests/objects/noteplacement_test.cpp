@@ -14,8 +14,7 @@ class NotePlacement : public PlacementFixture {
 protected:
     NotePlacement()
     {
-        slur = std::make_shared<Slur>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, first,
-                                      last, 1, 2, 3, 20);
+        slur = Make<Slur>(std::weak_ptr<Track>{}, stave, first, last, 1, 2, 3, 20);
         song->AddToList(slur);
         first->SetSlurRight(slur);
         last->SetSlurLeft(slur);

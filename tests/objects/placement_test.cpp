@@ -95,7 +95,7 @@ TEST_F(Placement, HeightIsHalfALineGapPerStepFromTheMiddleLine)
     const auto middle = context.GetLayout()->CalcPosition(OutputDeviceType::Screen, 960, -1, stave, true);
     ASSERT_TRUE(middle.has_value());
     const auto at = [this](Tick tick, NotePitch pitch) {
-        auto object = TestScoreObject::Make(&context, song, &notifier, &undoManager, {tick, pitch, 0, {}, stave});
+        auto object = MakeObject({tick, pitch, 0, {}, stave});
         return object->FindPos(OutputDeviceType::Screen).value_or(-1);
     };
     EXPECT_EQ(at(960, 35), middle->y);

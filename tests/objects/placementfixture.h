@@ -1,13 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "markings/markingsfixture.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/objects/note.h"
-#include "qscore/song/track.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 
@@ -27,10 +24,10 @@ protected:
         context.GetLayout()->InsertRuler(line);
     }
 
+    // A note on the fixture's stave.
     std::shared_ptr<Note> MakeNote(Tick tick, NotePitch pitch = 30, Tick duration = 240)
     {
-        return std::make_shared<Note>(&context, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, tick,
-                                      pitch, SharpOrFlat::None, duration);
+        return SongKit::MakeNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave});
     }
 
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch = 30, Tick duration = 240)
@@ -38,14 +35,6 @@ protected:
         auto note = MakeNote(tick, pitch, duration);
         song->AddToList(note);
         return note;
-    }
-
-    std::shared_ptr<Track> AddTrack(const std::string& name)
-    {
-        auto track = MakeTrack(&context, song, &notifier, &undoManager, name, 0, 0, "", 0, 0, 64, SharpOrFlat::None,
-                               true, true, true, 0);
-        song->AddToList(track);
-        return track;
     }
 
     bool Filed(const std::shared_ptr<Note>& note) const { return song->IsInSong(note); }

@@ -7,16 +7,10 @@
 
 #include "common/actiontype.h"
 #include "common/signaltype.h"
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
-#include "qscore/song/track.h"
-#include "qscore/song/song.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -24,12 +18,10 @@ namespace {
 using test::TestScoreObject;
 
 // A song with score objects for the tests, filed as a user's edits would file them.
-class ScoreObjectInSong : public ::testing::Test {
+class ScoreObjectInSong : public ::testing::Test, public test::SongKit {
 protected:
     ScoreObjectInSong() {
-        context.KeepNotifier(&notifier);
-        context.CreateServices();
-        context.SetSong(song);
+        ShowSong();
         m_repaint = notifier.ConnectSignal(SignalType::Repaint, [this] { ++repaints; });
         m_actions = notifier.ConnectPersistable([this](ActionType action, const IPersistable*) {
             if (action == ActionType::Refresh) ++refreshes;
@@ -38,8 +30,7 @@ protected:
     }
 
     std::shared_ptr<TestScoreObject> File(Tick tick = 0, NotePitch pitch = 30) {
-        auto object = TestScoreObject::Make(&context, song, &notifier, &undoManager,
-                                            TestScoreObject::Place{tick, pitch, 240, {}, {}});
+        auto object = MakeObject({tick, pitch, 240, {}, {}});
         song->AddToList(object);
         return object;
     }
@@ -62,11 +53,6 @@ protected:
         return false;
     }
 
-    Notifier notifier;
-    UndoManager undoManager;
-    Config config{nullptr};
-    QSContext context;
-    std::shared_ptr<Song> song = MakeSong(&context, &notifier, &undoManager, config, kDefaultCrotchetDuration);
     int repaints{0};
     int refreshes{0};
     int deselections{0};
@@ -138,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScoreObjectInSong, AnObjectOutsideTheSongSavesNoCopy) {
-    auto loose = TestScoreObject::Make(&context, song, &notifier, &undoManager);
+    auto loose = MakeObject();
     song->StartNewOperation("Edit", 1);
     loose->SetValue(3);
     loose->SetTick(960);
@@ -226,8 +212,7 @@ TEST_P(SelectByFilter, SelectsWhatPassesAndWhatHasNoPosition) {
     auto object = File(c.tick, c.pitch);
     SelectFilter filter{0, 960, 20, 40, nullptr, nullptr, 0, 0xFFFE};
     if (c.otherTrack) {
-        filter.track = MakeTrack(&context, song, &notifier, &undoManager, "Other", 0, 0, "", 0, 0, 64,
-                                 SharpOrFlat::None, true, true, true, 0);
+        filter.track = MakeTrack({.name = "Other"});
     }
     object->SelectSpecial(filter);
     EXPECT_EQ(song->GetSelectList().IsSelected(object.get()), c.selected);

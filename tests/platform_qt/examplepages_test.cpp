@@ -40,6 +40,7 @@
 #include "testsupport/recordingdc.h"
 #include "testsupport/recordingfile.h"
 #include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -52,64 +53,47 @@ constexpr int kGap = 80;
 
 using qs::test::ShownDir;
 
-class ExamplePages : public ::testing::Test {
+class ExamplePages : public ::testing::Test, public test::SongKit {
 protected:
     ExamplePages()
     {
-        env.context.LoadFonts();
-        env.context.SetCrotchetDuration(240);
-        env.context.InitNewSong();
-        env.context.SetLineGap(kGap);
-        env.context.SetHeadWidth(13 * kGap / 10);
-        env.context.GetPageSize()->SetPaperSize(kPaper);
-        env.context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        env.context.SetCurrentPage(1);
-        song = env.context.GetSong();
-        track = MakeTrack(&env.context, song, &env.notifier, undo(), "Piano", 0, 0, "", 0, 0, 64, SharpOrFlat::None,
-                          true, true, true, 0);
-        song->AddToList(track);
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(kGap);
+        context.SetHeadWidth(13 * kGap / 10);
+        context.GetPageSize()->SetPaperSize(kPaper);
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        track = AddTrack("Piano");
     }
-
-    IUndoManager* undo() { return env.context.GetUndoManager(); }
 
     std::shared_ptr<Stave> AddStave(const std::string& name, ClefType clef)
     {
-        auto stave = MakeStave(&env.context, song, &env.notifier, undo(), name,
-                               static_cast<int>(song->GetStaves().size()));
-        song->AddToList(stave);
-        AddClef(stave, 0, clef);
-        return stave;
-    }
-
-    void AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef)
-    {
-        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo(), stave, tick, clef, 100));
+        return SongKit::AddStave(name, static_cast<int>(song->GetStaves().size()), clef);
     }
 
     void AddKey(const std::shared_ptr<Stave>& stave, Tick tick, KeySigType key)
     {
-        song->AddToList(std::make_shared<KeySig>(&env.context, song, &env.notifier, undo(), stave, tick,
-                                                 KeySigDetails{key, 0}, 0));
+        Add<KeySig>(stave, tick, KeySigDetails{key, 0}, 0);
     }
 
     void AddTime(Tick tick, int numerator, int denominator, bool alternate = false)
     {
-        song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), tick, numerator, denominator, alternate));
+        song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, tick, numerator, denominator, alternate));
     }
 
     std::shared_ptr<Note> AddNote(const std::shared_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration,
                                   SharpOrFlat accidental = SharpOrFlat::None)
     {
-        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, undo(), track, stave, tick, pitch,
-                                           accidental, duration);
-        song->AddToList(note);
-        return note;
+        return SongKit::AddNote(
+            {.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .track = track, .accidental = accidental});
     }
 
     void AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
     {
-        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, undo(), track, notes.front()->GetStave(),
-                                           notes.front()->GetPitch(), notes.back()->GetPitch(), orientation);
+        auto beam = Make<Beam>(track, notes.front()->GetStave(), notes.front()->GetPitch(), notes.back()->GetPitch(),
+                               orientation);
         for (const auto& note : notes) {
             note->SetOrientation(orientation);
             beam->AddNote(note);
@@ -121,8 +105,7 @@ protected:
 
     void AddSlur(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& last)
     {
-        auto slur = std::make_shared<Slur>(&env.context, song, &env.notifier, undo(), track, first->GetStave(), first,
-                                           last, 0, 0, 0, 20);
+        auto slur = Make<Slur>(track, first->GetStave(), first, last, 0, 0, 0, 20);
         first->SetSlurRight(slur);
         last->SetSlurLeft(slur);
         song->AddToList(slur);
@@ -130,7 +113,7 @@ protected:
 
     void AddEnd(Tick tick)
     {
-        song->AddToList(std::make_shared<EndOfSong>(&env.context, song, &env.notifier, undo(), tick));
+        song->AddToList(Make<EndOfSong>(tick));
     }
 
     // Lays page 1 out for the device and paints it on the image, into a
@@ -174,7 +157,7 @@ protected:
         MapPage(recording, pixels);
         Build(recording, OutputDeviceType::Screen);
         recording.ClearCalls();
-        env.context.GetDisplayList()->ShowObjects(recording);
+        context.GetDisplayList()->ShowObjects(recording);
         return recording.Calls();
     }
 
@@ -188,7 +171,7 @@ protected:
     int BuildAndPaint(platform::Dc& dc, OutputDeviceType device)
     {
         Build(dc, device);
-        DisplayList& list = *env.context.GetDisplayList();
+        DisplayList& list = *context.GetDisplayList();
         list.ShowObjects(dc);
         return list.GetCount();
     }
@@ -199,13 +182,11 @@ protected:
             return PageBuilder::TextExtents(dc, font, text, kGap);
         };
         const auto staveMeasure = [this, &dc](const std::string& text) {
-            return PageBuilder::TextExtents(dc, env.context.GetStaveFont(), text, kGap);
+            return PageBuilder::TextExtents(dc, context.GetStaveFont(), text, kGap);
         };
-        PageBuilder::DoPage(env.context, env.notifier, device, titleMeasure, staveMeasure);
+        PageBuilder::DoPage(context, notifier, device, titleMeasure, staveMeasure);
     }
 
-    test::TestContext env;
-    std::shared_ptr<ISong> song;
     std::shared_ptr<Track> track;
     test::BuiltMusicFonts musicFonts;
 };
@@ -238,7 +219,7 @@ TEST_F(ExamplePages, ClefsKeysTimesAndTempo)
     AddTime(0, 3, 4);
     AddTime(3 * 720, 4, 4, true);
     AddTime(3 * 720 + 2 * 960, 6, 8);
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 0, 96));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 0, 96));
     const KeySigType keys[] = {KeySigType::AMajor, KeySigType::EFlatMajor, KeySigType::CSharpMajor,
                                KeySigType::CFlatMajor};
     Tick tick = 0;

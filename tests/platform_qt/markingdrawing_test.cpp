@@ -10,15 +10,13 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
-#include "qscore/context/config.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/song.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -45,38 +43,28 @@ int Device(int logical)
 // The start of a line of music as the page paints it: a clef, a key
 // signature, a time signature, a smaller clef change and a tempo sign on a
 // stave of their own, kept as a picture for a person to look at.
-class MarkingDrawingOnImage : public ::testing::Test {
+class MarkingDrawingOnImage : public ::testing::Test, public test::SongKit {
 protected:
     MarkingDrawingOnImage()
     {
-        env.context.SetLineGap(kGap);
-        env.context.SetSong(song);
-        stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
-        song->AddToList(stave);
+        context.SetLineGap(kGap);
+        ShowSong();
+        stave = AddStave("Upper", 1);
         clef = Add<Clef>(stave, 0, ClefType::Treble, 100);
         change = Add<Clef>(stave, 960, ClefType::Bass, 70);
         keySig = Add<KeySig>(stave, 0, KeySigDetails{KeySigType::AMajor, 0}, 0);
-        timeSig = MakeTimeSig(&env.context, song, &env.notifier, &undoManager, 0, 3, 4, false);
-        common = MakeTimeSig(&env.context, song, &env.notifier, &undoManager, 960, 4, 4, true);
-        tempo = MakeTempo(&env.context, song, &env.notifier, &undoManager, 0, 120);
+        timeSig = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false);
+        common = MakeTimeSig(&context, song, &notifier, &undoManager, 960, 4, 4, true);
+        tempo = MakeTempo(&context, song, &notifier, &undoManager, 0, 120);
     }
-    ~MarkingDrawingOnImage() override
-    {
-        env.context.SetSong(nullptr);
-    }
-
     template <class Marking, class... Args>
     std::shared_ptr<Marking> Add(const std::shared_ptr<Stave>& on, Tick tick, Args... args)
     {
-        auto made = std::make_shared<Marking>(&env.context, song, &env.notifier, &undoManager, on, tick, args...);
+        auto made = Make<Marking>(on, tick, args...);
         song->AddToList(made, ShouldDelete::No);
         return made;
     }
 
-    test::TestContext env;
-    UndoManager undoManager;
-    Config config{&env.notifier};
-    std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
     test::BuiltMusicFonts musicFonts;
     std::shared_ptr<Stave> stave;
     std::shared_ptr<Clef> clef;

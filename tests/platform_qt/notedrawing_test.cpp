@@ -11,7 +11,6 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
-#include "qscore/context/config.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/pagefonts.h"
@@ -25,9 +24,8 @@
 #include "qscore/objects/noteparts.h"
 #include "qscore/objects/stemlengths.h"
 #include "qscore/song/song.h"
-#include "qscore/song/undomanager.h"
 #include "qswindows/basedevicecontext.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -48,7 +46,7 @@ int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
 
 // A few notes laid out and drawn as the page draws them, on a stave of their
 // own, kept as a picture for a person to look at.
-class NoteDrawingOnImage : public ::testing::Test {
+class NoteDrawingOnImage : public ::testing::Test, public test::SongKit {
 protected:
     struct Shown {
         NotePitch pitch;
@@ -60,21 +58,20 @@ protected:
 
     NoteDrawingOnImage()
     {
-        env.context.SetLineGap(kGap);
-        env.context.SetHeadWidth(kHead);
-        env.context.SetSong(song);
+        context.SetLineGap(kGap);
+        context.SetHeadWidth(kHead);
+        context.SetSong(song);
     }
     ~NoteDrawingOnImage() override
     {
-        env.context.SetSong(nullptr);
+        context.SetSong(nullptr);
     }
 
     static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
 
     std::vector<std::shared_ptr<IDisplayable>> Parts(const Shown& shown, int x)
     {
-        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           std::weak_ptr<Stave>{}, 0, shown.pitch, shown.accidental, shown.duration);
+        auto note = MakeNote({.pitch = shown.pitch, .duration = shown.duration, .accidental = shown.accidental});
         note->SetOrientation(shown.orientation);
         note->SetAccent(shown.accent);
         const auto [type, dot] = note->GetDisplayedNoteType();
@@ -97,10 +94,6 @@ protected:
         return parts;
     }
 
-    test::TestContext env;
-    UndoManager undoManager;
-    Config config{&env.notifier};
-    std::shared_ptr<Song> song = MakeSong(&env.context, &env.notifier, &undoManager, config, kDefaultCrotchetDuration);
     test::BuiltMusicFonts musicFonts;
 };
 
@@ -129,7 +122,7 @@ TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
             dc.LineTo({width, kTop + line * kGap});
         }
         const win::BaseDeviceContext scope =
-            win::make_basedevicecontext(&dc, PageFonts::Music(env.context), OutputDeviceType::Screen);
+            win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
         for (std::size_t i = 0; i < notes.size(); ++i) {
             for (const auto& part : Parts(notes[i], kCell * static_cast<int>(i + 1))) {
                 dynamic_cast<IDrawable&>(*part).DrawObject(dc);
@@ -163,28 +156,20 @@ TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
 // line where x follows the tick, each part made by its score object.
 TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
 {
-    auto stave = MakeStave(&env.context, song, &env.notifier, &undoManager, "Upper", 1);
-    song->AddToList(stave);
-    song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, &undoManager, stave, 0,
-                                           ClefType::Treble, 100),
-                    ShouldDelete::No);
-    auto ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 1000, stave, stave);
+    auto stave = AddStave("Upper", 1);
+    song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
+    auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});
-    env.context.GetLayout()->InsertRuler(ruler);
-    env.context.GetPageDetails()->SetPageRange(env.context.GetCurrentPage(), 0, 1920);
+    context.GetLayout()->InsertRuler(ruler);
+    context.GetPageDetails()->SetPageRange(context.GetCurrentPage(), 0, 1920);
 
     const auto addNote = [&](Tick tick, NotePitch pitch, Tick duration) {
-        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           stave, tick, pitch, SharpOrFlat::None, duration);
-        song->AddToList(note);
-        return note;
+        return AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave});
     };
     const auto join = [&](const std::vector<std::shared_ptr<Note>>& notes, int orientation) {
-        auto beam = std::make_shared<Beam>(&env.context, song, &env.notifier, &undoManager, std::weak_ptr<Track>{},
-                                           stave, 0, 0, orientation);
-        song->AddToList(beam);
+        auto beam = Add<Beam>(std::weak_ptr<Track>{}, stave, 0, 0, orientation);
         for (const auto& note : notes) {
             note->SetOrientation(orientation);
             note->SetBeam(beam);
@@ -224,7 +209,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
             dc.LineTo({kWidth, top + line * kGap});
         }
         const win::BaseDeviceContext scope =
-            win::make_basedevicecontext(&dc, PageFonts::Music(env.context), OutputDeviceType::Screen);
+            win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
         for (const auto& part : parts) dynamic_cast<IDrawable&>(*part).DrawObject(dc);
     }
     std::filesystem::create_directories(BuildDir() / "shown");
@@ -241,7 +226,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
             EXPECT_GT(DarkPixels(image, {x - 5, y - 5, x + 5, y + 5}), 0) << x;
         }
     }
-    env.context.GetLayout()->ClearRulers();
+    context.GetLayout()->ClearRulers();
 }
 
 } // namespace

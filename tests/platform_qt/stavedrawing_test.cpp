@@ -21,7 +21,7 @@
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -45,27 +45,24 @@ int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
 
 // Two staves joined by a brace, with bar lines, a title and a slur, drawn as
 // the page draws them and kept as a picture for a person to look at.
-class StaveDrawingOnImage : public ::testing::Test {
+class StaveDrawingOnImage : public ::testing::Test, public test::SongKit {
 protected:
     StaveDrawingOnImage()
     {
-        env.context.InitNewSong();
-        env.context.SetLineGap(kGap);
+        StartNewSong();
+        context.SetLineGap(kGap);
         LogFont titleFont;
         titleFont.height = 16;
         titleFont.SetFaceName("Arial");
-        env.context.SetStaveFont(Font(titleFont));
-        song = env.context.GetSong();
+        context.SetStaveFont(Font(titleFont));
         for (int i = 0; i < 2; ++i) {
-            staves.push_back(MakeStave(&env.context, song, &env.notifier, env.context.GetUndoManager(),
-                                       i == 0 ? "Piano" : "#left", i));
-            song->AddToList(staves.back());
+            staves.push_back(AddStave(i == 0 ? "Piano" : "#left", i));
         }
         staves[1]->SetBraceToLast(true);
-        ruler = std::make_shared<Ruler>(&env.context, &env.notifier, 0, 2000, staves[0], staves[1]);
+        ruler = std::make_shared<Ruler>(&context, &notifier, 0, 2000, staves[0], staves[1]);
         ruler->SetEndTick(1920);
-        env.context.GetLayout()->InsertRuler(ruler);
-        env.context.GetLayout()->SetCurrentRuler(ruler);
+        context.GetLayout()->InsertRuler(ruler);
+        context.GetLayout()->SetCurrentRuler(ruler);
     }
 
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,
@@ -74,8 +71,6 @@ protected:
         parts.push_back(DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick));
     }
 
-    test::TestContext env;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<Stave>> staves;
     std::shared_ptr<Ruler> ruler;
     std::vector<std::shared_ptr<IDisplayable>> parts;
@@ -95,10 +90,9 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
         {kLeft - 2 * kGap, kUpper - 4 * kGap, kLeft + kGap, kLower + 4 * kGap});
     const PlacedScoreObject::Head first{1200, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
     const PlacedScoreObject::Head last{2800, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
-    const auto a = PlacedScoreObject::Make(&env.context, song, &env.notifier, env.context.GetUndoManager(), 0, first);
-    const auto b = PlacedScoreObject::Make(&env.context, song, &env.notifier, env.context.GetUndoManager(), 480, last);
-    const auto slur = std::make_shared<Slur>(&env.context, song, &env.notifier, env.context.GetUndoManager(),
-                                             std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
+    const auto a = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, 0, first);
+    const auto b = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, 480, last);
+    const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
     Add(slur, DisplayObjectType::Tie, {2000, kUpper + kGap}, {});
 
     const int width = kRight + 2 * kGap;
@@ -112,7 +106,7 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
         dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
         dc.SetViewportExt({kResolution, kResolution});
         const win::BaseDeviceContext scope =
-            win::make_basedevicecontext(&dc, PageFonts::Music(env.context), OutputDeviceType::Screen);
+            win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
         for (const auto& part : parts) dynamic_cast<IDrawable&>(*part).DrawObject(dc);
     }
     std::filesystem::create_directories(BuildDir() / "shown");

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "common/actiontype.h"
-#include "qscleancore/notifier.h"
 #include "qscore/layout/stave.h"
 #include "qscore/song/selectlist.h"
 #include "qscore/song/simpleselectlist.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -21,7 +19,7 @@ using test::TestScoreObject;
 // One announcement as the page would see it: the action and the object's id (0 for none).
 using Announcement = std::pair<ActionType, int>;
 
-class SelectListTest : public ::testing::Test {
+class SelectListTest : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override {
         m_connection = notifier.ConnectPersistable([this](ActionType action, const IPersistable* object) {
@@ -30,8 +28,7 @@ protected:
     }
 
     std::shared_ptr<TestScoreObject> Object(int id, Tick tick = 0) {
-        auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
-                                            TestScoreObject::Place{tick, 30, 0, {}, {}});
+        auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, 30, 0, {}, {}});
         object->SetId(id);
         return object;
     }
@@ -42,8 +39,6 @@ protected:
         return ids;
     }
 
-    Notifier notifier;
-    UndoManager undoManager;
     SelectList selection{nullptr, &notifier, &undoManager};
     std::vector<Announcement> announced;
 
@@ -160,10 +155,9 @@ TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick) {
 }
 
 TEST_F(SelectListTest, FirstStaveObjectCountsObjectsWithoutATick) {
-    auto stave = MakeStave(nullptr, {}, &notifier, &undoManager, "Top", 0);
+    auto stave = MakeStaveWithoutSong("Top", 0);
     auto onStave = [&](int id, Tick tick) {
-        auto object = TestScoreObject::Make(nullptr, {}, &notifier, &undoManager,
-                                            TestScoreObject::Place{tick, 30, 0, {}, stave});
+        auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, 30, 0, {}, stave});
         object->SetId(id);
         return object;
     };

@@ -4,7 +4,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/songnumbering.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(SongDocument, StartsEmptyWithItsMarkersUnplaced)
 
 TEST_F(SongDocument, MarkersTakeConsecutiveIdsInPlayThenRecordOrder)
 {
-    auto second = MakeSong(nullptr, &notifier, &undoManager, config, kDefaultCrotchetDuration);
+    auto second = MakeSong();
     for (const auto* markers : {&song->GetMarkers(), &second->GetMarkers()}) {
         const int first = markers->GetMarker(PlayMarkerKind::PlayFrom)->GetId();
         EXPECT_GT(first, 0);

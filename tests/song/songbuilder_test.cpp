@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qscore/song/readertext.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(SongBuilder, MakeTrackNameTakesTheFirstFreeNumber)
 
 TEST_F(SongBuilder, AddingATrackKeepsAnIdItHas)
 {
-    auto kept = MakeNamedTrack("Piano");
+    auto kept = MakeTrack({.name = "Piano"});
     kept->SetId(12);
     AddTrackWithId(song->GetTracks(), kept, notifier, undoManager);
     EXPECT_EQ(kept->GetId(), 12);

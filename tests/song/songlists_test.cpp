@@ -6,7 +6,7 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/songmarkers.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -52,12 +52,12 @@ TEST_F(SongLists, AnObjectKeepsItsIdWhenFiledAgain)
 
 TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
 {
-    auto old = MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 3, 4, false);
+    auto old = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false);
     song->AddToList(old);
     const int oldId = old->GetId();
     announced.clear();
 
-    auto replacement = MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 6, 8, false);
+    auto replacement = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 6, 8, false);
     song->AddToList(replacement);
     ASSERT_EQ(song->GetGlobalList().size(), 1U);
     EXPECT_EQ(song->GetGlobalList().begin()->second, old);
@@ -69,22 +69,22 @@ TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
     }
 
     // Asked not to replace, the song keeps both.
-    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 2, 2, false), ShouldDelete::No);
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 2, 2, false), ShouldDelete::No);
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 
 TEST_F(SongLists, SignaturesAndTemposThatCannotBeUsedAreNeverFiled)
 {
-    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 3, 0, false));
-    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 240, 3, 6, false), ShouldDelete::No);
-    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 480, 0, 4, false));
-    song->AddToList(MakeTempo(nullptr, song, &notifier, &undoManager, 720, 0));
-    song->AddToList(MakeTempo(nullptr, song, &notifier, &undoManager, 960, -60));
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 0, false));
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 240, 3, 6, false), ShouldDelete::No);
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 480, 0, 4, false));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 720, 0));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 960, -60));
     EXPECT_TRUE(song->GetGlobalList().empty());
     EXPECT_TRUE(announced.empty());
 
-    song->AddToList(MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 7, 8, false));
-    song->AddToList(MakeTempo(nullptr, song, &notifier, &undoManager, 0, 90));
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 7, 8, false));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 0, 90));
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 
@@ -136,7 +136,7 @@ TEST_F(SongLists, EachMarkerKindCountsOnlyItsOwnPlacing)
     EXPECT_EQ(song->GetObjectById(playTo->GetId()), playTo);
 
     // A marker of another song is not one of ours.
-    auto other = MakeSong(nullptr, &notifier, &undoManager, config, kDefaultCrotchetDuration);
+    auto other = MakeSong();
     song->AddToList(other->GetMarkers().GetMarker(PlayMarkerKind::RecordTo));
     EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::RecordTo));
 }
@@ -156,7 +156,7 @@ TEST_F(SongLists, StavesAreOrderedAndFoundByNameWithoutRegardToCase)
     // A stave is in the song by identity: a namesake is not, and detaching it
     // changes nothing and leaves nothing to undo.
     EXPECT_TRUE(song->IsInSong(bass));
-    auto namesake = MakeStave(nullptr, song, &notifier, &undoManager, "Bass", 5);
+    auto namesake = MakeStave("Bass", 5);
     EXPECT_FALSE(song->IsInSong(namesake));
     song->StartNewOperation("Delete Stave", 1);
     const int undoCount = UndoCount();
@@ -176,8 +176,8 @@ TEST_F(SongLists, TextsAreFiledInOrderAndDetachedById)
         using TestScoreObject::TestScoreObject;
         int GetListType() const override { return 5; }
     };
-    auto first = std::make_shared<TextObject>(nullptr, song, &notifier, &undoManager, TestScoreObject::Place{});
-    auto second = std::make_shared<TextObject>(nullptr, song, &notifier, &undoManager, TestScoreObject::Place{});
+    auto first = Make<TextObject>(TestScoreObject::Place{});
+    auto second = Make<TextObject>(TestScoreObject::Place{});
     song->AddToList(first);
     song->AddToList(second);
     ASSERT_EQ(song->GetTextList().size(), 2U);

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "qscore/markings/timesig.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
 
 class SongMerge : public SongFixture {
 protected:
-    std::shared_ptr<Song> source = MakeSong(nullptr, &notifier, &undoManager, config, kDefaultCrotchetDuration);
+    std::shared_ptr<Song> source = MakeSong();
 
     std::shared_ptr<TestScoreObject> SourceObject(Tick tick, const std::shared_ptr<Stave>& stave = {})
     {
-        auto object = TestScoreObject::Make(nullptr, source, &notifier, &undoManager, {tick, 30, 0, {}, stave});
+        auto object = TestScoreObject::Make(&context, source, &notifier, &undoManager, {tick, 30, 0, {}, stave});
         source->AddToList(object);
         return object;
     }
@@ -48,8 +48,8 @@ TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)
 {
     AddStave("Piano", 0);
     auto violin = AddStave("VIOLIN", 1);
-    auto sourceViolin = MakeStave(nullptr, source, &notifier, &undoManager, "violin", 0);
-    auto sourceFlute = MakeStave(nullptr, source, &notifier, &undoManager, "flute", 1);
+    auto sourceViolin = qs::MakeStave(&context, source, &notifier, &undoManager, "violin", 0);
+    auto sourceFlute = qs::MakeStave(&context, source, &notifier, &undoManager, "flute", 1);
     auto onViolin = SourceObject(0, sourceViolin);
     auto onFlute = SourceObject(0, sourceFlute);
     Merge(0);
@@ -59,9 +59,9 @@ TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)
 
 TEST_F(SongMerge, AReplacedTimeSignatureComesBackOnUndo)
 {
-    auto old = MakeTimeSig(nullptr, song, &notifier, &undoManager, 0, 3, 4, false);
+    auto old = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false);
     song->AddToList(old);
-    source->AddToList(MakeTimeSig(nullptr, source, &notifier, &undoManager, 0, 6, 8, false));
+    source->AddToList(MakeTimeSig(&context, source, &notifier, &undoManager, 0, 6, 8, false));
 
     song->StartNewOperation("Merge Song", 1);
     announced.clear();

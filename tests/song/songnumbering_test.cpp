@@ -3,7 +3,7 @@
 #include <climits>
 #include <optional>
 
-#include "context/fakeconfig.h"
+#include "testsupport/fakeconfig.h"
 #include "qscore/song/songnumbering.h"
 
 namespace {

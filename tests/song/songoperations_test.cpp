@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "qscore/song/iselectlist.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "qscore/markings/playmarker.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/songmarkers.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -16,16 +16,14 @@ protected:
                                   const std::shared_ptr<Track>& track = {},
                                   SharpOrFlat accidental = SharpOrFlat::None)
     {
-        auto note = std::make_shared<Note>(nullptr, song, &notifier, &undoManager, track, stave, tick, pitch,
-                                           accidental, duration);
+        auto note = Make<Note>(track, stave, tick, pitch, accidental, duration);
         song->AddToList(note);
         return note;
     }
 
     void AddOrnament(int characterCode)
     {
-        song->AddToList(std::make_shared<Ornament>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{},
-                                                   std::weak_ptr<Stave>{}, 0, 30, characterCode));
+        song->AddToList(Make<Ornament>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 30, characterCode));
     }
 };
 
@@ -71,8 +69,7 @@ TEST_F(SongQueries, FirstTickLooksAtNotesGlobalsAndKeySignatures)
     auto stave = AddStave("Treble", 0);
     AddNote(960, 30, 240, stave);
     EXPECT_EQ(song->GetFirstTick(), 960);
-    song->AddToList(std::make_shared<KeySig>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave,
-                                             480, KeySigType::GMajor, 0));
+    song->AddToList(Make<KeySig>(std::weak_ptr<Track>{}, stave, 480, KeySigType::GMajor, 0));
     EXPECT_EQ(song->GetFirstTick(), 480);
 }
 
@@ -82,8 +79,7 @@ TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
     auto piano = AddTrack("Piano");
     EXPECT_FALSE(song->GetTrackPitchRange(piano).hasValue);
 
-    song->AddToList(std::make_shared<KeySig>(nullptr, song, &notifier, &undoManager, std::weak_ptr<Track>{}, stave, 0,
-                                             KeySigType::DMajor, 0));
+    song->AddToList(Make<KeySig>(std::weak_ptr<Track>{}, stave, 0, KeySigType::DMajor, 0));
     AddNote(0, 31, 240, stave, piano);    // F, sharpened by D major: 54
     AddNote(240, 28, 240, nullptr, piano); // C without a stave reads as C major: 48
     const auto range = song->GetTrackPitchRange(piano);

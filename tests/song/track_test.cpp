@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/signaltype.h"
-#include "songfixture.h"
+#include "testsupport/songfixture.h"
 
 namespace qs::test {
 namespace {
@@ -10,7 +10,7 @@ using TrackTest = SongFixture;
 
 TEST_F(TrackTest, ANewTrackWritesItsStartingValues)
 {
-    const auto json = MakeNamedTrack("Piano")->WriteJson();
+    const auto json = MakeTrack({.name = "Piano"})->WriteJson();
     EXPECT_EQ(json.size(), 18U);
     EXPECT_EQ(json.at("lastOpCount"), "4294967295");
     EXPECT_EQ(json.at("velocityToPlay"), "64");

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "qscleancore/notifier.h"
 #include "qscore/song/undolist.h"
-#include "qscore/song/undomanager.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -21,14 +19,15 @@ using test::TestScoreObject;
 // changed record of the object with id 1.
 class UndoScript {
 public:
-    UndoManager manager;
+    test::SongKit kit;
+    UndoManager& manager = kit.undoManager;
     UndoList& undo = manager.GetUndo();
     std::vector<std::string> calls;
 
     std::shared_ptr<TestScoreObject> Object(int id) {
         auto& object = m_objects[id];
         if (!object) {
-            object = TestScoreObject::Make(nullptr, {}, &m_notifier, &manager);
+            object = kit.MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{});
             object->SetId(id);
         }
         return object;
@@ -85,7 +84,6 @@ private:
         else FAIL() << "unknown step " << step;
     }
 
-    Notifier m_notifier;
     std::map<int, std::shared_ptr<TestScoreObject>> m_objects;
 };
 
@@ -208,13 +206,10 @@ public:
 
 TEST(UndoList, TrimmingIsNotEnteredAgainFromWhatItReleases) {
     UndoScript script;
-    Notifier notifier;
     script.undo.SetLimit(20);
     for (int i = 0; i < 15; ++i) {
         script.Run("op:o" + std::to_string(i));
-        script.undo.Register(nullptr, std::make_shared<RecordsWhenReleased>(nullptr, std::weak_ptr<ISong>{}, &notifier,
-                                                                            &script.manager, TestScoreObject::Place{}),
-                             "");
+        script.undo.Register(nullptr, script.kit.MakeWithoutSong<RecordsWhenReleased>(TestScoreObject::Place{}), "");
     }
     for (int i = 0; i < 30; ++i) script.Run("add:1");
     EXPECT_LE(script.undo.GetUndoCount(), 40);

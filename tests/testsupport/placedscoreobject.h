@@ -23,7 +23,7 @@ public:
 
     using TestScoreObject::TestScoreObject;
 
-    static std::shared_ptr<PlacedScoreObject> Make(IQSContext* context, const std::weak_ptr<ISong>& song,
+    static std::shared_ptr<PlacedScoreObject> Make(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                                    gsl::not_null<INotifier*> notifier,
                                                    gsl::not_null<IUndoManager*> undoManager, Tick tick,
                                                    std::optional<Head> head,

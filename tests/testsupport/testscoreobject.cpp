@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kLockFailure = "unable to lock song.";
 }
 
-TestScoreObject::TestScoreObject(IQSContext* context, const std::weak_ptr<ISong>& song,
+TestScoreObject::TestScoreObject(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  const Place& place)
     : MusicObjectImpl(context, song, notifier, undoManager, place.track, place.stave, place.tick, place.pitch,
@@ -14,13 +14,15 @@ TestScoreObject::TestScoreObject(IQSContext* context, const std::weak_ptr<ISong>
                       false),
       m_duration(place.duration) {}
 
-std::shared_ptr<TestScoreObject> TestScoreObject::Make(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<TestScoreObject> TestScoreObject::Make(gsl::not_null<IQSContext*> context,
+                                                       const std::weak_ptr<ISong>& song,
                                                        gsl::not_null<INotifier*> notifier,
                                                        gsl::not_null<IUndoManager*> undoManager, const Place& place) {
     return std::make_shared<TestScoreObject>(context, song, notifier, undoManager, place);
 }
 
-std::shared_ptr<TestScoreObject> TestScoreObject::Make(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<TestScoreObject> TestScoreObject::Make(gsl::not_null<IQSContext*> context,
+                                                       const std::weak_ptr<ISong>& song,
                                                        gsl::not_null<INotifier*> notifier,
                                                        gsl::not_null<IUndoManager*> undoManager) {
     return Make(context, song, notifier, undoManager, Place{});

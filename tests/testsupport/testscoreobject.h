@@ -24,13 +24,13 @@ public:
         std::weak_ptr<Stave> stave;
     };
 
-    TestScoreObject(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                    gsl::not_null<IUndoManager*> undoManager, const Place& place);
+    TestScoreObject(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, const Place& place);
 
-    static std::shared_ptr<TestScoreObject> Make(IQSContext* context, const std::weak_ptr<ISong>& song,
+    static std::shared_ptr<TestScoreObject> Make(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                                  gsl::not_null<INotifier*> notifier,
                                                  gsl::not_null<IUndoManager*> undoManager, const Place& place);
-    static std::shared_ptr<TestScoreObject> Make(IQSContext* context, const std::weak_ptr<ISong>& song,
+    static std::shared_ptr<TestScoreObject> Make(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                                  gsl::not_null<INotifier*> notifier,
                                                  gsl::not_null<IUndoManager*> undoManager);
 

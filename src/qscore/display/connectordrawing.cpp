@@ -40,7 +40,7 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const ID
 {
     if (!LockSong(connector.GetSong())) return std::nullopt;
     const IQSContext* context = connector.GetContext();
-    const Layout* layout = context ? context->GetLayout() : nullptr;
+    const Layout* layout = context->GetLayout();
     if (!layout) return std::nullopt;
     const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
     if (!ends) return std::nullopt;

@@ -62,7 +62,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     // A display object without its score object reports it as a lost song.
     if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
     const auto beam = std::dynamic_pointer_cast<Beam>(object);
-    if (!beam || beam->GetContext() == nullptr) return;
+    if (!beam) return;
     const auto notes = beam->GetNotes();
     if (notes.empty()) {
         QS_LOG(warning) << "attempting to display beam with no attachments";
@@ -187,10 +187,6 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         return;
     }
     const IQSContext* context = beam->GetContext();
-    if (context == nullptr) {
-        QS_LOG(error) << "attempting get context";
-        return;
-    }
     if (!LockSong(beam->GetSong())) return;
     const auto ends = beam->ScanNoteExtremes();
     if (!ends.first || !ends.last) return;

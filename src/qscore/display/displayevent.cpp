@@ -75,7 +75,7 @@ void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std:
     if (!LockSong(object->GetSong())) return;
     const IEventData* event = EventData(object);
     const IQSContext* context = object->GetContext();
-    if (!event || !context) return;
+    if (!event) return;
     const auto device = win::PointLPtoDP(dc, point);
     if (!device) {
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", point.x, point.y);

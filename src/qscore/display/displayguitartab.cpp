@@ -88,7 +88,7 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
     if (!LockSong(object->GetSong())) return;
     const auto* chord = dynamic_cast<const IGuitarTabData*>(object.get());
     const IQSContext* context = object->GetContext();
-    if (!chord || !context || !ShowsTabs(*context)) return;
+    if (!chord || !ShowsTabs(*context)) return;
     const auto tab = GuitarTabDefinitionUtils::FindByName(context->GetGuitarTabs(), chord->GetTabName());
     if (!tab) {
         QS_LOG(error) << " unable to find guitar tab named " << chord->GetTabName() << " trying to draw tab";
@@ -143,7 +143,6 @@ void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor,
     if (!coord.isValid || !object) return;
     if (!LockSong(object->GetSong())) return;
     const IQSContext* context = object->GetContext();
-    if (!context) return;
     win::DrawXorDottedRect(dc, Extents(context->GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),
                            context->GetHighlightColour());
 }

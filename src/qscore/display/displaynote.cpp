@@ -76,7 +76,7 @@ void DisplayNote::DrawPart(platform::Dc& dc)
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
     const auto note = std::dynamic_pointer_cast<Note>(GetMusicObject());
-    if (!note || note->GetContext() == nullptr) return;
+    if (!note) return;
     if (!LockSong(note->GetSong())) return;
     {
         const GraceNoteScope grace(&dc, *note->GetContext(), note->GetGraceType() == 1);
@@ -186,7 +186,6 @@ void DisplayNote::DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Poin
                                   bool useStemDirection)
 {
     const IQSContext* context = note.GetContext();
-    if (context == nullptr) return;
     const int gap = context->GetLineGap();
     const int headWidth = context->GetHeadWidth();
     const int width = static_cast<int>(headWidth * 0.16 / 2.6);
@@ -218,7 +217,7 @@ void DisplayNote::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     // A display object without its score object reports it as a lost song.
     if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
     const auto note = std::dynamic_pointer_cast<Note>(object);
-    if (!note || note->GetContext() == nullptr) return;
+    if (!note) return;
     const IQSContext& context = *note->GetContext();
     const win::BaseDeviceContext scope =
         win::make_basedevicecontext(&dc, PageFonts::Music(context), platform::OutputDeviceTypeOf(dc));

@@ -147,7 +147,6 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
     IQSContext* context = m_musicObject->GetContext();
     const auto song = LockSong(m_musicObject->GetSong());
     if (!song) return;
-    if (context == nullptr) return;
 
     const auto stave = m_musicObject->GetStave();
     NotePitch target = m_musicObject->GetPitch();

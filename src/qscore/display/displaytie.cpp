@@ -40,7 +40,7 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto connector = std::dynamic_pointer_cast<TieImpl>(GetMusicObject());
-    if (!connector || !connector->GetContext()) return;
+    if (!connector) return;
     const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
     if (!shape) return;
     ConnectorDrawing::DrawControlPolygon(dc, shape->start, shape->control, shape->end,

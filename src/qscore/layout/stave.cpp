@@ -38,7 +38,7 @@ MusicObjectFlags FlagsOf(const StaveDescription& description)
 
 } // namespace
 
-Stave::Stave(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Stave::Stave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, const StaveDescription& description)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, -1, -1, ObjectType::Stave, SharpOrFlat::None,
                       FlagsOf(description), 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
@@ -61,7 +61,7 @@ Stave::Stave(const Stave& other)
     CopyOwnFields(other);
 }
 
-std::shared_ptr<Stave> MakeStave(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<Stave> MakeStave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  const std::string& name, int number, MusicObjectFlags flags)
 {

@@ -42,7 +42,7 @@ public:
     static constexpr int kMinSpace = 0;
     static constexpr int kMaxSpace = 100;
 
-    Stave(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Stave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
           gsl::not_null<IUndoManager*> undoManager, const StaveDescription& description);
     // Copies everything but the save flag, which starts clear.
     Stave(const Stave& other);
@@ -139,7 +139,7 @@ private:
 };
 
 // A stave with the given name and number and the usual room around it.
-[[nodiscard]] std::shared_ptr<Stave> MakeStave(IQSContext* context, const std::weak_ptr<ISong>& song,
+[[nodiscard]] std::shared_ptr<Stave> MakeStave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                                gsl::not_null<INotifier*> notifier,
                                                gsl::not_null<IUndoManager*> undoManager, const std::string& name,
                                                int number, MusicObjectFlags flags = {});

@@ -97,7 +97,6 @@ void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const IDisplayable
 void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
     const IQSContext* context = stave.GetContext();
-    if (!context) return;
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
     scope.SelectPen(win::SolidPen(DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).staveLineThickness), kBlack));
@@ -118,7 +117,6 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDispla
 void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
     const IQSContext* context = stave.GetContext();
-    if (!context) return;
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
     const int gap = context->GetLineGap();
@@ -166,7 +164,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
 void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
     const IQSContext* context = stave.GetContext();
-    if (!context || !IsTitleShown(stave.GetName())) return;
+    if (!IsTitleShown(stave.GetName())) return;
     const geom::Rect<int> rect = part.GetRect();
     DrawStaveText(dc, *context, platform::textalign::Left | platform::textalign::Top, {rect.left, rect.top}, rect,
                   stave.GetName());
@@ -175,7 +173,7 @@ void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const IDispla
 void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
 {
     const IQSContext* context = stave.GetContext();
-    if (!context || !IsTitleShown(stave.GetName())) return;
+    if (!IsTitleShown(stave.GetName())) return;
     std::string_view text = stave.GetName();
     if (const auto count = context->GetShowFirstNCharsStaveTitleAfterPage1(); count && *count >= 0) {
         text = FirstUtf8Characters(text, static_cast<std::size_t>(*count));
@@ -189,7 +187,7 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDi
 {
     const auto song = LockSong(stave.GetSong());
     const IQSContext* context = stave.GetContext();
-    if (!song || !context) return;
+    if (!song) return;
     const auto flags = context->GetControlFlags();
     const Bar bar = TickToBar(song->GetGlobalList(), part.GetTick(), song->GetCrotchetDuration(),
                               flags->defaultNumerator, flags->defaultDenominator);
@@ -205,7 +203,7 @@ void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const IDisp
 {
     const auto song = LockSong(stave.GetSong());
     const IQSContext* context = stave.GetContext();
-    if (!song || !context) return;
+    if (!song) return;
     if (stave.AreLinesHidden()) {
         const auto ruler = part.GetRuler();
         const SongNumbering& numbering = song->GetNumbering();

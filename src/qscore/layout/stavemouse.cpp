@@ -19,7 +19,7 @@ namespace qs {
 void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
 {
     if (!LockSong()) return;
-    IStateFactory* factory = m_context != nullptr ? m_context->GetStateFactory() : nullptr;
+    IStateFactory* factory = m_context->GetStateFactory();
     if (factory == nullptr) {
         return;
     }
@@ -33,7 +33,7 @@ void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
 
 void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
 {
-    IFrameWindow* frame = m_context != nullptr ? m_context->GetFrameWindow() : nullptr;
+    IFrameWindow* frame = m_context->GetFrameWindow();
     if (frame == nullptr) {
         return;
     }
@@ -60,7 +60,7 @@ void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePit
     const auto song = LockSong();
     if (!song) return;
     const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context->GetLayout();
     // Only a change of number takes an undo copy, and it holds the old order:
     // the offset itself is laid out afresh from the order.
     StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr,

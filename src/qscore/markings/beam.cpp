@@ -58,7 +58,7 @@ std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieabl
 
 } // namespace
 
-Beam::Beam(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Beam::Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation)
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, ObjectType::Beam, SharpOrFlat::None,
@@ -142,7 +142,7 @@ void Beam::RemoveNote(const std::shared_ptr<ITieable>& note) {
     BuildUndoObject();
     RemoveEntriesOf(note);
     // A bulk edit of a wholly selected beam repairs it once at its end.
-    const bool bulkEdit = m_context && m_context->GetEditMode() == EditMode::Selected;
+    const bool bulkEdit = m_context->GetEditMode() == EditMode::Selected;
     if (bulkEdit && !m_notes.empty() && CheckIfAllNotesSelected(false)) return;
     if (!m_notes.empty()) AutoBeam();
     NotifyRefresh();
@@ -200,7 +200,7 @@ bool Beam::SetRightPitch(int pitch) {
 }
 
 int Beam::Extension(const ITieable& first) const {
-    const auto* display = m_context ? m_context->GetDisplayIni() : nullptr;
+    const auto* display = m_context->GetDisplayIni();
     const int extension = display ? display->defaultBeamExtension : 8;
     return first.GetGraceType() == 1 ? extension / 2 : extension;
 }

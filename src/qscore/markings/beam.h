@@ -15,7 +15,7 @@ namespace qs {
 class Beam final : public MusicObjectImpl {
 public:
     // orientation 1: above the notes; 0: below.
-    Beam(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
          const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation);
     Beam(const Beam& other) = default;

@@ -75,7 +75,7 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
     } else if (tick < ends.first->GetTick()) {
         tick = ends.first->GetTick();
     }
-    if (m_context == nullptr || m_context->GetLayout() == nullptr) {
+    if (m_context->GetLayout() == nullptr) {
         return ErrorResult("expected layout, but got nullptr");
     }
     const auto found = m_context->GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
@@ -87,7 +87,7 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
 
 bool Beam::IsOnOneLine() const
 {
-    if (m_notes.empty() || m_context == nullptr || m_context->GetLayout() == nullptr) return false;
+    if (m_notes.empty() || m_context->GetLayout() == nullptr) return false;
     const auto notes = GetNotes();
     const Layout& layout = *m_context->GetLayout();
     const auto line = layout.GetRulerForTick(notes.front()->GetTick());

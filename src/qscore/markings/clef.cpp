@@ -23,7 +23,7 @@ constexpr int kClefRuleMark = 17;
 
 } // namespace
 
-Clef::Clef(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Clef::Clef(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
            int scalePercent)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::Clef, SharpOrFlat::None,
@@ -121,7 +121,7 @@ void Clef::SetScalePercent(int scalePercent)
 
 void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (IsPlayerPlaying() || m_context == nullptr) return;
+    if (IsPlayerPlaying()) return;
     auto* frame = m_context->GetFrameWindow();
     if (frame != nullptr && frame->EditClef(*this)) markingedits::RebuildPage(m_context);
 }
@@ -164,7 +164,7 @@ bool Clef::IsStavesFirstClef() const
 
 geom::Rect<int> Clef::GetExtents() const
 {
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     return {0, -4 * gap, 4 * gap, 4 * gap};
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr int kMinScalePercent = 10;
     static constexpr int kMaxScalePercent = 200;
 
-    Clef(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Clef(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
          int scalePercent);
 

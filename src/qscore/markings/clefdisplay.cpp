@@ -30,7 +30,7 @@ void Clef::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<
 {
     const auto sign = ClefSymbol(m_clef);
     if (!sign) return;
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     win::DrawPageSymbol(dc, *sign, displayObject ? displayObject->GetPosition() : point);
 }
@@ -45,7 +45,7 @@ void Clef::DrawAtScale(platform::Dc& dc, geom::Point<int> p) const
     // file; it is drawn at the nearest allowed size rather than vanishing or
     // filling the page.
     const int scale = std::clamp(m_scalePercent, kMinScalePercent, kMaxScalePercent);
-    const int gap = (m_context != nullptr ? m_context->GetLineGap() : 0) * scale / 100;
+    const int gap = (m_context->GetLineGap()) * scale / 100;
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});
 }

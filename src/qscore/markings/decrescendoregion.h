@@ -10,9 +10,10 @@ namespace qs {
 // A hairpin that opens to the left.
 class DecrescendoRegion final : public RegionImpl {
 public:
-    DecrescendoRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                      gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                      const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch);
+    DecrescendoRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                      gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                      const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
+                      NotePitch pitch);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -2,8 +2,8 @@
 
 namespace qs {
 
-DoubleBar::DoubleBar(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                     gsl::not_null<IUndoManager*> undoManager, Tick tick)
+DoubleBar::DoubleBar(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::DoubleBar)
 {
 }

@@ -10,7 +10,7 @@ namespace qs {
 // Two thin bars that close a section.
 class DoubleBar final : public JumpImpl {
 public:
-    DoubleBar(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    DoubleBar(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
               gsl::not_null<IUndoManager*> undoManager, Tick tick);
 
     [[nodiscard]] int GetClassNumber() const override;

@@ -6,8 +6,8 @@
 
 namespace qs {
 
-EndOfSong::EndOfSong(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                     gsl::not_null<IUndoManager*> undoManager, Tick tick)
+EndOfSong::EndOfSong(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::EndOfSong)
 {
 }

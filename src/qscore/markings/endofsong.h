@@ -15,7 +15,7 @@ namespace qs {
 class EndOfSong final : public JumpImpl {
 public:
     // A new mark ends the song and justifies its line.
-    EndOfSong(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    EndOfSong(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
               gsl::not_null<IUndoManager*> undoManager, Tick tick);
 
     [[nodiscard]] int GetClassNumber() const override;

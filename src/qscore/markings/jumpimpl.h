@@ -11,7 +11,7 @@ namespace qs {
 // The concrete marks add their identity, their copy and their drawing.
 class JumpImpl : public MusicObjectImpl {
 public:
-    JumpImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    JumpImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, Tick tick, ObjectType objectType);
 
     [[nodiscard]] int GetListType() const override;

@@ -55,7 +55,7 @@ bool IsCancelling(const IQSContext* context)
 
 } // namespace
 
-KeySig::KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+KeySig::KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
                const KeySigDetails& key, int playTickOffset)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::KeySig,
@@ -64,7 +64,7 @@ KeySig::KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_n
 {
 }
 
-KeySig::KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+KeySig::KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>&,
                const std::weak_ptr<Stave>& stave, Tick tick, KeySigType keySigType, int keySigMode)
     : KeySig(context, song, notifier, undoManager, stave, tick, KeySigDetails{keySigType, keySigMode}, 0)
@@ -189,7 +189,7 @@ void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
 
 void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (IsPlayerPlaying() || m_context == nullptr) return;
+    if (IsPlayerPlaying()) return;
     auto* frame = m_context->GetFrameWindow();
     if (frame != nullptr && frame->EditKeySig(*this) == IFrameWindow::kKeySigApplied) {
         markingedits::RebuildPage(m_context);
@@ -198,7 +198,6 @@ void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 
 void KeySig::EditProperties(geom::Point<int>, DisplayObjectType)
 {
-    if (m_context == nullptr) return;
     if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditKeySig(*this);
 }
 
@@ -222,7 +221,7 @@ void KeySig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const 
 
 int KeySig::LineGap() const
 {
-    return m_context != nullptr ? m_context->GetLineGap() : 0;
+    return m_context->GetLineGap();
 }
 
 std::shared_ptr<KeySig> KeySig::KeySigToCancel(const ISong& song) const

@@ -17,12 +17,12 @@ namespace qs {
 // track, and files with the clefs.
 class KeySig final : public MusicObjectImpl {
 public:
-    KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
            const KeySigDetails& key, int playTickOffset);
     // The form the song's readers use; a key signature keeps no track, so the
     // track given is not kept.
-    KeySig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, KeySigType keySigType, int keySigMode);
 

@@ -2,7 +2,7 @@
 
 namespace qs {
 
-LowOctaveRegion::LowOctaveRegion(IQSContext* context, const std::weak_ptr<ISong>& song,
+LowOctaveRegion::LowOctaveRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
                                  Tick endTick, NotePitch pitch)

@@ -10,7 +10,7 @@ constexpr int kLyricClassNumber = 290;
 
 } // namespace
 
-Lyric::Lyric(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Lyric::Lyric(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
              const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
              const SharedFont& font, int alignment)

@@ -12,7 +12,7 @@ namespace qs {
 // pitch is a staff position, used as it is whatever the clef.
 class Lyric final : public LyricImpl {
 public:
-    Lyric(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Lyric(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
           const SharedFont& font, int alignment);

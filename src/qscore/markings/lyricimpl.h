@@ -13,7 +13,7 @@ namespace qs {
 class LyricImpl : public MusicObjectImpl {
 public:
     // A font holder without a record gives the object the context's default font.
-    LyricImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    LyricImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
               const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
               const SharedFont& font, int alignment, ObjectType objectType);

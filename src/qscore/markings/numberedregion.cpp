@@ -2,7 +2,7 @@
 
 namespace qs {
 
-NumberedRegion::NumberedRegion(IQSContext* context, const std::weak_ptr<ISong>& song,
+NumberedRegion::NumberedRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
                                Tick endTick, NotePitch pitch, ObjectType objectType, int numberToShow)

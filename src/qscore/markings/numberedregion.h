@@ -12,10 +12,10 @@ namespace qs {
 // number of a repeat ending.
 class NumberedRegion : public RegionImpl {
 public:
-    NumberedRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                   gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                   const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType,
-                   int numberToShow);
+    NumberedRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
+                   NotePitch pitch, ObjectType objectType, int numberToShow);
 
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     void CopyFrom(const IPersistable& other) override;

@@ -8,9 +8,10 @@ constexpr int kOrnamentClassNumber = 304;
 
 } // namespace
 
-Ornament::Ornament(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                   gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                   const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int characterCode)
+Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
+                   int characterCode)
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, ObjectType::Ornament,
                       SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_characterCode(characterCode)

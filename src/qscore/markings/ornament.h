@@ -10,7 +10,7 @@ namespace qs {
 // A sign of the music font at a tick on a stave; rests are ornaments too.
 class Ornament final : public MusicObjectImpl {
 public:
-    Ornament(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
              const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int characterCode);
 

@@ -10,9 +10,10 @@ namespace qs {
 // Pedal down: the pedal sign and a line below the stave that ends in an upward hook.
 class PedalRegion final : public RegionImpl {
 public:
-    PedalRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch);
+    PedalRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
+                NotePitch pitch);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

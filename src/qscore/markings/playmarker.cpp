@@ -16,15 +16,16 @@ constexpr int kPlayMarkerClassNumber = 292;
 
 } // namespace
 
-PlayMarker::PlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                       gsl::not_null<IUndoManager*> undoManager, Tick tick, PlayMarkerKind kind)
+PlayMarker::PlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick,
+                       PlayMarkerKind kind)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::PlayMarker, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_kind(kind)
 {
 }
 
-std::shared_ptr<PlayMarker> MakePlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<PlayMarker> MakePlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                            gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                            Tick tick, PlayMarkerKind kind)
 {
@@ -60,7 +61,7 @@ DisplayObjectType PlayMarker::GetDisplayObjectType() const
 
 geom::Rect<int> PlayMarker::GetExtents() const
 {
-    const int gap = m_context ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const int corner = gap * -3;
     return {corner, corner, corner + 6 * gap, corner + 6 * gap};
 }
@@ -99,7 +100,7 @@ void PlayMarker::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     if (IsMarkerKind(m_kind) && markers.GetMarker(m_kind).get() == this) {
         markers.SetPlaced(m_kind, m_tick != -1);
     }
-    INotifier* notifier = m_context ? m_context->GetNotifier() : nullptr;
+    INotifier* notifier = m_context->GetNotifier();
     (notifier ? notifier : m_notifier)
         ->Notify(ObjectType::EndOfSong, ActionType::Refresh, song->GetSongEndWithMarkers());
 }
@@ -149,11 +150,7 @@ void PlayMarker::PlaceSongMarker(Tick tick)
 // The marker acts on the song being edited; a palette's prototype knows no other.
 std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 {
-    if (m_context) {
-        if (auto song = m_context->GetSong()) {
-            return song;
-        }
-    }
+    if (auto song = m_context->GetSong()) return song;
     return m_song.lock();
 }
 

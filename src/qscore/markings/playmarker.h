@@ -23,7 +23,7 @@ enum class PlayMarkerKind : int {
 // into the song, it moves the song's own marker of its kind.
 class PlayMarker final : public MusicObjectImpl {
 public:
-    PlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    PlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                gsl::not_null<IUndoManager*> undoManager, Tick tick, PlayMarkerKind kind);
 
     [[nodiscard]] int GetListType() const override;
@@ -56,7 +56,8 @@ private:
     PlayMarkerKind m_kind;
 };
 
-[[nodiscard]] std::shared_ptr<PlayMarker> MakePlayMarker(IQSContext* context, const std::weak_ptr<ISong>& song,
+[[nodiscard]] std::shared_ptr<PlayMarker> MakePlayMarker(gsl::not_null<IQSContext*> context,
+                                                         const std::weak_ptr<ISong>& song,
                                                          gsl::not_null<INotifier*> notifier,
                                                          gsl::not_null<IUndoManager*> undoManager, Tick tick,
                                                          PlayMarkerKind kind);

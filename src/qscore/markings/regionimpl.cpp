@@ -20,10 +20,10 @@ constexpr int kPad = 15;
 
 } // namespace
 
-RegionImpl::RegionImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                       gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                       const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
-                       ObjectType objectType)
+RegionImpl::RegionImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                       const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
+                       NotePitch pitch, ObjectType objectType)
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_endTick(endTick)
@@ -110,7 +110,7 @@ void RegionImpl::SetEndTick(Tick endTick)
 // Read at the moment of each change, as the display settings stand then.
 Tick RegionImpl::GetMinimumSpan() const
 {
-    const DisplayIni* settings = m_context ? m_context->GetDisplayIni() : nullptr;
+    const DisplayIni* settings = m_context->GetDisplayIni();
     return settings ? settings->minimumRegionSpan : DisplayIni{}.minimumRegionSpan;
 }
 

@@ -16,7 +16,7 @@ namespace qs {
 // keeps it at least the minimum region span long.
 class RegionImpl : public MusicObjectImpl {
 public:
-    RegionImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    RegionImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
                const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
 

@@ -10,9 +10,10 @@ namespace qs {
 // An open repeat ending: the bracket of ending n without the closing drop.
 class RepeatContinue final : public NumberedRegion {
 public:
-    RepeatContinue(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                   gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                   const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, int numberToShow);
+    RepeatContinue(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
+                   NotePitch pitch, int numberToShow);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -10,7 +10,7 @@ namespace qs {
 // The closing bar of a repeated passage: two dots before a thin and a thick bar.
 class RepeatEnd final : public JumpImpl {
 public:
-    RepeatEnd(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    RepeatEnd(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
               gsl::not_null<IUndoManager*> undoManager, Tick tick);
 
     [[nodiscard]] int GetClassNumber() const override;

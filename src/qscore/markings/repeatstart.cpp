@@ -2,8 +2,8 @@
 
 namespace qs {
 
-RepeatStart::RepeatStart(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                         gsl::not_null<IUndoManager*> undoManager, Tick tick)
+RepeatStart::RepeatStart(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                         gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::RepeatStart)
 {
 }

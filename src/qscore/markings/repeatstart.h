@@ -10,8 +10,8 @@ namespace qs {
 // The opening bar of a repeated passage: a thick and a thin bar with two dots after them.
 class RepeatStart final : public JumpImpl {
 public:
-    RepeatStart(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                gsl::not_null<IUndoManager*> undoManager, Tick tick);
+    RepeatStart(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -22,9 +22,10 @@ std::string AppliesToName(ScaleRegionAppliesTo appliesTo)
 
 } // namespace
 
-ScaleRegion::ScaleRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
-                         int factor, bool isRelative, ScaleRegionAppliesTo appliesTo)
+ScaleRegion::ScaleRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                         gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                         const std::weak_ptr<Stave>& stave, Tick tick, int factor, bool isRelative,
+                         ScaleRegionAppliesTo appliesTo)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::ScaleRegion,
                       SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_factor(factor), m_isRelative(isRelative), m_appliesTo(appliesTo)
@@ -77,7 +78,7 @@ bool ScaleRegion::IsStaveAttribute() const
 
 geom::Rect<int> ScaleRegion::GetExtents() const
 {
-    const int gap = m_context ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const int left = gap / -2;
     return {left, -gap, left + 4 * gap, gap};
 }

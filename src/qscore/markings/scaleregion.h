@@ -15,9 +15,10 @@ namespace qs {
 // stave it counts on every line.
 class ScaleRegion final : public MusicObjectImpl {
 public:
-    ScaleRegion(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, int factor,
-                bool isRelative, ScaleRegionAppliesTo appliesTo);
+    ScaleRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                const std::weak_ptr<Stave>& stave, Tick tick, int factor, bool isRelative,
+                ScaleRegionAppliesTo appliesTo);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;

@@ -7,7 +7,7 @@
 
 namespace qs {
 
-Slur::Slur(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Slur::Slur(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last,
            int orientation, int startGap, int endGap, int midOffset)
@@ -85,7 +85,7 @@ std::expected<geom::Point<int>, Error> Slur::BasePosAt(const std::weak_ptr<ITiea
     auto y = object->FindPos(device);
     if (!y) return std::unexpected(y.error());
     const bool stemUp = object->GetStemOrientation() == StemOrientation::Up;
-    const int headWidth = m_context ? m_context->GetHeadWidth() : 0;
+    const int headWidth = m_context->GetHeadWidth();
     int baseX = *x;
     if (object->IsHeadFlipped()) baseX += stemUp ? headWidth : -headWidth;
     const bool above = GetOrientation() == 1;

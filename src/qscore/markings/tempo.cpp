@@ -17,7 +17,7 @@ constexpr int kTempoClassNumber = 335;
 
 } // namespace
 
-Tempo::Tempo(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Tempo::Tempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::Tempo, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
@@ -25,7 +25,7 @@ Tempo::Tempo(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_nul
 {
 }
 
-std::shared_ptr<Tempo> MakeTempo(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  Tick tick, int tempo)
 {
@@ -97,7 +97,6 @@ bool Tempo::SetTempo(int tempo)
 
 void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (m_context == nullptr) return;
     if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
 }
 
@@ -125,7 +124,7 @@ void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, c
 
 geom::Rect<int> Tempo::GetExtents() const
 {
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
 }
 

@@ -13,7 +13,7 @@ namespace qs {
 // event, at the top of the line, on the screen only.
 class Tempo final : public MusicObjectImpl {
 public:
-    Tempo(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Tempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
           gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo);
 
     // Playback divides by the tempo, so only a positive one may be filed or set.
@@ -55,7 +55,7 @@ private:
     int m_tempo;
 };
 
-[[nodiscard]] std::shared_ptr<Tempo> MakeTempo(IQSContext* context, const std::weak_ptr<ISong>& song,
+[[nodiscard]] std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                                gsl::not_null<INotifier*> notifier,
                                                gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo);
 

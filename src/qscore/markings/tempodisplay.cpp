@@ -45,14 +45,14 @@ std::vector<std::shared_ptr<IDisplayable>> Tempo::CreateDisplayObjects(OutputDev
 void Tempo::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
 {
     if (!LockSong()) return;
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x - gap, point.y});
 }
 
 void Tempo::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context->GetLayout();
     if (!cursor.coord.isValid || layout == nullptr || !layout->GetRulerForTick(cursor.coord.tick)) return;
     const int top = layout->GetRulerTopForTick(cursor.coord.tick);
     const int gap = m_context->GetLineGap();

@@ -20,11 +20,12 @@ std::string EndId(const std::weak_ptr<ITieable>& end)
 
 } // namespace
 
-TieImpl::TieImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                 gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                 const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& tieFrom,
-                 const std::weak_ptr<ITieable>& tieTo, int orientation, int startGap, int endGap, int midOffset,
-                 ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags)
+TieImpl::TieImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                 const std::weak_ptr<ITieable>& tieFrom, const std::weak_ptr<ITieable>& tieTo, int orientation,
+                 int startGap, int endGap, int midOffset, ObjectType objectType, SharpOrFlat accidental,
+                 MusicObjectFlags flags)
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, objectType, accidental, flags, 0, 0,
                       0, 0, 0, MusicObjectLinks{}, false),
       m_orientation(orientation), m_startGap(startGap), m_midOffset(midOffset), m_endGap(endGap), m_tieFrom(tieFrom),
@@ -148,12 +149,12 @@ void TieImpl::SetEndHorizOffset(int offset)
 
 int TieImpl::GetLineGap() const
 {
-    return m_context ? m_context->GetLineGap() : 0;
+    return m_context->GetLineGap();
 }
 
 int TieImpl::ReadLimit(const char* key, int fallback) const
 {
-    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const auto config = m_context->GetConfig();
     return config ? config->GetInt(key, fallback) : fallback;
 }
 
@@ -180,7 +181,6 @@ geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int hori
 
 std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType device) const
 {
-    if (!m_context) return ErrorResult("GetContext() cannot be null in TieImpl::GetStartPos");
     const auto base = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(m_context));
     if (!base) return base;
     return MovedFromBase(*base, m_startGap, m_startHorizOffset);
@@ -188,7 +188,6 @@ std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType dev
 
 std::expected<geom::Point<int>, Error> TieImpl::GetEndPos(OutputDeviceType device) const
 {
-    if (!m_context) return ErrorResult("GetContext() cannot be null in TieImpl::GetEndPos");
     const auto base = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(m_context));
     if (!base) return base;
     return MovedFromBase(*base, m_endGap, m_endHorizOffset);

@@ -22,7 +22,7 @@ namespace qs {
 class TieImpl : public MusicObjectImpl {
 public:
     // The shape values are stored as given; note that endGap comes before midOffset.
-    TieImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    TieImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
             const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& tieFrom,
             const std::weak_ptr<ITieable>& tieTo, int orientation, int startGap, int endGap, int midOffset,

@@ -40,7 +40,7 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
     std::vector<std::shared_ptr<IDisplayable>> parts;
     auto first = m_tieFrom.lock();
     auto last = m_tieTo.lock();
-    const Layout* layout = m_context ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context->GetLayout();
     if (!first || !last || !layout) return parts;
     auto start = GetStartPos(device);
     auto end = GetEndPos(device);

@@ -54,7 +54,7 @@ std::optional<TieImpl::CurveShape> TieImpl::Tweak(OutputDeviceType device, geom:
 {
     const auto from = m_tieFrom.lock();
     const auto to = m_tieTo.lock();
-    if (!from || !to || !m_context) return std::nullopt;
+    if (!from || !to) return std::nullopt;
     const double unit = GetLineGap() / 10.0;
     const double minCurvature = ReadLimit("Display.minCurvature", 5);
     const double maxCurvature = ReadLimit("Display.maxCurvature", 100);

@@ -19,9 +19,9 @@ constexpr int kTimeSigGroup = 3;
 
 } // namespace
 
-TimeSig::TimeSig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                 gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator, int denominator,
-                 bool isAlternateDisplay)
+TimeSig::TimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator,
+                 int denominator, bool isAlternateDisplay)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::TimeSig, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_numerator(numerator),
@@ -30,7 +30,7 @@ TimeSig::TimeSig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not
 {
 }
 
-std::shared_ptr<TimeSig> MakeTimeSig(IQSContext* context, const std::weak_ptr<ISong>& song,
+std::shared_ptr<TimeSig> MakeTimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                      gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                      Tick tick, int numerator, int denominator, bool isAlternateDisplay)
 {
@@ -158,7 +158,6 @@ std::optional<SymbolIndex> TimeSig::GetSign() const
 
 void TimeSig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (m_context == nullptr) return;
     auto* frame = m_context->GetFrameWindow();
     if (frame != nullptr && frame->EditObject(*this)) markingedits::RebuildPage(m_context);
 }
@@ -182,7 +181,7 @@ void TimeSig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const
 
 geom::Rect<int> TimeSig::GetExtents() const
 {
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const int width = (m_numerator > 9 || m_denominator > 9) ? 4 * gap : 2 * gap;
     return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }

@@ -16,7 +16,7 @@ namespace qs {
 // is drawn on every stave of the line.
 class TimeSig final : public MusicObjectImpl {
 public:
-    TimeSig(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    TimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
             gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator, int denominator,
             bool isAlternateDisplay);
 
@@ -77,7 +77,7 @@ private:
     bool m_isAlternateDisplay;
 };
 
-[[nodiscard]] std::shared_ptr<TimeSig> MakeTimeSig(IQSContext* context, const std::weak_ptr<ISong>& song,
+[[nodiscard]] std::shared_ptr<TimeSig> MakeTimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                                    gsl::not_null<INotifier*> notifier,
                                                    gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator,
                                                    int denominator, bool isAlternateDisplay);

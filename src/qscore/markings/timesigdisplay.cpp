@@ -18,7 +18,7 @@ namespace qs {
 
 std::vector<std::shared_ptr<IDisplayable>> TimeSig::CreateDisplayObjects(OutputDeviceType device)
 {
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context->GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
     if (!ruler) return {};
     const auto song = LockSong();
@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<IDisplayable>> TimeSig::CreateDisplayObjects(OutputD
 void TimeSig::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
 {
     if (!LockSong()) return;
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     const geom::Point<int> lower{point.x, point.y + 2 * gap};
     if (const auto sign = GetSign()) {

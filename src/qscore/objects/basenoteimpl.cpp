@@ -32,12 +32,13 @@ std::uint8_t ClampChannel(int channel) {
 
 } // namespace
 
-BaseNoteImpl::BaseNoteImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, std::uint8_t channel,
-                           ObjectType objectType, std::uint8_t status, int tripletFlag, int graceType,
-                           int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
-                           bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
+BaseNoteImpl::BaseNoteImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                           gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                           const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+                           NotePitch pitch, std::uint8_t channel, ObjectType objectType, std::uint8_t status,
+                           int tripletFlag, int graceType, int playTickOffset, int playDurationTickOffset, int xAdjust,
+                           const MusicObjectLinks& links, bool isTailHidden, SharpOrFlat accidental,
+                           MusicObjectFlags flags)
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, accidental, flags,
                       tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden),
       m_status(status),
@@ -123,7 +124,7 @@ std::string BaseNoteImpl::ChannelText(std::uint8_t channel, bool oneBased) {
 }
 
 bool BaseNoteImpl::OneBasedChannels() const {
-    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context->GetControlFlags();
     return flags && flags->oneBasedChannels;
 }
 

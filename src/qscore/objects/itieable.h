@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <gsl/gsl>
+
 #include "common/error.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
@@ -45,7 +47,7 @@ public:
     // Empty when the object has none, or when it has gone.
     virtual std::shared_ptr<Stave> GetStave() const = 0;
     virtual std::shared_ptr<Track> GetTrack() const = 0;
-    virtual IQSContext* GetContext() const = 0;
+    virtual gsl::not_null<IQSContext*> GetContext() const = 0;
 
     virtual std::shared_ptr<ITieable> GetTieLeft() const = 0;
     virtual std::shared_ptr<ITieable> GetTieRight() const = 0;

@@ -42,7 +42,7 @@ std::string LinkId(const std::shared_ptr<ITieable>& link) {
 
 } // namespace
 
-MusicObjectImpl::MusicObjectImpl(IQSContext* context, const std::weak_ptr<ISong>& song,
+MusicObjectImpl::MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
                                  NotePitch pitch, ObjectType objectType, SharpOrFlat accidental,
@@ -220,7 +220,7 @@ void MusicObjectImpl::Finish(OutputDeviceType, const CursorPos&, NotePitch, cons
 
 // A square of two line gaps around the object's position.
 geom::Rect<int> MusicObjectImpl::GetExtents() const {
-    const int gap = m_context ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     return {-gap, -gap, gap, gap};
 }
 
@@ -246,7 +246,7 @@ void MusicObjectImpl::QuantiseStart(const QuantiseRequest*, DoubleDotted) {}
 
 // Objects without a position of their own (ties, slurs, tuplets) always pass.
 void MusicObjectImpl::SelectSpecial(const SelectFilter& filter) {
-    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context->GetControlFlags();
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const auto song = LockSong();
     if (!song) return;
@@ -326,7 +326,7 @@ void MusicObjectImpl::SelectAttached() {}
 // A move follows the tie on the side it goes to (direction 1: the right) and
 // redraws the tie on the other side.
 void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction) {
-    if (m_context && m_context->GetDragOnlySelectedNotes()) return;
+    if (m_context->GetDragOnlySelectedNotes()) return;
     SetTick(GetTick() + delta);
     FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction); });
 }
@@ -474,7 +474,7 @@ std::shared_ptr<Track> MusicObjectImpl::GetTrack() const {
     return m_track.lock();
 }
 
-IQSContext* MusicObjectImpl::GetContext() const {
+gsl::not_null<IQSContext*> MusicObjectImpl::GetContext() const {
     return m_context;
 }
 

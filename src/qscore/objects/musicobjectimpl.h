@@ -67,12 +67,12 @@ class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
                         public IUndoable,
                         public ITieable {
 public:
-    MusicObjectImpl(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-                    gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-                    const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, ObjectType objectType,
-                    SharpOrFlat accidental, MusicObjectFlags flags, int tripletFlag, int graceType,
-                    int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
-                    bool isTailHidden);
+    MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                    const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
+                    ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags, int tripletFlag,
+                    int graceType, int playTickOffset, int playDurationTickOffset, int xAdjust,
+                    const MusicObjectLinks& links, bool isTailHidden);
     // Copies everything, id and lastOpCount included: a copy IsSameObject as its original.
     MusicObjectImpl(const MusicObjectImpl& other);
     MusicObjectImpl& operator=(const MusicObjectImpl&) = delete;
@@ -189,7 +189,7 @@ public:
     bool IsTailHidden() const override;
     std::shared_ptr<Stave> GetStave() const override;
     std::shared_ptr<Track> GetTrack() const override;
-    IQSContext* GetContext() const override;
+    gsl::not_null<IQSContext*> GetContext() const override;
     std::shared_ptr<ITieable> GetTieLeft() const override;
     std::shared_ptr<ITieable> GetTieRight() const override;
     std::shared_ptr<ITieable> GetSlurLeft() const override;
@@ -339,7 +339,7 @@ protected:
     bool m_isVisible;
     bool m_isPrintable;
     bool m_isEditable;
-    IQSContext* m_context;
+    gsl::not_null<IQSContext*> m_context;
     Tick m_tick;
     int m_playTickOffset;
     int m_playDurationTickOffset;

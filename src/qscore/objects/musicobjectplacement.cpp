@@ -25,7 +25,7 @@ const Error kNoRuler{1, "expected ruler, but got nullptr"};
 } // namespace
 
 bool MusicObjectImpl::IsPlayerPlaying() const {
-    return m_context && m_context->GetPlayerStatus() == PlayerStatus::Playing;
+    return m_context->GetPlayerStatus() == PlayerStatus::Playing;
 }
 
 // The tool has given the object its tick, track and, when it moves, its stave;
@@ -36,7 +36,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
     if (!song) return;
-    const auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    const auto* layout = m_context->GetLayout();
     if (!layout || !layout->GetRulerForTick(tick)) return;
     if (!stave) {
         QS_LOG(error) << "cannot place " << GetTypeName() << ": no stave at tick " << tick;
@@ -59,7 +59,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
 }
 
 std::expected<int, Error> MusicObjectImpl::FindXPos() const {
-    const auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    const auto* layout = m_context->GetLayout();
     if (!layout) return std::unexpected(kNoRuler);
     const auto x = layout->GetXPosForTick(GetTick(), GetRuleMarkType());
     if (!x) return x;
@@ -68,7 +68,7 @@ std::expected<int, Error> MusicObjectImpl::FindXPos() const {
 
 // Half a line gap per pitch step above the stave's middle line (35).
 std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) const {
-    const auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    const auto* layout = m_context->GetLayout();
     if (!layout) return std::unexpected(kNoRuler);
     const auto middle = layout->CalcPosition(device, GetTick(), -1, GetStave(), true);
     if (!middle) return std::unexpected(middle.error());
@@ -77,7 +77,7 @@ std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) cons
 }
 
 void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) {
-    auto* page = m_context ? m_context->GetPageWindow() : nullptr;
+    auto* page = m_context->GetPageWindow();
     if (!page) return;
     page->DrawHorizontalGuide(cursor.dragPt.y);
     page->DrawVerticalGuide(cursor.dragPt.x);

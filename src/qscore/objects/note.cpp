@@ -40,7 +40,7 @@ bool IsChange(const std::string& text) {
 
 } // namespace
 
-Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
            std::uint16_t patch, std::uint8_t channel, const Connectors& connectors, int tripletFlag,
@@ -52,7 +52,7 @@ Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<
            tripletFlag, appearance, afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust,
            LinksOf(connectors, beam), accidentalOffset, isTailHidden, accidental, flags) {}
 
-Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
            std::uint16_t patch, std::uint8_t channel, int tripletFlag, const Appearance& appearance,
@@ -73,14 +73,14 @@ Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<
       m_afterTouch(afterTouch),
       m_accidentalOffset(accidentalOffset) {}
 
-Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
            HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag)
     : Note(context, song, notifier, undoManager, {}, {}, 0, 0, duration, DefaultVelocity(context), kNoPatch,
            kTrackChannel, tripletFlag, Appearance{orientation, isHeadFlipped, headType, accent, true}, {}, 0, 0, 0, 0,
            MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{}) {}
 
-Note::Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
     : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, DefaultVelocity(context),
@@ -225,7 +225,7 @@ long long Note::RampVelocity(int from, int to) const {
 
 void Note::SetVelocity(const std::string& text) {
     if (text.empty()) return;
-    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context->GetControlFlags();
     if (flags && flags->useVariableVelocity) {
         if (!LockSong()) return;
         const auto fields = ParseSignedFields(text);
@@ -245,7 +245,7 @@ void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted) {
         SetDuration(m_duration + ParseInt(text), doubleDotted);
         return;
     }
-    const auto* names = m_context ? m_context->GetNoteNames() : nullptr;
+    const auto* names = m_context->GetNoteNames();
     const int named = names ? ResolutionToTick(*names, text) : 0;
     SetDuration(named != 0 ? named : ParseInt(text), doubleDotted);
 }

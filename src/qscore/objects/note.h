@@ -50,7 +50,7 @@ public:
     };
 
     // The full form: notes made from MIDI messages, splitting and quantising.
-    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
          const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
          std::uint16_t patch, std::uint8_t channel, const Connectors& connectors, int tripletFlag,
@@ -59,7 +59,7 @@ public:
          int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
          MusicObjectFlags flags);
     // The song-file form: the links come as one ready record.
-    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
          const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
          std::uint16_t patch, std::uint8_t channel, int tripletFlag, const Appearance& appearance,
@@ -68,11 +68,11 @@ public:
          bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
     // The palette's prototype: no place yet, the default velocity, the track's
     // patch and channel.
-    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
          HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag);
     // A plain note at a place, with every other value at its default.
-    Note(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
          const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration);
     Note(const Note& other) = default;

@@ -31,7 +31,7 @@ std::tuple<NoteType, Dot> Note::GetDisplayedNoteType() const
 
 std::expected<int, Error> Note::FindPos(OutputDeviceType) const
 {
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context->GetLayout();
     if (layout == nullptr || !layout->GetRulerForTick(GetTick())) {
         return ErrorResult("expected ruler, but got nullptr");
     }
@@ -42,7 +42,7 @@ std::expected<int, Error> Note::FindPos(OutputDeviceType) const
 
 int Note::GetStemLength(DoubleDotted doubleDotted) const
 {
-    const int gap = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int gap = m_context->GetLineGap();
     const auto [type, dot] = GetNoteTypeFromDuration(m_duration, doubleDotted);
     return StemLengths::Length(type, m_orientation == 1, gap);
 }
@@ -66,7 +66,7 @@ StemOrientation Note::GetStemOrientation() const
 
 geom::Rect<int> Note::GetExtents() const
 {
-    const int g = m_context != nullptr ? m_context->GetLineGap() : 0;
+    const int g = m_context->GetLineGap();
     const auto [type, dot] = GetDisplayedNoteType();
     geom::Rect<int> extents = GetStemOrientation() == StemOrientation::Up ? geom::Rect<int>{-g, -6 * g, 2 * g, 2 * g}
                                                                           : geom::Rect<int>{-g, -2 * g, 2 * g, 6 * g};
@@ -112,7 +112,7 @@ std::shared_ptr<Beam> Note::ShownBeam() const
 std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDeviceType device)
 {
     QS_LOG(info) << "id " << GetId();
-    if (m_context == nullptr || m_context->GetLayout() == nullptr) return {};
+    if (m_context->GetLayout() == nullptr) return {};
     const Layout& layout = *m_context->GetLayout();
     const auto ruler = layout.GetRulerForTick(GetTick());
     if (!ruler) return {};

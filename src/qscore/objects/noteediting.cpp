@@ -65,7 +65,7 @@ bool Note::CanBeam() const {
 
 std::string Note::PatchName() const {
     if (m_patch == kNoPatch) return std::string(kUseTrackPatch);
-    const auto patches = m_context ? m_context->GetPatchList() : std::vector<std::string>{};
+    const auto patches = m_context->GetPatchList();
     return m_patch < patches.size() ? patches[m_patch] : std::to_string(m_patch);
 }
 
@@ -89,7 +89,7 @@ void Note::AddToSelectText(SelectionSummary& summary) const {
     summary.graceType.insert(m_graceType);
     summary.orientation.insert(m_orientation);
     summary.accent.insert(static_cast<int>(m_accent));
-    const double factor = m_context ? m_context->GetActiveUnitsToQsUnits() : 1.0;
+    const double factor = m_context->GetActiveUnitsToQsUnits();
     summary.xAdjust.insert(FormatDouble(factor != 0 ? m_xAdjust / factor : m_xAdjust));
     summary.playTickOffset.insert(m_playTickOffset);
     summary.playDurationTickOffset.insert(m_playDurationTickOffset);
@@ -143,7 +143,7 @@ void Note::SetPatchFromName(const std::string& name) {
         SetPatch(kNoPatch);
         return;
     }
-    const auto patches = m_context ? m_context->GetPatchList() : std::vector<std::string>{};
+    const auto patches = m_context->GetPatchList();
     const auto found = std::find(patches.begin(), patches.end(), name);
     if (found == patches.end()) {
         QS_LOG(error) << "unable to find patch " << name << " in patch list";
@@ -159,7 +159,7 @@ void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args) {
     const auto given = [](const std::string& text) { return !text.empty() && !LeavesAlone(text); };
     if (given(args.xAdjust)) {
         if (const auto value = ReadDouble(args.xAdjust)) {
-            SetXAdjust(*value * (m_context ? m_context->GetActiveUnitsToQsUnits() : 1.0));
+            SetXAdjust(*value * (m_context->GetActiveUnitsToQsUnits()));
         } else {
             QS_LOG(error) << "unable to convert " << args.xAdjust << " to double.";
         }

@@ -73,7 +73,7 @@ void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, co
 }
 
 void Note::EditProperties(geom::Point<int>, DisplayObjectType part) {
-    auto* frame = m_context ? m_context->GetFrameWindow() : nullptr;
+    auto* frame = m_context->GetFrameWindow();
     if (!frame) return;
     const bool changed = part == DisplayObjectType::NoteAccident ? frame->EditAccidental(*this) : frame->EditObject(*this);
     if (changed) NotifyRefresh();

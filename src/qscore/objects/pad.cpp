@@ -10,7 +10,7 @@ constexpr int kPadClassNumber = 306;
 
 } // namespace
 
-Pad::Pad(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+Pad::Pad(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, Tick tick, int padSpace)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::Pad), m_padSpace(std::max(padSpace, 0))
 {

@@ -12,7 +12,7 @@ namespace qs {
 // lives in the song's global list.
 class Pad final : public JumpImpl {
 public:
-    Pad(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+    Pad(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
         gsl::not_null<IUndoManager*> undoManager, Tick tick, int padSpace);
 
     [[nodiscard]] int GetClassNumber() const override;

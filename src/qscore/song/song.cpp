@@ -24,7 +24,7 @@ std::string BarNumberTypeName(BarNumberType type)
 
 } // namespace
 
-Song::Song(IQSContext* context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+Song::Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
            Tick crotchetDuration)
     : m_context(context),
       m_notifier(notifier),
@@ -43,7 +43,7 @@ Song::~Song()
     }
 }
 
-std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
+std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager,
                                const IConfig& config, Tick crotchetDuration)
 {
     auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration);

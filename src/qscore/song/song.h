@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <gsl/gsl>
+
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -16,7 +18,7 @@ class IUndoManager;
 // the selection, the numbering settings and the play and record markers.
 class Song final : public ISong, public std::enable_shared_from_this<Song> {
 public:
-    Song(IQSContext* context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+    Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
          Tick crotchetDuration);
     ~Song() override;
     Song(const Song&) = delete;
@@ -105,8 +107,8 @@ public:
     [[nodiscard]] IQSContext* GetContext() const override { return m_context; }
 
 private:
-    friend std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
-                                          const IConfig& config, Tick crotchetDuration);
+    friend std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
+                                          IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration);
 
     // The multimap of a list kind, or null for kinds that are not tick-keyed.
     [[nodiscard]] ObjectList* KeyedList(int listType);
@@ -121,7 +123,7 @@ private:
     // Replays one undo or redo step with recording switched off.
     void Replay(bool redo);
 
-    IQSContext* m_context;
+    gsl::not_null<IQSContext*> m_context;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;
     StaveVector m_staves;
@@ -139,7 +141,7 @@ private:
 };
 
 // Makes an empty song with its selection and its four unplaced markers.
-[[nodiscard]] std::shared_ptr<Song> MakeSong(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
-                                             const IConfig& config, Tick crotchetDuration);
+[[nodiscard]] std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
+                                             IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration);
 
 } // namespace qs

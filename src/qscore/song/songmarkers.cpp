@@ -6,7 +6,7 @@
 
 namespace qs {
 
-SongMarkers::SongMarkers(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier,
+SongMarkers::SongMarkers(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, INotifier* notifier,
                          IUndoManager* undoManager)
 {
     for (std::size_t slot = 0; slot < kOrder.size(); ++slot) {

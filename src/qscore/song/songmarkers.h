@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <gsl/gsl>
+
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "qscore/markings/playmarker.h"
@@ -22,7 +24,7 @@ class SongMarkers {
 public:
     // Makes the markers in the order play-from, play-to, record-from, record-to
     // and gives them four consecutive ids in that order.
-    SongMarkers(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier,
+    SongMarkers(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, INotifier* notifier,
                 IUndoManager* undoManager);
 
     // The marker with this id, trying play-from, play-to, record-from, record-to.

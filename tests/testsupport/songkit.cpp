@@ -1,0 +1,103 @@
+#include "testsupport/songkit.h"
+
+namespace qs::test {
+
+SongKit::SongKit() : undoManager(dynamic_cast<UndoManager&>(*context.GetUndoManager())), song(MakeSong()) {}
+
+// The context may hold the song; it lets go before the song's objects go.
+SongKit::~SongKit() { context.SetSong(nullptr); }
+
+std::shared_ptr<Song> SongKit::MakeSong()
+{
+    return qs::MakeSong(&context, &notifier, &undoManager, *config, kDefaultCrotchetDuration);
+}
+
+void SongKit::StartNewSong()
+{
+    context.InitNewSong();
+    song = std::dynamic_pointer_cast<Song>(context.GetSong());
+}
+
+void SongKit::ShowSong() { context.SetSong(song); }
+
+std::shared_ptr<Track> SongKit::MakeTrack(const TrackSettings& settings)
+{
+    return qs::MakeTrack(&context, song, &notifier, &undoManager, settings.name, settings.channel, settings.patch,
+                         settings.instrumentName, settings.colour, settings.status, settings.velocity,
+                         settings.accidental, settings.isVisible, settings.isPrintable, settings.isEditable,
+                         settings.pitchOffset);
+}
+
+std::shared_ptr<Track> SongKit::AddTrack(const TrackSettings& settings)
+{
+    auto track = MakeTrack(settings);
+    song->AddToList(track);
+    return track;
+}
+
+std::shared_ptr<Track> SongKit::AddTrack(const char* name) { return AddTrack(TrackSettings{.name = name}); }
+
+std::shared_ptr<Stave> SongKit::MakeStave(const std::string& name, int number)
+{
+    return qs::MakeStave(&context, song, &notifier, &undoManager, name, number);
+}
+
+std::shared_ptr<Stave> SongKit::MakeStaveWithoutSong(const std::string& name, int number)
+{
+    return qs::MakeStave(&context, {}, &notifier, &undoManager, name, number);
+}
+
+std::shared_ptr<Stave> SongKit::AddStave(const std::string& name, int number)
+{
+    auto stave = MakeStave(name, number);
+    song->AddToList(stave);
+    return stave;
+}
+
+std::shared_ptr<Stave> SongKit::AddStave(const std::string& name, int number, ClefType clef)
+{
+    auto stave = AddStave(name, number);
+    AddClef(stave, 0, clef);
+    return stave;
+}
+
+std::shared_ptr<Clef> SongKit::AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef,
+                                       int scalePercent)
+{
+    return Add<Clef>(stave, tick, clef, scalePercent);
+}
+
+std::shared_ptr<Note> SongKit::MakeNote(const NotePlace& place)
+{
+    return Make<Note>(place.track, place.stave, place.tick, place.pitch, place.accidental, place.duration);
+}
+
+std::shared_ptr<Note> SongKit::AddNote(const NotePlace& place)
+{
+    auto note = MakeNote(place);
+    song->AddToList(note);
+    return note;
+}
+
+std::shared_ptr<Beam> SongKit::AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
+{
+    std::weak_ptr<Track> track;
+    std::weak_ptr<Stave> stave;
+    if (!notes.empty()) {
+        track = notes.front()->GetTrack();
+        stave = notes.front()->GetStave();
+    }
+    auto beam = Add<Beam>(track, stave, 0, 0, orientation);
+    for (const auto& note : notes) {
+        note->SetBeam(beam);
+        beam->AddNote(note);
+    }
+    return beam;
+}
+
+std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestScoreObject::Place& place)
+{
+    return TestScoreObject::Make(&context, song, &notifier, &undoManager, place);
+}
+
+} // namespace qs::test

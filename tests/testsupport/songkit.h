@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undomanager.h"
+#include "testsupport/noteplace.h"
+#include "testsupport/testcontext.h"
+#include "testsupport/testscoreobject.h"
+#include "testsupport/tracksettings.h"
+
+namespace qs::test {
+
+// The one way tests build songs: a real test context with an empty song in it
+// and makers for what tests put in songs. Everything is made with the kit's
+// context, notifier and undo manager (the context's own, as in the program);
+// the Add makers also file what they make in the song.
+class SongKit : public TestContext {
+public:
+    SongKit();
+    ~SongKit();
+    SongKit(const SongKit&) = delete;
+    SongKit& operator=(const SongKit&) = delete;
+
+    // Any score object of the kit's song; the arguments are the ones its
+    // constructor takes after the song's services.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> Make(Args&&... args)
+    {
+        return std::make_shared<T>(&context, song, &notifier, &undoManager, std::forward<Args>(args)...);
+    }
+    // The same, filed in the song.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> Add(Args&&... args)
+    {
+        auto object = Make<T>(std::forward<Args>(args)...);
+        song->AddToList(object);
+        return object;
+    }
+    // A score object that belongs to no song.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> MakeWithoutSong(Args&&... args)
+    {
+        return std::make_shared<T>(&context, std::weak_ptr<ISong>{}, &notifier, &undoManager,
+                                   std::forward<Args>(args)...);
+    }
+
+    // Another empty song with the kit's services.
+    [[nodiscard]] std::shared_ptr<Song> MakeSong();
+    // The context's new song, as a new document starts, becomes the kit's song.
+    void StartNewSong();
+    // The kit's song becomes the context's song, the one the page shows.
+    void ShowSong();
+
+    [[nodiscard]] std::shared_ptr<Track> MakeTrack(const TrackSettings& settings = {});
+    std::shared_ptr<Track> AddTrack(const TrackSettings& settings = {});
+    std::shared_ptr<Track> AddTrack(const char* name);
+
+    [[nodiscard]] std::shared_ptr<Stave> MakeStave(const std::string& name, int number = 0);
+    [[nodiscard]] std::shared_ptr<Stave> MakeStaveWithoutSong(const std::string& name, int number = 0);
+    std::shared_ptr<Stave> AddStave(const std::string& name, int number = 0);
+    // A stave that starts with the clef at tick 0.
+    std::shared_ptr<Stave> AddStave(const std::string& name, int number, ClefType clef);
+    std::shared_ptr<Clef> AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef,
+                                  int scalePercent = 100);
+
+    [[nodiscard]] std::shared_ptr<Note> MakeNote(const NotePlace& place);
+    std::shared_ptr<Note> AddNote(const NotePlace& place);
+    // A beam over the notes, which learn their beam; orientation 1 is above
+    // the notes, 0 below. It takes the first note's track and stave.
+    std::shared_ptr<Beam> AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1);
+
+    [[nodiscard]] std::shared_ptr<TestScoreObject> MakeObject(const TestScoreObject::Place& place = {});
+
+    UndoManager& undoManager;
+    std::shared_ptr<Song> song;
+};
+
+} // namespace qs::test
