@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "fakeconfig.h"
+#include "testsupport/fakeconfig.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/font.h"

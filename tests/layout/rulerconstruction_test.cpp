@@ -107,10 +107,10 @@ TEST_F(RulerConstruction, ABuilderKeepsItsSongWhenTheContextLetsGoOfIt)
     const auto whileHeld = ruler->GetRuleMarks();
 
     const std::weak_ptr<ISong> watch = song;
-    auto again = std::make_shared<Ruler>(&test.context, &test.notifier, 1000, 1480, stave, stave);
+    auto again = std::make_shared<Ruler>(&context, &notifier, 1000, 1480, stave, stave);
     {
-        RulerLineBuilder builder(test.context, kScreen, *again, stave);
-        test.context.SetSong(nullptr);
+        RulerLineBuilder builder(context, kScreen, *again, stave);
+        context.SetSong(nullptr);
         song.reset();
         EXPECT_EQ(builder.Build(0, 100, 100000), 1920);
     }
@@ -178,12 +178,10 @@ TEST_F(RulerConstruction, LinesRepeatTheClefAndKeyButNotTheTimeSignature)
 TEST_F(RulerConstruction, AKeyChangingWithAClefInsideTheLineStartsPastTheClef)
 {
     const auto clefAt = [&](Tick tick, int scale) {
-        song->AddToList(std::make_shared<Clef>(&test.context, song, &test.notifier, Undo(), stave, tick,
-                                               ClefType::Bass, scale));
+        song->AddToList(Make<Clef>(stave, tick, ClefType::Bass, scale));
     };
     const auto keyAt = [&](Tick tick, KeySigType key) {
-        song->AddToList(std::make_shared<KeySig>(&test.context, song, &test.notifier, Undo(), stave, tick,
-                                                 KeySigDetails{key, 0}, 0));
+        song->AddToList(Make<KeySig>(stave, tick, KeySigDetails{key, 0}, 0));
     };
     clefAt(960, 80);
     keyAt(960, KeySigType::DMajor);

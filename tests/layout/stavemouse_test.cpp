@@ -4,7 +4,7 @@
 
 #include "common/playerstatus.h"
 #include "layout/stavesfixture.h"
-#include "markings/fakeframewindow.h"
+#include "testsupport/fakeframewindow.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"

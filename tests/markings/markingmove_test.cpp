@@ -6,7 +6,7 @@
 
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
-#include "markingsfixture.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {
@@ -74,7 +74,7 @@ TEST_P(MarkingMove, RefusedDropsLeaveItAsItWas)
     const auto stavePlaced = marking->GetStave();
     auto invalid = DropAt(960, lower);
     invalid.coord.isValid = false;
-    auto gone = MakeStave(&context, song, &notifier, &undoManager, "Gone", 3);
+    auto gone = MakeStave("Gone", 3);
     const auto vanished = DropAt(960, gone);
     gone.reset();
     const int undoBefore = UndoCount();

@@ -8,7 +8,7 @@
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/layout/cursorpos.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "testsupport/fakeframewindow.h"
