@@ -42,6 +42,7 @@
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/scripteduserinteraction.h"
 #include "testsupport/tempfolder.h"
 #include "testsupport/testcontext.h"
 
@@ -345,6 +346,13 @@ TEST(QS2File, SelectionImageInMemoryHoldsOnlyTheSelectedNoteFromItsTick)
     const auto* note = dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get());
     EXPECT_EQ(note->GetTick(), 480);
     EXPECT_EQ(note->GetPitch(), 37);
+
+    // Relative to bar 2 of the default 4/4.
+    SongKit inBar;
+    const auto [barSong, barCounts, barOk] =
+        QS2FileReader(&inBar.ctx.context, "paste").LoadImage(image, inBar.Factory(), 2, 0, true, nullptr);
+    ASSERT_TRUE(barOk);
+    EXPECT_EQ(dynamic_cast<const Note*>(barSong->GetNoteList().begin()->second.get())->GetTick(), 1920);
 }
 
 TEST(QS2File, FilterDropsWhatItRefusesOnReading)
@@ -379,18 +387,44 @@ TEST(QS2File, SavingIntoAMissingFolderFailsAndLeavesNothing)
                                                                      nullptr));
 }
 
-TEST(QS2File, LongTextsAreCutOnACharacterBoundary)
+TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
 {
     SongKit saved;
     std::string title(254, 'a');
     title += "é";  // two bytes that do not fit the field with its NUL
     saved.ctx.context.SetSongTitle(title);
     auto stave = saved.AddStave(std::string(78, 'b') + "ü", ClefType::Treble);
+    auto track = saved.AddTrack("Melody");
+    saved.AddNote(track, stave, 0, 35, 70000);
     SongKit loaded;
+    test::LogCapture log;
     const auto [song, counts, ok] = Load(loaded, Save(saved));
     ASSERT_TRUE(ok);
     EXPECT_EQ(loaded.ctx.context.GetSongTitle(), std::string(254, 'a'));
     EXPECT_EQ(song->GetStaves()[0]->GetName(), std::string(78, 'b'));
+    EXPECT_EQ(song->GetNoteList().begin()->second->GetTypeName(), "Note");
+    EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetDuration(), 65535);
+    EXPECT_TRUE(log.Contains("note duration 70000 does not fit a song file; saved as 65535"));
+}
+
+TEST(QS2File, StavesAndTracksOfOneNameStayApartThroughASaveAndReload)
+{
+    SongKit saved;
+    auto first = saved.AddStave("Piano", ClefType::Treble);
+    auto second = saved.AddStave("Piano", ClefType::Bass);
+    auto melody = saved.AddTrack("Piano");
+    auto locked = saved.AddTrack("Piano", false);
+    EXPECT_EQ(second->GetName(), "Piano 2");
+    EXPECT_EQ(locked->GetName(), "Piano 2");
+    EXPECT_FALSE(locked->IsEditable());
+    saved.AddNote(melody, first, 0, 35);
+    saved.AddNote(locked, second, 0, 20);
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, Save(saved));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(song->GetStaves().size(), 2u);
+    EXPECT_EQ(song->GetTracks().size(), 2u);
+    EXPECT_EQ(Describe(*song), Describe(*saved.song));
 }
 
 // --- hand-written files of older revisions ---
@@ -694,6 +728,33 @@ TEST(QS2File, ALengthWordBelowItsOwnSizeIsDamage)
     out.U16(sf::kEndOfList);
     SongKit loaded;
     EXPECT_FALSE(std::get<2>(Load(loaded, image)));
+}
+
+TEST(QS2File, ErrorsAreLoggedAndShownOnlyWhenAskedTo)
+{
+    // A paste into the current track when the song has none.
+    SongKit saved;
+    saved.AddStave("Upper", ClefType::Treble);
+    saved.AddTrack("Melody");
+    const Bytes image = Save(saved);
+    Filter filter;
+    filter.Set(Filter::UseCurrentTrack, true);
+    for (const bool show : {false, true}) {
+        SongKit loaded;
+        loaded.ctx.config->SetBool("Debug.ShowError", show);
+        test::ScriptedUserInteraction ui;
+        test::LogCapture log;
+        QS2FileReader reader(&loaded.ctx.context, "test");
+        reader.SetUserInteraction(&ui);
+        const auto [song, counts, ok] = reader.LoadImage(image, loaded.Factory(), 0, 0, false, &filter);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(log.Contains("Error loading Load File No current track."));
+        EXPECT_EQ(ui.Texts().size(), show ? 1u : 0u);
+        if (show) {
+            EXPECT_EQ(ui.Prompts()[0].caption, "Quillstave Vododava");
+            EXPECT_EQ(ui.Prompts()[0].buttons, platform::MessageButtons::OkCancel);
+        }
+    }
 }
 
 // --- shared encodings ---

@@ -245,13 +245,21 @@ Tick QS2FileReader::ReadTick(ByteReader& in)
 {
     const std::int64_t stored = m_revision >= 30 ? in.S32() : in.U16();
     std::int64_t tick = m_scale.Apply(stored) + m_tickOffset;
-    if (m_relativeToBar) {
-        const auto config = m_context ? m_context->GetConfig() : nullptr;
-        const int numerator = config ? config->GetInt("Defaults.TimeSig.Numerator", 4) : 4;
-        const int denominator = config ? config->GetInt("Defaults.TimeSig.Denominator", 4) : 4;
-        tick += BarToTick(m_song->GetGlobalList(), m_bar, m_crotchet, numerator, denominator);
-    }
+    if (m_relativeToBar) tick += BarStart();
     return static_cast<Tick>(std::clamp<std::int64_t>(tick, 0, std::numeric_limits<Tick>::max()));
+}
+
+Tick QS2FileReader::BarStart()
+{
+    // The bar's start moves only when the time signatures read so far change.
+    const auto& globalList = m_song->GetGlobalList();
+    if (m_barStart && m_barStartListSize == globalList.size()) return *m_barStart;
+    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const int numerator = config ? config->GetInt("Defaults.TimeSig.Numerator", 4) : 4;
+    const int denominator = config ? config->GetInt("Defaults.TimeSig.Denominator", 4) : 4;
+    m_barStart = BarToTick(globalList, m_bar, m_crotchet, numerator, denominator);
+    m_barStartListSize = globalList.size();
+    return *m_barStart;
 }
 
 std::shared_ptr<Stave> QS2FileReader::CurrentStave() const

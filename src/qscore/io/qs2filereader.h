@@ -113,6 +113,8 @@ private:
     void FileConnectors();
 
     Tick ReadTick(ByteReader& in);
+    // The first tick of the load's bar, for images read relative to it.
+    Tick BarStart();
     // The stave of a record's stave number, or the current stave under the
     // filter's current-stave option; a number past the table marks damage.
     std::shared_ptr<Stave> StaveByNumber(int number);
@@ -141,6 +143,8 @@ private:
     Tick m_tickOffset{0};
     Bar m_bar{0};
     bool m_relativeToBar{false};
+    std::optional<Tick> m_barStart;
+    std::size_t m_barStartListSize{0};
     int m_crotchet{kDefaultCrotchetDuration};
     songformat::TickScale m_scale;
     int m_lowestPitch{10};
