@@ -18,3 +18,11 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQS_BUILD_TESTS=ON -DQS_BUILD_UI=OFF -DQS_TSAN=ON
 cmake --build build/tsan
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs"
+
+# The song file reader's fuzzer, for a few seconds, where clang brings libFuzzer.
+if command -v clang++-16 >/dev/null; then
+  CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DQS_BUILD_FUZZ=ON -DQS_BUILD_UI=OFF
+  cmake --build build/fuzz --target fuzz_songfile fuzz_songfile_seeds
+  ctest --test-dir build/fuzz -R fuzz_songfile --output-on-failure
+fi

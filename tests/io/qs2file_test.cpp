@@ -427,6 +427,28 @@ TEST(QS2File, StavesAndTracksOfOneNameStayApartThroughASaveAndReload)
     EXPECT_EQ(Describe(*song), Describe(*saved.song));
 }
 
+TEST(QS2File, ASlurThatLosesAnEndLeavesTheSongAndItsNote)
+{
+    SongKit saved;
+    auto stave = saved.AddStave("Upper", ClefType::Treble);
+    auto track = saved.AddTrack("Melody");
+    auto first = saved.AddNote(track, stave, 0, 35);
+    // The slur's end is a note that is not in the song, so no record names it.
+    auto unfiled = std::make_shared<Note>(&saved.ctx.context, saved.song, saved.N(), saved.U(), track, stave, 480, 37,
+                                          SharpOrFlat::None, 120);
+    auto slur = saved.Add<Slur>(track, stave, first, unfiled, 1, 15, 15, 20);
+    first->SetSlurRight(slur);
+    SongKit loaded;
+    test::LogCapture log;
+    const auto [song, counts, ok] = Load(loaded, Save(saved));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(song->GetExtrasList().empty());
+    ASSERT_EQ(song->GetNoteList().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetSlurRight(), nullptr);
+    EXPECT_FALSE(counts.contains("Slurs"));
+    EXPECT_EQ(log.Count("0 unused beams found in list"), 1u);
+}
+
 // --- hand-written files of older revisions ---
 
 // The start of a file: header, revision, and what each test appends.
