@@ -119,7 +119,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     if (!m_song) return {nullptr, m_counts, false};
     // The song's own crotchet length, which is the division the writer stores.
     m_crotchet = m_song->GetCrotchetDuration();
-    m_scale = sf::TickScale::For(m_crotchet, sf::kOldDivision);
+    m_scale = TickScale::For(m_crotchet, sf::kOldDivision);
 
     const UndoPause undoPause(m_context ? m_context->GetUndoManager() : nullptr);
     try {
@@ -135,7 +135,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
                 m_damage = "the file's tick division is 0";
                 return {nullptr, m_counts, false};
             }
-            m_scale = sf::TickScale::For(m_crotchet, division);
+            m_scale = TickScale::For(m_crotchet, division);
         }
         if (m_revision <= 25) {
             const int tempo = in.U16();

@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "qscore/io/connectobject.h"
+#include "qscore/io/connectlist.h"
 #include "qscore/io/ifilereader.h"
 #include "common/objecttype.h"
 #include "qscore/io/songformat.h"
+#include "qscore/io/tickscale.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectlinks.h"
 
@@ -146,7 +147,7 @@ private:
     std::optional<Tick> m_barStart;
     std::size_t m_barStartListSize{0};
     int m_crotchet{kDefaultCrotchetDuration};
-    songformat::TickScale m_scale;
+    TickScale m_scale;
     int m_lowestPitch{10};
     int m_highestPitch{75};
     LoadCounts m_counts;

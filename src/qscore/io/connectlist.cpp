@@ -1,4 +1,4 @@
-#include "qscore/io/connectobject.h"
+#include "qscore/io/connectlist.h"
 
 namespace qs::io {
 
