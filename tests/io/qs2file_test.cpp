@@ -606,6 +606,92 @@ TEST(QS2File, Revision50FileOpensWithItsDivisionScaled)
     }
 }
 
+TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
+{
+    FileImage file(66);
+    auto& out = file.out;
+    for (int i = 0; i < 5; ++i) out.TextField(i == 4 ? "user three" : "", 256);
+    out.U16(32);  // a song record that ends after the first bar-numbering fields
+    out.Zeros(26);
+    out.S16(5);  // start bar number
+    out.U16(1);  // left bar line
+    out.U16(1);  // right bar line
+    out.U16(240);  // division
+    out.U16(90);
+    out.Zeros(180);  // stave and guitar-tab fonts
+    out.U16(sf::kStaveOpening);
+    const std::size_t staveAt = out.Size();
+    out.TextField("Solo", 80);
+    out.PadTo(staveAt + 94);
+    out.U16(0);  // stave number, then treble clef and the rest
+    out.PadTo(staveAt + 106);
+    out.U16(1);  // a key signature of two sharps at tick 480 played 7 ticks late
+    out.S32(480);
+    out.S16(7);
+    out.U16(1);
+    out.U16(2);
+    out.U16(sf::kEndOfList);
+    out.U16(sf::kEndOfList);
+    out.U16(5);  // a tempo entry of the 12-byte bodies of revisions 63 to 72
+    out.S32(0);
+    out.U16(90);
+    out.Zeros(6);
+    out.U16(sf::kEndOfList);  // no extras list before revision 68
+    const std::size_t trackAt = out.Size();
+    out.TextField("Lead", 80);
+    out.PadTo(trackAt + 97);
+    out.U16(100);  // velocity
+    out.U16(1);    // patch
+    out.S16(0);
+    out.U16(13);
+    const std::size_t noteAt = out.Size();
+    out.U16(15);
+    out.S32(0);
+    out.Zeros(6);
+    out.U16(35);
+    out.U16(240);
+    out.U16(90);
+    out.U16(0xFFFF);
+    out.U16(255);
+    out.U16(0);
+    out.U16(0);
+    for (int i = 0; i < 7; ++i) out.U16(255);
+    out.Zeros(8);  // stem up, head not flipped, triplet flag, grace
+    out.U16(0xFE01);  // accidental shown, offset -2
+    out.U16(4);       // tenuto
+    out.U16(2);       // drum head
+    out.U16(0);       // no after-touch
+    ASSERT_EQ(out.Size(), noteAt + 2 + 54);
+    out.U16(sf::kEndOfList);
+
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, file.bytes);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(loaded.ctx.context.GetUserString3(), "user three");
+    EXPECT_EQ(loaded.ctx.context.GetCopyright(), "");
+    const auto& numbering = song->GetNumbering();
+    EXPECT_EQ(numbering.startBarNumber, 5);
+    EXPECT_TRUE(numbering.showLeftBarLine);
+    EXPECT_TRUE(numbering.showRightBarLine);
+    EXPECT_EQ(numbering.customBarNumbers, SongNumbering(*loaded.ctx.config).customBarNumbers);
+    EXPECT_EQ(counts.at("Tempo"), 1u);
+    const KeySig* twoSharps = nullptr;
+    for (const auto& [key, object] : song->GetKeySigList()) {
+        const auto* keySig = dynamic_cast<const KeySig*>(object.get());
+        if (keySig && keySig->GetTick() == 480) twoSharps = keySig;
+    }
+    ASSERT_NE(twoSharps, nullptr);
+    EXPECT_EQ(twoSharps->GetKeySigType(), static_cast<KeySigType>(10));
+    EXPECT_EQ(twoSharps->GetPlayTickOffset(), 7);
+    ASSERT_EQ(song->GetNoteList().size(), 1u);
+    const auto* note = dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get());
+    EXPECT_TRUE(note->GetShowAccidental());
+    EXPECT_EQ(note->GetAccidentalOffset(), -2);
+    EXPECT_EQ(note->GetAccent(), Accent::Tenuto);
+    EXPECT_EQ(note->GetHeadType(), HeadType::Drum);
+    EXPECT_EQ(note->GetOrientation(), 1);
+}
+
 // --- damaged files ---
 
 TEST(QS2File, DamagedFilesGiveAClearErrorAndKeepWhatCameBefore)
