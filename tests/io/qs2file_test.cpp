@@ -692,6 +692,37 @@ TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
     EXPECT_EQ(note->GetOrientation(), 1);
 }
 
+TEST(QS2File, Revision40TempoListKeepsInStepWithItsOwnCodes)
+{
+    FileImage file(40);
+    auto& out = file.out;
+    for (int i = 0; i < 5; ++i) out.TextField("", 256);
+    out.Zeros(16);  // the song record of revisions 38 to 43
+    out.U16(48);    // division
+    out.U16(sf::kEndOfList);  // no staves
+    out.U16(2);     // time signature 2/2 at file tick 96
+    out.S32(96);
+    out.U8(2);
+    out.U8(2);
+    out.U16(3);     // tempo 72 at 0
+    out.S32(0);
+    out.U16(72);
+    out.U16(4);     // custom space of 30 at 48
+    out.S32(48);
+    out.S32(30);
+    out.U16(sf::kEndOfList);
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, file.bytes);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(song->GetGlobalList().size(), 3u);
+    EXPECT_EQ(counts.at("Time"), 1u);
+    EXPECT_EQ(counts.at("Tempo"), 1u);
+    const auto* time = dynamic_cast<const TimeSig*>(song->GetGlobalList().rbegin()->second.get());
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->GetTick(), 480);
+    EXPECT_EQ(time->GetNumerator(), 2);
+}
+
 // --- damaged files ---
 
 TEST(QS2File, DamagedFilesGiveAClearErrorAndKeepWhatCameBefore)
