@@ -10,6 +10,8 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/filetext.h"
 #include "qscore/io/qs2filereader.h"
@@ -374,6 +376,35 @@ TEST(QS2File, FilterDropsWhatItRefusesOnReading)
     EXPECT_FALSE(counts.contains("Key"));
     EXPECT_EQ(counts.at("Note"), 4u);
     EXPECT_EQ(loaded.ctx.context.GetSongTitle(), "kept");
+}
+
+TEST(QS2File, WithTheCurrentStaveOptionEverythingGoesOnTheCurrentStave)
+{
+    SongKit saved;
+    auto upper = saved.AddStave("Upper", ClefType::Treble);
+    auto lower = saved.AddStave("Lower", ClefType::Bass);
+    auto track = saved.AddTrack("Melody");
+    saved.AddNote(track, upper, 0, 35);
+    saved.AddNote(track, lower, 240, 20);
+    saved.Add<KeySig>(lower, 480, KeySigDetails{static_cast<KeySigType>(9), 0}, 0);
+    const Bytes image = Save(saved);
+
+    SongKit pasted;
+    auto current = pasted.AddStave("Current", ClefType::Treble);
+    pasted.ctx.context.GetStateFactory()->GetState().current.stave = current;
+    Filter filter;
+    filter.Set(Filter::UseCurrentStave, true);
+    const auto [song, counts, ok] = Load(pasted, image, &filter);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(song->GetStaves().empty());
+    EXPECT_FALSE(counts.contains("Stave"));
+    ASSERT_EQ(song->GetNoteList().size(), 2u);
+    for (const auto& [key, object] : song->GetNoteList()) {
+        EXPECT_EQ(dynamic_cast<const Note*>(object.get())->GetStave(), current);
+    }
+    for (const auto& [key, object] : song->GetKeySigList()) {
+        EXPECT_EQ(dynamic_cast<const MusicObjectImpl*>(object.get())->GetStave(), current);
+    }
 }
 
 TEST(QS2File, SavingIntoAMissingFolderFailsAndLeavesNothing)
