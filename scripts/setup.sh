@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev librtmidi-dev libfluidsynth-dev fluid-soundfont-gm
   fonts-liberation2 fonts-dejavu-core lilypond-fonts
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -13,3 +13,10 @@ ctest --preset test -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan
 ctest --preset tsan -j "$jobs"
+
+# The file readers' fuzzers, for a few seconds each, where clang brings libFuzzer.
+if command -v clang++-16 >/dev/null; then
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  ctest --preset fuzz
+fi

@@ -43,6 +43,16 @@ StaveDescription UntitledStave(const IQSContext& context, const StaveList::Stave
 
 int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
 {
+    // Song files find staves by name: two of one name would be read back as one.
+    const auto sameName = [&](const std::string& name) {
+        return std::ranges::any_of(staves, [&](const auto& s) { return s && s != stave && s->GetName() == name; });
+    };
+    if (!stave->GetName().empty() && sameName(stave->GetName())) {
+        const std::string base = stave->GetName();
+        int number = 2;
+        while (sameName(fmt::format("{} {}", base, number))) ++number;
+        stave->SetName(fmt::format("{} {}", base, number));
+    }
     const int id = GiveObjectId(*stave);
     staves.push_back(stave);
     // A stable sort keeps a new stave after an old one of the same number.

@@ -248,6 +248,16 @@ public:
     // kConnectorDisconnected after disconnecting one without a first object.
     int MatchStaveToFirstAttached();
 
+    // The accidental and display flags an object was stored with, for a file
+    // reader before the object is filed: no undo copy and no notice.
+    void SetStoredFlags(SharpOrFlat accidental, const MusicObjectFlags& flags)
+    {
+        m_accidental = accidental;
+        m_isVisible = flags.isVisible;
+        m_isPrintable = flags.isPrintable;
+        m_isEditable = flags.isEditable;
+    }
+
     SharpOrFlat GetAccidental() const { return m_accidental; }
     bool IsVisible() const { return m_isVisible; }
     bool IsPrintable() const { return m_isPrintable; }

@@ -1,0 +1,89 @@
+#include "fuzzsongs.h"
+
+#include <boost/log/core.hpp>
+
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/staveoperations.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/crescendoregion.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/slur.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+
+namespace qs::fuzz {
+
+FuzzSongs::FuzzSongs() : m_config(std::make_shared<Config>(&m_notifier))
+{
+    boost::log::core::get()->set_logging_enabled(false);
+    m_context.KeepNotifier(&m_notifier);
+    m_context.KeepConfig(m_config, {});
+    m_context.CreateServices();
+}
+
+std::shared_ptr<ISong> FuzzSongs::NewSong()
+{
+    return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *m_config, kDefaultCrotchetDuration);
+}
+
+std::vector<std::vector<std::uint8_t>> FuzzSongs::SeedImages()
+{
+    std::vector<std::vector<std::uint8_t>> images;
+    io::QS2FileWriter writer(&m_context, "seeds");
+    auto song = NewSong();
+    images.push_back(writer.SaveImage(song.get(), 0, 77, true, nullptr).value());
+
+    auto* undo = m_context.GetUndoManager();
+    const StaveOperations operations(&m_context, song, &m_notifier, undo);
+    std::vector<std::shared_ptr<Stave>> staves;
+    for (const char* name : {"Upper", "Lower"}) {
+        StaveDescription description;
+        description.name = name;
+        const auto made = operations.CreateStave(ClefType::Treble, description);
+        operations.FileNewStave(made);
+        staves.push_back(made.stave);
+    }
+    auto track = MakeTrack(&m_context, song, &m_notifier, undo, "Melody", 0, 1, "Piano", 0, 0, 100, SharpOrFlat::None,
+                           true, true, true, 0);
+    song->AddToList(track);
+    song->AddToList(std::make_shared<TimeSig>(&m_context, song, &m_notifier, undo, 0, 3, 4, false));
+    song->AddToList(std::make_shared<Tempo>(&m_context, song, &m_notifier, undo, 0, 100));
+    song->AddToList(std::make_shared<KeySig>(&m_context, song, &m_notifier, undo, staves[0], 720,
+                                             KeySigDetails{KeySigType::CMajor, 0}, 0));
+    song->AddToList(std::make_shared<EndOfSong>(&m_context, song, &m_notifier, undo, 2880));
+    std::vector<std::shared_ptr<Note>> notes;
+    for (int i = 0; i < 4; ++i) {
+        notes.push_back(std::make_shared<Note>(&m_context, song, &m_notifier, undo, track, staves[i % 2], i * 120,
+                                               30 + i, SharpOrFlat::None, 120));
+        song->AddToList(notes.back());
+    }
+    auto beam = std::make_shared<Beam>(&m_context, song, &m_notifier, undo, track, staves[0], 30, 32, 1);
+    song->AddToList(beam);
+    for (const int i : {0, 2}) {
+        notes[static_cast<std::size_t>(i)]->SetBeam(beam);
+        beam->AddNote(notes[static_cast<std::size_t>(i)]);
+    }
+    auto slur = std::make_shared<Slur>(&m_context, song, &m_notifier, undo, track, staves[0], notes[0], notes[2], 1,
+                                       15, 15, 20);
+    song->AddToList(slur);
+    notes[0]->SetSlurRight(slur);
+    notes[2]->SetSlurLeft(slur);
+    song->AddToList(std::make_shared<Lyric>(&m_context, song, &m_notifier, undo, track, staves[0], 0, 28, 0, "la",
+                                            SharedFont(m_context.GetDefaultFont()), 1));
+    song->AddToList(
+        std::make_shared<CrescendoRegion>(&m_context, song, &m_notifier, undo, track, staves[1], 0, 480, 40));
+    images.push_back(writer.SaveImage(song.get(), 0, 77, true, nullptr).value());
+    images.push_back(writer.SaveImage(song.get(), 0, 74, true, nullptr).value());
+    song->GetSelectList().AddObject(notes[1]);
+    images.push_back(writer.SaveImage(song.get(), 120, 77, false, nullptr).value());
+    return images;
+}
+
+} // namespace qs::fuzz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/song/isong.h"
+
+namespace qs::fuzz {
+
+// A context with its services, quiet logging, and the songs the fuzzer and
+// its seed writer work on.
+class FuzzSongs {
+public:
+    FuzzSongs();
+
+    std::shared_ptr<ISong> NewSong();
+    // Images our writer makes: an empty song, a song with every kind the
+    // program keeps, and a selection image of part of it.
+    std::vector<std::vector<std::uint8_t>> SeedImages();
+    QSContext& Context() { return m_context; }
+
+private:
+    Notifier m_notifier;
+    std::shared_ptr<Config> m_config;
+    QSContext m_context;
+};
+
+} // namespace qs::fuzz

@@ -1,0 +1,328 @@
+#include "qscore/io/qs2filereader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "common/logger.h"
+#include "common/stringtable.h"
+#include "qscore/context/filter.h"
+#include "qscore/context/font.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/context/stavetitleposition.h"
+#include "qscore/io/bytereader.h"
+#include "qscore/io/fileerrorreport.h"
+#include "qscore/io/fontrecord.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/songnumbering.h"
+#include "qscore/song/track.h"
+
+namespace qs::io {
+namespace sf = songformat;
+
+namespace {
+
+constexpr int kPageUnitsPerMillimetre = 50;
+
+// Thrown where damage leaves nothing after it that can be trusted.
+struct DamagedFile {};
+
+// Undo recording stays off for the whole load: the song is new, and the caller
+// opens, merges or pastes it as one step.
+class UndoPause {
+public:
+    explicit UndoPause(IUndoManager* undo) : m_undo(undo)
+    {
+        if (m_undo) m_undo->Enable(false);
+    }
+    ~UndoPause()
+    {
+        if (m_undo) m_undo->Enable(true);
+    }
+    UndoPause(const UndoPause&) = delete;
+    UndoPause& operator=(const UndoPause&) = delete;
+
+private:
+    IUndoManager* m_undo;
+};
+
+StaveTitlePosition TitlePositionFromFile(int value)
+{
+    switch (value) {
+    case 0: return StaveTitlePosition::Disabled;
+    case 1: return StaveTitlePosition::Above;
+    case 2: return StaveTitlePosition::Below;
+    default: return StaveTitlePosition::Left;
+    }
+}
+
+} // namespace
+
+QS2FileReader::QS2FileReader(IQSContext* context, std::string displayName)
+    : m_context(context), m_displayName(std::move(displayName))
+{
+}
+
+int QS2FileReader::Error(int /*code*/, const std::string& first, const std::string& second)
+{
+    return FileErrorReport(m_context, m_userInteraction, "loading")(first, second);
+}
+
+LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const SongFactory& makeSong, Bar bar,
+                                   Tick tick, bool relativeToBar, const Filter* filter)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {nullptr, {}, false};
+    const std::vector<std::uint8_t> image{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) return {nullptr, {}, false};
+    auto result = LoadImage(image, makeSong, bar, tick, relativeToBar, filter);
+    if (m_damaged) m_damage = path.string() + ": " + m_damage;
+    return result;
+}
+
+LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const SongFactory& makeSong, Bar bar,
+                                    Tick tick, bool relativeToBar, const Filter* filter)
+{
+    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    m_lowestPitch = config ? config->GetInt("Limits.LowestPitch", 10) : 10;
+    m_highestPitch = config ? config->GetInt("Limits.HighestPitch", 75) : 75;
+    m_tickOffset = tick;
+    m_bar = bar;
+    m_relativeToBar = relativeToBar;
+    m_filter = filter;
+
+    ByteReader in(image);
+    int revision = 0;
+    const auto header = in.Take(sf::kHeaderSize);
+    const auto nul = std::ranges::find(header, std::uint8_t{0});
+    if (std::string_view(reinterpret_cast<const char*>(header.data()), static_cast<std::size_t>(nul - header.begin())) ==
+        sf::kMagic) {
+        revision = in.U8();
+    }
+    QS_LOG(info) << "loading file with revision " << revision;
+    QS_LOG(info) << "PreferDrumHead " << (config ? config->GetBool("BugFix.PreferDrumHead", true) : true);
+    if (revision < sf::kOldestRevision || revision > sf::kNewestRevision) {
+        QS_LOG(error) << "attempting to load file with invalid revision " << revision;
+        return {nullptr, m_counts, false};
+    }
+    m_revision = revision;
+    m_song = makeSong();
+    if (!m_song) return {nullptr, m_counts, false};
+    // The song's own crotchet length, which is the division the writer stores.
+    m_crotchet = m_song->GetCrotchetDuration();
+    m_scale = TickScale::For(m_crotchet, sf::kOldDivision);
+
+    const UndoPause undoPause(m_context ? m_context->GetUndoManager() : nullptr);
+    try {
+        if (m_revision == sf::kOldestRevision) ReadDefaultStaves();
+        ReadSongTexts(in);
+        if (m_revision >= 37) ReadSongRecord(in);
+        if (m_revision >= 25) {
+            const int division = in.U16();
+            CheckStream(in);
+            if (division == 0) {
+                QS_LOG(error) << "refused a song file whose division is 0";
+                Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kInvalidEventId));
+                m_damage = "the file's tick division is 0";
+                return {nullptr, m_counts, false};
+            }
+            m_scale = TickScale::For(m_crotchet, division);
+        }
+        if (m_revision <= 25) {
+            const int tempo = in.U16();
+            CheckStream(in);
+            if (tempo > 0) {
+                AddToSong(std::make_shared<Tempo>(m_context, m_song, m_context->GetNotifier(),
+                                                  m_context->GetUndoManager(), 0, tempo),
+                          nullptr);
+            }
+        }
+        if (m_revision == sf::kOldestRevision) {
+            ReadOldGlobalList(in);
+        } else {
+            if (m_revision >= 47) ReadFonts(in);
+            ReadStaveList(in);
+            ReadTempoList(in);
+        }
+        if (m_revision >= 68) ReadObjectList(in, nullptr);
+        ReadTracks(in);
+    } catch (const DamagedFile&) {
+        QS_LOG(error) << "song file damaged: " << m_damage;
+    }
+    FileConnectors();
+    for (const auto& track : m_tracksToLock) track->SetEditable(false);
+    return {m_song, m_counts, !m_damaged};
+}
+
+void QS2FileReader::ReadSongTexts(ByteReader& in)
+{
+    std::array<std::string, 6> texts;
+    if (m_revision < 36) {
+        texts[0] = in.TextField(sf::kOldTitleFieldSize);
+    } else {
+        const std::size_t count = m_revision >= 67 ? 6 : 5;
+        for (std::size_t i = 0; i < count; ++i) texts[i] = in.TextField(sf::kTextFieldSize);
+    }
+    CheckStream(in);
+    if (!m_context || !PassesFlag(Filter::SongTexts)) return;
+    m_context->SetSongTitle(texts[0]);
+    m_context->SetComposer(texts[1]);
+    m_context->SetUserString1(texts[2]);
+    m_context->SetUserString2(texts[3]);
+    m_context->SetUserString3(texts[4]);
+    m_context->SetCopyright(texts[5]);
+}
+
+void QS2FileReader::ReadSongRecord(ByteReader& in)
+{
+    const std::size_t length = m_revision >= 66 ? in.U16() : sf::OldSongRecordSize(m_revision);
+    ByteReader body = in.Sub(length);
+    CheckStream(in);
+    ApplySongRecord(body, length);
+}
+
+void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
+{
+    if (!m_context) return;
+    // A field the record is too short to hold keeps its value.
+    std::array<int, 20> words{};
+    for (auto& word : words) word = body.S16();
+    const auto has = [&](std::size_t offset) { return offset + 2 <= length; };
+    const auto at = [&](std::size_t offset) { return words[offset / 2]; };
+    if (has(0) && at(0) > 0) m_context->SetLineGap(at(0));
+    if (has(2) && at(2) > 0) m_context->SetWidthFactor(at(2));
+    const auto config = m_context->GetConfig();
+    if (has(4) && (!config || config->GetInt("Files.ReadDivisionSetting", 1) != 0)) {
+        const long long ticks = m_revision >= 52 ? m_crotchet / std::max(1, at(4))
+                                                 : static_cast<long long>(m_crotchet) * at(4) / 192;
+        // A division of no ticks would divide by zero wherever the ruler is drawn.
+        if (ticks > 0) m_context->SetTicksPerDivision(static_cast<Tick>(ticks));
+    }
+    if (m_revision < 43) m_context->SetLineGap(m_context->GetLineGap() * 50 / 10);
+    if (m_revision >= 38 && has(6)) m_context->SetStaveTitlePosition(TitlePositionFromFile(at(6)));
+    if (m_revision >= 44 && has(24)) {
+        m_context->SetCurrentPage(at(12));
+        if (auto* page = m_context->GetPageSize()) {
+            page->SetPaperSize({at(16) * kPageUnitsPerMillimetre, at(14) * kPageUnitsPerMillimetre});
+            page->SetMargins(at(22) * kPageUnitsPerMillimetre, at(18) * kPageUnitsPerMillimetre,
+                             at(24) * kPageUnitsPerMillimetre, at(20) * kPageUnitsPerMillimetre);
+        }
+    }
+    if (m_revision < 66 || !has(30)) return;
+    SongNumbering& numbering = m_song->GetNumbering();
+    numbering.startBarNumber = at(26);
+    numbering.showLeftBarLine = at(28) != 0;
+    numbering.showRightBarLine = at(30) != 0;
+    if (length < 33 || !has(38)) return;
+    numbering.numberFromBar = at(32);
+    numbering.barNumberType = at(34) >= 0 && at(34) <= 4 ? static_cast<BarNumberType>(at(34)) : BarNumberType::None;
+    numbering.barNumberInterval = at(36);
+    numbering.startPageNumber = at(38);
+    numbering.customBarNumbers = body.TextField(std::min<std::size_t>(sf::kTextFieldSize, length - 40));
+}
+
+void QS2FileReader::ReadFonts(ByteReader& in)
+{
+    const std::size_t length = in.U16();
+    ByteReader staveFont = in.Sub(length);
+    ByteReader tabFont = m_revision >= 57 ? in.Sub(length) : ByteReader({});
+    CheckStream(in);
+    if (!m_context) return;
+    m_context->SetStaveFont(Font(ReadFontRecord(staveFont)));
+    if (m_revision >= 57) m_context->SetTabFont(ReadFontRecord(tabFont));
+}
+
+Tick QS2FileReader::ReadTick(ByteReader& in)
+{
+    const std::int64_t stored = m_revision >= 30 ? in.S32() : in.U16();
+    std::int64_t tick = m_scale.Apply(stored) + m_tickOffset;
+    if (m_relativeToBar) tick += BarStart();
+    return static_cast<Tick>(std::clamp<std::int64_t>(tick, 0, std::numeric_limits<Tick>::max()));
+}
+
+Tick QS2FileReader::BarStart()
+{
+    // The bar's start moves only when the time signatures read so far change.
+    const auto& globalList = m_song->GetGlobalList();
+    if (m_barStart && m_barStartListSize == globalList.size()) return *m_barStart;
+    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const int numerator = config ? config->GetInt("Defaults.TimeSig.Numerator", 4) : 4;
+    const int denominator = config ? config->GetInt("Defaults.TimeSig.Denominator", 4) : 4;
+    m_barStart = BarToTick(globalList, m_bar, m_crotchet, numerator, denominator);
+    m_barStartListSize = globalList.size();
+    return *m_barStart;
+}
+
+std::shared_ptr<Stave> QS2FileReader::CurrentStave() const
+{
+    auto* states = m_context ? m_context->GetStateFactory() : nullptr;
+    return states ? states->GetState().current.stave.lock() : nullptr;
+}
+
+std::shared_ptr<Stave> QS2FileReader::StaveByNumber(int number)
+{
+    if (m_filter != nullptr && m_filter->Has(Filter::UseCurrentStave)) return CurrentStave();
+    if (number < 0 || static_cast<std::size_t>(number) >= m_staves.size()) {
+        NoteDamage("stave number " + std::to_string(number) + " past the stave table");
+        return nullptr;
+    }
+    return m_staves[static_cast<std::size_t>(number)];
+}
+
+NotePitch QS2FileReader::StoredPitch(int value) const
+{
+    return m_revision <= sf::kLastRaisedPitchRevision ? value - sf::kRaisedPitchOffset : value;
+}
+
+bool QS2FileReader::PassesFlag(int flag) const
+{
+    return m_filter == nullptr || m_filter->Has(static_cast<Filter::Flag>(flag));
+}
+
+bool QS2FileReader::PassesNoteFilter() const
+{
+    return m_filter == nullptr || m_filter->PassesChannelEvent(Filter::NoteOnOff);
+}
+
+bool QS2FileReader::PassesStaveScopeAnd(int flag) const
+{
+    return m_filter == nullptr || (m_filter->HasStaveScope() && m_filter->Has(static_cast<Filter::Flag>(flag)));
+}
+
+void QS2FileReader::AddToSong(const std::shared_ptr<MusicObjectImpl>& object, const char* countKey)
+{
+    m_song->AddToList(object);
+    if (countKey != nullptr) Count(countKey);
+}
+
+void QS2FileReader::NoteDamage(const std::string& what)
+{
+    if (!m_damaged) {
+        m_damaged = true;
+        m_damage = what;
+        Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kInvalidEventId));
+    }
+    QS_LOG(error) << "damaged song file: " << what;
+}
+
+void QS2FileReader::Damaged(const std::string& what)
+{
+    NoteDamage(what);
+    throw DamagedFile{};
+}
+
+void QS2FileReader::CheckStream(const ByteReader& in)
+{
+    if (in.Failed()) Damaged("the file ends inside a record");
+}
+
+} // namespace qs::io

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "qscore/io/connectlist.h"
+#include "qscore/io/ifilereader.h"
+#include "common/objecttype.h"
+#include "qscore/io/songformat.h"
+#include "qscore/io/tickscale.h"
+#include "qscore/layout/stave.h"
+#include "qscore/objects/musicobjectlinks.h"
+
+namespace platform {
+class IUserInteraction;
+}
+
+namespace qs {
+class IQSContext;
+class ITieable;
+class MusicObjectImpl;
+class Note;
+class Stave;
+class Track;
+} // namespace qs
+
+namespace qs::io {
+
+class ByteReader;
+
+// Reads a song file of any revision from 24 to 77, or a clipboard image, into
+// a song made by the caller's factory. Every read stays within the record and
+// the data: a damaged file loads what it holds before the damage, is
+// reported, and comes back with ok false, never as a whole song.
+class QS2FileReader : public IFileReader {
+public:
+    QS2FileReader(IQSContext* context, std::string displayName);
+
+    LoadResult LoadFile(const std::filesystem::path& path, const SongFactory& makeSong, Bar bar, Tick tick,
+                        bool relativeToBar, const Filter* filter) override;
+    // The same for an image in memory, such as the clipboard's.
+    LoadResult LoadImage(std::span<const std::uint8_t> image, const SongFactory& makeSong, Bar bar, Tick tick,
+                         bool relativeToBar, const Filter* filter);
+
+    // Where message boxes of the error report go; none by default.
+    void SetUserInteraction(platform::IUserInteraction* userInteraction) { m_userInteraction = userInteraction; }
+    // What was wrong with a damaged file; empty after a whole load.
+    [[nodiscard]] const std::string& GetDamage() const { return m_damage; }
+    // The report of the file formats: "Error loading <first> <second>".
+    int Error(int code, const std::string& first, const std::string& second);
+
+private:
+    // The texts of the error report, by their string-table ids.
+    static constexpr int kLoadFileId = 454;
+    static constexpr int kInvalidEventId = 222;
+    static constexpr int kAllocatingTrackId = 216;
+    static constexpr int kAllocatingClefsId = 217;
+    static constexpr int kNoCurrentTrackId = 342;
+    static constexpr int kNoteOutOfRangeId = 326;
+
+    using StaveTable = std::array<std::shared_ptr<Stave>, songformat::kStaveTableSize>;
+
+    void ReadSongTexts(ByteReader& in);
+    void ReadSongRecord(ByteReader& in);
+    void ApplySongRecord(ByteReader body, std::size_t length);
+    void ReadFonts(ByteReader& in);
+    void ReadDefaultStaves();
+    void ReadOldGlobalList(ByteReader& in);
+    void ReadStaveList(ByteReader& in);
+    void ReadStave(ByteReader& in);
+    std::shared_ptr<Stave> StaveFromRecord(ByteReader record);
+    // A stave description with what older records lack: the room of the
+    // last added stave, joined and braced to the one above.
+    StaveDescription DefaultStaveDescription() const;
+    // Files a new stave with its first clef and key signature.
+    std::shared_ptr<Stave> FileStave(ClefType clef, const StaveDescription& description);
+    void ReadStaveSubRecords(ByteReader& in, const std::shared_ptr<Stave>& stave);
+    void ReadTempoList(ByteReader& in);
+    std::uint16_t GetWindowsTempoAndTimeSig(ByteReader& in, std::uint16_t code);
+    void MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& body);
+    void ReadObjectList(ByteReader& in, const std::shared_ptr<Track>& track);
+    void ReadTracks(ByteReader& in);
+    std::shared_ptr<Track> TrackFromRecord(ByteReader record);
+
+    // One object record whose type code has been read.
+    void ProcessMusicObject(ByteReader& in, std::uint16_t code, const std::shared_ptr<Track>& track);
+    // `leadingTick` is the start tick of files whose records begin with it.
+    void ProcessNote(ByteReader& in, ByteReader& payload, Tick leadingTick, const std::shared_ptr<Track>& track);
+    void ProcessConnector(ByteReader& payload, std::uint16_t code, const std::shared_ptr<Track>& track);
+    void ProcessBeam(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessLyric(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessOrnament(ByteReader& payload, const std::shared_ptr<Track>& track);
+    // Below revision 71 pitches of signs counted from the clef's middle C.
+    NotePitch ClefCorrected(NotePitch pitch, Tick tick, const Stave& stave) const;
+    void ProcessJumpObject(ByteReader& payload, std::uint16_t code);
+    void ProcessRegionObject(ByteReader& payload, std::uint16_t code, const std::shared_ptr<Track>& track);
+    void SkipSysEx(ByteReader& in, ByteReader& payload);
+
+    MusicObjectLinks ProcessLinks(ByteReader& payload, const std::shared_ptr<Track>& track,
+                                  const std::shared_ptr<Stave>& stave);
+    std::shared_ptr<ITieable> ResolveLink(int index, int side, ObjectType kind, const std::shared_ptr<Track>& track,
+                                          const std::shared_ptr<Stave>& stave);
+    void AttachLinks(const MusicObjectLinks& links, const std::shared_ptr<MusicObjectImpl>& object);
+    // The check of one placeholder: true when its connector must go.
+    bool FixTie(ConnectObject& placeholder);
+    void RemoveConnector(const std::shared_ptr<MusicObjectImpl>& connector);
+    void FileConnectors();
+
+    Tick ReadTick(ByteReader& in);
+    // The first tick of the load's bar, for images read relative to it.
+    Tick BarStart();
+    // The stave of a record's stave number, or the current stave under the
+    // filter's current-stave option; a number past the table marks damage.
+    std::shared_ptr<Stave> StaveByNumber(int number);
+    std::shared_ptr<Stave> CurrentStave() const;
+    [[nodiscard]] NotePitch StoredPitch(int value) const;
+    [[nodiscard]] bool PassesFlag(int flag) const;
+    [[nodiscard]] bool PassesNoteFilter() const;
+    [[nodiscard]] bool PassesStaveScopeAnd(int flag) const;
+    void Count(const std::string& key) { ++m_counts[key]; }
+    void AddToSong(const std::shared_ptr<MusicObjectImpl>& object, const char* countKey);
+
+    // Damage that spoils the rest of the data: reported, and reading stops.
+    [[noreturn]] void Damaged(const std::string& what);
+    // Damage confined to one record, which is skipped.
+    void NoteDamage(const std::string& what);
+    void CheckStream(const ByteReader& in);
+
+    IQSContext* m_context;
+    std::string m_displayName;
+    platform::IUserInteraction* m_userInteraction{nullptr};
+
+    // The state of the one load.
+    std::shared_ptr<ISong> m_song;
+    const Filter* m_filter{nullptr};
+    int m_revision{0};
+    Tick m_tickOffset{0};
+    Bar m_bar{0};
+    bool m_relativeToBar{false};
+    std::optional<Tick> m_barStart;
+    std::size_t m_barStartListSize{0};
+    int m_crotchet{kDefaultCrotchetDuration};
+    TickScale m_scale;
+    int m_lowestPitch{10};
+    int m_highestPitch{75};
+    LoadCounts m_counts;
+    StaveTable m_staves;
+    std::shared_ptr<Stave> m_trebleStave;
+    std::shared_ptr<Stave> m_bassStave;
+    ConnectList m_connectors;
+    // Link indices of connector records whose kind this program does not keep:
+    // notes naming them lose the link quietly.
+    std::unordered_set<int> m_unkeptConnectors;
+    // Tracks stored locked are read unlocked and locked again at the end.
+    std::vector<std::shared_ptr<Track>> m_tracksToLock;
+    bool m_damaged{false};
+    std::string m_damage;
+};
+
+} // namespace qs::io

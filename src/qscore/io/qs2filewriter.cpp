@@ -1,0 +1,307 @@
+#include "qscore/io/qs2filewriter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/logger.h"
+#include "common/safefilewriter.h"
+#include "qscore/context/filter.h"
+#include "qscore/context/font.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/stavetitleposition.h"
+#include "qscore/io/bytewriter.h"
+#include "qscore/io/fontrecord.h"
+#include "qscore/io/recordflags.h"
+#include "qscore/io/songformat.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songnumbering.h"
+#include "qscore/song/track.h"
+
+namespace qs::io {
+namespace sf = songformat;
+
+namespace {
+
+// Page sizes are kept in 1/50 mm; the file holds whole millimetres.
+constexpr int kPageUnitsPerMillimetre = 50;
+
+// The title position as the file numbers it: 0 Disabled, 1 Above, 2 Below, 3 Left.
+int FileTitlePosition(StaveTitlePosition position)
+{
+    switch (position) {
+    case StaveTitlePosition::Above: return 1;
+    case StaveTitlePosition::Below: return 2;
+    case StaveTitlePosition::Left: return 3;
+    case StaveTitlePosition::Disabled: break;
+    }
+    return 0;
+}
+
+// Buckets a list's objects by owner (track or stave) in one pass, each bucket
+// in the list's order, so that writing per owner never walks the list again.
+template <class List, class Owner>
+std::unordered_map<const void*, std::vector<const MusicObjectImpl*>> ByOwner(const List& list, Owner owner)
+{
+    std::unordered_map<const void*, std::vector<const MusicObjectImpl*>> buckets;
+    for (const auto& entry : list) {
+        const auto& object = [&]() -> const auto& {
+            if constexpr (requires { entry.second; }) {
+                return entry.second;
+            } else {
+                return entry;
+            }
+        }();
+        if (const auto* impl = dynamic_cast<const MusicObjectImpl*>(object.get())) {
+            if (const void* key = owner(*impl)) buckets[key].push_back(impl);
+        }
+    }
+    return buckets;
+}
+
+const void* TrackOf(const MusicObjectImpl& object)
+{
+    return object.GetTrack().get();
+}
+
+const void* StaveOf(const MusicObjectImpl& object)
+{
+    return object.GetStave().get();
+}
+
+} // namespace
+
+QS2FileWriter::QS2FileWriter(IQSContext* context, std::string displayName)
+    : m_context(context), m_displayName(std::move(displayName))
+{
+}
+
+bool QS2FileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision,
+                             bool wholeSong, const Filter* filter)
+{
+    const auto image = SaveImage(song, from, revision, wholeSong, filter);
+    if (!image) return false;
+    const auto written = SafeFileWriter::Write(path, [&](std::ostream& stream) {
+        stream.write(reinterpret_cast<const char*>(image->data()), static_cast<std::streamsize>(image->size()));
+    });
+    if (!written) QS_LOG(error) << "saving " << path.string() << " failed: " << written.error().text;
+    return written.has_value();
+}
+
+std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, Tick from, int revision,
+                                                                  bool wholeSong, const Filter* filter)
+{
+    if (song == nullptr || revision < sf::kOldestRevision || revision > sf::kNewestRevision) return std::nullopt;
+    m_song = song;
+    m_wholeSong = wholeSong;
+    m_filter = filter;
+    m_from = from;
+    m_revision = revision;
+    if (!wholeSong) {
+        song->ClearSelectionMarks();
+        song->MarkTracksOfSelection();
+        song->MarkStavesOfSelection();
+    }
+    std::vector<std::uint8_t> bytes;
+    ByteWriter out(bytes);
+    WriteHeader(out);
+    WriteSongTexts(out);
+    WriteSongRecord(out);
+    out.U16(static_cast<unsigned>(song->GetCrotchetDuration()));
+    WriteFonts(out);
+    WriteStaves(out);
+    WriteTempoList(out);
+    m_linkIndex.clear();
+    m_writtenNotes.clear();
+    m_linkCounter = 1;
+    WriteExtras(out);
+    if (m_linkCounter == 0) {
+        QS_LOG(error) << "more connectors than a song file can index; the song was not saved";
+        return std::nullopt;
+    }
+    WriteTracks(out);
+    return bytes;
+}
+
+void QS2FileWriter::WriteHeader(ByteWriter& out) const
+{
+    out.TextField(sf::kMagic, 14);
+    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const bool marked = config && config->GetBool("Debug.Ondrel", false) &&
+                        config->GetInt("Debug.WriteFileVersion", 0) == 8;
+    out.U16(marked ? 1 : 0);
+    out.Zeros(4);
+    out.U8(static_cast<unsigned>(m_revision));
+}
+
+void QS2FileWriter::WriteSongTexts(ByteWriter& out) const
+{
+    if (!m_context) {
+        out.Zeros(6 * sf::kTextFieldSize);
+        return;
+    }
+    for (const auto& text : {m_context->GetSongTitle(), m_context->GetComposer(), m_context->GetUserString1(),
+                             m_context->GetUserString2(), m_context->GetUserString3(), m_context->GetCopyright()}) {
+        out.TextField(text, sf::kTextFieldSize);
+    }
+}
+
+void QS2FileWriter::WriteSongRecord(ByteWriter& out) const
+{
+    out.U16(sf::kSongRecordLength);
+    const std::size_t start = out.Size();
+    const auto crotchet = m_song->GetCrotchetDuration();
+    if (m_context) {
+        out.S16(m_context->GetLineGap());
+        out.S16(m_context->GetWidthFactor());
+        out.S16(crotchet / std::max<Tick>(1, m_context->GetTicksPerDivision()));
+        out.S16(FileTitlePosition(m_context->GetStaveTitlePosition()));
+        out.Zeros(4);
+        out.S16(m_context->GetCurrentPage());
+        const IPageSize* page = m_context->GetPageSize();
+        const auto paper = page ? page->GetPaperSize() : geom::Size<int>{};
+        const auto margins = page ? page->GetMargins() : IPageSize::Margins{};
+        for (const int value : {paper.cy, paper.cx, margins.top, margins.bottom, margins.left, margins.right}) {
+            out.S16(value / kPageUnitsPerMillimetre);
+        }
+    }
+    out.PadTo(start + 26);
+    const SongNumbering& numbering = m_song->GetNumbering();
+    out.S16(numbering.startBarNumber);
+    out.U16(numbering.showLeftBarLine ? 1 : 0);
+    out.U16(numbering.showRightBarLine ? 1 : 0);
+    out.S16(numbering.numberFromBar);
+    out.S16(static_cast<int>(numbering.barNumberType));
+    out.S16(numbering.barNumberInterval);
+    out.S16(numbering.startPageNumber);
+    out.TextField(numbering.customBarNumbers, sf::kTextFieldSize);
+}
+
+void QS2FileWriter::WriteFonts(ByteWriter& out) const
+{
+    out.U16(sf::kFontRecordSize);
+    LogFont staveFont{};
+    if (const auto* font = m_context ? dynamic_cast<const Font*>(m_context->GetStaveFont()) : nullptr) {
+        staveFont = font->GetRecord();
+    }
+    WriteFontRecord(out, staveFont);
+    WriteFontRecord(out, m_context ? m_context->GetTabFont() : LogFont{});
+}
+
+void QS2FileWriter::WriteStaves(ByteWriter& out)
+{
+    const auto& keySigList = m_song->GetKeySigList();
+    const auto byStave = ByOwner(keySigList, StaveOf);
+    for (const auto& stave : m_song->GetStaves()) {
+        if (!stave) continue;
+        const bool written = m_wholeSong || IsSelected(*stave) || stave->GetSelectionMark() != 0;
+        if (!written) continue;
+        out.U16(sf::kStaveOpening);
+        const std::size_t start = out.Size();
+        out.TextField(stave->GetName(), sf::kNameFieldSize);
+        out.S16(stave->GetSpaceAbove());
+        out.S16(stave->GetSpaceBelow());
+        out.U16(stave->GetJoinToLast() ? 1 : 0);
+        out.U16(stave->GetBraceToLast() ? 1 : 0);
+        out.U16(static_cast<unsigned>(stave->GetBraceType()));
+        out.U16(EncodeRecordFlags(stave->GetAccidental(), stave->IsVisible(), stave->IsEditable()) & ~1u);
+        out.U16(stave->IsPrintable() ? 1 : 0);
+        out.U16(static_cast<unsigned>(stave->GetNumber()));
+        const auto clef = bl::KeySigUtils::ClefForTick(keySigList, 0, stave.get());
+        out.U16(clef && *clef ? static_cast<unsigned>((*clef)->GetClefType()) : 0);
+        out.U16(stave->IsClefHidden() ? 1 : 0);
+        out.U16(stave->AreLinesHidden() ? 1 : 0);
+        out.PadTo(start + sf::StaveRecordSize(sf::kNewestRevision));
+        if (const auto found = byStave.find(stave.get()); found != byStave.end()) {
+            for (const auto* object : found->second) SaveClefOrKeySig(out, *object);
+        }
+        out.U16(sf::kEndOfList);
+    }
+    out.U16(sf::kEndOfList);
+}
+
+void QS2FileWriter::WriteTempoList(ByteWriter& out)
+{
+    for (const auto& [key, object] : m_song->GetGlobalList()) {
+        if (const auto* impl = dynamic_cast<const MusicObjectImpl*>(object.get())) SaveTimeAndTempo(out, *impl);
+    }
+    out.U16(sf::kEndOfList);
+}
+
+void QS2FileWriter::WriteExtras(ByteWriter& out)
+{
+    const auto byTrack = ByOwner(m_song->GetExtrasList(), TrackOf);
+    for (const auto& track : m_song->GetTracks()) {
+        if (!track) continue;
+        const bool written = m_wholeSong || m_song->GetSelectList().IsSelected(track.get()) || track->GetSaveFlag();
+        const auto found = byTrack.find(track.get());
+        if (!written || found == byTrack.end()) continue;
+        for (const auto* object : found->second) SaveNote(out, *object);
+    }
+    out.U16(sf::kEndOfList);
+}
+
+void QS2FileWriter::WriteTracks(ByteWriter& out)
+{
+    const auto notesByTrack = ByOwner(m_song->GetNoteList(), TrackOf);
+    const auto textsByTrack = ByOwner(m_song->GetTextList(), TrackOf);
+    for (const auto& track : m_song->GetTracks()) {
+        if (!track) continue;
+        const std::size_t start = out.Size();
+        out.TextField(track->GetName(), sf::kNameFieldSize);
+        out.U16(static_cast<unsigned>(track->GetChannel()));
+        out.TextField(track->GetInstrumentName(), sf::kInstrumentFieldSize);
+        out.U32(static_cast<std::uint32_t>(track->GetColour()));
+        out.U16(track->GetStatus());
+        out.U16(static_cast<unsigned>(track->GetVelocity()));
+        out.U16(static_cast<unsigned>(track->GetPatch()));
+        out.S16(track->GetPitchOffset());
+        out.U16((track->IsVisible() ? 1u : 0u) | (track->IsEditable() ? 4u : 0u) | (track->IsPrintable() ? 8u : 0u));
+        out.PadTo(start + sf::TrackRecordSize(sf::kNewestRevision));
+        for (const auto* buckets : {&notesByTrack, &textsByTrack}) {
+            if (const auto found = buckets->find(track.get()); found != buckets->end()) {
+                for (const auto* object : found->second) SaveNote(out, *object);
+            }
+        }
+        out.U16(sf::kEndOfList);
+    }
+}
+
+void QS2FileWriter::WriteTick(ByteWriter& out, Tick tick) const
+{
+    out.S32(std::max<Tick>(0, tick - m_from));
+}
+
+std::uint16_t QS2FileWriter::TakeLinkIndex(int id)
+{
+    const std::uint16_t index = m_linkCounter;
+    m_linkIndex.insert_or_assign(id, index);
+    if (m_linkCounter != 0) {
+        ++m_linkCounter;
+        if (m_linkCounter == sf::kNoLink) ++m_linkCounter;
+    }
+    return index;
+}
+
+bool QS2FileWriter::IsSelected(const MusicObjectImpl& object) const
+{
+    return m_wholeSong || m_song->GetSelectList().IsSelected(static_cast<const ISelectable*>(&object));
+}
+
+bool QS2FileWriter::PassesFlag(int flag) const
+{
+    return m_filter == nullptr || m_filter->Has(static_cast<Filter::Flag>(flag));
+}
+
+bool QS2FileWriter::PassesNoteFilter() const
+{
+    return m_filter == nullptr || m_filter->PassesChannelEvent(Filter::NoteOnOff);
+}
+
+} // namespace qs::io

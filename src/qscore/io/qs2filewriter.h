@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "qscore/io/ifilewriter.h"
+
+namespace qs {
+class Beam;
+class Clef;
+class IQSContext;
+class KeySig;
+class Lyric;
+class MusicObjectImpl;
+class Note;
+class Ornament;
+class RegionImpl;
+class TieImpl;
+} // namespace qs
+
+namespace qs::io {
+
+class ByteWriter;
+
+// Writes a song, or the selection of a song, in the binary song format. The
+// image is built in memory; a file is then replaced whole through the safe
+// writer, and the clipboard takes the image itself.
+class QS2FileWriter : public IFileWriter {
+public:
+    QS2FileWriter(IQSContext* context, std::string displayName);
+
+    bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
+                  const Filter* filter) override;
+    // The image SaveFile writes; empty for a revision the format never had.
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> SaveImage(ISong* song, Tick from, int revision,
+                                                                     bool wholeSong, const Filter* filter);
+
+private:
+    using ObjectsByOwner = std::unordered_map<const void*, std::vector<const MusicObjectImpl*>>;
+
+    void WriteHeader(ByteWriter& out) const;
+    void WriteSongTexts(ByteWriter& out) const;
+    void WriteSongRecord(ByteWriter& out) const;
+    void WriteFonts(ByteWriter& out) const;
+    void WriteStaves(ByteWriter& out);
+    void WriteTempoList(ByteWriter& out);
+    void WriteExtras(ByteWriter& out);
+    void WriteTracks(ByteWriter& out);
+
+    // One object of a track's or the extras list, by its kind.
+    void SaveNote(ByteWriter& out, const MusicObjectImpl& object);
+    void SaveNoteRecord(ByteWriter& out, const Note& note);
+    void SaveConnector(ByteWriter& out, const TieImpl& connector);
+    void SaveBeam(ByteWriter& out, const Beam& beam);
+    void SaveLyric(ByteWriter& out, const Lyric& lyric) const;
+    void SaveOrnament(ByteWriter& out, const Ornament& ornament) const;
+    void SaveJumpObject(ByteWriter& out, const MusicObjectImpl& jump) const;
+    void SaveRegionObject(ByteWriter& out, const RegionImpl& region) const;
+    void SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object) const;
+    void SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object) const;
+
+    void WriteTick(ByteWriter& out, Tick tick) const;
+    void WriteLinkBlock(ByteWriter& out, const MusicObjectImpl& object) const;
+    // Enters the connector in the link index table under the next index.
+    std::uint16_t TakeLinkIndex(int id);
+    [[nodiscard]] bool IsSelected(const MusicObjectImpl& object) const;
+    [[nodiscard]] bool PassesNoteFilter() const;
+    [[nodiscard]] bool PassesFlag(int flag) const;
+
+    IQSContext* m_context;
+    std::string m_displayName;
+    ISong* m_song{nullptr};
+    bool m_wholeSong{true};
+    Tick m_from{0};
+    int m_revision{0};
+    const Filter* m_filter{nullptr};
+    std::unordered_map<int, std::uint16_t> m_linkIndex;
+    std::uint16_t m_linkCounter{1};
+    std::unordered_set<int> m_writtenNotes;
+};
+
+} // namespace qs::io
