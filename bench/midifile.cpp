@@ -84,15 +84,10 @@ struct BigSong {
     bool Save() { return qs::MidiFileWriter(&context, "bench").SaveFile(song.get(), path, 0, 77, true, nullptr); }
 };
 
-BigSong& Song()
-{
-    static BigSong song;
-    return song;
-}
-
+// Each benchmark makes its own song, which goes before the log does at exit.
 void BM_MidiExport(benchmark::State& state)
 {
-    BigSong& big = Song();
+    BigSong big;
     for (auto _ : state) {
         if (!big.Save()) {
             state.SkipWithError("the file was not written");
@@ -104,7 +99,7 @@ BENCHMARK(BM_MidiExport)->Unit(benchmark::kMillisecond);
 
 void BM_MidiImport(benchmark::State& state)
 {
-    BigSong& big = Song();
+    BigSong big;
     if (!big.Save()) {
         state.SkipWithError("the file was not written");
         return;

@@ -406,7 +406,7 @@ void MidiFileReader::ReadTimeSig(TrackReading& reading, const SmfEvent& event, T
     const int denominator = 1 << event.data[1];
     m_song->AddToList(MakeTimeSig(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), tick,
                                   numerator, denominator, false));
-    m_bars->Forget();
+    m_bars->Forget(tick);
     ++m_counts["Time"];
     QS_LOG(info) << "Time Signature - numerator " << numerator << " denominator " << denominator << " handled ";
 }
