@@ -45,6 +45,8 @@ public:
         m_context.KeepNotifier(&m_notifier);
         m_context.KeepConfig(m_config, {});
         m_context.CreateServices();
+        // The song is made with the context's crotchet, which the reader then sets from the settings.
+        m_context.SetCrotchetDuration(m_config->GetInt("Limits.CrotchetDuration", 240));
     }
 
     bool Load(const std::filesystem::path& file)

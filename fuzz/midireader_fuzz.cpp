@@ -31,6 +31,7 @@ struct Reading {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
         context.CreateServices();
+        context.SetCrotchetDuration(240);
     }
 };
 

@@ -153,6 +153,25 @@ TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStav
     EXPECT_EQ(notes[0]->GetDuration(), 64);
 }
 
+TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
+{
+    env.config->SetBool("MidiFile.DeleteEmptyTracks", false);
+    env.config->SetBool("MidiFile.DeleteEmptyStaves", false);
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 3, 96) + SmfTrack(kEnd) + SmfTrack(FourNotes(0, 60) + kEnd) +
+                                           SmfTrack(FourNotes(1, 40) + kEnd));
+    ASSERT_TRUE(ok);
+    std::vector<std::string> staves;
+    for (const auto& stave : song->GetStaves()) {
+        staves.push_back(stave->GetName());
+        EXPECT_EQ(stave->GetNumber(), static_cast<int>(staves.size()) - 1);
+    }
+    EXPECT_EQ(staves, (std::vector<std::string>{"stave_0_0", "stave_1_0", "stave_2_0"}));
+    ASSERT_EQ(song->GetTracks().size(), 3U);
+    EXPECT_EQ(song->GetTracks()[2]->GetChannel(), 1);
+    EXPECT_EQ(counts.at("Track"), 3U);
+    EXPECT_EQ(counts.at("Stave"), 3U);
+}
+
 TEST_F(MidiFileReaderTest, AccidentalsHoldToTheEndOfTheBar)
 {
     // F sharp, F, F sharp in bar 1; F sharp in bar 2, by running status.

@@ -11,6 +11,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/songobjectcounts.h"
+#include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -97,6 +98,8 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
+    // Numbered after the others so that the staves keep the order of the file.
+    StaveList::NumberAfterLast(m_song->GetStaves(), *made.stave);
     m_song->AddToList(made.stave);
     m_song->AddToList(made.clef, ShouldDelete::Yes);
     m_song->AddToList(made.keySig, ShouldDelete::Yes);
