@@ -12,4 +12,7 @@ namespace qs::io {
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 [[nodiscard]] bool IsValidUtf8(std::string_view bytes);
 
+// The bytes up to the first zero byte, or all of them.
+[[nodiscard]] std::string_view UpToFirstZero(std::string_view bytes);
+
 } // namespace qs::io

@@ -15,7 +15,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"

@@ -27,7 +27,7 @@
 #include "qscore/objects/pad.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/keysignames.h"
+#include "qscore/base/names/keysignames.h"
 
 namespace qs::io {
 namespace sf = songformat;

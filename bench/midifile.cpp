@@ -1,0 +1,120 @@
+// Standard MIDI File export and import of a song of 100,000 notes on four
+// tracks and staves, with accidentals, a key signature, and tempo and time
+// signature changes every eight bars.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "common/logger.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+
+namespace {
+
+constexpr int kNotes = 100000;
+constexpr int kParts = 4;
+constexpr qs::Tick kNoteLength = 120;
+constexpr qs::Tick kEightBars = 8 * 960;
+
+struct BigSong {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    std::shared_ptr<qs::ISong> song;
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("bench_midifile_" + std::to_string(getpid()) + ".mid");
+
+    BigSong()
+    {
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.CreateServices();
+        context.SetCrotchetDuration(240);
+        song = NewSong();
+        Fill();
+    }
+    ~BigSong() { std::filesystem::remove(path); }
+
+    std::shared_ptr<qs::ISong> NewSong()
+    {
+        return qs::MakeSong(&context, &notifier, context.GetUndoManager(), *config, 240);
+    }
+
+    void Fill()
+    {
+        auto* undo = context.GetUndoManager();
+        const qs::Tick end = kNotes / kParts * kNoteLength;
+        for (qs::Tick t = 0; t < end; t += kEightBars) {
+            song->AddToList(qs::MakeTempo(&context, song, &notifier, undo, t, 90 + (t / kEightBars) % 60));
+            song->AddToList(qs::MakeTimeSig(&context, song, &notifier, undo, t, (t / kEightBars) % 2 == 0 ? 4 : 3, 4,
+                                            false));
+        }
+        for (int part = 0; part < kParts; ++part) {
+            auto stave = qs::MakeStave(&context, song, &notifier, undo, "Stave", part);
+            song->AddToList(stave);
+            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, undo, stave, 0, qs::ClefType::Treble,
+                                                       100));
+            song->AddToList(std::make_shared<qs::KeySig>(&context, song, &notifier, undo, stave, 0,
+                                                         qs::KeySigDetails{qs::KeySigType::DMajor, 0}, 0));
+            auto track = qs::MakeTrack(&context, song, &notifier, undo, "Part", part, part * 8, "", 0, 0, 100,
+                                       qs::SharpOrFlat::None, true, true, true, 0);
+            song->AddToList(track);
+            for (int i = 0; i < kNotes / kParts; ++i) {
+                const auto accidental = i % 7 == 0 ? qs::SharpOrFlat::Natural : qs::SharpOrFlat::None;
+                song->AddToList(std::make_shared<qs::Note>(&context, song, &notifier, undo, track, stave,
+                                                           i * kNoteLength, 28 + (i * 5 + part) % 14, accidental,
+                                                           kNoteLength));
+            }
+        }
+    }
+
+    bool Save() { return qs::MidiFileWriter(&context, "bench").SaveFile(song.get(), path, 0, 77, true, nullptr); }
+};
+
+// Each benchmark makes its own song, which goes before the log does at exit.
+void BM_MidiExport(benchmark::State& state)
+{
+    BigSong big;
+    for (auto _ : state) {
+        if (!big.Save()) {
+            state.SkipWithError("the file was not written");
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(big.path));
+}
+BENCHMARK(BM_MidiExport)->Unit(benchmark::kMillisecond);
+
+void BM_MidiImport(benchmark::State& state)
+{
+    BigSong big;
+    if (!big.Save()) {
+        state.SkipWithError("the file was not written");
+        return;
+    }
+    std::size_t notes = 0;
+    for (auto _ : state) {
+        qs::MidiFileReader reader(&big.context, "bench");
+        const auto [song, counts, ok] = reader.LoadFile(big.path, [&big] { return big.NewSong(); }, 0, 0, false, nullptr);
+        if (!ok) {
+            state.SkipWithError("the file was not read");
+        }
+        notes = counts.contains("Note") ? counts.at("Note") : 0;
+    }
+    state.counters["notes"] = static_cast<double>(notes);
+}
+BENCHMARK(BM_MidiImport)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "common/musictypes.h"
+#include "qscore/io/baraccidentaltable.h"
+#include "qscore/io/baseendnote.h"
+
+namespace qs {
+
+class Filter;
+class Stave;
+class Track;
+class smfblok;
+class tiob;
+
+// The working record of a MIDI file save, handed to every write step: the
+// file, the track being written and the time of its last event, and the
+// note-offs still to come.
+struct File_Keys_EndNotes {
+    smfblok* file{nullptr};
+    tiob* block{nullptr};
+    Tick lastTick{0};
+    std::filesystem::path path;
+    const Filter* filter{nullptr};
+    std::multiset<BaseEndNote> pendingEnds;
+    std::shared_ptr<Track> track;
+    // The track's channel as written: one of its own, else channel 0.
+    int channel{0};
+    int lastPatch{-1};
+    // Accidentals carried through the bar, for each stave of the track.
+    std::map<const Stave*, BarAccidentalTable> accidentals;
+};
+
+} // namespace qs

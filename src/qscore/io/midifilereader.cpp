@@ -1,0 +1,199 @@
+#include "qscore/io/midifilereader.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/io/fileerrorreport.h"
+#include "qscore/io/smfblok.h"
+#include "qscore/io/tiob.h"
+#include "qscore/io/undorecordingpause.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/objects/notebuilder.h"
+
+namespace qs {
+
+namespace {
+
+constexpr const char* kUnableToOpen = "Unable to open file";
+constexpr int kChannels = 16;
+
+} // namespace
+
+MidiFileReader::MidiFileReader(IQSContext* context, std::string displayName)
+    : m_context(context), m_displayName(std::move(displayName))
+{
+}
+
+MidiFileReader::~MidiFileReader() = default;
+
+int MidiFileReader::Error(int /*code*/, const std::filesystem::path& path, const std::string& text)
+{
+    return io::FileErrorReport(m_context, m_ui, "loading")(path.string(), text);
+}
+
+MidiFileReader::Division MidiFileReader::ReadDivision(std::uint16_t division)
+{
+    if (division == 0) {
+        return {0, "the file's division is 0 ticks per crotchet"};
+    }
+    if ((division & 0x8000) == 0) {
+        return {static_cast<double>(division), {}};
+    }
+    // Time code: frames per second (negative in the high byte) times ticks per
+    // frame give ticks per second, which at 120 crotchets a minute is twice
+    // the ticks per crotchet.
+    const int frames = -static_cast<int>(static_cast<std::int8_t>(division >> 8));
+    const int ticksPerFrame = division & 0xFF;
+    const bool knownRate = frames == 24 || frames == 25 || frames == 29 || frames == 30;
+    if (!knownRate || ticksPerFrame == 0) {
+        return {0, fmt::format("the file's time-code division ({} frames a second, {} ticks a frame) cannot be used",
+                               frames, ticksPerFrame)};
+    }
+    const double perSecond = (frames == 29 ? 29.97 : frames) * ticksPerFrame;
+    QS_LOG(info) << "time-code division of " << perSecond << " ticks a second read at 120 crotchets a minute";
+    return {perSecond / 2.0, {}};
+}
+
+MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path& path,
+                                                    const MakeSongFunction& makeSong, Bar /*bar*/, Tick tick,
+                                                    bool /*relativeToBar*/, const Filter* filter)
+{
+    if (!makeSong) {
+        throw std::bad_function_call();
+    }
+    m_song = makeSong();
+    m_textFont = SharedFont(m_context->GetDefaultFont());
+    const auto config = m_context->GetConfig();
+    m_lowestPitch = config->GetInt("Limits.LowestPitch", 10);
+    m_highestPitch = config->GetInt("Limits.HighestPitch", 180);
+    const MidiFileReaderFlags flags = MidiFileReaderFlags::Read(*config);
+
+    smfblok file;
+    if (!m_song || file.OpenForReading(path) <= 0) {
+        Error(233, path, kUnableToOpen);
+        return {nullptr, m_counts, false};
+    }
+    const Division division = ReadDivision(file.division);
+    if (!division.problem.empty()) {
+        Error(233, path, division.problem);
+        file.Close();
+        return {nullptr, m_counts, false};
+    }
+    m_context->SetCrotchetDuration(config->GetInt("Limits.CrotchetDuration", 240));
+    const double scale = static_cast<double>(m_context->GetCrotchetDuration()) / division.ticksPerCrotchet;
+    const auto controlFlags = m_context->GetControlFlags();
+    m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), m_context->GetCrotchetDuration(),
+                                         controlFlags->defaultNumerator, controlFlags->defaultDenominator);
+
+    const UndoRecordingPause pause(m_context->GetUndoManager());
+    const int announced = file.trackCount;
+    const int format = file.format & 0xFF;
+    if (format == 0 && announced <= 1) {
+        ReadType0Track(path, filter, scale, flags, tick, file);
+    } else {
+        if (format == 0) {
+            QS_LOG(error) << announced << " tracks found in midi type 0 file";
+        }
+        QS_LOG(info) << "number tracks in midi file " << announced;
+        const int present = std::min(announced, file.ChunkCount());
+        if (present < announced) {
+            Error(233, path,
+                  fmt::format("the file announces {} tracks but holds {}; those present are read", announced,
+                              present));
+        }
+        for (int n = 0; n < present; ++n) {
+            ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
+        }
+    }
+
+    if (flags.deleteEmptyTracks) {
+        DeleteEmptyTracks();
+    }
+    if (flags.changeClefIfMoreLowNotesThanHigh) {
+        ChangeStavesToBassIfAveBelowMiddleC();
+    }
+    if (flags.deleteEmptyStaves) {
+        DeleteEmptyStaves();
+    }
+    StaveList::Renumber(m_song->GetStaves());
+    file.Close();
+    return {m_song, m_counts, true};
+}
+
+void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,
+                                    const MidiFileReaderFlags& flags, Tick tick, smfblok& file)
+{
+    TrackReading reading;
+    reading.path = path;
+    reading.filter = filter;
+    reading.format = 0;
+    reading.scale = scale;
+    reading.flags = &flags;
+    reading.trackNumber = 0;
+    if (ReadTrack(reading, file, tick, kChannels)) {
+        FinishChannelTracks(flags, reading.lists);
+    }
+}
+
+void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Filter* filter, int format,
+                                    double scale, const MidiFileReaderFlags& flags, Tick tick, smfblok& file,
+                                    int trackNumber)
+{
+    TrackReading reading;
+    reading.path = path;
+    reading.filter = filter;
+    reading.format = format;
+    reading.scale = scale;
+    reading.flags = &flags;
+    reading.trackNumber = trackNumber;
+    if (ReadTrack(reading, file, tick, 1)) {
+        ++m_counts["Track"];
+        ++m_counts["Stave"];
+    }
+}
+
+bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, unsigned trackCount)
+{
+    // The file time at which the load's start tick lies, cut toward zero.
+    reading.time = static_cast<std::int64_t>(static_cast<double>(tick) / reading.scale);
+    tiob block;
+    if (block.OpenForReading(file, reading.trackNumber) <= 0) {
+        Error(233, reading.path, fmt::format("track {} could not be opened", reading.trackNumber));
+        return false;
+    }
+    reading.block = &block;
+    reading.lists = CreateTracksAndStaves(*reading.flags, reading.trackNumber, trackCount);
+    reading.accidentals.assign(trackCount, BarAccidentalTable{});
+    auto builder = NoteBuilder::Create(m_context, m_song, reading.lists.tracks, reading.lists.staves, m_lowestPitch,
+                                       m_highestPitch);
+    if (!builder) {
+        QS_LOG(error) << "Could not create NoteBuilder";
+        block.Close();
+        return true;
+    }
+    reading.noteBuilder = builder.get();
+    do {
+        ReadEvent(reading);
+    } while (!block.IsEnded());
+    if (const auto pending = builder->GetPendingCount(); pending != 0) {
+        QS_LOG(info) << pending << " unterminated notes found Pending MyList";
+    }
+    block.Close();
+    return true;
+}
+
+Tick MidiFileReader::TickOf(const TrackReading& reading) const
+{
+    return static_cast<Tick>(std::round(static_cast<double>(reading.time) * reading.scale));
+}
+
+} // namespace qs

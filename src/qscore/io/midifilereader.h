@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "common/musictypes.h"
+#include "qscore/io/baraccidentaltable.h"
+#include "qscore/io/barlookup.h"
+#include "qscore/io/midifilereaderflags.h"
+#include "qscore/layout/pitchconversion.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/song/isong.h"
+
+namespace platform {
+class IUserInteraction;
+}
+
+namespace qs {
+
+class Clef;
+class Filter;
+class KeySig;
+class NoteBuilder;
+class smfblok;
+class tiob;
+struct SmfEvent;
+
+// Reads a Standard MIDI File (formats 0, 1 and 2) into a new song: a track
+// (and by default a stave) for every track chunk, or for each of the sixteen
+// channels of a format-0 file; notes paired from their note-on and note-off,
+// tempo, time and key signatures, lyrics, names, title, composer and
+// copyright. Empty tracks and staves are tidied away at the end. One reader
+// serves one load.
+//
+// A damaged file never crashes the load: what cannot be read is reported,
+// and a track whose bytes go wrong ends where they do.
+class MidiFileReader {
+public:
+    using Counts = std::map<std::string, unsigned>;
+    using LoadResult = std::tuple<std::shared_ptr<ISong>, Counts, bool>;
+    using MakeSongFunction = std::function<std::shared_ptr<ISong>()>;
+
+    // The lists one track chunk's events are filed into, by index: the MIDI
+    // channel for a format-0 file, else 0.
+    struct TrackLists {
+        std::vector<std::shared_ptr<KeySig>> keySigs;
+        std::vector<std::shared_ptr<Clef>> clefs;
+        StaveVector staves;
+        TrackVector tracks;
+    };
+
+    MidiFileReader(IQSContext* context, std::string displayName);
+    ~MidiFileReader();
+    MidiFileReader(const MidiFileReader&) = delete;
+    MidiFileReader& operator=(const MidiFileReader&) = delete;
+
+    // The song made by makeSong and filled from the file, what was made by
+    // kind, and ok. tick places the file's time 0; bar and relativeToBar are
+    // not used. An empty makeSong throws std::bad_function_call.
+    LoadResult LoadFile(const std::filesystem::path& path, const MakeSongFunction& makeSong, Bar bar, Tick tick,
+                        bool relativeToBar, const Filter* filter);
+
+    // The report of every song file reader, with the path as the first text.
+    int Error(int code, const std::filesystem::path& path, const std::string& text);
+    // Where the report shows its message box when Debug.ShowError is on.
+    void SetUserInteraction(platform::IUserInteraction* ui) { m_ui = ui; }
+
+private:
+    // What one track chunk's events need while they are read.
+    struct TrackReading {
+        std::filesystem::path path;
+        const Filter* filter{nullptr};
+        int format{1};
+        double scale{1.0};
+        const MidiFileReaderFlags* flags{nullptr};
+        NoteBuilder* noteBuilder{nullptr};
+        TrackLists lists;
+        tiob* block{nullptr};
+        int trackNumber{0};
+        std::array<std::uint16_t, 16> patches{};
+        std::array<bool, 16> patchTaken{};
+        // Running file time; 64 bits so no run of deltas can overflow it.
+        std::int64_t time{0};
+        int eventNumber{0};
+        int callNumber{0};
+        std::vector<BarAccidentalTable> accidentals;
+    };
+
+    // --- loading and the track readers ---
+    struct Division {
+        double ticksPerCrotchet{0};
+        std::string problem;
+    };
+    [[nodiscard]] static Division ReadDivision(std::uint16_t division);
+    void ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,
+                        const MidiFileReaderFlags& flags, Tick tick, smfblok& file);
+    void ReadType1Track(const std::filesystem::path& path, const Filter* filter, int format, double scale,
+                        const MidiFileReaderFlags& flags, Tick tick, smfblok& file, int trackNumber);
+    // Reads one chunk; false when it could not be opened or read at all.
+    bool ReadTrack(TrackReading& reading, smfblok& file, Tick tick, unsigned trackCount);
+
+    // --- tracks and staves ---
+    TrackLists CreateTracksAndStaves(const MidiFileReaderFlags& flags, int fileTrack, unsigned count);
+    void MakeImportTrack(TrackLists& lists);
+    void MakeImportStave(TrackLists& lists, const std::string& name);
+    void FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists);
+
+    // --- events ---
+    void ReadEvent(TrackReading& reading);
+    [[nodiscard]] Tick TickOf(const TrackReading& reading) const;
+    void ReadChannelMessage(TrackReading& reading, const SmfEvent& event, Tick tick);
+    void ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
+    [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
+                                             const KeySigDetails& keySig, Bar bar, bool noteOn) const;
+    void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);
+    void ReadTextEvent(TrackReading& reading, const std::string& raw);
+    void ReadTrackName(TrackReading& reading, const std::string& printable);
+    void ReadTempo(TrackReading& reading, const SmfEvent& event, Tick tick);
+    void ReadTimeSig(TrackReading& reading, const SmfEvent& event, Tick tick);
+    void ReadKeySig(TrackReading& reading, const SmfEvent& event, Tick tick);
+    void AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key);
+    // A lyric, marker or cue-point text, placed as a lyric at the pitch given.
+    void ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
+                       std::string_view raw);
+    void AddLyric(TrackReading& reading, Tick tick, NotePitch pitch, const std::string& text);
+    void ReportShortMeta(TrackReading& reading, const char* what, std::size_t length);
+
+    // --- clean-up ---
+    void DeleteEmptyTracks();
+    void DeleteEmptyStaves();
+    void ChangeStavesToBassIfAveBelowMiddleC();
+
+    IQSContext* m_context;
+    std::string m_displayName;
+    platform::IUserInteraction* m_ui{nullptr};
+    std::shared_ptr<ISong> m_song;
+    Counts m_counts;
+    SharedFont m_textFont;
+    NotePitch m_lowestPitch{10};
+    NotePitch m_highestPitch{180};
+    // Key signatures of the conductor track, for staves made after them.
+    std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
+    std::unique_ptr<BarLookup> m_bars;
+};
+
+} // namespace qs

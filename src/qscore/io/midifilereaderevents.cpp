@@ -1,0 +1,461 @@
+// One event of a track chunk into song content.
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/filter.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/io/filetext.h"
+#include "qscore/io/filteradmits.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/tiob.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/notebuilder.h"
+#include "qscore/song/readertext.h"
+#include "qscore/song/songbuilder.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kTextOnlyFlag = 18;
+constexpr int kLargestChannelNumber = 16;
+constexpr int kVolumeController = 7;
+constexpr int kHighestDenominatorPower = 7;
+
+std::string_view AsText(std::span<const std::uint8_t> data)
+{
+    return {reinterpret_cast<const char*>(data.data()), data.size()};
+}
+
+// A meta event's text as a name: control characters dropped, then trimmed.
+std::string NameText(std::string_view raw)
+{
+    std::string text = io::DecodeFileText(raw);
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return TrimWhitespace(text);
+}
+
+// The decimal number at the start of the text; empty when there is none or it is too big.
+std::optional<int> LeadingNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end == text.data() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string_view> SplitAtDashes(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t dash = std::min(text.find('-', start), text.size());
+        if (dash > start) {
+            parts.push_back(text.substr(start, dash - start));
+        }
+        start = dash + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+void MidiFileReader::ReadEvent(TrackReading& reading)
+{
+    ++reading.callNumber;
+    const SmfEvent event = reading.block->GetEvent();
+    if (!event.damage.empty()) {
+        Error(222, reading.path,
+              fmt::format("track {} is damaged ({}); the rest of the track is not read", reading.trackNumber,
+                          event.damage));
+        return;
+    }
+    if (event.kind == SmfEvent::None) {
+        return;
+    }
+    reading.time += event.delta;
+    ++reading.eventNumber;
+    if (static_cast<double>(reading.time) * reading.scale > static_cast<double>(std::numeric_limits<Tick>::max())) {
+        Error(222, reading.path,
+              fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track is "
+                          "not read",
+                          reading.trackNumber));
+        reading.block->flags |= tiob::Ended;
+        return;
+    }
+    const Tick tick = TickOf(reading);
+    switch (event.kind) {
+    case SmfEvent::Channel:
+        ReadChannelMessage(reading, event, tick);
+        break;
+    case SmfEvent::SysEx:
+        QS_LOG(info) << "system exclusive event of " << event.data.size() << " bytes not kept";
+        break;
+    case SmfEvent::Meta:
+        ReadMetaEvent(reading, event, tick);
+        break;
+    default:
+        break;
+    }
+}
+
+void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& event, Tick tick)
+{
+    const std::uint8_t status = event.status;
+    if (status >= 0xF0) {
+        return;
+    }
+    const int channel = status & 0x0F;
+    const std::size_t index = reading.format == 0 ? static_cast<std::size_t>(channel) : 0;
+    if (index >= reading.lists.tracks.size()) {
+        return;
+    }
+    QS_LOG(info) << "midi event time " << tick << " status 0x" << fmt::format("{:X}", status) << " length "
+                 << event.data.size() << " used";
+    const Filter* filter = reading.filter;
+    const auto& track = reading.lists.tracks[index];
+    const auto data = [&event](std::size_t i) { return i < event.data.size() ? event.data[i] : 0; };
+    switch (status & 0xF0) {
+    case 0x80:
+    case 0x90:
+    case 0xA0:
+        if (FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
+            ReadNoteMessage(reading, event, tick, index);
+        }
+        break;
+    case 0xB0:
+        if (!FilterAdmits::ControlChange(filter, data(0))) {
+            break;
+        }
+        if (data(0) == kVolumeController && tick == 0) {
+            track->SetVelocity(data(1));
+            ++m_counts["ControlChange"];
+        }
+        if (reading.format != 0) {
+            track->SetChannel(channel);
+        }
+        break;
+    case 0xC0:
+        if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
+            reading.patches[index] = data(0);
+            if (!reading.patchTaken[index]) {
+                track->SetPatch(data(0));
+                reading.patchTaken[index] = true;
+            }
+        }
+        break;
+    default:
+        // Channel pressure and pitch wheel have no score object yet.
+        break;
+    }
+}
+
+void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index)
+{
+    const MidiPitch key = event.data[0];
+    const int value = event.data.size() > 1 ? event.data[1] : 0;
+    const int channel = event.status & 0x0F;
+    const int kind = event.status & 0xF0;
+    const auto& stave = reading.lists.staves[index];
+    const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), tick, stave.get());
+    const KeySigDetails keyDetails = keySig ? keySig->GetKeySig() : KeySigDetails{};
+    if (kind == 0xA0) {
+        reading.noteBuilder->AddAfterTouch(tick, key, channel, value);
+        ++m_counts["AfterTouch"];
+        return;
+    }
+    const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
+    const Bar bar = m_bars->BarOf(tick);
+    const SharpOrFlat accidental = NoteAccidental(reading, index, key, keyDetails, bar, kind == 0x90);
+    NoteBuilder::NoteEvent noteEvent{tick, key, pitch, value, reading.patches[index], channel, kind, index, accidental};
+    const auto [result, note] = reading.noteBuilder->AddNoteEvent(noteEvent, m_counts["Note"]);
+    if (result == NoteBuilder::Result::Made && note) {
+        m_song->AddToList(note);
+        reading.lists.tracks[index]->SetChannel(channel);
+    }
+}
+
+SharpOrFlat MidiFileReader::NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
+                                           const KeySigDetails& keySig, Bar bar, bool noteOn) const
+{
+    BarAccidentalTable& table = reading.accidentals[index];
+    const BarAccidentalTable::Entry entry = table.Get(key);
+    const SharpOrFlat accidental = entry.bar == bar ? entry.accidental : MidiPitchToNotePitch(keySig, key).second;
+    if (!noteOn) {
+        return accidental;
+    }
+    // An accidental holds for the rest of the bar: the key it spells reads
+    // plain from now on, and the key it moved away from needs a natural.
+    const auto cancel = [&](int offset, SharpOrFlat sign) {
+        table.Set(key, bar, SharpOrFlat::None);
+        table.Set(key + offset, bar, sign);
+    };
+    switch (accidental) {
+    case SharpOrFlat::Sharp:
+        cancel(-1, SharpOrFlat::Natural);
+        break;
+    case SharpOrFlat::Flat:
+        cancel(1, SharpOrFlat::Natural);
+        break;
+    case SharpOrFlat::DoubleSharp:
+        cancel(-2, SharpOrFlat::Natural);
+        break;
+    case SharpOrFlat::DoubleFlat:
+        cancel(2, SharpOrFlat::Natural);
+        break;
+    case SharpOrFlat::Natural:
+        if (MidiPitchToNotePitch(keySig, key - 1).first == MidiPitchToNotePitch(keySig, key).first) {
+            cancel(-1, SharpOrFlat::Flat);
+        } else {
+            cancel(1, SharpOrFlat::Sharp);
+        }
+        break;
+    default:
+        break;
+    }
+    return accidental;
+}
+
+void MidiFileReader::ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick)
+{
+    const Filter* filter = reading.filter;
+    const std::string_view raw = AsText(event.data);
+    switch (event.status) {
+    case 0x00:
+        QS_LOG(info) << "Sequence number = " << (event.data.size() >= 2 ? (event.data[0] << 8) | event.data[1] : 0)
+                     << " ignored ";
+        break;
+    case 0x01:
+        ReadTextEvent(reading, std::string(raw));
+        break;
+    case 0x02:
+        if (FilterAdmits::Flag(filter, Filter::Copyright)) {
+            m_context->SetCopyright(io::DecodeFileText(io::UpToFirstZero(raw)));
+        }
+        break;
+    case 0x03:
+        if (FilterAdmits::Test(filter, &Filter::PassesTrackName)) {
+            ReadTrackName(reading, std::string(raw));
+        }
+        break;
+    case 0x04:
+        if (FilterAdmits::Test(filter, &Filter::PassesInstrumentName)) {
+            for (const auto& track : reading.lists.tracks) {
+                track->SetInstrumentName(io::DecodeFileText(raw));
+            }
+            QS_LOG(info) << "instrument name " << reading.lists.tracks.front()->GetInstrumentName() << " handled ";
+        }
+        break;
+    case 0x05:
+        ReadTextLyric(reading, tick, "Lyric", FilterAdmits::Flag(filter, Filter::Lyrics),
+                      reading.flags->defaultLyricPitch, raw);
+        break;
+    case 0x06:
+        ReadTextLyric(reading, tick, "Marker", FilterAdmits::Flag(filter, Filter::Marker),
+                      reading.flags->defaultMarkerPitch, raw);
+        break;
+    case 0x07:
+        ReadTextLyric(reading, tick, "Cue Point", FilterAdmits::Flag(filter, Filter::CuePoint),
+                      reading.flags->defaultCuePointPitch, raw);
+        break;
+    case 0x20:
+    case 0x21:
+        QS_LOG(info) << (event.status == 0x20 ? "MIDI channel prefix = " : "MIDI port = ")
+                     << (event.data.empty() ? 0 : event.data[0]) << " ignored ";
+        break;
+    case 0x2F:
+        QS_LOG(info) << "End of track; Events = " << reading.eventNumber << " ignored ";
+        break;
+    case 0x51:
+        if (FilterAdmits::Test(filter, &Filter::PassesTempo)) {
+            ReadTempo(reading, event, tick);
+        }
+        break;
+    case 0x54:
+        QS_LOG(info) << "SMPTE offset of " << event.data.size() << " bytes ignored ";
+        break;
+    case 0x58:
+        if (FilterAdmits::Test(filter, &Filter::PassesTimeSignatures)) {
+            ReadTimeSig(reading, event, tick);
+        }
+        break;
+    case 0x59:
+        if (FilterAdmits::Test(filter, &Filter::PassesKeySignatures)) {
+            ReadKeySig(reading, event, tick);
+        }
+        break;
+    case 0x7F:
+        QS_LOG(info) << "Sequencer specific event, length = " << event.data.size() << " ignored ";
+        break;
+    default:
+        Error(224, reading.path, fmt::format("({}) unknown meta event 0x{:X}", reading.eventNumber, event.status));
+        break;
+    }
+}
+
+void MidiFileReader::ReadTextEvent(TrackReading& reading, const std::string& raw)
+{
+    const Filter* filter = reading.filter;
+    const bool textOnly = filter != nullptr && filter->flags.test(kTextOnlyFlag);
+    if (filter != nullptr && !filter->Has(Filter::PatchesFromText) && !textOnly) {
+        return;
+    }
+    const std::string text = NameText(raw);
+    if (reading.callNumber <= 3 && !text.empty() && (FilterAdmits::Test(filter, &Filter::PassesTrackName))) {
+        const TrackVector& songTracks = m_song->GetTracks();
+        for (const auto& track : reading.lists.tracks) {
+            track->SetName(TrackNameExists(songTracks, text) ? MakeTrackName(songTracks, text, reading.trackNumber)
+                                                             : text);
+        }
+    }
+    if (textOnly && !filter->Has(Filter::PatchesFromText)) {
+        QS_LOG(info) << "Text = " << raw << " ignored ";
+        return;
+    }
+    if (reading.format != 0) {
+        return;
+    }
+    // "C<channel>-P<patch> <instrument name>" names the instrument of a channel.
+    const std::string_view view = raw;
+    const auto channel = view.size() > 1 && view[0] == 'C' ? LeadingNumber(view.substr(1)) : std::nullopt;
+    if (channel && *channel >= 1 && *channel <= kLargestChannelNumber) {
+        const auto parts = SplitAtDashes(view);
+        const auto patch = parts.size() > 1 && parts[1].front() == 'P' ? LeadingNumber(parts[1].substr(1))
+                                                                        : std::nullopt;
+        if (patch) {
+            const auto& track = reading.lists.tracks[static_cast<std::size_t>(*channel - 1)];
+            track->SetPatch(*patch);
+            track->SetChannel(*channel - 1);
+            track->SetInstrumentName(io::DecodeFileText(parts[1].substr(1)));
+            QS_LOG(info) << "Text = " << raw << " used for instrument";
+            return;
+        }
+    }
+    QS_LOG(info) << "Text = " << raw << " ignored ";
+}
+
+void MidiFileReader::ReadTrackName(TrackReading& reading, const std::string& raw)
+{
+    std::string text = io::DecodeFileText(raw);
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    const std::size_t semicolon = text.find(';');
+    std::string name = TrimWhitespace(text.substr(0, semicolon));
+    if (reading.trackNumber == 0) {
+        if (semicolon != std::string::npos) {
+            m_context->SetSongTitle(name);
+            m_context->SetComposer(TrimWhitespace(text.substr(semicolon + 1)));
+        } else if (!name.empty()) {
+            m_context->SetSongTitle(name);
+        }
+    }
+    const auto& tracks = reading.lists.tracks;
+    const auto& staves = reading.lists.staves;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const std::string named = tracks.size() == 1 ? name : fmt::format("{}_{}", name, i);
+        tracks[i]->SetName(named);
+        staves[i]->SetName(named);
+    }
+    QS_LOG(info) << "sequence/track name " << tracks.front()->GetName() << " handled ";
+}
+
+void MidiFileReader::ReportShortMeta(TrackReading& reading, const char* what, std::size_t length)
+{
+    Error(222, reading.path,
+          fmt::format("track {}: the {} event ({}) of {} bytes cannot be used and is ignored", reading.trackNumber,
+                      what, reading.eventNumber, length));
+}
+
+void MidiFileReader::ReadTempo(TrackReading& reading, const SmfEvent& event, Tick tick)
+{
+    if (event.data.size() < 3) {
+        ReportShortMeta(reading, "tempo", event.data.size());
+        return;
+    }
+    const std::uint32_t microseconds = (event.data[0] << 16) | (event.data[1] << 8) | event.data[2];
+    if (microseconds == 0) {
+        ReportShortMeta(reading, "tempo 0", event.data.size());
+        return;
+    }
+    const int tempo = static_cast<int>(60'000'000U / microseconds);
+    m_song->AddToList(MakeTempo(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), tick, tempo));
+    ++m_counts["Tempo"];
+}
+
+void MidiFileReader::ReadTimeSig(TrackReading& reading, const SmfEvent& event, Tick tick)
+{
+    if (event.data.size() < 2 || event.data[0] == 0 || event.data[1] > kHighestDenominatorPower) {
+        ReportShortMeta(reading, "time signature", event.data.size());
+        return;
+    }
+    const int numerator = event.data[0];
+    const int denominator = 1 << event.data[1];
+    m_song->AddToList(MakeTimeSig(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), tick,
+                                  numerator, denominator, false));
+    m_bars->Forget(tick);
+    ++m_counts["Time"];
+    QS_LOG(info) << "Time Signature - numerator " << numerator << " denominator " << denominator << " handled ";
+}
+
+void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Tick tick)
+{
+    if (event.data.size() < 2) {
+        ReportShortMeta(reading, "key signature", event.data.size());
+        return;
+    }
+    const int sharps = static_cast<std::int8_t>(event.data[0]);
+    const int minor = event.data[1];
+    const auto type = static_cast<KeySigType>(static_cast<std::uint32_t>(sharps + 7) % 15 + 1);
+    const KeySigDetails key{type, minor == 1 ? 1 : 0};
+    if (reading.trackNumber == 0) {
+        for (const auto& stave : StaveVector(m_song->GetStaves())) {
+            AddKeySig(stave, tick, key);
+        }
+        m_conductorKeys.emplace_back(tick, key);
+    } else {
+        AddKeySig(reading.lists.staves.front(), tick, key);
+    }
+    ++m_counts["Key"];
+    QS_LOG(info) << "Key Signature - " << (minor == 0 ? "Major - number sharps " : "Minor - number flats ")
+                 << static_cast<unsigned>(event.data[0]) << " handled ";
+}
+
+void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key)
+{
+    m_song->AddToList(std::make_shared<KeySig>(m_context, m_song, m_context->GetNotifier(),
+                                               m_context->GetUndoManager(), stave, tick, key, 0),
+                      ShouldDelete::Yes);
+}
+
+void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted,
+                                   NotePitch pitch, std::string_view raw)
+{
+    QS_LOG(info) << label << " = " << raw;
+    if (admitted) {
+        AddLyric(reading, tick, pitch, io::DecodeFileText(io::UpToFirstZero(raw)));
+    }
+}
+
+void MidiFileReader::AddLyric(TrackReading& reading, Tick tick, NotePitch pitch, const std::string& text)
+{
+    m_song->AddToList(std::make_shared<Lyric>(m_context, m_song, m_context->GetNotifier(),
+                                              m_context->GetUndoManager(), reading.lists.tracks.front(),
+                                              reading.lists.staves.front(), tick, pitch, 0, text, m_textFont, 0));
+    ++m_counts["Text"];
+}
+
+} // namespace qs

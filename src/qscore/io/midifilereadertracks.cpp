@@ -1,0 +1,206 @@
+// The tracks and staves that receive a track chunk's events, the pass over
+// the channel tracks of a format-0 file, and the clean-up after the load.
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscore/context/dialogargs/addstaveargs.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/songobjectcounts.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/layout/staveoperations.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/songbuilder.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kTrackVelocity = 127;
+// An import leaves a track or stave with fewer objects than this as empty;
+// a stave starts with its clef and key signature.
+constexpr int kEmptyBelow = 4;
+constexpr NotePitch kMiddleC = 35;
+
+// Removes every owner (track or stave) with fewer than kEmptyBelow objects,
+// and the objects it has, keeping the others in their order.
+template <typename Owner, typename CountOf, typename OwnerOf>
+std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std::shared_ptr<Owner>>& owners,
+                                                   CountOf countOf, OwnerOf ownerOf)
+{
+    std::unordered_set<const Owner*> going;
+    for (const auto& owner : owners) {
+        if (countOf(owner.get()) < kEmptyBelow) {
+            going.insert(owner.get());
+        }
+    }
+    if (going.empty()) {
+        return going;
+    }
+    FilterObjects(song, [&](const std::shared_ptr<MusicObjectImpl>& object) { return going.contains(ownerOf(*object)); });
+    std::erase_if(owners, [&](const auto& owner) { return going.contains(owner.get()); });
+    return going;
+}
+
+} // namespace
+
+MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileReaderFlags& flags, int fileTrack,
+                                                                 unsigned count)
+{
+    TrackLists lists;
+    for (unsigned i = 0; i < count; ++i) {
+        MakeImportTrack(lists);
+    }
+    if (flags.createStavePerTrack) {
+        for (unsigned i = 0; i < count; ++i) {
+            MakeImportStave(lists, fmt::format("stave_{}_{}", fileTrack, i));
+        }
+    } else {
+        MakeImportStave(lists, "stave 0");
+        lists.keySigs.resize(count, lists.keySigs.front());
+        lists.clefs.resize(count, lists.clefs.front());
+        lists.staves.resize(count, lists.staves.front());
+    }
+    return lists;
+}
+
+void MidiFileReader::MakeImportTrack(TrackLists& lists)
+{
+    // The name stays empty until the file names the track; unnamed channel
+    // tracks are named by FinishChannelTracks.
+    auto track = MakeTrack(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), "",
+                           BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity, SharpOrFlat::None, true, true,
+                           true, 0);
+    lists.tracks.push_back(track);
+    m_song->AddToList(track, ShouldDelete::Yes);
+}
+
+void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
+{
+    StaveDescription description;
+    if (const data::AddStaveArgs* args = m_context->GetAddStaveArgs()) {
+        description.spaceAbove = args->spaceAbove;
+        description.spaceBelow = args->spaceBelow;
+    }
+    description.name = name;
+    description.joinToLast = true;
+    description.braceType = BraceType::Square;
+    const StaveOperations operations(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager());
+    const NewStave made = operations.CreateStave(ClefType::Treble, description);
+    lists.staves.push_back(made.stave);
+    lists.clefs.push_back(made.clef);
+    lists.keySigs.push_back(made.keySig);
+    // Numbered after the others so that the staves keep the order of the file.
+    StaveList::NumberAfterLast(m_song->GetStaves(), *made.stave);
+    m_song->AddToList(made.stave);
+    m_song->AddToList(made.clef, ShouldDelete::Yes);
+    m_song->AddToList(made.keySig, ShouldDelete::Yes);
+    // The conductor track's keys hold for every stave, also those made after it.
+    for (const auto& [tick, key] : m_conductorKeys) {
+        AddKeySig(made.stave, tick, key);
+    }
+}
+
+void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists)
+{
+    const SongObjectCounts playable = SongObjectCounts::Playable(*m_song);
+    const auto inUse = std::ranges::count_if(lists.tracks, [&](const auto& t) { return playable.OnTrack(t.get()) > 0; });
+    for (std::size_t i = 0; i < lists.tracks.size(); ++i) {
+        lists.tracks[i]->SetColour(inUse <= 1 ? 0 : static_cast<int>(i));
+    }
+    int visited = 0;
+    for (const auto& track : lists.tracks) {
+        if (!track->GetName().empty()) {
+            continue;
+        }
+        track->SetName(fmt::format("Track 0C{}", visited));
+        if (static_cast<std::size_t>(visited) < lists.staves.size()) {
+            lists.staves[static_cast<std::size_t>(visited)]->SetName(fmt::format("Stave 0C{}", visited));
+        }
+        ++visited;
+    }
+    for (std::size_t i = 0; i < lists.tracks.size(); ++i) {
+        if (lists.tracks[i]->GetChannel() == BaseNoteImpl::kTrackChannel) {
+            lists.tracks[i]->SetChannel(static_cast<int>(i));
+        }
+    }
+    m_counts["Track"] += kChannels;
+    m_counts["Stave"] += kChannels;
+
+    if (!flags.createStavePerTrack || !flags.changeClefIfBassInTrackName) {
+        return;
+    }
+    const SongObjectCounts all = SongObjectCounts::All(*m_song);
+    for (std::size_t i = 0; i < lists.tracks.size() && i < lists.clefs.size(); ++i) {
+        const auto& track = lists.tracks[i];
+        if (flags.deleteEmptyTracks && all.OnTrack(track.get()) <= 1) {
+            continue;
+        }
+        std::string name = track->GetName();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("bass") != std::string::npos) {
+            lists.clefs[i]->SetClefType(ClefType::Bass);
+        }
+    }
+}
+
+void MidiFileReader::DeleteEmptyTracks()
+{
+    const SongObjectCounts counts = SongObjectCounts::All(*m_song);
+    const auto going = RemoveNearlyEmpty<Track>(
+        *m_song, m_song->GetTracks(), [&](const Track* track) { return counts.OnTrack(track); },
+        [](const MusicObjectImpl& object) { return object.GetTrack().get(); });
+    const auto current = m_song->GetCurrentTrack().lock();
+    if (!current || going.contains(current.get())) {
+        m_song->SetCurrentTrack(m_song->GetTracks().empty() ? nullptr : m_song->GetTracks().front());
+    }
+}
+
+void MidiFileReader::DeleteEmptyStaves()
+{
+    const SongObjectCounts counts = SongObjectCounts::All(*m_song);
+    RemoveNearlyEmpty<Stave>(
+        *m_song, m_song->GetStaves(), [&](const Stave* stave) { return counts.OnStave(stave); },
+        [](const MusicObjectImpl& object) { return object.GetStave().get(); });
+}
+
+void MidiFileReader::ChangeStavesToBassIfAveBelowMiddleC()
+{
+    struct PitchSum {
+        long long sum{1};
+        long long count{0};
+    };
+    std::unordered_map<const Stave*, PitchSum> sums;
+    for (const auto& [key, entry] : m_song->GetNoteList()) {
+        if (const auto* note = dynamic_cast<const Note*>(entry.get())) {
+            PitchSum& sum = sums[note->GetStave().get()];
+            sum.sum += note->GetPitch();
+            ++sum.count;
+        }
+    }
+    for (const auto& stave : m_song->GetStaves()) {
+        const PitchSum sum = sums.contains(stave.get()) ? sums[stave.get()] : PitchSum{};
+        if (sum.count == 0) {
+            return;
+        }
+        if (sum.sum / sum.count >= kMiddleC) {
+            continue;
+        }
+        const auto clef = FindClefOnStave(m_song->GetKeySigList(), *stave);
+        if (!clef || clef->GetTick() != 0) {
+            QS_LOG(error) << "did not find expected clef for stave " << stave->GetName() << " at tick 0";
+            continue;
+        }
+        clef->SetClefType(ClefType::Bass);
+    }
+}
+
+} // namespace qs

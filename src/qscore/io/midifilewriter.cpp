@@ -1,0 +1,290 @@
+#include "qscore/io/midifilewriter.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "common/utf8cut.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/filter.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/io/fileerrorreport.h"
+#include "qscore/io/filteradmits.h"
+#include "qscore/io/smfblok.h"
+#include "qscore/io/tiob.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/lyricimpl.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/keysignames.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::size_t kNameBytes = 255;
+constexpr std::uint32_t kLargestTempoField = 0xFFFFFF;
+constexpr std::uint32_t kMicrosecondsPerMinute = 60'000'000;
+constexpr int kVolumeController = 7;
+constexpr int kHighestChannel = 15;
+
+std::span<const std::uint8_t> Bytes(const std::string& text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string WithZero(std::string text)
+{
+    text.push_back('\0');
+    return text;
+}
+
+} // namespace
+
+Tick WrittenTick(const MusicObjectImpl& object)
+{
+    const std::int64_t t = static_cast<std::int64_t>(object.GetTick()) + object.GetPlayTickOffset();
+    return t < 1 ? 0 : static_cast<Tick>(std::min<std::int64_t>(t, std::numeric_limits<Tick>::max()));
+}
+
+MidiFileWriter::MidiFileWriter(IQSContext* context, std::string displayName)
+    : m_context(context), m_displayName(std::move(displayName))
+{
+}
+
+int MidiFileWriter::Error(int /*code*/, const std::filesystem::path& path, const std::string& text)
+{
+    return io::FileErrorReport(m_context, m_ui, "saving")(path.string(), text);
+}
+
+std::uint32_t MidiFileWriter::DeltaTo(File_Keys_EndNotes& record, Tick t)
+{
+    if (t <= record.lastTick) {
+        return 0;
+    }
+    const auto delta = static_cast<std::uint32_t>(t - record.lastTick);
+    record.lastTick = t;
+    return delta;
+}
+
+void MidiFileWriter::PutChannel(File_Keys_EndNotes& record, Tick t, std::span<const std::uint8_t> bytes)
+{
+    record.block->PutChannelEvent(DeltaTo(record, t), bytes);
+}
+
+void MidiFileWriter::PutMeta(File_Keys_EndNotes& record, std::uint8_t type, Tick t,
+                             std::span<const std::uint8_t> bytes)
+{
+    record.block->PutMetaEvent(type, DeltaTo(record, t), bytes);
+}
+
+bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tick /*from*/, int /*revision*/,
+                              bool /*wholeSong*/, const Filter* filter)
+{
+    m_song = song;
+    m_playable = SongObjectCounts::Playable(*song);
+    const auto visible = std::ranges::count_if(song->GetTracks(), [](const auto& t) { return t->IsVisible(); });
+    const auto controlFlags = m_context->GetControlFlags();
+    m_bars = std::make_unique<BarLookup>(song->GetGlobalList(), m_context->GetCrotchetDuration(),
+                                         controlFlags->defaultNumerator, controlFlags->defaultDenominator);
+    smfblok file;
+    if (file.OpenForWriting(path, 0, static_cast<int>(visible) + 1, m_context->GetCrotchetDuration()) <= 0) {
+        Error(221, path, "Unable to create midi file");
+        return false;
+    }
+    File_Keys_EndNotes record;
+    record.file = &file;
+    record.path = path;
+    record.filter = filter;
+    tiob first;
+    if (first.OpenForWriting(file) <= 0) {
+        Error(219, path, "Unable to open track block");
+        return false;
+    }
+    record.block = &first;
+    WriteSongTexts(record);
+    WriteFirstTrack(record);
+    PutMeta(record, 0x2F, record.lastTick, {});
+    first.Close();
+    for (const auto& track : TrackVector(song->GetTracks())) {
+        WriteTrack(record, track);
+    }
+    if (file.Close() <= 0) {
+        Error(221, path, "Unable to create midi file");
+        return false;
+    }
+    return true;
+}
+
+void MidiFileWriter::WriteSongTexts(File_Keys_EndNotes& record)
+{
+    if (FilterAdmits::Flag(record.filter, Filter::Copyright)) {
+        PutMeta(record, 0x02, 0, Bytes(WithZero(m_context->GetCopyright())));
+    }
+    if (FilterAdmits::Test(record.filter, &Filter::PassesTrackName)) {
+        PutMeta(record, 0x03, 0, Bytes(WithZero(m_context->GetSongTitle() + " ; " + m_context->GetComposer())));
+    }
+}
+
+void MidiFileWriter::WriteFirstTrack(File_Keys_EndNotes& record)
+{
+    // The first stave's key signatures, merged by tick with the global list;
+    // at one tick the key signature goes first.
+    std::vector<std::shared_ptr<KeySig>> keys;
+    if (!m_song->GetStaves().empty()) {
+        const Stave* first = m_song->GetStaves().front().get();
+        for (const auto& [key, entry] : m_song->GetKeySigList()) {
+            auto keySig = std::dynamic_pointer_cast<KeySig>(entry);
+            if (keySig && keySig->GetStave().get() == first) {
+                keys.push_back(std::move(keySig));
+            }
+        }
+    }
+    auto nextKey = keys.begin();
+    const auto writeKeysUpTo = [&](std::int64_t tick) {
+        for (; nextKey != keys.end() && (*nextKey)->GetTick() <= tick; ++nextKey) {
+            WriteKeySig(record, **nextKey);
+        }
+    };
+    for (const auto& [key, entry] : m_song->GetGlobalList()) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        if (object == nullptr) {
+            continue;
+        }
+        writeKeysUpTo(object->GetTick());
+        if (const auto* tempo = dynamic_cast<const Tempo*>(object)) {
+            WriteTempo(record, *tempo);
+        } else if (const auto* timeSig = dynamic_cast<const TimeSig*>(object)) {
+            WriteTimeSig(record, *timeSig);
+        }
+    }
+    writeKeysUpTo(std::numeric_limits<std::int64_t>::max());
+}
+
+void MidiFileWriter::WriteTempo(File_Keys_EndNotes& record, const Tempo& tempo)
+{
+    if (!FilterAdmits::Test(record.filter, &Filter::PassesTempo)) {
+        return;
+    }
+    // A tempo the three-byte field cannot hold is written as the nearest it can.
+    const int bpm = tempo.GetTempo();
+    const std::uint32_t microseconds =
+        bpm <= 0 ? kLargestTempoField
+                 : std::clamp<std::uint32_t>(kMicrosecondsPerMinute / static_cast<std::uint32_t>(bpm), 1,
+                                             kLargestTempoField);
+    const std::array<std::uint8_t, 3> bytes = {static_cast<std::uint8_t>(microseconds >> 16),
+                                               static_cast<std::uint8_t>(microseconds >> 8),
+                                               static_cast<std::uint8_t>(microseconds)};
+    PutMeta(record, 0x51, WrittenTick(tempo), bytes);
+}
+
+void MidiFileWriter::WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& timeSig)
+{
+    if (!FilterAdmits::Test(record.filter, &Filter::PassesTimeSignatures)) {
+        return;
+    }
+    int power = 0;
+    for (int d = timeSig.GetDenominator(); d > 1; d /= 2) {
+        ++power;
+    }
+    const auto flags = m_context->GetControlFlags();
+    const std::array<std::uint8_t, 4> bytes = {static_cast<std::uint8_t>(timeSig.GetNumerator()),
+                                               static_cast<std::uint8_t>(power),
+                                               static_cast<std::uint8_t>(flags->writeMidiTime1),
+                                               static_cast<std::uint8_t>(flags->writeMidiTime2)};
+    PutMeta(record, 0x58, WrittenTick(timeSig), bytes);
+}
+
+void MidiFileWriter::WriteKeySig(File_Keys_EndNotes& record, const KeySig& keySig)
+{
+    if (!FilterAdmits::Test(record.filter, &Filter::PassesKeySignatures)) {
+        return;
+    }
+    const int sharps = std::clamp(SharpsFromKeySigType(keySig.GetKeySigType()), -7, 7);
+    const std::array<std::uint8_t, 2> bytes = {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)),
+                                               static_cast<std::uint8_t>(keySig.GetKeySigMode() == 1 ? 1 : 0)};
+    PutMeta(record, 0x59, WrittenTick(keySig), bytes);
+}
+
+void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_ptr<Track>& track)
+{
+    if (!track->IsVisible()) {
+        return;
+    }
+    record.lastTick = 0;
+    tiob block;
+    if (block.OpenForWriting(*record.file) <= 0) {
+        Error(218, record.path, "Unable to create track block");
+        return;
+    }
+    record.block = &block;
+    if (FilterAdmits::Test(record.filter, &Filter::PassesTrackName)) {
+        PutMeta(record, 0x03, 0, Bytes(std::string(CutUtf8(track->GetName(), kNameBytes))));
+    }
+    if (FilterAdmits::Test(record.filter, &Filter::PassesInstrumentName)) {
+        PutMeta(record, 0x04, 0, Bytes(std::string(CutUtf8(track->GetInstrumentName(), kNameBytes))));
+    }
+    record.pendingEnds.clear();
+    record.accidentals.clear();
+    record.track = track;
+    record.channel = track->GetChannel() >= 0 && track->GetChannel() <= kHighestChannel ? track->GetChannel() : 0;
+    record.lastPatch = -1;
+    const Filter* filter = record.filter;
+    const auto status = [&record](int kind) { return static_cast<std::uint8_t>(kind | record.channel); };
+    if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
+        const std::array<std::uint8_t, 2> program = {status(0xC0), static_cast<std::uint8_t>(track->GetPatch() & 0x7F)};
+        PutChannel(record, 0, program);
+    }
+    const bool volume = FilterAdmits::ControlChange(filter, kVolumeController);
+    if (volume && (m_playable.OnTrack(track.get()) > 0 ||
+                   m_context->GetControlFlags()->playEmptyTracks)) {
+        const std::array<std::uint8_t, 3> bytes = {status(0xB0), kVolumeController,
+                                                   static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127))};
+        PutChannel(record, 0, bytes);
+    }
+    if (FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
+        ForgetTrackNotes(*track);
+        for (const auto& [key, entry] : m_song->GetNoteList()) {
+            auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+            if (object && object->GetTrack() == track) {
+                WriteTrackObject(record, object);
+            }
+        }
+        WriteEndsDueBy(std::numeric_limits<Tick>::max(), record);
+    }
+    PutMeta(record, 0x2F, record.lastTick, {});
+    block.Close();
+    record.block = nullptr;
+}
+
+void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const std::shared_ptr<MusicObjectImpl>& object)
+{
+    WriteNoteEnds(object, record);
+    switch (object->GetObjectType()) {
+    case ObjectType::Note:
+        WriteNote(std::static_pointer_cast<Note>(object), record);
+        break;
+    case ObjectType::Text:
+    case ObjectType::Lyric:
+        WriteLyric(record, *object);
+        break;
+    default:
+        // MIDI event objects have no writer yet.
+        break;
+    }
+}
+
+void MidiFileWriter::WriteLyric(File_Keys_EndNotes& record, const MusicObjectImpl& object)
+{
+    const auto* lyric = dynamic_cast<const LyricImpl*>(&object);
+    if (lyric == nullptr || !FilterAdmits::Flag(record.filter, Filter::Lyrics)) {
+        return;
+    }
+    PutMeta(record, 0x05, WrittenTick(object), Bytes(WithZero(lyric->GetText())));
+}
+
+} // namespace qs

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_set>
+
+#include "common/musictypes.h"
+#include "qscore/io/barlookup.h"
+#include "qscore/io/filekeysendnotes.h"
+#include "qscore/io/songobjectcounts.h"
+
+namespace platform {
+class IUserInteraction;
+}
+
+namespace qs {
+
+class Filter;
+class IQSContext;
+class ISong;
+class KeySig;
+class MusicObjectImpl;
+class Note;
+class Tempo;
+class TimeSig;
+
+// Writes a song as a Standard MIDI File of format 1: a first track with the
+// copyright, title and composer, tempo, time signatures and the first
+// stave's key signatures, then one track for every visible track of the song
+// with its notes, their note-offs and key pressures, and lyrics. Ticks are
+// written as they are: the division is the context's crotchet duration.
+// The file appears only when it was written whole. One writer serves one save.
+class MidiFileWriter {
+public:
+    MidiFileWriter(IQSContext* context, std::string displayName);
+
+    // from, revision and wholeSong are not used: the whole song is written.
+    // True when the file was written.
+    bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
+                  const Filter* filter);
+
+    // The report of every song file writer, with the path as the first text.
+    int Error(int code, const std::filesystem::path& path, const std::string& text);
+    void SetUserInteraction(platform::IUserInteraction* ui) { m_ui = ui; }
+
+    // Writes, in time order, the pending ends due at or before the play tick of next.
+    void WriteNoteEnds(const std::shared_ptr<MusicObjectImpl>& next, File_Keys_EndNotes& record);
+
+private:
+    void WriteSongTexts(File_Keys_EndNotes& record);
+    void WriteFirstTrack(File_Keys_EndNotes& record);
+    void WriteTempo(File_Keys_EndNotes& record, const Tempo& tempo);
+    void WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& timeSig);
+    void WriteKeySig(File_Keys_EndNotes& record, const KeySig& keySig);
+    void WriteTrack(File_Keys_EndNotes& record, const std::shared_ptr<Track>& track);
+    void WriteTrackObject(File_Keys_EndNotes& record, const std::shared_ptr<MusicObjectImpl>& object);
+    void WriteLyric(File_Keys_EndNotes& record, const MusicObjectImpl& object);
+    void WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndNotes& record);
+    [[nodiscard]] SharpOrFlat CarriedAccidental(File_Keys_EndNotes& record, const Note& note, NotePitch pitch);
+    // The play duration of the note with every tied note that continues it.
+    [[nodiscard]] Tick TiedDuration(const Note& note);
+    void WriteEndsDueBy(Tick due, File_Keys_EndNotes& record);
+    void ForgetTrackNotes(const Track& track);
+
+    // The delta from the track's last event to t, never negative; the last
+    // tick moves on to the time the event is written at.
+    [[nodiscard]] static std::uint32_t DeltaTo(File_Keys_EndNotes& record, Tick t);
+    static void PutChannel(File_Keys_EndNotes& record, Tick t, std::span<const std::uint8_t> bytes);
+    static void PutMeta(File_Keys_EndNotes& record, std::uint8_t type, Tick t, std::span<const std::uint8_t> bytes);
+
+    IQSContext* m_context;
+    std::string m_displayName;
+    platform::IUserInteraction* m_ui{nullptr};
+    ISong* m_song{nullptr};
+    std::unique_ptr<BarLookup> m_bars;
+    // Notes and MIDI events of each track, counted once for the whole save.
+    SongObjectCounts m_playable;
+    // Notes written or merged into a tied note written before them.
+    std::unordered_set<int> m_writtenNotes;
+};
+
+// The play tick an object is written at: its tick and play-tick offset, 0 when below 1.
+[[nodiscard]] Tick WrittenTick(const MusicObjectImpl& object);
+
+} // namespace qs

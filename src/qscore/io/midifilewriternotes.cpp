@@ -1,0 +1,170 @@
+// Notes into note-ons, and their note-offs and key pressures kept until due.
+#include <algorithm>
+#include <array>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/filter.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/io/filteradmits.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/io/tiob.h"
+#include "qscore/layout/pitchconversion.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kHighestChannel = 15;
+constexpr int kHighestDataByte = 127;
+
+std::uint8_t DataByte(int value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0, kHighestDataByte));
+}
+
+} // namespace
+
+void MidiFileWriter::WriteNoteEnds(const std::shared_ptr<MusicObjectImpl>& next, File_Keys_EndNotes& record)
+{
+    WriteEndsDueBy(WrittenTick(*next), record);
+}
+
+void MidiFileWriter::WriteEndsDueBy(Tick due, File_Keys_EndNotes& record)
+{
+    auto& pending = record.pendingEnds;
+    while (!pending.empty() && pending.begin()->tick <= due) {
+        const BaseEndNote end = *pending.begin();
+        pending.erase(pending.begin());
+        const int channel = end.channel <= kHighestChannel ? end.channel : record.channel;
+        const bool noteOff = end.kind == BaseEndNote::kNoteOff;
+        const std::array<std::uint8_t, 3> bytes = {
+            static_cast<std::uint8_t>((noteOff ? 0x80 : 0xA0) | channel), DataByte(end.key),
+            DataByte(noteOff ? end.velocity : end.pressure)};
+        record.block->PutChannelEvent(DeltaTo(record, end.tick), bytes);
+    }
+}
+
+void MidiFileWriter::ForgetTrackNotes(const Track& track)
+{
+    if (m_writtenNotes.empty()) {
+        return;
+    }
+    for (const auto& [key, entry] : m_song->GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(entry.get());
+        if (note != nullptr && note->GetTrack().get() == &track) {
+            m_writtenNotes.erase(note->GetId());
+        }
+    }
+}
+
+SharpOrFlat MidiFileWriter::CarriedAccidental(File_Keys_EndNotes& record, const Note& note, NotePitch pitch)
+{
+    BarAccidentalTable& table = record.accidentals[note.GetStave().get()];
+    SharpOrFlat accidental = note.GetAccidental();
+    const Bar bar = m_bars->BarOf(note.GetTick());
+    if (accidental == SharpOrFlat::None) {
+        const BarAccidentalTable::Entry entry = table.Get(pitch);
+        if (entry.bar != -1) {
+            if (entry.bar == bar) {
+                accidental = entry.accidental;
+            } else {
+                table.Expire(pitch);
+            }
+        }
+    }
+    if (accidental != SharpOrFlat::None) {
+        table.Set(pitch, bar, accidental);
+    }
+    return accidental;
+}
+
+Tick MidiFileWriter::TiedDuration(const Note& note)
+{
+    const int tolerance = m_context->GetControlFlags()->tieTolerance;
+    std::int64_t total = note.GetPlayDuration();
+    const Note* current = &note;
+    // Every note is merged at most once, so the walk ends.
+    for (;;) {
+        const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieRight());
+        const auto next = tie ? std::dynamic_pointer_cast<Note>(tie->GetTieTo()) : nullptr;
+        if (!next || next.get() == current || m_writtenNotes.contains(next->GetId()) ||
+            next->GetPitch() != current->GetPitch()) {
+            break;
+        }
+        const std::int64_t gap = static_cast<std::int64_t>(WrittenTick(*next)) -
+                                 (static_cast<std::int64_t>(WrittenTick(*current)) + current->GetPlayDuration());
+        if (gap < -tolerance || gap > tolerance) {
+            break;
+        }
+        total += next->GetPlayDuration();
+        m_writtenNotes.insert(next->GetId());
+        current = next.get();
+    }
+    return static_cast<Tick>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<Tick>::max()));
+}
+
+void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndNotes& record)
+{
+    const Filter* filter = record.filter;
+    const bool sounding = (note->GetStatus() & 0xF0) == 0x90;
+    // A note already merged into a tied note before it writes nothing at all.
+    if (!sounding || m_writtenNotes.contains(note->GetId()) || !FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
+        return;
+    }
+    const Track& track = *record.track;
+    const int patch = note->GetPatch() == Note::kNoPatch ? track.GetPatch() : note->GetPatch();
+    const int channel = note->GetChannel() <= kHighestChannel ? note->GetChannel() : record.channel;
+    const Tick t = WrittenTick(*note);
+    if (patch != record.lastPatch) {
+        if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
+            const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel), DataByte(patch)};
+            record.block->PutChannelEvent(DeltaTo(record, t), program);
+        }
+        record.lastPatch = patch;
+    }
+    KeySigDetails key{m_context->GetControlFlags()->defaultKeySig, 0};
+    if (const auto stave = note->GetStave()) {
+        if (const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), t, stave.get())) {
+            key = keySig->GetKeySig();
+        }
+    }
+    const NotePitch pitch = note->GetPitch();
+    const SharpOrFlat accidental = CarriedAccidental(record, *note, pitch);
+    const int midiKey = std::clamp(track.GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0,
+                                   kHighestDataByte);
+    const std::array<std::uint8_t, 3> noteOn = {static_cast<std::uint8_t>(0x90 | channel), DataByte(midiKey),
+                                                DataByte(note->GetVelocity())};
+    record.block->PutChannelEvent(DeltaTo(record, t), noteOn);
+    // The note-on may have been moved later to keep the track's order;
+    // nothing of the note comes before it.
+    const Tick on = std::max(t, record.lastTick);
+    if (FilterAdmits::ChannelEvent(filter, Filter::AfterTouch)) {
+        for (const AfterTouchEntry& entry : note->GetAfterTouches()) {
+            BaseEndNote pressure;
+            pressure.tick = std::max(on, t + entry.tick);
+            pressure.key = midiKey;
+            pressure.channel = channel;
+            pressure.kind = BaseEndNote::kAfterTouch;
+            pressure.pressure = entry.pressure;
+            record.pendingEnds.insert(pressure);
+        }
+    }
+    m_writtenNotes.insert(note->GetId());
+    const std::int64_t end = static_cast<std::int64_t>(t) + TiedDuration(*note);
+    BaseEndNote noteOff;
+    noteOff.tick = static_cast<Tick>(std::clamp<std::int64_t>(end, on, std::numeric_limits<Tick>::max()));
+    noteOff.key = midiKey;
+    noteOff.channel = channel;
+    noteOff.accidental = note->GetAccidental();
+    noteOff.velocity = note->GetVelocity();
+    noteOff.kind = BaseEndNote::kNoteOff;
+    record.pendingEnds.insert(noteOff);
+}
+
+} // namespace qs

@@ -1,0 +1,112 @@
+#include "qscore/play/timebeatconverter.h"
+
+#include <cmath>
+
+#include "common/logger.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/tempo.h"
+
+namespace qs {
+
+namespace {
+
+constexpr double kMsPerMinute = 60000.0;
+
+const Tempo* AsTempo(const ObjectList::value_type& entry)
+{
+    return entry.second && entry.second->GetObjectType() == ObjectType::Tempo ? dynamic_cast<const Tempo*>(entry.second.get())
+                                                                               : nullptr;
+}
+
+} // namespace
+
+TimeBeatConverter::TimeBeatConverter(const IQSContext* context, const ObjectList* globalList, Tick startTick)
+    : m_context(context), m_globalList(globalList), m_startTick(startTick)
+{
+    Reset();
+}
+
+void TimeBeatConverter::EnterSegment(const Point& start)
+{
+    m_segment = start;
+    m_ticksPerMs = static_cast<double>(m_context->GetCrotchetDuration()) * m_segment.tempo / kMsPerMinute;
+}
+
+void TimeBeatConverter::EndOfMap()
+{
+    EnterSegment(m_next);
+    m_next = {kEndTime, kEndTick, m_segment.tempo};
+}
+
+void TimeBeatConverter::Reset()
+{
+    // The tempo before the first mark is the one a new tempo mark gets.
+    EnterSegment({0.0, 0, m_context->GetControlFlags()->defaultTempo});
+    m_cursor = m_globalList->begin();
+    m_next = m_segment;
+    while (m_cursor != m_globalList->end() && m_next.tick == 0) {
+        const Tempo* tempo = AsTempo(*m_cursor++);
+        if (tempo == nullptr) {
+            continue;
+        }
+        EnterSegment(m_next);
+        m_next.tick = tempo->GetTick();
+        m_next.time = (m_next.tick - m_segment.tick) / m_ticksPerMs;
+        m_next.tempo = tempo->GetTempo();
+    }
+    if (m_next.tick == 0) {
+        EndOfMap();
+    }
+    m_startOffset = 0;
+    if (m_startTick > 0) {
+        m_startOffset = GetTime(m_startTick);
+    }
+}
+
+template <typename Beyond>
+void TimeBeatConverter::Advance(Beyond beyond)
+{
+    while (m_cursor != m_globalList->end() && beyond()) {
+        const Tempo* tempo = AsTempo(*m_cursor++);
+        const double previousTime = m_next.time;
+        EnterSegment(m_next);
+        if (tempo != nullptr) {
+            m_next.tick = tempo->GetTick();
+            m_next.time = (m_next.tick - m_segment.tick) / m_ticksPerMs + previousTime;
+            m_next.tempo = tempo->GetTempo();
+        }
+    }
+    if (beyond()) {
+        EndOfMap();
+    }
+}
+
+int TimeBeatConverter::GetTime(Tick tick, bool /*unused*/)
+{
+    if (tick < m_segment.tick) {
+        Reset();
+    }
+    Advance([&] { return tick >= m_next.tick; });
+    if (tick >= m_segment.tick && tick < m_next.tick) {
+        return static_cast<int>((tick - m_segment.tick) / m_ticksPerMs + m_segment.time);
+    }
+    QS_LOG(error) << "Beat out of range";
+    return 0;
+}
+
+Tick TimeBeatConverter::GetTick(int time, bool /*unused*/)
+{
+    const double t = static_cast<double>(time) + m_startOffset;
+    if (m_segment.time > t) {
+        Reset();
+    }
+    Advance([&] { return t >= m_next.time; });
+    if (t >= m_segment.time && t < m_next.time) {
+        return m_segment.tick + static_cast<Tick>(std::round((t - m_segment.time) * m_ticksPerMs));
+    }
+    QS_LOG(error) << "Time out of range";
+    return 0;
+}
+
+} // namespace qs

@@ -1,0 +1,18 @@
+#include "qscore/play/tracklistgeteventsonstave.h"
+
+#include "qscore/layout/stave.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+TrackListGetEventsOnStave::TrackListGetEventsOnStave(const ObjectList* list, std::shared_ptr<Stave> stave)
+    : TrackListEventGrabber(list), m_stave(std::move(stave))
+{
+}
+
+bool TrackListGetEventsOnStave::Accepts(const MusicObjectImpl& object) const
+{
+    return TrackListEventGrabber::Accepts(object) && object.GetStave() == m_stave;
+}
+
+} // namespace qs

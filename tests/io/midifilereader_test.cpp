@@ -1,0 +1,276 @@
+// Reading Standard MIDI Files written out by hand as bytes: formats 0 and 1,
+// running status, accidentals through the bar, names and signatures, and
+// damaged files, which give a clear report and lose nothing that was sound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "io/smfbytes.h"
+#include "qscore/context/filter.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tempfolder.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+using test::Bytes;
+using test::SmfHeader;
+using test::SmfTrack;
+
+// Four notes of one key on a channel, a crotchet (96 ticks) each, no running status.
+std::string FourNotes(int channel, int key)
+{
+    std::string events;
+    for (int i = 0; i < 4; ++i) {
+        events += {'\0', static_cast<char>(0x90 | channel), static_cast<char>(key), 0x40};
+        events += {'\x60', static_cast<char>(0x80 | channel), static_cast<char>(key), 0x40};
+    }
+    return events;
+}
+
+const std::string kEnd = Bytes("\x00\xFF\x2F\x00");
+
+class MidiFileReaderTest : public ::testing::Test {
+protected:
+    MidiFileReader::LoadResult Load(const std::string& bytes, Tick tick = 0, const Filter* filter = nullptr)
+    {
+        test::WriteFileBytes(folder / "in.mid", bytes);
+        MidiFileReader reader(&env.context, "Quillstave Vododava");
+        auto result = reader.LoadFile(folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
+        song = std::get<0>(result);
+        return result;
+    }
+
+    std::shared_ptr<ISong> NewSong()
+    {
+        return MakeSong(&env.context, &env.notifier, env.context.GetUndoManager(), *env.config,
+                        env.context.GetCrotchetDuration());
+    }
+
+    template <typename T>
+    std::vector<std::shared_ptr<T>> All(const ObjectList& list) const
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& [key, object] : list) {
+            if (auto typed = std::dynamic_pointer_cast<T>(object)) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    std::vector<std::shared_ptr<Note>> Notes() const { return All<Note>(song->GetNoteList()); }
+
+    // Whether an error report holds the text.
+    bool Reported(const std::string& part) const
+    {
+        const auto records = log.Records();
+        return std::ranges::any_of(records, [&](const auto& r) {
+            return r.severity == logger::error && r.message.find(part) != std::string::npos;
+        });
+    }
+
+    test::TestContext env;
+    test::TempFolder folder;
+    test::LogCapture log;
+    std::shared_ptr<ISong> song;
+};
+
+TEST_F(MidiFileReaderTest, FormatZeroKeepsTheChannelsInUseAsNamedTracks)
+{
+    const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, 96) + SmfTrack(FourNotes(0, 60) + FourNotes(9, 38) + kEnd));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(song->GetTracks().size(), 2U);
+    EXPECT_EQ(song->GetTracks()[0]->GetName(), "Track 0C0");
+    EXPECT_EQ(song->GetTracks()[1]->GetName(), "Track 0C9");
+    EXPECT_EQ(song->GetTracks()[1]->GetChannel(), 9);
+    EXPECT_EQ(song->GetTracks()[1]->GetColour(), 9);
+    ASSERT_EQ(song->GetStaves().size(), 2U);
+    EXPECT_EQ(song->GetStaves()[1]->GetName(), "Stave 0C9");
+    EXPECT_EQ(song->GetStaves()[1]->GetNumber(), 1);
+    EXPECT_EQ(counts.at("Track"), 16U);
+    EXPECT_EQ(counts.at("Stave"), 16U);
+    EXPECT_EQ(counts.at("Note"), 8U);
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 8U);
+    EXPECT_EQ(notes[0]->GetTick(), 0);
+    EXPECT_EQ(notes[0]->GetDuration(), 240);
+    EXPECT_EQ(notes[1]->GetTick(), 240) << "division 96 at 240 ticks a crotchet";
+    EXPECT_EQ(notes[4]->GetTrack(), song->GetTracks()[1]);
+}
+
+TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStave)
+{
+    const std::string conductor = Bytes("\x00\xFF\x51\x03\x07\xA1\x20"  // tempo 120
+                                        "\x00\xFF\x58\x04\x03\x02\x18\x08"  // 3/4
+                                        "\x00\xFF\x59\x02\xFE\x00"          // two flats
+                                        "\x00\xFF\x03\x11Night Song ; Anon") +
+                                  kEnd;
+    // Division 480: file time 481 lands on tick 240.5, rounded away from zero.
+    const std::string piano = Bytes("\x00\xFF\x03\x05Piano"
+                                    "\x83\x61\x90\x3C\x40\x81\x00\x3C\x00"
+                                    "\x00\x3E\x40\x81\x00\x3E\x00\x00\x40\x40\x81\x00\x40\x00"
+                                    "\x00\x41\x40\x81\x00\x41\x00") +
+                              kEnd;
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 2, 480) + SmfTrack(conductor) + SmfTrack(piano));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(env.context.GetSongTitle(), "Night Song");
+    EXPECT_EQ(env.context.GetComposer(), "Anon");
+    ASSERT_EQ(song->GetTracks().size(), 1U) << "the empty conductor track is tidied away";
+    EXPECT_EQ(song->GetTracks()[0]->GetName(), "Piano");
+    ASSERT_EQ(song->GetStaves().size(), 1U);
+    const auto stave = song->GetStaves()[0];
+    EXPECT_EQ(stave->GetName(), "Piano");
+
+    const auto tempi = All<Tempo>(song->GetGlobalList());
+    ASSERT_EQ(tempi.size(), 1U);
+    EXPECT_EQ(tempi[0]->GetTempo(), 120);
+    const auto times = All<TimeSig>(song->GetGlobalList());
+    ASSERT_EQ(times.size(), 1U);
+    EXPECT_EQ(times[0]->GetNumerator(), 3);
+    EXPECT_EQ(times[0]->GetDenominator(), 4);
+    const auto keys = All<KeySig>(song->GetKeySigList());
+    ASSERT_EQ(keys.size(), 1U) << "the stave's own C major at tick 0 is replaced";
+    EXPECT_EQ(keys[0]->GetStave(), stave);
+    EXPECT_EQ(keys[0]->GetKeySigType(), KeySigType::BFlatMajor);
+
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 4U);
+    EXPECT_EQ(notes[0]->GetTick(), 241);
+    EXPECT_EQ(notes[0]->GetDuration(), 64);
+}
+
+TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
+{
+    env.config->SetBool("MidiFile.DeleteEmptyTracks", false);
+    env.config->SetBool("MidiFile.DeleteEmptyStaves", false);
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 3, 96) + SmfTrack(kEnd) + SmfTrack(FourNotes(0, 60) + kEnd) +
+                                           SmfTrack(FourNotes(1, 40) + kEnd));
+    ASSERT_TRUE(ok);
+    std::vector<std::string> staves;
+    for (const auto& stave : song->GetStaves()) {
+        staves.push_back(stave->GetName());
+        EXPECT_EQ(stave->GetNumber(), static_cast<int>(staves.size()) - 1);
+    }
+    EXPECT_EQ(staves, (std::vector<std::string>{"stave_0_0", "stave_1_0", "stave_2_0"}));
+    ASSERT_EQ(song->GetTracks().size(), 3U);
+    EXPECT_EQ(song->GetTracks()[2]->GetChannel(), 1);
+    EXPECT_EQ(counts.at("Track"), 3U);
+    EXPECT_EQ(counts.at("Stave"), 3U);
+}
+
+TEST_F(MidiFileReaderTest, AccidentalsHoldToTheEndOfTheBar)
+{
+    // F sharp, F, F sharp in bar 1; F sharp in bar 2, by running status.
+    const std::string events = Bytes("\x00\x90\x42\x40\x60\x42\x00"
+                                     "\x00\x41\x40\x60\x41\x00"
+                                     "\x00\x42\x40\x60\x42\x00"
+                                     "\x60\x42\x40\x60\x42\x00") +
+                               kEnd;
+    const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, 96) + SmfTrack(events));
+    ASSERT_TRUE(ok);
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 4U);
+    const SharpOrFlat expected[] = {SharpOrFlat::Sharp, SharpOrFlat::Natural, SharpOrFlat::Sharp, SharpOrFlat::Sharp};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i]->GetPitch(), 38) << i;
+        EXPECT_EQ(notes[i]->GetAccidental(), expected[i]) << i;
+    }
+}
+
+TEST_F(MidiFileReaderTest, FilesThatCannotBeReadGiveAClearErrorAndNoSong)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"not a MIDI file", "RIFF0000", "Unable to open file"},
+        {"division 0", SmfHeader(0, 1, 0) + SmfTrack(FourNotes(0, 60) + kEnd), "division is 0"},
+        {"time code at 23 frames", SmfHeader(0, 1, 0xE928) + SmfTrack(kEnd), "time-code division"},
+    };
+    for (const Case& c : cases) {
+        const auto [loaded, counts, ok] = Load(c.bytes);
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_FALSE(loaded) << c.what;
+        EXPECT_TRUE(Reported(c.report)) << c.what;
+    }
+}
+
+TEST_F(MidiFileReaderTest, ATimeCodeDivisionIsReadAtTwoBeatsASecond)
+{
+    // 25 frames of 40 ticks: 1000 ticks a second, so 500 to the crotchet.
+    std::string events = Bytes("\x83\x74\x90\x3C\x40\x83\x74\x3C\x00");
+    events = events + events + events + events + kEnd;
+    const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, 0xE728) + SmfTrack(events));
+    ASSERT_TRUE(ok);
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 4U);
+    EXPECT_EQ(notes[0]->GetTick(), 240);
+    EXPECT_EQ(notes[0]->GetDuration(), 240);
+}
+
+TEST_F(MidiFileReaderTest, UnusableSignaturesAndDamagedTracksAreReportedAndTheRestIsKept)
+{
+    const std::string conductor = Bytes("\x00\xFF\x51\x03\x00\x00\x00"  // tempo 0
+                                        "\x00\xFF\x51\x02\x07\xA1"          // short tempo
+                                        "\x00\xFF\x58\x04\x00\x02\x18\x08"  // numerator 0
+                                        "\x00\xFF\x58\x04\x04\x08\x18\x08"  // 4/256
+                                        "\x00\xFF\x59\x01\x02"              // short key
+                                        "\x00\xFF\x58\x04\x02\x01\x18\x08") +  // 2/2
+                                  kEnd;
+    // Four sound notes, then a data byte with its top bit set.
+    const std::string damaged = FourNotes(0, 60) + Bytes("\x00\x90\x3C\xC0\x60\x80\x3C\x40") + kEnd;
+    // Three chunks announced, two present.
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 3, 96) + SmfTrack(conductor) + SmfTrack(damaged));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(All<Tempo>(song->GetGlobalList()).empty());
+    const auto times = All<TimeSig>(song->GetGlobalList());
+    ASSERT_EQ(times.size(), 1U);
+    EXPECT_EQ(times[0]->GetDenominator(), 2);
+    EXPECT_EQ(Notes().size(), 4U);
+    EXPECT_TRUE(Reported("tempo 0 event"));
+    EXPECT_TRUE(Reported("the tempo event"));
+    EXPECT_TRUE(Reported("the key signature event"));
+    EXPECT_TRUE(Reported("track 1 is damaged"));
+    EXPECT_TRUE(Reported("announces 3 tracks but holds 2"));
+}
+
+TEST_F(MidiFileReaderTest, FileTimeIsSummedWithoutOverflowAndEndsBeyondTheLastTick)
+{
+    // Deltas of the largest size, more than 2^31 file ticks in all: the track
+    // ends there with a report instead of wrapping round to early ticks.
+    std::string events = FourNotes(0, 60);
+    for (int i = 0; i < 20; ++i) {
+        events += Bytes("\xFF\xFF\xFF\x7F\xFF\x01\x00");
+    }
+    events += FourNotes(0, 62) + kEnd;
+    const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, 96) + SmfTrack(events));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Notes().size(), 4U);
+    EXPECT_TRUE(Reported("beyond the last tick"));
+}
+
+TEST_F(MidiFileReaderTest, TheStartTickPlacesTheFilesTimeZero)
+{
+    const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, 96) + SmfTrack(FourNotes(0, 60) + kEnd), 960);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Notes().front()->GetTick(), 960);
+}
+
+} // namespace
+} // namespace qs

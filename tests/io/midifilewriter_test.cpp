@@ -1,0 +1,380 @@
+// Writing songs as Standard MIDI Files, read back through the chunk layer;
+// and a song that goes out and comes back in with its notes and signatures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "qscore/context/filter.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/io/smfblok.h"
+#include "qscore/io/tiob.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/slur.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tempfolder.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+// One event of a written track: its absolute time, status or meta type, kind and data.
+struct Written {
+    std::int64_t time{0};
+    int kind{0};
+    int status{0};
+    std::vector<int> data;
+
+    friend bool operator==(const Written&, const Written&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Written& w)
+{
+    out << w.time << ":" << std::hex << w.kind << "/" << w.status << std::dec;
+    for (int d : w.data) {
+        out << " " << d;
+    }
+    return out;
+}
+
+class MidiFileWriterTest : public ::testing::Test {
+protected:
+    MidiFileWriterTest()
+    {
+        env.context.SetCrotchetDuration(240);
+        song = MakeSong(&env.context, &env.notifier, undo(), *env.config, 240);
+    }
+
+    IUndoManager* undo() { return env.context.GetUndoManager(); }
+
+    // --- the song under test ---
+    std::shared_ptr<Track> AddTrack(const std::string& name, int channel, int patch = 0, bool visible = true)
+    {
+        auto track = MakeTrack(&env.context, song, &env.notifier, undo(), name, channel, patch, "", 0, 0, 100,
+                               SharpOrFlat::None, visible, true, true, 0);
+        song->AddToList(track);
+        return track;
+    }
+
+    std::shared_ptr<Stave> AddStave(const std::string& name)
+    {
+        auto stave = MakeStave(&env.context, song, &env.notifier, undo(), name,
+                               static_cast<int>(song->GetStaves().size()));
+        song->AddToList(stave);
+        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo(), stave, 0, ClefType::Treble,
+                                               100));
+        return stave;
+    }
+
+    void AddKey(const std::shared_ptr<Stave>& stave, Tick tick, KeySigType type, int mode = 0)
+    {
+        song->AddToList(
+            std::make_shared<KeySig>(&env.context, song, &env.notifier, undo(), stave, tick, KeySigDetails{type, mode}, 0));
+    }
+
+    std::shared_ptr<Note> AddNote(const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
+                                  NotePitch pitch, Tick duration, SharpOrFlat accidental = SharpOrFlat::None)
+    {
+        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, undo(), track, stave, tick, pitch,
+                                           accidental, duration);
+        song->AddToList(note);
+        return note;
+    }
+
+    // --- the file ---
+    bool Save(const std::filesystem::path& path, const Filter* filter = nullptr)
+    {
+        MidiFileWriter writer(&env.context, "Quillstave Vododava");
+        return writer.SaveFile(song.get(), path, 0, 77, true, filter);
+    }
+
+    // Saves and reads back every track chunk's events.
+    std::vector<std::vector<Written>> SaveAndRead()
+    {
+        EXPECT_TRUE(Save(folder / "out.mid"));
+        smfblok file;
+        EXPECT_EQ(file.OpenForReading(folder / "out.mid"), 1);
+        header = {file.format, file.trackCount, file.division};
+        std::vector<std::vector<Written>> tracks;
+        for (int n = 0; n < file.ChunkCount(); ++n) {
+            tiob block;
+            EXPECT_EQ(block.OpenForReading(file, n), 1);
+            std::vector<Written> events;
+            std::int64_t time = 0;
+            while (!block.IsEnded()) {
+                const SmfEvent event = block.GetEvent();
+                EXPECT_TRUE(event.damage.empty()) << event.damage;
+                time += event.delta;
+                events.push_back({time, event.kind, event.status, {event.data.begin(), event.data.end()}});
+            }
+            tracks.push_back(events);
+        }
+        return tracks;
+    }
+
+    static std::vector<Written> ChannelEvents(const std::vector<Written>& events)
+    {
+        std::vector<Written> found;
+        std::ranges::copy_if(events, std::back_inserter(found), [](const Written& w) { return w.kind == 0x80; });
+        return found;
+    }
+
+    static std::vector<int> Text(const std::string& text, bool zero)
+    {
+        std::vector<int> bytes(text.begin(), text.end());
+        if (zero) {
+            bytes.push_back(0);
+        }
+        return bytes;
+    }
+
+    test::TestContext env;
+    test::TempFolder folder;
+    std::shared_ptr<ISong> song;
+    std::tuple<int, int, int> header;
+};
+
+TEST_F(MidiFileWriterTest, TheFirstTrackHoldsTheSongTextsAndSignaturesWithKeysFirst)
+{
+    env.context.SetSongTitle("Night Song");
+    env.context.SetComposer("Anon");
+    env.context.SetCopyright("(c)");
+    auto first = AddStave("one");
+    auto second = AddStave("two");
+    AddTrack("Piano", 0);
+    AddTrack("Hidden", 1, 0, false);
+    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 0, 120));
+    song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), 0, 6, 8, false));
+    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 960, 100));
+    AddKey(first, 0, KeySigType::BFlatMajor, 1);
+    AddKey(second, 480, KeySigType::DMajor);
+
+    const auto tracks = SaveAndRead();
+    EXPECT_EQ(header, std::make_tuple(1, 2, 240));
+    ASSERT_EQ(tracks.size(), 2U) << "the hidden track writes no chunk";
+    const std::vector<Written> conductor = tracks[0];
+    ASSERT_EQ(conductor.size(), 7U);
+    EXPECT_EQ(conductor[0], (Written{0, 0xFF, 0x02, Text("(c)", true)}));
+    EXPECT_EQ(conductor[1], (Written{0, 0xFF, 0x03, Text("Night Song ; Anon", true)}));
+    EXPECT_EQ(conductor[2], (Written{0, 0xFF, 0x59, {0xFE, 1}}));
+    const std::vector<Written> rest(conductor.begin() + 3, conductor.end() - 1);
+    EXPECT_TRUE(std::ranges::count(rest, Written{0, 0xFF, 0x51, {0x07, 0xA1, 0x20}}) == 1);
+    EXPECT_TRUE(std::ranges::count(rest, Written{0, 0xFF, 0x58, {6, 3, 24, 8}}) == 1);
+    EXPECT_EQ(conductor[5], (Written{960, 0xFF, 0x51, {0x09, 0x27, 0xC0}}));
+    EXPECT_EQ(conductor[6], (Written{960, 0xFF, 0x2F, {}}));
+}
+
+TEST_F(MidiFileWriterTest, NoteOffsComeInTimeOrderAmongTheTracksEvents)
+{
+    auto stave = AddStave("one");
+    auto track = AddTrack("Piano", 2, 5);
+    AddNote(track, stave, 0, 35, 960);
+    AddNote(track, stave, 0, 37, 240);
+    auto late = AddNote(track, stave, 480, 36, 240);
+    late->SetPatch(7);
+    late->SetVelocity(80);
+
+    const auto events = ChannelEvents(SaveAndRead()[1]);
+    const std::vector<Written> expected = {
+        {0, 0x80, 0xC2, {5}},   {0, 0x80, 0xB2, {7, 100}}, {0, 0x80, 0xC2, {5}},    {0, 0x80, 0x92, {60, 96}},
+        {0, 0x80, 0x92, {64, 96}}, {240, 0x80, 0x82, {64, 96}}, {480, 0x80, 0xC2, {7}}, {480, 0x80, 0x92, {62, 80}},
+        {720, 0x80, 0x82, {62, 80}}, {960, 0x80, 0x82, {60, 96}}};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(MidiFileWriterTest, ATrackWithoutAChannelOfItsOwnWritesOnChannelZero)
+{
+    auto stave = AddStave("one");
+    auto track = AddTrack("Any", BaseNoteImpl::kTrackChannel);
+    AddNote(track, stave, 0, 35, 240);
+    for (const Written& w : ChannelEvents(SaveAndRead()[1])) {
+        EXPECT_EQ(w.status & 0x0F, 0) << w;
+    }
+}
+
+TEST_F(MidiFileWriterTest, EventsMovedBeforeEarlierOnesNeverGoBackInTime)
+{
+    auto stave = AddStave("one");
+    auto track = AddTrack("Piano", 0);
+    AddNote(track, stave, 0, 35, 240);
+    auto early = AddNote(track, stave, 100, 36, 10);
+    early->SetPlayTickOffset(-150);
+    AddNote(track, stave, 120, 37, 240);
+    auto offset = AddNote(track, stave, 480, 38, 240);
+    offset->SetPlayTickOffset(-470);
+
+    const auto events = ChannelEvents(SaveAndRead()[1]);
+    std::int64_t last = 0;
+    std::map<int, std::int64_t> on;
+    for (const Written& w : events) {
+        EXPECT_GE(w.time, last) << w;
+        last = w.time;
+        if ((w.status & 0xF0) == 0x90) {
+            on[w.data[0]] = w.time;
+        }
+        if ((w.status & 0xF0) == 0x80) {
+            ASSERT_TRUE(on.contains(w.data[0])) << "a note-off before its note-on: " << w;
+        }
+    }
+    EXPECT_EQ(on.size(), 4U);
+}
+
+TEST_F(MidiFileWriterTest, AccidentalsAreCarriedThroughTheBarOnTheirOwnStave)
+{
+    auto upper = AddStave("upper");
+    auto lower = AddStave("lower");
+    auto track = AddTrack("Piano", 0);
+    AddNote(track, upper, 0, 38, 120, SharpOrFlat::Sharp);
+    AddNote(track, lower, 240, 38, 120);
+    AddNote(track, upper, 480, 38, 120);
+    AddNote(track, upper, 960, 38, 120);
+
+    std::vector<int> keys;
+    for (const Written& w : ChannelEvents(SaveAndRead()[1])) {
+        if ((w.status & 0xF0) == 0x90) {
+            keys.push_back(w.data[0]);
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<int>{66, 65, 66, 65}));
+}
+
+TEST_F(MidiFileWriterTest, ATiedNoteIsPartOfTheNoteBeforeItAndWritesNothingOfItsOwn)
+{
+    auto stave = AddStave("one");
+    auto track = AddTrack("Piano", 0, 5);
+    auto first = AddNote(track, stave, 0, 35, 240);
+    auto second = AddNote(track, stave, 241, 35, 240);
+    second->SetPatch(9);
+    auto tie = std::make_shared<Slur>(&env.context, song, &env.notifier, undo(), track, stave, first, second, 0, 0,
+                                      0, 20);
+    first->SetTieRight(tie);
+    AddNote(track, stave, 600, 36, 10);
+
+    const std::vector<Written> expected = {
+        {0, 0x80, 0xC0, {5}},     {0, 0x80, 0xB0, {7, 100}}, {0, 0x80, 0xC0, {5}},     {0, 0x80, 0x90, {60, 96}},
+        {480, 0x80, 0x80, {60, 96}}, {600, 0x80, 0x90, {62, 96}}, {610, 0x80, 0x80, {62, 96}}};
+    EXPECT_EQ(ChannelEvents(SaveAndRead()[1]), expected);
+}
+
+TEST_F(MidiFileWriterTest, ValuesTheFieldsCannotHoldAreClamped)
+{
+    auto stave = AddStave("one");
+    auto track = MakeTrack(&env.context, song, &env.notifier, undo(), "High", 0, 0, "", 0, 0, 100, SharpOrFlat::None,
+                           true, true, true, 100);
+    song->AddToList(track);
+    AddNote(track, stave, 0, 70, 240);
+    song->AddToList(std::make_shared<Tempo>(&env.context, song, &env.notifier, undo(), 0, 0));
+    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 240, 100'000'000));
+    const auto tracks = SaveAndRead();
+    std::vector<std::vector<int>> tempi;
+    for (const Written& w : tracks[0]) {
+        if (w.status == 0x51) {
+            tempi.push_back(w.data);
+        }
+    }
+    EXPECT_EQ(tempi.back(), (std::vector<int>{0, 0, 1}));
+    if (tempi.size() == 2) {
+        EXPECT_EQ(tempi.front(), (std::vector<int>{0xFF, 0xFF, 0xFF}));
+    }
+    for (const Written& w : ChannelEvents(tracks[1])) {
+        if ((w.status & 0xF0) == 0x90) {
+            EXPECT_EQ(w.data[0], 127);
+        }
+    }
+}
+
+TEST_F(MidiFileWriterTest, ASongWithoutStavesWritesNoKeySignature)
+{
+    AddTrack("Piano", 0);
+    const auto tracks = SaveAndRead();
+    EXPECT_TRUE(std::ranges::none_of(tracks[0], [](const Written& w) { return w.status == 0x59; }));
+}
+
+TEST_F(MidiFileWriterTest, AFailedWriteIsAFailureAndKeepsTheOldFile)
+{
+    test::LogCapture log;
+    AddTrack("Piano", 0);
+    EXPECT_FALSE(Save(folder / "missing" / "out.mid"));
+    test::WriteFileBytes(folder / "old.mid", "old");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool saved = Save(folder / "old.mid");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    if (!saved) {
+        EXPECT_EQ(test::ReadFileBytes(folder / "old.mid"), "old");
+    }
+    const auto records = log.Records();
+    EXPECT_TRUE(std::ranges::any_of(records, [](const auto& r) {
+        return r.message.find("Error saving") != std::string::npos &&
+               r.message.find("Unable to create midi file") != std::string::npos;
+    }));
+}
+
+TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
+{
+    auto stave = AddStave("Melody");
+    auto track = AddTrack("Flute", 3, 73);
+    AddKey(stave, 0, KeySigType::GMajor);
+    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 0, 96));
+    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 1440, 132));
+    song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), 0, 3, 4, false));
+    song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), 1440, 5, 8, false));
+    const struct {
+        Tick tick;
+        NotePitch pitch;
+        Tick duration;
+        SharpOrFlat accidental;
+    } written[] = {{0, 35, 240, SharpOrFlat::None},   {240, 38, 240, SharpOrFlat::None},
+                   {480, 38, 120, SharpOrFlat::Natural}, {600, 38, 120, SharpOrFlat::None},
+                   {720, 36, 720, SharpOrFlat::Sharp},  {1440, 40, 60, SharpOrFlat::None},
+                   {1440, 42, 600, SharpOrFlat::None}};
+    for (const auto& w : written) {
+        AddNote(track, stave, w.tick, w.pitch, w.duration, w.accidental);
+    }
+    ASSERT_TRUE(Save(folder / "song.mid"));
+
+    MidiFileReader reader(&env.context, "Quillstave Vododava");
+    const auto [back, counts, ok] = reader.LoadFile(
+        folder / "song.mid",
+        [this] { return MakeSong(&env.context, &env.notifier, undo(), *env.config, 240); }, 0, 0, false, nullptr);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(back->GetTracks().size(), 1U);
+    EXPECT_EQ(back->GetTracks()[0]->GetName(), "Flute");
+    EXPECT_EQ(back->GetTracks()[0]->GetChannel(), 3);
+    EXPECT_EQ(back->GetTracks()[0]->GetPatch(), 73);
+    std::vector<std::tuple<Tick, NotePitch, Tick, SharpOrFlat>> notes;
+    for (const auto& [key, object] : back->GetNoteList()) {
+        if (const auto* note = dynamic_cast<const Note*>(object.get())) {
+            notes.emplace_back(note->GetTick(), note->GetPitch(), note->GetDuration(), note->GetAccidental());
+        }
+    }
+    ASSERT_EQ(notes.size(), std::size(written));
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i], std::make_tuple(written[i].tick, written[i].pitch, written[i].duration,
+                                            written[i].accidental))
+            << i;
+    }
+    std::vector<std::pair<Tick, int>> tempi;
+    std::vector<std::tuple<Tick, int, int>> times;
+    for (const auto& [key, object] : back->GetGlobalList()) {
+        if (const auto* tempo = dynamic_cast<const Tempo*>(object.get())) {
+            tempi.emplace_back(tempo->GetTick(), tempo->GetTempo());
+        } else if (const auto* time = dynamic_cast<const TimeSig*>(object.get())) {
+            times.emplace_back(time->GetTick(), time->GetNumerator(), time->GetDenominator());
+        }
+    }
+    EXPECT_EQ(tempi, (std::vector<std::pair<Tick, int>>{{0, 96}, {1440, 132}}));
+    EXPECT_EQ(times, (std::vector<std::tuple<Tick, int, int>>{{0, 3, 4}, {1440, 5, 8}}));
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,111 @@
+// The sources that hand a play run the objects it sounds: the whole song,
+// one stave, one track, or the selection.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/objects/note.h"
+#include "qscore/play/selectlistgetevents.h"
+#include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/play/tracklistgeteventsonstave.h"
+#include "qscore/play/tracklistgeteventsontrack.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "testsupport/testcontext.h"
+
+namespace qs {
+namespace {
+
+class PlayEventSources : public ::testing::Test {
+protected:
+    // Two staves and two tracks, the second hidden; notes at 0, 240, ... on
+    // alternate staves and tracks, and a clef on each stave.
+    PlayEventSources()
+    {
+        IUndoManager* undo = env.context.GetUndoManager();
+        song = MakeSong(&env.context, &env.notifier, undo, *env.config, 240);
+        for (int i = 0; i < 2; ++i) {
+            staves.push_back(MakeStave(&env.context, song, &env.notifier, undo, "Stave", i));
+            song->AddToList(staves.back());
+            song->AddToList(
+                std::make_shared<Clef>(&env.context, song, &env.notifier, undo, staves.back(), 0, ClefType::Treble, 100));
+            tracks.push_back(MakeTrack(&env.context, song, &env.notifier, undo, "Track", i, 0, "", 0, 0, 100,
+                                       SharpOrFlat::None, i == 0, true, true, 0));
+            song->AddToList(tracks.back());
+        }
+        for (int i = 0; i < 6; ++i) {
+            notes.push_back(std::make_shared<Note>(&env.context, song, &env.notifier, undo, tracks[i % 2 == 0 ? 0 : 1],
+                                                   staves[i < 3 ? 0 : 1], i * 240, 35, SharpOrFlat::None, 240));
+            song->AddToList(notes.back());
+        }
+    }
+
+    // Ticks of everything the source hands out for the range.
+    static std::vector<Tick> Ticks(TrackListEventGrabber& source, Tick from, Tick to)
+    {
+        std::vector<Tick> ticks;
+        for (auto object = source.GetNext(nullptr, from, to); object; object = source.GetNext(object, from, to)) {
+            ticks.push_back(object->GetTick());
+        }
+        EXPECT_EQ(source.GetNext(nullptr, from, to), nullptr) << "a used-up source stays used up";
+        return ticks;
+    }
+
+    test::TestContext env;
+    std::shared_ptr<ISong> song;
+    std::vector<std::shared_ptr<Stave>> staves;
+    std::vector<std::shared_ptr<Track>> tracks;
+    std::vector<std::shared_ptr<Note>> notes;
+};
+
+TEST_F(PlayEventSources, TheSongPlaysTheRangeOfTheTracksThatSound)
+{
+    const struct {
+        Tick from;
+        Tick to;
+        std::vector<Tick> ticks;
+    } cases[] = {{0, 0, {0, 480, 960}}, {240, 960, {480}}, {480, 100, {480, 960}}, {1000, 2000, {}}};
+    for (const auto& c : cases) {
+        TrackListEventGrabber source(&song->GetNoteList());
+        EXPECT_EQ(Ticks(source, c.from, c.to), c.ticks) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(PlayEventSources, AStaveOrATrackPlaysItsOwnObjectsAndAHiddenTrackPlaysByItself)
+{
+    TrackListGetEventsOnStave stave(&song->GetNoteList(), staves[1]);
+    EXPECT_EQ(Ticks(stave, 0, 0), (std::vector<Tick>{960}));
+    TrackListGetEventsOnTrack hidden(&song->GetNoteList(), tracks[1]);
+    EXPECT_EQ(Ticks(hidden, 0, 0), (std::vector<Tick>{240, 720, 1200}));
+}
+
+TEST_F(PlayEventSources, PeekingKeepsTheObjectForTheNextTake)
+{
+    TrackListEventGrabber source(&song->GetNoteList());
+    const auto peeked = source.Peek(nullptr, 0, 0);
+    EXPECT_EQ(source.Peek(nullptr, 0, 0), peeked);
+    EXPECT_EQ(source.GetNext(nullptr, 0, 0), peeked);
+    EXPECT_EQ(source.GetNext(nullptr, 0, 0)->GetTick(), 480);
+}
+
+TEST_F(PlayEventSources, TheSelectionPlaysInItsOwnOrderWhateverTheRange)
+{
+    ISelectList& selection = song->GetSelectList();
+    selection.AddObject(notes[3]);
+    selection.AddObject(notes[1]);
+    SelectListGetEvents source(&song->GetNoteList(), &selection);
+    EXPECT_EQ(source.GetStartTick(), 240) << "the earliest selected";
+    EXPECT_EQ(Ticks(source, 960, 2000), (std::vector<Tick>{720, 240}));
+
+    selection.Clear();
+    SelectListGetEvents empty(&song->GetNoteList(), &selection);
+    EXPECT_EQ(empty.GetStartTick(), 0);
+    EXPECT_EQ(empty.GetNext(nullptr, 0, 0), nullptr);
+}
+
+} // namespace
+} // namespace qs
