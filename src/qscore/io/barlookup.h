@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/musictypes.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 
 namespace qs {
 

@@ -13,7 +13,7 @@ namespace qs::io {
 void WriteFontRecord(ByteWriter& out, const LogFont& font)
 {
     std::array<std::uint16_t, SharedFont::kWordCount> words{};
-    SharedFont(font).WriteWords(words.data());
+    SharedFont(font).WriteWords(words);
     for (const auto word : words) out.U16(word);
 }
 

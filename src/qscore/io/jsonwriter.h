@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/io/ifilewriter.h"
 #include "common/musictypes.h"
 
 namespace qs {
@@ -19,7 +20,7 @@ class ISong;
 // {"context": settings, "data": {"Song": {"music": [entries], "properties": song}}},
 // where every entry is {"<type name>": properties} of one object, in the
 // order of the song's lists. There is no reader for it.
-class JsonWriter {
+class JsonWriter : public io::IFileWriter {
 public:
     // One object's entry: its type's display name and its properties; an
     // empty name for no object.
@@ -32,7 +33,7 @@ public:
 
     // Only song and path are used. True when the file was written whole.
     bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
-                  const Filter* filter);
+                  const Filter* filter) override;
 
     // The document; empty without a song.
     [[nodiscard]] static std::string BuildDocument(const IQSContext& context, const ISong* song);

@@ -12,11 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/io/ifilereader.h"
 #include "common/musictypes.h"
 #include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/barlookup.h"
 #include "qscore/io/midifilereaderflags.h"
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/isong.h"
 
@@ -43,11 +44,11 @@ struct SmfEvent;
 //
 // A damaged file never crashes the load: what cannot be read is reported,
 // and a track whose bytes go wrong ends where they do.
-class MidiFileReader {
+class MidiFileReader : public io::IFileReader {
 public:
-    using Counts = std::map<std::string, unsigned>;
-    using LoadResult = std::tuple<std::shared_ptr<ISong>, Counts, bool>;
-    using MakeSongFunction = std::function<std::shared_ptr<ISong>()>;
+    using Counts = io::LoadCounts;
+    using LoadResult = io::LoadResult;
+    using MakeSongFunction = io::SongFactory;
 
     // The lists one track chunk's events are filed into, by index: the MIDI
     // channel for a format-0 file, else 0.
@@ -59,7 +60,7 @@ public:
     };
 
     MidiFileReader(IQSContext* context, std::string displayName);
-    ~MidiFileReader();
+    ~MidiFileReader() override;
     MidiFileReader(const MidiFileReader&) = delete;
     MidiFileReader& operator=(const MidiFileReader&) = delete;
 
@@ -67,7 +68,7 @@ public:
     // kind, and ok. tick places the file's time 0; bar and relativeToBar are
     // not used. An empty makeSong throws std::bad_function_call.
     LoadResult LoadFile(const std::filesystem::path& path, const MakeSongFunction& makeSong, Bar bar, Tick tick,
-                        bool relativeToBar, const Filter* filter);
+                        bool relativeToBar, const Filter* filter) override;
 
     // The report of every song file reader, with the path as the first text.
     int Error(int code, const std::filesystem::path& path, const std::string& text);

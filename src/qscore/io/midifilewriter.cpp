@@ -19,7 +19,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/keysignames.h"
+#include "qscore/base/names/keysignames.h"
 #include "qscore/song/track.h"
 
 namespace qs {

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "qscore/io/ifilewriter.h"
 #include "common/musictypes.h"
 #include "qscore/io/barlookup.h"
 #include "qscore/io/filekeysendnotes.h"
@@ -33,14 +34,14 @@ class TimeSig;
 // with its notes, their note-offs and key pressures, and lyrics. Ticks are
 // written as they are: the division is the context's crotchet duration.
 // The file appears only when it was written whole. One writer serves one save.
-class MidiFileWriter {
+class MidiFileWriter : public io::IFileWriter {
 public:
     MidiFileWriter(IQSContext* context, std::string displayName);
 
     // from, revision and wholeSong are not used: the whole song is written.
     // True when the file was written.
     bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
-                  const Filter* filter);
+                  const Filter* filter) override;
 
     // The report of every song file writer, with the path as the first text.
     int Error(int code, const std::filesystem::path& path, const std::string& text);

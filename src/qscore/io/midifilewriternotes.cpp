@@ -8,7 +8,7 @@
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/tiob.h"
-#include "qscore/layout/pitchconversion.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/tieimpl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/musictypes.h"
-#include "qscore/song/objectlist.h"
+#include "qscore/base/objectlist.h"
 
 namespace qs {
 
