@@ -99,7 +99,7 @@ std::shared_ptr<IUndoable> Beam::CloneForUndo() const {
 }
 
 void Beam::BuildUndoObject() {
-    SaveUndoCopy("attempting to lock song");
+    SaveUndoCopy("unable to lock song.");
 }
 
 void Beam::CopyFrom(const IPersistable& other) {
@@ -113,7 +113,7 @@ void Beam::CopyFrom(const IPersistable& other) {
 }
 
 void Beam::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
-    RestoreFromCopy(saved, dynamic_cast<const Beam*>(saved.get()) != nullptr, "attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const Beam*>(saved.get()) != nullptr, "unable to lock song.");
 }
 
 std::vector<std::shared_ptr<ITieable>> Beam::GetNotes() const {
@@ -178,7 +178,7 @@ void Beam::SetOrientation(int orientation) {
         }
     }
     NotifyRefresh();
-    MusicObjectImpl::UpdateBeam(this);
+    UpdateBeam(this);
 }
 
 bool Beam::SetEndPitch(int pitch, int& end) {

@@ -13,6 +13,7 @@
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/song/notevaluenames.h"
 #include "qscore/song/shoulddelete.h"
 
@@ -154,8 +155,10 @@ void Note::CopyFrom(const IPersistable& other) {
     BaseNoteImpl::CopyFrom(other);
 }
 
+// While undo replays, every connector of the note is redrawn with it.
 void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
     RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr, "unable to lock song.");
+    if (m_undoManager->GetFlag()) UpdateBeam(this);
 }
 
 // --- mouse and moving ---
