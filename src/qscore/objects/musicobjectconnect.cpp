@@ -100,7 +100,9 @@ void MusicObjectImpl::LinkConnector(ISong& song, const std::shared_ptr<MusicObje
     const std::shared_ptr<ITieable> link = connector;
     (this->*setRight)(link);
     (other.*setLeft)(link);
-    if (!song.IsInSong(connector)) song.AddToList(connector);
+    // Every connector files under one key: only the very object counts as filed.
+    const auto& extras = song.GetExtrasList();
+    if (extras.FindObject(connector.get(), connector->GetKey()) == extras.end()) song.AddToList(connector);
 }
 
 bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning) {
