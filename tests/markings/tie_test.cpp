@@ -5,6 +5,7 @@
 
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/cursorpos.h"
+#include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
@@ -66,6 +67,16 @@ TEST_F(TieTest, ItLiesHalfALineGapFromTheHeadsOnItsSide)
     tie->SetOrientation(1);
     EXPECT_EQ(tie->GetBaseEndPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{300, 188}));
     EXPECT_EQ(tie->GetCurveHeight(), -10);
+}
+
+TEST_F(TieTest, ASlurOnTheHeadSideHasTheCurveOfATie)
+{
+    const auto tie = Make<Tie>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 2, 2, 4);
+    const auto slur = Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 2, 2, 4);
+    constexpr auto screen = OutputDeviceType::Screen;
+    EXPECT_EQ(slur->GetStartPos(screen), tie->GetStartPos(screen));
+    EXPECT_EQ(slur->GetControlPoint(screen), tie->GetControlPoint(screen));
+    EXPECT_EQ(slur->GetEndPos(screen), tie->GetEndPos(screen));
 }
 
 TEST_F(TieTest, AnEndThatCannotBePlacedGivesNoPositionAndNoParts)
