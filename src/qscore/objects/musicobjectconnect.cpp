@@ -64,7 +64,7 @@ const MusicObjectImpl* AsScoreObject(const ITieable& object) {
 
 } // namespace
 
-std::shared_ptr<ITieable> MusicObjectImpl::SharedTieableSelf() const {
+std::shared_ptr<ITieable> MusicObjectImpl::SharedTieable() const {
     const auto owner = std::const_pointer_cast<MusicObjectImpl>(weak_from_this().lock());
     if (!owner) return {};
     return std::shared_ptr<ITieable>(owner, static_cast<ITieable*>(owner.get()));
@@ -118,7 +118,7 @@ bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::
     // The curve goes to the side away from the stem.
     const int orientation = GetOrientation() != 1 ? 1 : 0;
     const auto tie = std::make_shared<Tie>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                           SharedTieableSelf(), other, orientation, kTieGap, kTieGap, kTieMidOffset);
+                                           SharedTieable(), other, orientation, kTieGap, kTieGap, kTieMidOffset);
     LinkConnector(*song, tie, *other, &ITieable::SetTieRight, &ITieable::SetTieLeft);
     return true;
 }
@@ -130,7 +130,7 @@ bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>& other,
     if (!song) return false;
     const int orientation = GetOrientation() != 1 ? 1 : 0;
     const auto slur = std::make_shared<Slur>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                             SharedTieableSelf(), other, orientation, kCurveGap, kCurveGap,
+                                             SharedTieable(), other, orientation, kCurveGap, kCurveGap,
                                              kCurveMidOffset);
     LinkConnector(*song, slur, *other, &ITieable::SetSlurRight, &ITieable::SetSlurLeft);
     return true;
@@ -154,7 +154,7 @@ bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, short num
     const auto song = SongForConnecting(*last);
     if (!song) return false;
     const auto tuplet = std::make_shared<Triplet>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                                  SharedTieableSelf(), last, SharpOrFlat::None,
+                                                  SharedTieable(), last, SharpOrFlat::None,
                                                   MusicObjectFlags{isVisible, true, true}, GetOrientation(), kCurveGap,
                                                   kCurveGap, kCurveMidOffset, kDefaultTupletNumber);
     tuplet->SetNumberToShow(numberToShow);
@@ -204,7 +204,7 @@ bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refre
     } else {
         // The one without a beam joins the other's.
         const auto beam = ownBeam ? ownBeam : otherBeam;
-        const auto joining = ownBeam ? other : SharedTieableSelf();
+        const auto joining = ownBeam ? other : SharedTieable();
         joining->SetBeam(beam);
         beam->AddNote(joining);
         if (refresh) {
@@ -233,7 +233,7 @@ void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& ot
                                              GetPitch() + kNewBeamLift, other->GetPitch() + kNewBeamLift,
                                              GetOrientation());
     song.AddToList(beam);
-    const auto self = SharedTieableSelf();
+    const auto self = SharedTieable();
     self->SetBeam(beam);
     other->SetBeam(beam);
     beam->AddNote(self);
@@ -250,7 +250,7 @@ void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& ot
 void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam) {
     if (!beam || m_links.beam == beam) return;
     SetBeam(beam);
-    beam->AddNote(SharedTieableSelf());
+    beam->AddNote(SharedTieable());
     NotifyRefresh();
 }
 
@@ -277,7 +277,7 @@ bool MusicObjectImpl::CheckIfAllNotesSelected(bool checkConnectors) const {
         return curve ? curve->GetTieTo() : std::shared_ptr<ITieable>{};
     };
 
-    std::shared_ptr<ITieable> current = SharedTieableSelf();
+    std::shared_ptr<ITieable> current = SharedTieable();
     if (!current) return false;
     if (const auto* beam = dynamic_cast<const Beam*>(m_links.beam.get()); beam && !GetTieLeft() && !GetTieRight()) {
         if (auto tied = beam->GetFirstTiedNote()) current = std::move(tied);

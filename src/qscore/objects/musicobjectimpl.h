@@ -318,7 +318,7 @@ protected:
                    ITieable& other);
     void StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh);
     // This object as a shared ITieable; empty when it is not shared.
-    [[nodiscard]] std::shared_ptr<ITieable> SharedTieableSelf() const;
+    [[nodiscard]] std::shared_ptr<ITieable> SharedTieable() const;
 
     // Setting an empty reference on an object without one still counts as a change.
     template <class T>

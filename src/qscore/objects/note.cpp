@@ -123,12 +123,6 @@ std::map<std::string, std::string> Note::WriteJson() const {
     return json;
 }
 
-std::shared_ptr<ITieable> Note::SharedTieable() {
-    const auto owner = weak_from_this().lock();
-    if (!owner) return {};
-    return std::shared_ptr<ITieable>(owner, static_cast<ITieable*>(this));
-}
-
 // --- undo ---
 
 std::shared_ptr<IUndoable> Note::CloneForUndo() const {

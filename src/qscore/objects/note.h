@@ -194,7 +194,6 @@ private:
     void SetPatchFromName(const std::string& name);
     [[nodiscard]] std::string PatchName() const;
     void ApplyOffsetTexts(const data::EditSelectedArgs& args);
-    [[nodiscard]] std::shared_ptr<ITieable> SharedTieable();
     // The note's beam when it is drawn: a note of a beam that a line break
     // splits is drawn as a note of its own, and the beam keeps its notes.
     [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
