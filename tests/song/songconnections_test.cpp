@@ -143,6 +143,34 @@ TEST_F(SongConnections, ATupletBetweenTwoEndsTimesEveryNoteBetweenThemOnce)
     }
 }
 
+TEST_F(SongConnections, MakingATupletIsUndoneWithTheStepItsCallerOpened)
+{
+    const std::vector notes{Placed(0), Placed(120), Placed(240)};
+    Select({notes.front(), notes.back()});
+    song->StartNewOperation("Add Triplet", 1);
+    ASSERT_TRUE(song->TupletiseSelected(0, Prototype(3, 2), song->GetSelectList(), 1, TieAnswer(true)));
+    EXPECT_EQ(dynamic_cast<MusicObjectImpl&>(*notes.front()->GetTripletRight()).GetOrientation(), 0);
+    song->Undo();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i]->GetTick(), Tick(i) * 120);
+        EXPECT_EQ(notes[i]->GetPlayDurationTickOffset(), 0);
+        EXPECT_EQ(notes[i]->GetTripletFlag(), 0);
+    }
+    EXPECT_EQ(notes.front()->GetTripletRight(), nullptr);
+    EXPECT_TRUE(song->GetExtrasList().empty());
+}
+
+// Notes without length keep no play offset to show they were timed already:
+// the ends, listed twice, must still move once.
+TEST_F(SongConnections, EachEndOfATupletIsTimedOnce)
+{
+    const std::vector notes{Placed(0, 30, 0), Placed(120, 30, 0), Placed(240, 30, 0)};
+    Select({notes.front(), notes.back()});
+    ASSERT_TRUE(song->TupletiseSelected(0, Prototype(3, 2), song->GetSelectList(), 0, TieAnswer(true)));
+    EXPECT_EQ(notes.back()->GetTick(), 160);
+    EXPECT_EQ(notes[1]->GetTick(), 80);
+}
+
 TEST_F(SongConnections, ARefusedTupletLeavesTheNotesAsTheyWere)
 {
     const auto a = Placed(0);
