@@ -105,6 +105,23 @@ TEST_F(BeamOnPageTest, AChordUnderABeamStandsOnOneStemFromItsLowestNote)
     EXPECT_EQ(Signs(dc).size(), 1U);
 }
 
+// Dropped into its notes, an upward beam is pushed up at the end nearest each
+// note until every stem is six steps long again.
+TEST_F(BeamOnPageTest, ADroppedBeamIsPushedClearOfItsNotesAtTheNearerEnd)
+{
+    auto beam = Join({AddNote(0, 30, 120), AddNote(960, 33, 120)});
+    const int placed = beam->GetLeftPitch();
+    beam->Start({}, T::Beam);
+    CursorPos cursor;
+    cursor.mouseDownPt = {0, 0};
+    cursor.dragPt = {0, 10 * kGap};
+    beam->Finish(OutputDeviceType::Screen, cursor, 0, Part(beam, T::Beam, {0, 0}));
+    EXPECT_EQ(beam->GetLeftPitch(), 36);
+    EXPECT_EQ(beam->GetRightPitch(), 39);
+    song->Undo();
+    EXPECT_EQ(beam->GetLeftPitch(), placed);
+}
+
 TEST_F(BeamOnPageTest, DraggingAnEndMovesOnlyThatEndAndDraggingTheBeamKeepsItsSlope)
 {
     auto first = AddNote(0, 31, 120);

@@ -59,14 +59,15 @@ TEST_F(NotePlacement, AConnectorStaysWhileItRunsForwardOrItsOtherEndMovesToo)
     EXPECT_TRUE(Slurred());
 }
 
-TEST_F(NotePlacement, AConnectorToANoteOnALockedTrackIsNotKeptForItsSelection)
+// The note on the locked track cannot let go of it: dropping the connector
+// would leave that note linked to a connector the song no longer has.
+TEST_F(NotePlacement, AConnectorToANoteOnALockedTrackStaysSinceThatNoteCannotLetGo)
 {
     auto locked = AddTrack("Locked");
     first->SetTrack(locked);
     locked->SetEditable(false);
-    song->GetSelectList().AddObject(first);
     last->SetBeatAndFixTiesAndBeams(0);
-    EXPECT_TRUE(Unslurred());
+    EXPECT_TRUE(Slurred());
 }
 
 TEST_F(NotePlacement, ADropMovesPitchStaveAndTickAsOneUndoStep)
@@ -93,6 +94,7 @@ TEST_F(NotePlacement, ADropMovesPitchStaveAndTickAsOneUndoStep)
 
 TEST_F(NotePlacement, OpeningTheAccidentalOrTheNoteRunsItsEditorAndRedrawsAChange)
 {
+    refreshed.clear();
     last->EditProperties({}, DisplayObjectType::NoteAccident);
     last->EditProperties({}, DisplayObjectType::Note);
     EXPECT_EQ(frame.editorRuns, 2);

@@ -178,7 +178,7 @@ void Beam::SetOrientation(int orientation) {
         }
     }
     NotifyRefresh();
-    MusicObjectImpl::UpdateBeam(this);
+    UpdateBeam(this);
 }
 
 bool Beam::SetEndPitch(int pitch, int& end) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "qscore/layout/beamgeometry.h"
@@ -8,6 +10,8 @@
 #include "qswindows/chord.h"
 
 namespace qs {
+
+class Ruler;
 
 // The score object that joins notes by a beam across their stems. It knows its
 // notes weakly, in time order (then pitch), and holds which side of the notes
@@ -44,6 +48,21 @@ public:
     bool SetRightPitch(int pitch);
     // The end heights from the notes for the present orientation.
     void AutoBeam();
+
+    // --- editing with the mouse, and selection ---
+    // Flips the beam to the other side of its notes, as one undoable step.
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    // Opens the step a drag of the beam or one of its ends records in.
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    // The dragged ends follow the pointer by half line gaps; then the beam is
+    // pushed away from the notes wherever a stem would be too short.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // A beam follows any of its notes into the selection, whatever the filter.
+    void SelectSpecial(const SelectFilter& filter) override;
+    void SelectAttachedNotes();
+    // Every note of the beam that still exists is selected.
+    [[nodiscard]] bool CheckIfAllNotesSelected(bool checkConnectors) const override;
 
     [[nodiscard]] std::shared_ptr<ITieable> GetFirstTiedNote() const;
     void Disconnect() override;
@@ -87,6 +106,15 @@ private:
     bool SetEndPitch(int pitch, int& end);
     [[nodiscard]] int Extension(const ITieable& first) const;
     void SetSingleChordEnds(const ITieable& first, int left);
+    // The first and last entries when both notes exist and do not stand
+    // together as one chord: only then has the beam a slope to drag.
+    [[nodiscard]] std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> DraggableEnds() const;
+    // Lengthens the stem of the note to at least minStem pitch steps by moving
+    // the nearer end or ends of the beam away from the notes.
+    void PushClearOf(OutputDeviceType device, const Ruler& ruler, const ITieable& note, int minStem);
+    // Which ends of the beam lie near the note: (left, right).
+    [[nodiscard]] std::pair<bool, bool> EndsNear(OutputDeviceType device, const ITieable& note) const;
+    [[nodiscard]] std::vector<std::shared_ptr<ISelectable>> SelectableNotes() const;
 
     std::vector<std::weak_ptr<ITieable>> m_notes;
     int m_orientation;

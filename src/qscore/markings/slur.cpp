@@ -2,6 +2,7 @@
 
 #include "common/logger.h"
 #include "qscore/base/stemorientation.h"
+#include "common/stringtable.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -38,24 +39,17 @@ void Slur::BuildUndoObject()
 
 void Slur::Disconnect()
 {
-    if (const auto first = m_tieFrom.lock()) {
-        first->SetSlurRight({});
-    }
-    if (const auto last = m_tieTo.lock()) {
-        last->SetSlurLeft({});
-    }
+    UnlinkEnds(&ITieable::SetSlurRight, &ITieable::SetSlurLeft);
 }
 
 void Slur::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    if (!StartOperation("Flip Slur")) return;
-    SetOrientation(GetOrientation() != 1 ? 1 : 0);
-    NotifyRefresh();
+    FlipInOperation("Flip Slur");
 }
 
 void Slur::Start(const geom::Point<int>&, DisplayObjectType)
 {
-    StartOperation("Edit Slur");
+    OpenEditOperation(LoadProgramString(37));
 }
 
 int Slur::GetCurveHeight() const
@@ -78,23 +72,17 @@ std::expected<geom::Point<int>, Error> Slur::GetBaseEndPos(OutputDeviceType devi
 std::expected<geom::Point<int>, Error> Slur::BasePosAt(const std::weak_ptr<ITieable>& end, OutputDeviceType device,
                                                        DoubleDotted doubleDotted) const
 {
+    auto point = HeadPoint(end, device);
+    if (!point) return point;
     const auto object = end.lock();
-    if (!object) return ErrorResult("the slur's end object no longer exists");
-    const auto x = object->FindXPos();
-    if (!x) return std::unexpected(x.error());
-    auto y = object->FindPos(device);
-    if (!y) return std::unexpected(y.error());
     const bool stemUp = object->GetStemOrientation() == StemOrientation::Up;
-    const int headWidth = m_context->GetHeadWidth();
-    int baseX = *x;
-    if (object->IsHeadFlipped()) baseX += stemUp ? headWidth : -headWidth;
-    const bool above = GetOrientation() == 1;
-    if (above == stemUp) {
-        y = object->GetTailEnd(device, doubleDotted);
-        if (!y) return std::unexpected(y.error());
+    if ((GetOrientation() == 1) == stemUp) {
+        const auto stemEnd = object->GetTailEnd(device, doubleDotted);
+        if (!stemEnd) return std::unexpected(stemEnd.error());
+        point->y = *stemEnd;
     }
-    const int gap = GetLineGap();
-    return geom::Point<int>{baseX, *y + (above ? gap / -2 : gap / 2)};
+    point->y = HalfGapAway(point->y);
+    return point;
 }
 
 } // namespace qs

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "common/logger.h"
 #include "common/rounding.h"
 #include "qscore/base/doubledotted.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/base/stemorientation.h"
+#include "qscore/display/displaysettings.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
@@ -98,6 +105,82 @@ void TieImpl::CopyFrom(const IPersistable& other)
 void TieImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const TieImpl*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+void TieImpl::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch,
+                     const std::shared_ptr<IDisplayable>& displayObject)
+{
+    if (!displayObject) return;
+    Tweak(device, cursor.dragPt, displayObject->GetType(), false);
+}
+
+void TieImpl::SelectSpecial(const SelectFilter&)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    auto& selection = song->GetSelectList();
+    const auto isSelected = [&selection](const std::weak_ptr<ITieable>& end) {
+        const auto object = std::dynamic_pointer_cast<ISelectable>(end.lock());
+        return object && selection.IsSelected(object);
+    };
+    if (!isSelected(m_tieFrom) && !isSelected(m_tieTo)) return;
+    const auto owner = weak_from_this().lock();
+    if (owner) selection.AddObject(std::shared_ptr<ISelectable>(owner, static_cast<ISelectable*>(this)));
+}
+
+void TieImpl::FlipInOperation(const std::string& caption)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation(caption, 1);
+    SetOrientation(GetOrientation() == 1 ? 0 : 1);
+    NotifyRefresh();
+}
+
+void TieImpl::OpenEditOperation(const std::string& caption)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    song->StartNewOperation(caption, 1);
+}
+
+void TieImpl::UnlinkEnds(void (ITieable::*clearAtStart)(const std::shared_ptr<ITieable>&),
+                         void (ITieable::*clearAtEnd)(const std::shared_ptr<ITieable>&))
+{
+    if (const auto first = m_tieFrom.lock()) ((*first).*clearAtStart)({});
+    if (const auto last = m_tieTo.lock()) ((*last).*clearAtEnd)({});
+}
+
+std::expected<geom::Point<int>, Error> TieImpl::HeadPoint(const std::weak_ptr<ITieable>& end,
+                                                          OutputDeviceType device) const
+{
+    const auto object = end.lock();
+    if (!object) return std::unexpected(Error{1, "the connector's end object no longer exists"});
+    const auto x = object->FindXPos();
+    if (!x) return std::unexpected(x.error());
+    const auto y = object->FindPos(device);
+    if (!y) return std::unexpected(y.error());
+    int headX = *x;
+    if (object->IsHeadFlipped()) {
+        const int headWidth = m_context->GetHeadWidth();
+        headX += object->GetStemOrientation() == StemOrientation::Up ? headWidth : -headWidth;
+    }
+    return geom::Point<int>{headX, *y};
+}
+
+int TieImpl::HalfGapAway(int y) const
+{
+    const int gap = GetLineGap();
+    return GetOrientation() == 1 ? y + gap / -2 : y + gap / 2;
 }
 
 int TieImpl::GetGapSize() const

@@ -43,6 +43,12 @@ public:
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+    // The drop of a dragged part: the part moves to the cursor's drag point
+    // and the new shape is stored.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // A connector follows either of its ends into the selection, whatever the filter.
+    void SelectSpecial(const SelectFilter& filter) override;
 
     // Signed height of the curve's control point beyond the midpoint of its ends.
     [[nodiscard]] virtual int GetCurveHeight() const = 0;
@@ -103,6 +109,21 @@ public:
 
 protected:
     [[nodiscard]] int GetLineGap() const;
+    // The double click of every connector: one undoable step that puts the
+    // curve on the other side of its notes.
+    void FlipInOperation(const std::string& caption);
+    // The start of a drag opens the step the drop records in.
+    void OpenEditOperation(const std::string& caption);
+    // Clears the links through which the two ends hold this connector.
+    void UnlinkEnds(void (ITieable::*clearAtStart)(const std::shared_ptr<ITieable>&),
+                    void (ITieable::*clearAtEnd)(const std::shared_ptr<ITieable>&));
+    // The head of an end object: its x, moved by a head width when the head is
+    // drawn flipped to the other side of the stem, and the y of its centre.
+    [[nodiscard]] std::expected<geom::Point<int>, Error> HeadPoint(const std::weak_ptr<ITieable>& end,
+                                                                   OutputDeviceType device) const;
+    // The curve's side of a point: half a line gap above it when the curve
+    // lies above, else below.
+    [[nodiscard]] int HalfGapAway(int y) const;
 
     int m_orientation;
     int m_startGap;

@@ -348,10 +348,6 @@ void MusicObjectImpl::FollowTies(int direction, const std::function<void(MusicOb
     if (behind) behind->NotifyRefresh();
 }
 
-bool MusicObjectImpl::CheckIfAllNotesSelected(bool) const {
-    return true;
-}
-
 int MusicObjectImpl::GetOrientation() const {
     return 0;
 }
@@ -527,54 +523,32 @@ void MusicObjectImpl::SetTrack(const std::shared_ptr<Track>& track) {
 }
 
 void MusicObjectImpl::SetTieLeft(const std::shared_ptr<ITieable>& tie) {
-    m_links.tieLeft = tie;
+    EditLink(tie, m_links.tieLeft);
 }
 
 void MusicObjectImpl::SetTieRight(const std::shared_ptr<ITieable>& tie) {
-    m_links.tieRight = tie;
+    EditLink(tie, m_links.tieRight);
 }
 
 void MusicObjectImpl::SetSlurLeft(const std::shared_ptr<ITieable>& slur) {
-    m_links.slurLeft = slur;
+    EditLink(slur, m_links.slurLeft);
 }
 
 void MusicObjectImpl::SetSlurRight(const std::shared_ptr<ITieable>& slur) {
-    m_links.slurRight = slur;
+    EditLink(slur, m_links.slurRight);
 }
 
+// An object at either end of a tuplet bracket plays in tuplet time.
 void MusicObjectImpl::SetTripletLeft(const std::shared_ptr<ITieable>& triplet) {
-    m_links.tripletLeft = triplet;
+    if (EditLink(triplet, m_links.tripletLeft)) SetTripletFlag(triplet ? 1 : 0);
 }
 
 void MusicObjectImpl::SetTripletRight(const std::shared_ptr<ITieable>& triplet) {
-    m_links.tripletRight = triplet;
+    if (EditLink(triplet, m_links.tripletRight)) SetTripletFlag(triplet ? 1 : 0);
 }
 
 void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) {
-    m_links.beam = beam;
-}
-
-// Connecting is for the object kinds that can be connected; they override it.
-bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>&, bool, const std::function<bool(BeamWarning)>&) {
-    return false;
-}
-
-bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>&, const std::function<bool(TieWarning)>&) {
-    return false;
-}
-
-bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>&, const std::function<bool(TieWarning)>&) {
-    return false;
-}
-
-bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>&, const std::shared_ptr<Triplet>&,
-                                const std::function<bool(TieWarning)>&) {
-    return false;
-}
-
-bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>&, short, bool,
-                                const std::function<bool(TieWarning)>&) {
-    return false;
+    EditLink(beam, m_links.beam);
 }
 
 void MusicObjectImpl::ClearBeam() {
@@ -582,7 +556,13 @@ void MusicObjectImpl::ClearBeam() {
     NotifyRefresh();
 }
 
-void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>&) {}
+bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link) {
+    if (IsTrackLocked() || link == value) return false;
+    BuildUndoObject();
+    link = value;
+    NotifyRefresh();
+    return true;
+}
 
 void MusicObjectImpl::NotifyRefresh() const {
     m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));

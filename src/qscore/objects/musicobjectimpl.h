@@ -328,6 +328,32 @@ protected:
     // The same for tick and pitch, which the sort key depends on: the object is
     // filed again under its new key, and its connectors are told.
     void EditKeyField(int value, int& field, std::string_view lockFailureText = kSongLockFailure);
+    // The protocol of the connector links: track lock, no change, undo copy,
+    // store, refresh notice. True when the link changed.
+    bool EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link);
+    // The checks every curve connector makes before it joins this object to
+    // the other (a connector of its kind already at either end, another track
+    // or stave, the object itself); a broken rule is reported to the callback
+    // and refuses the request.
+    bool CheckConnectable(const ITieable& other, std::shared_ptr<ITieable> (ITieable::*leftLink)() const,
+                          std::shared_ptr<ITieable> (ITieable::*rightLink)() const,
+                          const std::function<bool(TieWarning)>& onWarning) const;
+    // The song to file a new connector in, when both ends' tracks accept the
+    // links it needs; empty otherwise, and then nothing is joined.
+    [[nodiscard]] std::shared_ptr<ISong> SongForConnecting(const ITieable& other) const;
+    // Files a curve connector made between this object and the other and
+    // links both ends to it.
+    void LinkConnector(ISong& song, const std::shared_ptr<MusicObjectImpl>& connector, ITieable& other,
+                       void (ITieable::*setRight)(const std::shared_ptr<ITieable>&),
+                       void (ITieable::*setLeft)(const std::shared_ptr<ITieable>&));
+    // The beam joins: the tail test, then the joining itself.
+    bool CanShareBeam(const ISong& song, const ITieable& other, const std::shared_ptr<Beam>& ownBeam) const;
+    void JoinBeams(ISong& song, const std::shared_ptr<Beam>& kept, const std::shared_ptr<Beam>& merged,
+                   ITieable& other);
+    void StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh);
+    // This object as a shared ITieable; empty when it is not shared.
+    [[nodiscard]] std::shared_ptr<ITieable> SharedTieable() const;
+
     // Setting an empty reference on an object without one still counts as a change.
     template <class T>
     void EditReference(const std::shared_ptr<T>& value, std::weak_ptr<T>& field) {

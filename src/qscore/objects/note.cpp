@@ -15,6 +15,8 @@
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/base/names/notevaluenames.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {
@@ -119,12 +121,6 @@ std::map<std::string, std::string> Note::WriteJson() const {
     return json;
 }
 
-std::shared_ptr<ITieable> Note::SharedTieable() {
-    const auto owner = weak_from_this().lock();
-    if (!owner) return {};
-    return std::shared_ptr<ITieable>(owner, static_cast<ITieable*>(this));
-}
-
 // --- undo ---
 
 std::shared_ptr<IUndoable> Note::CloneForUndo() const {
@@ -151,8 +147,10 @@ void Note::CopyFrom(const IPersistable& other) {
     BaseNoteImpl::CopyFrom(other);
 }
 
+// While undo replays, every connector of the note is redrawn with it.
 void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
     RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr, "unable to lock song.");
+    if (m_undoManager->GetFlag()) UpdateBeam(this);
 }
 
 // --- mouse and moving ---

@@ -18,6 +18,7 @@
 namespace qs {
 
 class Beam;
+class ISelectList;
 class Ruler;
 
 // One polyphonic after-touch (key pressure) message that plays with a note.
@@ -98,6 +99,15 @@ public:
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    // --- leaving the song and selecting ---
+    // Lets go of every connector as the note leaves the song: ties, slurs and
+    // tuplets go with it, and a beam left with fewer than two notes goes too.
+    void Disconnect() override;
+    // The Select dialog's filter; a note that fails keeps its selection.
+    void SelectSpecial(const SelectFilter& filter) override;
+    // The whole tied chain of the note, with its ties and beams and their notes.
+    void SelectAttachedNotes();
 
     // --- mouse and moving ---
     void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
@@ -184,11 +194,13 @@ private:
     void SetPatchFromName(const std::string& name);
     [[nodiscard]] std::string PatchName() const;
     void ApplyOffsetTexts(const data::EditSelectedArgs& args);
-    [[nodiscard]] std::shared_ptr<ITieable> SharedTieable();
     // The note's beam when it is drawn: a note of a beam that a line break
     // splits is drawn as a note of its own, and the beam keeps its notes.
     [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
     void KeepOrDropConnectors(ISong& song);
+    void DetachConnector(ISong& song, const std::shared_ptr<ITieable>& connector, bool isLeft,
+                         void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&));
+    void LeaveBeam(ISong& song);
     void DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector);
 
     Tick m_duration;

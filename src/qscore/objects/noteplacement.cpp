@@ -1,7 +1,6 @@
 // What a note does when it is dropped, moved or opened for editing: it moves
 // with its beam, and its ties, slurs and tuplets either come along or let go.
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "common/logger.h"
@@ -10,6 +9,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
+#include "qscore/objects/connectorside.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/song/iselectlist.h"
@@ -19,25 +19,6 @@
 namespace qs {
 
 namespace {
-
-// One of the six connector links of a note, and the link at the connector's
-// other end that points back at it.
-struct ConnectorSide {
-    std::shared_ptr<ITieable> (ITieable::*get)() const;
-    void (ITieable::*clear)(const std::shared_ptr<ITieable>&);
-    void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&);
-    // A left connector starts at the other note; a right one ends there.
-    bool isLeft;
-};
-
-constexpr std::array<ConnectorSide, 6> kConnectorSides{{
-    {&ITieable::GetTieLeft, &ITieable::SetTieLeft, &ITieable::SetTieRight, true},
-    {&ITieable::GetTieRight, &ITieable::SetTieRight, &ITieable::SetTieLeft, false},
-    {&ITieable::GetSlurLeft, &ITieable::SetSlurLeft, &ITieable::SetSlurRight, true},
-    {&ITieable::GetSlurRight, &ITieable::SetSlurRight, &ITieable::SetSlurLeft, false},
-    {&ITieable::GetTripletLeft, &ITieable::SetTripletLeft, &ITieable::SetTripletRight, true},
-    {&ITieable::GetTripletRight, &ITieable::SetTripletRight, &ITieable::SetTripletLeft, false},
-}};
 
 void SaveUndoCopyOf(const std::shared_ptr<ITieable>& object) {
     if (auto* score = dynamic_cast<MusicObjectImpl*>(object.get())) score->BuildUndoObject();
@@ -96,14 +77,15 @@ void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
 // the song and let go at both ends, the other end's link undoably.
 void Note::KeepOrDropConnectors(ISong& song) {
     const Tick tick = GetTick();
-    for (const auto& side : kConnectorSides) {
+    for (const auto& side : ConnectorSide::All()) {
         const auto connector = (this->*side.get)();
         const auto* curve = dynamic_cast<const TieImpl*>(connector.get());
         if (!curve) continue;
         const auto other = side.isLeft ? curve->GetTieFrom() : curve->GetTieTo();
         if (!other) continue;
         const bool runsForward = side.isLeft ? other->GetTick() < tick : tick < other->GetTick();
-        if (runsForward || MovesAlong(song, *other)) {
+        // An end on a locked track cannot let go, so its connector stays whole.
+        if (runsForward || MovesAlong(song, *other) || ScoreObjectOwners::IsLocked(other->GetTrack())) {
             connector->NotifyRefresh();
             continue;
         }

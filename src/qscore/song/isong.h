@@ -20,9 +20,13 @@ class IQSContext;
 class ISelectList;
 class MusicObjectImpl;
 class SongMarkers;
+class Triplet;
 struct SongNumbering;
 class Stave;
 class Track;
+
+enum class TieWarning : int;
+enum class BeamWarning : int;
 
 using StaveVector = std::vector<std::shared_ptr<Stave>>;
 using TrackVector = std::vector<std::shared_ptr<Track>>;
@@ -77,6 +81,17 @@ public:
     virtual void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
     virtual void AddToList(const std::shared_ptr<const IPersistable>& object) = 0;
     virtual void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
+
+    // Joining the selected notes. Tie, slur and beam open one undo step each;
+    // making and removing a tuplet record in the step their caller opened.
+    // inverted 1 flips the new connector to the other side of its notes.
+    virtual bool TupletiseSelected(int unused, const std::shared_ptr<Triplet>& prototype, ISelectList& list,
+                                   int inverted, const std::function<bool(TieWarning)>& onWarning) = 0;
+    virtual bool RemoveTuplet(const std::shared_ptr<MusicObjectImpl>& left,
+                              const std::shared_ptr<MusicObjectImpl>& right) = 0;
+    virtual void TieSelectedNotes(int inverted, const std::function<bool(TieWarning)>& onWarning) = 0;
+    virtual void SlurSelectedNotes(int inverted, const std::function<bool(TieWarning)>& onWarning) = 0;
+    virtual void BeamSelectedNotes(int inverted, const std::function<bool(BeamWarning)>& onWarning) = 0;
 
     [[nodiscard]] virtual int CountObjectsOnStave(const std::shared_ptr<Stave>& stave) const = 0;
     [[nodiscard]] virtual int CountObjectsOnTrack(const std::shared_ptr<Track>& track) const = 0;

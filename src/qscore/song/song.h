@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gsl/gsl>
 
@@ -66,6 +67,14 @@ public:
     void AddToList(const std::shared_ptr<const IPersistable>& object) override;
     void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
 
+    bool TupletiseSelected(int unused, const std::shared_ptr<Triplet>& prototype, ISelectList& list, int inverted,
+                           const std::function<bool(TieWarning)>& onWarning) override;
+    bool RemoveTuplet(const std::shared_ptr<MusicObjectImpl>& left,
+                      const std::shared_ptr<MusicObjectImpl>& right) override;
+    void TieSelectedNotes(int inverted, const std::function<bool(TieWarning)>& onWarning) override;
+    void SlurSelectedNotes(int inverted, const std::function<bool(TieWarning)>& onWarning) override;
+    void BeamSelectedNotes(int inverted, const std::function<bool(BeamWarning)>& onWarning) override;
+
     [[nodiscard]] int CountObjectsOnStave(const std::shared_ptr<Stave>& stave) const override;
     [[nodiscard]] int CountObjectsOnTrack(const std::shared_ptr<Track>& track) const override;
     [[nodiscard]] int CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stave,
@@ -119,6 +128,10 @@ private:
     void DetachFromTextList(const std::shared_ptr<IPersistable>& object);
     void DetachStave(const std::shared_ptr<IPersistable>& object);
     void RebuildWholePage();
+    // The notes of the note list on the object's track and stave from its
+    // tick to the other's, both included, in list order.
+    [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> NotesBetween(const MusicObjectImpl& left,
+                                                                             const MusicObjectImpl& right) const;
     void MarkTracksOrStavesOfSelection(bool tracks, bool mark);
     // Replays one undo or redo step with recording switched off.
     void Replay(bool redo);

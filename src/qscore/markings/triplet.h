@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "qscore/markings/tieimpl.h"
+
+namespace qs {
+
+// The bracket or curve over a tuplet, from its first note to its last, with
+// the number of notes it shows. The notes' own play offsets and tuplet flags
+// make them sound in the tuplet's time; removing the bracket gives them back
+// their ordinary timing.
+class Triplet final : public TieImpl {
+public:
+    Triplet(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+            const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& first,
+            const std::weak_ptr<ITieable>& last, SharpOrFlat accidental, MusicObjectFlags flags, int orientation,
+            int startGap, int endGap, int midOffset, int numberToShow);
+
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] bool IsTuplet() const override { return true; }
+    [[nodiscard]] DisplayObjectType GetWholeDisplayType() const override { return DisplayObjectType::Triplet; }
+    [[nodiscard]] DisplayObjectType GetLeftHandleType() const override { return DisplayObjectType::TripletLeft; }
+    [[nodiscard]] DisplayObjectType GetRightHandleType() const override { return DisplayObjectType::TripletRight; }
+    [[nodiscard]] DisplayObjectType GetExtraType() const override { return DisplayObjectType::TripletExtra; }
+    [[nodiscard]] int GetNumberToShow() const override { return m_numberToShow; }
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    // The span is the editor's alone: undo leaves it as the editor last set it.
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+    // The notes under the bracket get their ordinary timing back, then the
+    // ends let go of it.
+    void Disconnect() override;
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    [[nodiscard]] int GetCurveHeight() const override;
+    // At the stem's end when the bracket lies on the stem side, else beside
+    // the head; a quarter line gap further out.
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
+                                                                       DoubleDotted doubleDotted) const override;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
+                                                                     DoubleDotted doubleDotted) const override;
+
+    void SetNumberToShow(int numberToShow);
+    // The number of ordinary notes in whose time the tuplet plays; set by the
+    // tuplet editor, absent until then.
+    [[nodiscard]] std::optional<int> GetSpan() const { return m_span; }
+    void SetSpan(std::optional<int> span) { m_span = span; }
+
+private:
+    [[nodiscard]] std::expected<geom::Point<int>, Error> BracketEnd(const std::weak_ptr<ITieable>& end,
+                                                                    OutputDeviceType device,
+                                                                    DoubleDotted doubleDotted) const;
+
+    int m_numberToShow;
+    std::optional<int> m_span;
+};
+
+} // namespace qs

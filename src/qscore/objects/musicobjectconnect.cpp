@@ -1,0 +1,315 @@
+// Joining score objects with ties, slurs, tuplets and beams, and whether a
+// connected group is wholly selected.
+#include <memory>
+
+#include "common/logger.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/slur.h"
+#include "qscore/markings/tie.h"
+#include "qscore/markings/triplet.h"
+#include "qscore/objects/beamwarning.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectowners.h"
+#include "qscore/objects/tiewarning.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+// Codes passed to the callbacks of tying, slurring and tuplet making.
+constexpr TieWarning kOtherHasLeft{0};
+constexpr TieWarning kThisHasRight{1};
+constexpr TieWarning kTieTracksDiffer{2};
+constexpr TieWarning kTieStavesDiffer{3};
+constexpr TieWarning kPitchesDiffer{4};
+constexpr TieWarning kAccidentalsDiffer{5};
+constexpr TieWarning kNotWhereThisStops{6};
+constexpr TieWarning kTieToItself{7};
+// Codes passed to the callback of beaming.
+constexpr BeamWarning kAlreadyOnBeam{0};
+constexpr BeamWarning kBeamTracksDiffer{1};
+constexpr BeamWarning kBeamStavesDiffer{2};
+constexpr BeamWarning kBeamToItself{3};
+constexpr BeamWarning kNoTail{4};
+constexpr BeamWarning kGraceMix{5};
+
+// Shape values of new connectors, in tenths of a line gap.
+constexpr int kTieGap = 2;
+constexpr int kTieMidOffset = 4;
+constexpr int kCurveGap = 15;
+constexpr int kCurveMidOffset = 20;
+constexpr int kDefaultTupletNumber = 3;
+// New beams start this far from their notes until they are placed properly.
+constexpr int kNewBeamLift = 8;
+
+bool Refuse(const std::function<bool(TieWarning)>& onWarning, TieWarning code) {
+    onWarning(code);
+    return false;
+}
+
+bool Refuse(const std::function<bool(BeamWarning)>& onWarning, BeamWarning code) {
+    onWarning(code);
+    return false;
+}
+
+bool IsItself(const ITieable& a, const ITieable& b) {
+    return &a == &b;
+}
+
+const MusicObjectImpl* AsScoreObject(const ITieable& object) {
+    return dynamic_cast<const MusicObjectImpl*>(&object);
+}
+
+} // namespace
+
+std::shared_ptr<ITieable> MusicObjectImpl::SharedTieable() const {
+    const auto owner = std::const_pointer_cast<MusicObjectImpl>(weak_from_this().lock());
+    if (!owner) return {};
+    return std::shared_ptr<ITieable>(owner, static_cast<ITieable*>(owner.get()));
+}
+
+bool MusicObjectImpl::CheckConnectable(const ITieable& other, std::shared_ptr<ITieable> (ITieable::*leftLink)() const,
+                                       std::shared_ptr<ITieable> (ITieable::*rightLink)() const,
+                                       const std::function<bool(TieWarning)>& onWarning) const {
+    if (IsPlayerPlaying()) return false;
+    if ((other.*leftLink)()) return Refuse(onWarning, kOtherHasLeft);
+    if ((this->*rightLink)()) return Refuse(onWarning, kThisHasRight);
+    if (GetTrack() != other.GetTrack()) return Refuse(onWarning, kTieTracksDiffer);
+    if (GetStave() != other.GetStave()) return Refuse(onWarning, kTieStavesDiffer);
+    if (IsItself(*this, other)) return Refuse(onWarning, kTieToItself);
+    return true;
+}
+
+// A locked track refuses the links at its end: a connector made anyway would
+// be filed with that end never pointing at it.
+std::shared_ptr<ISong> MusicObjectImpl::SongForConnecting(const ITieable& other) const {
+    if (IsTrackLocked() || ScoreObjectOwners::IsLocked(other.GetTrack())) {
+        QS_LOG(debug) << "a connector end's track does not accept changes";
+        return {};
+    }
+    auto song = m_song.lock();
+    if (!song) QS_LOG(error) << "attempting to lock song";
+    return song;
+}
+
+void MusicObjectImpl::LinkConnector(ISong& song, const std::shared_ptr<MusicObjectImpl>& connector, ITieable& other,
+                                    void (ITieable::*setRight)(const std::shared_ptr<ITieable>&),
+                                    void (ITieable::*setLeft)(const std::shared_ptr<ITieable>&)) {
+    const std::shared_ptr<ITieable> link = connector;
+    (this->*setRight)(link);
+    (other.*setLeft)(link);
+    // Every connector files under one key: only the very object counts as filed.
+    const auto& extras = song.GetExtrasList();
+    if (extras.FindObject(connector.get(), connector->GetKey()) == extras.end()) song.AddToList(connector);
+}
+
+bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning) {
+    if (!other || !CheckConnectable(*other, &ITieable::GetTieLeft, &ITieable::GetTieRight, onWarning)) return false;
+    if (GetPitch() != other->GetPitch()) {
+        if (!onWarning(kPitchesDiffer)) return false;
+    } else if (const auto* score = AsScoreObject(*other); score && score->GetAccidental() != m_accidental) {
+        if (!onWarning(kAccidentalsDiffer)) return false;
+    }
+    if (other->GetTick() != GetTick() + GetPlayDuration() && !onWarning(kNotWhereThisStops)) return false;
+    const auto song = SongForConnecting(*other);
+    if (!song) return false;
+    // The curve goes to the side away from the stem.
+    const int orientation = GetOrientation() != 1 ? 1 : 0;
+    const auto tie = std::make_shared<Tie>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
+                                           SharedTieable(), other, orientation, kTieGap, kTieGap, kTieMidOffset);
+    LinkConnector(*song, tie, *other, &ITieable::SetTieRight, &ITieable::SetTieLeft);
+    return true;
+}
+
+bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>& other,
+                              const std::function<bool(TieWarning)>& onWarning) {
+    if (!other || !CheckConnectable(*other, &ITieable::GetSlurLeft, &ITieable::GetSlurRight, onWarning)) return false;
+    const auto song = SongForConnecting(*other);
+    if (!song) return false;
+    const int orientation = GetOrientation() != 1 ? 1 : 0;
+    const auto slur = std::make_shared<Slur>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
+                                             SharedTieable(), other, orientation, kCurveGap, kCurveGap,
+                                             kCurveMidOffset);
+    LinkConnector(*song, slur, *other, &ITieable::SetSlurRight, &ITieable::SetSlurLeft);
+    return true;
+}
+
+// A tuplet already made links one more pair of neighbours; it is filed once.
+bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, const std::shared_ptr<Triplet>& tuplet,
+                                const std::function<bool(TieWarning)>& onWarning) {
+    if (!last || !tuplet) return false;
+    if (!CheckConnectable(*last, &ITieable::GetTripletLeft, &ITieable::GetTripletRight, onWarning)) return false;
+    const auto song = SongForConnecting(*last);
+    if (!song) return false;
+    LinkConnector(*song, tuplet, *last, &ITieable::SetTripletRight, &ITieable::SetTripletLeft);
+    return true;
+}
+
+bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, short numberToShow, bool isVisible,
+                                const std::function<bool(TieWarning)>& onWarning) {
+    if (!last) return false;
+    if (!CheckConnectable(*last, &ITieable::GetTripletLeft, &ITieable::GetTripletRight, onWarning)) return false;
+    const auto song = SongForConnecting(*last);
+    if (!song) return false;
+    const auto tuplet = std::make_shared<Triplet>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
+                                                  SharedTieable(), last, SharpOrFlat::None,
+                                                  MusicObjectFlags{isVisible, true, true}, GetOrientation(), kCurveGap,
+                                                  kCurveGap, kCurveMidOffset, kDefaultTupletNumber);
+    tuplet->SetNumberToShow(numberToShow);
+    LinkConnector(*song, tuplet, *last, &ITieable::SetTripletRight, &ITieable::SetTripletLeft);
+    return true;
+}
+
+// A crotchet or longer has no tail: it joins a beam only as part of a chord
+// with what the beam starts with.
+bool MusicObjectImpl::CanShareBeam(const ISong& song, const ITieable& other,
+                                   const std::shared_ptr<Beam>& ownBeam) const {
+    const Tick crotchet = song.GetCrotchetDuration();
+    if (crotchet > GetDuration() && crotchet > other.GetDuration()) return GetGraceType() == other.GetGraceType();
+    if (!ownBeam) {
+        return GetTick() == other.GetTick() && GetDuration() == other.GetDuration() &&
+               other.GetDuration() < 4 * crotchet;
+    }
+    const auto first = ownBeam->GetFirstAttached();
+    return first && first->GetTick() == other.GetTick() && first->GetDuration() == other.GetDuration();
+}
+
+bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refresh,
+                              const std::function<bool(BeamWarning)>& onWarning) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return false;
+    }
+    if (IsPlayerPlaying() || !other) return false;
+    const auto ownBeam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    const auto otherBeam = std::dynamic_pointer_cast<Beam>(other->GetBeam());
+    if (ownBeam && ownBeam == otherBeam) return Refuse(onWarning, kAlreadyOnBeam);
+    if (GetTrack() != other->GetTrack()) return Refuse(onWarning, kBeamTracksDiffer);
+    if (GetStave() != other->GetStave()) return Refuse(onWarning, kBeamStavesDiffer);
+    if (IsItself(*this, *other)) return Refuse(onWarning, kBeamToItself);
+    if (!CanShareBeam(*song, *other, ownBeam)) {
+        const Tick crotchet = song->GetCrotchetDuration();
+        const bool tailless = crotchet <= GetDuration() || crotchet <= other->GetDuration();
+        return Refuse(onWarning, tailless ? kNoTail : kGraceMix);
+    }
+    if (!SongForConnecting(*other)) return false;
+
+    if (ownBeam && otherBeam) {
+        JoinBeams(*song, ownBeam, otherBeam, *other);
+    } else if (!ownBeam && !otherBeam) {
+        StartBeam(*song, other, refresh);
+    } else {
+        // The one without a beam joins the other's.
+        const auto beam = ownBeam ? ownBeam : otherBeam;
+        const auto joining = ownBeam ? other : SharedTieable();
+        joining->SetBeam(beam);
+        beam->AddNote(joining);
+        if (refresh) {
+            beam->AutoBeam();
+            beam->NotifyRefresh();
+            joining->NotifyRefresh();
+        }
+    }
+    return true;
+}
+
+void MusicObjectImpl::JoinBeams(ISong& song, const std::shared_ptr<Beam>& kept, const std::shared_ptr<Beam>& merged,
+                                ITieable& other) {
+    merged->NotifyRemoved();
+    merged->MoveNotesTo(kept);
+    song.GetSelectList().RemoveObject(static_cast<const ISelectable*>(merged.get()));
+    song.DetachFromList(merged, ShouldDelete::Yes);
+    kept->AutoBeam();
+    kept->NotifyRefresh();
+    NotifyRefresh();
+    other.NotifyRefresh();
+}
+
+void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh) {
+    const auto beam = std::make_shared<Beam>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
+                                             GetPitch() + kNewBeamLift, other->GetPitch() + kNewBeamLift,
+                                             GetOrientation());
+    song.AddToList(beam);
+    const auto self = SharedTieable();
+    self->SetBeam(beam);
+    other->SetBeam(beam);
+    beam->AddNote(self);
+    beam->AddNote(other);
+    if (refresh) beam->AutoBeam();
+    song.GetSelectList().RemoveObject(static_cast<const ISelectable*>(beam.get()));
+    if (refresh) {
+        beam->NotifyRefresh();
+        NotifyRefresh();
+        other->NotifyRefresh();
+    }
+}
+
+void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam) {
+    if (!beam || m_links.beam == beam) return;
+    SetBeam(beam);
+    beam->AddNote(SharedTieable());
+    NotifyRefresh();
+}
+
+// The group is walked from the start of its chain of ties (a beamed note
+// without ties stands for the first tied note of its beam), over the slurs
+// and tuplets it starts, and right along the ties with their beams.
+bool MusicObjectImpl::CheckIfAllNotesSelected(bool checkConnectors) const {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return false;
+    }
+    const ISelectList& selection = song->GetSelectList();
+    const auto isSelected = [&selection](const std::shared_ptr<ITieable>& object) {
+        const auto* selectable = dynamic_cast<const ISelectable*>(object.get());
+        return selectable && selection.IsSelected(selectable);
+    };
+    const auto startOf = [](const std::shared_ptr<ITieable>& connector) {
+        const auto* curve = dynamic_cast<const TieImpl*>(connector.get());
+        return curve ? curve->GetTieFrom() : std::shared_ptr<ITieable>{};
+    };
+    const auto endOf = [](const std::shared_ptr<ITieable>& connector) {
+        const auto* curve = dynamic_cast<const TieImpl*>(connector.get());
+        return curve ? curve->GetTieTo() : std::shared_ptr<ITieable>{};
+    };
+
+    std::shared_ptr<ITieable> current = SharedTieable();
+    if (!current) return false;
+    if (const auto* beam = dynamic_cast<const Beam*>(m_links.beam.get()); beam && !GetTieLeft() && !GetTieRight()) {
+        if (auto tied = beam->GetFirstTiedNote()) current = std::move(tied);
+    }
+    bool ok = true;
+    // Walks left along one kind of connector, then asks for the object and the connector it starts.
+    const auto walkLeft = [&](std::shared_ptr<ITieable> (ITieable::*left)() const,
+                              std::shared_ptr<ITieable> (ITieable::*right)() const) {
+        while (const auto start = startOf(((*current).*left)())) current = start;
+        ok = ok && isSelected(current);
+        if (checkConnectors && ok && ((*current).*right)()) ok = isSelected(((*current).*right)());
+    };
+    const auto checkBeam = [&] {
+        const auto beam = current->GetBeam();
+        if (!ok || !beam) return;
+        if (checkConnectors) ok = isSelected(beam);
+        const auto* beamObject = dynamic_cast<const MusicObjectImpl*>(beam.get());
+        ok = ok && beamObject && beamObject->CheckIfAllNotesSelected(false);
+    };
+    walkLeft(&ITieable::GetTieLeft, &ITieable::GetTieRight);
+    walkLeft(&ITieable::GetSlurLeft, &ITieable::GetSlurRight);
+    walkLeft(&ITieable::GetTripletLeft, &ITieable::GetTripletRight);
+    checkBeam();
+    while (ok) {
+        const auto next = endOf(current->GetTieRight());
+        if (!next) break;
+        current = next;
+        ok = isSelected(current);
+        if (checkConnectors && ok && current->GetTieRight()) ok = isSelected(current->GetTieRight());
+        checkBeam();
+    }
+    return ok;
+}
+
+} // namespace qs

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/markings/slur.h"
+#include "qscore/markings/tie.h"
+#include "qscore/objects/selectfilter.h"
+#include "qscore/song/iselectlist.h"
+#include "testsupport/placedscoreobject.h"
+#include "testsupport/songfixture.h"
+
+namespace qs::test {
+namespace {
+
+using Head = PlacedScoreObject::Head;
+
+class TieTest : public SongFixture {
+protected:
+    TieTest()
+    {
+        context.SetLineGap(20);
+        context.SetHeadWidth(30);
+    }
+
+    std::shared_ptr<PlacedScoreObject> Placed(Tick tick, std::optional<Head> head)
+    {
+        auto object = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, tick, head);
+        song->AddToList(object);
+        return object;
+    }
+
+    std::shared_ptr<Tie> Join(const std::shared_ptr<ITieable>& from, const std::shared_ptr<ITieable>& to,
+                              int orientation = 0)
+    {
+        auto tie = Add<Tie>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, from, to, orientation, 2, 2, 4);
+        from->SetTieRight(tie);
+        to->SetTieLeft(tie);
+        return tie;
+    }
+
+    std::shared_ptr<PlacedScoreObject> first = Placed(0, Head{100, 200, 120, StemOrientation::Up});
+    std::shared_ptr<PlacedScoreObject> last = Placed(240, Head{300, 200, 120, StemOrientation::Up});
+};
+
+TEST_F(TieTest, ATieIsAConnectorOfItsOwnKind)
+{
+    const auto tie = Join(first, last);
+    EXPECT_EQ(tie->GetObjectType(), ObjectType::Tie);
+    EXPECT_EQ(tie->GetClassNumber(), 338);
+    EXPECT_EQ(tie->GetTypeName(), "Tie");
+    EXPECT_EQ(tie->GetListType(), 2);
+    EXPECT_NE(tie->GetId(), 0);
+    EXPECT_EQ(tie->GetWholeDisplayType(), DisplayObjectType::Tie);
+}
+
+TEST_F(TieTest, ItLiesHalfALineGapFromTheHeadsOnItsSide)
+{
+    const auto tie = Join(first, last);
+    EXPECT_EQ(tie->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{100, 210}));
+    EXPECT_EQ(tie->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 214}));
+    EXPECT_EQ(tie->GetCurveHeight(), 8);
+
+    context.SetLineGap(25);
+    tie->SetOrientation(1);
+    EXPECT_EQ(tie->GetBaseEndPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{300, 188}));
+    EXPECT_EQ(tie->GetCurveHeight(), -10);
+}
+
+TEST_F(TieTest, ASlurOnTheHeadSideHasTheCurveOfATie)
+{
+    const auto tie = Make<Tie>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 2, 2, 4);
+    const auto slur = Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 2, 2, 4);
+    constexpr auto screen = OutputDeviceType::Screen;
+    EXPECT_EQ(slur->GetStartPos(screen), tie->GetStartPos(screen));
+    EXPECT_EQ(slur->GetControlPoint(screen), tie->GetControlPoint(screen));
+    EXPECT_EQ(slur->GetEndPos(screen), tie->GetEndPos(screen));
+}
+
+TEST_F(TieTest, AnEndThatCannotBePlacedGivesNoPositionAndNoParts)
+{
+    const auto tie = Join(first, Placed(240, std::nullopt));
+    EXPECT_FALSE(tie->GetStartPos(OutputDeviceType::Screen) && tie->GetEndPos(OutputDeviceType::Screen));
+    EXPECT_TRUE(tie->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+}
+
+TEST_F(TieTest, DoubleClickingFlipsAsOneStepEvenWhenTheTrackRefuses)
+{
+    const auto tie = Join(first, last, 1);
+    tie->LButtonDblClk({}, DisplayObjectType::Tie);
+    EXPECT_EQ(tie->GetOrientation(), 0);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Tie");
+    song->Undo();
+    EXPECT_EQ(tie->GetOrientation(), 1);
+
+    auto locked = AddTrack("Locked");
+    tie->SetTrack(locked);
+    locked->SetEditable(false);
+    announced.clear();
+    tie->LButtonDblClk({}, DisplayObjectType::Tie);
+    EXPECT_EQ(tie->GetOrientation(), 1);
+    EXPECT_EQ(announced.size(), 1U);
+}
+
+TEST_F(TieTest, DisconnectingLetsGoOfTheEndsThatAreLeft)
+{
+    auto gone = Placed(240, Head{300, 200, 120, StemOrientation::Up});
+    const auto tie = Join(first, gone);
+    gone.reset();
+    song->GetNoteList().clear();
+    tie->Disconnect();
+    EXPECT_EQ(first->GetTieRight(), nullptr);
+    EXPECT_EQ(tie->GetTieFrom(), first);
+}
+
+TEST_F(TieTest, DroppingAHandleMovesItByThePointersWayAndStoresTheShape)
+{
+    const auto tie = Join(first, last);
+    const auto start = *tie->GetStartPos(OutputDeviceType::Screen);
+    const auto handle = DisplayObjectFactory::Create(start, {start, start}, tie, DisplayObjectType::TieLeft, nullptr, -1);
+    CursorPos cursor;
+    cursor.dragPt = {start.x + 30, start.y};
+    song->StartNewOperation("Edit Tie", 1);
+    tie->Finish(OutputDeviceType::Screen, cursor, 0, handle);
+    EXPECT_EQ(tie->GetStartHorizOffset(), 15);
+    EXPECT_EQ(tie->GetStartGap(), 2);
+    song->Undo();
+    EXPECT_EQ(tie->GetStartHorizOffset(), 0);
+}
+
+TEST_F(TieTest, ATieFollowsEitherEndIntoTheSelectionWhateverTheFilter)
+{
+    const auto tie = Join(first, last);
+    const SelectFilter nothing{.lowTick = 1, .highTick = 0};
+    tie->SelectSpecial(nothing);
+    EXPECT_FALSE(song->GetSelectList().IsSelected(static_cast<const ISelectable*>(tie.get())));
+    song->GetSelectList().AddObject(last);
+    tie->SelectSpecial(nothing);
+    EXPECT_TRUE(song->GetSelectList().IsSelected(static_cast<const ISelectable*>(tie.get())));
+}
+
+} // namespace
+} // namespace qs::test

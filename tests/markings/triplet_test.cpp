@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "qscore/markings/triplet.h"
+#include "testsupport/placedscoreobject.h"
+#include "testsupport/songfixture.h"
+
+namespace qs::test {
+namespace {
+
+using Head = PlacedScoreObject::Head;
+
+class TripletTest : public SongFixture {
+protected:
+    TripletTest()
+    {
+        context.SetLineGap(20);
+        context.SetHeadWidth(30);
+    }
+
+    std::shared_ptr<Triplet> Bracket(StemOrientation stems, int orientation)
+    {
+        first = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, 0, Head{100, 200, 120, stems});
+        last = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, 160, Head{300, 200, 120, stems});
+        return Add<Triplet>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, SharpOrFlat::None,
+                            MusicObjectFlags{}, orientation, 15, 15, 20, 3);
+    }
+
+    std::shared_ptr<PlacedScoreObject> first;
+    std::shared_ptr<PlacedScoreObject> last;
+};
+
+TEST_F(TripletTest, ATupletHasItsOwnKindAndParts)
+{
+    const auto tuplet = Bracket(StemOrientation::Up, 1);
+    EXPECT_EQ(tuplet->GetObjectType(), ObjectType::Triplet);
+    EXPECT_EQ(tuplet->GetClassNumber(), 343);
+    EXPECT_EQ(tuplet->GetTypeName(), "Triplet");
+    EXPECT_TRUE(tuplet->IsTuplet());
+    EXPECT_EQ(tuplet->GetDisplayObjectType(), DisplayObjectType::Tie);
+    EXPECT_EQ(tuplet->GetWholeDisplayType(), DisplayObjectType::Triplet);
+    EXPECT_EQ(tuplet->GetLeftHandleType(), DisplayObjectType::TripletLeft);
+    EXPECT_EQ(tuplet->GetRightHandleType(), DisplayObjectType::TripletRight);
+    EXPECT_EQ(tuplet->GetExtraType(), DisplayObjectType::TripletExtra);
+    EXPECT_EQ(tuplet->WriteJson().at("numberToShow"), "3");
+    EXPECT_EQ(tuplet->GetCurveHeight(), -40);
+}
+
+TEST_F(TripletTest, OnTheStemSideTheBracketMeetsTheStemsEnd)
+{
+    const auto above = Bracket(StemOrientation::Up, 1);
+    EXPECT_EQ(above->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{115, 115}));
+    const auto below = Bracket(StemOrientation::Down, 0);
+    EXPECT_EQ(below->GetBaseEndPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{285, 125}));
+}
+
+TEST_F(TripletTest, OnTheHeadSideItLiesBeyondTheHead)
+{
+    const auto tuplet = Bracket(StemOrientation::Down, 1);
+    EXPECT_EQ(tuplet->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{100, 185}));
+}
+
+TEST_F(TripletTest, TheNumberChangesUndoablyAndUndoLeavesTheSpan)
+{
+    const auto tuplet = Bracket(StemOrientation::Up, 1);
+    announced.clear();
+    tuplet->SetNumberToShow(3);
+    EXPECT_TRUE(announced.empty());
+
+    song->StartNewOperation("Edit Triplet", 1);
+    const int opened = UndoCount();
+    tuplet->SetNumberToShow(5);
+    tuplet->SetNumberToShow(7);
+    tuplet->SetSpan(4);
+    EXPECT_EQ(UndoCount(), opened + 1);
+    song->Undo();
+    EXPECT_EQ(tuplet->GetNumberToShow(), 3);
+    EXPECT_EQ(tuplet->GetSpan(), 4);
+}
+
+TEST_F(TripletTest, DoubleClickingFlipsAsOneStep)
+{
+    const auto tuplet = Bracket(StemOrientation::Up, 1);
+    tuplet->LButtonDblClk({}, DisplayObjectType::Triplet);
+    EXPECT_EQ(tuplet->GetOrientation(), 0);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Triplet");
+}
+
+} // namespace
+} // namespace qs::test
