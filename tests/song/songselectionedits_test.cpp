@@ -6,10 +6,12 @@
 
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/deltakeysig.h"
+#include "qscore/markings/lyric.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/lyriceditdata.h"
 #include "testsupport/markingsfixture.h"
 #include "testsupport/untouchedargs.h"
 
@@ -199,6 +201,35 @@ TEST_F(SongSelectionEdits, NotesWithoutConnectorsChangeStaveWithoutAQuestion)
     });
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(note->GetStave(), lower);
+}
+
+TEST_F(SongSelectionEdits, EditSelectedLyricsAppliesWhatIsGivenToSelectedLyricsOnly)
+{
+    auto sung = Add<Lyric>(std::weak_ptr<Track>{}, stave, 0, 20, 0, "la", SharedFont{}, 0);
+    auto other = Add<Lyric>(std::weak_ptr<Track>{}, stave, 240, 20, 0, "lo", SharedFont{}, 0);
+    Select(sung);
+    LyricEditData data;
+    data.text = "da";
+    data.yPosition = -10;
+    data.alignment = 1;
+    song->EditSelectedLyrics(data);
+    EXPECT_EQ(sung->GetText(), "da");
+    EXPECT_EQ(sung->GetPitch(), 25);
+    EXPECT_EQ(sung->GetAlignment(), 1);
+    EXPECT_EQ(other->GetText(), "lo");
+    EXPECT_TRUE(PageRebuildAsked());
+}
+
+TEST_F(SongSelectionEdits, AlignLyricsGivesEveryLyricTheHeightOfTheEarliest)
+{
+    auto late = Add<Lyric>(std::weak_ptr<Track>{}, stave, 480, 12, 0, "b", SharedFont{}, 0);
+    auto early = Add<Lyric>(std::weak_ptr<Track>{}, stave, 0, 18, 0, "a", SharedFont{}, 0);
+    song->AlignLyrics();
+    EXPECT_EQ(LastCaption(), "Align Lyrics");
+    EXPECT_EQ(late->GetPitch(), 18);
+    song->Undo();
+    EXPECT_EQ(late->GetPitch(), 12);
+    EXPECT_EQ(early->GetPitch(), 18);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/floordivision.h"
 #include "common/logger.h"
 #include "qscore/markings/keytransposition.h"
 
@@ -16,17 +17,6 @@ constexpr int kHighestMidi = 127;
 constexpr std::array<int, kSteps> kTonicLetters{0, 4, 1, 5, 2, 6, 3};
 constexpr KeySigDetails kCMajor{KeySigType::CMajor, 0};
 constexpr auto kNoAccidental = static_cast<SharpOrFlat>(0);
-
-int FloorMod(int value, int divisor)
-{
-    const int remainder = value % divisor;
-    return remainder < 0 ? remainder + divisor : remainder;
-}
-
-int FloorDiv(int value, int divisor)
-{
-    return (value - FloorMod(value, divisor)) / divisor;
-}
 
 int Sharps(KeySigType type)
 {

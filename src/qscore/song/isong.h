@@ -21,6 +21,7 @@ namespace qs {
 
 class IQSContext;
 struct DeltaKeySig;
+struct LyricEditData;
 struct SmartQuantiseProps;
 enum class TransposeType : int;
 namespace data {
@@ -130,6 +131,10 @@ public:
     virtual void Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted) = 0;
     virtual void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted,
                               const Confirm& confirmDetach) = 0;
+    // The caller opens the undo step; the page is laid out again when lyrics were selected.
+    virtual void EditSelectedLyrics(const LyricEditData& data) = 0;
+    // Every lyric of the song takes the height of the earliest.
+    virtual void AlignLyrics() = 0;
     // The connectors of the selected notes checked again after an edit.
     virtual void AutoBeamSelected() = 0;
     // The automatic layout's passes; they open no undo step of their own.

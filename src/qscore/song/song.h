@@ -110,6 +110,8 @@ public:
     void Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted) override;
     void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted,
                       const Confirm& confirmDetach) override;
+    void EditSelectedLyrics(const LyricEditData& data) override;
+    void AlignLyrics() override;
     void AutoBeamSelected() override;
     void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
     void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
