@@ -115,6 +115,20 @@ TEST_F(SongSelectionEdits, TransposeMovesEverySelectedObjectOnAStaveAsOneStep)
     EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None);
 }
 
+TEST_F(SongSelectionEdits, TransposingLaysTheBeamOfTheMovedNotesAgain)
+{
+    auto first = SelectedNote(0, 30, 120);
+    auto second = SelectedNote(120, 32, 120);
+    auto beam = AddBeam({first, second});
+    beam->AutoBeam();
+    const int left = beam->GetLeftPitch();
+    const int right = beam->GetRightPitch();
+    song->Transpose(DeltaKeySig{12, 7, true}, false, TransposeType::Diatonic);
+    EXPECT_EQ(first->GetPitch(), 37);
+    EXPECT_EQ(beam->GetLeftPitch(), left + 7);
+    EXPECT_EQ(beam->GetRightPitch(), right + 7);
+}
+
 TEST_F(SongSelectionEdits, TransposingZeroSemitonesDoesNothing)
 {
     SelectedNote(0, 37);

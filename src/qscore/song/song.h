@@ -125,6 +125,9 @@ public:
 private:
     // The score objects of the selection, copied so that the edit may change the selection.
     [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> SelectedScoreObjects() const;
+    // The repair pass of AutoBeamSelected over the objects an edit started
+    // with: a note filed again under a new key leaves the selection meanwhile.
+    void CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects);
     // The note, key-signature and global objects at or after `from` (and
     // before `to`) on the stave, or on any stave when it is empty, in list order.
     [[nodiscard]] ISelectList::Objects ObjectsInRegion(Tick from, std::optional<Tick> to,

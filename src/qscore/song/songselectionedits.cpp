@@ -103,12 +103,17 @@ void Song::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleD
             if (object->GetObjectType() == ObjectType::KeySig) object->EditSelectedKeySig(*args);
         }
     }
-    AutoBeamSelected();
+    CheckConnectors(objects);
 }
 
 void Song::AutoBeamSelected()
 {
-    for (const auto& object : SelectedScoreObjects()) {
+    CheckConnectors(SelectedScoreObjects());
+}
+
+void Song::CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects)
+{
+    for (const auto& object : objects) {
         if (!object->IsNote()) continue;
         for (const auto& connector : {object->GetSlurLeft(), object->GetSlurRight(), object->GetTieLeft(),
                                       object->GetTieRight(), object->GetTripletLeft(), object->GetTripletRight()}) {
@@ -147,7 +152,7 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
             object->TransposeKeySig(&delta, transposeKeySignatures, type);
         }
     }
-    AutoBeamSelected();
+    CheckConnectors(objects);
 }
 
 // A patch with no entry in the table (a track or note without a patch of its
