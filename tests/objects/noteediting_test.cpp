@@ -9,25 +9,32 @@
 
 #include "placementfixture.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/beam.h"
 #include "qscore/song/selectionsummary.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/untouchedargs.h"
 
 namespace qs::test {
 namespace {
 
 class NoteEditing : public PlacementFixture {
 protected:
-    // A record that leaves everything alone.
-    static data::EditSelectedArgs Untouched()
+    static data::EditSelectedArgs Untouched() { return UntouchedEditSelectedArgs(); }
+
+    // The Edit Note record of a plain quaver C at the start of the song.
+    static data::EditNoteArgs PlainQuaver()
     {
-        data::EditSelectedArgs args;
-        for (auto* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.track, &args.stave,
-                           &args.patch, &args.pitch, &args.type, &args.accent, &args.xAdjust, &args.playStartOffset,
-                           &args.playLengthOffset}) {
-            *text = "[multiple]";
-        }
+        data::EditNoteArgs args;
+        args.beatValue = "1:1:0";
+        args.channel = "[Use Channel from Layer]";
+        args.stave = "Upper";
+        args.velocity = 96;
+        args.octave = 4;
+        args.letter = "C";
+        args.accent = "None";
+        args.duration = "120";
         return args;
     }
 
@@ -152,6 +159,74 @@ TEST_F(NoteEditing, BeamedNotesKeepTheirGraceTypeAndDetachingEndsABeamOfOne)
     EXPECT_FALSE(beamed->GetBeam());
     EXPECT_FALSE(partner->GetBeam());
     EXPECT_TRUE(song->GetExtrasList().empty());
+}
+
+TEST_F(NoteEditing, EditNoteAppliesEveryFieldOfTheDialog)
+{
+    auto note = AddNote(0, 30, 120);
+    auto args = PlainQuaver();
+    args.beatValue = "2:1:10";
+    args.velocity = 70;
+    args.octave = 4;
+    args.letter = "F";
+    args.accidentIndex = 1;
+    args.channel = "16";
+    args.isStemDown = true;
+    args.isTailHidden = true;
+    args.afterTouch = "0:40, 1E:50";
+    args.duration = "+120";
+    note->EditNote(args, DoubleDotted::Yes);
+    EXPECT_EQ(note->GetTick(), 970);
+    EXPECT_EQ(note->GetVelocity(), 70);
+    EXPECT_EQ(note->GetPitch(), 38);
+    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
+    // A channel past the last is kept within the channels.
+    EXPECT_EQ(note->GetChannel(), 15);
+    EXPECT_EQ(note->GetOrientation(), 0);
+    EXPECT_TRUE(note->IsTailHidden());
+    EXPECT_EQ(note->GetAfterTouches().size(), 2u);
+    EXPECT_EQ(note->GetDuration(), 240);
+}
+
+TEST_F(NoteEditing, EditNoteToACrotchetTakesTheNoteOffItsBeam)
+{
+    auto first = AddNote(0, 30, 120);
+    auto second = AddNote(120, 30, 120);
+    auto beam = AddBeam({first, second});
+    auto args = PlainQuaver();
+    args.duration = "240";
+    first->EditNote(args, DoubleDotted::Yes);
+    EXPECT_EQ(first->GetBeam(), nullptr);
+    EXPECT_EQ(second->GetBeam(), nullptr);
+    EXPECT_FALSE(song->IsInSong(beam));
+}
+
+TEST_F(NoteEditing, EditNoteOnALockedTrackLeavesTailAndAfterTouch)
+{
+    auto track = AddTrack("Locked");
+    auto note = AddNote(0, 30, 120);
+    note->SetTrack(track);
+    track->SetEditable(false);
+    auto args = PlainQuaver();
+    args.isTailHidden = true;
+    args.afterTouch = "0:40";
+    note->EditNote(args, DoubleDotted::Yes);
+    EXPECT_FALSE(note->IsTailHidden());
+    EXPECT_TRUE(note->GetAfterTouches().empty());
+}
+
+TEST_F(NoteEditing, ThePitchTextsOfEditSelectedSetThePitchUnlessMultiple)
+{
+    auto note = AddNote(0, 30, 120);
+    auto args = Untouched();
+    note->ApplyEditText(args);
+    EXPECT_EQ(note->GetPitch(), 30);
+    args.octave = "4";
+    args.pitch = "E";
+    args.accidentIndex = 5;
+    note->ApplyEditText(args);
+    EXPECT_EQ(note->GetPitch(), 37);
+    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::DoubleFlat);
 }
 
 } // namespace

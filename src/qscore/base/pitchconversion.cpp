@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "common/floordivision.h"
+
 namespace qs {
 
 namespace {
@@ -32,17 +34,6 @@ constexpr std::array<SpellingRow, kSemitonesPerOctave> kOctaveSpelling{{
     {10, 5, K::Invalid, 6, K::BFlatMajor},
     {11, 6, K::BMajor, 7, K::CFlatMajor},
 }};
-
-int FloorDiv(int value, int divisor)
-{
-    const int quotient = value / divisor;
-    return value % divisor < 0 ? quotient - 1 : quotient;
-}
-
-int FloorMod(int value, int divisor)
-{
-    return value - FloorDiv(value, divisor) * divisor;
-}
 
 // Sharps of a key, flats negative; a damaged type counts as C major.
 int SignCount(KeySigType type)

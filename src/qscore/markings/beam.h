@@ -79,6 +79,8 @@ public:
     [[nodiscard]] int GetRightPitch() const { return m_rightPitch; }
     // The notes that still exist, in order.
     [[nodiscard]] std::vector<std::shared_ptr<ITieable>> GetNotes() const;
+    // Every note reference, also those whose note no longer exists.
+    [[nodiscard]] const std::vector<std::weak_ptr<ITieable>>& GetNoteLinks() const { return m_notes; }
 
     // --- on the page; a beam measures alike on every device ---
     [[nodiscard]] BeamGeometry::NoteExtremes ScanNoteExtremes() const;

@@ -8,11 +8,13 @@
 #include "common/parsehelpers.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
 
 namespace qs {
 
@@ -96,6 +98,26 @@ void BaseNoteImpl::Shift(const BeatStruct* move) {
     if (!tick) return;
     SetBeatAndFixTiesAndBeams(*tick);
     if (GetTick() < 0) SetTick(0);
+}
+
+// The dialog shows the stored, zero-based channel and reads it back the same
+// way; a number outside the channels is kept within them.
+void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    BuildUndoObject();
+    const Tick tick = SongBars(*song, m_context).ToTick(ParseBarBeatTick(args.beatValue, 1));
+    SetTick(std::max(tick, Tick{0}));
+    SetPlayTickOffset(args.playTickOffset);
+    SetPlayDurationTickOffset(args.playDurationTickOffset);
+    SetXAdjust(args.xAdjust * m_context->GetActiveUnitsToQsUnits());
+    if (const auto channel = ChannelFromText(args.channel, m_channel, false)) SetChannel(*channel);
+    SetTrackFromName(args.track);
+    SetStaveFromName(args.stave);
+    EditNote_(args, doubleDotted);
 }
 
 void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {

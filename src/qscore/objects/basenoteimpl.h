@@ -25,6 +25,8 @@ public:
                  bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
     BaseNoteImpl(const BaseNoteImpl& other) = default;
 
+    // The Edit Note dialog's shared fields, then the object's own.
+    void EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
     void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
     void CopyFrom(const IPersistable& other) override;
     void Shift(const BeatStruct* move) override;
@@ -32,6 +34,8 @@ public:
 
     // Moves the object to a new tick; a note carries its ties and beam along.
     virtual void SetBeatAndFixTiesAndBeams(Tick tick);
+    // The object's own fields of the Edit Note dialog.
+    virtual void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) = 0;
     // The object's own fields of the Edit Selected Notes dialog.
     virtual void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) = 0;
 

@@ -242,7 +242,7 @@ std::optional<Tick> MusicObjectImpl::GetTickIfSet() const {
     return GetTick();
 }
 
-void MusicObjectImpl::QuantiseStart(const QuantiseRequest*, DoubleDotted) {}
+void MusicObjectImpl::QuantiseStart(const QuantiseSettings&, DoubleDotted) {}
 
 // Objects without a position of their own (ties, slurs, tuplets) always pass.
 void MusicObjectImpl::SelectSpecial(const SelectFilter& filter) {
@@ -261,7 +261,7 @@ void MusicObjectImpl::SelectSpecial(const SelectFilter& filter) {
     song->GetSelectList().AddObject(std::shared_ptr<ISelectable>(owner, static_cast<ISelectable*>(this)));
 }
 
-void MusicObjectImpl::AudioQuantise(const SmartQuantiseProps*, int) {}
+void MusicObjectImpl::AudioQuantise(const SmartQuantiseProps*, Tick) {}
 
 void MusicObjectImpl::VisualQuantise(const SmartQuantiseProps&, Tick, std::vector<unsigned>&) {}
 

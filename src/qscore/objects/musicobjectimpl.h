@@ -40,7 +40,7 @@ struct BarBeatTick;
 struct BeatStruct;
 struct CursorPos;
 struct DeltaKeySig;
-struct QuantiseRequest;
+struct QuantiseSettings;
 struct SelectFilter;
 struct SmartQuantiseProps;
 namespace data {
@@ -130,10 +130,10 @@ public:
     virtual DisplayObjectType GetDisplayObjectType() const;
     virtual Tick GetEndTick() const;
     virtual std::optional<Tick> GetTickIfSet() const;
-    virtual void QuantiseStart(const QuantiseRequest* request, DoubleDotted doubleDotted);
+    virtual void QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDotted);
     virtual void SelectSpecial(const SelectFilter& filter);
-    virtual void AudioQuantise(const SmartQuantiseProps* props, int resolution);
-    virtual void VisualQuantise(const SmartQuantiseProps& props, Tick resolution, std::vector<unsigned>& newIds);
+    virtual void AudioQuantise(const SmartQuantiseProps* props, Tick crotchet);
+    virtual void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds);
     virtual void EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted);
     virtual void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted);
     virtual void ApplyEditText(const data::EditSelectedArgs& args);

@@ -123,8 +123,24 @@ public:
     };
     void MoveBy(const MoveOffset& offset);
 
-    // The note's own fields of the Edit Selected Notes dialog.
+    // --- timing clean-up; the caller opens the undo operation ---
+    // Start onto the grid, length rounded to a note value or to the grid.
+    void QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDotted) override;
+    // Start and length onto a grid chosen from the note's own length.
+    void AudioQuantise(const SmartQuantiseProps* props, Tick crotchet) override;
+    // Replaces the note by tied pieces of notatable lengths that start on the
+    // grid and respect bar lines; play offsets keep the sound where it was.
+    // The ids of the new notes and ties are appended in the order made.
+    void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds) override;
+    // Cuts the note at the tick; the second half is a new note tied to the
+    // first, which also takes over a tie onward. Empty when nothing was split.
+    std::shared_ptr<Note> SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds);
+
+    // The note's own fields of the Edit Note and Edit Selected Notes dialogs.
+    void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
     void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
+    // The pitch from the Edit Selected Notes dialog's octave and letter texts.
+    void ApplyEditText(const data::EditSelectedArgs& args) override;
     void AddToSelectText(SelectionSummary& summary) const override;
     // Only notes shorter than a crotchet have a tail to beam.
     [[nodiscard]] bool CanBeam() const override;
@@ -184,6 +200,10 @@ public:
     [[nodiscard]] static std::vector<AfterTouchEntry> ParseAfterTouchList(const std::string& text);
 
 private:
+    // A new note with this note's pitch, owners and looks at another place;
+    // no links, no after-touch, head not flipped, no horizontal adjustment.
+    [[nodiscard]] std::shared_ptr<Note> MakePiece(Tick tick, Tick duration, int playTickOffset,
+                                                  int playDurationTickOffset) const;
     void StoreVelocity(long long velocity);
     [[nodiscard]] long long RampVelocity(int from, int to) const;
     void LeaveBeamIfUnbeamable(DoubleDotted doubleDotted);

@@ -1,6 +1,7 @@
 // The note's share of the Edit Selected Notes dialog: the summary that fills
 // the dialog, and the note's own fields applied back from it.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "common/logger.h"
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
+#include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
@@ -47,6 +49,14 @@ std::optional<double> ReadDouble(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end == text.data()) return std::nullopt;
     return value;
+}
+
+// The accidental of the dialogs' six "Accidental" buttons; 0 for any other index.
+SharpOrFlat AccidentalFromIndex(int index) {
+    constexpr std::array<SharpOrFlat, 6> kButtons{SharpOrFlat::None,    SharpOrFlat::Sharp,       SharpOrFlat::Flat,
+                                                  SharpOrFlat::Natural, SharpOrFlat::DoubleSharp, SharpOrFlat::DoubleFlat};
+    return index >= 0 && index < static_cast<int>(kButtons.size()) ? kButtons[static_cast<std::size_t>(index)]
+                                                                     : static_cast<SharpOrFlat>(0);
 }
 
 std::optional<int> ReadTicks(std::string_view text) {
@@ -136,6 +146,36 @@ void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted double
     // A beamed note keeps its grace type: the beam decides how its notes are drawn.
     if (args->isGraceNote && !m_links.beam) SetGraceType(*args->isGraceNote ? 1 : 0);
     ApplyOffsetTexts(*args);
+}
+
+void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) {
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    SetVelocity(args.velocity);
+    SetDuration(args.duration, doubleDotted);
+    SetPatch(args.patch);
+    SetPitch(std::to_string(args.octave), args.letter, AccidentalFromIndex(args.accidentIndex));
+    SetStemDown(args.isStemDown);
+    // A crotchet or longer has no tail left to beam.
+    if (args.detachBeam || !CanBeam()) TakeOffBeam(*song);
+    SetAccent(AccentFromName(args.accent));
+    SetHeadFlipped(args.isHeadFlipped);
+    SetHeadType(args.isDrumNote ? HeadType::Drum : HeadType::Normal);
+    SetGraceType(args.isGraceNote ? 1 : 0);
+    SetTripletFlag(args.isTriplet ? 1 : 0);
+    if (!IsTrackLocked()) {
+        EditField(args.isTailHidden, m_isTailHidden);
+        SetAfterTouch(ParseAfterTouchList(args.afterTouch));
+    }
+    UpdateBeam(this);
+}
+
+void Note::ApplyEditText(const data::EditSelectedArgs& args) {
+    if (LeavesAlone(args.octave) || LeavesAlone(args.pitch)) return;
+    SetPitch(args.octave, args.pitch, AccidentalFromIndex(args.accidentIndex));
 }
 
 void Note::SetPatchFromName(const std::string& name) {

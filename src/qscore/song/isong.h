@@ -6,17 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "common/barbeattick.h"
 #include "common/geom/size.h"
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/base/doubledotted.h"
+#include "qscore/base/ipersistable.h"
+#include "qscore/objects/notelengthmode.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {
 
 class IQSContext;
+struct DeltaKeySig;
+struct LyricEditData;
+struct SmartQuantiseProps;
+enum class TransposeType : int;
+namespace data {
+struct CompressArgs;
+struct EditSelectedArgs;
+} // namespace data
 class ISelectList;
 class MusicObjectImpl;
 class SongMarkers;
@@ -132,6 +145,31 @@ public:
     [[nodiscard]] virtual const SongMarkers& GetMarkers() const = 0;
     [[nodiscard]] virtual SongMarkers& GetMarkers() = 0;
     [[nodiscard]] virtual IQSContext* GetContext() const = 0;
+
+    // --- editing the selection; each command the user starts is one undo step ---
+    // Asked with the question text before notes leave partly selected
+    // connectors; true goes on.
+    using Confirm = std::function<bool(const std::string&)>;
+    virtual void Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted) = 0;
+    virtual void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted,
+                              const Confirm& confirmDetach) = 0;
+    // The caller opens the undo step; the page is laid out again when lyrics were selected.
+    virtual void EditSelectedLyrics(const LyricEditData& data) = 0;
+    // Every lyric of the song takes the height of the earliest.
+    virtual void AlignLyrics() = 0;
+    // The connectors of the selected notes checked again after an edit.
+    virtual void AutoBeamSelected() = 0;
+    // The automatic layout's passes; they open no undo step of their own.
+    virtual void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) = 0;
+    virtual void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) = 0;
+    virtual void Shift(int bars, int beats) = 0;
+    // From the cursor on the stave, or on every stave when it is empty.
+    virtual void DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
+    virtual void InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
+    // The caller opens the undo step.
+    virtual void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) = 0;
+    virtual void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) = 0;
+    virtual void TranslatePatches() = 0;
 };
 
 } // namespace qs

@@ -7,6 +7,7 @@
 
 #include <gsl/gsl>
 
+#include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -115,7 +116,33 @@ public:
     [[nodiscard]] SongMarkers& GetMarkers() override { return *m_markers; }
     [[nodiscard]] IQSContext* GetContext() const override { return m_context; }
 
+    void Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted) override;
+    void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted,
+                      const Confirm& confirmDetach) override;
+    void EditSelectedLyrics(const LyricEditData& data) override;
+    void AlignLyrics() override;
+    void AutoBeamSelected() override;
+    void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
+    void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
+    void Shift(int bars, int beats) override;
+    void DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
+    void InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
+    void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) override;
+    void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) override;
+    void TranslatePatches() override;
+
 private:
+    // The score objects of the selection, copied so that the edit may change the selection.
+    [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> SelectedScoreObjects() const;
+    // The repair pass of AutoBeamSelected over the objects an edit started
+    // with: a note filed again under a new key leaves the selection meanwhile.
+    void CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects);
+    // The note, key-signature and global objects at or after `from` (and
+    // before `to`) on the stave, or on any stave when it is empty, in list order.
+    [[nodiscard]] ISelectList::Objects ObjectsInRegion(Tick from, std::optional<Tick> to,
+                                                       const std::shared_ptr<Stave>& stave) const;
+    // Each object at tick 0 or later moves by the amount in bars, beats and ticks.
+    static void ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& amount);
     friend std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
                                           IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration);
 

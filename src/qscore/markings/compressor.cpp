@@ -1,0 +1,107 @@
+#include "qscore/markings/compressor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/actiontype.h"
+#include "common/logger.h"
+#include "common/rounding.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/objects/keyinforce.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr double kWhole = 100.0;
+constexpr long long kHighestMidi = 127;
+
+} // namespace
+
+Compressor::Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContext*> context,
+                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                       const data::CompressArgs& args, DoubleDotted allowDoubleDotted, KeySigType defaultKeySig)
+    : m_song(song),
+      m_context(context),
+      m_notifier(notifier),
+      m_undoManager(undoManager),
+      m_args(args),
+      m_allowDoubleDotted(allowDoubleDotted),
+      m_defaultKeySig(defaultKeySig)
+{
+}
+
+int Compressor::Execute()
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return 0;
+    }
+    m_timeFactor = m_args.beatPercent / kWhole;
+    m_pitchFactor = m_args.pitchPercent / kWhole;
+    const bool anyAdjust = m_args.adjustStartBeat || m_args.adjustLength || m_args.adjustPitch;
+    if ((m_timeFactor == 1.0 && m_pitchFactor == 1.0) || !anyAdjust) return 1;
+    m_referenceTick.reset();
+    m_referenceSemitone.reset();
+    const ISelectList::Objects selected = song->GetSelectList().GetObjects();
+    for (const auto& entry : selected) {
+        if (auto* note = dynamic_cast<Note*>(entry.get())) {
+            CompressNote(*song, *note);
+        } else if (auto* ornament = dynamic_cast<Ornament*>(entry.get())) {
+            if (m_referenceTick) {
+                MoveInTime(*ornament);
+                ornament->NotifyRefresh();
+            } else {
+                m_referenceTick = ornament->GetTick();
+            }
+        }
+    }
+    return 0;
+}
+
+// The note at the reference pitch stays where it is; distances from it scale
+// and round to the nearest semitone.
+void Compressor::CompressNote(ISong& song, Note& note)
+{
+    const KeySigDetails key = KeyInForce(song.GetKeySigList(), note);
+    const MidiPitch semitone = NotePitchToMidiPitch(key, {note.GetPitch(), note.GetAccidental()});
+    if (!m_referenceSemitone) m_referenceSemitone = semitone;
+    if (!m_referenceTick) {
+        m_referenceTick = note.GetTick();
+    } else {
+        if (m_pitchFactor != 1.0 && m_args.adjustPitch) {
+            const long long scaled =
+                *m_referenceSemitone + static_cast<long long>(RoundHalfAwayFromZero((semitone - *m_referenceSemitone) * m_pitchFactor));
+            note.SetPitchAndAccidental(
+                MidiPitchToNotePitch(key, static_cast<MidiPitch>(std::clamp<long long>(scaled, 0, kHighestMidi))));
+        }
+        if (ScalesTime() && m_args.adjustStartBeat) MoveInTime(note);
+    }
+    if (ScalesTime() && m_args.adjustLength) {
+        const long long length = std::llabs(RoundHalfAwayFromZero(note.GetDuration() * m_timeFactor));
+        note.SetDuration(static_cast<Tick>(std::min<long long>(length, INT32_MAX)), m_allowDoubleDotted);
+    }
+    if (auto* beam = dynamic_cast<Beam*>(note.GetBeam().get())) {
+        beam->BuildUndoObject();
+        beam->AutoBeam();
+        beam->NotifyRefresh();
+    }
+    note.NotifyRefresh();
+}
+
+void Compressor::MoveInTime(MusicObjectImpl& object) const
+{
+    if (!ScalesTime() || !m_args.adjustStartBeat || !m_referenceTick) return;
+    const long long moved = *m_referenceTick +
+                            static_cast<long long>(RoundHalfAwayFromZero((object.GetTick() - *m_referenceTick) * m_timeFactor));
+    object.SetTick(static_cast<Tick>(std::clamp<long long>(moved, 0, INT32_MAX)));
+}
+
+} // namespace qs

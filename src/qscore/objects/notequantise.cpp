@@ -1,0 +1,220 @@
+// A note's timing clean-up: quantising its start and length, the automatic
+// layout's audio and visual quantising, and splitting it at a beat.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "common/logger.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/notelengthtable.h"
+#include "qscore/objects/notetie.h"
+#include "qscore/objects/quantisesettings.h"
+#include "qscore/objects/smartquantiseprops.h"
+#include "qscore/song/isong.h"
+#include "qscore/base/names/notevaluenames.h"
+#include "qscore/song/shoulddelete.h"
+
+namespace qs {
+
+namespace {
+
+constexpr long long kCrotchetUnits = 64;
+// The crotchet's row in the context's note-value table.
+constexpr std::size_t kCrotchetEntry = 9;
+
+// The crotchet length the note-value table was made with at start-up.
+Tick RecordedCrotchet(const IQSContext& context, Tick fallback)
+{
+    const auto* names = context.GetNoteNames();
+    return names && names->size() > kCrotchetEntry ? names->Entries()[kCrotchetEntry].second : fallback;
+}
+
+// The grid for a note of this length: from `first`, doubled while it is
+// shorter than the note, never past half a crotchet. No grid (0) when the
+// crotchet is too short to give a first step.
+Tick GridForLength(Tick first, long long length, Tick crotchet)
+{
+    if (first <= 0) return 0;
+    Tick grid = first;
+    while (grid < length) {
+        grid *= 2;
+        if (grid >= crotchet / 2) break;
+    }
+    return grid;
+}
+
+Tick AudioStaccato(int index, Tick crotchet)
+{
+    return index == 2 ? crotchet / 8 : index == 1 ? crotchet / 16 : 0;
+}
+
+Tick VisualStaccato(int index, Tick crotchet)
+{
+    return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0;
+}
+
+// The first length from `longest` down, halving, that fits; the halving stops
+// at the first length not above `shortest`, which is taken when none fits.
+template <typename Fits>
+Tick FirstFitting(Tick longest, Tick shortest, Fits fits)
+{
+    Tick length = longest;
+    for (; length > shortest; length /= 2) {
+        if (fits(length)) return length;
+    }
+    return length;
+}
+
+Tick RoundToGrid(long long value, Tick grid)
+{
+    return static_cast<Tick>(((value + grid / 2) / grid) * grid);
+}
+
+// Where a piece of a note stands in its bar.
+struct BarRoom {
+    Tick offset;
+    Tick room;
+};
+
+} // namespace
+
+void Note::QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDotted)
+{
+    const Tick grid = settings.resolution;
+    const auto song = m_song.lock();
+    const Tick crotchet = RecordedCrotchet(*m_context, song ? song->GetCrotchetDuration() : 0);
+    const bool rounds = settings.lengthMode == NoteLengthMode::RoundToNearestNote && crotchet > 0;
+    if ((!rounds && grid <= 0) || IsTrackLocked()) return;
+    BuildUndoObject();
+    if (grid > 0 && settings.adjustPosition) SetBeatAndFixTiesAndBeams(RoundToGrid(GetTick(), grid));
+    if (rounds) {
+        const auto units = static_cast<int>(m_duration * kCrotchetUnits / crotchet);
+        const auto& nearest = NoteLengthTable::NearestNoteLength(units, DoubleDotted::Yes);
+        SetDuration(static_cast<Tick>(nearest.units * static_cast<long long>(crotchet) / kCrotchetUnits),
+                    doubleDotted);
+    } else if (settings.lengthMode == NoteLengthMode::UseQuantiseValue && grid > 0) {
+        // A note never vanishes: it keeps at least one grid step.
+        const Tick length = RoundToGrid(m_duration, grid);
+        SetDuration(length > 0 ? length : grid, doubleDotted);
+    }
+}
+
+void Note::AudioQuantise(const SmartQuantiseProps* props, Tick crotchet)
+{
+    if (!props) return;
+    const Tick staccato = AudioStaccato(props->staccatoIndex, crotchet);
+    const Tick grid = props->autoResolution
+                          ? GridForLength(crotchet / 8, static_cast<long long>(m_duration) + staccato, crotchet)
+                          : props->resolution;
+    QuantiseStart(QuantiseSettings{grid, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::No);
+}
+
+std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffset, int playDurationTickOffset) const
+{
+    const Appearance appearance{m_orientation, false, m_headType, m_accent, m_showAccidental};
+    return std::make_shared<Note>(m_context, m_song, gsl::not_null<INotifier*>(m_notifier),
+                                  gsl::not_null<IUndoManager*>(m_undoManager), m_track, m_stave, tick, GetPitch(),
+                                  duration, m_velocity, m_patch, m_channel, Connectors{}, m_tripletFlag, nullptr,
+                                  appearance, std::vector<AfterTouchEntry>{}, m_graceType, playTickOffset,
+                                  playDurationTickOffset, 0, m_accidentalOffset, false, m_accidental,
+                                  MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
+}
+
+// The note is written again as tied pieces that start on the grid and respect
+// bar lines; the play offsets keep it sounding where it did.
+void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds)
+{
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return;
+    }
+    const Tick shortest = crotchet / 16;
+    const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
+    const Tick played = GetPlayDuration();
+    const Tick grid = props.autoResolution
+                          ? GridForLength(shortest, static_cast<long long>(m_duration) + staccato, crotchet)
+                          : props.resolution;
+    const Tick longest = 8 * song->GetCrotchetDuration();
+    if (grid <= 0 || shortest <= 0 || longest <= 0 || IsTrackLocked()) return;
+
+    const long long start = static_cast<long long>(GetTick()) + m_playTickOffset;
+    const Tick written = RoundToGrid(start, grid);
+    const Tick length = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
+    SetPlayTickOffset(static_cast<int>(start - written));
+    SetPlayDurationTickOffset(played - length);
+
+    const auto flags = m_context->GetControlFlags();
+    const int numerator = flags ? flags->defaultNumerator : 4;
+    const int denominator = flags ? flags->defaultDenominator : 4;
+    const auto& globals = song->GetGlobalList();
+    auto roomAt = [&](Tick pos) {
+        const Bar bar = TickToBar(globals, pos, crotchet, numerator, denominator);
+        const Tick offset = pos - BarToTick(globals, bar, crotchet, numerator, denominator);
+        return BarRoom{offset, TicksPerBarAt(globals, pos, crotchet, numerator, denominator) - offset};
+    };
+
+    std::shared_ptr<Note> previous;
+    Tick pos = written;
+    Tick remaining = length;
+    while (remaining > 0) {
+        const auto [offset, room] = roomAt(pos);
+        const Tick plain = FirstFitting(longest, shortest, [&](Tick d) {
+            return offset % d == 0 && d <= room && d <= remaining;
+        });
+        const Tick dotted = FirstFitting(longest, shortest, [&](Tick g) {
+            return offset % g == 0 && 3 * g / 2 <= room && 3 * g / 2 <= remaining;
+        });
+        // A dotted value only ever finishes the note.
+        const bool useDotted =
+            props.dotsOrTiesIndex == 0 && dotted >= plain && 3 * dotted / 2 == remaining && 3 * dotted / 2 <= room;
+        const Tick pieceLength = useDotted ? 3 * dotted / 2 : plain;
+        const bool first = !previous;
+        const bool last = pieceLength >= remaining;
+        const int pieceStartOffset = first ? m_playTickOffset : 0;
+        const int pieceLengthOffset = last ? m_playDurationTickOffset : first ? -m_playTickOffset : 0;
+        auto piece = MakePiece(pos, pieceLength, pieceStartOffset, pieceLengthOffset);
+        song->AddToList(piece);
+        newIds.push_back(static_cast<unsigned>(piece->GetId()));
+        if (previous) {
+            if (const auto tie = TieNotePieces(*song, *previous, *piece)) newIds.push_back(static_cast<unsigned>(tie->GetId()));
+        }
+        previous = piece;
+        pos += pieceLength;
+        remaining -= pieceLength;
+    }
+    song->DetachFromList(SharedPersistable(), ShouldDelete::Yes);
+}
+
+std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds)
+{
+    const Tick tick = GetTick();
+    if (!(tick < at && at < tick + m_duration)) return nullptr;
+    const auto song = m_song.lock();
+    if (!song) {
+        QS_LOG(error) << "attempting to lock song";
+        return nullptr;
+    }
+    if (IsTrackLocked()) return nullptr;
+    const Tick second = tick + m_duration - at;
+    const int startOffset = m_playTickOffset;
+    const int lengthOffset = m_playDurationTickOffset;
+    SetDuration(at - tick, doubleDotted);
+    SetPlayDurationTickOffset(-startOffset);
+    auto secondHalf = MakePiece(at, second, 0, startOffset + lengthOffset);
+    song->AddToList(secondHalf);
+    if (const auto onward = m_links.tieRight) {
+        secondHalf->SetTieRight(onward);
+        if (auto* curve = dynamic_cast<TieImpl*>(onward.get())) curve->SetTieFrom(secondHalf);
+        SetTieRight({});
+    }
+    newIds.push_back(static_cast<unsigned>(secondHalf->GetId()));
+    if (const auto tie = TieNotePieces(*song, *this, *secondHalf)) newIds.push_back(static_cast<unsigned>(tie->GetId()));
+    return secondHalf;
+}
+
+} // namespace qs

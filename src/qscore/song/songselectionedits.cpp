@@ -1,0 +1,172 @@
+// The editing commands that work on every selected object: quantising, the
+// Edit Selected Notes dialog, transposing, and patch translation.
+#include <string>
+#include <string_view>
+
+#include "common/progresstype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/pitchtransposition.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/quantisesettings.h"
+#include "qscore/objects/smartquantiseprops.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/song.h"
+#include "qscore/song/songqueries.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kOpenOperation = 1;
+constexpr std::string_view kMultiple = "[multiple]";
+constexpr const char* kDetachQuestion =
+    "Some notes have attachments. Do you wish to remove the notes from the attachments so that they can be "
+    "changed to different staves?";
+// DescribeEnds outcomes after which a beam has nothing left to lay out.
+constexpr int kBeamGoneOrMoved = 0x1c;
+
+bool IsConnector(ObjectType type)
+{
+    return type == ObjectType::Tie || type == ObjectType::Slur || type == ObjectType::Triplet ||
+           type == ObjectType::Beam;
+}
+
+int DescribeEnds(const std::shared_ptr<ITieable>& connector)
+{
+    auto* object = dynamic_cast<MusicObjectImpl*>(connector.get());
+    return object ? object->MatchStaveToFirstAttached() : 0;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<MusicObjectImpl>> Song::SelectedScoreObjects() const
+{
+    std::vector<std::shared_ptr<MusicObjectImpl>> objects;
+    for (const auto& entry : m_selectList->GetObjects()) {
+        if (auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry)) objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+void Song::Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted)
+{
+    const bool rounds = noteLengths == NoteLengthMode::RoundToNearestNote;
+    if (!rounds && (value <= 0 || (!adjustPosition && noteLengths == NoteLengthMode::LeaveAlone))) return;
+    StartNewOperation("Quantise", kOpenOperation);
+    const QuantiseSettings settings{value, adjustPosition, noteLengths};
+    for (const auto& object : SelectedScoreObjects()) {
+        if (object->IsNote()) object->QuantiseStart(settings, doubleDotted);
+    }
+}
+
+void Song::AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet)
+{
+    for (const auto& object : SelectedScoreObjects()) object->AudioQuantise(props, crotchet);
+}
+
+void Song::VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet)
+{
+    if (!props) return;
+    std::vector<unsigned> newIds;
+    for (const auto& object : SelectedScoreObjects()) {
+        m_notifier->Notify(ProgressType::Step);
+        object->VisualQuantise(*props, crotchet, newIds);
+    }
+}
+
+void Song::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted, const Confirm& confirmDetach)
+{
+    if (!args) return;
+    if (args->staveHasChanged) {
+        for (const auto& object : SelectedScoreObjects()) {
+            if (!object->IsNote() || object->CheckIfAllNotesSelected(false)) continue;
+            if (!confirmDetach || !confirmDetach(kDetachQuestion)) return;
+            break;
+        }
+    }
+    StartNewOperation("Edit Selected", kOpenOperation);
+    const auto objects = SelectedScoreObjects();
+    for (const auto& object : objects) {
+        if (!IsConnector(object->GetObjectType())) object->EditSelected(args, doubleDotted);
+    }
+    if (args->octave != kMultiple && args->pitch != kMultiple) {
+        for (const auto& object : objects) {
+            if (object->IsNote()) object->ApplyEditText(*args);
+        }
+        for (const auto& object : objects) {
+            if (object->GetObjectType() == ObjectType::KeySig) object->EditSelectedKeySig(*args);
+        }
+    }
+    CheckConnectors(objects);
+}
+
+void Song::AutoBeamSelected()
+{
+    CheckConnectors(SelectedScoreObjects());
+}
+
+void Song::CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects)
+{
+    for (const auto& object : objects) {
+        if (!object->IsNote()) continue;
+        for (const auto& connector : {object->GetSlurLeft(), object->GetSlurRight(), object->GetTieLeft(),
+                                      object->GetTieRight(), object->GetTripletLeft(), object->GetTripletRight()}) {
+            if (connector) DescribeEnds(connector);
+        }
+        const auto beam = object->GetBeam();
+        if (!beam) continue;
+        const int outcome = DescribeEnds(beam);
+        if (auto* shaped = dynamic_cast<Beam*>(beam.get()); shaped && (outcome & kBeamGoneOrMoved) == 0) {
+            shaped->AutoBeam();
+        }
+    }
+}
+
+void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type)
+{
+    if (delta.semitones == 0) return;
+    StartNewOperation("Transpose", kOpenOperation);
+    const auto objects = SelectedScoreObjects();
+    for (const auto& object : objects) {
+        const auto track = object->GetTrack();
+        const auto stave = object->GetStave();
+        if ((track && !track->IsEditable()) || !stave) continue;
+        object->BuildUndoObject();
+        const KeyLookup keyAt = [this, stave](Tick tick) {
+            const auto keySig = bl::KeySigUtils::KeySigForTick(m_keySigList, tick, stave.get());
+            return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
+        };
+        object->SetPitchAndAccidental(TransposePitch(delta, transposeKeySignatures, type, object->GetTick(),
+                                                     object->GetPitch(), object->GetAccidental(), keyAt));
+    }
+    if (transposeKeySignatures) {
+        for (const auto& object : objects) {
+            if (object->GetObjectType() != ObjectType::KeySig) continue;
+            object->BuildUndoObject();
+            object->TransposeKeySig(&delta, transposeKeySignatures, type);
+        }
+    }
+    CheckConnectors(objects);
+}
+
+// A patch with no entry in the table (a track or note without a patch of its
+// own) keeps it; a locked track keeps its patch as its notes do.
+void Song::TranslatePatches()
+{
+    StartNewOperation("Translate Patches", kOpenOperation);
+    const RecordPatchMap table = m_context->GetRecordPatchList();
+    for (const auto& track : m_tracks) {
+        const int patch = track->GetPatch();
+        if (patch < 0 || patch >= static_cast<int>(table.size())) continue;
+        track->SetPatch(table[static_cast<std::size_t>(patch)]);
+    }
+    TranslatePatchesOfNotes(*m_context, m_noteList);
+}
+
+} // namespace qs

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscore/context/dialogargs/compressargs.h"
+#include "qscore/markings/compressor.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/song/iselectlist.h"
+#include "testsupport/markingsfixture.h"
+
+namespace qs::test {
+namespace {
+
+class CompressorTest : public MarkingsFixture {
+protected:
+    // A note of the MIDI pitch as C major writes it, selected after those before it.
+    std::shared_ptr<Note> Selected(Tick tick, MidiPitch midi = 60, Tick duration = 240)
+    {
+        const auto [pitch, accidental] = MidiPitchToNotePitch({}, midi);
+        auto note = AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave,
+                             .accidental = accidental});
+        Select(note);
+        return note;
+    }
+    void Select(const std::shared_ptr<MusicObjectImpl>& object) { song->GetSelectList().AddObject(object); }
+
+    int Run(data::CompressArgs args)
+    {
+        Compressor compressor(song, &context, &notifier, &undoManager, args, DoubleDotted::Yes, KeySigType::CMajor);
+        return compressor.Execute();
+    }
+    static data::CompressArgs Beat(int percent) { return {percent, 100, true, true, true}; }
+    static data::CompressArgs Pitch(int percent) { return {100, percent, true, true, true}; }
+    static MidiPitch Midi(const Note& note) { return NotePitchToMidiPitch({}, {note.GetPitch(), note.GetAccidental()}); }
+};
+
+TEST_F(CompressorTest, NothingToDoAnswersOne)
+{
+    auto first = Selected(480);
+    auto second = Selected(720, 64);
+    EXPECT_EQ(Run({100, 100, true, true, true}), 1);
+    EXPECT_EQ(Run({50, 200, false, false, false}), 1);
+    EXPECT_EQ(second->GetTick(), 720);
+    EXPECT_EQ(Midi(*second), 64);
+    EXPECT_EQ(first->GetDuration(), 240);
+}
+
+TEST_F(CompressorTest, HalvingMovesStartsTowardTheFirstNoteAndHalvesEveryLength)
+{
+    const std::vector notes{Selected(480), Selected(720), Selected(960)};
+    EXPECT_EQ(Run(Beat(50)), 0);
+    const Tick expected[] = {480, 600, 720};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i]->GetTick(), expected[i]) << i;
+        EXPECT_EQ(notes[i]->GetDuration(), 120) << i;
+    }
+}
+
+struct TimeCase {
+    Tick reference;
+    Tick tick;
+    int percent;
+    Tick expected;
+};
+
+class CompressorTimes : public CompressorTest, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(CompressorTimes, ScaleTheDistanceFromTheReferenceRoundingHalvesAway)
+{
+    const auto& c = GetParam();
+    Selected(c.reference);
+    auto note = Selected(c.tick);
+    Run(Beat(c.percent));
+    EXPECT_EQ(note->GetTick(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CompressorTimes,
+                         ::testing::Values(TimeCase{0, 1, 200, 2}, TimeCase{0, 1, 50, 1}, TimeCase{960, 0, 50, 480},
+                                           // Never before the start of the song.
+                                           TimeCase{100, 0, 300, 0}));
+
+struct PitchCase {
+    MidiPitch midi;
+    int percent;
+    MidiPitch expected;
+};
+
+class CompressorPitches : public CompressorTest, public ::testing::WithParamInterface<PitchCase> {};
+
+TEST_P(CompressorPitches, ScaleTheDistanceFromTheFirstNotesPitch)
+{
+    const auto& c = GetParam();
+    Selected(0, 60);
+    auto note = Selected(240, c.midi);
+    Run(Pitch(c.percent));
+    EXPECT_EQ(Midi(*note), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CompressorPitches,
+                         ::testing::Values(PitchCase{62, 200, 64}, PitchCase{58, 200, 56}, PitchCase{60, 200, 60},
+                                           PitchCase{64, 50, 62}, PitchCase{61, 50, 61}, PitchCase{67, 150, 71}));
+
+TEST_F(CompressorTest, AnOrnamentSelectedFirstSetsTheReferenceTick)
+{
+    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 35, 113);
+    Select(rest);
+    auto note = Selected(960, 64);
+    Run({50, 50, true, true, true});
+    EXPECT_EQ(rest->GetTick(), 480);
+    EXPECT_EQ(note->GetTick(), 720);
+    // Its own pitch is the reference for the pitches.
+    EXPECT_EQ(Midi(*note), 64);
+}
+
+TEST_F(CompressorTest, AnOrnamentAfterTheFirstNoteMovesInTime)
+{
+    Selected(0);
+    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 35, 113);
+    Select(rest);
+    Run(Beat(50));
+    EXPECT_EQ(rest->GetTick(), 240);
+}
+
+TEST_F(CompressorTest, TheSongsCommandIsUndoneAsOneStep)
+{
+    auto first = Selected(480);
+    auto second = Selected(720, 64);
+    song->StartNewOperation("Compress/Expand", 1);
+    song->Compress(Beat(200), DoubleDotted::Yes);
+    EXPECT_EQ(second->GetTick(), 960);
+    song->Undo();
+    EXPECT_EQ(second->GetTick(), 720);
+    EXPECT_EQ(first->GetDuration(), 240);
+}
+
+} // namespace
+} // namespace qs::test

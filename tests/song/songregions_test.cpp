@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/iselectlist.h"
+#include "testsupport/markingsfixture.h"
+
+namespace qs::test {
+namespace {
+
+class SongRegions : public MarkingsFixture {
+protected:
+    SongRegions() { lower = AddStave("Lower", 2, ClefType::Bass); }
+
+    std::shared_ptr<Note> NoteAt(Tick tick, const std::shared_ptr<Stave>& on, NotePitch pitch = 35)
+    {
+        return AddNote({.tick = tick, .pitch = pitch, .duration = 120, .stave = on});
+    }
+    void CursorAt(Tick tick) { context.GetStateFactory()->GetState().current.tick = tick; }
+    static BarBeatTick Length(int bars, int beats, int ticks) { return {bars, beats, ticks, false, 1}; }
+
+    std::shared_ptr<Stave> lower;
+};
+
+TEST_F(SongRegions, ShiftMovesTheSelectionByBarsAndBeatsAsOneStep)
+{
+    auto note = NoteAt(100, stave);
+    auto unselected = NoteAt(100, stave);
+    song->GetSelectList().AddObject(note);
+    song->Shift(1, 2);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Shift");
+    EXPECT_EQ(note->GetTick(), 100 + 960 + 480);
+    EXPECT_EQ(unselected->GetTick(), 100);
+    song->Undo();
+    EXPECT_EQ(note->GetTick(), 100);
+}
+
+TEST_F(SongRegions, NothingToMoveOpensNoStep)
+{
+    song->GetSelectList().AddObject(NoteAt(100, stave));
+    const int before = UndoCount();
+    song->Shift(0, 0);
+    song->DeleteRegion(Length(0, 0, 0), nullptr);
+    song->InsertRegion(Length(0, 0, 0), nullptr);
+    EXPECT_EQ(UndoCount(), before);
+}
+
+TEST_F(SongRegions, DeletingARegionOnOneStaveClosesTheGapThere)
+{
+    CursorAt(500);
+    auto before = NoteAt(499, stave);
+    auto atStart = NoteAt(500, stave);
+    auto inside = NoteAt(900, stave);
+    auto atEnd = NoteAt(1040, stave, 36);
+    auto later = NoteAt(2000, stave);
+    auto otherStave = NoteAt(2000, lower);
+
+    song->DeleteRegion(Length(0, 2, 60), stave); // 500 to 1040
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Delete Region");
+    EXPECT_TRUE(song->IsInSong(before));
+    EXPECT_FALSE(song->IsInSong(atStart));
+    EXPECT_FALSE(song->IsInSong(inside));
+    EXPECT_EQ(atEnd->GetTick(), 500);
+    EXPECT_EQ(later->GetTick(), 1460);
+    EXPECT_EQ(otherStave->GetTick(), 2000);
+
+    song->Undo();
+    EXPECT_TRUE(song->IsInSong(atStart));
+    EXPECT_EQ(atEnd->GetTick(), 1040);
+}
+
+TEST_F(SongRegions, DeletingOnAllStavesTakesSignaturesAlong)
+{
+    CursorAt(960);
+    auto signature = Add<TimeSig>(1920, 3, 4, false);
+    auto upper = NoteAt(1000, stave);
+    auto bass = NoteAt(2100, lower);
+    song->DeleteRegion(Length(1, 0, 0), nullptr);
+    EXPECT_FALSE(song->IsInSong(upper));
+    EXPECT_EQ(signature->GetTick(), 960);
+    EXPECT_EQ(bass->GetTick(), 1140);
+}
+
+TEST_F(SongRegions, InsertingARegionMovesEverythingFromTheCursorOn)
+{
+    CursorAt(480);
+    auto before = NoteAt(479, stave);
+    auto atCursor = NoteAt(480, stave);
+    auto otherStave = NoteAt(600, lower);
+    song->InsertRegion(Length(1, 0, 0), stave);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Insert Region");
+    EXPECT_EQ(before->GetTick(), 479);
+    EXPECT_EQ(atCursor->GetTick(), 1440);
+    EXPECT_EQ(otherStave->GetTick(), 600);
+    song->InsertRegion(Length(0, 1, 0), nullptr);
+    EXPECT_EQ(otherStave->GetTick(), 840);
+}
+
+} // namespace
+} // namespace qs::test

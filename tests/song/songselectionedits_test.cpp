@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/markings/deltakeysig.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/markings/transposetype.h"
+#include "qscore/objects/smartquantiseprops.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/lyriceditdata.h"
+#include "testsupport/markingsfixture.h"
+#include "testsupport/untouchedargs.h"
+
+namespace qs::test {
+namespace {
+
+class SongSelectionEdits : public MarkingsFixture {
+protected:
+    std::shared_ptr<Note> SelectedNote(Tick tick, NotePitch pitch = 35, Tick duration = 240,
+                                       const std::shared_ptr<Track>& track = {})
+    {
+        auto note = AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .track = track});
+        Select(note);
+        return note;
+    }
+    void Select(const std::shared_ptr<MusicObjectImpl>& object) { song->GetSelectList().AddObject(object); }
+
+    std::string LastCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
+    static data::EditSelectedArgs Untouched() { return UntouchedEditSelectedArgs(); }
+};
+
+TEST_F(SongSelectionEdits, QuantiseWithNothingToDoOpensNoStep)
+{
+    auto note = SelectedNote(59, 35, 50);
+    const int before = UndoCount();
+    song->Quantise(0, true, NoteLengthMode::UseQuantiseValue, DoubleDotted::Yes);
+    song->Quantise(-120, true, NoteLengthMode::UseQuantiseValue, DoubleDotted::Yes);
+    song->Quantise(120, false, NoteLengthMode::LeaveAlone, DoubleDotted::Yes);
+    EXPECT_EQ(UndoCount(), before);
+    EXPECT_EQ(note->GetTick(), 59);
+}
+
+TEST_F(SongSelectionEdits, QuantiseChangesEverySelectedNoteAsOneStep)
+{
+    auto first = SelectedNote(59, 35, 50);
+    auto second = SelectedNote(250, 36, 100);
+    auto other = SelectedNote(700, 37, 100);
+    song->GetSelectList().RemoveObject(other);
+    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 130, 35, 113);
+    Select(rest);
+
+    song->Quantise(120, true, NoteLengthMode::UseQuantiseValue, DoubleDotted::Yes);
+    EXPECT_EQ(LastCaption(), "Quantise");
+    EXPECT_EQ(first->GetTick(), 0);
+    EXPECT_EQ(first->GetDuration(), 120);
+    EXPECT_EQ(second->GetTick(), 240);
+    EXPECT_EQ(second->GetDuration(), 120);
+    EXPECT_EQ(other->GetTick(), 700);
+    EXPECT_EQ(rest->GetTick(), 130);
+
+    song->Undo();
+    EXPECT_EQ(first->GetTick(), 59);
+    EXPECT_EQ(first->GetDuration(), 50);
+    EXPECT_EQ(second->GetTick(), 250);
+}
+
+TEST_F(SongSelectionEdits, RoundingToNoteValuesRunsWithoutAGrid)
+{
+    auto note = SelectedNote(59, 35, 230);
+    song->Quantise(0, false, NoteLengthMode::RoundToNearestNote, DoubleDotted::Yes);
+    EXPECT_EQ(LastCaption(), "Quantise");
+    EXPECT_EQ(note->GetDuration(), 240);
+}
+
+TEST_F(SongSelectionEdits, TheLayoutsQuantisePassesOpenNoStep)
+{
+    auto audio = SelectedNote(0, 35, 45);
+    int opened = 0;
+    auto connection = notifier.ConnectKey("StartNewOperation", false, [&](std::string) { ++opened; });
+    const SmartQuantiseProps props{true, 0, 0, 0};
+    song->AudioQuantiseSelected(&props, 240);
+    EXPECT_EQ(audio->GetDuration(), 60);
+    song->VisualQuantiseSelected(&props, 240);
+    // Written again as a new note in its place.
+    EXPECT_EQ(song->GetNoteList().FindObject(audio.get(), audio->GetKey()), song->GetNoteList().end());
+    connection.disconnect();
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(SongSelectionEdits, TransposeMovesEverySelectedObjectOnAStaveAsOneStep)
+{
+    auto locked = AddTrack("Locked");
+    auto note = SelectedNote(0, 37); // E
+    auto lockedNote = SelectedNote(240, 37, 240, locked);
+    locked->SetEditable(false);
+    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 37, 113);
+    Select(rest);
+    auto loose = Add<Ornament>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 480, 37, 113);
+    Select(loose);
+
+    song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
+    EXPECT_EQ(LastCaption(), "Transpose");
+    EXPECT_EQ(note->GetPitch(), 38); // F sharp
+    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
+    EXPECT_EQ(rest->GetPitch(), 38);
+    EXPECT_EQ(lockedNote->GetPitch(), 37);
+    EXPECT_EQ(loose->GetPitch(), 37);
+
+    song->Undo();
+    EXPECT_EQ(note->GetPitch(), 37);
+    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None);
+}
+
+TEST_F(SongSelectionEdits, TransposingLaysTheBeamOfTheMovedNotesAgain)
+{
+    auto first = SelectedNote(0, 30, 120);
+    auto second = SelectedNote(120, 32, 120);
+    auto beam = AddBeam({first, second});
+    beam->AutoBeam();
+    const int left = beam->GetLeftPitch();
+    const int right = beam->GetRightPitch();
+    song->Transpose(DeltaKeySig{12, 7, true}, false, TransposeType::Diatonic);
+    EXPECT_EQ(first->GetPitch(), 37);
+    EXPECT_EQ(beam->GetLeftPitch(), left + 7);
+    EXPECT_EQ(beam->GetRightPitch(), right + 7);
+}
+
+TEST_F(SongSelectionEdits, TransposingZeroSemitonesDoesNothing)
+{
+    SelectedNote(0, 37);
+    const int before = UndoCount();
+    song->Transpose(DeltaKeySig{0, 0, true}, true, TransposeType::Diatonic);
+    EXPECT_EQ(UndoCount(), before);
+}
+
+TEST_F(SongSelectionEdits, SelectedKeySignaturesMoveOnlyWhenAsked)
+{
+    auto keySig = AddKeySig(stave, 0, KeySigType::CMajor);
+    Select(keySig);
+    auto note = SelectedNote(240, 37); // E in C major
+    song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
+    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::CMajor);
+
+    song->Transpose(DeltaKeySig{2, 1, true}, true, TransposeType::Diatonic);
+    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::DMajor);
+    song->Undo();
+    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::CMajor);
+    EXPECT_EQ(note->GetPitch(), 38);
+}
+
+TEST_F(SongSelectionEdits, TranslatingPatchesIsOneStepThatUndoesTracksToo)
+{
+    auto piano = AddTrack(TrackSettings{.name = "Piano", .patch = 5});
+    auto odd = AddTrack(TrackSettings{.name = "Odd", .patch = 200});
+    auto note = AddNote({.tick = 0, .stave = stave});
+    note->SetPatch(7);
+    song->TranslatePatches();
+    EXPECT_EQ(LastCaption(), "Translate Patches");
+    // The test context's record-patch table sends every patch to 0.
+    EXPECT_EQ(piano->GetPatch(), 0);
+    EXPECT_EQ(odd->GetPatch(), 200);
+    EXPECT_EQ(note->GetPatch(), 0);
+    song->Undo();
+    EXPECT_EQ(piano->GetPatch(), 5);
+    EXPECT_EQ(note->GetPatch(), 7);
+}
+
+TEST_F(SongSelectionEdits, EditSelectedAppliesTheFieldsAndPitchAsOneStep)
+{
+    auto first = SelectedNote(0, 35);
+    auto second = SelectedNote(240, 36);
+    auto args = Untouched();
+    args.velocity = "100";
+    args.octave = "4";
+    args.pitch = "G";
+    args.accidentIndex = 1;
+    song->EditSelected(&args, DoubleDotted::Yes, {});
+    EXPECT_EQ(LastCaption(), "Edit Selected");
+    for (const auto& note : {first, second}) {
+        EXPECT_EQ(note->GetVelocity(), 100);
+        EXPECT_EQ(note->GetPitch(), 39);
+        EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
+    }
+    song->Undo();
+    EXPECT_EQ(first->GetPitch(), 35);
+    EXPECT_EQ(second->GetPitch(), 36);
+}
+
+TEST_F(SongSelectionEdits, AMultiplePitchLeavesEveryPitchAlone)
+{
+    auto note = SelectedNote(0, 35);
+    auto args = Untouched();
+    args.octave = "4";
+    args.velocity = "90";
+    song->EditSelected(&args, DoubleDotted::Yes, {});
+    EXPECT_EQ(note->GetPitch(), 35);
+    EXPECT_EQ(note->GetVelocity(), 90);
+}
+
+TEST_F(SongSelectionEdits, NotesWithoutConnectorsChangeStaveWithoutAQuestion)
+{
+    auto lower = AddStave("Lower", 2);
+    auto note = SelectedNote(0, 35, 120);
+    auto args = Untouched();
+    args.staveHasChanged = true;
+    args.stave = "Lower";
+    int asked = 0;
+    song->EditSelected(&args, DoubleDotted::Yes, [&](const std::string&) {
+        ++asked;
+        return false;
+    });
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(note->GetStave(), lower);
+}
+
+TEST_F(SongSelectionEdits, EditSelectedLyricsAppliesWhatIsGivenToSelectedLyricsOnly)
+{
+    auto sung = Add<Lyric>(std::weak_ptr<Track>{}, stave, 0, 20, 0, "la", SharedFont{}, 0);
+    auto other = Add<Lyric>(std::weak_ptr<Track>{}, stave, 240, 20, 0, "lo", SharedFont{}, 0);
+    Select(sung);
+    LyricEditData data;
+    data.text = "da";
+    data.yPosition = -10;
+    data.alignment = 1;
+    song->EditSelectedLyrics(data);
+    EXPECT_EQ(sung->GetText(), "da");
+    EXPECT_EQ(sung->GetPitch(), 25);
+    EXPECT_EQ(sung->GetAlignment(), 1);
+    EXPECT_EQ(other->GetText(), "lo");
+    EXPECT_TRUE(PageRebuildAsked());
+}
+
+TEST_F(SongSelectionEdits, AlignLyricsGivesEveryLyricTheHeightOfTheEarliest)
+{
+    auto late = Add<Lyric>(std::weak_ptr<Track>{}, stave, 480, 12, 0, "b", SharedFont{}, 0);
+    auto early = Add<Lyric>(std::weak_ptr<Track>{}, stave, 0, 18, 0, "a", SharedFont{}, 0);
+    song->AlignLyrics();
+    EXPECT_EQ(LastCaption(), "Align Lyrics");
+    EXPECT_EQ(late->GetPitch(), 18);
+    song->Undo();
+    EXPECT_EQ(late->GetPitch(), 12);
+    EXPECT_EQ(early->GetPitch(), 18);
+}
+
+} // namespace
+} // namespace qs::test
