@@ -14,9 +14,7 @@
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/base/doubledotted.h"
-#include "qscore/base/ipersistable.h"
 #include "qscore/objects/notelengthmode.h"
-#include "qscore/base/objectlist.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {
