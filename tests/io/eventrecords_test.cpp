@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -213,6 +214,68 @@ TEST_F(EventRecordsTest, FiltersDecideByKindAndControllerAndTheRecordsAfterStill
     const Bytes filtered = Save(&noSysEx);
     const auto [loaded, counts, ok] = Load(filtered);
     EXPECT_EQ(Events(*loaded).size(), 4u);
+}
+
+// A revision-50 file: its fixed records have 40-byte payloads, so each event
+// record ends 18 bytes before the newest layout's would.
+Bytes Revision50FileWithEvents()
+{
+    Bytes bytes;
+    io::ByteWriter out(bytes);
+    out.TextField(sf::kMagic, 14);
+    out.Zeros(6);
+    out.U8(50);
+    for (int i = 0; i < 5; ++i) out.TextField("", 256);
+    out.Zeros(26); // the song record
+    out.U16(240);  // division: no scaling
+    out.U16(90);   // font records
+    out.Zeros(90);
+    out.U16(sf::kStaveOpening);
+    out.TextField("Solo", 80);
+    out.U16(0); // stave number
+    out.U16(0); // treble clef
+    out.Zeros(4);
+    out.U16(sf::kEndOfList);
+    out.U16(sf::kEndOfList);
+    out.U16(sf::kEndOfList);   // no tempo list entries
+    out.TextField("Lead", 80); // 103-byte track record
+    out.U16(1);
+    out.TextField("", 9);
+    out.U32(0);
+    out.U16(0);
+    out.U16(80);
+    out.U16(74);
+    out.U16(0x000D);
+    const auto record = [&out](ObjectType type, Tick tick, std::initializer_list<unsigned> words) {
+        const std::size_t start = out.Size();
+        out.U16(static_cast<unsigned>(type));
+        out.S32(tick);
+        out.U16(0);
+        for (const unsigned word : words) out.U16(word);
+        out.PadTo(start + 2 + 40);
+    };
+    record(ObjectType::Event, 240, {4, 7, 100});
+    record(ObjectType::PitchWheel, 480, {4, 0, 64});
+    record(ObjectType::SysEx, 720, {0, 3});
+    out.Bytes(Bytes{0x43, 0x01, 0xF7});
+    record(ObjectType::ChannelPressure, 960, {4, 90});
+    out.U16(sf::kEndOfList);
+    return bytes;
+}
+
+TEST_F(EventRecordsTest, ARevision50FileKeepsEachRecordInStep)
+{
+    const auto [loaded, counts, ok] = Load(Revision50FileWithEvents());
+    ASSERT_TRUE(ok);
+    const auto events = Events(*loaded);
+    ASSERT_EQ(events.size(), 4u);
+    const std::vector<Data> data = {{7, 100}, {0, 64}, {0x43, 0x01, 0xF7}, {90}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i]->GetTick(), static_cast<Tick>(240 * (i + 1)));
+        EXPECT_EQ(events[i]->GetData(), data[i]);
+        EXPECT_EQ(events[i]->GetStave()->GetName(), "Solo");
+    }
 }
 
 TEST_F(EventRecordsTest, TheJsonExportNamesEachKindAndKeepsEveryByte)
