@@ -193,6 +193,7 @@ void MidiFileReader::ReadControlChange(TrackReading& reading, const SmfEvent& ev
 void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
                                      std::size_t dataCount, const char* countKey)
 {
+    if (reading.lists.staves.empty()) return;
     const auto& track = reading.lists.tracks[index];
     const std::size_t staveIndex = reading.flags->createStavePerTrack ? index : 0;
     const auto& stave = reading.lists.staves[std::min(staveIndex, reading.lists.staves.size() - 1)];
@@ -219,6 +220,7 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
 
 void MidiFileReader::ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick)
 {
+    if (reading.lists.tracks.empty() || reading.lists.staves.empty()) return;
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
     const EventImpl::Data data(event.data.begin(), event.data.end());
     m_song->AddToList(std::make_shared<SysEx>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
