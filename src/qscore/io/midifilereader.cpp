@@ -173,7 +173,7 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     reading.block = &block;
     reading.lists = CreateTracksAndStaves(*reading.flags, reading.trackNumber, trackCount);
     reading.accidentals.assign(trackCount, BarAccidentalTable{});
-    auto builder = NoteBuilder::Create(m_context, m_song, reading.lists.tracks, reading.lists.staves, m_lowestPitch,
+    auto builder = NoteBuilder::Create(m_context, m_song, &reading.lists.tracks, &reading.lists.staves, m_lowestPitch,
                                        m_highestPitch);
     if (!builder) {
         QS_LOG(error) << "Could not create NoteBuilder";

@@ -30,7 +30,7 @@ namespace qs {
 class Clef;
 class Filter;
 class KeySig;
-class NoteBuilder;
+class INoteBuilder;
 class smfblok;
 class tiob;
 struct SmfEvent;
@@ -83,7 +83,7 @@ private:
         int format{1};
         double scale{1.0};
         const MidiFileReaderFlags* flags{nullptr};
-        NoteBuilder* noteBuilder{nullptr};
+        INoteBuilder* noteBuilder{nullptr};
         TrackLists lists;
         tiob* block{nullptr};
         int trackNumber{0};
@@ -120,6 +120,11 @@ private:
     [[nodiscard]] Tick TickOf(const TrackReading& reading) const;
     void ReadChannelMessage(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
+    // Controllers, channel pressure and pitch-wheel moves as event objects.
+    void ReadControlChange(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
+    void AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
+                         std::size_t dataCount, const char* countKey);
+    void ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick);
     [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
                                              const KeySigDetails& keySig, Bar bar, bool noteOn) const;
     void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);

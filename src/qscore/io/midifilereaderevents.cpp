@@ -8,6 +8,7 @@
 
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/filetext.h"
@@ -20,8 +21,12 @@
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/objects/channelpressure.h"
+#include "qscore/objects/event.h"
+#include "qscore/objects/inotebuilder.h"
 #include "qscore/objects/note.h"
-#include "qscore/objects/notebuilder.h"
+#include "qscore/objects/pitchwheel.h"
+#include "qscore/objects/sysex.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
@@ -73,6 +78,12 @@ std::vector<std::string_view> SplitAtDashes(std::string_view text)
     return parts;
 }
 
+DoubleDotted AllowsDoubleDots(const IQSContext* context)
+{
+    const DisplayIni* display = context->GetDisplayIni();
+    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
+}
+
 } // namespace
 
 void MidiFileReader::ReadEvent(TrackReading& reading)
@@ -104,7 +115,7 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
         ReadChannelMessage(reading, event, tick);
         break;
     case SmfEvent::SysEx:
-        QS_LOG(info) << "system exclusive event of " << event.data.size() << " bytes not kept";
+        if (FilterAdmits::Flag(reading.filter, Filter::SystemExclusive)) ReadSysEx(reading, event, tick);
         break;
     case SmfEvent::Meta:
         ReadMetaEvent(reading, event, tick);
@@ -139,16 +150,7 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
         }
         break;
     case 0xB0:
-        if (!FilterAdmits::ControlChange(filter, data(0))) {
-            break;
-        }
-        if (data(0) == kVolumeController && tick == 0) {
-            track->SetVelocity(data(1));
-            ++m_counts["ControlChange"];
-        }
-        if (reading.format != 0) {
-            track->SetChannel(channel);
-        }
+        if (FilterAdmits::ControlChange(filter, data(0))) ReadControlChange(reading, event, tick, index);
         break;
     case 0xC0:
         if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
@@ -159,10 +161,72 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
             }
         }
         break;
+    case 0xD0:
+        if (FilterAdmits::ChannelEvent(filter, Filter::ChannelPressure)) {
+            AddChannelEvent(reading, event, tick, index, 1, "ChannelPressure");
+        }
+        break;
+    case 0xE0:
+        if (FilterAdmits::ChannelEvent(filter, Filter::PitchBend)) {
+            AddChannelEvent(reading, event, tick, index, 2, "PitchWheel");
+        }
+        break;
     default:
-        // Channel pressure and pitch wheel have no score object yet.
         break;
     }
+}
+
+void MidiFileReader::ReadControlChange(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index)
+{
+    const auto& track = reading.lists.tracks[index];
+    const std::uint8_t controller = event.data.empty() ? 0 : event.data[0];
+    if (controller == kVolumeController && tick == 0) {
+        // The volume at the start is the track's own, not an event of its music.
+        track->SetVelocity(event.data.size() > 1 ? event.data[1] : 0);
+        if (reading.format != 0) track->SetChannel(event.status & 0x0F);
+        ++m_counts["ControlChange"];
+        return;
+    }
+    AddChannelEvent(reading, event, tick, index, 2, "ControlChange");
+}
+
+void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
+                                     std::size_t dataCount, const char* countKey)
+{
+    if (reading.lists.staves.empty()) return;
+    const auto& track = reading.lists.tracks[index];
+    const std::size_t staveIndex = reading.flags->createStavePerTrack ? index : 0;
+    const auto& stave = reading.lists.staves[std::min(staveIndex, reading.lists.staves.size() - 1)];
+    EventImpl::Data data(dataCount, 0);
+    std::copy_n(event.data.begin(), std::min(dataCount, event.data.size()), data.begin());
+    const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
+    const auto command = static_cast<std::uint8_t>(event.status & 0xF0);
+    auto* notifier = m_context->GetNotifier();
+    auto* undo = m_context->GetUndoManager();
+    std::shared_ptr<EventImpl> object;
+    if (command == 0xB0) {
+        object = std::make_shared<Event>(m_context, m_song, notifier, undo, track, stave, tick, channel, command, data);
+    } else if (command == 0xD0) {
+        object = std::make_shared<ChannelPressure>(m_context, m_song, notifier, undo, track, stave, tick, channel,
+                                                   command, data);
+    } else {
+        object =
+            std::make_shared<PitchWheel>(m_context, m_song, notifier, undo, track, stave, tick, channel, command, data);
+    }
+    m_song->AddToList(object);
+    if (reading.format != 0) track->SetChannel(channel);
+    ++m_counts[countKey];
+}
+
+void MidiFileReader::ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick)
+{
+    if (reading.lists.tracks.empty() || reading.lists.staves.empty()) return;
+    const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
+    const EventImpl::Data data(event.data.begin(), event.data.end());
+    m_song->AddToList(std::make_shared<SysEx>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
+                                              reading.lists.tracks.front(), reading.lists.staves.front(), tick, channel,
+                                              EventImpl::kSystemExclusive, data));
+    ++m_counts["SysEx"];
 }
 
 void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index)
@@ -175,16 +239,28 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), tick, stave.get());
     const KeySigDetails keyDetails = keySig ? keySig->GetKeySig() : KeySigDetails{};
     if (kind == 0xA0) {
-        reading.noteBuilder->AddAfterTouch(tick, key, channel, value);
+        const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
+        reading.noteBuilder->AddAfterTouch(m_context, tick, key, pitch, static_cast<std::uint8_t>(channel),
+                                           static_cast<std::uint8_t>(value));
         ++m_counts["AfterTouch"];
         return;
     }
     const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
     const Bar bar = m_bars->BarOf(tick);
     const SharpOrFlat accidental = NoteAccidental(reading, index, key, keyDetails, bar, kind == 0x90);
-    NoteBuilder::NoteEvent noteEvent{tick, key, pitch, value, reading.patches[index], channel, kind, index, accidental};
-    const auto [result, note] = reading.noteBuilder->AddNoteEvent(noteEvent, m_counts["Note"]);
-    if (result == NoteBuilder::Result::Made && note) {
+    const INoteBuilder::NoteMessage message{tick,
+                                            key,
+                                            pitch,
+                                            static_cast<std::uint16_t>(value),
+                                            reading.patches[index],
+                                            static_cast<std::uint8_t>(channel),
+                                            static_cast<std::uint8_t>(kind),
+                                            index,
+                                            accidental};
+    const auto [note, result] =
+        reading.noteBuilder->AddNoteEvent(message, m_counts["Note"], AllowsDoubleDots(m_context),
+                                          INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
+    if (result == INoteBuilder::Result::Done && note) {
         m_song->AddToList(note);
         reading.lists.tracks[index]->SetChannel(channel);
     }

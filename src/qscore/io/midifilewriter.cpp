@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/utf8cut.h"
+#include "qscore/base/names/keysignames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
@@ -17,9 +18,9 @@
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/objects/eventimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
-#include "qscore/base/names/keysignames.h"
 #include "qscore/song/track.h"
 
 namespace qs {
@@ -272,8 +273,15 @@ void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const std::sha
     case ObjectType::Lyric:
         WriteLyric(record, *object);
         break;
+    case ObjectType::Event:
+    case ObjectType::ChannelPressure:
+    case ObjectType::PitchWheel:
+        WriteMidiEvent(record, static_cast<const EventImpl&>(*object));
+        break;
+    case ObjectType::SysEx:
+        WriteSysEx(record, static_cast<const EventImpl&>(*object));
+        break;
     default:
-        // MIDI event objects have no writer yet.
         break;
     }
 }

@@ -21,6 +21,7 @@ namespace qs {
 
 class Filter;
 class IQSContext;
+class EventImpl;
 class ISong;
 class KeySig;
 class MusicObjectImpl;
@@ -59,6 +60,9 @@ private:
     void WriteTrack(File_Keys_EndNotes& record, const std::shared_ptr<Track>& track);
     void WriteTrackObject(File_Keys_EndNotes& record, const std::shared_ptr<MusicObjectImpl>& object);
     void WriteLyric(File_Keys_EndNotes& record, const MusicObjectImpl& object);
+    // Controllers, channel pressure and pitch-wheel moves; system exclusive.
+    static void WriteMidiEvent(File_Keys_EndNotes& record, const EventImpl& event);
+    static void WriteSysEx(File_Keys_EndNotes& record, const EventImpl& event);
     void WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndNotes& record);
     [[nodiscard]] SharpOrFlat CarriedAccidental(File_Keys_EndNotes& record, const Note& note, NotePitch pitch);
     // The play duration of the note with every tied note that continues it.

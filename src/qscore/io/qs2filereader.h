@@ -101,7 +101,20 @@ private:
     NotePitch ClefCorrected(NotePitch pitch, Tick tick, const Stave& stave) const;
     void ProcessJumpObject(ByteReader& payload, std::uint16_t code);
     void ProcessRegionObject(ByteReader& payload, std::uint16_t code, const std::shared_ptr<Track>& track);
-    void SkipSysEx(ByteReader& in, ByteReader& payload);
+    // The MIDI event records: controllers, channel pressure, pitch wheel and system exclusive.
+    struct EventPlace {
+        Tick tick{0};
+        std::shared_ptr<Stave> stave;
+        std::uint8_t channel{0};
+    };
+    EventPlace ReadEventPlace(ByteReader& payload);
+    template <class T>
+    void ProcessChannelEvent(ByteReader payload, const std::shared_ptr<Track>& track, std::uint8_t status,
+                             std::size_t dataCount, const char* countKey);
+    void ProcessControlChange(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessChannelPressure(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessPitchWheel(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessSysEx(ByteReader& in, ByteReader& payload, const std::shared_ptr<Track>& track);
 
     MusicObjectLinks ProcessLinks(ByteReader& payload, const std::shared_ptr<Track>& track,
                                   const std::shared_ptr<Stave>& stave);

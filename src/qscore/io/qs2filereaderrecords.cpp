@@ -147,8 +147,17 @@ void QS2FileReader::ProcessMusicObject(ByteReader& in, std::uint16_t code, const
     case ObjectType::Lyric:
         ProcessLyric(payload, track);
         return;
+    case ObjectType::Event:
+        ProcessControlChange(payload, track);
+        return;
+    case ObjectType::ChannelPressure:
+        ProcessChannelPressure(payload, track);
+        return;
+    case ObjectType::PitchWheel:
+        ProcessPitchWheel(payload, track);
+        return;
     case ObjectType::SysEx:
-        SkipSysEx(in, payload);
+        ProcessSysEx(in, payload, track);
         return;
     case ObjectType::Jump:
         QS_LOG(error) << "unexpected object type Jump found while loading file";
@@ -529,14 +538,6 @@ void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Trac
     AddToSong(std::make_shared<Lyric>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
                                       stave, tick, pitch, xAdjust, text, font, alignment),
               "Lyric");
-}
-
-void QS2FileReader::SkipSysEx(ByteReader& in, ByteReader& payload)
-{
-    payload.Skip(sf::TickFieldSize(m_revision) + 4);
-    const std::size_t length = payload.U16();
-    if (length > in.Remaining()) Damaged("system-exclusive data past the end of the data");
-    in.Skip(length);
 }
 
 void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)

@@ -12,6 +12,7 @@
 namespace qs {
 class Beam;
 class Clef;
+class EventImpl;
 class IQSContext;
 class KeySig;
 class Lyric;
@@ -62,6 +63,14 @@ private:
     void SaveRegionObject(ByteWriter& out, const RegionImpl& region) const;
     void SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object) const;
     void SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object) const;
+    // Controllers, channel pressure, pitch wheel and system exclusive.
+    void SaveMidiEvent(ByteWriter& out, const EventImpl& event);
+    void SaveControlChange(ByteWriter& out, const EventImpl& event) const;
+    void SaveChannelPressure(ByteWriter& out, const EventImpl& event) const;
+    void SavePitchWheel(ByteWriter& out, const EventImpl& event) const;
+    void SaveSysEx(ByteWriter& out, const EventImpl& event) const;
+    void WriteEventRecordStart(ByteWriter& out, const EventImpl& event) const;
+    void WriteChannelEventRecord(ByteWriter& out, const EventImpl& event, std::size_t dataCount) const;
 
     void WriteTick(ByteWriter& out, Tick tick) const;
     void WriteLinkBlock(ByteWriter& out, const MusicObjectImpl& object) const;

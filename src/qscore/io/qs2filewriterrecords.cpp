@@ -23,6 +23,7 @@
 #include "qscore/markings/tieimpl.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/objects/eventimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/pad.h"
 #include "qscore/song/iselectlist.h"
@@ -88,6 +89,12 @@ void QS2FileWriter::SaveNote(ByteWriter& out, const MusicObjectImpl& object)
         return;
     case ObjectType::Ornament:
         if (const auto* ornament = dynamic_cast<const Ornament*>(&object)) SaveOrnament(out, *ornament);
+        return;
+    case ObjectType::Event:
+    case ObjectType::ChannelPressure:
+    case ObjectType::PitchWheel:
+    case ObjectType::SysEx:
+        if (const auto* event = dynamic_cast<const EventImpl*>(&object)) SaveMidiEvent(out, *event);
         return;
     case ObjectType::Jump:
         QS_LOG(error) << "unexpected object type Jump found while saving file";

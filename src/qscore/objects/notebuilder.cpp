@@ -2,77 +2,173 @@
 
 #include <algorithm>
 
+#include "common/logger.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/note.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/objects/notelengthtable.h"
+#include "qscore/song/track.h"
+#include "qscore/tools/currenttoolproperties.h"
 
 namespace qs {
 
-std::unique_ptr<NoteBuilder> NoteBuilder::Create(IQSContext* context, const std::shared_ptr<ISong>& song,
-                                                 const TrackVector& tracks, const StaveVector& staves,
-                                                 NotePitch lowestPitch, NotePitch highestPitch)
+namespace {
+
+constexpr std::uint8_t kNoteOff = 0x80;
+constexpr std::uint8_t kChannelBits = 0x0F;
+constexpr int kUnitsPerCrotchet = 64;
+
+// The length of the note tool's value in ticks; 0 when it has none.
+Tick ToolDuration(const CurrentToolProperties& tool, Tick crotchet)
 {
-    if (context == nullptr || !song || tracks.empty() || staves.size() != tracks.size()) {
-        return nullptr;
+    for (const auto& row : NoteLengthTable::Rows(DoubleDotted::Yes)) {
+        if (row.type == tool.noteType && row.dot == tool.dot) {
+            return static_cast<Tick>(static_cast<long long>(row.units) * crotchet / kUnitsPerCrotchet);
+        }
     }
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<INoteBuilder> NoteBuilder::Create(IQSContext* context, const std::shared_ptr<ISong>& song,
+                                                  const TrackVector* tracks, const StaveVector* staves,
+                                                  NotePitch lowestPitch, NotePitch highestPitch)
+{
+    if (context == nullptr || !song || tracks == nullptr || staves == nullptr) return nullptr;
     return std::make_unique<NoteBuilder>(context, song, tracks, staves, lowestPitch, highestPitch);
 }
 
-NoteBuilder::NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, TrackVector tracks, StaveVector staves,
-                         NotePitch lowestPitch, NotePitch highestPitch)
+NoteBuilder::NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks,
+                         const StaveVector* staves, NotePitch lowestPitch, NotePitch highestPitch)
     : m_context(context),
       m_song(std::move(song)),
-      m_tracks(std::move(tracks)),
-      m_staves(std::move(staves)),
+      m_tracks(tracks),
+      m_staves(staves),
       m_lowestPitch(lowestPitch),
       m_highestPitch(highestPitch)
+{}
+
+std::tuple<std::shared_ptr<Note>, INoteBuilder::Result> NoteBuilder::AddNoteEvent(const NoteMessage& message,
+                                                                                  unsigned& noteCount, DoubleDotted,
+                                                                                  NoteEntryMode mode, NoteSource source)
 {
+    if (!IsInRange(message.pitch)) return {nullptr, Result::OutOfRange};
+    if (!IsKnownIndex(message.index)) {
+        QS_LOG(error) << "note for track " << message.index << " of " << m_tracks->size() << " ignored";
+        return {nullptr, Result::OutOfRange};
+    }
+    // A note-on of velocity 0 is a note-off; without a waiting start it is
+    // an end too, not the start of a silent note that nothing would end.
+    if (message.command == kNoteOff || message.velocity == 0) return AddNoteEnd(message, noteCount, mode, source);
+    return {nullptr, AddNoteStart(message)};
 }
 
-std::pair<NoteBuilder::Result, std::shared_ptr<Note>> NoteBuilder::AddNoteEvent(const NoteEvent& event,
-                                                                                unsigned& noteCount)
+INoteBuilder::Result NoteBuilder::AddNoteStart(const NoteMessage& message)
 {
-    const bool isEnd = event.statusKind == 0x80 || event.velocity == 0;
-    auto& queue = m_pending[KeyOf(event.channel, event.key)];
-    if (isEnd) {
-        if (queue.empty()) {
-            return {Result::Pending, nullptr};
-        }
-        auto note = Finish(queue.front(), event.tick);
-        queue.erase(queue.begin());
-        --m_pendingCount;
-        if (!note) {
-            return {Result::Pending, nullptr};
-        }
-        ++noteCount;
-        return {Result::Made, note};
-    }
-    if (event.pitch < m_lowestPitch || event.pitch > m_highestPitch || event.trackIndex >= m_tracks.size()) {
-        return {Result::OutOfRange, nullptr};
-    }
-    queue.push_back({event, {}});
+    if (!IsKnownIndex(message.index)) return Result::OutOfRange;
+    const auto& track = (*m_tracks)[message.index];
+    PendingStart start;
+    start.track = track;
+    start.stave = (*m_staves)[message.index];
+    start.tick = message.tick;
+    start.pitch = message.pitch;
+    start.midiPitch = message.midiPitch;
+    start.velocity = message.velocity;
+    start.patch = track && track->GetPatch() == message.patch ? Note::kNoPatch : message.patch;
+    start.channel = message.channel;
+    start.accidental = message.accidental;
+    m_pending[KeyOf(message.channel, message.midiPitch)].push_back(std::move(start));
     ++m_pendingCount;
-    return {Result::Pending, nullptr};
+    return Result::Done;
 }
 
-void NoteBuilder::AddAfterTouch(Tick tick, MidiPitch key, int channel, int pressure)
+std::tuple<std::shared_ptr<Note>, INoteBuilder::Result>
+NoteBuilder::AddNoteEnd(const NoteMessage& message, unsigned& noteCount, NoteEntryMode mode, NoteSource source)
 {
-    const auto found = m_pending.find(KeyOf(channel, key));
-    if (found == m_pending.end() || found->second.empty()) {
-        return;
+    Queue* queue = QueueFor(message.channel, message.midiPitch);
+    if (queue == nullptr || !IsKnownIndex(message.index)) {
+        QS_LOG(error) << "start note not found for end note";
+        return {nullptr, Result::NoStart};
     }
-    Pending& pending = found->second.back();
-    pending.afterTouch.push_back({tick - pending.start.tick, pressure});
+    const auto found = FindStart(*queue, message.velocity);
+    if (message.tick == found->tick) QS_LOG(error) << "adding zero length note";
+    auto note = MakeNote(*found, message, NoteChannel(message, mode, source), mode);
+    ++noteCount;
+    queue->erase(found);
+    --m_pendingCount;
+    return {note, Result::Done};
 }
 
-std::shared_ptr<Note> NoteBuilder::Finish(Pending& pending, Tick endTick) const
+bool NoteBuilder::AddAfterTouch(IQSContext*, Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
+                                std::uint8_t pressure)
 {
-    const NoteEvent& start = pending.start;
-    const Tick duration = std::max<Tick>(0, endTick - start.tick);
-    return std::make_shared<Note>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                  m_tracks[start.trackIndex], m_staves[start.trackIndex], start.tick, start.pitch,
-                                  duration, static_cast<std::uint16_t>(start.velocity), start.patch,
-                                  static_cast<std::uint8_t>(start.channel), Note::Connectors{}, 0, nullptr,
-                                  Note::Appearance{}, pending.afterTouch, 0, 0, 0, 0, 0, false, start.accidental,
+    if (!IsInRange(pitch)) return true;
+    Queue* queue = QueueFor(channel, midiPitch);
+    if (queue == nullptr) return true;
+    PendingStart& start = queue->front();
+    start.afterTouch.push_back({tick - start.tick, pressure});
+    return true;
+}
+
+bool NoteBuilder::IsKnownIndex(std::size_t index) const { return index < m_tracks->size() && index < m_staves->size(); }
+
+int NoteBuilder::KeyOf(std::uint32_t channel, MidiPitch midiPitch)
+{
+    return static_cast<int>(channel & kChannelBits) * 256 + (midiPitch & 0xFF);
+}
+
+NoteBuilder::Queue* NoteBuilder::QueueFor(std::uint32_t channel, MidiPitch midiPitch)
+{
+    const auto found = m_pending.find(KeyOf(channel, midiPitch));
+    if (found == m_pending.end() || found->second.empty()) return nullptr;
+    return &found->second;
+}
+
+NoteBuilder::Queue::iterator NoteBuilder::FindStart(Queue& queue, std::uint32_t velocity)
+{
+    const auto same = std::ranges::find_if(queue, [velocity](const PendingStart& s) { return s.velocity == velocity; });
+    return same != queue.end() ? same : queue.begin();
+}
+
+std::uint8_t NoteBuilder::NoteChannel(const NoteMessage& end, NoteEntryMode mode, NoteSource source) const
+{
+    const auto flags = m_context->GetControlFlags();
+    const bool preset = flags && flags->usePresetChannel;
+    const bool recording = source == NoteSource::Recording;
+    const bool useTrack = mode == NoteEntryMode::Step ? preset && recording : preset || recording;
+    if (useTrack) return BaseNoteImpl::kTrackChannel;
+    const auto& track = (*m_tracks)[end.index];
+    return !track || track->GetChannel() == 0 ? BaseNoteImpl::kTrackChannel : end.channel;
+}
+
+std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const NoteMessage& end, std::uint8_t channel,
+                                            NoteEntryMode mode) const
+{
+    std::shared_ptr<Track> track = (*m_tracks)[end.index];
+    std::shared_ptr<Stave> stave = (*m_staves)[end.index];
+    Tick tick = start.tick;
+    Tick duration = std::max<Tick>(0, end.tick - start.tick);
+    Note::Appearance appearance;
+    if (mode == NoteEntryMode::Step) {
+        if (auto current = m_song->GetCurrentTrack().lock()) track = std::move(current);
+        if (const IStateFactory* states = m_context->GetStateFactory()) {
+            const ScoreCoord& cursor = states->GetState().marker;
+            if (auto cursorStave = cursor.stave.lock()) stave = std::move(cursorStave);
+            tick = cursor.tick == -1 ? 0 : cursor.tick;
+        }
+        if (const CurrentToolProperties* tool = m_context->GetCurrentToolProperties()) {
+            duration = ToolDuration(*tool, m_context->GetCrotchetDuration());
+            appearance.orientation = tool->orientation;
+            appearance.accent = tool->accent;
+            appearance.headType = tool->headType;
+        }
+    }
+    return std::make_shared<Note>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
+                                  stave, tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
+                                  static_cast<std::uint16_t>(start.patch), channel, Note::Connectors{}, 0, nullptr,
+                                  appearance, start.afterTouch, 0, 0, 0, 0, 0, false, start.accidental,
                                   MusicObjectFlags{});
 }
 

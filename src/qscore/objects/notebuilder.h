@@ -3,73 +3,78 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
-#include <gsl/gsl>
-
-#include "common/musictypes.h"
-#include "common/sharporflat.h"
+#include "qscore/objects/inotebuilder.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
 
-class INotifier;
-class IUndoManager;
-
-// Pairs note-on and note-off messages into notes for a set of tracks and
-// staves (by index). A note-off, or a note-on with velocity 0, ends the
-// oldest pending note of its key and channel. Notes are made but not filed:
-// the caller adds them to the song.
-class NoteBuilder {
+// Keeps every note start that waits for its end and makes a note when the end
+// comes. The track and stave lists are the caller's: it keeps them alive for
+// the builder's life and may add to them.
+class NoteBuilder final : public INoteBuilder {
 public:
-    enum class Result : int { Made = 0, Pending = 1, OutOfRange = 2 };
-
-    // One note message as the caller read it.
-    struct NoteEvent {
+    // One note start waiting for its end.
+    struct PendingStart {
+        std::shared_ptr<Track> track;
+        std::shared_ptr<Stave> stave;
         Tick tick{0};
-        MidiPitch key{0};
         NotePitch pitch{0};
-        int velocity{0};
-        std::uint16_t patch{0};
-        int channel{0};
-        // 0x80 or 0x90: status and 0xF0.
-        int statusKind{0x90};
-        std::size_t trackIndex{0};
+        MidiPitch midiPitch{0};
+        std::uint32_t velocity{0};
+        // 0xFFFF: the note plays with its track's patch.
+        std::uint32_t patch{0};
+        std::uint32_t channel{0};
         SharpOrFlat accidental{SharpOrFlat::None};
-    };
-
-    // Notes whose pitch lies outside lowestPitch to highestPitch are refused.
-    [[nodiscard]] static std::unique_ptr<NoteBuilder> Create(IQSContext* context, const std::shared_ptr<ISong>& song,
-                                                             const TrackVector& tracks, const StaveVector& staves,
-                                                             NotePitch lowestPitch, NotePitch highestPitch);
-
-    NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, TrackVector tracks, StaveVector staves,
-                NotePitch lowestPitch, NotePitch highestPitch);
-
-    // The finished note comes back with Made; noteCount counts it.
-    std::pair<Result, std::shared_ptr<Note>> AddNoteEvent(const NoteEvent& event, unsigned& noteCount);
-    // Key pressure for the pending note of the key and channel, as an offset from its start.
-    void AddAfterTouch(Tick tick, MidiPitch key, int channel, int pressure);
-    [[nodiscard]] std::size_t GetPendingCount() const { return m_pendingCount; }
-
-private:
-    struct Pending {
-        NoteEvent start;
         std::vector<AfterTouchEntry> afterTouch;
     };
-    [[nodiscard]] static int KeyOf(int channel, MidiPitch key) { return channel * 128 + key; }
-    [[nodiscard]] std::shared_ptr<Note> Finish(Pending& pending, Tick endTick) const;
+
+    // Notes whose pitch lies outside lowestPitch to highestPitch (both
+    // included) are refused. Empty without a context or song.
+    [[nodiscard]] static std::unique_ptr<INoteBuilder> Create(IQSContext* context, const std::shared_ptr<ISong>& song,
+                                                              const TrackVector* tracks, const StaveVector* staves,
+                                                              NotePitch lowestPitch = 1, NotePitch highestPitch = 180);
+
+    NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks, const StaveVector* staves,
+                NotePitch lowestPitch, NotePitch highestPitch);
+
+    [[nodiscard]] std::size_t GetPendingCount() const override { return m_pendingCount; }
+    std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
+                                                           DoubleDotted doubleDotted, NoteEntryMode mode,
+                                                           NoteSource source) override;
+    bool AddAfterTouch(IQSContext* context, Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
+                       std::uint8_t pressure) override;
+
+    Result AddNoteStart(const NoteMessage& message);
+    std::tuple<std::shared_ptr<Note>, Result> AddNoteEnd(const NoteMessage& message, unsigned& noteCount,
+                                                         NoteEntryMode mode, NoteSource source);
+
+private:
+    using Queue = std::vector<PendingStart>;
+
+    [[nodiscard]] bool IsInRange(NotePitch pitch) const { return pitch >= m_lowestPitch && pitch <= m_highestPitch; }
+    [[nodiscard]] bool IsKnownIndex(std::size_t index) const;
+    [[nodiscard]] static int KeyOf(std::uint32_t channel, MidiPitch midiPitch);
+    [[nodiscard]] Queue* QueueFor(std::uint32_t channel, MidiPitch midiPitch);
+    // The waiting start an end closes: the oldest of the same velocity, else the oldest.
+    [[nodiscard]] static Queue::iterator FindStart(Queue& queue, std::uint32_t velocity);
+    [[nodiscard]] std::uint8_t NoteChannel(const NoteMessage& end, NoteEntryMode mode, NoteSource source) const;
+    [[nodiscard]] std::shared_ptr<Note> MakeNote(const PendingStart& start, const NoteMessage& end,
+                                                 std::uint8_t channel, NoteEntryMode mode) const;
 
     IQSContext* m_context;
     std::shared_ptr<ISong> m_song;
-    TrackVector m_tracks;
-    StaveVector m_staves;
+    const TrackVector* m_tracks;
+    const StaveVector* m_staves;
     NotePitch m_lowestPitch;
     NotePitch m_highestPitch;
-    std::unordered_map<int, std::vector<Pending>> m_pending;
+    // The waiting starts by key and channel, each in arrival order: a file
+    // with many held notes pairs each end without walking every start.
+    std::unordered_map<int, Queue> m_pending;
     std::size_t m_pendingCount{0};
 };
 

@@ -1,0 +1,95 @@
+// The MIDI event and system-exclusive records of the binary song writer.
+#include <algorithm>
+
+#include "common/logger.h"
+#include "qscore/context/filter.h"
+#include "qscore/io/bytewriter.h"
+#include "qscore/io/filteradmits.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
+#include "qscore/objects/eventimpl.h"
+
+namespace qs::io {
+namespace sf = songformat;
+
+namespace {
+
+constexpr std::uint16_t kMaxSysExLength = 0xFFFF;
+
+} // namespace
+
+void QS2FileWriter::SaveMidiEvent(ByteWriter& out, const EventImpl& event)
+{
+    switch (event.GetObjectType()) {
+    case ObjectType::Event:
+        SaveControlChange(out, event);
+        return;
+    case ObjectType::ChannelPressure:
+        SaveChannelPressure(out, event);
+        return;
+    case ObjectType::PitchWheel:
+        SavePitchWheel(out, event);
+        return;
+    case ObjectType::SysEx:
+        SaveSysEx(out, event);
+        return;
+    default:
+        return;
+    }
+}
+
+void QS2FileWriter::SaveControlChange(ByteWriter& out, const EventImpl& event) const
+{
+    if (event.GetData().empty() || !FilterAdmits::ControlChange(m_filter, event.GetDataByte(0))) return;
+    WriteChannelEventRecord(out, event, 2);
+}
+
+void QS2FileWriter::SaveChannelPressure(ByteWriter& out, const EventImpl& event) const
+{
+    if (event.GetData().empty() || !FilterAdmits::ChannelEvent(m_filter, Filter::ChannelPressure)) return;
+    WriteChannelEventRecord(out, event, 1);
+}
+
+void QS2FileWriter::SavePitchWheel(ByteWriter& out, const EventImpl& event) const
+{
+    if (event.GetData().empty() || !FilterAdmits::ChannelEvent(m_filter, Filter::PitchBend)) return;
+    WriteChannelEventRecord(out, event, 2);
+}
+
+// Type, tick, stave 0, channel and the data bytes the kind uses, in a
+// zero-filled record of the fixed size.
+void QS2FileWriter::WriteEventRecordStart(ByteWriter& out, const EventImpl& event) const
+{
+    out.U16(static_cast<unsigned>(event.GetObjectType()));
+    WriteTick(out, event.GetTick());
+    out.U16(0);
+    out.U16(event.GetChannel());
+}
+
+void QS2FileWriter::WriteChannelEventRecord(ByteWriter& out, const EventImpl& event, std::size_t dataCount) const
+{
+    const std::size_t start = out.Size();
+    WriteEventRecordStart(out, event);
+    for (std::size_t i = 0; i < dataCount; ++i) out.U16(event.GetDataByte(i));
+    out.PadTo(start + sf::kFixedRecordSize);
+}
+
+void QS2FileWriter::SaveSysEx(ByteWriter& out, const EventImpl& event) const
+{
+    if (!FilterAdmits::Flag(m_filter, Filter::SystemExclusive)) return;
+    const auto& data = event.GetData();
+    // The length word holds 16 bits; a longer message keeps what fits, so the
+    // record's length and the bytes after it always agree.
+    const std::size_t length = std::min<std::size_t>(data.size(), kMaxSysExLength);
+    const std::size_t start = out.Size();
+    WriteEventRecordStart(out, event);
+    out.U16(static_cast<unsigned>(length));
+    out.PadTo(start + sf::kFixedRecordSize);
+    if (length == 0) {
+        QS_LOG(error) << "found zero length sysex while writing file";
+        return;
+    }
+    out.Bytes({data.data(), length});
+}
+
+} // namespace qs::io

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "qscore/objects/eventimpl.h"
+
+namespace qs {
+
+// A controller message: data are the controller number and its value.
+class Event final : public EventImpl {
+public:
+    Event(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+          gsl::not_null<IUndoManager*> undoManager, const std::shared_ptr<Track>& track,
+          const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
+    Event(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+          gsl::not_null<IUndoManager*> undoManager, std::uint8_t status);
+
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    [[nodiscard]] std::shared_ptr<EventImpl> Clone(const std::shared_ptr<Track>& track,
+                                                   const std::shared_ptr<Stave>& stave, Tick tick) const override;
+    [[nodiscard]] DisplayObjectType GetEventDisplayType() const override;
+    [[nodiscard]] SymbolIndex GetEventSymbol() const override;
+};
+
+} // namespace qs

@@ -1,0 +1,190 @@
+#include "qscore/objects/eventimpl.h"
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/base/rulemarktype.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+
+namespace qs {
+
+namespace {
+
+constexpr NotePitch kNoPitch = -1;
+constexpr std::uint8_t kDataBits = 0x7F;
+constexpr std::uint8_t kCommandBits = 0xF0;
+// "Display.MidiEvents" from this value up shows every event.
+constexpr int kShowAllEvents = 128;
+
+MusicObjectFlags EventFlags()
+{
+    MusicObjectFlags flags;
+    flags.isVisible = true;
+    flags.isPrintable = true;
+    flags.isEditable = true;
+    return flags;
+}
+
+// A channel message carries 7-bit data; only a system-exclusive message may
+// hold its closing byte.
+EventImpl::Data MessageData(std::uint8_t status, EventImpl::Data data)
+{
+    if (status != EventImpl::kSystemExclusive) {
+        for (auto& byte : data) byte &= kDataBits;
+    }
+    return data;
+}
+
+} // namespace
+
+EventImpl::EventImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                     const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
+                     std::uint8_t channel, std::uint8_t status, const Data& data, ObjectType objectType)
+    : BaseNoteImpl(context, song, notifier, undoManager, track, stave, tick, kNoPitch, channel, objectType,
+                   static_cast<std::uint8_t>(status & kCommandBits), 0, 0, 0, 0, 0, MusicObjectLinks{}, false,
+                   SharpOrFlat::None, EventFlags()),
+      m_data(MessageData(m_status, data))
+{}
+
+EventImpl::EventImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, std::uint8_t status,
+                     ObjectType objectType)
+    : BaseNoteImpl(context, song, notifier, undoManager, {}, {}, -1, kNoPitch, kTrackChannel, objectType,
+                   static_cast<std::uint8_t>(status & kCommandBits), 0, 0, 0, 0, 0, MusicObjectLinks{}, false,
+                   SharpOrFlat::None, EventFlags())
+{}
+
+std::uint8_t EventImpl::GetDataByte(std::size_t index) const
+{
+    return index < m_data.size() ? m_data[index] : std::uint8_t{0};
+}
+
+void EventImpl::ApplyEditor(const Data& data)
+{
+    if (IsTrackLocked()) return;
+    const Data bytes = MessageData(m_status, data);
+    if (bytes == m_data) return;
+    // The dialog has closed: the edit is an operation of its own so that it can be undone.
+    if (!StartOperation("Edit " + GetTypeName())) return;
+    BuildUndoObject();
+    m_data = bytes;
+    NotifyRefresh();
+}
+
+// Every byte, in decimal and separated by blanks, under the one key.
+std::map<std::string, std::string> EventImpl::WriteJson() const
+{
+    auto json = MusicObjectImpl::WriteJson();
+    std::string text;
+    for (const auto byte : m_data) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(byte);
+    }
+    json["data"] = text;
+    return json;
+}
+
+PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
+
+void EventImpl::BuildUndoObject() { SaveUndoCopy(); }
+
+void EventImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+}
+
+void EventImpl::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
+
+void EventImpl::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move MIDI EventImpl"); }
+
+void EventImpl::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    if (!LockSong()) return;
+    SetTick(cursor.coord.tick);
+    SetStave(stave);
+    NotifyRefresh();
+}
+
+void EventImpl::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    if (!cursor.coord.isValid) return;
+    markingplacement::DrawDragOutline(dc, m_context, GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
+}
+
+geom::Rect<int> EventImpl::GetExtents() const
+{
+    const int gap = m_context->GetLineGap();
+    return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
+}
+
+DisplayObjectType EventImpl::GetDisplayObjectType() const { return DisplayObjectType::MidiEvent; }
+
+void EventImpl::EditNote_(const data::EditNoteArgs&, DoubleDotted) {}
+
+void EventImpl::EditSelected_(const data::EditSelectedArgs*, DoubleDotted) {}
+
+void EventImpl::SetPitch(NotePitch) {}
+
+bool EventImpl::IsPlayable() const { return true; }
+
+void EventImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const EventImpl*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+void EventImpl::CopyFrom(const IPersistable& other)
+{
+    BaseNoteImpl::CopyFrom(other);
+    if (const auto* source = dynamic_cast<const EventImpl*>(&other)) m_data = source->m_data;
+}
+
+std::expected<int, Error> EventImpl::FindXPos() const
+{
+    return markingplacement::XForTick(m_context, m_tick, RuleMarkType::AfterSigns);
+}
+
+std::expected<int, Error> EventImpl::FindPos(OutputDeviceType) const
+{
+    return markingplacement::BelowRulerTop(m_context, m_tick);
+}
+
+bool EventImpl::IsShownOn(OutputDeviceType device) const
+{
+    if (m_data.empty()) return true;
+    if (device != OutputDeviceType::Screen) return false;
+    const DisplayIni* display = m_context->GetDisplayIni();
+    const int setting = display != nullptr ? display->midiEvents : -1;
+    if (setting >= kShowAllEvents) return true;
+    return m_objectType == ObjectType::Event && setting == m_data.front();
+}
+
+std::vector<std::shared_ptr<IDisplayable>> EventImpl::CreateDisplayObjects(OutputDeviceType device)
+{
+    if (!IsShownOn(device)) return {};
+    const auto x = FindXPos();
+    if (!x) {
+        QS_LOG(error) << x.error().text;
+        return {};
+    }
+    const auto y = FindPos(device);
+    if (!y) {
+        QS_LOG(error) << y.error().text;
+        return {};
+    }
+    return markingplacement::SinglePart(*this, x, y, GetEventDisplayType(), __FILE__, __LINE__);
+}
+
+void EventImpl::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
+
+} // namespace qs

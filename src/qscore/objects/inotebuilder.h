@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <tuple>
+
+#include "common/musictypes.h"
+#include "common/sharporflat.h"
+#include "qscore/base/doubledotted.h"
+
+namespace qs {
+
+class IQSContext;
+class Note;
+
+// Pairs the note-on and note-off messages of MIDI into notes. The MIDI file
+// reader and MIDI recording each use one of their own.
+class INoteBuilder {
+public:
+    enum class Result : int {
+        // A note was made, or a start was recorded (then there is no note).
+        Done = 0,
+        // An end found no waiting start.
+        NoStart = 1,
+        // The pitch, or the track and stave index, is outside what the builder
+        // takes; nothing was recorded.
+        OutOfRange = 2,
+    };
+    // 1 places a note at the step-entry cursor with the note tool's length;
+    // every other value places it where it was played.
+    enum class NoteEntryMode : int { Played = 0, Step = 1 };
+    enum class NoteSource : int { MidiFile = 0, Recording = 1 };
+
+    // One note message as the caller read it.
+    struct NoteMessage {
+        Tick tick{0};
+        MidiPitch midiPitch{0};
+        NotePitch pitch{0};
+        std::uint16_t velocity{0};
+        std::uint16_t patch{0};
+        std::uint8_t channel{0};
+        // The upper half of the status byte: 0x80 or 0x90.
+        std::uint8_t command{0x90};
+        // Picks the entry of the caller's track and stave lists.
+        std::size_t index{0};
+        SharpOrFlat accidental{SharpOrFlat::None};
+    };
+
+    virtual ~INoteBuilder() = default;
+
+    [[nodiscard]] virtual std::size_t GetPendingCount() const = 0;
+    // A finished note comes back with Done; the caller files it. noteCount
+    // counts every note made.
+    virtual std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
+                                                                   DoubleDotted doubleDotted, NoteEntryMode mode,
+                                                                   NoteSource source) = 0;
+    // Key pressure for the waiting start of the key and channel, kept as an
+    // offset from the start. Always true.
+    virtual bool AddAfterTouch(IQSContext* context, Tick tick, MidiPitch midiPitch, NotePitch pitch,
+                               std::uint8_t channel, std::uint8_t pressure) = 0;
+};
+
+} // namespace qs

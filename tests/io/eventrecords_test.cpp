@@ -1,0 +1,293 @@
+// The binary song records of controllers, channel pressure, pitch wheel and
+// system exclusive: bytes written out by hand, and songs saved and loaded.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "qscore/context/filter.h"
+#include "qscore/io/bytewriter.h"
+#include "qscore/io/jsonwriter.h"
+#include "qscore/io/qs2filereader.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
+#include "qscore/objects/channelpressure.h"
+#include "qscore/objects/event.h"
+#include "qscore/objects/pitchwheel.h"
+#include "qscore/objects/sysex.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/songkit.h"
+
+namespace qs::test {
+namespace {
+
+namespace sf = io::songformat;
+using Bytes = std::vector<std::uint8_t>;
+using Data = EventImpl::Data;
+
+class EventRecordsTest : public ::testing::Test, public SongKit {
+protected:
+    EventRecordsTest()
+    {
+        stave = AddStave("Upper", 0, ClefType::Treble);
+        track = AddTrack("Melody");
+    }
+
+    Bytes Save(const Filter* filter = nullptr)
+    {
+        io::QS2FileWriter writer(&context, "test");
+        return writer.SaveImage(song.get(), 0, sf::kNewestRevision, true, filter).value();
+    }
+    // The image of the song, open at the end of its only track's list.
+    Bytes OpenTrack()
+    {
+        Bytes image = Save();
+        image.pop_back();
+        image.pop_back();
+        return image;
+    }
+    io::LoadResult Load(std::span<const std::uint8_t> image, const Filter* filter = nullptr)
+    {
+        io::QS2FileReader reader(&context, "test");
+        return reader.LoadImage(
+            image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, filter);
+    }
+    static std::vector<std::shared_ptr<EventImpl>> Events(const ISong& loaded)
+    {
+        std::vector<std::shared_ptr<EventImpl>> events;
+        for (const auto& [key, object] : loaded.GetNoteList()) {
+            if (auto event = std::dynamic_pointer_cast<EventImpl>(object)) events.push_back(event);
+        }
+        return events;
+    }
+    // A channel-message record: type, tick, stave 0, channel, two data words, zeros.
+    static void PutChannelRecord(io::ByteWriter& out, ObjectType type, Tick tick, int channel, int first, int second)
+    {
+        const std::size_t start = out.Size();
+        out.U16(static_cast<unsigned>(type));
+        out.S32(tick);
+        out.U16(0);
+        out.U16(static_cast<unsigned>(channel));
+        out.U16(static_cast<unsigned>(first));
+        out.U16(static_cast<unsigned>(second));
+        out.PadTo(start + sf::kFixedRecordSize);
+    }
+    static void PutSysExRecord(io::ByteWriter& out, Tick tick, const Bytes& data)
+    {
+        const std::size_t start = out.Size();
+        out.U16(static_cast<unsigned>(ObjectType::SysEx));
+        out.S32(tick);
+        out.U16(0);
+        out.U16(0);
+        out.U16(static_cast<unsigned>(data.size()));
+        out.PadTo(start + sf::kFixedRecordSize);
+        out.Bytes(data);
+    }
+    static bool Holds(const Bytes& image, const Bytes& part)
+    {
+        return std::ranges::search(image, part).begin() != image.end();
+    }
+
+    std::shared_ptr<Stave> stave;
+    std::shared_ptr<Track> track;
+};
+
+Bytes LongSysEx()
+{
+    Bytes data(300);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i % 128);
+    data.back() = 0xF7;
+    return data;
+}
+
+TEST_F(EventRecordsTest, HandWrittenRecordsLoadAsEventsOnTheirTrackAndFirstStave)
+{
+    Bytes image = OpenTrack();
+    io::ByteWriter out(image);
+    PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
+    PutChannelRecord(out, ObjectType::ChannelPressure, 480, 3, 90, 0);
+    PutChannelRecord(out, ObjectType::PitchWheel, 720, 3, 0x00, 0x40);
+    PutSysExRecord(out, 960, LongSysEx());
+    PutChannelRecord(out, ObjectType::Event, 1200, 3, 10, 64);
+    out.U16(sf::kEndOfList);
+
+    const auto [loaded, counts, ok] = Load(image);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(counts.at("ControlChange"), 2u);
+    EXPECT_EQ(counts.at("ChannelPressure"), 1u);
+    EXPECT_EQ(counts.at("PitchWheel"), 1u);
+    EXPECT_EQ(counts.at("SysExe"), 1u);
+    const auto events = Events(*loaded);
+    ASSERT_EQ(events.size(), 5u);
+    const std::vector<Data> data = {{7, 100}, {90}, {0x00, 0x40}, LongSysEx(), {10, 64}};
+    const std::vector<std::uint8_t> statuses = {0xB0, 0xD0, 0xE0, 0xF0, 0xB0};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i]->GetTick(), static_cast<Tick>(240 * (i + 1)));
+        EXPECT_EQ(events[i]->GetData(), data[i]);
+        EXPECT_EQ(events[i]->GetStatus(), statuses[i]);
+        EXPECT_EQ(events[i]->GetChannel(), i == 3 ? 0 : 3);
+        EXPECT_EQ(events[i]->GetTrack()->GetName(), "Melody");
+        EXPECT_EQ(events[i]->GetStave(), loaded->GetStaves().front());
+    }
+}
+
+TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsRecord)
+{
+    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
+    Add<PitchWheel>(track, stave, Tick{480}, std::uint8_t{3}, std::uint8_t{0xE0}, Data{0x00, 0x40});
+    Add<SysEx>(track, stave, Tick{720}, std::uint8_t{0}, std::uint8_t{0xF0}, LongSysEx());
+    const Bytes image = Save();
+
+    Bytes control;
+    {
+        io::ByteWriter out(control);
+        PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
+        PutChannelRecord(out, ObjectType::PitchWheel, 480, 3, 0x00, 0x40);
+        PutSysExRecord(out, 720, LongSysEx());
+    }
+    EXPECT_TRUE(Holds(image, control));
+
+    const auto [loaded, counts, ok] = Load(image);
+    ASSERT_TRUE(ok);
+    const auto events = Events(*loaded);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1]->GetData(), (Data{0x00, 0x40}));
+    EXPECT_EQ(events[2]->GetData(), LongSysEx());
+}
+
+// An empty SysEx is kept with a log on both sides; a channel message without
+// data has nothing to say and is left out.
+TEST_F(EventRecordsTest, EmptyMessagesAreLoggedOrLeftOut)
+{
+    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{});
+    Add<SysEx>(track, stave, Tick{480}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{});
+    LogCapture log;
+    const Bytes image = Save();
+    EXPECT_TRUE(log.Contains("found zero length sysex while writing file"));
+    const auto [loaded, counts, ok] = Load(image);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(log.Contains("found zero length sysex while reading file"));
+    const auto events = Events(*loaded);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->GetObjectType(), ObjectType::SysEx);
+    EXPECT_TRUE(events[0]->GetData().empty());
+}
+
+TEST_F(EventRecordsTest, FiltersDecideByKindAndControllerAndTheRecordsAfterStillRead)
+{
+    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
+    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{10, 64});
+    Add<ChannelPressure>(track, stave, Tick{480}, std::uint8_t{3}, std::uint8_t{0xD0}, Data{90});
+    Add<PitchWheel>(track, stave, Tick{600}, std::uint8_t{3}, std::uint8_t{0xE0}, Data{1, 2});
+    Add<SysEx>(track, stave, Tick{720}, std::uint8_t{0}, std::uint8_t{0xF0}, LongSysEx());
+    Add<Event>(track, stave, Tick{960}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 90});
+    const Bytes image = Save();
+    const auto kinds = [this, &image](const Filter& filter) {
+        const auto [loaded, counts, ok] = Load(image, &filter);
+        EXPECT_TRUE(ok);
+        std::vector<std::pair<Tick, int>> found;
+        for (const auto& event : Events(*loaded)) found.emplace_back(event->GetTick(), event->GetDataByte(0));
+        return found;
+    };
+    Filter noSysEx;
+    noSysEx.Set(Filter::SystemExclusive, false);
+    noSysEx.Set(Filter::ChannelPressure, false);
+    EXPECT_EQ(kinds(noSysEx), (std::vector<std::pair<Tick, int>>{{240, 7}, {240, 10}, {600, 1}, {960, 7}}));
+
+    Filter volumeOnly;
+    volumeOnly.overrideControlChanges.reset();
+    volumeOnly.controlChanges.reset();
+    volumeOnly.controlChanges.set(7);
+    EXPECT_EQ(kinds(volumeOnly).size(), 5u);
+
+    Filter noControllers;
+    noControllers.overrideControlChanges = false;
+    EXPECT_EQ(kinds(noControllers), (std::vector<std::pair<Tick, int>>{{480, 90}, {600, 1}, {720, 0}}));
+
+    // The writer's filter leaves the refused kinds out of the file.
+    const Bytes filtered = Save(&noSysEx);
+    const auto [loaded, counts, ok] = Load(filtered);
+    EXPECT_EQ(Events(*loaded).size(), 4u);
+}
+
+// A revision-50 file: its fixed records have 40-byte payloads, so each event
+// record ends 18 bytes before the newest layout's would.
+Bytes Revision50FileWithEvents()
+{
+    Bytes bytes;
+    io::ByteWriter out(bytes);
+    out.TextField(sf::kMagic, 14);
+    out.Zeros(6);
+    out.U8(50);
+    for (int i = 0; i < 5; ++i) out.TextField("", 256);
+    out.Zeros(26); // the song record
+    out.U16(240);  // division: no scaling
+    out.U16(90);   // font records
+    out.Zeros(90);
+    out.U16(sf::kStaveOpening);
+    out.TextField("Solo", 80);
+    out.U16(0); // stave number
+    out.U16(0); // treble clef
+    out.Zeros(4);
+    out.U16(sf::kEndOfList);
+    out.U16(sf::kEndOfList);
+    out.U16(sf::kEndOfList);   // no tempo list entries
+    out.TextField("Lead", 80); // 103-byte track record
+    out.U16(1);
+    out.TextField("", 9);
+    out.U32(0);
+    out.U16(0);
+    out.U16(80);
+    out.U16(74);
+    out.U16(0x000D);
+    const auto record = [&out](ObjectType type, Tick tick, std::initializer_list<unsigned> words) {
+        const std::size_t start = out.Size();
+        out.U16(static_cast<unsigned>(type));
+        out.S32(tick);
+        out.U16(0);
+        for (const unsigned word : words) out.U16(word);
+        out.PadTo(start + 2 + 40);
+    };
+    record(ObjectType::Event, 240, {4, 7, 100});
+    record(ObjectType::PitchWheel, 480, {4, 0, 64});
+    record(ObjectType::SysEx, 720, {0, 3});
+    out.Bytes(Bytes{0x43, 0x01, 0xF7});
+    record(ObjectType::ChannelPressure, 960, {4, 90});
+    out.U16(sf::kEndOfList);
+    return bytes;
+}
+
+TEST_F(EventRecordsTest, ARevision50FileKeepsEachRecordInStep)
+{
+    const auto [loaded, counts, ok] = Load(Revision50FileWithEvents());
+    ASSERT_TRUE(ok);
+    const auto events = Events(*loaded);
+    ASSERT_EQ(events.size(), 4u);
+    const std::vector<Data> data = {{7, 100}, {0, 64}, {0x43, 0x01, 0xF7}, {90}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i]->GetTick(), static_cast<Tick>(240 * (i + 1)));
+        EXPECT_EQ(events[i]->GetData(), data[i]);
+        EXPECT_EQ(events[i]->GetStave()->GetName(), "Solo");
+    }
+}
+
+TEST_F(EventRecordsTest, TheJsonExportNamesEachKindAndKeepsEveryByte)
+{
+    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
+    Add<SysEx>(track, stave, Tick{480}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{0x43, 0x10, 0xF7});
+    const auto document = nlohmann::json::parse(JsonWriter::BuildDocument(context, song.get()));
+    const auto& music = document["data"]["Song"]["music"];
+    ASSERT_GE(music.size(), 2u);
+    EXPECT_EQ(music[0]["Event"]["data"], "7 100");
+    EXPECT_EQ(music[1]["System Exclusive"]["data"], "67 16 247");
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/context/displayini.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/objects/channelpressure.h"
+#include "qscore/objects/event.h"
+#include "qscore/objects/pitchwheel.h"
+#include "qscore/objects/sysex.h"
+#include "qscore/objects/sysexutils.h"
+#include "qscore/song/iundo.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/markingsfixture.h"
+
+namespace qs::test {
+namespace {
+
+using Data = EventImpl::Data;
+
+class EventTest : public MarkingsFixture {
+protected:
+    static constexpr int kTop = 1000;
+
+    EventTest() : track(AddTrack()) {}
+
+    template <class T>
+    std::shared_ptr<T> AddEvent(Tick tick, std::uint8_t status, const Data& data, std::uint8_t channel = 3)
+    {
+        return Add<T>(track, stave, tick, channel, status, data);
+    }
+
+    // One line of music from tick 0 to 1920 for the events to stand on.
+    void LayOutOneLine()
+    {
+        auto line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 800, stave, stave);
+        line->SetStartTick(0);
+        line->SetEndTick(1920);
+        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
+        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
+        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
+        context.GetLayout()->InsertRuler(line);
+    }
+
+    std::shared_ptr<Track> track;
+};
+
+TEST_F(EventTest, EachKindHasItsNumbersNamesAndSign)
+{
+    struct Case {
+        std::shared_ptr<EventImpl> event;
+        ObjectType type;
+        int classNumber;
+        std::string name;
+        DisplayObjectType display;
+        SymbolIndex sign;
+    };
+    const std::vector<Case> cases = {
+        {AddEvent<Event>(0, 0xB0, {7, 100}), ObjectType::Event, 278, "Event", DisplayObjectType::MidiEvent,
+         SymbolIndex::MidiEvent},
+        {AddEvent<ChannelPressure>(0, 0xD0, {90}), ObjectType::ChannelPressure, 270, "ChannelPressure",
+         DisplayObjectType::ChannelPressure, SymbolIndex::CHANNELPRESSURE},
+        {AddEvent<PitchWheel>(0, 0xE0, {0, 64}), ObjectType::PitchWheel, 309, "PitchWheel",
+         DisplayObjectType::PitchWheel, SymbolIndex::PITCHWHEEL},
+        {AddEvent<SysEx>(0, 0xF0, {0x43, 0xF7}), ObjectType::SysEx, 333, "SysEx", DisplayObjectType::SysEx,
+         SymbolIndex::SYSEX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.event->GetObjectType(), c.type);
+        EXPECT_EQ(c.event->GetClassNumber(), c.classNumber);
+        EXPECT_EQ(c.event->GetTypeName(), c.name);
+        EXPECT_EQ(c.event->GetEventDisplayType(), c.display);
+        EXPECT_EQ(c.event->GetEventSymbol(), c.sign);
+        EXPECT_EQ(c.event->GetDisplayObjectType(), DisplayObjectType::MidiEvent);
+        EXPECT_EQ(c.event->GetPitch(), -1);
+        EXPECT_TRUE(c.event->IsPlayable());
+        c.event->SetPitch(NotePitch{40});
+        EXPECT_EQ(c.event->GetPitch(), -1);
+    }
+}
+
+// A channel message holds 7-bit data whatever it was made from; a
+// system-exclusive message keeps its closing byte.
+TEST_F(EventTest, ChannelMessagesKeepSevenBitDataAndTheirCommandNibble)
+{
+    const auto wheel = AddEvent<PitchWheel>(0, 0xE5, {0x80, 0xC0});
+    EXPECT_EQ(wheel->GetStatus(), 0xE0);
+    EXPECT_EQ(wheel->GetData(), (Data{0x00, 0x40}));
+    EXPECT_EQ(AddEvent<SysEx>(0, 0xF0, {0x43, 0xF7})->GetData(), (Data{0x43, 0xF7}));
+}
+
+TEST_F(EventTest, ThePalettePrototypeHasNoPlaceAndUsesTheTracksChannel)
+{
+    const auto prototype = Make<Event>(std::uint8_t{0xB0});
+    EXPECT_EQ(prototype->GetTick(), -1);
+    EXPECT_EQ(prototype->GetChannel(), 255);
+    EXPECT_TRUE(prototype->GetData().empty());
+    EXPECT_EQ(prototype->GetDataByte(1), 0);
+    EXPECT_TRUE(prototype->IsVisible() && prototype->IsPrintable() && prototype->IsEditable());
+}
+
+TEST_F(EventTest, CloneCopiesTheMessageToTheNewPlaceAndNeedsTheSong)
+{
+    const auto wheel = AddEvent<PitchWheel>(240, 0xE0, {1, 64}, 9);
+    const auto clone = wheel->Clone(track, stave, 480);
+    ASSERT_NE(std::dynamic_pointer_cast<PitchWheel>(clone), nullptr);
+    EXPECT_EQ(clone->GetTick(), 480);
+    EXPECT_EQ(clone->GetChannel(), 9);
+    EXPECT_EQ(clone->GetData(), (Data{1, 64}));
+    EXPECT_EQ(clone->GetStave(), stave);
+
+    const auto orphan = MakeWithoutSong<Event>(std::uint8_t{0xB0});
+    LogCapture log;
+    EXPECT_EQ(orphan->Clone(track, stave, 0), nullptr);
+    EXPECT_TRUE(log.Contains("attempting to lock song"));
+}
+
+// The note tool clones the palette's prototype at the drop and files it.
+TEST_F(EventTest, APlacedPrototypeIsFiledAtItsTickWithoutPitch)
+{
+    LayOutOneLine();
+    const auto placed = Make<PitchWheel>(std::uint8_t{0xE0})->Clone(track, stave, 480);
+    ASSERT_TRUE(placed);
+    placed->Incorporate({}, stave, track, 480, 40);
+    ASSERT_EQ(song->GetNoteList().size(), 1u);
+    EXPECT_EQ(song->GetNoteList().begin()->second.get(), placed.get());
+    EXPECT_EQ(placed->GetTick(), 480);
+    EXPECT_EQ(placed->GetPitch(), -1);
+    EXPECT_EQ(placed->GetChannel(), 255);
+}
+
+TEST_F(EventTest, TheExportKeepsEveryDataByte)
+{
+    EXPECT_EQ(AddEvent<Event>(0, 0xB0, {7, 100})->WriteJson().at("data"), "7 100");
+    EXPECT_EQ(AddEvent<SysEx>(0, 0xF0, {0x43, 0x10, 0xF7})->WriteJson().at("data"), "67 16 247");
+    EXPECT_EQ(Make<SysEx>(std::uint8_t{0xF0})->WriteJson().at("data"), "");
+}
+
+TEST_F(EventTest, ApplyingTheDialogsBytesIsOneUndoableEdit)
+{
+    const auto event = AddEvent<Event>(0, 0xB0, {7, 100});
+    refreshed.clear();
+    const int before = UndoCount();
+    event->ApplyEditor({7, 100});
+    EXPECT_TRUE(refreshed.empty());
+    EXPECT_EQ(UndoCount(), before);
+
+    event->ApplyEditor({10, 0x90});
+    EXPECT_EQ(event->GetData(), (Data{10, 0x10}));
+    EXPECT_EQ(refreshed.size(), 1u);
+    EXPECT_GT(UndoCount(), before);
+
+    undoManager.GetUndo().Undo(song);
+    EXPECT_EQ(event->GetData(), (Data{7, 100}));
+}
+
+TEST_F(EventTest, ALockedTrackRefusesTheDialogsBytes)
+{
+    const auto event = AddEvent<ChannelPressure>(0, 0xD0, {90});
+    track->SetEditable(false);
+    event->ApplyEditor({20});
+    EXPECT_EQ(event->GetData(), (Data{90}));
+}
+
+TEST_F(EventTest, DroppingMovesTheEventToTheTickAndStaveAndUndoesAsOne)
+{
+    const auto other = AddStave("Lower", 2);
+    const auto event = AddEvent<Event>(240, 0xB0, {7, 100});
+    event->Start({}, DisplayObjectType::MidiEvent);
+    event->Finish(OutputDeviceType::Screen, DropAt(720, other), 35, nullptr);
+    EXPECT_EQ(event->GetTick(), 720);
+    EXPECT_EQ(event->GetStave(), other);
+    EXPECT_EQ(event->GetPitch(), -1);
+
+    undoManager.GetUndo().Undo(song);
+    EXPECT_EQ(event->GetTick(), 240);
+    EXPECT_EQ(event->GetStave(), stave);
+}
+
+// While playing, at no valid score place or onto a stave that is gone, a
+// drop leaves the event where it was.
+TEST_F(EventTest, ADropThatCannotPlaceTheEventChangesNothing)
+{
+    const auto event = AddEvent<Event>(240, 0xB0, {7, 100});
+    CursorPos invalid = DropAt(720, stave);
+    invalid.coord.isValid = false;
+    CursorPos noStave = DropAt(720, stave);
+    noStave.coord.stave.reset();
+    event->Finish(OutputDeviceType::Screen, invalid, 35, nullptr);
+    event->Finish(OutputDeviceType::Screen, noStave, 35, nullptr);
+    SetPlaying(true);
+    event->Finish(OutputDeviceType::Screen, DropAt(720, stave), 35, nullptr);
+    SetPlaying(false);
+    EXPECT_EQ(event->GetTick(), 240);
+    EXPECT_EQ(event->GetStave(), stave);
+}
+
+TEST_F(EventTest, TheDisplaySettingChoosesWhichEventsShow)
+{
+    LayOutOneLine();
+    const auto volume = AddEvent<Event>(480, 0xB0, {7, 100});
+    const auto pan = AddEvent<Event>(480, 0xB0, {10, 64});
+    const auto pressure = AddEvent<ChannelPressure>(480, 0xD0, {90});
+    const auto empty = Add<Event>(track, stave, Tick{480}, std::uint8_t{0}, std::uint8_t{0xB0}, Data{});
+    struct Case {
+        int setting;
+        OutputDeviceType device;
+        std::vector<bool> shown; // volume, pan, pressure, empty
+    };
+    const std::vector<Case> cases = {
+        {-1, OutputDeviceType::Screen, {false, false, false, true}},
+        {7, OutputDeviceType::Screen, {true, false, false, true}},
+        {200, OutputDeviceType::Screen, {true, true, true, true}},
+        {200, OutputDeviceType::Printer, {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        context.GetDisplayIni()->midiEvents = c.setting;
+        std::vector<bool> shown;
+        for (const auto& event : std::vector<std::shared_ptr<EventImpl>>{volume, pan, pressure, empty}) {
+            shown.push_back(!event->CreateDisplayObjects(c.device).empty());
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(EventTest, ItsPartStandsOneLineGapBelowTheTopOfItsLine)
+{
+    LayOutOneLine();
+    context.GetDisplayIni()->midiEvents = 200;
+    const auto wheel = AddEvent<PitchWheel>(960, 0xE0, {0, 64});
+    const auto parts = wheel->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1u);
+    const geom::Point<int> at{1500, kTop + kLineGap};
+    EXPECT_EQ(parts[0]->GetPosition(), at);
+    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::PitchWheel);
+    EXPECT_EQ(parts[0]->GetRect(),
+              (geom::Rect<int>{at.x - 2 * kLineGap, at.y - 2 * kLineGap, at.x + 2 * kLineGap, at.y + 2 * kLineGap}));
+
+    const auto beyond = AddEvent<PitchWheel>(9600, 0xE0, {0, 64});
+    LogCapture log;
+    EXPECT_TRUE(beyond->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_FALSE(log.Records().empty());
+}
+
+TEST(SysExUtils, PowerOfTwoKeepsToEightBits)
+{
+    EXPECT_EQ(SysExUtils::PowerOfTwo(0), 1);
+    EXPECT_EQ(SysExUtils::PowerOfTwo(2), 4);
+    EXPECT_EQ(SysExUtils::PowerOfTwo(7), 128);
+    EXPECT_EQ(SysExUtils::PowerOfTwo(8), 0);
+    EXPECT_EQ(SysExUtils::PowerOfTwo(255), 0);
+}
+
+} // namespace
+} // namespace qs::test

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/objects/notebuilder.h"
+#include "qscore/song/track.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/songkit.h"
+
+namespace qs::test {
+namespace {
+
+using Result = INoteBuilder::Result;
+using Mode = INoteBuilder::NoteEntryMode;
+using Source = INoteBuilder::NoteSource;
+
+class NoteBuilderTest : public ::testing::Test, public SongKit {
+protected:
+    NoteBuilderTest()
+    {
+        tracks.push_back(AddTrack(TrackSettings{.name = "One", .channel = 4, .patch = 5}));
+        staves.push_back(AddStave("Upper"));
+        builder = NoteBuilder::Create(&context, song, &tracks, &staves, 10, 180);
+    }
+
+    INoteBuilder::NoteMessage On(Tick tick, MidiPitch key, std::uint16_t velocity, std::uint8_t channel = 0)
+    {
+        return {tick, key, static_cast<NotePitch>(key - 25), velocity, 0, channel, 0x90, 0, SharpOrFlat::None};
+    }
+    INoteBuilder::NoteMessage Off(Tick tick, MidiPitch key, std::uint16_t velocity, std::uint8_t channel = 0)
+    {
+        auto message = On(tick, key, velocity, channel);
+        message.command = 0x80;
+        return message;
+    }
+    std::tuple<std::shared_ptr<Note>, Result> Send(const INoteBuilder::NoteMessage& message, Mode mode = Mode::Played,
+                                                   Source source = Source::MidiFile)
+    {
+        return builder->AddNoteEvent(message, count, DoubleDotted::No, mode, source);
+    }
+
+    TrackVector tracks;
+    StaveVector staves;
+    std::unique_ptr<INoteBuilder> builder;
+    unsigned count{0};
+};
+
+// Overlapping notes of one key are paired back by their velocities.
+TEST_F(NoteBuilderTest, AnEndClosesTheStartOfItsVelocityElseTheOldest)
+{
+    Send(On(100, 60, 90));
+    Send(On(120, 60, 70));
+    const auto [second, result] = Send(Off(200, 60, 70));
+    EXPECT_EQ(result, Result::Done);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetTick(), 120);
+    EXPECT_EQ(second->GetDuration(), 80);
+    EXPECT_EQ(second->GetVelocity(), 70);
+
+    Send(On(300, 60, 50));
+    const auto [first, firstResult] = Send(On(400, 60, 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTick(), 100);
+    EXPECT_EQ(first->GetDuration(), 300);
+    EXPECT_EQ(builder->GetPendingCount(), 1u);
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(NoteBuilderTest, AStartOnAnotherChannelIsNotEnded)
+{
+    Send(On(0, 60, 90, 1));
+    LogCapture log;
+    const auto [note, result] = Send(Off(100, 60, 90, 2));
+    EXPECT_EQ(result, Result::NoStart);
+    EXPECT_FALSE(note);
+    EXPECT_EQ(log.Count("start note not found for end note"), 1u);
+    // Only the low four bits of the channel match.
+    EXPECT_TRUE(std::get<0>(Send(Off(100, 60, 90, 0x11))));
+}
+
+// A silent note-on with nothing to end is an end without a start: nothing
+// waits for an end that would never come.
+TEST_F(NoteBuilderTest, ASilentNoteOnWithoutAStartRecordsNothing)
+{
+    LogCapture log;
+    const auto [note, result] = Send(On(0, 60, 0));
+    EXPECT_EQ(result, Result::NoStart);
+    EXPECT_FALSE(note);
+    EXPECT_EQ(builder->GetPendingCount(), 0u);
+    EXPECT_EQ(log.Count("start note not found for end note"), 1u);
+}
+
+TEST_F(NoteBuilderTest, AnEndAtItsStartsTickMakesANoteOfNoLengthAndSaysSo)
+{
+    Send(On(50, 60, 90));
+    LogCapture log;
+    const auto [note, result] = Send(Off(50, 60, 0));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->GetDuration(), 0);
+    EXPECT_EQ(log.Count("adding zero length note"), 1u);
+}
+
+TEST_F(NoteBuilderTest, PitchesOutsideTheLimitsAndUnknownIndexesAreRefused)
+{
+    auto low = On(0, 34, 90); // pitch 9
+    EXPECT_EQ(std::get<1>(Send(low)), Result::OutOfRange);
+    auto high = On(0, 205, 90); // pitch 180
+    EXPECT_EQ(std::get<1>(Send(high)), Result::Done);
+    auto stray = On(0, 60, 90);
+    stray.index = 1;
+    EXPECT_EQ(std::get<1>(Send(stray)), Result::OutOfRange);
+    stray.command = 0x80;
+    EXPECT_EQ(std::get<1>(Send(stray)), Result::OutOfRange);
+    EXPECT_EQ(builder->GetPendingCount(), 1u);
+}
+
+TEST_F(NoteBuilderTest, TheNoteCarriesTheStartsPatchSpellingAndAfterTouch)
+{
+    auto start = On(100, 61, 90, 4);
+    start.patch = 5; // the track's own
+    start.accidental = SharpOrFlat::Sharp;
+    Send(start);
+    builder->AddAfterTouch(&context, 130, 61, 36, 4, 40);
+    builder->AddAfterTouch(&context, 140, 62, 37, 4, 50); // no start of that key
+    const auto [note, result] = Send(Off(200, 61, 0, 4));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->GetPatch(), Note::kNoPatch);
+    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
+    EXPECT_EQ(note->GetAfterTouches(), (std::vector<AfterTouchEntry>{{30, 40}}));
+    EXPECT_EQ(note->GetTrack(), tracks[0]);
+    EXPECT_EQ(note->GetStave(), staves[0]);
+
+    auto other = On(300, 61, 90, 4);
+    other.patch = 9;
+    Send(other);
+    EXPECT_EQ(std::get<0>(Send(Off(400, 61, 0, 4)))->GetPatch(), 9);
+}
+
+// A note played in real time plays on its track's channel; one entered in step
+// mode keeps its own when its track has a channel other than 0.
+TEST_F(NoteBuilderTest, TheChannelFollowsTheSourceAndTheTrack)
+{
+    const auto channelOf = [this](Mode mode, Source source) {
+        Send(On(0, 60, 90, 4), mode, source);
+        return std::get<0>(Send(Off(10, 60, 0, 4), mode, source))->GetChannel();
+    };
+    EXPECT_EQ(channelOf(Mode::Played, Source::Recording), 255);
+    EXPECT_EQ(channelOf(Mode::Step, Source::Recording), 4);
+    EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 4);
+    tracks[0]->SetChannel(0);
+    EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 255);
+
+    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    flags->usePresetChannel = true;
+    context.SetControlFlags(flags);
+    tracks[0]->SetChannel(4);
+    EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 255);
+    EXPECT_EQ(channelOf(Mode::Step, Source::Recording), 255);
+}
+
+} // namespace
+} // namespace qs::test
