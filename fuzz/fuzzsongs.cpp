@@ -12,7 +12,9 @@
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/markings/tie.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/markings/triplet.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
@@ -75,6 +77,16 @@ std::vector<std::vector<std::uint8_t>> FuzzSongs::SeedImages()
     song->AddToList(slur);
     notes[0]->SetSlurRight(slur);
     notes[2]->SetSlurLeft(slur);
+    auto tie =
+        std::make_shared<Tie>(&m_context, song, &m_notifier, undo, track, staves[0], notes[0], notes[2], 0, 2, 2, 4);
+    song->AddToList(tie);
+    notes[0]->SetTieRight(tie);
+    notes[2]->SetTieLeft(tie);
+    auto tuplet = std::make_shared<Triplet>(&m_context, song, &m_notifier, undo, track, staves[1], notes[1], notes[3],
+                                            SharpOrFlat::None, MusicObjectFlags{false, true, true}, 1, 15, 15, 20, 5);
+    song->AddToList(tuplet);
+    notes[1]->SetTripletRight(tuplet);
+    notes[3]->SetTripletLeft(tuplet);
     song->AddToList(std::make_shared<Lyric>(&m_context, song, &m_notifier, undo, track, staves[0], 0, 28, 0, "la",
                                             SharedFont(m_context.GetDefaultFont()), 1));
     song->AddToList(

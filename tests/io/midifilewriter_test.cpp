@@ -14,8 +14,8 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/slur.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/markings/tie.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/song.h"
@@ -248,21 +248,29 @@ TEST_F(MidiFileWriterTest, AccidentalsAreCarriedThroughTheBarOnTheirOwnStave)
     EXPECT_EQ(keys, (std::vector<int>{66, 65, 66, 65}));
 }
 
-TEST_F(MidiFileWriterTest, ATiedNoteIsPartOfTheNoteBeforeItAndWritesNothingOfItsOwn)
+TEST_F(MidiFileWriterTest, TiedNotesSoundAsOneAndTheLaterOnesWriteNothingOfTheirOwn)
 {
     auto stave = AddStave("one");
     auto track = AddTrack("Piano", 0, 5);
-    auto first = AddNote(track, stave, 0, 35, 240);
-    auto second = AddNote(track, stave, 241, 35, 240);
-    second->SetPatch(9);
-    auto tie = std::make_shared<Slur>(&env.context, song, &env.notifier, undo(), track, stave, first, second, 0, 0,
-                                      0, 20);
-    first->SetTieRight(tie);
-    AddNote(track, stave, 600, 36, 10);
+    // A chain of three: the second starts a tick late and the third a tick
+    // early, both within the tie tolerance; the later two have a patch of
+    // their own, which is never written since they are not.
+    const std::vector<std::shared_ptr<Note>> chain = {
+        AddNote(track, stave, 0, 35, 240), AddNote(track, stave, 241, 35, 240), AddNote(track, stave, 480, 35, 120)};
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        chain[i]->SetPatch(9);
+        auto tie = std::make_shared<Tie>(&env.context, song, &env.notifier, undo(), track, stave, chain[i - 1],
+                                         chain[i], 0, 2, 2, 4);
+        song->AddToList(tie);
+        chain[i - 1]->SetTieRight(tie);
+        chain[i]->SetTieLeft(tie);
+    }
+    AddNote(track, stave, 700, 36, 10);
 
+    // One note-off at the first note's start plus the three lengths.
     const std::vector<Written> expected = {
-        {0, 0x80, 0xC0, {5}},     {0, 0x80, 0xB0, {7, 100}}, {0, 0x80, 0xC0, {5}},     {0, 0x80, 0x90, {60, 96}},
-        {480, 0x80, 0x80, {60, 96}}, {600, 0x80, 0x90, {62, 96}}, {610, 0x80, 0x80, {62, 96}}};
+        {0, 0x80, 0xC0, {5}},        {0, 0x80, 0xB0, {7, 100}},   {0, 0x80, 0xC0, {5}},       {0, 0x80, 0x90, {60, 96}},
+        {600, 0x80, 0x80, {60, 96}}, {700, 0x80, 0x90, {62, 96}}, {710, 0x80, 0x80, {62, 96}}};
     EXPECT_EQ(ChannelEvents(SaveAndRead()[1]), expected);
 }
 

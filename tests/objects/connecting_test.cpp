@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/base/bulkclearinprogress.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/markings/triplet.h"
@@ -188,6 +190,27 @@ TEST_F(Connecting, ClearingAnAbsentBeamRefreshesOnceAndRecordsNothing)
     note->ClearBeam();
     EXPECT_EQ(announced.size(), 1U);
     EXPECT_EQ(UndoCount(), before);
+}
+
+TEST_F(Connecting, ClearingABeamDuringALargeClearLeavesTheRedrawToTheClear)
+{
+    const auto a = Quaver(0);
+    const auto b = Quaver(120);
+    ASSERT_TRUE(a->AddBeam(b, true, BeamAnswer()));
+    const auto refreshesOf = [&](const std::shared_ptr<Note>& note) {
+        return std::ranges::count_if(announced, [&](const auto& entry) {
+            return entry.first == ActionType::Refresh && entry.second == dynamic_cast<const IPersistable*>(note.get());
+        });
+    };
+    announced.clear();
+    BulkClearInProgress = true;
+    a->ClearBeam();
+    BulkClearInProgress = false;
+    EXPECT_EQ(a->GetBeam(), nullptr);
+    // Only the link's own change is announced; the clear rebuilds the page once.
+    EXPECT_EQ(refreshesOf(a), 1);
+    b->ClearBeam();
+    EXPECT_EQ(refreshesOf(b), 2);
 }
 
 TEST_F(Connecting, AGroupIsWhollySelectedOnlyWithEveryTiedNoteAndTie)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "placementfixture.h"
-#include "qscore/markings/slur.h"
+#include "qscore/markings/tie.h"
 #include "qscore/objects/quantisesettings.h"
 #include "qscore/objects/smartquantiseprops.h"
 
@@ -248,7 +248,7 @@ TEST_F(NoteQuantise, TheSecondHalfTakesOverATieOnward)
 {
     auto note = AddNote(0, 30, 480);
     auto next = AddNote(480, 30, 240);
-    auto onward = Add<Slur>(std::weak_ptr<Track>{}, stave, note, next, 0, 2, 2, 4);
+    auto onward = Add<Tie>(std::weak_ptr<Track>{}, stave, note, next, 0, 2, 2, 4);
     note->SetTieRight(onward);
     next->SetTieLeft(onward);
     std::vector<unsigned> ids;
@@ -256,7 +256,54 @@ TEST_F(NoteQuantise, TheSecondHalfTakesOverATieOnward)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetTieRight(), onward);
     EXPECT_EQ(onward->GetTieFrom(), second);
+    EXPECT_EQ(next->GetTieLeft(), onward);
     EXPECT_NE(note->GetTieRight(), onward);
+}
+
+unsigned IdOf(const std::shared_ptr<ITieable>& object)
+{
+    const auto* persistable = dynamic_cast<const IPersistable*>(object.get());
+    return persistable ? static_cast<unsigned>(persistable->GetId()) : 0;
+}
+
+unsigned IdOf(const std::shared_ptr<Note>& note) { return static_cast<unsigned>(note->GetId()); }
+
+// The tie between two pieces, checked from both ends and in the song.
+void ExpectTied(const ISong& song, const std::shared_ptr<Note>& left, const std::shared_ptr<Note>& right)
+{
+    const auto tie = std::dynamic_pointer_cast<Tie>(left->GetTieRight());
+    ASSERT_NE(tie, nullptr);
+    EXPECT_EQ(right->GetTieLeft(), tie);
+    EXPECT_EQ(tie->GetTieFrom(), left);
+    EXPECT_EQ(tie->GetTieTo(), right);
+    EXPECT_EQ(tie->GetOrientation(), 0);
+    EXPECT_EQ(tie->GetStartGap(), 2);
+    EXPECT_EQ(tie->GetEndGap(), 2);
+    EXPECT_EQ(tie->GetMidOffset(), 4);
+    EXPECT_EQ(song.GetObjectById(tie->GetId()), tie);
+}
+
+TEST_F(NoteQuantise, SplitHalvesAreTiedAndListedNoteThenTie)
+{
+    auto note = AddNote(0, 30, 480);
+    std::vector<unsigned> ids;
+    const auto second = note->SplitAtBeat(240, DoubleDotted::Yes, ids);
+    ASSERT_NE(second, nullptr);
+    ExpectTied(*song, note, second);
+    EXPECT_EQ(ids, (std::vector<unsigned>{IdOf(second), IdOf(note->GetTieRight())}));
+}
+
+TEST_F(NoteQuantise, VisualPiecesAreTiedInAChainAndListedInTheOrderMade)
+{
+    auto note = AddNote(0, 30, 360);
+    std::vector<unsigned> ids;
+    note->VisualQuantise(SmartQuantiseProps{true, 0, 1, 0}, 240, ids);
+    const auto pieces = Notes();
+    ASSERT_EQ(pieces.size(), 2u);
+    ExpectTied(*song, pieces[0], pieces[1]);
+    EXPECT_EQ(pieces[0]->GetTieLeft(), nullptr);
+    EXPECT_EQ(pieces[1]->GetTieRight(), nullptr);
+    EXPECT_EQ(ids, (std::vector<unsigned>{IdOf(pieces[0]), IdOf(pieces[1]), IdOf(pieces[0]->GetTieRight())}));
 }
 
 TEST_F(NoteQuantise, SplittingIsUndoneWithItsOperation)
@@ -268,6 +315,9 @@ TEST_F(NoteQuantise, SplittingIsUndoneWithItsOperation)
     song->Undo();
     ASSERT_EQ(Notes().size(), 1u);
     EXPECT_EQ(Notes().front()->GetDuration(), 480);
+    // The tie between the halves goes with the step, and so does the link to it.
+    EXPECT_TRUE(song->GetExtrasList().empty());
+    EXPECT_EQ(Notes().front()->GetTieRight(), nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/objects/smartquantiseprops.h"
+#include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/lyriceditdata.h"
 #include "testsupport/markingsfixture.h"
@@ -215,6 +216,30 @@ TEST_F(SongSelectionEdits, NotesWithoutConnectorsChangeStaveWithoutAQuestion)
     });
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(note->GetStave(), lower);
+}
+
+TEST_F(SongSelectionEdits, ANoteTiedOutsideTheSelectionAsksBeforeItChangesStave)
+{
+    auto lower = AddStave("Lower", 2);
+    auto note = SelectedNote(0, 35, 240);
+    auto outside = AddNote({.tick = 240, .pitch = 35, .duration = 240, .stave = stave});
+    ASSERT_TRUE(note->AddTie(outside, [](TieWarning) { return true; }));
+    auto args = Untouched();
+    args.staveHasChanged = true;
+    args.stave = "Lower";
+    for (const bool answer : {false, true}) {
+        std::vector<std::string> asked;
+        const std::string before = LastCaption();
+        song->EditSelected(&args, DoubleDotted::Yes, [&](const std::string& question) {
+            asked.push_back(question);
+            return answer;
+        });
+        EXPECT_EQ(asked,
+                  (std::vector<std::string>{"Some notes have attachments. Do you wish to remove the notes from "
+                                            "the attachments so that they can be changed to different staves?"}));
+        EXPECT_EQ(LastCaption(), answer ? "Edit Selected" : before) << answer;
+        EXPECT_EQ(note->GetStave(), answer ? lower : stave) << answer;
+    }
 }
 
 TEST_F(SongSelectionEdits, EditSelectedLyricsAppliesWhatIsGivenToSelectedLyricsOnly)

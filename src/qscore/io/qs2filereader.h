@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -168,9 +167,6 @@ private:
     std::shared_ptr<Stave> m_trebleStave;
     std::shared_ptr<Stave> m_bassStave;
     ConnectList m_connectors;
-    // Link indices of connector records whose kind this program does not keep:
-    // notes naming them lose the link quietly.
-    std::unordered_set<int> m_unkeptConnectors;
     // Tracks stored locked are read unlocked and locked again at the end.
     std::vector<std::shared_ptr<Track>> m_tracksToLock;
     bool m_damaged{false};

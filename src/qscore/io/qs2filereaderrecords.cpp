@@ -8,6 +8,7 @@
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
+#include "qscore/io/curverecord.h"
 #include "qscore/io/fontrecord.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/recordflags.h"
@@ -30,7 +31,6 @@
 #include "qscore/markings/repeatregion.h"
 #include "qscore/markings/repeatstart.h"
 #include "qscore/markings/sharedfont.h"
-#include "qscore/markings/slur.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/markings/ornament.h"
@@ -84,13 +84,6 @@ const char* CountKeyOf(ObjectType kind)
 {
     return kind == ObjectType::Tie ? "Ties" : kind == ObjectType::Slur ? "Slurs" : "Triplets";
 }
-
-// The gaps a connector record of a file before they were stored gets.
-struct CurveShape {
-    int startGap;
-    int endGap;
-    int midOffset;
-};
 
 // The link of the end that points at the connector is cleared.
 void ClearLinkTo(const std::shared_ptr<ITieable>& end, const ITieable* connector)
@@ -308,9 +301,7 @@ std::shared_ptr<ITieable> QS2FileReader::ResolveLink(int index, int side, Object
 {
     const auto placeholder = m_connectors.Find(index);
     if (!placeholder) {
-        if (!m_unkeptConnectors.contains(index)) {
-            Error(0, LoadProgramString(kLoadFileId), LoadProgramString(NotStoredTextId(kind, side)));
-        }
+        Error(0, LoadProgramString(kLoadFileId), LoadProgramString(NotStoredTextId(kind, side)));
         return nullptr;
     }
     const bool used = side == 0 ? placeholder->usedAsLeft : placeholder->usedAsRight;
@@ -414,16 +405,8 @@ void QS2FileReader::ProcessConnector(ByteReader& payload, std::uint16_t code, co
 {
     if (!PassesNoteFilter()) return;
     const auto kind = static_cast<ObjectType>(code);
-    const int key = payload.U16();
-    const int orientation = payload.U16() == 0 ? 1 : 0;
-    CurveShape shape = kind == ObjectType::Tie ? CurveShape{2, 2, 4} : CurveShape{15, 15, 20};
-    if (m_revision >= 59) {
-        shape.startGap = payload.U16();
-        shape.endGap = payload.U16();
-        shape.midOffset = payload.U16();
-    }
-    const int startHorizOffset = m_revision >= 61 ? payload.S16() : 0;
-    const int endHorizOffset = m_revision >= 61 ? payload.S16() : 0;
+    const CurveRecord record = CurveRecord::Read(payload, kind, m_revision);
+    const int key = record.linkIndex;
     if (const auto earlier = m_connectors.Find(key)) {
         if (earlier->object->GetTrack() == track) {
             Error(0, LoadProgramString(kLoadFileId), LoadProgramString(DuplicateTextId(kind)));
@@ -433,19 +416,8 @@ void QS2FileReader::ProcessConnector(ByteReader& payload, std::uint16_t code, co
         }
         m_connectors.Remove(key);
     }
-    if (kind != ObjectType::Slur) {
-        // Ties and tuplets are not kept by this program yet: their notes
-        // simply lose the link.
-        m_unkeptConnectors.insert(key);
-        return;
-    }
-    m_unkeptConnectors.erase(key);
-    auto slur = std::make_shared<Slur>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                       std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{},
-                                       orientation, shape.startGap, shape.endGap, shape.midOffset);
-    slur->SetStartHorizOffset(startHorizOffset);
-    slur->SetEndHorizOffset(endHorizOffset);
-    m_connectors.Add(std::make_shared<ConnectObject>(ConnectObject{key, slur}));
+    m_connectors.Add(
+        std::make_shared<ConnectObject>(ConnectObject{key, record.MakeConnector(kind, m_context, m_song, track)}));
 }
 
 void QS2FileReader::ProcessBeam(ByteReader& payload, const std::shared_ptr<Track>& track)
@@ -461,7 +433,6 @@ void QS2FileReader::ProcessBeam(ByteReader& payload, const std::shared_ptr<Track
         }
         m_connectors.Remove(key);
     }
-    m_unkeptConnectors.erase(key);
     auto beam = std::make_shared<Beam>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
                                        std::weak_ptr<Stave>{}, left, right, orientation);
     m_connectors.Add(std::make_shared<ConnectObject>(ConnectObject{key, beam}));

@@ -6,6 +6,7 @@
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytewriter.h"
+#include "qscore/io/curverecord.h"
 #include "qscore/io/fontrecord.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/recordflags.h"
@@ -190,18 +191,9 @@ void QS2FileWriter::SaveConnector(ByteWriter& out, const TieImpl& connector)
         if (!from || !to || !select.IsSelected(from) || !select.IsSelected(to)) return;
     }
     const std::size_t start = out.Size();
-    out.U16(static_cast<unsigned>(connector.GetObjectType()));
-    out.U16(TakeLinkIndex(connector.GetId()));
-    out.U16(connector.GetOrientation() == 1 ? 0 : 1);
-    out.U16(static_cast<unsigned>(connector.GetStartGap()));
-    out.U16(static_cast<unsigned>(connector.GetEndGap()));
-    out.U16(static_cast<unsigned>(connector.GetMidOffset()));
-    out.S16(connector.GetStartHorizOffset());
-    out.S16(connector.GetEndHorizOffset());
-    if (connector.GetObjectType() == ObjectType::Triplet) {
-        out.U16(static_cast<unsigned>(connector.GetNumberToShow()));
-        if (m_revision >= 76) out.U16(connector.IsVisible() ? 0 : 1);
-    }
+    const auto kind = connector.GetObjectType();
+    out.U16(static_cast<unsigned>(kind));
+    CurveRecord::Of(connector, TakeLinkIndex(connector.GetId())).Write(out, kind, m_revision);
     out.PadTo(start + sf::kFixedRecordSize);
 }
 

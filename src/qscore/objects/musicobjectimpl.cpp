@@ -10,6 +10,7 @@
 #include "common/logger.h"
 #include "common/objecttypeutils.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/bulkclearinprogress.h"
 #include "qscore/base/jsontext.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/stemorientation.h"
@@ -551,9 +552,10 @@ void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) {
     EditLink(beam, m_links.beam);
 }
 
+// A large Clear rebuilds the whole page once instead.
 void MusicObjectImpl::ClearBeam() {
     SetBeam({});
-    NotifyRefresh();
+    if (!BulkClearInProgress) NotifyRefresh();
 }
 
 bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link) {

@@ -1,12 +1,34 @@
 #include "qscore/objects/notetie.h"
 
+#include "qscore/markings/tie.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+
 namespace qs {
 
-// The tie class is still to come; until then the pieces stand side by side
-// untied, and the callers record no tie.
-std::shared_ptr<MusicObjectImpl> TieNotePieces(ISong&, Note&, Note&)
+namespace {
+
+// Pieces of one sound are tied below the notes with the plain tie shape.
+constexpr int kBelow = 0;
+constexpr int kGap = 2;
+constexpr int kMidOffset = 4;
+
+} // namespace
+
+std::shared_ptr<MusicObjectImpl> TieNotePieces(ISong& song, Note& from, Note& to)
 {
-    return nullptr;
+    const std::shared_ptr<ITieable> start = from.weak_from_this().lock();
+    const std::shared_ptr<ITieable> end = to.weak_from_this().lock();
+    if (!start || !end) return nullptr;
+    auto tie = std::make_shared<Tie>(from.GetContext(), from.GetSong(), gsl::not_null<INotifier*>(from.GetNotifier()),
+                                     gsl::not_null<IUndoManager*>(from.GetUndoManager()), from.GetTrack(),
+                                     from.GetStave(), start, end, kBelow, kGap, kGap, kMidOffset);
+    // Filed first so that the links below name an object of the song; both
+    // are recorded in the caller's undo step.
+    song.AddToList(tie);
+    from.SetTieRight(tie);
+    to.SetTieLeft(tie);
+    return tie;
 }
 
 } // namespace qs
