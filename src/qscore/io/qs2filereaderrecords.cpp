@@ -147,6 +147,15 @@ void QS2FileReader::ProcessMusicObject(ByteReader& in, std::uint16_t code, const
     case ObjectType::Lyric:
         ProcessLyric(payload, track);
         return;
+    case ObjectType::Text:
+        ProcessText(payload, track);
+        return;
+    case ObjectType::Symbol:
+        ProcessSymbol(payload, track);
+        return;
+    case ObjectType::GuitarTab:
+        ProcessGuitarTab(payload, track);
+        return;
     case ObjectType::SysEx:
         SkipSysEx(in, payload);
         return;
