@@ -16,6 +16,7 @@
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/song/iundo.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "testsupport/fixedpitchtextmeasure.h"
@@ -127,6 +128,24 @@ TEST_F(SignDisplay, AnOrnamentWritesItsGlyphsName)
     const auto json = AddOrnament(480, 35, 113, 0)->WriteJson();
     EXPECT_EQ(json.at("charCode"), SymbolIndexToString(static_cast<SymbolIndex>(113)));
     EXPECT_EQ(json.at("objectType"), "Ornament");
+}
+
+TEST_F(SignDisplay, TheOrnamentDialogAppliesAsOneStepCaptionedByItsGlyph)
+{
+    struct Case {
+        int code;
+        const char* caption;
+    };
+    for (const Case& c : {Case{112, "Edit Rest"}, Case{126, "Edit Rest"}, Case{130, "Edit Ornament"}}) {
+        const auto ornament = AddOrnament(480, 35, c.code, 0);
+        ornament->ApplyEdit(12.5, "Lower", "");
+        EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), c.caption);
+        EXPECT_EQ(ornament->GetXAdjust(), 13);
+        EXPECT_EQ(ornament->GetStave(), lower);
+        song->Undo();
+        EXPECT_EQ(ornament->GetXAdjust(), 0);
+        EXPECT_EQ(ornament->GetStave(), middle);
+    }
 }
 
 TEST_F(SignDisplay, ASymbolIsMeasuredAndDrawnInItsDefinitionsFont)

@@ -316,9 +316,9 @@ TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
     Add<GuitarTab>(track, stave, 1920, 51, std::string("G"), true, true, ObjectType::GuitarTab);
     Add<Symbol>(track, stave, 2880, 45, std::string("fine"), ObjectType::Symbol, 0);
     song->AddToList(Make<Pad>(Tick{1920}, 8));
-    Add<Text>(track, geom::Point<int>{kPaper.cx / 2, 800}, Text::kAllPages, std::string("&t"),
+    Add<Text>(track, geom::Point<int>{kPaper.cx / 2, 600}, Text::kAllPages, std::string("&t"),
               SharedFont(context.GetDefaultFont()), 1);
-    Add<Text>(track, geom::Point<int>{kPaper.cx - 1000, 1400}, Text::kAllPages, std::string("&c"), SharedFont{}, 2);
+    Add<Text>(track, geom::Point<int>{kPaper.cx - 1000, 950}, Text::kAllPages, std::string("&c"), SharedFont{}, 2);
     Add<Text>(track, geom::Point<int>{kPaper.cx / 2, kPaper.cy - 500}, Text::kAllPages, std::string("- &p -"),
               SharedFont{}, 1);
     AddEnd(4 * 960);
