@@ -10,7 +10,9 @@
 
 #include "common/actiontype.h"
 #include "qscore/context/filter.h"
+#include "qscore/io/bytereader.h"
 #include "qscore/io/bytewriter.h"
+#include "qscore/io/definitionblocks.h"
 #include "qscore/io/jsonwriter.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
@@ -365,6 +367,33 @@ TEST_F(MarkingRecords, TheJsonExportNamesEachKind)
     for (const char* name : {"Text", "Symbol", "Guitar Tab"}) {
         EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
     }
+}
+
+TEST(DefinitionBlocks, TextsAreCutToWhatALengthByteHoldsAndOddFieldsStayInBounds)
+{
+    SymbolDefinition symbol;
+    symbol.name = std::string(126, 'n') + "é"; // the two-byte letter does not fit in 127
+    symbol.font = "Arial";
+    symbol.string = "x";
+    Bytes bytes;
+    ByteWriter out(bytes);
+    definitionblocks::WriteSymbol(out, symbol, 77);
+    ByteReader in(bytes);
+    const auto read = definitionblocks::ReadSymbol(in, 77);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, std::string(126, 'n'));
+    EXPECT_EQ(read->string, "x");
+
+    // A chord whose first field claims 8 bytes: the 6 it holds are kept, no more.
+    const Bytes chord{1, 'C', 0, 8, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 6, '=', '=', '=', '=', '=', '=', 0, 2};
+    ByteReader chordIn(chord);
+    const auto tab = definitionblocks::ReadGuitarTab(chordIn);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(std::string(tab->marks.begin(), tab->marks.end()), "abcdef");
+    EXPECT_EQ(tab->rowCount, 2);
+    const Bytes negative{1, 'C', 0x80};
+    ByteReader negativeIn(negative);
+    EXPECT_FALSE(definitionblocks::ReadGuitarTab(negativeIn));
 }
 
 } // namespace
