@@ -24,19 +24,27 @@
 #include "qscore/context/fontutils.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
+#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/guitartab.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/ornament.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/markings/text.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/pad.h"
+#include "qscore/objects/symbol.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 #include "testsupport/dccalltext.h"
+#include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/recordingfile.h"
 #include "testsupport/testcontext.h"
@@ -266,6 +274,56 @@ TEST_F(ExamplePages, BeamsAndSlursOnTwoBracedStaves)
     }
     AddEnd(6 * 960);
     EXPECT_GT(Show("page-beams-slurs"), 6 * 10);
+}
+
+// Texts, signs of the music font, a user symbol, guitar chords and custom
+// space. Texts and user symbols are measured on the page window's device
+// context, here the recording Dc's fixed pitch.
+TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
+{
+    test::FakePageWindow page;
+    context.SetPageWindow(&page);
+    context.SetSongTitle("Marks of every kind");
+    context.SetComposer("Quillstave");
+    auto segno = std::make_shared<SymbolDefinition>();
+    segno->name = "fine";
+    segno->font = "Liberation Serif";
+    segno->pointSize = 12;
+    segno->string = "Fine";
+    context.GetSymbols().push_back(segno);
+    for (const auto& [name, text, row] : {std::tuple{"C", "C", "\xB3o\xB3\xB3\xB3\xB3"},
+                                          std::tuple{"G", "G7", "\xB3\xB3\xB3\xB3\xB3o"}}) {
+        auto chord = std::make_shared<GuitarTabDefinition>(name, text, "\xD5\xCD\xD1\xCD\xD1\xCD");
+        chord->AddRowFromText(row);
+        chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
+        context.GetGuitarTabs().push_back(chord);
+    }
+
+    auto stave = AddStave("Melody", ClefType::Treble);
+    AddTime(0, 4, 4);
+    for (int bar = 0; bar < 4; ++bar) {
+        AddNote(stave, bar * 960, 35, 480);
+        AddNote(stave, bar * 960 + 480, 37, 240);
+        // A crotchet rest fills each bar.
+        Add<Ornament>(track, stave, bar * 960 + 720, 35, static_cast<int>(SymbolIndex::CROTCHETREST), 0,
+                      MusicObjectLinks{}, ObjectType::Ornament);
+    }
+    Add<Ornament>(track, stave, 480, 45, static_cast<int>(SymbolIndex::ORN1), 0, MusicObjectLinks{},
+                  ObjectType::Ornament);
+    Add<Ornament>(track, stave, 960, 25, static_cast<int>(SymbolIndex::DYNMF), 0, MusicObjectLinks{},
+                  ObjectType::Ornament);
+    Add<GuitarTab>(track, stave, 0, 51, std::string("C"), true, true, ObjectType::GuitarTab);
+    Add<GuitarTab>(track, stave, 1920, 51, std::string("G"), true, true, ObjectType::GuitarTab);
+    Add<Symbol>(track, stave, 2880, 45, std::string("fine"), ObjectType::Symbol, 0);
+    song->AddToList(Make<Pad>(Tick{1920}, 8));
+    Add<Text>(track, geom::Point<int>{kPaper.cx / 2, 600}, Text::kAllPages, std::string("&t"),
+              SharedFont(context.GetDefaultFont()), 1);
+    Add<Text>(track, geom::Point<int>{kPaper.cx - 1000, 950}, Text::kAllPages, std::string("&c"), SharedFont{}, 2);
+    Add<Text>(track, geom::Point<int>{kPaper.cx / 2, kPaper.cy - 500}, Text::kAllPages, std::string("- &p -"),
+              SharedFont{}, 1);
+    AddEnd(4 * 960);
+    EXPECT_GT(Show("page-texts-signs-chords"), 4 * 3);
+    context.SetPageWindow(nullptr);
 }
 
 // Titles and bar numbers are drawn in the stave font start-up gives: the

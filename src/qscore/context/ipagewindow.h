@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/dc.h"
+
 namespace qs {
 
 // The score page window as the program's core sees it. The window layer
@@ -13,6 +17,10 @@ public:
     // so that drawing one again at the same place takes it away.
     virtual void DrawHorizontalGuide(int y) = 0;
     virtual void DrawVerticalGuide(int x) = 0;
+    // A device context of the client area, mapped in page units like the
+    // page, on which texts and signs are measured; none when the window
+    // cannot give one, and then they measure as empty.
+    [[nodiscard]] virtual std::unique_ptr<platform::Dc> MakeMeasureDc() const { return nullptr; }
 };
 
 } // namespace qs

@@ -96,6 +96,9 @@ private:
     void ProcessBeam(ByteReader& payload, const std::shared_ptr<Track>& track);
     void ProcessLyric(ByteReader& payload, const std::shared_ptr<Track>& track);
     void ProcessOrnament(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessText(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessSymbol(ByteReader& payload, const std::shared_ptr<Track>& track);
+    void ProcessGuitarTab(ByteReader& payload, const std::shared_ptr<Track>& track);
     // Below revision 71 pitches of signs counted from the clef's middle C.
     NotePitch ClefCorrected(NotePitch pitch, Tick tick, const Stave& stave) const;
     void ProcessJumpObject(ByteReader& payload, std::uint16_t code);

@@ -149,6 +149,15 @@ void QS2FileReader::ProcessMusicObject(ByteReader& in, std::uint16_t code, const
     case ObjectType::PitchWheel:
         ProcessPitchWheel(payload, track);
         return;
+    case ObjectType::Text:
+        ProcessText(payload, track);
+        return;
+    case ObjectType::Symbol:
+        ProcessSymbol(payload, track);
+        return;
+    case ObjectType::GuitarTab:
+        ProcessGuitarTab(payload, track);
+        return;
     case ObjectType::SysEx:
         ProcessSysEx(in, payload, track);
         return;

@@ -19,6 +19,9 @@ class Lyric;
 class MusicObjectImpl;
 class Note;
 class Ornament;
+class GuitarTab;
+class Symbol;
+class Text;
 class RegionImpl;
 class TieImpl;
 } // namespace qs
@@ -59,6 +62,9 @@ private:
     void SaveBeam(ByteWriter& out, const Beam& beam);
     void SaveLyric(ByteWriter& out, const Lyric& lyric) const;
     void SaveOrnament(ByteWriter& out, const Ornament& ornament) const;
+    void SaveText(ByteWriter& out, const Text& text) const;
+    void SaveSymbol(ByteWriter& out, const Symbol& symbol) const;
+    void SaveGuitarTab(ByteWriter& out, const GuitarTab& tab) const;
     void SaveJumpObject(ByteWriter& out, const MusicObjectImpl& jump) const;
     void SaveRegionObject(ByteWriter& out, const RegionImpl& region) const;
     void SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object) const;

@@ -23,10 +23,13 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/eventimpl.h"
+#include "qscore/markings/text.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/pad.h"
+#include "qscore/objects/symbol.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/base/names/keysignames.h"
@@ -96,6 +99,15 @@ void QS2FileWriter::SaveNote(ByteWriter& out, const MusicObjectImpl& object)
     case ObjectType::PitchWheel:
     case ObjectType::SysEx:
         if (const auto* event = dynamic_cast<const EventImpl*>(&object)) SaveMidiEvent(out, *event);
+        return;
+    case ObjectType::Text:
+        if (const auto* text = dynamic_cast<const Text*>(&object)) SaveText(out, *text);
+        return;
+    case ObjectType::Symbol:
+        if (const auto* symbol = dynamic_cast<const Symbol*>(&object)) SaveSymbol(out, *symbol);
+        return;
+    case ObjectType::GuitarTab:
+        if (const auto* tab = dynamic_cast<const GuitarTab*>(&object)) SaveGuitarTab(out, *tab);
         return;
     case ObjectType::Jump:
         QS_LOG(error) << "unexpected object type Jump found while saving file";

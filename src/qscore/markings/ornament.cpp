@@ -1,10 +1,29 @@
 #include "qscore/markings/ornament.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscleancore/symbolindex.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/dragger.h"
+#include "qscore/markings/glyphmeasure.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/song/isong.h"
+#include "qswindows/pagesymbol.h"
+
 namespace qs {
 
 namespace {
 
 constexpr int kOrnamentClassNumber = 304;
+constexpr int kFirstRestGlyph = 112;
+constexpr int kLastRestGlyph = 126;
 
 } // namespace
 
@@ -12,20 +31,33 @@ Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong
                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                    const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
                    int characterCode)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, ObjectType::Ornament,
-                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+    : Ornament(context, song, notifier, undoManager, track, stave, tick, pitch, characterCode, 0, MusicObjectLinks{},
+               ObjectType::Ornament)
+{}
+
+Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
+                   int characterCode, int xAdjust, const MusicObjectLinks& links, ObjectType objectType)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, links, false),
       m_characterCode(characterCode)
-{
-}
+{}
 
-int Ornament::GetClassNumber() const
-{
-    return kOrnamentClassNumber;
-}
+Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, int characterCode)
+    : Ornament(context, song, notifier, undoManager, {}, {}, 0, 0, characterCode)
+{}
 
-std::string Ornament::GetTypeName() const
+int Ornament::GetClassNumber() const { return kOrnamentClassNumber; }
+
+std::string Ornament::GetTypeName() const { return "Ornament"; }
+
+std::map<std::string, std::string> Ornament::WriteJson() const
 {
-    return "Ornament";
+    auto json = MusicObjectImpl::WriteJson();
+    json["charCode"] = SymbolIndexToString(static_cast<SymbolIndex>(m_characterCode));
+    return json;
 }
 
 bool Ornament::IsRest() const
@@ -33,15 +65,9 @@ bool Ornament::IsRest() const
     return (m_characterCode >= 113 && m_characterCode <= 126) || (m_characterCode >= 220 && m_characterCode <= 226);
 }
 
-std::shared_ptr<IUndoable> Ornament::CloneForUndo() const
-{
-    return std::make_shared<Ornament>(*this);
-}
+std::shared_ptr<IUndoable> Ornament::CloneForUndo() const { return std::make_shared<Ornament>(*this); }
 
-void Ornament::BuildUndoObject()
-{
-    SaveUndoCopy("Ornament::BuildUndoObject attempting to lock song");
-}
+void Ornament::BuildUndoObject() { SaveUndoCopy(); }
 
 void Ornament::CopyFrom(const IPersistable& other)
 {
@@ -51,8 +77,91 @@ void Ornament::CopyFrom(const IPersistable& other)
 
 void Ornament::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const Ornament*>(saved.get()) != nullptr,
-                    "Ornament::RestoreUndoData attempting to lock song");
+    RestoreFromCopy(saved, dynamic_cast<const Ornament*>(saved.get()) != nullptr, "unable to lock song.");
 }
+
+PitchType Ornament::GetGroup() const { return PitchType::StavePosition; }
+
+DisplayObjectType Ornament::GetDisplayObjectType() const { return DisplayObjectType::Ornament; }
+
+std::vector<int> Ornament::GetHitParts() const { return {1, 10, 16, 15}; }
+
+bool Ornament::IsNoteLike() const { return true; }
+
+bool Ornament::CanTie() const { return true; }
+
+void Ornament::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+}
+
+void Ornament::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
+
+std::string Ornament::EditCaption() const
+{
+    return m_characterCode >= kFirstRestGlyph && m_characterCode <= kLastRestGlyph ? "Edit Rest" : "Edit Ornament";
+}
+
+void Ornament::ApplyEdit(double xAdjust, const std::string& staveName, const std::string& trackName)
+{
+    if (!StartOperation(EditCaption())) return;
+    SetXAdjust(xAdjust);
+    SetStaveFromName(staveName);
+    SetTrackFromName(trackName);
+}
+
+void Ornament::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Ornament"); }
+
+void Ornament::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    Dragger::DragWithPitch(dc, m_context, m_song, cursor, GetGroup(), this);
+}
+
+void Ornament::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    if (!LockSong()) return;
+    SetTick(cursor.coord.tick);
+    SetPitch(pitch);
+    SetStave(stave);
+    NotifyRefresh();
+}
+
+std::expected<int, Error> Ornament::FindXPos() const
+{
+    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
+}
+
+geom::Rect<int> Ornament::GetExtents() const
+{
+    const int gap = m_context->GetLineGap();
+    const int half = static_cast<int>(std::lround(gap * 0.5));
+    const GlyphMetrics glyph = MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(m_characterCode));
+    const int ox = glyph.offset.cx;
+    const int oy = glyph.offset.cy;
+    return {ox - half, oy - 2 * half - 4 * gap, ox + glyph.size.cx + half, oy + gap};
+}
+
+std::vector<std::shared_ptr<IDisplayable>> Ornament::CreateDisplayObjects(OutputDeviceType device)
+{
+    auto x = FindXPos();
+    if (x) *x += m_xAdjust;
+    const auto y = FindPos(device);
+    if (y) QS_LOG(info) << "y " << *y;
+    return markingplacement::SinglePart(*this, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__);
+}
+
+void Ornament::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
+{
+    if (!LockSong()) return;
+    const auto symbol = static_cast<SymbolIndex>(m_characterCode);
+    const GlyphMetrics glyph = MeasureGlyph(dc, m_context, symbol);
+    const auto scope = markingdrawing::SignScope(dc, m_context, m_context->GetLineGap());
+    win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
+}
+
+void Ornament::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

@@ -1,29 +1,70 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
-// A sign of the music font at a tick on a stave; rests are ornaments too.
+// A sign of the music font at a tick on a stave; rests and dynamics marks are
+// ornaments too. Its pitch is a staff position (35 on the middle line).
 class Ornament final : public MusicObjectImpl {
 public:
     Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
              gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
              const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int characterCode);
+    // As the song file and automatic layout make them.
+    Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+             const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int characterCode, int xAdjust,
+             const MusicObjectLinks& links, ObjectType objectType);
+    // The palettes' prototype: no track or stave yet, at tick 0.
+    Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+             gsl::not_null<IUndoManager*> undoManager, int characterCode);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] std::vector<int> GetHitParts() const override;
+    [[nodiscard]] bool IsNoteLike() const override;
+    [[nodiscard]] bool CanTie() const override;
+
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // Moves the ornament to the drop's tick, stave and pitch; a drop where no
+    // score position is valid, or whose stave is gone, changes nothing.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // The x of the tick like a note's, without the horizontal adjustment.
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
+    void ReDisplay() override;
+
     [[nodiscard]] int GetCharacterCode() const { return m_characterCode; }
     // The 21 rest signs: 113 to 126 and 220 to 226.
     [[nodiscard]] bool IsRest() const;
+
+    // The caption of the ornament's dialog and of the step that applies it:
+    // "Edit Rest" for the rest glyphs 112 to 126, else "Edit Ornament".
+    [[nodiscard]] std::string EditCaption() const;
+    // Applies the ornament dialog as one undoable step: the horizontal
+    // adjustment, and the stave and track by name.
+    void ApplyEdit(double xAdjust, const std::string& staveName, const std::string& trackName);
 
 private:
     int m_characterCode;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qscore/markings/jumpimpl.h"
 
@@ -9,7 +11,8 @@ namespace qs {
 
 // Custom space: blank room on every stave of a line at its tick, as wide as
 // its pad space in half staff spaces. Like a bar mark it has only a tick and
-// lives in the song's global list.
+// lives in the song's global list. On the screen, while layout marks are
+// shown, a left arrow moves it and a right arrow stretches it.
 class Pad final : public JumpImpl {
 public:
     Pad(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
@@ -17,15 +20,33 @@ public:
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     // The space widens its line, so moving it lays the page out again.
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // The two marks, on the screen only and only while layout marks are shown.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
 
     // In half staff spaces; never below 0, so a line never runs backwards.
     [[nodiscard]] int GetPadSpace() const { return m_padSpace; }
 
 private:
+    // The new width when the stretch handle was dragged from the button's
+    // point to the current one.
+    [[nodiscard]] int StretchedSpace(const CursorPos& cursor) const;
+
     int m_padSpace;
 };
 

@@ -1,0 +1,29 @@
+#include "qscore/markings/dragger.h"
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
+                            const CursorPos& cursor, PitchType type, MusicObjectImpl* object)
+{
+    if (!cursor.coord.isValid || context == nullptr || object == nullptr) return;
+    if (!LockSong(song)) return;
+    const Layout* layout = context->GetLayout();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
+    if (!ruler) return;
+    const int gap = context->GetLineGap();
+    const int y = layout->DisplayPitchToYForObject(ruler, type, cursor.coord.stave, cursor.coord.pitch, gap);
+    // In the highlight colour with not-XOR, so the next move takes it away again.
+    auto scope = markingdrawing::SignScope(dc, context, gap);
+    scope.SetRop2(platform::Rop2::NotXorPen);
+    scope.SetTextColour(context->GetHighlightColour());
+    object->Draw(dc, {cursor.dragPt.x, y}, nullptr, -1);
+}
+
+} // namespace qs

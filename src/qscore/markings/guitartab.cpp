@@ -1,0 +1,177 @@
+#include "qscore/markings/guitartab.h"
+
+#include "common/logger.h"
+#include "common/trace.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/layout/guitartabdefinitionutils.h"
+#include "qscore/layout/layout.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/pagemeasure.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kGuitarTabClassNumber = 334;
+constexpr int kMiddleLine = 35;
+// Measured in place of the name of a chord the list does not hold.
+constexpr std::string_view kUnknownChordText = "abc";
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+} // namespace
+
+GuitarTab::GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                     const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
+                     const std::string& tabName, bool showName, bool showMatrix, ObjectType objectType)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+      m_tabName(tabName),
+      m_showName(showName),
+      m_showMatrix(showMatrix)
+{}
+
+GuitarTab::GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
+                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
+                     const std::string& tabName, ObjectType objectType)
+    : GuitarTab(context, song, notifier, undoManager, {}, {}, 0, 0, tabName, true, true, objectType)
+{}
+
+int GuitarTab::GetClassNumber() const { return kGuitarTabClassNumber; }
+
+std::string GuitarTab::GetTypeName() const { return "GuitarTab"; }
+
+std::map<std::string, std::string> GuitarTab::WriteJson() const
+{
+    auto json = MusicObjectImpl::WriteJson();
+    json["tabName"] = m_tabName;
+    json["showName"] = Flag(m_showName);
+    json["showMatrix"] = Flag(m_showMatrix);
+    return json;
+}
+
+std::shared_ptr<IUndoable> GuitarTab::CloneForUndo() const { return std::make_shared<GuitarTab>(*this); }
+
+void GuitarTab::BuildUndoObject() { SaveUndoCopy(); }
+
+void GuitarTab::CopyFrom(const IPersistable& other)
+{
+    const auto& tab = dynamic_cast<const GuitarTab&>(other);
+    m_tabName = tab.m_tabName;
+    m_showName = tab.m_showName;
+    m_showMatrix = tab.m_showMatrix;
+    MusicObjectImpl::CopyFrom(other);
+}
+
+void GuitarTab::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const GuitarTab*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+PitchType GuitarTab::GetGroup() const { return PitchType::StavePosition; }
+
+DisplayObjectType GuitarTab::GetDisplayObjectType() const { return DisplayObjectType::GuitarTab; }
+
+void GuitarTab::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+}
+
+void GuitarTab::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
+
+void GuitarTab::SetTabName(const char* name) { EditField(std::string(name != nullptr ? name : ""), m_tabName); }
+
+void GuitarTab::SetShowName(bool show) { EditField(show, m_showName); }
+
+void GuitarTab::SetShowMatrix(bool show) { EditField(show, m_showMatrix); }
+
+void GuitarTab::ApplyEdit(const Edit& edit)
+{
+    if (!StartOperation("Edit Tab")) return;
+    SetTabName(edit.tabName.c_str());
+    SetTick(edit.tick);
+    SetPitch(edit.position + kMiddleLine);
+    SetTrackFromName(edit.trackName);
+    SetShowName(edit.showName);
+    SetShowMatrix(edit.showMatrix);
+}
+
+void GuitarTab::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Guitar Chord"); }
+
+void GuitarTab::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    if (!LockSong()) return;
+    SetTick(cursor.coord.tick);
+    SetPitch(pitch);
+    SetStave(stave);
+    NotifyRefresh();
+}
+
+std::expected<int, Error> GuitarTab::FindXPos() const
+{
+    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
+}
+
+std::expected<int, Error> GuitarTab::FindPos(OutputDeviceType device) const
+{
+    const Layout* layout = m_context->GetLayout();
+    if (layout == nullptr) return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+    const auto middle = layout->CalcPosition(device, m_tick, -1, GetStave(), true);
+    if (!middle) return std::unexpected(middle.error());
+    return middle->y - (m_context->GetLineGap() / 2) * (m_pitch - kMiddleLine);
+}
+
+geom::Rect<int> GuitarTab::GetExtents() const
+{
+    const int g = m_context->GetLineGap();
+    const int left = (-3 * g) / 2;
+    const int top = (-5 * g) / 4;
+    return {left, top, left + 3 * g, top + 5 * g};
+}
+
+geom::Rect<int> GuitarTab::GetNameRect() const
+{
+    LogFont font = m_context->GetTabFont();
+    font.height = FontUtils::HeightConversion(font.height);
+    const auto definition = GuitarTabDefinitionUtils::FindByName(m_context->GetGuitarTabs(), m_tabName);
+    const std::string_view text = definition ? std::string_view(definition->text) : kUnknownChordText;
+    const auto measured = pagemeasure::MeasureText(m_context, font, text);
+    const int w = measured.size.cx;
+    const int h = measured.size.cy;
+    const int e = m_context->GetLineGap();
+    const int l = -((w + 2 * e) / 2);
+    return {l + m_xAdjust, -e - h, l + m_xAdjust + 2 * e + w, e};
+}
+
+std::vector<std::shared_ptr<IDisplayable>> GuitarTab::CreateDisplayObjects(OutputDeviceType device)
+{
+    const auto x = FindXPos();
+    const auto y = FindPos(device);
+    if (!x || !y) {
+        debug::Trace("qscore/guitartab", "CreateDisplayObjects",
+                     std::string(x ? "" : "x is not valid") + (y ? "" : "y is not valid"), __LINE__);
+        return {};
+    }
+    const Layout* layout = m_context->GetLayout();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
+    const auto self = shared_from_this();
+    return {DisplayObjectFactory::Create({*x, *y}, GetExtents().Offset(*x, *y), self, DisplayObjectType::GuitarTab,
+                                         ruler, -1),
+            DisplayObjectFactory::Create({*x, *y}, GetNameRect().Offset(*x, *y), self, DisplayObjectType::GuitarTabName,
+                                         ruler, -1)};
+}
+
+void GuitarTab::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
+
+} // namespace qs

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/markings/iguitartabdata.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// A guitar chord at a note position: a chord grid with the chord's name above
+// it. Only the chord's name is kept; the grid and the name shown come from the
+// chord's definition in the guitar-tab list. Its pitch is a staff position.
+class GuitarTab final : public MusicObjectImpl, public IGuitarTabData {
+public:
+    // As the song file makes them.
+    GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+              gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+              const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& tabName, bool showName,
+              bool showMatrix, ObjectType objectType);
+    // The palette's prototype: no track or stave yet, at tick 0, name and grid shown.
+    GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+              gsl::not_null<IUndoManager*> undoManager, const std::string& tabName, ObjectType objectType);
+
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    // Moves the chord to the drop's tick, stave and pitch; a drop where no
+    // score position is valid, or whose stave is gone, changes nothing.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
+    // Half a line gap per step, the half gap cut to whole units first.
+    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
+    // The grid's box: three line gaps wide and five high.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // The name's box, the name standing one line gap above its bottom.
+    [[nodiscard]] geom::Rect<int> GetNameRect() const;
+    // The grid, then the name.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void ReDisplay() override;
+
+    [[nodiscard]] const std::string& GetTabName() const override { return m_tabName; }
+    [[nodiscard]] bool GetShowName() const override { return m_showName; }
+    [[nodiscard]] bool GetShowMatrix() const override { return m_showMatrix; }
+    void SetTabName(const char* name);
+    void SetShowName(bool show);
+    void SetShowMatrix(bool show);
+
+    // What the guitar-tab dialog hands back.
+    struct Edit {
+        std::string tabName;
+        Tick tick{0};
+        // Staff steps from the middle line.
+        int position{0};
+        std::string trackName;
+        bool showName{true};
+        bool showMatrix{true};
+    };
+    // Applies the dialog as one undoable step, "Edit Tab".
+    void ApplyEdit(const Edit& edit);
+
+private:
+    std::string m_tabName;
+    bool m_showName;
+    bool m_showMatrix;
+};
+
+} // namespace qs

@@ -1,0 +1,255 @@
+#include "qscore/markings/text.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/utf8cut.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/pagemeasure.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songnumbering.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kTextClassNumber = 336;
+
+// Every occurrence of the code, searched on after each inserted value.
+void ReplaceCode(std::string& text, std::string_view code, const std::string& value)
+{
+    for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + value.size())) {
+        text.replace(at, code.size(), value);
+    }
+}
+
+unsigned AlignmentFlags(int alignment)
+{
+    using namespace platform::textalign;
+    switch (alignment) {
+    case 0:
+        return Baseline | Left;
+    case 1:
+        return Baseline | Center;
+    default:
+        return Baseline | Right;
+    }
+}
+
+} // namespace
+
+Text::Text(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const geom::Point<int>& where,
+           int onPages, const std::string& text, const SharedFont& font, int alignment)
+    : LyricImpl(context, song, notifier, undoManager, track, {}, -1, -1, 0, text, font, alignment, ObjectType::Text),
+      m_where(where),
+      m_onPages(onPages)
+{}
+
+int Text::GetListType() const { return kTextList; }
+
+int Text::GetClassNumber() const { return kTextClassNumber; }
+
+std::string Text::GetTypeName() const { return "Text"; }
+
+DisplayObjectType Text::GetDisplayObjectType() const { return DisplayObjectType::Text; }
+
+bool Text::IsText() const { return true; }
+
+std::map<std::string, std::string> Text::WriteJson() const
+{
+    auto json = LyricImpl::WriteJson();
+    json["where"] = fmt::format("({}, {})", m_where.x, m_where.y);
+    json["onPages"] = fmt::format("{}", m_onPages);
+    return json;
+}
+
+std::shared_ptr<IUndoable> Text::CloneForUndo() const { return std::make_shared<Text>(*this); }
+
+void Text::BuildUndoObject() { SaveUndoCopy(); }
+
+void Text::CopyFrom(const IPersistable& other)
+{
+    LyricImpl::CopyFrom(other);
+    const auto& text = dynamic_cast<const Text&>(other);
+    m_where = text.m_where;
+    m_onPages = text.m_onPages;
+}
+
+void Text::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const Text*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+void Text::SetPlacement(const geom::Point<int>& where)
+{
+    if (IsTrackLocked() || where == m_where) return;
+    BuildUndoObject();
+    m_where = where;
+    NotifyRefresh();
+}
+
+void Text::SetOnPages(int onPages) { EditField(onPages, m_onPages); }
+
+void Text::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&, const std::shared_ptr<Track>&, Tick,
+                       DisplayPitch)
+{
+    if (IsPlayerPlaying()) return;
+    const auto song = LockSong();
+    if (!song) return;
+    SetOnPages(m_onPages == kNewText ? m_context->GetCurrentPage() : m_onPages);
+    song->StartNewOperation("Add Text", ISong::kOpenOperation);
+    song->AddToList(SharedPersistable());
+}
+
+void Text::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    auto* frame = m_context->GetFrameWindow();
+    if (frame != nullptr && frame->EditObject(*this)) NotifyRefresh();
+}
+
+void Text::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
+
+void Text::ApplyEdit(const Edit& edit)
+{
+    if (!StartOperation("Edit Text")) return;
+    SetTrackFromName(edit.trackName);
+    SetText(edit.text);
+    SetPlacement(edit.where);
+    SetOnPages(edit.onPages);
+    SetAlignment(edit.alignment);
+    SetFont(edit.font);
+}
+
+void Text::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Text"); }
+
+void Text::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    // The box follows the text as the mouse moves it.
+    const geom::Point<int> at{m_where.x + cursor.dragPt.x - cursor.mouseDownPt.x,
+                              m_where.y + cursor.dragPt.y - cursor.mouseDownPt.y};
+    markingplacement::DrawDragOutline(dc, m_context, GetTextRect().Offset(at.x, at.y));
+}
+
+void Text::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (IsPlayerPlaying()) return;
+    const IPageSize* page = m_context->GetPageSize();
+    const geom::Size<int> paper = page != nullptr ? page->GetPaperSize() : geom::Size<int>{0, 0};
+    const auto keepOnPaper = [](int value, int size) { return std::clamp(value, 0, std::max(size, 0)); };
+    const geom::Point<int> moved{keepOnPaper(m_where.x + cursor.pt.x - cursor.mouseDownPt.x, paper.cx),
+                                 keepOnPaper(m_where.y + cursor.pt.y - cursor.mouseDownPt.y, paper.cy)};
+    SetPlacement(moved);
+    NotifyRefresh();
+}
+
+std::expected<int, Error> Text::FindXPos() const { return m_where.x; }
+
+std::expected<int, Error> Text::FindPos(OutputDeviceType) const { return m_where.y; }
+
+std::string Text::ExpandText(const std::string& text) const
+{
+    if (text.size() < 2) return text;
+    const auto song = m_song.lock();
+    const int page = m_context->GetCurrentPage();
+    const int pageNumber = song ? page + song->GetNumbering().startPageNumber - 1 : page;
+    const std::string title = m_context->GetSongTitle();
+    const std::string composer = m_context->GetComposer();
+    const std::string file = m_context->GetSongFileName().string();
+    const std::string pageText = fmt::format("{}", pageNumber);
+    const std::string copyright = m_context->GetCopyright();
+    const std::array<std::pair<std::string_view, std::string>, 13> codes{{
+        {"&1", m_context->GetUserString1()},
+        {"&2", m_context->GetUserString2()},
+        {"&3", m_context->GetUserString3()},
+        {"&t", title},
+        {"&T", title},
+        {"&c", composer},
+        {"&C", composer},
+        {"&f", file},
+        {"&F", file},
+        {"&p", pageText},
+        {"&P", pageText},
+        {"&y", copyright},
+        {"&Y", copyright},
+    }};
+    std::string expanded = text;
+    for (const auto& [code, value] : codes) ReplaceCode(expanded, code, value);
+    return std::string(FirstUtf8Chars(expanded, kMaxExpandedCharacters));
+}
+
+LogFont Text::PageFont() const
+{
+    LogFont font = GetFont().HasFont() ? GetFont().GetLogFont() : m_context->GetDefaultFont();
+    font.height = FontUtils::HeightConversion(font.height);
+    return font;
+}
+
+geom::Rect<int> Text::GetTextRect() const
+{
+    const auto measured = pagemeasure::MeasureText(m_context, PageFont(), ExpandText(GetText()));
+    const int w = measured.size.cx;
+    const int h = measured.size.cy;
+    const int o = GetAlignment() == 0 ? 0 : GetAlignment() == 1 ? -w / 2 : -w;
+    const int left = o + m_xAdjust;
+    return {left, measured.descent - h, left + w, measured.descent};
+}
+
+geom::Rect<int> Text::GetExtents() const
+{
+    const int gap = m_context->GetLineGap();
+    const geom::Rect<int> box = GetTextRect();
+    return {box.left - gap, box.top - gap, box.right + gap, box.bottom + gap};
+}
+
+bool Text::IsOnPage(int page) const
+{
+    switch (m_onPages) {
+    case kAllPages:
+        return true;
+    case kAllButFirst:
+        return page > 1;
+    case kOddPages:
+        return page % 2 != 0;
+    case kEvenPages:
+        return page % 2 == 0;
+    default:
+        return m_onPages == page;
+    }
+}
+
+std::vector<std::shared_ptr<IDisplayable>> Text::CreateDisplayObjects(OutputDeviceType)
+{
+    if (!IsOnPage(m_context->GetCurrentPage())) return {};
+    if (m_where.x < 0 || m_where.y < 0) return {};
+    return {DisplayObjectFactory::Create(m_where, GetExtents().Offset(m_where.x, m_where.y), shared_from_this(),
+                                         DisplayObjectType::Text, nullptr, -1)};
+}
+
+void Text::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
+{
+    if (!LockSong()) return;
+    if (GetText().empty()) return;
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectFont(PageFont());
+    scope.SetBkMode(platform::BkMode::Transparent);
+    scope.SetTextAlign(AlignmentFlags(GetAlignment()));
+    win::DrawText(dc, {point.x + m_xAdjust, point.y}, ExpandText(GetText()));
+}
+
+void Text::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
+
+} // namespace qs

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qscore/markings/lyricimpl.h"
+
+namespace qs {
+
+// Free text at a fixed point of the page (titles, headers, footers, remarks),
+// on the pages chosen for it. It stands on no stave and at no tick. Codes in
+// it ("&t" the title, "&p" the page number ...) are replaced when it is
+// measured and drawn.
+class Text final : public LyricImpl {
+public:
+    // onPages: N > 0 only page N; 0 every page; -1 odd pages; -2 even pages;
+    // -3 every page but the first; -4 a new text, placed on the current page.
+    static constexpr int kAllPages = 0;
+    static constexpr int kOddPages = -1;
+    static constexpr int kEvenPages = -2;
+    static constexpr int kAllButFirst = -3;
+    static constexpr int kNewText = -4;
+    // Longer expanded texts are cut to this many characters.
+    static constexpr std::size_t kMaxExpandedCharacters = 256;
+
+    Text(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const geom::Point<int>& where,
+         int onPages, const std::string& text, const SharedFont& font, int alignment);
+
+    [[nodiscard]] int GetListType() const override;
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] bool IsText() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    // Files a new text in the song under "Add Text", on the current page when
+    // it was made for the page it is placed on.
+    void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
+                     const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch) override;
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // Moves the text by the drag, kept on the paper: never left of or above
+    // it, never past its right or bottom edge.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
+    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
+    // The text's box grown by a line gap on every side.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // One part on the pages the text is shown on, none on the others.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
+    void ReDisplay() override;
+
+    [[nodiscard]] const geom::Point<int>& GetWhere() const { return m_where; }
+    [[nodiscard]] int GetOnPages() const { return m_onPages; }
+    void SetPlacement(const geom::Point<int>& where);
+    void SetOnPages(int onPages);
+
+    // The text with its codes replaced, cut to kMaxExpandedCharacters.
+    [[nodiscard]] std::string ExpandText(const std::string& text) const;
+    // The measured box of the expanded text around where, baseline at y 0.
+    [[nodiscard]] geom::Rect<int> GetTextRect() const;
+    // Whether the text shows on the page of that number.
+    [[nodiscard]] bool IsOnPage(int page) const;
+
+    // What the Edit Text dialog hands back.
+    struct Edit {
+        std::string trackName;
+        std::string text;
+        geom::Point<int> where;
+        int onPages{kAllPages};
+        int alignment{0};
+        SharedFont font;
+    };
+    // Applies the dialog as one undoable step, "Edit Text".
+    void ApplyEdit(const Edit& edit);
+
+private:
+    // The text's font at its height in page units.
+    [[nodiscard]] LogFont PageFont() const;
+
+    geom::Point<int> m_where;
+    int m_onPages;
+};
+
+} // namespace qs

@@ -1,0 +1,194 @@
+#include "qscore/objects/symbol.h"
+
+#include <cmath>
+
+#include "common/logger.h"
+#include "common/trace.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/symboldefinition.h"
+#include "qscore/layout/symboldefinitionutils.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/dragger.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/pagemeasure.h"
+#include "qscore/song/isong.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kSymbolClassNumber = 331;
+constexpr std::uint8_t kDefaultCharset = 1;
+constexpr std::uint8_t kProofQuality = 2;
+constexpr std::uint8_t kVariablePitch = 2;
+
+} // namespace
+
+Symbol::Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+               const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& name,
+               ObjectType objectType, int xAdjust)
+    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, MusicObjectLinks{}, false),
+      m_symbolName(name)
+{}
+
+Symbol::Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+               gsl::not_null<IUndoManager*> undoManager, const std::string& name, ObjectType objectType)
+    : Symbol(context, song, notifier, undoManager, {}, {}, 0, 0, name, objectType, 0)
+{}
+
+int Symbol::GetClassNumber() const { return kSymbolClassNumber; }
+
+std::string Symbol::GetTypeName() const { return "Symbol"; }
+
+std::map<std::string, std::string> Symbol::WriteJson() const
+{
+    auto json = MusicObjectImpl::WriteJson();
+    json["symbolName"] = m_symbolName;
+    return json;
+}
+
+std::shared_ptr<IUndoable> Symbol::CloneForUndo() const { return std::make_shared<Symbol>(*this); }
+
+void Symbol::BuildUndoObject() { SaveUndoCopy(); }
+
+void Symbol::CopyFrom(const IPersistable& other)
+{
+    MusicObjectImpl::CopyFrom(other);
+    m_symbolName = dynamic_cast<const Symbol&>(other).m_symbolName;
+}
+
+void Symbol::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
+    RestoreFromCopy(saved, dynamic_cast<const Symbol*>(saved.get()) != nullptr, "unable to lock song.");
+}
+
+PitchType Symbol::GetGroup() const { return PitchType::StavePosition; }
+
+DisplayObjectType Symbol::GetDisplayObjectType() const { return DisplayObjectType::Symbol; }
+
+std::vector<int> Symbol::GetHitParts() const { return {1, 10, 16, 15}; }
+
+bool Symbol::IsNoteLike() const { return true; }
+
+bool Symbol::CanTie() const { return true; }
+
+void Symbol::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+{
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+}
+
+void Symbol::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
+
+// Moving a symbol shares its caption with moving a guitar chord.
+void Symbol::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Guitar Chord"); }
+
+void Symbol::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    Dragger::DragWithPitch(dc, m_context, m_song, cursor, GetGroup(), this);
+}
+
+void Symbol::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
+{
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    const auto song = LockSong();
+    if (!song) return;
+    const Tick tick = cursor.coord.tick;
+    SetTick(tick);
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    if (!clef || !*clef) {
+        QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
+        return;
+    }
+    const Layout* layout = m_context->GetLayout();
+    if (layout == nullptr) return;
+    const auto position =
+        layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, GetGroup(), cursor.dragPt.y);
+    // A point on no stave of the line keeps the staff position the symbol had.
+    if (!position.first.expired()) SetPitch(position.second);
+    SetStave(stave);
+    NotifyRefresh();
+}
+
+std::expected<int, Error> Symbol::FindXPos() const
+{
+    return markingplacement::XForTick(m_context, m_tick, RuleMarkType::AfterSigns);
+}
+
+std::shared_ptr<SymbolDefinition> Symbol::FindDefinition() const
+{
+    return SymbolDefinitionUtils::FindByName(m_context->GetSymbols(), m_symbolName);
+}
+
+LogFont Symbol::SymbolFont(const SymbolDefinition& definition, int lineGap)
+{
+    LogFont font;
+    font.height = static_cast<int>(std::lround(lineGap * definition.pointSize * 127.0 / 540.0));
+    font.charSet = kDefaultCharset;
+    font.quality = kProofQuality;
+    font.pitchAndFamily = kVariablePitch;
+    font.SetFaceName(definition.font);
+    return font;
+}
+
+geom::Rect<int> Symbol::GetExtents() const
+{
+    const auto definition = FindDefinition();
+    if (!definition) {
+        QS_LOG(error) << "unable to find symbol named " << m_symbolName << ".";
+        return {0, 0, 0, 0};
+    }
+    const int gap = m_context->GetLineGap();
+    const auto measured = pagemeasure::MeasureText(m_context, SymbolFont(*definition, gap), definition->string);
+    const int w = measured.size.cx;
+    const int h = measured.size.cy;
+    const int left = m_xAdjust + definition->xOffset - w / 2;
+    const int top = definition->yOffset + gap - h;
+    return {left, top, left + w + 2 * gap, top + h + 2 * gap};
+}
+
+std::vector<std::shared_ptr<IDisplayable>> Symbol::CreateDisplayObjects(OutputDeviceType device)
+{
+    const auto x = FindXPos();
+    const auto y = FindPos(device);
+    if (!x || !y) {
+        debug::Trace(__FILE__, "CreateDisplayObjects",
+                     std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid"), __LINE__);
+        return {};
+    }
+    const geom::Rect<int> extents = GetExtents();
+    if (extents.left == extents.right && extents.top == extents.bottom) return {};
+    const Layout* layout = m_context->GetLayout();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
+    return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), shared_from_this(),
+                                         DisplayObjectType::Symbol, ruler, -1)};
+}
+
+void Symbol::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
+{
+    if (!LockSong()) return;
+    const auto definition = FindDefinition();
+    if (!definition) return;
+    const int gap = m_context->GetLineGap();
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectFont(SymbolFont(*definition, gap));
+    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
+    win::DrawText(dc, {point.x + m_xAdjust + definition->xOffset + gap, point.y + definition->yOffset + gap},
+                  definition->string);
+}
+
+void Symbol::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
+
+} // namespace qs

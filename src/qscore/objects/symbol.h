@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/logfont.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+class SymbolDefinition;
+
+// A user symbol at a tick on a stave: a short text in a font of its own,
+// taken from the user symbol definition it names. Only the name is kept, so a
+// changed definition changes every symbol that uses it. Its pitch is a staff
+// position (35 on the middle line), as an ornament's.
+class Symbol final : public MusicObjectImpl {
+public:
+    // As the song file makes them.
+    Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
+           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& name,
+           ObjectType objectType, int xAdjust);
+    // The palette's prototype: no track or stave yet, at tick 0.
+    Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+           gsl::not_null<IUndoManager*> undoManager, const std::string& name, ObjectType objectType);
+
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    [[nodiscard]] PitchType GetGroup() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] std::vector<int> GetHitParts() const override;
+    [[nodiscard]] bool IsNoteLike() const override;
+    [[nodiscard]] bool CanTie() const override;
+
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // Moves the symbol to the drop's tick, stave and staff position; a drop
+    // where no score position is valid, or whose stave is gone, changes nothing.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // The x past the signs at the tick, without the horizontal adjustment:
+    // drawing and the extents add it themselves.
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
+    // Empty when no definition has the symbol's name.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // None when no definition has the symbol's name: it is neither drawn nor hit.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
+    void ReDisplay() override;
+
+    [[nodiscard]] const std::string& GetSymbolName() const { return m_symbolName; }
+    // The definition of that name among the context's user symbols; empty when none.
+    [[nodiscard]] std::shared_ptr<SymbolDefinition> FindDefinition() const;
+    // The font of a definition for the line gap.
+    [[nodiscard]] static LogFont SymbolFont(const SymbolDefinition& definition, int lineGap);
+
+private:
+    std::string m_symbolName;
+};
+
+} // namespace qs

@@ -1,0 +1,125 @@
+// Signs placed at a staff position: ornaments, user symbols and guitar chords
+// move with the mouse as one undoable step, and drops that cannot be carried
+// out change nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "qscore/layout/symboldefinition.h"
+#include "qscore/markings/guitartab.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/objects/symbol.h"
+#include "qscore/song/iundo.h"
+#include "testsupport/markingsfixture.h"
+
+namespace qs::test {
+namespace {
+
+enum class Sign { Ornament, Symbol, GuitarTab };
+
+struct SignCase {
+    Sign sign;
+    const char* moveCaption;
+};
+
+std::string SignName(Sign sign)
+{
+    switch (sign) {
+    case Sign::Ornament:
+        return "Ornament";
+    case Sign::Symbol:
+        return "Symbol";
+    case Sign::GuitarTab:
+        return "GuitarTab";
+    }
+    return "Unknown";
+}
+
+void PrintTo(const SignCase& c, std::ostream* out) { *out << SignName(c.sign); }
+
+class SignMove : public MarkingsFixture, public ::testing::WithParamInterface<SignCase> {
+protected:
+    SignMove() : lower(AddStave("Lower", 2))
+    {
+        AddClef(lower, 0, ClefType::Bass);
+        auto definition = std::make_shared<SymbolDefinition>();
+        definition->name = "segno";
+        definition->font = "Arial";
+        definition->pointSize = 12;
+        definition->string = "S";
+        context.GetSymbols().push_back(definition);
+        sign = Make(GetParam().sign);
+        song->AddToList(sign);
+    }
+
+    std::shared_ptr<MusicObjectImpl> Make(Sign kind)
+    {
+        switch (kind) {
+        case Sign::Ornament:
+            return SongKit::Make<Ornament>(track, stave, 480, 37, 113);
+        case Sign::Symbol:
+            return SongKit::Make<Symbol>(track, stave, 480, 37, std::string("segno"), ObjectType::Symbol, 0);
+        case Sign::GuitarTab:
+            return SongKit::Make<GuitarTab>(track, stave, 480, 37, std::string("C"), true, true, ObjectType::GuitarTab);
+        }
+        return nullptr;
+    }
+
+    void Drop(const CursorPos& cursor) { sign->Finish(OutputDeviceType::Screen, cursor, 30, nullptr); }
+
+    std::shared_ptr<Track> track = AddTrack("Guitar");
+    std::shared_ptr<Stave> lower;
+    std::shared_ptr<MusicObjectImpl> sign;
+};
+
+TEST_P(SignMove, RefusedDropsLeaveItAsItWas)
+{
+    auto invalid = DropAt(960, lower);
+    invalid.coord.isValid = false;
+    auto gone = MakeStave("Gone", 3);
+    const auto vanished = DropAt(960, gone);
+    gone.reset();
+    const int undoBefore = UndoCount();
+    struct Refused {
+        const char* what;
+        CursorPos cursor;
+        bool playing;
+    };
+    for (const auto& r : {Refused{"while playing", DropAt(960, lower), true}, Refused{"invalid drop", invalid, false},
+                          Refused{"vanished stave", vanished, false}}) {
+        SCOPED_TRACE(r.what);
+        SetPlaying(r.playing);
+        Drop(r.cursor);
+        SetPlaying(false);
+        EXPECT_EQ(sign->GetTick(), 480);
+        EXPECT_EQ(sign->GetStave(), stave);
+        EXPECT_EQ(sign->GetPitch(), 37);
+        EXPECT_EQ(UndoCount(), undoBefore);
+    }
+}
+
+TEST_P(SignMove, DropMovesItAsOneStepThatUndoPutsBack)
+{
+    sign->Start({}, sign->GetDisplayObjectType());
+    Drop(DropAt(960, lower));
+    EXPECT_EQ(sign->GetTick(), 960);
+    EXPECT_EQ(sign->GetStave(), lower);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), GetParam().moveCaption);
+    EXPECT_FALSE(refreshed.empty());
+
+    song->Undo();
+    EXPECT_EQ(sign->GetTick(), 480);
+    EXPECT_EQ(sign->GetStave(), stave);
+    EXPECT_EQ(sign->GetPitch(), 37);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, SignMove,
+                         ::testing::Values(SignCase{Sign::Ornament, "Move Ornament"},
+                                           SignCase{Sign::Symbol, "Move Guitar Chord"},
+                                           SignCase{Sign::GuitarTab, "Move Guitar Chord"}),
+                         [](const ::testing::TestParamInfo<SignCase>& info) { return SignName(info.param.sign); });
+
+} // namespace
+} // namespace qs::test
