@@ -1,3 +1,10 @@
+#if defined(__SANITIZE_THREAD__) && !defined(__clang__)
+// Asio completes a handler inside a standalone fence, which GCC warns that
+// ThreadSanitizer does not model. The listener's handlers all run on its one
+// thread, so no handler's data crosses threads through that fence.
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
 #include "platform/tcpserver.h"
 
 #include <array>

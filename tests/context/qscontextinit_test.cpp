@@ -172,7 +172,10 @@ TEST_F(ContextInitTest, ListenerRunsWhileTheContextLives)
     {
         qs::QSContext context;
         Start(context, 0);
-        EXPECT_TRUE(log.Contains("listener started on port 0"));
+        const auto records = log.Records();
+        EXPECT_TRUE(std::ranges::any_of(records, [](const auto& record) {
+            return record.message.starts_with("listener started on port ") && !record.message.ends_with(" 0");
+        }));
     }
     EXPECT_TRUE(log.Contains("listener stopped"));
 }

@@ -67,8 +67,11 @@ void QSContext::StartServer(int port, const ServerCallback& callback)
     try {
         if (m_server) StopServer();
         m_server.reset();
-        m_server = std::make_unique<platform::TcpServer>(port, callback);
-        QS_LOG(error) << "listener started on port " << port;
+        auto server = std::make_unique<platform::TcpServer>(port, callback);
+        // Port 0 lets the system choose: the log names the port clients must use.
+        const int bound = server->GetPort();
+        m_server = std::move(server);
+        QS_LOG(error) << "listener started on port " << bound;
     } catch (const std::exception& e) {
         std::cerr << "Exception: " << e.what() << "\n";
         QS_LOG(error) << e.what() << " attempting to start listener on port " << port;
