@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/iserver.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/coloursettings.h"
 #include "qscore/context/controlflags.h"
@@ -34,16 +35,17 @@ QSContext::QSContext()
 
 QSContext::~QSContext()
 {
+    if (m_listenPort && m_server) StopServer();
+    m_server.reset();
+    m_importantChangeConnection.disconnect();
     m_playerStatusConnection.disconnect();
     if (m_config) GetControlFlags()->WriteBack(*m_config);
     SaveConfiguration();
     m_song.reset();
+    RemoveFonts();
 }
 
-void QSContext::KeepNotifier(gsl::not_null<INotifier*> notifier)
-{
-    m_notifier = notifier;
-}
+void QSContext::KeepNotifier(gsl::not_null<INotifier*> notifier) { m_notifier = notifier; }
 
 void QSContext::KeepConfig(std::shared_ptr<IConfig> config, const std::filesystem::path& fileName)
 {
@@ -51,10 +53,7 @@ void QSContext::KeepConfig(std::shared_ptr<IConfig> config, const std::filesyste
     m_configFileName = fileName;
 }
 
-void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager)
-{
-    m_undoManager = std::move(undoManager);
-}
+void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager) { m_undoManager = std::move(undoManager); }
 
 void QSContext::CreateServices()
 {
@@ -71,20 +70,11 @@ void QSContext::ConnectPlayerStatus()
         m_notifier->ConnectPlayerStatus([this](PlayerStatus status) { m_playerStatus.store(status); });
 }
 
-IQSBaseWindow* QSContext::GetBaseWindow() const
-{
-    return m_frameWindow;
-}
+IQSBaseWindow* QSContext::GetBaseWindow() const { return m_frameWindow; }
 
-IFont* QSContext::GetStaveFont() const
-{
-    return m_staveFont.get();
-}
+IFont* QSContext::GetStaveFont() const { return m_staveFont.get(); }
 
-IPageSize* QSContext::GetPageSize() const
-{
-    return m_pageSize.get();
-}
+IPageSize* QSContext::GetPageSize() const { return m_pageSize.get(); }
 
 std::shared_ptr<const ControlFlags> QSContext::GetControlFlags() const
 {
@@ -102,14 +92,12 @@ void QSContext::SetControlFlags(std::shared_ptr<const ControlFlags> flags)
 
 std::shared_ptr<IConfig> QSContext::GetConfig() const
 {
-    if (!m_config) throw std::runtime_error("internal error: attempted to access config structure before initialisation");
+    if (!m_config)
+        throw std::runtime_error("internal error: attempted to access config structure before initialisation");
     return m_config;
 }
 
-int QSContext::GetDisplayObjectCount() const
-{
-    return m_displayList ? m_displayList->GetCount() : 0;
-}
+int QSContext::GetDisplayObjectCount() const { return m_displayList ? m_displayList->GetCount() : 0; }
 
 EditMode QSContext::SetEditMode(EditMode mode)
 {

@@ -9,6 +9,12 @@
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 
+namespace platform {
+class IFontRegistry;
+class IMidiDevices;
+class IServer;
+} // namespace platform
+
 namespace qs {
 
 class ColourSettings;
@@ -45,6 +51,15 @@ public:
     void LoadFonts();
     // Stores each player status the notifier announces, on whatever thread announces it.
     void ConnectPlayerStatus();
+    // The platform's font registry and MIDI devices, used by Init when given.
+    void KeepPlatformServices(platform::IFontRegistry* fonts, platform::IMidiDevices* midiDevices);
+    void SetupLogger();
+    void StartServer(int port, const ServerCallback& callback);
+    void StopServer();
+    // Whether the configuration file could be read at start-up (it is then saved at exit).
+    bool IsConfigLoadFailed() const { return m_configLoadFailed; }
+    // Start-up did not finish: the configuration is then not saved at exit.
+    void AbandonStartup() { m_startupAbandoned = true; }
 
     void Init(const std::filesystem::path& programPath, const std::filesystem::path& configPath,
               gsl::not_null<INotifier*> notifier, gsl::not_null<MusicToolManager*> toolManager,
@@ -274,6 +289,23 @@ private:
     IConfig* ConfigIfAny() const { return m_config.get(); }
     // Writes the configuration file; failures are logged, never raised.
     void SaveConfiguration() const;
+    void RegisterFonts();
+    void RemoveFonts();
+    void RunVersionStep();
+    void ReadDisplaySettings();
+    void ReadSettings();
+    void MakeFirstSong();
+    void LoadSupportLists();
+    std::vector<std::string> LoadSupportList(const std::string& key, const char* defaultName, int count,
+                                             const char* title);
+    std::filesystem::path FindShippedSupportFile(const std::string& key, const char* defaultName, bool record);
+    void OnSupportFileFound(const std::string& key, const std::filesystem::path& path);
+    void ShowSupportListError(const std::filesystem::path& path, const std::string& message) const;
+    void LoadGuitarTabs();
+    void LoadUserSymbols();
+    void LoadSymbolFontMap();
+    void ReadRecordSettings();
+    void ConnectImportantChange();
 
     std::unique_ptr<DisplayList> m_displayList;
     std::shared_ptr<ISong> m_song;
@@ -345,6 +377,7 @@ private:
     std::shared_ptr<IConfig> m_config;
     // Set when the configuration file could not be read, so it is never overwritten.
     bool m_configLoadFailed{false};
+    bool m_startupAbandoned{false};
     std::string m_songTitle{"Untitled Composition"};
     std::string m_composer;
     std::string m_userString1;
@@ -377,6 +410,11 @@ private:
     std::optional<int> m_listenPort;
     FilterMap m_filters;
     boost::signals2::scoped_connection m_playerStatusConnection;
+    boost::signals2::scoped_connection m_importantChangeConnection;
+    platform::IFontRegistry* m_fontRegistry{nullptr};
+    platform::IMidiDevices* m_midiDevices{nullptr};
+    std::vector<int> m_fontIds;
+    std::unique_ptr<platform::IServer> m_server;
 };
 
 } // namespace qs

@@ -24,23 +24,29 @@ constexpr int kNewSongWidthFactor = 100;
 
 void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
 {
-    INotifier* notifier = context.GetNotifier();
-    IUndoManager* undoManager = context.GetUndoManager();
-    auto timeSig = MakeTimeSig(&context, song, notifier, undoManager, 0, 4, 4, false);
-    auto tempo = MakeTempo(&context, song, notifier, undoManager, 0, kNewSongTempo);
-    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
-    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, tempo, ShouldDelete::Yes);
+    AddStartingTimeAndTempo(context, song, 4, 4, kNewSongTempo);
 }
 
 } // namespace
+
+void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
+                             int tempo)
+{
+    INotifier* notifier = context.GetNotifier();
+    IUndoManager* undoManager = context.GetUndoManager();
+    auto timeSig = MakeTimeSig(&context, song, notifier, undoManager, 0, numerator, denominator, false);
+    auto tempoMark = MakeTempo(&context, song, notifier, undoManager, 0, tempo);
+    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
+    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, tempoMark, ShouldDelete::Yes);
+}
 
 void InitNewSong(IQSContext& context, const NewSongView& view)
 {
     const auto config = context.GetConfig();
     const int steps = config->GetInt("Debug.FileNewTest", kAllSteps);
 
-    auto song = MakeSong(&context, context.GetNotifier(), context.GetUndoManager(), *config,
-                         context.GetCrotchetDuration());
+    auto song =
+        MakeSong(&context, context.GetNotifier(), context.GetUndoManager(), *config, context.GetCrotchetDuration());
     context.SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "qscore/context/stavetitleposition.h"
 
 namespace qs {
 
 class IQSContext;
+class Song;
 
 // The context's view settings that a new song resets quietly: they are stored
 // directly, without the announcements their setters make.
@@ -14,6 +17,10 @@ struct NewSongView {
     int& widthFactor;
     StaveTitlePosition& staveTitlePosition;
 };
+
+// Adds a time signature and a tempo at the start of the song.
+void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
+                             int tempo);
 
 // Replaces the context's song with an empty one holding a 4/4 time signature
 // and a tempo of 120 at the start, and resets the per-song state to that of an

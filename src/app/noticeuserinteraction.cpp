@@ -1,0 +1,22 @@
+#include "app/noticeuserinteraction.h"
+
+#include <QMessageBox>
+
+namespace qs {
+
+platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, const std::string& text,
+                                                   platform::MessageButtons buttons, platform::MessageIcon icon)
+{
+    if (buttons != platform::MessageButtons::Ok) return QtUserInteraction::MessageBox(caption, text, buttons, icon);
+    const auto boxIcon = icon == platform::MessageIcon::Error         ? QMessageBox::Critical
+                         : icon == platform::MessageIcon::Information ? QMessageBox::Information
+                                                                      : QMessageBox::Warning;
+    auto* box =
+        new QMessageBox(boxIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    return platform::Answer::Ok;
+}
+
+} // namespace qs

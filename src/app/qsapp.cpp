@@ -1,0 +1,113 @@
+#include "app/qsapp.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include "app/noticeuserinteraction.h"
+#include "app/qstitlewindow.h"
+#include "app/shutdownsignals.h"
+#include "common/logger.h"
+#include "platform/midi/systemmididevices.h"
+#include "platform/qt/qtfontregistry.h"
+#include "platform/qt/qtmessagequeue.h"
+#include "platform/xdgfolders.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/foldermanager.h"
+#include "qscore/context/listenermessage.h"
+#include "qscore/context/osspecific.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/context/userinteraction.h"
+#include "qscore/tools/musictoolmanager.h"
+
+namespace {
+
+constexpr int kPointerTool = 1;
+
+} // namespace
+
+QSApp::QSApp(const qs::CommandLine::Options& options)
+    : m_configFilePath(options.configFile),
+      m_fileToOpen(options.fileToOpen),
+      m_hideSplash(options.hideSplash),
+      m_listenPort(options.listenPort)
+{}
+
+QSApp::~QSApp()
+{
+    // The context goes first: it stops the listener (whose commands post to
+    // the message queue), saves the configuration and removes its fonts, and
+    // it publishes through the notifier until it is gone.
+    m_signals.reset();
+    m_window.widget.reset();
+    m_context.reset();
+    m_toolManager.reset();
+    m_folderManager.reset();
+    m_osSpecific.reset();
+    m_userInteraction.reset();
+    m_notifier.reset();
+}
+
+void QSApp::InitMainWindow()
+{
+    if (!m_hideSplash) {
+        auto* splash = new qs::QSTitleWindow(); // deletes itself when it closes
+        splash->show();
+        splash->repaint();
+    }
+    m_notifier = std::make_unique<qs::Notifier>();
+    m_context = std::make_unique<qs::QSContext>();
+
+    m_folders = std::make_unique<platform::XdgFolders>();
+    m_platformInteraction = std::make_unique<qs::NoticeUserInteraction>();
+    m_fontRegistry = std::make_unique<platform::qt::QtFontRegistry>();
+    m_messageQueue = std::make_unique<platform::qt::QtMessageQueue>();
+    m_midiDevices = std::make_unique<platform::SystemMidiDevices>();
+
+    m_window = qs::MakeTopLevelWindow(*m_context, m_fileToOpen, *m_messageQueue);
+    m_windowHandle.store(m_window.handle);
+
+    m_osSpecific = std::make_unique<qs::io::OSSpecific>(*m_folders, *m_platformInteraction);
+    m_userInteraction = std::make_unique<qs::UserInteraction>(*m_osSpecific, *m_platformInteraction);
+    const auto programFile = m_osSpecific->GetModulePath();
+    m_folderManager = std::make_unique<qs::io::FolderManager>(*m_osSpecific, *m_userInteraction, programFile);
+    m_toolManager = std::make_unique<qs::MusicToolManager>();
+    m_toolManager->SetCurrentTool(kPointerTool);
+
+    m_context->KeepPlatformServices(m_fontRegistry.get(), m_midiDevices.get());
+    try {
+        m_context->Init(programFile, m_configFilePath, m_notifier.get(), m_toolManager.get(), m_userInteraction.get(),
+                        m_osSpecific.get(), m_folderManager.get(), m_listenPort,
+                        [this](std::string text) { OnServerText(std::move(text)); });
+    } catch (...) {
+        // A start-up that did not finish must not overwrite the configuration.
+        m_context->AbandonStartup();
+        throw;
+    }
+}
+
+void QSApp::OnServerText(std::string text) const
+{
+    // On the listener's thread: only posts, the window does the work.
+    if (const auto message = qs::MakeListenerMessage(text))
+        m_messageQueue->PostMessage(m_windowHandle.load(), message->msg, message->wParam, 0);
+}
+
+bool QSApp::CanClose()
+{
+    if (m_toolManager) m_toolManager->SetCurrentTool(kPointerTool);
+    return true;
+}
+
+int QSApp::Run()
+{
+    m_signals = std::make_unique<qs::ShutdownSignals>([this] {
+        if (CanClose() && m_window.widget) m_window.widget->close();
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { CanClose(); });
+    m_window.widget->show();
+    // The program ends with its window, even while a notice box is still open.
+    QObject::connect(m_window.widget->windowHandle(), &QWindow::visibleChanged, qApp, [](bool visible) {
+        if (!visible) QCoreApplication::quit();
+    });
+    return QApplication::exec();
+}

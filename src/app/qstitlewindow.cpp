@@ -1,0 +1,49 @@
+#include "app/qstitlewindow.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace qs {
+
+QSTitleWindow::QSTitleWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle("QSW Title");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kWidth, kHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->size();
+        move((size.width() - kWidth) / 2, (size.height() - kHeight) / 2);
+    }
+    // The timer runs once the event loop does: the splash stays up through start-up.
+    QTimer::singleShot(kShowMilliseconds, this, &QWidget::close);
+}
+
+void QSTitleWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    QLinearGradient background(0, 0, 0, kHeight);
+    background.setColorAt(0.0, QColor(250, 247, 238));
+    background.setColorAt(1.0, QColor(214, 206, 186));
+    painter.fillRect(rect(), background);
+    painter.setPen(QColor(60, 50, 40));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    QFont title("Times New Roman");
+    title.setPixelSize(44);
+    title.setItalic(true);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 60, kWidth, 80), Qt::AlignCenter, "Quillstave");
+
+    QFont small("Arial");
+    small.setPixelSize(14);
+    painter.setFont(small);
+    painter.setPen(QColor(100, 100, 100));
+    painter.drawText(QPoint(4, 222 + 12), "Music in staff notation, played through MIDI");
+    painter.drawText(QPoint(340, 222 + 12), "version 4.0");
+}
+
+} // namespace qs

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <QWidget>
+
+#include "platform/message.h"
+
+namespace platform::qt {
+class QtMessageQueue;
+}
+
+namespace qs {
+
+class IQSContext;
+
+// The window the program runs in. This one seam makes it, so the main frame
+// window can take its place without touching start-up.
+struct TopLevelWindow {
+    std::unique_ptr<QWidget> widget;
+    // Where posted messages for the window go (the listener's commands).
+    platform::WindowHandle handle{0};
+};
+
+TopLevelWindow MakeTopLevelWindow(IQSContext& context, const std::filesystem::path& fileToOpen,
+                                  platform::qt::QtMessageQueue& messages);
+
+} // namespace qs

@@ -1,0 +1,119 @@
+#include "qscore/context/foldermanager.h"
+
+#include <fstream>
+
+#include "common/logger.h"
+#include "qscore/base/names/builtintables.h"
+#include "qscore/context/folderfunctions.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iosspecific.h"
+#include "qscore/context/iuserinteraction.h"
+
+namespace qs::io {
+namespace {
+
+constexpr const char* kConfigFileName = "Quillstave.config";
+// A command-line configuration path shorter than this is not taken as one.
+constexpr std::size_t kShortestConfigPath = 5;
+
+void CreateEmptyFile(const std::filesystem::path& file)
+{
+    if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::app);
+}
+
+} // namespace
+
+FolderManager::FolderManager(IOSSpecific& osSpecific, IUserInteraction& userInteraction,
+                             std::filesystem::path applicationFileName)
+    : m_osSpecific(osSpecific),
+      m_userInteraction(userInteraction),
+      m_applicationFileName(std::move(applicationFileName))
+{}
+
+std::filesystem::path FolderManager::FindBaseFolder() const
+{
+    auto folder = m_osSpecific.GetModulePath().parent_path();
+    if (std::filesystem::exists(folder / "support")) return folder;
+    folder = folder.parent_path();
+    if (std::filesystem::exists(folder / "support")) return folder;
+    return folder.parent_path();
+}
+
+std::filesystem::path FolderManager::CreateDataRootFolder() const
+{
+    const auto appData = m_osSpecific.GetKnownFolder();
+    if (appData.empty()) return {};
+    auto root = appData / "Brindlemoor" / "QuillstavePersonal4.0";
+    if (!std::filesystem::exists(root)) std::filesystem::create_directories(root);
+    return root;
+}
+
+void FolderManager::Setup(const IConfig& config)
+{
+    const auto base = FindBaseFolder();
+    m_supportFolder = base / "support";
+    m_fontsFolder = base / "fonts";
+    m_examplesFolder = base / "examples";
+    m_helpFolder = base / "documentation";
+    m_dataRootFolder = CreateDataRootFolder();
+    m_userSupportFolder.clear();
+    if (!m_dataRootFolder.empty()) {
+        m_userSupportFolder = m_dataRootFolder / "support";
+        std::filesystem::create_directories(m_userSupportFolder);
+    }
+    m_templateFolder = GetMusicFolder() / "Quillstave" / "Templates";
+    m_defaultTemplateFile = FindDefaultTemplate(config, m_templateFolder);
+}
+
+std::filesystem::path FolderManager::FindDefaultTemplate(const IConfig& config,
+                                                         const std::filesystem::path& templateFolder)
+{
+    const std::filesystem::path name = config.GetString("Files.Prototype", PrototypeFileName);
+    if (name.has_root_path()) return name;
+    auto candidate = templateFolder / name;
+    if (std::filesystem::exists(candidate)) return candidate;
+    m_userInteraction.ReportError("Unable to locate prototype file.");
+    return {};
+}
+
+std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::path& commandLinePath)
+{
+    const std::string given = commandLinePath.string();
+    if (given.size() >= kShortestConfigPath) {
+        if (IsWritable(commandLinePath)) return commandLinePath;
+        m_userInteraction.ShowError("Unable to write to configuration file " + given);
+        return {};
+    }
+    if (!given.empty()) QS_LOG(warning) << "configuration path \"" << given << "\" is too short to use; ignored";
+
+    const auto root = CreateDataRootFolder();
+    std::filesystem::path candidate = root.empty() ? commandLinePath : root / kConfigFileName;
+    if (!root.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::exists(candidate, ec)) std::ofstream(candidate, std::ios::app);
+        if (IsWritable(candidate)) return candidate;
+    }
+    // Both reports of a configuration file that cannot be written are shown:
+    // without one the user would not know why the file chooser opens.
+    m_userInteraction.ShowError("Unable to write to configuration file " + candidate.string());
+    const auto chosen = m_userInteraction.ChooseSaveFile(
+        "Select configuration file", root.empty() ? std::filesystem::path(kConfigFileName) : root / kConfigFileName);
+    if (!chosen.empty()) return chosen;
+    auto temporary = std::filesystem::temp_directory_path() / MakeTempFileName();
+    CreateEmptyFile(temporary);
+    return temporary;
+}
+
+std::filesystem::path FolderManager::FindSupportFile(const std::filesystem::path& expected)
+{
+    if (std::filesystem::exists(expected)) return expected;
+    m_userInteraction.ReportError("Unable to read support file " + expected.string() + " specified in config file.");
+    return m_userInteraction.ChooseOpenFile("Select Support File", expected);
+}
+
+std::filesystem::path FolderManager::GetMusicFolder() const
+{
+    return m_musicFolder.empty() ? m_osSpecific.GetKnownFolder2() : m_musicFolder;
+}
+
+} // namespace qs::io

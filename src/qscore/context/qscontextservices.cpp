@@ -1,0 +1,94 @@
+// The log, the program's fonts, the listener and the configuration's saving, started and ended with the context.
+#include <iostream>
+
+#include "common/logger.h"
+#include "platform/ifontregistry.h"
+#include "platform/tcpserver.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/folderfunctions.h"
+#include "qscore/context/foldermanager.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/qscontext.h"
+
+namespace qs {
+
+void QSContext::KeepPlatformServices(platform::IFontRegistry* fonts, platform::IMidiDevices* midiDevices)
+{
+    m_fontRegistry = fonts;
+    m_midiDevices = midiDevices;
+}
+
+void QSContext::SetupLogger()
+{
+    const IConfig& config = *m_config;
+    const std::string defaultFileName = (m_configFileName.parent_path() / "Quillstave.log").string();
+    const std::string fileName = config.GetString("Logging.FileName", defaultFileName);
+    const std::string level = config.GetString("Logging.Level", "error");
+    const bool autoFlush = config.GetBool("Logging.AutoFlush", false);
+    const bool addConsole = config.GetBool("Logging.AddConsoleLogger", false);
+    logger::InitLogger(fileName, level, autoFlush, addConsole);
+    QS_LOG(info) << "defaultLogFileName " << defaultFileName;
+    QS_LOG(info) << "logFileName " << fileName;
+    QS_LOG(info) << "logLevel " << level;
+    QS_LOG(info) << "autoFlush " << (autoFlush ? "true" : "false");
+}
+
+void QSContext::RegisterFonts()
+{
+    if (m_fontRegistry == nullptr) return;
+    std::vector<std::filesystem::path> files;
+    try {
+        files = io::ListFolder(m_folderManager->GetFontsFolder());
+    } catch (const std::exception& e) {
+        QS_LOG(warning) << "no program fonts: " << e.what();
+        return;
+    }
+    for (const auto& file : files) {
+        // A file that is not a font is simply not registered.
+        if (auto id = m_fontRegistry->AddPrivateFont(file)) m_fontIds.push_back(*id);
+    }
+}
+
+void QSContext::RemoveFonts()
+{
+    if (m_fontRegistry == nullptr) return;
+    for (const int id : m_fontIds) m_fontRegistry->RemovePrivateFont(id);
+    m_fontIds.clear();
+}
+
+void QSContext::ConnectImportantChange()
+{
+    m_importantChangeConnection =
+        m_notifier->ConnectKey("Config.ImportantChange", false, [this](const std::string&) { SaveConfiguration(); });
+}
+
+void QSContext::StartServer(int port, const ServerCallback& callback)
+{
+    try {
+        if (m_server) StopServer();
+        m_server.reset();
+        auto server = std::make_unique<platform::TcpServer>(port, callback);
+        // Port 0 lets the system choose: the log names the port clients must use.
+        const int bound = server->GetPort();
+        m_server = std::move(server);
+        QS_LOG(error) << "listener started on port " << bound;
+    } catch (const std::exception& e) {
+        std::cerr << "Exception: " << e.what() << "\n";
+        QS_LOG(error) << e.what() << " attempting to start listener on port " << port;
+    }
+}
+
+void QSContext::StopServer()
+{
+    if (!m_server) return;
+    try {
+        m_server->Stop();
+        m_server->Join();
+        QS_LOG(info) << "listener stopped";
+    } catch (const std::exception& e) {
+        std::cerr << "Exception: " << e.what() << "\n";
+        QS_LOG(error) << "error " << e.what() << " attempting to stop listener";
+    }
+}
+
+} // namespace qs

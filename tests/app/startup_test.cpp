@@ -1,0 +1,165 @@
+// Starts the real program with empty user folders, talks to its listener,
+// ends it with SIGTERM and looks at what it left behind.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/tempfolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int FreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// Connects (retrying while the program starts), sends the text and returns the echo.
+std::string SendAndReadEcho(int port, const std::string& text)
+{
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            std::this_thread::sleep_for(100ms);
+            continue;
+        }
+        ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+        std::string echo;
+        while (echo.size() < text.size()) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 10000) <= 0) break;
+            char buffer[1024];
+            const auto n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            echo.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        return echo;
+    }
+    return {};
+}
+
+class ProgramStartTest : public ::testing::Test {
+protected:
+    fs::path Program() const
+    {
+        const char* build = std::getenv("QS_TEST_BUILD_DIR");
+        return fs::path(build != nullptr ? build : ".") / "bin" / "quillstave";
+    }
+
+    pid_t Start(int port)
+    {
+        const std::vector<std::string> env = {"HOME=" + home.Path().string(),
+                                              "XDG_DATA_HOME=" + (home / "data").string(),
+                                              "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                              "XDG_CACHE_HOME=" + (home / "cache").string(),
+                                              "QT_QPA_PLATFORM=offscreen",
+                                              "ASAN_OPTIONS=detect_leaks=0",
+                                              "PATH=/usr/bin:/bin"};
+        const std::vector<std::string> args = {Program().string(), "--hidesplash", "--listenPort",
+                                               std::to_string(port)};
+        std::vector<char*> envp;
+        for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        EXPECT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+        return pid;
+    }
+
+    // SIGTERM, then the exit code (-1 when it did not end in time).
+    static int Terminate(pid_t pid)
+    {
+        ::kill(pid, SIGTERM);
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(50ms);
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+
+    fs::path DataRoot() const { return home / "data" / "Brindlemoor" / "QuillstavePersonal4.0"; }
+
+    qs::test::TempFolder home;
+};
+
+TEST_F(ProgramStartTest, StartsListensAndSavesItsConfigurationOnSigterm)
+{
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    const int port = FreePort();
+    const pid_t pid = Start(port);
+    EXPECT_EQ(SendAndReadEcho(port, "refresh\n"), "refresh\n");
+    EXPECT_EQ(SendAndReadEcho(port, R"({"command": "WM_COMMAND", "id": 322})"),
+              R"({"command": "WM_COMMAND", "id": 322})");
+    EXPECT_EQ(Terminate(pid), 0);
+
+    const std::string config = ReadFile(DataRoot() / "Quillstave.config");
+    EXPECT_NE(config.find("VersionNumberOfLastRun 4.0.184.0"), std::string::npos) << config;
+    EXPECT_NE(ReadFile(DataRoot() / "Quillstave.log").find("listener started on port " + std::to_string(port)),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(home / "Music" / "Quillstave" / "Templates" / "qs.qsw"));
+    EXPECT_TRUE(fs::exists(home / "Music" / "Quillstave" / "Examples" / "C major scale.qsw"));
+}
+
+TEST_F(ProgramStartTest, NextStartReadsTheConfigurationItLeft)
+{
+    fs::create_directories(DataRoot());
+    std::ofstream(DataRoot() / "Quillstave.config")
+        << "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nLogging\n{\n    Level info\n}\n";
+    const int port = FreePort();
+    const pid_t pid = Start(port);
+    EXPECT_EQ(SendAndReadEcho(port, "setplaytick:480"), "setplaytick:480");
+    // The echo comes before the text is handed on; give the log a moment.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Terminate(pid), 0);
+    const std::string log = ReadFile(DataRoot() / "Quillstave.log");
+    EXPECT_NE(log.find("listener received setplaytick:480"), std::string::npos) << log;
+    EXPECT_NE(log.find("listener stopped"), std::string::npos);
+    EXPECT_NE(ReadFile(DataRoot() / "Quillstave.config").find("Level info"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/foldermanager.h"
+#include "testsupport/fakeosspecific.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tempfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FolderManagerTest : public ::testing::Test {
+protected:
+    FolderManagerTest()
+    {
+        os.appData = temp / "data";
+        os.music = temp / "Music";
+        os.program = temp / "X" / "bin" / "Release" / "quillstave";
+        fs::create_directories(os.program.parent_path());
+    }
+
+    qs::test::TempFolder temp;
+    qs::test::FakeOSSpecific os;
+    qs::test::RecordingUserInteraction user{os};
+    qs::io::FolderManager folders{os, user, os.program};
+    qs::Notifier notifier;
+    qs::Config config{&notifier};
+};
+
+TEST_F(FolderManagerTest, BaseFolderIsTheFirstWithSupportUpToTheGrandparent)
+{
+    EXPECT_EQ(folders.FindBaseFolder(), temp / "X");
+    fs::create_directories(temp / "X" / "bin" / "support");
+    EXPECT_EQ(folders.FindBaseFolder(), temp / "X" / "bin");
+    fs::create_directories(temp / "X" / "bin" / "Release" / "support");
+    EXPECT_EQ(folders.FindBaseFolder(), temp / "X" / "bin" / "Release");
+}
+
+TEST_F(FolderManagerTest, SetupMakesTheUserFoldersAndFindsTheTemplate)
+{
+    fs::create_directories(os.music / "Quillstave" / "Templates");
+    std::ofstream(os.music / "Quillstave" / "Templates" / "qs.qsw") << "t";
+    folders.Setup(config);
+    EXPECT_EQ(folders.GetSupportFolder(), temp / "X" / "support");
+    EXPECT_TRUE(fs::is_directory(temp / "data" / "Brindlemoor" / "QuillstavePersonal4.0" / "support"));
+    EXPECT_EQ(folders.GetDefaultTemplateFile(), os.music / "Quillstave" / "Templates" / "qs.qsw");
+    EXPECT_TRUE(user.reports.empty());
+
+    config.SetString("Files.Prototype", "missing.qsw");
+    folders.Setup(config);
+    EXPECT_TRUE(folders.GetDefaultTemplateFile().empty());
+    EXPECT_EQ(user.reports, std::vector<std::string>{"Unable to locate prototype file."});
+}
+
+TEST_F(FolderManagerTest, ConfigFileIsInTheDataRootUnlessNamed)
+{
+    const auto resolved = folders.ResolveConfigFile({});
+    EXPECT_EQ(resolved, temp / "data" / "Brindlemoor" / "QuillstavePersonal4.0" / "Quillstave.config");
+    EXPECT_TRUE(fs::exists(resolved));
+    EXPECT_EQ(folders.ResolveConfigFile(temp / "mine.config"), temp / "mine.config");
+}
+
+TEST_F(FolderManagerTest, ShortConfigPathIsLoggedAndIgnored)
+{
+    qs::test::LogCapture log;
+    const auto resolved = folders.ResolveConfigFile("a.c");
+    EXPECT_EQ(resolved.filename(), "Quillstave.config");
+    EXPECT_TRUE(log.Contains("configuration path \"a.c\" is too short to use; ignored"));
+}
+
+TEST_F(FolderManagerTest, UnwritableConfigFileIsShownAndChosenOrTemporary)
+{
+    os.appData.clear(); // no data root
+    os.chosenFile = temp / "chosen.config";
+    EXPECT_EQ(folders.ResolveConfigFile({}), temp / "chosen.config");
+    ASSERT_EQ(user.shown.size(), 1U);
+    EXPECT_TRUE(user.shown[0].starts_with("Unable to write to configuration file"));
+
+    os.chosenFile.clear();
+    const auto temporary = folders.ResolveConfigFile({});
+    EXPECT_EQ(temporary.extension(), ".qs");
+    EXPECT_TRUE(fs::exists(temporary));
+    fs::remove(temporary);
+}
+
+TEST_F(FolderManagerTest, MissingSupportFileIsReportedThenChosen)
+{
+    const auto expected = temp / "support" / "patch.lst";
+    EXPECT_TRUE(folders.FindSupportFile(expected).empty());
+    ASSERT_EQ(user.reports.size(), 1U);
+    EXPECT_EQ(user.reports[0], "Unable to read support file " + expected.string() + " specified in config file.");
+}
+
+} // namespace

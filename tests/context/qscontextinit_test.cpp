@@ -1,0 +1,183 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/foldermanager.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/isong.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "testsupport/fakeosspecific.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tempfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An installation (support lists, examples, a template) and an empty user
+// account in a temporary folder, and the services start-up is given.
+class ContextInitTest : public ::testing::Test {
+protected:
+    ContextInitTest()
+    {
+        os.appData = temp / "data";
+        os.music = temp / "Music";
+        os.program = base / "bin" / "quillstave";
+        WriteFile(base / "support" / "patch.lst", "Quillstave Patch File\n\nPiano\nBright Piano\n");
+        WriteFile(base / "support" / "drum.lst", "Quillstave Drum File\n\n");
+        WriteFile(base / "support" / "record.lst", "Quillstave Record Patch File\n\nBright Piano\nPiano\n");
+        WriteFile(base / "support" / "controls.lst", "Quillstave Control Changes File\n\nBank\n");
+        WriteFile(base / "support" / "qs_tabs.lst", "Quillstave Guitar Tab File\n\n");
+        WriteFile(base / "support" / "symbols.json", R"({"quillstaveSymbolMap": []})");
+        WriteFile(base / "music" / "example.qsw", "example");
+        WriteFile(base / "templates" / "qs.qsw", "template");
+        fs::create_directories(base / "fonts");
+    }
+
+    fs::path ConfigFile() const
+    {
+        return temp / "data" / "Brindlemoor" / "QuillstavePersonal4.0" / "Quillstave.config";
+    }
+
+    void Start(qs::QSContext& context, std::optional<int> port = std::nullopt)
+    {
+        context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port, [](std::string) {});
+    }
+
+    qs::test::TempFolder temp;
+    fs::path base = temp / "install";
+    qs::test::FakeOSSpecific os;
+    qs::test::RecordingUserInteraction user{os};
+    qs::io::FolderManager folders{os, user, os.program};
+    qs::MusicToolManager tools;
+    qs::Notifier notifier;
+};
+
+TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
+{
+    {
+        qs::QSContext context;
+        Start(context);
+        EXPECT_EQ(context.GetCrotchetDuration(), 240);
+        EXPECT_EQ(context.GetTicksPerDivision(), 240);
+        EXPECT_EQ(context.GetDefaultFont().FaceName(), "Times New Roman");
+        EXPECT_EQ(context.GetTabFont().FaceName(), "QSW Guitar Tabs");
+        EXPECT_EQ(context.GetPatchList()[1], "Bright Piano");
+        EXPECT_EQ(context.GetPatchList()[2], "2");
+        EXPECT_EQ(context.GetRecordPatchList()[0], 1); // recorded 0 is named as patch 1
+        EXPECT_EQ(context.GetRecordPatchList()[2], 2);
+        EXPECT_EQ(context.GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
+        EXPECT_EQ(ReadFile(os.music / "Quillstave" / "Examples" / "example.qsw"), "example");
+        EXPECT_TRUE(user.shown.empty());
+
+        // The first song counts in the configured crotchet and starts with one
+        // time signature (the default 4/4) and one tempo.
+        const auto song = context.GetSong();
+        ASSERT_TRUE(song);
+        EXPECT_EQ(song->GetCrotchetDuration(), 240);
+        int timeSigs = 0;
+        int tempos = 0;
+        for (const auto& [key, object] : song->GetGlobalList()) {
+            if (const auto timeSig = std::dynamic_pointer_cast<qs::TimeSig>(object)) {
+                ++timeSigs;
+                EXPECT_EQ(timeSig->GetNumerator(), 4);
+                EXPECT_EQ(timeSig->GetDenominator(), 4);
+            }
+            if (std::dynamic_pointer_cast<qs::Tempo>(object)) ++tempos;
+        }
+        EXPECT_EQ(timeSigs, 1);
+        EXPECT_EQ(tempos, 1);
+    }
+    const std::string saved = ReadFile(ConfigFile());
+    EXPECT_NE(saved.find("4.0.184.0"), std::string::npos);
+    EXPECT_NE(saved.find("patch.lst"), std::string::npos);
+}
+
+TEST_F(ContextInitTest, DamagedInputsWarnAndStartWithDefaults)
+{
+    WriteFile(base / "support" / "patch.lst", "Not a patch list\n\nPiano\n");
+    WriteFile(base / "support" / "symbols.json", "{ damaged");
+    WriteFile(base / "support" / "ru3symbols_fontmap.json", "[ damaged");
+    WriteFile(ConfigFile(), "Configure\n{\n    VersionNumberOfLastRun four\n}\n");
+    fs::create_directories(base / "music" / "stray folder");
+    qs::test::LogCapture log;
+
+    qs::QSContext context;
+    ASSERT_NO_THROW(Start(context));
+
+    EXPECT_EQ(context.GetPatchList()[0], "0");
+    const auto patchPath = (base / "support" / "patch.lst").string();
+    EXPECT_NE(std::ranges::find(user.shown, "error: " + patchPath + " expected header line Quillstave Patch File"),
+              user.shown.end());
+    EXPECT_EQ(user.shown.size(), 3U); // the patch list, the symbols and the font map
+    EXPECT_TRUE(context.GetSymbols().empty());
+    EXPECT_EQ(context.GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
+    EXPECT_TRUE(log.Contains("last-run version \"four\" unreadable (invalid stoi argument)"));
+    EXPECT_TRUE(fs::exists(os.music / "Quillstave" / "Examples" / "example.qsw"));
+}
+
+TEST_F(ContextInitTest, UnreadableConfigurationIsNeverOverwritten)
+{
+    WriteFile(ConfigFile(), "Configure\n{\n    unfinished\n");
+    {
+        qs::QSContext context;
+        Start(context);
+        notifier.Notify("Config.ImportantChange", "1");
+    }
+    EXPECT_EQ(ReadFile(ConfigFile()), "Configure\n{\n    unfinished\n");
+}
+
+TEST_F(ContextInitTest, ImportantChangeSavesAtOnce)
+{
+    qs::QSContext context;
+    Start(context);
+    context.GetConfig()->SetString("Test.Key", "kept");
+    notifier.Notify("Config.ImportantChange", "");
+    EXPECT_NE(ReadFile(ConfigFile()).find("kept"), std::string::npos);
+}
+
+TEST_F(ContextInitTest, AbandonedStartupSavesNothing)
+{
+    {
+        qs::QSContext context;
+        Start(context);
+        context.GetConfig()->SetString("Test.Key", "not saved");
+        context.AbandonStartup();
+    }
+    EXPECT_EQ(ReadFile(ConfigFile()).find("not saved"), std::string::npos);
+}
+
+TEST_F(ContextInitTest, ListenerRunsWhileTheContextLives)
+{
+    qs::test::LogCapture log;
+    {
+        qs::QSContext context;
+        Start(context, 0);
+        const auto records = log.Records();
+        EXPECT_TRUE(std::ranges::any_of(records, [](const auto& record) {
+            return record.message.starts_with("listener started on port ") && !record.message.ends_with(" 0");
+        }));
+    }
+    EXPECT_TRUE(log.Contains("listener stopped"));
+}
+
+} // namespace
