@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "qscore/context/ipagewindow.h"
+#include "testsupport/fixedpitchtextmeasure.h"
 
 namespace qs::test {
 
-// A page window that counts how often it was invalidated and keeps the drag
-// guides it was asked to draw.
+// A page window that counts how often it was invalidated, keeps the drag
+// guides it was asked to draw and measures text at a fixed pitch.
 class FakePageWindow final : public IPageWindow {
 public:
     void Invalidate(bool erase) override
@@ -19,6 +20,14 @@ public:
 
     void DrawHorizontalGuide(int y) override { guides.push_back({'h', y}); }
     void DrawVerticalGuide(int x) override { guides.push_back({'v', x}); }
+
+    std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font, std::string_view text) const override
+    {
+        const FixedPitchTextMeasure measure;
+        const auto size = measure.GetTextExtent(font, text);
+        const int descent = measure.GetTextMetrics(font).descent;
+        return geom::Rect<int>{0, descent - size.cy, size.cx, descent};
+    }
 
     int invalidations{0};
     // Each guide drawn: 'h' with its y or 'v' with its x.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "common/geom/rect.h"
+#include "common/logfont.h"
+
 namespace qs {
 
 // The score page window as the program's core sees it. The window layer
@@ -13,6 +19,17 @@ public:
     // so that drawing one again at the same place takes it away.
     virtual void DrawHorizontalGuide(int y) = 0;
     virtual void DrawVerticalGuide(int x) = 0;
+    // The box a text takes in the font, from the start of its baseline: from
+    // 0 to its width across, from its descent less its height to its descent
+    // down; measured alike for every device. Empty when the window cannot
+    // measure text.
+    [[nodiscard]] virtual std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font,
+                                                                        std::string_view text) const
+    {
+        (void)font;
+        (void)text;
+        return std::nullopt;
+    }
 };
 
 } // namespace qs
