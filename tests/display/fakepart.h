@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/cursorpos.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -18,27 +19,44 @@ using DrawLog = std::vector<std::string>;
 class FakePart : public IDisplayable, public IDrawable {
 public:
     FakePart(std::shared_ptr<MusicObjectImpl> object, DisplayObjectType type, geom::Point<int> position, DrawLog* log)
-        : m_object(std::move(object)), m_type(type), m_position(position), m_log(log) {}
+        : m_object(std::move(object)),
+          m_type(type),
+          m_position(position),
+          m_log(log)
+    {}
 
     std::shared_ptr<MusicObjectImpl> GetMusicObject() const override { return m_object; }
     DisplayObjectType GetType() const override { return m_type; }
     geom::Point<int> GetPosition() const override { return m_position; }
-    geom::Rect<int> GetRect() const override { return {m_position.x - 10, m_position.y - 10, m_position.x + 10, m_position.y + 10}; }
+    geom::Rect<int> GetRect() const override
+    {
+        return {m_position.x - 10, m_position.y - 10, m_position.x + 10, m_position.y + 10};
+    }
     Tick GetTick() const override { return -1; }
     std::shared_ptr<Ruler> GetRuler() const override { return nullptr; }
-    bool HitTest(const geom::Rect<int>& area) const override {
+    bool HitTest(const geom::Rect<int>& area) const override
+    {
         if (static_cast<int>(m_type) >= 2000) return false;
-        if (m_position.x < area.left || m_position.x > area.right || m_position.y < area.top || m_position.y > area.bottom) return false;
+        if (m_position.x < area.left || m_position.x > area.right || m_position.y < area.top ||
+            m_position.y > area.bottom)
+            return false;
         const auto track = m_object ? m_object->GetTrack() : nullptr;
         return !track || track->IsEditable();
     }
     void DrawObject(platform::Dc&) override { m_log->push_back("draw " + Name()); }
     void DrawExtents(platform::Dc&, int) override { m_log->push_back("extents " + Name()); }
     void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override {}
-    void FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override {}
+    void FastDrag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) override
+    {
+        fastDrags.push_back(cursor.coord);
+    }
+
+    // Where each light drag image was asked for.
+    std::vector<ScoreCoord> fastDrags;
 
 private:
-    std::string Name() const {
+    std::string Name() const
+    {
         return std::to_string(m_object ? m_object->GetId() : 0) + "/" + std::to_string(static_cast<int>(m_type));
     }
 

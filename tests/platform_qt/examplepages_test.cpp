@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform_qt/builtmusicfonts.h"
-#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
+#include "platform_qt/builtmusicfonts.h"
+#include "platform_qt/shownimage.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
@@ -30,10 +30,25 @@
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
+#include "qscore/markings/crescendoregion.h"
+#include "qscore/markings/decrescendoregion.h"
+#include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/markings/highoctaveregion.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/lowoctaveregion.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/multibarrestregion.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/markings/pedalregion.h"
+#include "qscore/markings/pedalupregion.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/markings/repeatcontinue.h"
+#include "qscore/markings/repeatend.h"
+#include "qscore/markings/repeatregion.h"
+#include "qscore/markings/repeatstart.h"
+#include "qscore/markings/scaleregion.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/text.h"
@@ -47,8 +62,8 @@
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/recordingfile.h"
-#include "testsupport/testcontext.h"
 #include "testsupport/songkit.h"
+#include "testsupport/testcontext.h"
 
 namespace qs {
 namespace {
@@ -94,8 +109,12 @@ protected:
     std::shared_ptr<Note> AddNote(const std::shared_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration,
                                   SharpOrFlat accidental = SharpOrFlat::None)
     {
-        return SongKit::AddNote(
-            {.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .track = track, .accidental = accidental});
+        return SongKit::AddNote({.tick = tick,
+                                 .pitch = pitch,
+                                 .duration = duration,
+                                 .stave = stave,
+                                 .track = track,
+                                 .accidental = accidental});
     }
 
     void AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
@@ -119,10 +138,7 @@ protected:
         song->AddToList(slur);
     }
 
-    void AddEnd(Tick tick)
-    {
-        song->AddToList(Make<EndOfSong>(tick));
-    }
+    void AddEnd(Tick tick) { song->AddToList(Make<EndOfSong>(tick)); }
 
     // Lays page 1 out for the device and paints it on the image, into a
     // one-page PDF and into a recording compared with the kept one; returns
@@ -204,8 +220,8 @@ TEST_F(ExamplePages, EveryNoteValueWithDotsAndAccidentals)
     auto stave = AddStave("Values", ClefType::Treble);
     AddTime(0, 4, 4);
     const Tick values[] = {960, 480, 240, 120, 60, 30, 720, 360, 180, 90};
-    const SharpOrFlat signs[] = {SharpOrFlat::None, SharpOrFlat::Sharp, SharpOrFlat::Flat, SharpOrFlat::Natural,
-                                 SharpOrFlat::DoubleSharp, SharpOrFlat::DoubleFlat};
+    const SharpOrFlat signs[] = {SharpOrFlat::None,    SharpOrFlat::Sharp,       SharpOrFlat::Flat,
+                                 SharpOrFlat::Natural, SharpOrFlat::DoubleSharp, SharpOrFlat::DoubleFlat};
     Tick tick = 0;
     int i = 0;
     for (int round = 0; round < 3; ++round) {
@@ -350,6 +366,54 @@ TEST_F(ExamplePages, TitlesAndBarNumbersAreDrawnInTheStaveFont)
     }
     EXPECT_TRUE(title);
     EXPECT_TRUE(barNumber);
+}
+
+// Every song-level mark and region, and lyrics under a melody: repeats with
+// their endings, a double bar, the end, custom space and the play markers
+// (on the screen only), pedal marks, hairpins, octave lines and a multi-bar rest.
+TEST_F(ExamplePages, SongMarksRegionsAndLyrics)
+{
+    test::FakePageWindow measuring; // lyrics measure their text through the page window
+    context.SetPageWindow(&measuring);
+    auto voice = AddStave("Voice", ClefType::Treble);
+    auto piano = AddStave("Piano", ClefType::Bass);
+    AddTime(0, 4, 4);
+    constexpr Tick kBar = 960;
+    const char* words[] = {"Sing", "a", "song", "of", "the", "sea,", "sing", "it", "to", "me."};
+    LogFont lyricFont = context.GetDefaultFont();
+    for (int bar = 0; bar < 8; ++bar) {
+        for (int beat = 0; beat < 2; ++beat) {
+            const Tick tick = bar * kBar + beat * 480;
+            AddNote(voice, tick, static_cast<NotePitch>(37 + (bar + beat) % 5), 480);
+            const int word = bar * 2 + beat;
+            if (word < 10) {
+                song->AddToList(
+                    Make<Lyric>(track, voice, tick, NotePitch{25}, 0, words[word], SharedFont(lyricFont), 1));
+            }
+        }
+        AddNote(piano, bar * kBar, static_cast<NotePitch>(27 + bar % 3), kBar);
+    }
+    const auto region = [this](const std::shared_ptr<RegionImpl>& made) { song->AddToList(made); };
+    song->AddToList(Make<RepeatStart>(Tick{0}));
+    song->AddToList(Make<RepeatEnd>(Tick{4 * kBar}));
+    song->AddToList(Make<DoubleBar>(Tick{6 * kBar}));
+    region(Make<RepeatRegion>(track, voice, 3 * kBar, 4 * kBar, NotePitch{49}, 1));
+    region(Make<RepeatContinue>(track, voice, 4 * kBar, 5 * kBar, NotePitch{49}, 2));
+    region(Make<CrescendoRegion>(track, voice, kBar, 2 * kBar - 240, NotePitch{48}));
+    region(Make<DecrescendoRegion>(track, voice, 2 * kBar, 3 * kBar - 240, NotePitch{48}));
+    region(Make<PedalRegion>(track, piano, 0, 2 * kBar - 120, NotePitch{32}));
+    region(Make<PedalUpRegion>(track, piano, 5 * kBar, 6 * kBar - 120, NotePitch{30}));
+    region(Make<HighOctaveRegion>(track, voice, 5 * kBar, 7 * kBar - 120, NotePitch{50}));
+    region(Make<LowOctaveRegion>(track, piano, 6 * kBar, 8 * kBar - 120, NotePitch{32}));
+    region(Make<MultiBarRestRegion>(track, voice, 8 * kBar, 10 * kBar - 1, NotePitch{41}, 2));
+    song->AddToList(
+        Make<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{7 * kBar}, 120, true, ScaleRegionAppliesTo::EndOfBar));
+    MakePlayMarker(&context, song, &notifier, &undoManager, 0, PlayMarkerKind::PlayFrom)->PlaceSongMarker(kBar);
+    MakePlayMarker(&context, song, &notifier, &undoManager, 0, PlayMarkerKind::PlayTo)->PlaceSongMarker(5 * kBar);
+    AddEnd(11 * kBar);
+
+    EXPECT_GT(Show("page-marks-regions-lyrics"), 8 * 3);
+    context.SetPageWindow(nullptr);
 }
 
 } // namespace

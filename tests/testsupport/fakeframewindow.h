@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "qscore/context/iframewindow.h"
 
@@ -10,10 +11,11 @@ namespace qs::test {
 // A frame window whose editors answer as a test sets them up and count their runs.
 class FakeFrameWindow final : public IFrameWindow {
 public:
-    bool Warning(const std::string&, CanDisableWarning, const std::function<bool()>&,
+    bool Warning(const std::string& text, CanDisableWarning, const std::function<bool()>&,
                  const std::function<void(bool)>&) override
     {
-        return true;
+        warnings.push_back(text);
+        return warningAnswer;
     }
     bool EditObject(MusicObjectImpl&) override
     {
@@ -39,6 +41,8 @@ public:
     void EditStaveTitles() override { ++titleEditorRuns; }
 
     bool editorAnswer{true};
+    bool warningAnswer{true};
+    std::vector<std::string> warnings;
     int editorRuns{0};
     int staveEditorRuns{0};
     int titleEditorRuns{0};

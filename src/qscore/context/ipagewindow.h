@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "common/geom/rect.h"
+#include "common/logfont.h"
 #include "platform/dc.h"
 
 namespace qs {
@@ -21,6 +25,17 @@ public:
     // page, on which texts and signs are measured; none when the window
     // cannot give one, and then they measure as empty.
     [[nodiscard]] virtual std::unique_ptr<platform::Dc> MakeMeasureDc() const { return nullptr; }
+    // The box a text takes in the font, from the start of its baseline: from
+    // 0 to its width across, from its descent less its height to its descent
+    // down; measured alike for every device. Empty when the window cannot
+    // measure text.
+    [[nodiscard]] virtual std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font,
+                                                                        std::string_view text) const
+    {
+        (void)font;
+        (void)text;
+        return std::nullopt;
+    }
 };
 
 } // namespace qs

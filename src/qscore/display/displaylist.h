@@ -6,9 +6,10 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include "common/displayobjecttype.h"
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
-#include "common/displayobjecttype.h"
+#include "common/musictypes.h"
 #include "platform/dc.h"
 
 namespace qs::win {
@@ -22,6 +23,7 @@ class INotifier;
 class IPageSurface;
 class IQSContext;
 class MusicObjectImpl;
+struct CursorPos;
 
 // The display objects of the page the page window shows. It keeps them in
 // the order they came in (a refreshed object goes to the end, so it draws on
@@ -73,6 +75,16 @@ public:
     std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
     std::shared_ptr<IDisplayable> LButtonDown(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
     std::shared_ptr<IDisplayable> LButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
+    // The light images of the selected objects that go along with the dragged
+    // part: each moved by the cursor's tick offset and, over the dragged
+    // object's own stave, by the pitch offset in staff steps. Changes nothing.
+    void DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta,
+                             const std::shared_ptr<IDisplayable>& dragged) const;
+    // Moves those objects there as one undoable operation, clefs first so
+    // that the others are read against the clefs' new places. Nothing changes
+    // where no score position is under the cursor.
+    void MoveSelectedObjects(const CursorPos& cursor, DeltaPitch delta, const std::shared_ptr<IDisplayable>& dragged);
+
     // Normalises the rectangle in place and adds every whole object strictly
     // inside it to the song's selection.
     void SelectObjectsInRect(geom::Rect<int>& rect);

@@ -1,31 +1,30 @@
 #include "qscore/markings/doublebar.h"
 
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
+
 namespace qs {
 
 DoubleBar::DoubleBar(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                      gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::DoubleBar)
-{
-}
+{}
 
-int DoubleBar::GetClassNumber() const
-{
-    return 276;
-}
+int DoubleBar::GetClassNumber() const { return 276; }
 
-std::string DoubleBar::GetTypeName() const
-{
-    return "DoubleBar";
-}
+std::string DoubleBar::GetTypeName() const { return "DoubleBar"; }
 
-std::shared_ptr<IUndoable> DoubleBar::CloneForUndo() const
-{
-    return std::make_shared<DoubleBar>(*this);
-}
+std::shared_ptr<IUndoable> DoubleBar::CloneForUndo() const { return std::make_shared<DoubleBar>(*this); }
 
-bool DoubleBar::IsStaveAttribute() const
+bool DoubleBar::IsStaveAttribute() const { return true; }
+
+// Two thin bars, the second a third of a line gap before the mark.
+void DoubleBar::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject, Tick)
 {
-    return true;
+    if (!LockSong() || !displayObject) return;
+    const int gap = m_context->GetLineGap();
+    DrawBar(dc, *displayObject, point.x, gap / 8);
+    DrawBar(dc, *displayObject, point.x + gap / (-3), gap / 8);
 }
 
 } // namespace qs

@@ -1,5 +1,10 @@
 #include "qscore/markings/repeatcontinue.h"
 
+#include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/regionstroke.h"
+
 namespace qs {
 
 RepeatContinue::RepeatContinue(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
@@ -8,22 +13,19 @@ RepeatContinue::RepeatContinue(gsl::not_null<IQSContext*> context, const std::we
                                Tick endTick, NotePitch pitch, int numberToShow)
     : NumberedRegion(context, song, notifier, undoManager, track, stave, tick, endTick, pitch,
                      ObjectType::RepeatContinue, numberToShow)
-{
-}
+{}
 
-int RepeatContinue::GetClassNumber() const
-{
-    return 314;
-}
+int RepeatContinue::GetClassNumber() const { return 314; }
 
-std::string RepeatContinue::GetTypeName() const
-{
-    return "RepeatContinue";
-}
+std::string RepeatContinue::GetTypeName() const { return "RepeatContinue"; }
 
-std::shared_ptr<IUndoable> RepeatContinue::CloneForUndo() const
+std::shared_ptr<IUndoable> RepeatContinue::CloneForUndo() const { return std::make_shared<RepeatContinue>(*this); }
+
+// The bracket with its opening drop and open at its end.
+void RepeatContinue::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+                          Tick)
 {
-    return std::make_shared<RepeatContinue>(*this);
+    DrawEnding(dc, point, displayObject, RegionStroke::Settings(*this).repeatContinueLineThickness, true, false);
 }
 
 } // namespace qs

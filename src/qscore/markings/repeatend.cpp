@@ -1,26 +1,30 @@
 #include "qscore/markings/repeatend.h"
 
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
+
 namespace qs {
 
 RepeatEnd::RepeatEnd(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                      gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::RepeatEnd)
-{
-}
+{}
 
-int RepeatEnd::GetClassNumber() const
-{
-    return 316;
-}
+int RepeatEnd::GetClassNumber() const { return 316; }
 
-std::string RepeatEnd::GetTypeName() const
-{
-    return "RepeatEnd";
-}
+std::string RepeatEnd::GetTypeName() const { return "RepeatEnd"; }
 
-std::shared_ptr<IUndoable> RepeatEnd::CloneForUndo() const
+std::shared_ptr<IUndoable> RepeatEnd::CloneForUndo() const { return std::make_shared<RepeatEnd>(*this); }
+
+// The dots, a thin bar and the thick bar at the mark.
+void RepeatEnd::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject, Tick)
 {
-    return std::make_shared<RepeatEnd>(*this);
+    if (!LockSong() || !displayObject) return;
+    const int gap = m_context->GetLineGap();
+    const int thin = point.x - gap / 2;
+    DrawBar(dc, *displayObject, point.x, gap / 2);
+    DrawBar(dc, *displayObject, thin, gap / 8);
+    DrawRepeatDots(dc, thin - gap / 2, point.y);
 }
 
 } // namespace qs

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -33,6 +34,19 @@ public:
     // one line gap above and below.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     void Start(const geom::Point<int>& point, DisplayObjectType part) override;
+    // A dotted line across the staves of the line under the cursor.
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // Moves the region to the cursor's tick and lays the page out again.
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // The "Custom Space" editor, through the main window.
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
+    // One mark at the top of the line, on the screen only and only while the
+    // layout marks are shown.
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
     void BuildUndoObject() override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void CopyFrom(const IPersistable& other) override;

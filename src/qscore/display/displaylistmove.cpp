@@ -1,0 +1,268 @@
+// The display list's side of dragging the selection: the images while the
+// mouse moves and the move when the button is released.
+#include <algorithm>
+#include <expected>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/idrawable.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+// Which candidates one pass of a move takes: clefs move before everything
+// else, so that the others find the clefs at their new places.
+enum class ClefFilter : int {
+    All = 0,
+    ClefsOnly = 1,
+    AllButClefs = 2,
+};
+
+constexpr const char* kAttachmentQuestion =
+    "Some notes have attachments. Do you wish to remove the notes from the attachments so that they can be changed "
+    "to different tracks and staves ?";
+
+// What the dragged object says about the drag.
+struct DragValues {
+    bool hasTick{false};
+    bool pitchMovable{false};
+    bool hasNeither{false};
+    Tick tickOffset{0};
+    DeltaPitch pitchOffset{0};
+    std::shared_ptr<Stave> target;
+};
+
+bool KeepsItsPitch(PitchType type) { return type == PitchType::Signature || type == PitchType::NotConverted; }
+
+bool IsPitchMovable(const MusicObjectImpl& object)
+{
+    return object.GetPitch() != -1 && !KeepsItsPitch(object.GetGroup());
+}
+
+// The tick offset counts from the dragged object's tick; an object without
+// one moves nothing in time.
+DragValues ValuesOf(const MusicObjectImpl& dragged, const CursorPos& cursor, DeltaPitch delta)
+{
+    DragValues values;
+    values.hasTick = dragged.GetTick() != -1;
+    values.pitchMovable = IsPitchMovable(dragged);
+    values.hasNeither = dragged.GetTick() < 0 && !values.pitchMovable;
+    values.tickOffset = values.hasTick ? cursor.coord.tick - dragged.GetTick() : 0;
+    values.pitchOffset = values.pitchMovable ? delta : 0;
+    values.target = cursor.coord.stave.lock();
+    return values;
+}
+
+bool IsWholeObject(const IDisplayable& part)
+{
+    return static_cast<int>(ValidateDisplayObjectType(static_cast<int>(part.GetType()))) < 1000;
+}
+
+bool IsConnector(ObjectType type)
+{
+    return type == ObjectType::Beam || type == ObjectType::Slur || type == ObjectType::Tie ||
+           type == ObjectType::Triplet;
+}
+
+bool GoesAlong(const MusicObjectImpl& object, const DragValues& values, DisplayObjectType textTest)
+{
+    return (values.hasTick && object.GetTick() != -1) || (values.pitchMovable && object.GetPitch() != -1) ||
+           (values.hasNeither && textTest == DisplayObjectType::Text);
+}
+
+// The clef in force on a stave at a tick; an object without a stave reads
+// its pitch in the treble clef.
+std::expected<ClefType, Error> ClefAt(const ISong& song, Tick tick, const std::shared_ptr<Stave>& stave)
+{
+    if (!stave) return ClefType::Treble;
+    const auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
+    if (!clef) return std::unexpected(clef.error());
+    return (*clef)->GetClefType();
+}
+
+Tick MovedTick(Tick tick, Tick offset) { return std::max(tick + offset, Tick{0}); }
+
+// The candidate test of a move.
+DisplayList::Predicate MakeFilter(const IQSContext* context, const DragValues& values,
+                                  const std::shared_ptr<IDisplayable>& dragged, ClefFilter filter)
+{
+    const DisplayObjectType draggedType = dragged->GetType();
+    return [context, values, draggedType, filter](const std::shared_ptr<IDisplayable>& part) {
+        const auto object = part ? part->GetMusicObject() : nullptr;
+        const auto song = context != nullptr ? context->GetSong() : nullptr;
+        if (!object || !song || !song->GetSelectList().IsSelected(object.get())) return false;
+        if (!IsWholeObject(*part) || !GoesAlong(*object, values, draggedType)) return false;
+        const ObjectType type = object->GetObjectType();
+        if (IsConnector(type)) return false;
+        switch (filter) {
+        case ClefFilter::ClefsOnly:
+            return type == ObjectType::Clef;
+        case ClefFilter::AllButClefs:
+            return type != ObjectType::Clef;
+        case ClefFilter::All:
+            break;
+        }
+        return true;
+    };
+}
+
+struct MoveRecord {
+    std::shared_ptr<MusicObjectImpl> object;
+    CursorPos cursor;
+    NotePitch pitch{};
+    std::shared_ptr<IDisplayable> part;
+};
+
+using OldClefs = std::vector<std::pair<ClefType, int>>;
+
+ClefType OldClefOf(const OldClefs& clefs, int id)
+{
+    const auto found = std::ranges::find(clefs, id, &OldClefs::value_type::second);
+    return found != clefs.end() ? found->first : ClefType::Treble;
+}
+
+// Where one object goes, worked out before any object of its pass moves.
+MoveRecord MakeMoveRecord(const ISong& song, const IDisplayable& part, const DragValues& values, bool staveChanged,
+                          const OldClefs& oldClefs, geom::Point<int> shift)
+{
+    const auto object = part.GetMusicObject();
+    const auto stave = staveChanged ? values.target : object->GetStave();
+    const Tick tick = MovedTick(object->GetTick(), values.tickOffset);
+    const ClefType newClef = stave ? ClefAt(song, tick, stave).value_or(ClefType::Treble) : ClefType::Treble;
+    const PitchType type = object->GetGroup();
+    const DisplayPitch staffPosition =
+        PitchUtils::NotePitchToDisplayPitch(OldClefOf(oldClefs, object->GetId()), type, object->GetPitch());
+    const NotePitch pitch =
+        KeepsItsPitch(type) ? object->GetPitch()
+                            : PitchUtils::DisplayPitchToNotePitch(newClef, type, staffPosition + values.pitchOffset);
+    const geom::Point<int> at = part.GetPosition();
+    const geom::Point<int> moved{at.x + shift.x, at.y + shift.y};
+    MoveRecord record;
+    record.object = object;
+    record.cursor = CursorPos{at, moved, moved, ScoreCoord{tick, nullptr, stave, staffPosition}};
+    record.pitch = pitch;
+    record.part = DisplayObjectFactory::Create(at, part.GetRect(), object, part.GetType(), part.GetRuler(), -1);
+    return record;
+}
+
+// Moving a note to another stave takes it out of ties, slurs, tuplets and
+// beams that the selection does not wholly hold; the user is asked first.
+bool MayLeaveAttachments(const IQSContext* context, const ISelectList& selection, const std::shared_ptr<Stave>& target)
+{
+    const auto& objects = selection.GetObjects();
+    const auto first = std::ranges::find_if(objects, [&target](const auto& selected) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(selected.get());
+        return object != nullptr && object->IsNote() && object->GetStave() != target;
+    });
+    const bool broken = std::any_of(first, objects.end(), [](const auto& selected) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(selected.get());
+        return object != nullptr && object->IsNote() && !object->CheckIfAllNotesSelected(false);
+    });
+    if (!broken) return true;
+    auto* frame = context->GetFrameWindow();
+    return frame != nullptr &&
+           frame->Warning(
+               kAttachmentQuestion, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
+}
+
+} // namespace
+
+void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta,
+                                      const std::shared_ptr<IDisplayable>& dragged) const
+{
+    if (!cursor.coord.isValid) return;
+    QS_LOG(info) << fmt::format("mouseDownPt {},{} pt {},{}", cursor.mouseDownPt.x, cursor.mouseDownPt.y, cursor.pt.x,
+                                cursor.pt.y);
+    const auto draggedObject = dragged ? dragged->GetMusicObject() : nullptr;
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!draggedObject || !song) return;
+    const DragValues values = ValuesOf(*draggedObject, cursor, delta);
+    const bool overOwnStave = draggedObject->GetStave() == values.target;
+    for (const auto& part : m_displayObjects) {
+        const auto object = part->GetMusicObject();
+        if (!object || !song->GetSelectList().IsSelected(object.get()) || !IsWholeObject(*part) ||
+            !GoesAlong(*object, values, part->GetType())) {
+            continue;
+        }
+        const auto clef = ClefAt(*song, object->GetTick(), object->GetStave());
+        if (!clef) {
+            QS_LOG(error) << fmt::format("{}", clef.error().text);
+            continue;
+        }
+        const PitchType type = object->GetGroup();
+        const DisplayPitch staffPosition = PitchUtils::NotePitchToDisplayPitch(*clef, type, object->GetPitch());
+        const bool shifted = overOwnStave && !KeepsItsPitch(type);
+        const auto stave = overOwnStave ? object->GetStave() : values.target;
+        const ScoreCoord coord{MovedTick(object->GetTick(), values.tickOffset), cursor.coord.ruler, stave,
+                               shifted ? staffPosition + values.pitchOffset : staffPosition};
+        if (auto* drawable = dynamic_cast<IDrawable*>(part.get())) {
+            drawable->FastDrag(dc, static_cast<DragMode>(0), {cursor.mouseDownPt, cursor.dragPt, cursor.pt, coord},
+                               part->GetType());
+        }
+    }
+}
+
+void DisplayList::MoveSelectedObjects(const CursorPos& cursor, DeltaPitch delta,
+                                      const std::shared_ptr<IDisplayable>& dragged)
+{
+    // A drop where no score position is under the cursor is no move.
+    if (!cursor.coord.isValid) return;
+    QS_LOG(info) << fmt::format("mouseDownPt {},{} pt {},{}", cursor.mouseDownPt.x, cursor.mouseDownPt.y, cursor.pt.x,
+                                cursor.pt.y);
+    const auto draggedObject = dragged ? dragged->GetMusicObject() : nullptr;
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!draggedObject || !song) {
+        QS_LOG(error) << "attempted to move something with invalid reference";
+        return;
+    }
+    ISelectList& selection = song->GetSelectList();
+    if (selection.IsEmpty()) return;
+    const DragValues values = ValuesOf(*draggedObject, cursor, delta);
+    if (!MayLeaveAttachments(m_context, selection, values.target)) return;
+
+    m_context->SetIsBulkMoving(true);
+    song->StartNewOperation(selection.GetCount() <= 1 ? "Edit Note" : "Move Selected Objects", ISong::kOpenOperation);
+    const bool staveChanged = draggedObject->GetStave() != values.target;
+    const geom::Point<int> shift{cursor.pt.x - cursor.mouseDownPt.x, cursor.pt.y - cursor.mouseDownPt.y};
+
+    OldClefs oldClefs;
+    const auto all = MakeFilter(m_context, values, dragged, ClefFilter::All);
+    for (const auto& part : m_displayObjects) {
+        if (!all(part)) continue;
+        const auto object = part->GetMusicObject();
+        oldClefs.emplace_back(ClefAt(*song, object->GetTick(), object->GetStave()).value_or(ClefType::Treble),
+                              object->GetId());
+    }
+    for (const ClefFilter pass : {ClefFilter::ClefsOnly, ClefFilter::AllButClefs}) {
+        const auto admits = MakeFilter(m_context, values, dragged, pass);
+        std::vector<MoveRecord> records;
+        for (const auto& part : m_displayObjects) {
+            if (admits(part)) records.push_back(MakeMoveRecord(*song, *part, values, staveChanged, oldClefs, shift));
+        }
+        for (const MoveRecord& record : records) {
+            record.object->Finish(OutputDeviceType::Screen, record.cursor, record.pitch, record.part);
+        }
+    }
+    m_context->SetIsBulkMoving(false);
+    song->AutoBeamSelected();
+}
+
+} // namespace qs

@@ -1,0 +1,26 @@
+#include "qscore/markings/octaveline.h"
+
+#include "qscore/context/displayini.h"
+#include "qscore/display/displaysettings.h"
+#include "qscore/markings/regionstroke.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs::octaveline {
+
+int DrawOctaveSign(const RegionStroke& stroke, geom::Point<int> at)
+{
+    if (!stroke.IsFirstPart()) return stroke.rect.left + stroke.gap;
+    const bool use8va = DisplaySettings::Of(stroke.context).octaveRegionUse8va != 0;
+    stroke.Sign(use8va ? SymbolIndex::ORN18 : SymbolIndex::ORN17, at);
+    return stroke.rect.left + 4 * stroke.gap;
+}
+
+void DrawOctaveLine(const RegionStroke& stroke, int start, int y, int penWidth, int hook)
+{
+    const int end = stroke.right;
+    if (start >= end) return;
+    win::DrawDashedLine(stroke.dc, {start, y}, end - start, penWidth, stroke.colour, 2 * stroke.gap);
+    stroke.Line({end, y}, {end, y + hook});
+}
+
+} // namespace qs::octaveline

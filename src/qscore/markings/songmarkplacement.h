@@ -1,0 +1,36 @@
+#pragma once
+
+#include <expected>
+#include <optional>
+
+#include "common/error.h"
+#include "common/musictypes.h"
+
+namespace qs {
+
+class IQSContext;
+class Ruler;
+
+// Where the song-level marks (bar marks, custom space, play markers) and the
+// regions stand on a laid-out line, and how far their drag images reach.
+namespace songmarkplacement {
+
+// A stretch of page y, top to bottom.
+struct VerticalSpan {
+    int top{};
+    int bottom{};
+};
+
+// From the top line of the first stave to the bottom line of the last stave
+// of the line that holds the tick; empty when no line holds it. With
+// fromBandTop the span starts at the top of the first stave's band instead.
+[[nodiscard]] std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, bool fromBandTop = false);
+
+// The x of a tick on the line: its bar line when one stands there, else the
+// place after the marks at the tick (interpolated between marks). At the
+// line's start it is the place after the line's clef and signatures.
+[[nodiscard]] std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick);
+
+} // namespace songmarkplacement
+
+} // namespace qs

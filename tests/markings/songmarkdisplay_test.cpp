@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "markingdisplayfixture.h"
+#include "qscore/context/displayini.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/markings/doublebar.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/markings/repeatend.h"
+#include "qscore/markings/repeatstart.h"
+#include "qscore/markings/scaleregion.h"
+#include "qscore/song/songmarkers.h"
+
+namespace qs::test {
+namespace {
+
+geom::Rect<int> RectOf(const DcCall& call)
+{
+    return {call.points.at(0).x, call.points.at(0).y, call.points.at(1).x, call.points.at(1).y};
+}
+
+// The fixture's line runs from tick 0 to 1920: the place after its signs is
+// x 700, its bars stand at x 1500 (tick 960) and 2300 (tick 1920).
+class SongMarkDisplay : public MarkingDisplayFixture {
+protected:
+    static constexpr int kAfterSigns = 700;
+
+    [[nodiscard]] CursorPos Over(Tick tick, int x) const
+    {
+        CursorPos cursor = DropAt(tick, stave);
+        cursor.coord.ruler = line;
+        cursor.pt = {x, 0};
+        cursor.dragPt = {x, 0};
+        return cursor;
+    }
+
+    [[nodiscard]] int TopLineOf(const Stave& on) const { return MiddleLineOf(on) - 2 * kLineGap; }
+    [[nodiscard]] int BottomLineOf(const Stave& on) const { return MiddleLineOf(on) + 2 * kLineGap; }
+};
+
+TEST_F(SongMarkDisplay, ABarMarkStandsOnItsBarLineOrBeforeTheSignsThatOpenALine)
+{
+    const auto atStart = Add<RepeatStart>(Tick{0});
+    const auto inside = Add<RepeatEnd>(Tick{960});
+    const auto between = Add<DoubleBar>(Tick{480});
+
+    EXPECT_EQ(atStart->CreateDisplayObjects(OutputDeviceType::Screen).front()->GetPosition().x,
+              kAfterSigns - 5 * kLineGap / 2);
+    EXPECT_EQ(inside->CreateDisplayObjects(OutputDeviceType::Screen).front()->GetPosition().x, 1500);
+    EXPECT_EQ(between->CreateDisplayObjects(OutputDeviceType::Screen).front()->GetPosition().x,
+              kAfterSigns + (1500 - kAfterSigns) / 2)
+        << "without a bar line the mark stands at its tick's place between the marks";
+    EXPECT_TRUE(Add<RepeatEnd>(Tick{4000})->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+}
+
+TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)
+{
+    middle->SetJoinToLast(true);
+    const auto parts = Add<RepeatEnd>(Tick{960})->CreateDisplayObjects(OutputDeviceType::Screen);
+
+    ASSERT_EQ(parts.size(), 3u);
+    const int halfWidth = 3 * kLineGap / 2;
+    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Jump);
+    EXPECT_EQ(parts[0]->GetRect(),
+              (geom::Rect<int>{1500 - halfWidth, TopLineOf(*stave), 1500 + halfWidth, BottomLineOf(*stave)}));
+    EXPECT_EQ(parts[1]->GetType(), DisplayObjectType::JumpExtra);
+    EXPECT_EQ(parts[1]->GetRect().top, BottomLineOf(*stave)) << "joined: from the stave above's bottom line";
+    EXPECT_EQ(parts[2]->GetType(), DisplayObjectType::JumpExtra);
+    EXPECT_EQ(parts[2]->GetRect().top, TopLineOf(*lower)) << "not joined: from its own top line";
+    EXPECT_EQ(parts[2]->GetRuler(), line);
+}
+
+TEST_F(SongMarkDisplay, DraggingAMarkOutlinesTheStavesOfTheLineAndDroppingItMovesItOnce)
+{
+    const auto mark = Add<DoubleBar>(Tick{960});
+    mark->Drag(dc, {}, Over(480, 1000), DisplayObjectType::Jump);
+    const auto outlines = dc.CallsNamed("Rectangle");
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(RectOf(outlines[0]),
+              (geom::Rect<int>{1000 - kLineGap / 4, TopLineOf(*stave), 1000 + kLineGap / 4, BottomLineOf(*lower)}));
+
+    mark->Start({}, DisplayObjectType::Jump);
+    const int undoBefore = UndoCount();
+    mark->Finish(OutputDeviceType::Screen, Over(480, 1000), 0, nullptr);
+    mark->Finish(OutputDeviceType::Screen, Over(720, 1000), 0, nullptr);
+    EXPECT_EQ(mark->GetTick(), 720);
+    EXPECT_EQ(UndoCount(), undoBefore + 1);
+
+    SetPlaying(true);
+    mark->Finish(OutputDeviceType::Screen, Over(0, 1000), 0, nullptr);
+    SetPlaying(false);
+    auto invalid = Over(0, 1000);
+    invalid.coord.isValid = false;
+    mark->Finish(OutputDeviceType::Screen, invalid, 0, nullptr);
+    EXPECT_EQ(mark->GetTick(), 720);
+}
+
+TEST_F(SongMarkDisplay, RepeatsDrawTheirBarsAndDotsOnTheRightSides)
+{
+    struct Case {
+        std::shared_ptr<JumpImpl> mark;
+        int dotsX;
+    };
+    const int g = kLineGap;
+    for (const Case& c : {Case{Add<RepeatStart>(Tick{960}), 1500 + g / 2 + g / 2},
+                          Case{Add<RepeatEnd>(Tick{960}), 1500 - g / 2 - g / 2}}) {
+        dc.ClearCalls();
+        const auto part = c.mark->CreateDisplayObjects(OutputDeviceType::Screen).front();
+        c.mark->Draw(dc, part->GetPosition(), part, -1);
+        const auto dots = dc.CallsNamed("Ellipse");
+        ASSERT_EQ(dots.size(), 2u);
+        const int y = MiddleLineOf(*stave);
+        EXPECT_EQ(RectOf(dots[0]), (geom::Rect<int>{c.dotsX - g / 4, y - g / 2 - g / 4, c.dotsX + g / 4, y - g / 4}));
+        EXPECT_EQ(RectOf(dots[1]).top, y + g / 2 - g / 4);
+    }
+}
+
+TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangingItsTick)
+{
+    const auto end = Add<EndOfSong>(Tick{1919});
+    const int undoBefore = UndoCount();
+    refreshed.clear();
+
+    const auto parts = end->CreateDisplayObjects(OutputDeviceType::Screen);
+
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0]->GetPosition().x, 2300);
+    EXPECT_EQ(parts[0]->GetRect().right - parts[0]->GetRect().left, 2 * kLineGap);
+    EXPECT_EQ(end->GetTick(), 1919);
+    EXPECT_EQ(UndoCount(), undoBefore);
+    EXPECT_TRUE(refreshed.empty());
+    EXPECT_TRUE(Add<EndOfSong>(Tick{0})->CreateDisplayObjects(OutputDeviceType::Screen).empty())
+        << "no line holds the tick before it";
+}
+
+TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
+{
+    const auto end = Add<EndOfSong>(Tick{960});
+    context.GetDisplayList()->SetRebuild(false);
+    frame.editorAnswer = false;
+    end->LButtonDblClk({}, DisplayObjectType::Jump);
+    EXPECT_FALSE(PageRebuildAsked());
+    frame.editorAnswer = true;
+    end->EditProperties({}, DisplayObjectType::Jump);
+    EXPECT_EQ(frame.editorRuns, 2);
+    EXPECT_TRUE(PageRebuildAsked());
+}
+
+TEST_F(SongMarkDisplay, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLaysThePageOut)
+{
+    const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
+    const auto parts = region->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Space);
+    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{1500, kTop + kLineGap}));
+    EXPECT_TRUE(region->CreateDisplayObjects(OutputDeviceType::Printer).empty());
+
+    region->Drag(dc, {}, Over(480, 900), DisplayObjectType::Space);
+    const auto guide = dc.CallsNamed("LineTo");
+    ASSERT_EQ(guide.size(), 1u);
+    EXPECT_EQ(guide[0].points, (std::vector<geom::Point<int>>{{900, TopLineOf(*stave)}, {900, BottomLineOf(*lower)}}));
+
+    context.GetDisplayList()->SetRebuild(false);
+    region->Finish(OutputDeviceType::Screen, Over(480, 900), 0, nullptr);
+    EXPECT_EQ(region->GetTick(), 480);
+    EXPECT_TRUE(PageRebuildAsked());
+
+    context.GetDisplayIni()->layoutMarks = 0;
+    EXPECT_TRUE(region->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+}
+
+TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
+{
+    auto& markers = song->GetMarkers();
+    const auto palette = MakePlayMarker(&context, song, &notifier, &undoManager, 0, PlayMarkerKind::PlayFrom);
+
+    palette->Incorporate({1000, 0}, nullptr, nullptr, 480, 0);
+    EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
+    EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
+    const auto shown = markers.GetMarker(PlayMarkerKind::PlayFrom)->CreateDisplayObjects(OutputDeviceType::Screen);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->GetPosition().y, kTop + kLineGap);
+
+    const auto& songMarker = markers.GetMarker(PlayMarkerKind::PlayFrom);
+    songMarker->Start({}, DisplayObjectType::PlayMarker);
+    songMarker->Finish(OutputDeviceType::Screen, Over(960, 1500), 0, nullptr);
+    EXPECT_EQ(songMarker->GetTick(), 960);
+    songMarker->Finish(OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
+    EXPECT_EQ(songMarker->GetTick(), -1) << "dropped left of the line's first mark";
+    EXPECT_TRUE(songMarker->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+}
+
+TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
+{
+    for (const auto kind : {PlayMarkerKind::RecordFrom, PlayMarkerKind::PlayTo}) {
+        dc.ClearCalls();
+        MakePlayMarker(&context, song, &notifier, &undoManager, 0, kind)
+            ->Drag(dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
+        const auto lines = dc.CallsNamed("LineTo");
+        ASSERT_FALSE(lines.empty());
+        const int flagEnd = kind == PlayMarkerKind::RecordFrom ? 1000 + 2 * kLineGap : 1000 - 2 * kLineGap;
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const DcCall& call) { return call.points.at(1).x == flagEnd; }));
+    }
+}
+
+TEST_F(SongMarkDisplay, ScreenOnlyMarksDrawNothingOnPaper)
+{
+    RecordingDc printer(platform::Technology::RasterPrinter);
+    const auto marker = MakePlayMarker(&context, song, &notifier, &undoManager, 480, PlayMarkerKind::PlayTo);
+    const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
+    marker->Draw(printer, {1000, 1000}, nullptr, -1);
+    region->Draw(printer, {1000, 1000}, nullptr, -1);
+    EXPECT_TRUE(printer.CallsNamed("TextOut").empty());
+    marker->Draw(dc, {1000, 1000}, nullptr, -1);
+    region->Draw(dc, {1000, 1000}, nullptr, -1);
+    EXPECT_EQ(Texts().size(), 2u);
+}
+
+} // namespace
+} // namespace qs::test
