@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+
+namespace platform {
+class Dc;
+} // namespace platform
+
 namespace qs {
 
 // The score page window as the program's core sees it. The window layer
@@ -13,6 +19,10 @@ public:
     // so that drawing one again at the same place takes it away.
     virtual void DrawHorizontalGuide(int y) = 0;
     virtual void DrawVerticalGuide(int x) = 0;
+    // Lets editing code draw over the page outside painting, on the window's
+    // own device context mapped for the page; a window that is not shown
+    // draws nothing.
+    virtual void DrawOnPage(const std::function<void(platform::Dc&)>& /*draw*/) {}
 };
 
 } // namespace qs

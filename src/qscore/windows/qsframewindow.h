@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/signals2/connection.hpp>
+
+#include "common/actiontype.h"
+#include "common/geom/rect.h"
+#include "qscore/context/iframewindow.h"
+
+namespace platform {
+class IUserInteraction;
+} // namespace platform
+
+namespace qs {
+
+class INotifier;
+class IPersistable;
+class IQSContext;
+class WorkWindow;
+
+// The program's main window: it holds the work window with the page, turns
+// the song's object changes into display work on the page, and keeps its
+// placement in the settings.
+class QSFrameWindow : public QMainWindow, public IFrameWindow {
+    Q_OBJECT
+
+public:
+    // The context must hold its notifier; both outlive the window. Questions
+    // go through the given interaction (Qt's own when none is given).
+    QSFrameWindow(IQSContext& context, std::string startFile, platform::IUserInteraction* interaction = nullptr);
+    ~QSFrameWindow() override;
+
+    [[nodiscard]] WorkWindow& GetWorkWindow() const { return *m_workWindow; }
+
+    // IQSBaseWindow: a switched-off warning counts as answered yes.
+    bool Warning(const std::string& text, CanDisableWarning canDisable, const std::function<bool()>& isEnabled,
+                 const std::function<void(bool)>& setEnabled) override;
+    // IFrameWindow: no object editors are available here yet.
+    bool EditObject(MusicObjectImpl& object) override;
+    bool EditAccidental(Note& note) override;
+    int EditKeySig(KeySig& keySig) override;
+    bool EditClef(Clef& clef) override;
+    void EditStave(Stave& stave) override;
+    void EditStaveTitles() override;
+
+    // While set, object changes post no display work (bulk changes rebuild the page once instead).
+    void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }
+    [[nodiscard]] bool GetDisplayMessagesSuppressed() const { return m_displayMessagesSuppressed; }
+
+    // The display work for one object, by its id.
+    void WMRefreshDisplayed(int id);
+    void WMRemoveFromDisplay(int id);
+    void WMAddToDisplay(int id);
+
+    // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
+    [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void WireServices();
+    void SetupWindow();
+    void RestorePlacement();
+    void SaveWindowState();
+    void OnObjectChange(ActionType action, const IPersistable* object);
+    void PostDisplayMessage(void (QSFrameWindow::*handler)(int), int id);
+
+    IQSContext& m_context;
+    INotifier& m_notifier;
+    std::string m_startFile;
+    platform::IUserInteraction* m_interaction;
+    std::unique_ptr<platform::IUserInteraction> m_ownInteraction;
+    WorkWindow* m_workWindow;
+    bool m_displayMessagesSuppressed{false};
+    std::vector<boost::signals2::scoped_connection> m_connections;
+};
+
+// The main window the program's start-up shows.
+[[nodiscard]] std::unique_ptr<QMainWindow> MakeMainFrame(IQSContext& context, const std::string& startFile,
+                                                         platform::IUserInteraction* interaction = nullptr);
+
+} // namespace qs

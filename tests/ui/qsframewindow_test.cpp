@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "qscore/context/iconfig.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+#include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkit.h"
+#include "ui/uitestenvironment.h"
+
+namespace qs {
+namespace {
+
+class FrameWindowTest : public ::testing::Test, public test::SongKit {
+protected:
+    FrameWindowTest()
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(80);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.KeepToolManager(&tools);
+        track = AddTrack("Piano");
+        stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
+        for (int i = 0; i < 16; ++i)
+            AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
+        frame = MakeMainFrame(context, "", &interaction);
+        frame->resize(900, 700);
+        frame->show();
+        QApplication::processEvents();
+    }
+    ~FrameWindowTest() override
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    PageWindow& Page() { return dynamic_cast<QSFrameWindow&>(*frame).GetWorkWindow().GetPageWindow(); }
+    int Parts() { return context.GetDisplayList()->GetCount(); }
+
+    MusicToolManager tools{&context, &notifier, {}};
+    test::ScriptedUserInteraction interaction;
+    std::shared_ptr<Track> track;
+    std::shared_ptr<Stave> stave;
+    std::unique_ptr<QMainWindow> frame;
+};
+
+TEST_F(FrameWindowTest, ShowsTheSongsPageWithThePointerCurrent)
+{
+    context.SetZoomScale(0.7, 1);
+    (void)Page().BackBuffer();
+    EXPECT_EQ(context.GetFrameWindow(), dynamic_cast<IFrameWindow*>(frame.get()));
+    EXPECT_EQ(context.GetPageWindow(), &Page());
+    EXPECT_EQ(tools.GetCurrentToolType(), 1);
+    EXPECT_GT(Parts(), 16);
+    EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_song").string())));
+}
+
+TEST_F(FrameWindowTest, AnAddedNoteReachesThePageAfterTheHandlerReturns)
+{
+    (void)Page().BackBuffer();
+    const int before = Parts();
+    AddNote({.tick = 16 * 240, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    EXPECT_EQ(Parts(), before); // posted, not yet done
+    QApplication::processEvents();
+    EXPECT_GT(Parts(), before);
+}
+
+TEST_F(FrameWindowTest, SuppressedOrUnfiledChangesPostNothing)
+{
+    (void)Page().BackBuffer();
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    const int before = Parts();
+    window.SetDisplayMessagesSuppressed(true);
+    for (int i = 0; i < 200; ++i) {
+        AddNote({.tick = (17 + i) * 240, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Parts(), before);
+    window.SetDisplayMessagesSuppressed(false);
+    auto loose = MakeNote({.tick = 0, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    ASSERT_EQ(loose->GetId(), 0);
+    notifier.Notify(ActionType::Refresh, loose.get());
+    notifier.Notify(ActionType::Selected, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Parts(), before);
+}
+
+TEST(FrameWindowPlacement, ASavedPlacementIsPulledOntoTheWorkArea)
+{
+    const geom::Rect<int> work{0, 0, 1920, 1040};
+    const struct {
+        geom::Rect<int> saved;
+        geom::Rect<int> expected;
+    } cases[] = {
+        {{100, 100, 900, 700}, {100, 100, 900, 700}},
+        {{1500, 800, 2300, 1400}, {1500, 800, 1920, 1040}},
+        {{-300, -50, 500, 400}, {0, 0, 500, 400}},
+        {{3000, 3000, 3800, 3600}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QSFrameWindow::FitToWorkArea(c.saved, work), c.expected);
+    }
+}
+
+} // namespace
+} // namespace qs
