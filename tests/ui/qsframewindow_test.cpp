@@ -7,6 +7,7 @@
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/commandtable.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/scripteduserinteraction.h"
@@ -92,6 +93,39 @@ TEST_F(FrameWindowTest, SuppressedOrUnfiledChangesPostNothing)
     notifier.Notify(ActionType::Selected, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(Parts(), before);
+}
+
+TEST_F(FrameWindowTest, CommandsRunThroughTheirEnablersFromEverySource)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    EXPECT_TRUE(window.DispatchCommand(315));
+    EXPECT_EQ(tools.GetCurrentToolType(), 4);
+    EXPECT_TRUE(window.DispatchCommand(32798));
+    EXPECT_EQ(tools.GetCurrentToolType(), 1);
+    EXPECT_FALSE(window.DispatchCommand(322)); // nothing to play with yet
+    EXPECT_FALSE(window.DispatchCommand(4242));
+    EXPECT_TRUE(window.DispatchCommand(663));
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 1.0);
+    EXPECT_TRUE(window.DispatchCommand(515));
+    EXPECT_LT(context.GetZoomScale(), 1.0);
+    EXPECT_EQ(window.GetCommands().Find(322)->keys, "Ctrl+L");
+}
+
+TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)
+{
+    CommandTable table;
+    bool playing = true;
+    int runs = 0;
+    table.SetPlayingCheck([&] { return playing; });
+    table.Add(1, {"Change", "", [&] { ++runs; }, {}, true});
+    table.Add(2, {"Look", "", [&] { ++runs; }});
+    table.Add(3, {"Never", "", [&] { ++runs; }, [] { return false; }});
+    EXPECT_FALSE(table.Dispatch(1));
+    EXPECT_TRUE(table.Dispatch(2));
+    EXPECT_FALSE(table.Dispatch(3));
+    playing = false;
+    EXPECT_TRUE(table.Dispatch(1));
+    EXPECT_EQ(runs, 2);
 }
 
 TEST(FrameWindowPlacement, ASavedPlacementIsPulledOntoTheWorkArea)

@@ -96,6 +96,8 @@ void QSFrameWindow::WireServices()
 void QSFrameWindow::SetupWindow()
 {
     WireServices();
+    BuildCommandTable();
+    BuildMenus();
     RestorePlacement();
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "common/actiontype.h"
 #include "common/geom/rect.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/windows/commandtable.h"
+
+class QAction;
 
 namespace platform {
 class IUserInteraction;
@@ -57,6 +61,12 @@ public:
     void WMRemoveFromDisplay(int id);
     void WMAddToDisplay(int id);
 
+    // Runs a command from any source when its enabler allows it; false when it was dropped.
+    bool DispatchCommand(int id);
+    [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
+    // Enables or greys each menu item by its command's enabler.
+    void UpdateEnablers();
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -64,6 +74,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using Command = CommandTable::Command;
+
+    void BuildCommandTable();
+    void BuildMenus();
     void WireServices();
     void SetupWindow();
     void RestorePlacement();
@@ -78,6 +92,8 @@ private:
     std::unique_ptr<platform::IUserInteraction> m_ownInteraction;
     WorkWindow* m_workWindow;
     bool m_displayMessagesSuppressed{false};
+    CommandTable m_commands;
+    std::map<int, QAction*> m_actions;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };
 
