@@ -4,6 +4,8 @@
 
 #include "qscore/context/iconfig.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/midifilewriter.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -12,6 +14,7 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
+#include "testsupport/tempfolder.h"
 #include "ui/uitestenvironment.h"
 
 namespace qs {
@@ -109,6 +112,24 @@ TEST_F(FrameWindowTest, CommandsRunThroughTheirEnablersFromEverySource)
     EXPECT_TRUE(window.DispatchCommand(515));
     EXPECT_LT(context.GetZoomScale(), 1.0);
     EXPECT_EQ(window.GetCommands().Find(322)->keys, "Ctrl+L");
+}
+
+TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
+{
+    test::TempFolder folder;
+    const auto path = folder / "melody.mid";
+    ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    const auto [read, counts, ok] = MidiFileReader(&context, "Quillstave Vododava")
+                                        .LoadFile(
+                                            path, [this] { return MakeSong(); }, 0, 0, false, nullptr);
+    ASSERT_TRUE(ok);
+    context.SetSong(read);
+    context.GetDisplayList()->flush();
+    notifier.Notify("File.New", "");
+    Page().Invalidate(true);
+    (void)Page().BackBuffer();
+    EXPECT_GT(Parts(), 16);
+    EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_midifile").string())));
 }
 
 TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)
