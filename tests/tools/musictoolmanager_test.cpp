@@ -9,6 +9,7 @@
 #include "qscore/tools/musictoolfactory.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/tools/musictooltype.h"
+#include "testsupport/memorymidioutput.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {
@@ -81,6 +82,18 @@ TEST_F(MusicToolManagerTest, NoticesReachTheCurrentTool)
     notifier.Notify(MessageType::MarkerPoint, geom::Point<int>{5, 6});
     notifier.Notify("StatusEdit.Char", "ab");
     EXPECT_EQ(tool->seen, (std::vector<std::string>{"scroll start", "paint 2", "paint 3", "marker 5", "char ab"}));
+}
+
+TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerButKeepsTheUsersChoice)
+{
+    context.SetPlayNoteWhenDragging(true);
+    manager.SetCurrentTool(2);
+    auto output = std::make_shared<test::MemoryMidiOutput>();
+    manager.GetCurrentTool()->SetMidiOutHandle(output);
+    EXPECT_EQ(output.use_count(), 2);
+    manager.SetCurrentTool(1);
+    EXPECT_EQ(output.use_count(), 1);
+    EXPECT_TRUE(context.GetPlayNoteWhenDragging());
 }
 
 TEST(MusicToolTypeTest, NamesAndNumbers)

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <filesystem>
+#include <fstream>
+
 #include "qscore/context/iconfig.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/io/midifilereader.h"
@@ -130,6 +133,80 @@ TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
     (void)Page().BackBuffer();
     EXPECT_GT(Parts(), 16);
     EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_midifile").string())));
+}
+
+TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtPageOne)
+{
+    test::TempFolder folder;
+    const auto path = folder / "tune.mid";
+    ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    const auto before = context.GetSong();
+    context.SetCurrentPage(3);
+    interaction.QueuePath(path);
+    EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).DispatchCommand(24332));
+    EXPECT_NE(context.GetSong(), before);
+    EXPECT_EQ(context.GetSongFileName(), path);
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
+}
+
+TEST_F(FrameWindowTest, AFailedOpenChangesNothing)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    test::TempFolder folder;
+    const auto damaged = folder / "damaged.qsw";
+    std::ofstream(damaged) << "not a song at all";
+    const auto before = context.GetSong();
+    context.SetZoomScale(0.6, 1);
+    context.SetCurrentPage(2);
+    undoManager.BeginOperation();
+    ASSERT_TRUE(window.IsSongModified());
+    interaction.QueueAnswer(platform::Answer::No); // do not save first
+    EXPECT_FALSE(window.Open(damaged, 7));
+    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 0.6);
+    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_TRUE(window.IsSongModified());
+    interaction.QueueAnswer(platform::Answer::No);
+    EXPECT_FALSE(window.Open(folder / "gone.qsw", 7));
+    EXPECT_EQ(interaction.Texts().back(),
+              "Unable to open file " + (folder / "gone.qsw").string() + ". File no longer exists");
+}
+
+TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    test::TempFolder folder;
+    undoManager.BeginOperation();
+    // A name of a kind nothing writes is saved as a song file.
+    interaction.QueuePath(folder / "first.qs");
+    EXPECT_TRUE(window.SaveAs(77));
+    EXPECT_TRUE(std::filesystem::exists(folder / "first.qs.qsw"));
+    EXPECT_EQ(context.GetSongFileName(), folder / "first.qs.qsw");
+    EXPECT_FALSE(window.IsSongModified());
+
+    // An export keeps the song's file and its unsaved changes.
+    undoManager.BeginOperation();
+    interaction.QueuePath(folder / "song.qsjson");
+    EXPECT_TRUE(window.SaveAs(77));
+    EXPECT_EQ(context.GetSongFileName(), folder / "first.qs.qsw");
+    EXPECT_TRUE(window.IsSongModified());
+
+    // Saving again keeps a backup of the file it replaces.
+    EXPECT_TRUE(window.CMFileSave());
+    EXPECT_TRUE(std::filesystem::exists(folder / "first.qs.~qsw"));
+
+    // A failed save leaves the song modified, and nothing replaces it.
+    undoManager.BeginOperation();
+    interaction.QueuePath(folder / "no such folder" / "x.qsw");
+    EXPECT_FALSE(window.SaveAs(77));
+    EXPECT_TRUE(window.IsSongModified());
+    interaction.QueueAnswer(platform::Answer::Yes); // save first: fails again
+    interaction.QueuePath(folder / "no such folder" / "x.qsw");
+    context.SetSongFileName({});
+    const auto before = context.GetSong();
+    EXPECT_FALSE(window.Open(folder / "first.qs.qsw", 7));
+    EXPECT_EQ(context.GetSong(), before);
 }
 
 TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)

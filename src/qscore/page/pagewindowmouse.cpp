@@ -129,6 +129,17 @@ void PageWindow::wheelEvent(QWheelEvent* event)
     QAbstractScrollArea::wheelEvent(event);
 }
 
+void PageWindow::leaveEvent(QEvent* event)
+{
+    // The drag image stays on the page only while the mouse is over it; the
+    // note player goes with it.
+    if (const auto tool = m_context.GetCurrentTool(); tool && tool->IsUserCursorShown()) {
+        WithClientDc([&tool](platform::Dc& dc) { tool->HideUserCursor(dc); });
+        if (tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+    }
+    QAbstractScrollArea::leaveEvent(event);
+}
+
 void PageWindow::CmZoomPage()
 {
     const int pagePixels =

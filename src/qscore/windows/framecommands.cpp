@@ -28,7 +28,7 @@ struct MenuData {
 const std::vector<MenuData>& Menus()
 {
     static const std::vector<MenuData> menus{
-        {"&File", {24310}},
+        {"&File", {24332, 24333, 24334, 32818, kSeparator, 24310}},
         {"&View", {662, 663, 512, 513, 514, 515}},
         {"&Tools", {364, 583, 314, 315, 355, 333, 660, 365}},
         {"P&layer", {322, 330, 331, 332, 326, 323, 324, 327}},
@@ -44,6 +44,10 @@ void QSFrameWindow::BuildCommandTable()
     const auto page = [this]() -> PageWindow& { return m_workWindow->GetPageWindow(); };
 
     m_commands.Add(24310, {"E&xit", "", [this] { close(); }});
+    m_commands.Add(24332, {"&Open...", "Ctrl+O", [this] { CMFileOpen(); }, {}, true});
+    m_commands.Add(24333, {"&Save", "Ctrl+S", [this] { CMFileSave(); }});
+    m_commands.Add(24334, {"Save &as...", "", [this] { SaveAs(77); }});
+    m_commands.Add(32818, {"Export QS2/3...", "", [this] { SaveAs(74); }});
     m_commands.Add(662, {"Refresh", "Ctrl+F5", [this, page] {
                              if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
                              page().Invalidate(false);

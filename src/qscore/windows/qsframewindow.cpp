@@ -15,6 +15,7 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/windows/workwindow.h"
@@ -32,25 +33,6 @@ INotifier& NotifierOf(IQSContext& context)
 }
 
 geom::Rect<int> ToRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
-// Undo recording off for a while, back as it was afterwards.
-class UndoRecordingOff {
-public:
-    explicit UndoRecordingOff(IUndoManager* undo) : m_undo(undo), m_was(undo && undo->IsEnabled())
-    {
-        if (m_undo) m_undo->Enable(false);
-    }
-    ~UndoRecordingOff()
-    {
-        if (m_undo) m_undo->Enable(m_was);
-    }
-    UndoRecordingOff(const UndoRecordingOff&) = delete;
-    UndoRecordingOff& operator=(const UndoRecordingOff&) = delete;
-
-private:
-    IUndoManager* m_undo;
-    bool m_was;
-};
 
 } // namespace
 
@@ -89,7 +71,7 @@ void QSFrameWindow::WireServices()
     m_context.SetAppName(kAppName);
     m_context.SetSongFileName({});
     m_context.SetFrameWindow(this);
-    const UndoRecordingOff off(m_context.GetUndoManager());
+    const UndoRecordingPause off(m_context.GetUndoManager());
     m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
 }
 
@@ -151,6 +133,11 @@ void QSFrameWindow::closeEvent(QCloseEvent* event)
     // The tool in use goes the ordinary way before the window does.
     m_context.SetCurrentTool(1);
     SaveWindowState();
+    // A song whose save failed or was cancelled keeps the window open.
+    if (IsSongModified() && AskSaveChanges() == 2) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@ class IUserInteraction;
 
 namespace qs {
 
+class Filter;
 class INotifier;
+class ISong;
 class IPersistable;
 class IQSContext;
 class WorkWindow;
@@ -67,6 +70,19 @@ public:
     // Enables or greys each menu item by its command's enabler.
     void UpdateEnablers();
 
+    // File commands. Open reads the file as the new song and changes nothing
+    // when it cannot; the saves answer whether the file was written.
+    bool Open(const std::filesystem::path& path, int filterType);
+    void CMFileOpen();
+    bool CMFileSave();
+    bool SaveAs(int revision);
+    bool WriteSongFile(const std::filesystem::path& path, int revision);
+    // 0 saved, 1 not to be saved, 2 cancelled or the save failed.
+    int AskSaveChanges();
+    [[nodiscard]] bool IsSongModified() const;
+    // Copies the file to the same name with ".~" before its extension; false when it could not.
+    static bool MakeBackupCopy(const std::filesystem::path& path);
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -79,6 +95,8 @@ private:
     void BuildCommandTable();
     void BuildMenus();
     void WireServices();
+    void TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path);
+    [[nodiscard]] const Filter* FilterSet(int type) const;
     void SetupWindow();
     void RestorePlacement();
     void SaveWindowState();
