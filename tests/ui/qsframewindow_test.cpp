@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qscore/base/names/pathutils.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/io/midifilereader.h"
@@ -207,6 +208,32 @@ TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
     const auto before = context.GetSong();
     EXPECT_FALSE(window.Open(folder / "first.qs.qsw", 7));
     EXPECT_EQ(context.GetSong(), before);
+}
+
+TEST_F(FrameWindowTest, TheCaptionSaysEditedExactlyWhileTheSongIsModified)
+{
+    const auto caption = [this] { return frame->windowTitle().toStdString(); };
+    EXPECT_EQ(caption(), context.GetAppName() + " - Untitled");
+    undoManager.BeginOperation();
+    notifier.Notify("StartNewOperation", "");
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), context.GetAppName() + " - edited - Untitled");
+    test::TempFolder folder;
+    interaction.QueuePath(folder / "a.qsw");
+    EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), context.GetAppName() + " - " + AbbreviatePath((folder / "a.qsw").string()));
+}
+
+TEST_F(FrameWindowTest, AStartFileIsOpenedWithoutUndoSteps)
+{
+    test::TempFolder folder;
+    const auto path = folder / "start.mid";
+    ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    frame.reset();
+    frame = MakeMainFrame(context, path.string(), &interaction);
+    EXPECT_EQ(context.GetSongFileName(), path);
+    EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
 }
 
 TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)

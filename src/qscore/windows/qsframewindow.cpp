@@ -1,8 +1,12 @@
 #include "qscore/windows/qsframewindow.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +16,8 @@
 #include "platform/iuserinteraction.h"
 #include "platform/qt/qtuserinteraction.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/names/pathutils.h"
+#include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
@@ -83,6 +89,17 @@ void QSFrameWindow::SetupWindow()
     RestorePlacement();
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
+    // The caption follows once the change that was announced is complete.
+    const auto caption = [this](const std::string&) {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateCaption(); }, Qt::QueuedConnection);
+    };
+    for (const char* key : {"File.Load", "File.New", "File.Save", "StartNewOperation"}) {
+        m_connections.emplace_back(m_notifier.ConnectKey(key, false, caption));
+    }
+    setAcceptDrops(true);
+    OpenStartSong();
+    UpdateCaption();
 }
 
 geom::Rect<int> QSFrameWindow::FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea)
@@ -126,6 +143,36 @@ void QSFrameWindow::SaveWindowState()
     config->SetBool("Modes.Snap", m_context.GetSnap() == Snap::On);
     m_context.SaveColours();
     m_context.SaveFilters();
+}
+
+void QSFrameWindow::OpenStartSong()
+{
+    if (m_startFile.empty()) return;
+    // The first song is no step the user could take back.
+    const UndoRecordingPause off(m_context.GetUndoManager());
+    Open(m_startFile, FilterList::FileIn);
+}
+
+void QSFrameWindow::UpdateCaption()
+{
+    const auto name = m_context.GetSongFileName();
+    const std::string file = name.empty() ? "Untitled" : AbbreviatePath(name.string());
+    setWindowTitle(QString::fromStdString(m_context.GetAppName() + (IsSongModified() ? " - edited - " : " - ") + file));
+}
+
+void QSFrameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void QSFrameWindow::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile()) continue;
+        Open(url.toLocalFile().toStdString(), FilterList::Default);
+        break;
+    }
+    event->acceptProposedAction();
 }
 
 void QSFrameWindow::closeEvent(QCloseEvent* event)

@@ -83,11 +83,16 @@ public:
     // Copies the file to the same name with ".~" before its extension; false when it could not.
     static bool MakeBackupCopy(const std::filesystem::path& path);
 
+    // The application name, " - edited - " while the song has unsaved changes (else " - "), and the file.
+    void UpdateCaption();
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     using Command = CommandTable::Command;
@@ -95,6 +100,7 @@ private:
     void BuildCommandTable();
     void BuildMenus();
     void WireServices();
+    void OpenStartSong();
     void TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path);
     [[nodiscard]] const Filter* FilterSet(int type) const;
     void SetupWindow();
