@@ -7,6 +7,9 @@ namespace qs {
 enum class SignalType : int {
     Repaint = 0,
     TracksChanged = 1,
+    // Just before and just after the page window paints.
+    BeforePaint = 2,
+    AfterPaint = 3,
 };
 
 } // namespace qs

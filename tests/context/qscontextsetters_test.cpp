@@ -28,9 +28,8 @@ protected:
     void Listen(const std::string& key)
     {
         auto heard = std::make_shared<std::vector<std::string>>();
-        connections.emplace_back(notifier.ConnectKey(key, false, [heard](std::string value) {
-            heard->push_back(std::move(value));
-        }));
+        connections.emplace_back(
+            notifier.ConnectKey(key, false, [heard](std::string value) { heard->push_back(std::move(value)); }));
         heardByKey.push_back(heard);
     }
     const std::vector<std::string>& Heard() const { return *heardByKey.back(); }
@@ -57,7 +56,7 @@ TEST_F(ContextSetters, AnnounceOnlyARealChangeWithTheValueText)
         {"Context.PlayNoteWhenDragging", [](IQSContext& c) { c.SetPlayNoteWhenDragging(true); }, "true"},
         {"Context.ShowHandles", [](IQSContext& c) { c.SetShowHandles(true); }, "true"},
         {"Context.UseTriplets", [](IQSContext& c) { c.SetUseTriplets(true); }, "true"},
-        {"Context.TicksPerDivision", [](IQSContext& c) { c.SetTicksPerDivision(-60); }, "-60"},
+        {"Context.TicksPerDivision", [](IQSContext& c) { c.SetTicksPerDivision(120); }, "120"},
         {"Context.DivisionFactor", [](IQSContext& c) { c.SetDivisionFactor(2.5); }, "2.500000"},
         {"Zoom.Scale", [](IQSContext& c) { c.SetZoomScale(300.0, 100); }, "3.000000"},
     };
@@ -84,6 +83,16 @@ TEST_F(ContextSetters, SubscriberReadsTheNewValueBack)
                                                  [&](std::string) { seen.push_back(context.GetShowHandles()); }));
     context.SetShowHandles(true);
     EXPECT_EQ(seen, std::vector<bool>{true});
+}
+
+TEST_F(ContextSetters, ADivisionIsAtLeastOneTick)
+{
+    context.SetTicksPerDivision(60);
+    Listen("Context.TicksPerDivision");
+    context.SetTicksPerDivision(0);
+    context.SetTicksPerDivision(-60);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(context.GetTicksPerDivision(), 60);
 }
 
 TEST_F(ContextSetters, DivisionFactorIgnoresNotANumber)
@@ -197,8 +206,8 @@ TEST(QSContextCaption, AppNameAndShortenedFileName)
 {
     const CaptionCase cases[] = {
         {"", ""},
-        {"abcdefghijklmnopqrstu.qsw", "abcdefghijklmnopqrstu.qsw"},    // 25 characters: whole
-        {"abcdefghijklmnopqrstuv.qsw", "...efghijklmnopqrstuv.qsw"},   // 26 without separators
+        {"abcdefghijklmnopqrstu.qsw", "abcdefghijklmnopqrstu.qsw"},  // 25 characters: whole
+        {"abcdefghijklmnopqrstuv.qsw", "...efghijklmnopqrstuv.qsw"}, // 26 without separators
         {"/home/ann/music/scores/sonata.qsw", "/.../sonata.qsw"},
         {"home/ann/music/scores/sonata-in-g.qsw", "home/.../sonata-in-g.qsw"},
     };

@@ -5,7 +5,7 @@
 #include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/displaynote.h"
-#include "qscore/tools/imusictool.h"
+#include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace qs {
@@ -129,10 +129,10 @@ TEST_F(DisplayNoteTest, AccidentalsFollowTheirFlags)
         bool doubleSharpSymbol;
         SymbolIndex sign;
     };
-    for (const Case& c : {Case{SharpOrFlat::Sharp, true, SymbolIndex::SHARP},
-                          Case{SharpOrFlat::DoubleFlat, true, SymbolIndex::FLAT},
-                          Case{SharpOrFlat::DoubleSharp, true, SymbolIndex::DOUBLESHARP},
-                          Case{SharpOrFlat::DoubleSharp, false, SymbolIndex::SHARP}}) {
+    for (const Case& c :
+         {Case{SharpOrFlat::Sharp, true, SymbolIndex::SHARP}, Case{SharpOrFlat::DoubleFlat, true, SymbolIndex::FLAT},
+          Case{SharpOrFlat::DoubleSharp, true, SymbolIndex::DOUBLESHARP},
+          Case{SharpOrFlat::DoubleSharp, false, SymbolIndex::SHARP}}) {
         ChangeFlags(c.doubleSharpSymbol ? +[](ControlFlags& f) { f.useDoubleSharpSymbol = true; }
                                         : +[](ControlFlags& f) { f.useDoubleSharpSymbol = false; });
         test::RecordingDc dc;
@@ -165,7 +165,8 @@ TEST_F(DisplayNoteTest, StemAndTailRunFromTheHeadToTheTablesLength)
 
 TEST_F(DisplayNoteTest, StemsAreBlackWhileThePointerDrags)
 {
-    struct Tool : IMusicTool {
+    struct Tool : BasicTool {
+        Tool() : BasicTool(nullptr, nullptr, {}, IMusicTool::kPointer) {}
         int type{IMusicTool::kPointer};
         bool dragging{true};
         int GetToolType() const override { return type; }

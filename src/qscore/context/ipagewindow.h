@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
         (void)text;
         return std::nullopt;
     }
+    // Lets editing code draw over the page outside painting, on the window's
+    // own device context mapped for the page; a window that is not shown
+    // draws nothing.
+    virtual void DrawOnPage(const std::function<void(platform::Dc&)>& /*draw*/) {}
 };
 
 } // namespace qs

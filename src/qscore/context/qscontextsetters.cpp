@@ -64,7 +64,8 @@ void QSContext::SetUseTriplets(bool value)
 
 void QSContext::SetTicksPerDivision(Tick ticks)
 {
-    if (m_ticksPerDivision == ticks) return;
+    // Every grid step is computed from this, so a division is at least one tick.
+    if (ticks < 1 || m_ticksPerDivision == ticks) return;
     m_ticksPerDivision = ticks;
     Announce("Context.TicksPerDivision", fmt::format("{}", ticks));
 }

@@ -1,24 +1,46 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <vector>
+
+#include <boost/signals2/connection.hpp>
+
+#include "qscore/tools/warningfunction.h"
 
 namespace qs {
 
 class IMusicTool;
+class INotifier;
+class IQSContext;
 
-// Keeps the current editing tool. Tools are chosen by their type number
-// (1 is the pointer).
+// Keeps the one current editing tool, builds a new one when another is
+// chosen and passes the page's scroll, paint, marker and typing notices on
+// to it. Tools are chosen by number (1 is the pointer).
 class MusicToolManager {
 public:
-    int GetCurrentToolType() const { return m_toolType; }
-    std::shared_ptr<IMusicTool> GetCurrentTool() const { return m_currentTool; }
-    void SetCurrentTool(int toolType) { m_toolType = toolType; }
-    void SetCurrentTool(std::shared_ptr<IMusicTool> tool) { m_currentTool = std::move(tool); }
+    MusicToolManager() = default;
+    MusicToolManager(IQSContext* context, INotifier* notifier, WarningFunction warning);
+    MusicToolManager(const MusicToolManager&) = delete;
+    MusicToolManager& operator=(const MusicToolManager&) = delete;
+    ~MusicToolManager();
+
+    [[nodiscard]] int GetCurrentToolType() const;
+    [[nodiscard]] std::shared_ptr<IMusicTool> GetCurrentTool() const { return m_currentTool; }
+    // Builds the tool of the number and announces "Context.MusicTool". The
+    // current tool stays when it has that number already, and when no tool
+    // has the number, so that a tool is always current.
+    void SetCurrentTool(int toolType);
+    // Makes a tool built elsewhere current, as it is.
+    void SetCurrentTool(std::shared_ptr<IMusicTool> tool);
+    // Connects the notices passed on to the current tool; once.
+    void SetupConnections();
 
 private:
-    int m_toolType{0};
+    IQSContext* m_context{nullptr};
+    INotifier* m_notifier{nullptr};
     std::shared_ptr<IMusicTool> m_currentTool;
+    std::vector<boost::signals2::scoped_connection> m_connections;
+    WarningFunction m_warning;
 };
 
 } // namespace qs

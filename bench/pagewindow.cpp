@@ -1,0 +1,141 @@
+// The main window with a large Standard MIDI File: a song of 100,000 notes
+// on 8 staves written by our own writer, opened to its first page painted in
+// the page window, and one note moved in it to the page painted again.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <memory>
+
+#include "common/logger.h"
+#include "platform/qt/qtfontregistry.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/objects/note.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+
+namespace {
+
+constexpr int kNotes = 100000;
+constexpr int kStaves = 8;
+constexpr qs::Tick kNoteLength = 60;
+
+struct LargeFile {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    qs::MusicToolManager tools{&context, &notifier, {}};
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "bench_pagewindow.mid";
+    std::unique_ptr<qs::QSFrameWindow> frame;
+
+    LargeFile()
+    {
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.CreateServices();
+        context.KeepToolManager(&tools);
+        context.SetCrotchetDuration(240);
+        context.InitNewSong();
+        context.SetLineGap(40);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.LoadFonts();
+        WriteFile();
+        frame = std::make_unique<qs::QSFrameWindow>(context, "");
+        frame->resize(1000, 800);
+        frame->show();
+    }
+    ~LargeFile()
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+
+    void WriteFile()
+    {
+        const auto song = context.GetSong();
+        auto* undo = context.GetUndoManager();
+        auto track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64, qs::SharpOrFlat::None,
+                                   true, true, true, 0);
+        song->AddToList(track);
+        for (int s = 0; s < kStaves; ++s) {
+            auto stave = qs::MakeStave(&context, song, &notifier, undo, "Stave", s);
+            song->AddToList(stave);
+            song->AddToList(
+                std::make_shared<qs::Clef>(&context, song, &notifier, undo, stave, 0, qs::ClefType::Treble, 100));
+            for (int i = 0; i < kNotes / kStaves; ++i) {
+                song->AddToList(std::make_shared<qs::Note>(&context, song, &notifier, undo, track, stave,
+                                                           i * kNoteLength, 30 + (i * 3 + s) % 11,
+                                                           qs::SharpOrFlat::None, kNoteLength));
+            }
+        }
+        song->ClearUndo();
+        qs::MidiFileWriter(&context, "bench").SaveFile(song.get(), path, 0, 77, true, nullptr);
+    }
+
+    qs::PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
+};
+
+void BM_OpenToFirstPagePainted(benchmark::State& state)
+{
+    LargeFile file;
+    for (auto _ : state) {
+        file.frame->Open(file.path, qs::FilterList::Default);
+        benchmark::DoNotOptimize(file.Page().BackBuffer());
+    }
+    state.counters["notes"] = kNotes;
+}
+BENCHMARK(BM_OpenToFirstPagePainted)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
+{
+    LargeFile file;
+    file.frame->Open(file.path, qs::FilterList::Default);
+    (void)file.Page().BackBuffer();
+    const auto song = file.context.GetSong();
+    std::shared_ptr<qs::Note> note;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        if ((note = std::dynamic_pointer_cast<qs::Note>(object))) break;
+    }
+    if (!note) return;
+    for (auto _ : state) {
+        song->StartNewOperation("Edit Note", 1);
+        note->SetPitch(note->GetPitch() == 30 ? 31 : 30);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(file.Page().BackBuffer());
+    }
+}
+BENCHMARK(BM_MoveOneNoteToPageRepainted)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagewindow.log").string(), "error", false,
+                       false);
+    platform::qt::QtFontRegistry registry;
+    for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
+        if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / file)) return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

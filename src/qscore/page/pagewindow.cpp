@@ -1,0 +1,376 @@
+// The page window: mapping, painting, page build and its listeners.
+#include "qscore/page/pagewindow.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/cursorlocation.h"
+#include "common/logger.h"
+#include "common/messagetype.h"
+#include "common/signaltype.h"
+#include "platform/outputdevicetypeof.h"
+#include "platform/qt/imagedc.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/base/scorecoord.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/pagebuilder.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
+
+namespace qs {
+namespace {
+
+constexpr int kUnitsPerInch = 1270;
+const QColor kWindowBackground{Qt::white};
+
+int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
+
+} // namespace
+
+PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      m_context(context),
+      m_notifier(notifier),
+      m_state(context.GetStateFactory()->GetState())
+{
+    setObjectName("PageWindow");
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_context.SetPageWindow(this);
+    if (auto* list = m_context.GetDisplayList()) list->SetSurface(this);
+    SetupWindow();
+}
+
+PageWindow::~PageWindow()
+{
+    m_connections.clear();
+    if (auto* list = m_context.GetDisplayList()) list->SetSurface(nullptr);
+    if (m_context.GetPageWindow() == this) m_context.SetPageWindow(nullptr);
+}
+
+void PageWindow::SetupWindow()
+{
+    if (auto config = m_context.GetConfig()) {
+        m_minTrackerTickInterval = config->GetInt("Play.MinDisplayTrackerTickInterval", 60);
+        m_rightButtonSetsPointer = config->GetBool("Preferences.RightButtonSetPointer", true);
+    }
+    m_context.SetCurrentTool(1);
+    ConnectListeners();
+    UpdateScrollBars();
+}
+
+void PageWindow::ConnectListeners()
+{
+    const auto invalidate = [this] { Invalidate(false); };
+    const auto invalidateKey = [this](const std::string&) { Invalidate(false); };
+    auto& n = m_notifier;
+    m_connections.emplace_back(n.ConnectSignal(SignalType::Repaint, invalidate));
+    m_connections.emplace_back(n.ConnectSignal(SignalType::TracksChanged, invalidate));
+    m_connections.emplace_back(n.ConnectKey("Invalidate", false, invalidateKey));
+    m_connections.emplace_back(n.ConnectKey("Context.TicksPerDivision", true, invalidateKey));
+    m_connections.emplace_back(n.ConnectKey("Context.DivisionFactor", true, invalidateKey));
+    m_connections.emplace_back(n.ConnectKey("File.New", true, [this](const std::string&) {
+        m_context.SetCurrentTool(1);
+        UpdateScrollBars();
+    }));
+    m_connections.emplace_back(n.ConnectKey("Zoom.Scale", false, [this](const std::string&) {
+        UpdateScrollBars();
+        Invalidate(true);
+    }));
+    // The player announces from its own thread: only the tick crosses over.
+    m_connections.emplace_back(n.ConnectKey("Play.Tick", false, [this](const std::string& value) {
+        try {
+            PostPlayTick(std::stoi(value));
+        } catch (const std::exception&) {
+            // Not a tick: nothing to follow.
+        }
+    }));
+    m_connections.emplace_back(n.ConnectKey("Play.Finish", false, [this](const std::string& value) {
+        try {
+            SetPlayTrackerPosBP(std::stoi(value));
+        } catch (const std::exception&) {}
+        HidePlayTracker();
+    }));
+    m_connections.emplace_back(n.ConnectKey("Context.ShowHandles", true, [this](const std::string& value) {
+        WithClientDc([&](platform::Dc& dc) {
+            if (value == "true") {
+                ShowHandles(dc);
+            } else {
+                HideHandles(dc);
+            }
+        });
+    }));
+    m_connections.emplace_back(n.ConnectPersistable(
+        [this](ActionType action, const IPersistable* object) { OnSelectionChange(action, object); }));
+    m_connections.emplace_back(n.ConnectSignal(SignalType::BeforePaint, [this] {
+        HidePlayTracker();
+        ++m_drawSuspendCount;
+        if (m_markerShown) {
+            HideMarker();
+            ++m_markerHideCount;
+        }
+    }));
+    m_connections.emplace_back(n.ConnectSignal(SignalType::AfterPaint, [this] {
+        --m_drawSuspendCount;
+        if (m_markerHideCount >= 1) {
+            PlaceMarker(m_markerPoint);
+            --m_markerHideCount;
+        }
+    }));
+    m_connections.emplace_back(n.ConnectKey("PageWindow.Scroll", false, [this](const std::string& value) {
+        if (value == "start") {
+            HidePlayTracker();
+            ++m_drawSuspendCount;
+        } else if (value == "finish") {
+            --m_drawSuspendCount;
+        }
+    }));
+}
+
+geom::Size<int> PageWindow::PaperSize() const
+{
+    const auto* page = m_context.GetPageSize();
+    return page ? page->GetPaperSize() : geom::Size<int>{};
+}
+
+int PageWindow::Resolution() const { return std::max(1, logicalDpiX()); }
+
+geom::Size<int> PageWindow::ViewportExtent() const
+{
+    const auto paper = PaperSize();
+    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.GetZoomScale();
+    return {RoundToInt(paper.cx * scale), RoundToInt(paper.cy * scale)};
+}
+
+QPoint PageWindow::ScrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+void PageWindow::SetupDC(platform::Dc& dc) const
+{
+    switch (dc.GetTechnology()) {
+    case platform::Technology::RasterPrinter:
+        SetupPrinterDC(dc);
+        break;
+    case platform::Technology::Metafile:
+        SetupMetafileDC(dc);
+        break;
+    default:
+        SetupScreenDC(dc);
+        break;
+    }
+}
+
+void PageWindow::SetupScreenDC(platform::Dc& dc) const
+{
+    const auto paper = PaperSize();
+    const auto extent = ViewportExtent();
+    // A page of no size has no mapping; drawing on it then draws nothing.
+    if (paper.cx <= 0 || paper.cy <= 0 || extent.cx <= 0 || extent.cy <= 0) return;
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetWindowExt(paper);
+    dc.SetViewportExt(extent);
+    const double margin = (viewport()->width() - extent.cx) * 0.5;
+    // A page narrower than the window stands in its middle.
+    if (margin > 0) dc.SetWindowOrg({-RoundToInt(static_cast<double>(paper.cx) / extent.cx * margin), 0});
+    const QPoint scroll = ScrollPosition();
+    dc.SetViewportOrg({-scroll.x(), -scroll.y()});
+}
+
+void PageWindow::SetupPrinterDC(platform::Dc& dc) const
+{
+    const auto paper = PaperSize();
+    const auto resolution = dc.GetResolution();
+    geom::Size<int> extent{RoundToInt(static_cast<double>(paper.cx * resolution.cx) / kUnitsPerInch),
+                           RoundToInt(static_cast<double>(paper.cy * resolution.cy) / kUnitsPerInch)};
+    if (extent.cx == 0) extent = {10000, 10000};
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetWindowExt(paper);
+    dc.SetViewportExt(extent);
+}
+
+void PageWindow::SetupMetafileDC(platform::Dc& dc) const
+{
+    const auto paper = PaperSize();
+    geom::Size<int> millimetres{210, 297};
+    if (auto config = m_context.GetConfig()) {
+        if ((config->GetInt("MetaFile.SizeMethod", 2) & 2) != 0) {
+            millimetres = {RoundToInt(paper.cx / 50.0), RoundToInt(paper.cy / 50.0)};
+        } else {
+            millimetres = {config->GetInt("MetaFile.PageSizeMM.x", 210), config->GetInt("MetaFile.PageSizeMM.y", 297)};
+        }
+    }
+    dc.SetMapMode(platform::MapMode::Anisotropic);
+    dc.SetWindowExt({millimetres.cx * 50, millimetres.cy * 50});
+}
+
+void PageWindow::UpdateScrollBars()
+{
+    const auto extent = ViewportExtent();
+    const QSize client = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, extent.cx - client.width()));
+    verticalScrollBar()->setRange(0, std::max(0, extent.cy - client.height()));
+    horizontalScrollBar()->setPageStep(std::max(1, client.width()));
+    verticalScrollBar()->setPageStep(std::max(1, client.height()));
+    horizontalScrollBar()->setSingleStep(std::max(1, client.width() / 20));
+    verticalScrollBar()->setSingleStep(std::max(1, client.height() / 20));
+}
+
+void PageWindow::MarkDirty(const QRect& deviceRect)
+{
+    const QRect clipped = deviceRect & viewport()->rect();
+    if (clipped.isEmpty()) return;
+    m_dirty |= clipped;
+    viewport()->update(clipped);
+}
+
+void PageWindow::Invalidate(bool /*erase*/)
+{
+    // Every repaint covers its area whole, so erasing first changes nothing.
+    MarkDirty(viewport()->rect());
+}
+
+void PageWindow::InvalidateLogicalRect(const geom::Rect<int>& rect)
+{
+    std::optional<QRect> device;
+    WithClientDc([&](platform::Dc& dc) {
+        const auto a = dc.LPtoDP({rect.left, rect.top});
+        const auto b = dc.LPtoDP({rect.right, rect.bottom});
+        if (a && b) device = QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1);
+    });
+    if (device) MarkDirty(*device);
+}
+
+void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
+{
+    if (m_buffer.size() != viewport()->size()) {
+        m_buffer = QImage(viewport()->size(), QImage::Format_RGB32);
+        m_buffer.fill(kWindowBackground);
+        Invalidate(false);
+    }
+    if (m_buffer.isNull()) return;
+    std::optional<geom::Rect<int>> drawn;
+    {
+        platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
+        if (!dc.IsValid()) return;
+        SetupDC(dc);
+        draw(dc);
+        drawn = dc.GetDrawnBounds();
+    }
+    if (drawn) viewport()->update(QRect(QPoint(drawn->left, drawn->top), QPoint(drawn->right, drawn->bottom)));
+}
+
+void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw) { WithClientDc(draw); }
+
+const QImage& PageWindow::BackBuffer()
+{
+    PaintPending();
+    return m_buffer;
+}
+
+void PageWindow::PaintPending()
+{
+    if (m_buffer.size() != viewport()->size()) {
+        m_buffer = QImage(viewport()->size(), QImage::Format_RGB32);
+        m_dirty = viewport()->rect();
+    }
+    if (m_dirty.isEmpty() || m_buffer.isNull()) return;
+    const QRect area = m_dirty;
+    m_dirty = QRect();
+    Paint(area);
+}
+
+void PageWindow::Paint(const QRect& deviceRect)
+{
+    m_notifier.Notify(SignalType::BeforePaint);
+    {
+        platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
+        if (dc.IsValid()) {
+            dc.FillRect({deviceRect.left(), deviceRect.top(), deviceRect.right() + 1, deviceRect.bottom() + 1},
+                        platform::Brush::White());
+            SetupDC(dc);
+            const auto a = dc.DPtoLP({deviceRect.left(), deviceRect.top()});
+            const auto b = dc.DPtoLP({deviceRect.right() + 1, deviceRect.bottom() + 1});
+            auto* list = m_context.GetDisplayList();
+            auto* layout = m_context.GetLayout();
+            const auto paper = PaperSize();
+            if (a && b && list && paper.cx > 0 && paper.cy > 0) {
+                const geom::Rect<int> logical{a->x, a->y, b->x, b->y};
+                dc.SelectClipRect(logical);
+                const auto ruler = layout ? layout->GetCurrentRuler() : nullptr;
+                const bool rebuild = list->GetRebuild();
+                if (rebuild) DoPage(dc);
+                const auto oldPen = dc.SelectPen(platform::Pen::Null());
+                dc.FillRect({0, 0, paper.cx, paper.cy}, platform::Brush::Solid(m_context.GetMarginColour()));
+                if (const auto* page = m_context.GetPageSize()) {
+                    const auto m = page->GetMargins();
+                    dc.FillRect({m.left, m.top, paper.cx - m.right, paper.cy - m.bottom},
+                                platform::Brush::Solid(m_context.GetPageColour()));
+                }
+                dc.SelectPen(oldPen);
+                list->ShowObjects(dc, logical);
+                if (!rebuild && layout) layout->SetCurrentRuler(ruler);
+                dc.SelectClipRect(std::nullopt);
+            }
+        }
+    }
+    m_notifier.Notify(SignalType::AfterPaint);
+}
+
+void PageWindow::DoPage(platform::Dc& dc)
+{
+    const int gap = m_context.GetLineGap();
+    const auto titleMeasure = [&dc, gap](const IFont* font, const std::string& text) {
+        return PageBuilder::TextExtents(dc, font, text, gap);
+    };
+    const auto staveMeasure = [this, &dc, gap](const std::string& text) {
+        return PageBuilder::TextExtents(dc, m_context.GetStaveFont(), text, gap);
+    };
+    PageBuilder::DoPage(m_context, m_notifier, platform::OutputDeviceTypeOf(dc), titleMeasure, staveMeasure);
+    NotifyCursorLocation(m_state.current);
+}
+
+void PageWindow::NotifyCursorLocation(const ScoreCoord& pos) const
+{
+    CursorLocation location;
+    location.page = m_context.GetCurrentPage();
+    if (const auto flags = m_context.GetControlFlags()) location.isDrum = flags->drumMode;
+    location.tick = pos.tick;
+    if (const auto stave = pos.stave.lock()) location.staveName = stave->GetName();
+    location.displayPitch = pos.pitch;
+    m_notifier.Notify(MessageType::CursorLocation, location);
+}
+
+void PageWindow::paintEvent(QPaintEvent* event)
+{
+    PaintPending();
+    QPainter painter(viewport());
+    painter.drawImage(event->rect(), m_buffer, event->rect());
+}
+
+void PageWindow::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+    Invalidate(true);
+}
+
+void PageWindow::scrollContentsBy(int /*dx*/, int /*dy*/)
+{
+    m_notifier.Notify("PageWindow.Scroll", "start");
+    Invalidate(false);
+    m_notifier.Notify("PageWindow.Scroll", "finish");
+}
+
+} // namespace qs

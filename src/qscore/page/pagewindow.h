@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QRect>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include <boost/signals2/connection.hpp>
+
+#include "common/actiontype.h"
+#include "common/geom/point.h"
+#include "common/geom/rect.h"
+#include "common/musictypes.h"
+#include "common/outputdevicetype.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/display/ipagesurface.h"
+
+namespace platform {
+class Dc;
+} // namespace platform
+
+namespace qs {
+
+class INotifier;
+class IPersistable;
+class IQSContext;
+class Stave;
+struct PageViewState;
+struct ScoreCoord;
+
+// The window that shows one page of the song and hands the mouse to the
+// current tool. The page is painted into a back buffer the size of the
+// window; marks drawn over it outside painting (insertion marker, handles,
+// guides, play tracker) go into the same buffer, not-XOR where drawing them
+// again must take them away, and a paint only copies the buffer to the screen.
+class PageWindow : public QAbstractScrollArea, public IPageWindow, public IPageSurface {
+    Q_OBJECT
+
+public:
+    // Registers itself with the context as its page window and as the display
+    // list's surface; the context and notifier outlive it.
+    PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent = nullptr);
+    ~PageWindow() override;
+
+    // IPageWindow
+    void Invalidate(bool erase) override;
+    void DrawHorizontalGuide(int y) override;
+    void DrawVerticalGuide(int x) override;
+    void DrawOnPage(const std::function<void(platform::Dc&)>& draw) override;
+
+    // IPageSurface
+    void InvalidateAll() override { Invalidate(false); }
+    void InvalidateLogicalRect(const geom::Rect<int>& rect) override;
+    void UnHighlightHandle(geom::Point<int> position) override;
+    void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) override;
+    void ShowHandles(platform::Dc& dc) override;
+
+    // Page mapping, chosen by the device's technology.
+    void SetupDC(platform::Dc& dc) const;
+    void SetupScreenDC(platform::Dc& dc) const;
+    void SetupPrinterDC(platform::Dc& dc) const;
+    void SetupMetafileDC(platform::Dc& dc) const;
+    // Lays out the current page and rebuilds its display objects for the device.
+    void DoPage(platform::Dc& dc);
+    void NotifyCursorLocation(const ScoreCoord& pos) const;
+
+    // Zoom.
+    void CmZoomPage();
+    void CmZoomPageWidth();
+    void CmZoomOut();
+    void ZoomIn();
+    void ZoomWindow(geom::Rect<int> rect);
+
+    // Insertion marker, handles and play tracker.
+    void PlaceMarker(geom::Point<int> point);
+    void HideMarker();
+    void MoveMarker(geom::Point<int> point);
+    void SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<const Stave>& stave);
+    void SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared_ptr<const Stave>& stave);
+    void MarkerNext();
+    void MarkerPrevious();
+    void HideHandles(platform::Dc& dc);
+    void HighlightHandle(platform::Dc& dc, geom::Point<int> point);
+    void SetPlayTrackerPosBP(Tick tick);
+    void HidePlayTracker();
+    // May be called on any thread: the newest tick is kept and one call on the
+    // window's own thread moves the tracker to it.
+    void PostPlayTick(Tick tick);
+
+    [[nodiscard]] bool IsMarkerShown() const { return m_markerShown; }
+    [[nodiscard]] geom::Point<int> GetMarkerPoint() const { return m_markerPoint; }
+    [[nodiscard]] bool IsTrackerDrawn() const { return m_trackerDrawn; }
+    [[nodiscard]] geom::Rect<int> GetTrackerRect() const { return m_trackerRect; }
+    // The picture of the window as it stands, with every change painted in.
+    [[nodiscard]] const QImage& BackBuffer();
+    [[nodiscard]] QPoint ScrollPosition() const;
+    // Device pixels per inch the page is mapped with.
+    [[nodiscard]] int Resolution() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetupWindow();
+    void ConnectListeners();
+    // Paints what was invalidated into the back buffer.
+    void PaintPending();
+    void Paint(const QRect& deviceRect);
+    void UpdateScrollBars();
+    [[nodiscard]] geom::Size<int> ViewportExtent() const;
+    [[nodiscard]] geom::Size<int> PaperSize() const;
+    void MarkDirty(const QRect& deviceRect);
+    // Runs the drawing on a client device context of the back buffer and
+    // shows what it drew.
+    void WithClientDc(const std::function<void(platform::Dc&)>& draw);
+    void MouseButton(QMouseEvent* event, bool doubleClick);
+    [[nodiscard]] static unsigned KeyFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+    void DrawMarker(platform::Dc& dc) const;
+    void DrawPlayTracker(platform::Dc& dc) const;
+    void DrawGuide(geom::Point<int> from, geom::Point<int> to);
+    void OnSelectionChange(ActionType action, const IPersistable* object);
+    // The tick the marker and tracker may go to; empty at or past the song's end.
+    [[nodiscard]] std::optional<Tick> AcceptedTick(Tick tick) const;
+    void ShowPageOfTick(Tick tick);
+    // Scrolls so that the point stands inside the window; true when it scrolled.
+    bool ScrollIntoView(geom::Point<int> point);
+    [[nodiscard]] int DeviceLength(int pixels) const;
+
+    IQSContext& m_context;
+    INotifier& m_notifier;
+    PageViewState& m_state;
+    QImage m_buffer;
+    QRect m_dirty;
+    bool m_rightButtonSetsPointer{true};
+
+    geom::Point<int> m_markerPoint{};
+    bool m_markerShown{false};
+    int m_markerHideCount{0};
+    geom::Rect<int> m_trackerRect{};
+    bool m_trackerShown{false};
+    bool m_trackerDrawn{false};
+    int m_drawSuspendCount{0};
+    int m_minTrackerTickInterval{60};
+    Tick m_trackerTick{0};
+
+    std::atomic<Tick> m_postedTick{0};
+    std::atomic<bool> m_tickQueued{false};
+
+    std::vector<boost::signals2::scoped_connection> m_connections;
+};
+
+} // namespace qs

@@ -1,0 +1,232 @@
+// The page window: mouse, wheel and zoom.
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/logger.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/base/scorecoord.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/imusictool.h"
+
+namespace qs {
+namespace {
+
+constexpr int kUnitsPerInch = 1270;
+
+Qt::CursorShape CursorShapeOf(ToolCursor cursor)
+{
+    switch (cursor) {
+    case ToolCursor::Arrow:
+        return Qt::ArrowCursor;
+    case ToolCursor::Zoom:
+        return Qt::PointingHandCursor;
+    case ToolCursor::Lyric:
+    case ToolCursor::Text:
+        return Qt::IBeamCursor;
+    default:
+        return Qt::CrossCursor;
+    }
+}
+
+} // namespace
+
+unsigned PageWindow::KeyFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    unsigned keys = 0;
+    if (buttons & Qt::LeftButton) keys |= 0x1;
+    if (buttons & Qt::RightButton) keys |= 0x2;
+    if (modifiers & Qt::ShiftModifier) keys |= IMusicTool::kShift;
+    if (modifiers & Qt::ControlModifier) keys |= IMusicTool::kControl;
+    return keys;
+}
+
+void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const bool right = event->button() == Qt::RightButton;
+    if (event->button() != Qt::LeftButton && !right) return;
+    // A right button up reaches no tool.
+    if (right && !press) return;
+    if (right && !m_rightButtonSetsPointer) return;
+    if (event->button() == Qt::LeftButton && press && !doubleClick) setFocus(Qt::MouseFocusReason);
+    const unsigned keys = KeyFlags(event->modifiers(), event->buttons());
+    const QPoint at = event->position().toPoint();
+    WithClientDc([&](platform::Dc& dc) {
+        const auto logical = dc.DPtoLP({at.x(), at.y()});
+        if (!logical) {
+            QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
+            return;
+        }
+        const auto tool = m_context.GetCurrentTool();
+        if (!tool) return;
+        if (right) {
+            if (doubleClick) {
+                tool->RButtonDblClk(dc, *logical, keys);
+            } else {
+                tool->RButtonDown(dc, *logical, keys);
+            }
+        } else if (doubleClick) {
+            tool->LButtonDblClk(dc, *logical, keys);
+        } else if (press) {
+            tool->LButtonDown(dc, *logical, keys);
+        } else {
+            tool->LButtonUp(dc, *logical, keys);
+        }
+    });
+    if (right && press && !doubleClick) m_context.SetCurrentTool(IMusicTool::kPointer);
+}
+
+void PageWindow::mousePressEvent(QMouseEvent* event) { MouseButton(event, false); }
+
+void PageWindow::mouseReleaseEvent(QMouseEvent* event) { MouseButton(event, false); }
+
+void PageWindow::mouseDoubleClickEvent(QMouseEvent* event) { MouseButton(event, true); }
+
+void PageWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_context.GetIsRedrawing()) return;
+    const auto tool = m_context.GetCurrentTool();
+    if (tool) viewport()->setCursor(CursorShapeOf(tool->GetCursor()));
+    const unsigned keys = KeyFlags(event->modifiers(), event->buttons());
+    const QPoint at = event->position().toPoint();
+    WithClientDc([&](platform::Dc& dc) {
+        const auto logical = dc.DPtoLP({at.x(), at.y()});
+        if (!logical) {
+            QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
+            return;
+        }
+        if (auto* layout = m_context.GetLayout()) {
+            const auto [snapped, coord] = layout->GetAdjustedPosition(
+                platform::OutputDeviceTypeOf(dc), m_context.GetLineGap(), m_context.GetSnap(),
+                {RuleMarkType::Division, RuleMarkType::Triplet}, m_state.current.stave.lock(), *logical);
+            if (coord != m_state.current) {
+                m_state.current = coord;
+                if (!layout->GetRulers().empty() && coord.isValid) {
+                    layout->SetCurrentRuler(coord.ruler);
+                    NotifyCursorLocation(coord);
+                }
+            }
+        }
+        if (tool) tool->MouseMove(dc, *logical, keys);
+    });
+}
+
+void PageWindow::wheelEvent(QWheelEvent* event)
+{
+    // With Shift or Control held the wheel does not scroll.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void PageWindow::leaveEvent(QEvent* event)
+{
+    // The drag image stays on the page only while the mouse is over it; the
+    // note player goes with it.
+    if (const auto tool = m_context.GetCurrentTool(); tool && tool->IsUserCursorShown()) {
+        WithClientDc([&tool](platform::Dc& dc) { tool->HideUserCursor(dc); });
+        if (tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+    }
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void PageWindow::CmZoomPage()
+{
+    const int pagePixels =
+        static_cast<int>(std::lround(static_cast<double>(PaperSize().cy) * Resolution() / kUnitsPerInch));
+    const int client = viewport()->height();
+    // A window or a page of no size has no scale to fit.
+    if (pagePixels <= 0 || client <= 0) return;
+    m_context.SetZoomScale(static_cast<double>(client) / pagePixels, 1);
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    Invalidate(true);
+}
+
+void PageWindow::CmZoomPageWidth()
+{
+    const int pagePixels =
+        static_cast<int>(std::lround(static_cast<double>(PaperSize().cx) * Resolution() / kUnitsPerInch));
+    const int client = viewport()->width();
+    if (pagePixels <= 0 || client <= 0) return;
+    m_context.SetZoomScale(static_cast<double>(client) / pagePixels, 1);
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    Invalidate(true);
+}
+
+void PageWindow::ZoomIn()
+{
+    const int s = m_context.GetZoomIncrement() * 4 / 8;
+    std::optional<geom::Rect<int>> rect;
+    WithClientDc([&](platform::Dc& dc) {
+        const auto a = dc.DPtoLP({0, 0});
+        const auto b = dc.DPtoLP({viewport()->width(), viewport()->height()});
+        if (!a || !b) return;
+        const int dx = (b->x - a->x) * s / 200;
+        const int dy = (b->y - a->y) * s / 200;
+        rect = geom::Rect<int>{a->x + dx, a->y + dy, b->x - dx, b->y - dy};
+    });
+    if (rect) ZoomWindow(*rect);
+}
+
+void PageWindow::CmZoomOut()
+{
+    const int s = m_context.GetZoomIncrement() * 4 / 8;
+    std::optional<geom::Rect<int>> rect;
+    WithClientDc([&](platform::Dc& dc) {
+        const auto a = dc.DPtoLP({0, 0});
+        const auto b = dc.DPtoLP({viewport()->width(), viewport()->height()});
+        if (!a || !b) return;
+        const int dx = (b->x - a->x) * s / 200;
+        const int dy = (b->y - a->y) * s / 200;
+        rect = geom::Rect<int>{a->x - dx, a->y - dy, b->x + dx, b->y + dy};
+    });
+    if (rect) ZoomWindow(*rect);
+}
+
+void PageWindow::ZoomWindow(geom::Rect<int> rect)
+{
+    if (rect.left > rect.right) std::swap(rect.left, rect.right);
+    if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
+    const geom::Point<int> centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const int cw = viewport()->width();
+    const int ch = viewport()->height();
+    if (cw <= 0 || ch <= 0) return;
+    std::optional<geom::Size<int>> device;
+    WithClientDc([&](platform::Dc& dc) {
+        const auto a = dc.LPtoDP({rect.left, rect.top});
+        const auto b = dc.LPtoDP({rect.right, rect.bottom});
+        if (!a || !b) {
+            QS_LOG(error) << "converting (" << rect.left << ", " << rect.top << ", " << rect.right << ", "
+                          << rect.bottom << ") in LPtoDP";
+            return;
+        }
+        device = geom::Size<int>{b->x - a->x, b->y - a->y};
+    });
+    if (!device) return;
+    const double fitted = std::max(static_cast<double>(device->cy) * cw / ch, static_cast<double>(device->cx));
+    // A rectangle that covers less than a device pixel has no scale to zoom to.
+    if (fitted < 1.0) return;
+    m_context.SetZoomScale(m_context.GetZoomScale() * cw / fitted, 1);
+    UpdateScrollBars();
+    // The rectangle's centre comes to the middle of the window.
+    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.GetZoomScale();
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(centre.x * scale - cw / 2.0)));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(centre.y * scale - ch / 2.0)));
+    Invalidate(true);
+}
+
+} // namespace qs

@@ -1,0 +1,69 @@
+#include "qscore/tools/musictoolmanager.h"
+
+#include <utility>
+
+#include "common/logger.h"
+#include "common/messagetype.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/tools/imusictool.h"
+#include "qscore/tools/musictoolfactory.h"
+#include "qscore/tools/musictooltype.h"
+
+namespace qs {
+
+MusicToolManager::MusicToolManager(IQSContext* context, INotifier* notifier, WarningFunction warning)
+    : m_context(context),
+      m_notifier(notifier),
+      m_warning(std::move(warning))
+{}
+
+MusicToolManager::~MusicToolManager()
+{
+    // The connections go first, so that no notice reaches a tool being released.
+    m_connections.clear();
+}
+
+int MusicToolManager::GetCurrentToolType() const { return m_currentTool ? m_currentTool->GetToolType() : 0; }
+
+void MusicToolManager::SetCurrentTool(int toolType)
+{
+    if (m_currentTool && m_currentTool->GetToolType() == toolType) return;
+    auto tool = CreateMusicTool(m_context, m_notifier, m_warning, toolType);
+    if (!tool) {
+        QS_LOG(error) << "no tool numbered " << toolType << "; the current tool stays";
+        return;
+    }
+    // The new tool is current before the old one goes, so whatever the old
+    // one's release does finds a tool in place.
+    std::swap(m_currentTool, tool);
+    tool.reset();
+    m_currentTool->MakeCursor();
+    if (m_notifier) m_notifier->Notify("Context.MusicTool", MusicToolTypeName(m_currentTool->GetToolType()));
+}
+
+void MusicToolManager::SetCurrentTool(std::shared_ptr<IMusicTool> tool) { m_currentTool = std::move(tool); }
+
+void MusicToolManager::SetupConnections()
+{
+    if (!m_notifier || !m_connections.empty()) return;
+    const auto withTool = [this](auto action) {
+        return [this, action](const auto&... args) {
+            if (m_currentTool) action(*m_currentTool, args...);
+        };
+    };
+    m_connections.emplace_back(
+        m_notifier->ConnectKey("PageWindow.Scroll", false,
+                               withTool([](IMusicTool& tool, const std::string& text) { tool.OnPageScroll(text); })));
+    m_connections.emplace_back(m_notifier->ConnectSignal(
+        SignalType::BeforePaint, withTool([](IMusicTool& tool) { tool.UpdateUserCursor(SignalType::BeforePaint); })));
+    m_connections.emplace_back(m_notifier->ConnectSignal(
+        SignalType::AfterPaint, withTool([](IMusicTool& tool) { tool.UpdateUserCursor(SignalType::AfterPaint); })));
+    m_connections.emplace_back(m_notifier->ConnectPoint(
+        MessageType::MarkerPoint,
+        withTool([](IMusicTool& tool, const geom::Point<int>& point) { tool.SetTextPosition(point); })));
+    m_connections.emplace_back(m_notifier->ConnectKey(
+        "StatusEdit.Char", false, withTool([](IMusicTool& tool, const std::string& text) { tool.OnChar(text); })));
+}
+
+} // namespace qs

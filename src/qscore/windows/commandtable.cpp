@@ -1,0 +1,26 @@
+#include "qscore/windows/commandtable.h"
+
+namespace qs {
+
+const CommandTable::Command* CommandTable::Find(int id) const
+{
+    const auto found = m_commands.find(id);
+    return found == m_commands.end() ? nullptr : &found->second;
+}
+
+bool CommandTable::IsEnabled(int id) const
+{
+    const auto* command = Find(id);
+    if (!command || !command->handler) return false;
+    if (command->changesSong && m_isPlaying && m_isPlaying()) return false;
+    return !command->enabler || command->enabler();
+}
+
+bool CommandTable::Dispatch(int id) const
+{
+    if (!IsEnabled(id)) return false;
+    Find(id)->handler();
+    return true;
+}
+
+} // namespace qs

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace qs {
+
+// The main window's commands as data: each id with its handler, the enabler
+// that decides whether it may run now, its menu text and its key. Every
+// source (menu, key, tool bar, listener) dispatches through here, so a
+// disabled command is dropped whoever sends it.
+class CommandTable {
+public:
+    struct Command {
+        std::string text;
+        // The key that runs the command, in the form menus show ("Ctrl+L"); empty when none.
+        std::string keys;
+        std::function<void()> handler;
+        // Empty: enabled whenever a handler exists.
+        std::function<bool()> enabler;
+        // Commands that change the song are refused while the player plays.
+        bool changesSong{false};
+    };
+
+    // Whether the player plays; song-changing commands wait for it to stop.
+    void SetPlayingCheck(std::function<bool()> isPlaying) { m_isPlaying = std::move(isPlaying); }
+    void Add(int id, Command command) { m_commands[id] = std::move(command); }
+
+    [[nodiscard]] const Command* Find(int id) const;
+    [[nodiscard]] bool IsEnabled(int id) const;
+    // Runs the command when it is enabled; false when it was dropped.
+    bool Dispatch(int id) const;
+
+private:
+    std::map<int, Command> m_commands;
+    std::function<bool()> m_isPlaying;
+};
+
+} // namespace qs

@@ -1,0 +1,276 @@
+#include "qscore/windows/qsframewindow.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "common/logger.h"
+#include "platform/iuserinteraction.h"
+#include "platform/qt/qtuserinteraction.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/base/names/pathutils.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/io/undorecordingpause.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/windows/workwindow.h"
+
+namespace qs {
+namespace {
+
+constexpr const char* kAppName = "Quillstave Vododava";
+
+INotifier& NotifierOf(IQSContext& context)
+{
+    auto* notifier = context.GetNotifier();
+    if (!notifier) throw std::logic_error("the main window needs the context's notifier");
+    return *notifier;
+}
+
+geom::Rect<int> ToRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+} // namespace
+
+QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platform::IUserInteraction* interaction)
+    : m_context(context),
+      m_notifier(NotifierOf(context)),
+      m_startFile(std::move(startFile)),
+      m_interaction(interaction),
+      m_workWindow(nullptr)
+{
+    setWindowTitle("QS");
+    if (!m_interaction) {
+        m_ownInteraction = std::make_unique<platform::qt::QtUserInteraction>([this] { return this; });
+        m_interaction = m_ownInteraction.get();
+    }
+    // The default placement: the top left corner, three quarters of the
+    // desktop's width and two thirds of its height.
+    if (const auto* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        setGeometry(desktop.left(), desktop.top(), desktop.width() / 4 * 3, desktop.height() / 3 * 2);
+    }
+    m_workWindow = new WorkWindow(m_context, m_notifier, this);
+    setCentralWidget(m_workWindow);
+    SetupWindow();
+}
+
+QSFrameWindow::~QSFrameWindow()
+{
+    m_connections.clear();
+    if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
+    if (m_context.GetFrameWindow() == this) m_context.SetFrameWindow(nullptr);
+}
+
+void QSFrameWindow::WireServices()
+{
+    m_context.SetAppName(kAppName);
+    m_context.SetSongFileName({});
+    m_context.SetFrameWindow(this);
+    const UndoRecordingPause off(m_context.GetUndoManager());
+    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
+}
+
+void QSFrameWindow::SetupWindow()
+{
+    WireServices();
+    BuildCommandTable();
+    BuildMenus();
+    RestorePlacement();
+    m_connections.emplace_back(m_notifier.ConnectPersistable(
+        [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
+    // The caption follows once the change that was announced is complete.
+    const auto caption = [this](const std::string&) {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateCaption(); }, Qt::QueuedConnection);
+    };
+    for (const char* key : {"File.Load", "File.New", "File.Save", "StartNewOperation"}) {
+        m_connections.emplace_back(m_notifier.ConnectKey(key, false, caption));
+    }
+    setAcceptDrops(true);
+    OpenStartSong();
+    UpdateCaption();
+}
+
+geom::Rect<int> QSFrameWindow::FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea)
+{
+    const geom::Rect<int> inside{std::max(saved.left, workArea.left), std::max(saved.top, workArea.top),
+                                 std::min(saved.right, workArea.right), std::min(saved.bottom, workArea.bottom)};
+    if (saved.IsEmpty() || inside.IsEmpty()) return {};
+    const int w = inside.Width();
+    const int h = inside.Height();
+    int top = workArea.bottom - h < inside.top ? std::max(0, workArea.bottom - h) : std::max(inside.top, workArea.top);
+    int left =
+        workArea.right - w < inside.left ? std::max(0, workArea.right - w) : std::max(inside.left, workArea.left);
+    top = std::max(top, workArea.top);
+    left = std::max(left, workArea.left);
+    return {left, top, left + w, top + h};
+}
+
+void QSFrameWindow::RestorePlacement()
+{
+    const auto config = m_context.GetConfig();
+    if (!config || !config->GetBool("Preferences.UseSavedLocation", false)) return;
+    const auto saved = config->GetRect("Layout.Main", {});
+    const QRect savedQ(saved.left, saved.top, saved.Width(), saved.Height());
+    const QScreen* screen = QGuiApplication::screenAt(savedQ.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const auto fitted = FitToWorkArea(saved, ToRect(screen->availableGeometry()));
+    // A placement that is empty or off every screen leaves the default one.
+    if (fitted.IsEmpty()) return;
+    setGeometry(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+}
+
+void QSFrameWindow::SaveWindowState()
+{
+    const auto config = m_context.GetConfig();
+    if (!config) return;
+    const Tick division = m_context.GetTicksPerDivision();
+    if (division > 0) config->SetInt("Limits.DivisionGap", m_context.GetCrotchetDuration() / division);
+    config->SetInt("Modes.MainWindow", isMinimized() ? 3 : (isMaximized() ? 2 : 1));
+    if (!isMinimized() && !isMaximized()) config->SetRect("Layout.Main", ToRect(frameGeometry()));
+    config->SetBool("Modes.Snap", m_context.GetSnap() == Snap::On);
+    m_context.SaveColours();
+    m_context.SaveFilters();
+}
+
+void QSFrameWindow::OpenStartSong()
+{
+    if (m_startFile.empty()) return;
+    // The first song is no step the user could take back.
+    const UndoRecordingPause off(m_context.GetUndoManager());
+    Open(m_startFile, FilterList::FileIn);
+}
+
+void QSFrameWindow::UpdateCaption()
+{
+    const auto name = m_context.GetSongFileName();
+    const std::string file = name.empty() ? "Untitled" : AbbreviatePath(name.string());
+    setWindowTitle(QString::fromStdString(m_context.GetAppName() + (IsSongModified() ? " - edited - " : " - ") + file));
+}
+
+void QSFrameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void QSFrameWindow::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile()) continue;
+        Open(url.toLocalFile().toStdString(), FilterList::Default);
+        break;
+    }
+    event->acceptProposedAction();
+}
+
+void QSFrameWindow::closeEvent(QCloseEvent* event)
+{
+    // The tool in use goes the ordinary way before the window does.
+    m_context.SetCurrentTool(1);
+    SaveWindowState();
+    // A song whose save failed or was cancelled keeps the window open.
+    if (IsSongModified() && AskSaveChanges() == 2) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisable,
+                            const std::function<bool()>& isEnabled, const std::function<void(bool)>& setEnabled)
+{
+    if (isEnabled && !isEnabled()) return true;
+    if (canDisable == CanDisableWarning::No) {
+        m_interaction->MessageBox(kAppName, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return true;
+    }
+    const bool goOn = m_interaction->Question(kAppName, text);
+    (void)setEnabled;
+    return goOn;
+}
+
+bool QSFrameWindow::EditObject(MusicObjectImpl& /*object*/) { return false; }
+
+bool QSFrameWindow::EditAccidental(Note& /*note*/) { return false; }
+
+int QSFrameWindow::EditKeySig(KeySig& /*keySig*/) { return kKeySigCancelled; }
+
+bool QSFrameWindow::EditClef(Clef& /*clef*/) { return false; }
+
+void QSFrameWindow::EditStave(Stave& /*stave*/) {}
+
+void QSFrameWindow::EditStaveTitles() {}
+
+void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object)
+{
+    if (m_displayMessagesSuppressed || !object) return;
+    const int id = object->GetId();
+    if (id == 0) return;
+    void (QSFrameWindow::*handler)(int) = nullptr;
+    switch (action) {
+    case ActionType::Added:
+        handler = &QSFrameWindow::WMAddToDisplay;
+        break;
+    case ActionType::Deleted:
+        handler = &QSFrameWindow::WMRemoveFromDisplay;
+        break;
+    case ActionType::Refresh:
+        handler = &QSFrameWindow::WMRefreshDisplayed;
+        break;
+    default:
+        QS_LOG(error) << "unknown actiontype " << static_cast<int>(action);
+        return;
+    }
+    if (!dynamic_cast<const MusicObjectImpl*>(object)) {
+        QS_LOG(error) << "unable to cast MusicObjectImpl";
+        return;
+    }
+    if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
+    PostDisplayMessage(handler, id);
+}
+
+void QSFrameWindow::PostDisplayMessage(void (QSFrameWindow::*handler)(int), int id)
+{
+    // Queued on the window's own thread, in the order of the changes; only
+    // the id travels, and the display list looks the object up when it runs.
+    QMetaObject::invokeMethod(
+        this, [this, handler, id] { (this->*handler)(id); }, Qt::QueuedConnection);
+}
+
+void QSFrameWindow::WMRefreshDisplayed(int id)
+{
+    QS_LOG(debug) << "id " << id;
+    if (auto* list = m_context.GetDisplayList()) list->RefreshObject(id);
+}
+
+void QSFrameWindow::WMRemoveFromDisplay(int id)
+{
+    QS_LOG(debug) << "id " << id;
+    if (auto* list = m_context.GetDisplayList()) list->ClearObjectFromDisplay(id);
+}
+
+void QSFrameWindow::WMAddToDisplay(int id)
+{
+    QS_LOG(debug) << "id " << id;
+    if (auto* list = m_context.GetDisplayList()) list->AddObjectToDisplay(id);
+}
+
+std::unique_ptr<QMainWindow> MakeMainFrame(IQSContext& context, const std::string& startFile,
+                                           platform::IUserInteraction* interaction)
+{
+    return std::make_unique<QSFrameWindow>(context, startFile, interaction);
+}
+
+} // namespace qs

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "qscore/context/iconfig.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/songkit.h"
+#include "ui/uitestenvironment.h"
+
+namespace qs {
+namespace {
+
+constexpr geom::Size<int> kPaper{10500, 14850};
+constexpr int kGap = 80;
+
+// A song of two staves of crotchets, laid out on A4 in a page window of 700 by 500 pixels.
+class PageWindowTest : public ::testing::Test, public test::SongKit {
+protected:
+    PageWindowTest()
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(kGap);
+        context.SetHeadWidth(13 * kGap / 10);
+        context.GetPageSize()->SetPaperSize(kPaper);
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.KeepToolManager(&tools);
+        auto track = AddTrack("Piano");
+        auto treble = SongKit::AddStave("Right", 0, ClefType::Treble);
+        auto bass = SongKit::AddStave("Left", 1, ClefType::Bass);
+        for (int i = 0; i < 64; ++i) {
+            AddNote({.tick = i * 240, .pitch = 30 + i % 8, .duration = 240, .stave = treble, .track = track});
+            AddNote({.tick = i * 240, .pitch = 20 + i % 5, .duration = 240, .stave = bass, .track = track});
+        }
+        window = std::make_unique<PageWindow>(context, notifier);
+        window->resize(700, 500);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~PageWindowTest() override
+    {
+        window.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    QRect Viewport() const { return window->viewport()->rect(); }
+    int Marks(const QImage& image) const { return test::PixelsOtherThan(image, image.rect(), 0xFFFFFF); }
+
+    MusicToolManager tools{&context, &notifier, {}};
+    std::unique_ptr<PageWindow> window;
+};
+
+TEST_F(PageWindowTest, PaintsThePageAndOnlyCopiesItWhenNothingChanged)
+{
+    context.SetZoomScale(0.8, 1);
+    const QImage first = window->BackBuffer().copy();
+    EXPECT_GT(context.GetDisplayList()->GetCount(), 100);
+    EXPECT_FALSE(context.GetDisplayList()->GetRebuild());
+    EXPECT_GT(Marks(first), 1000);
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(test::ShownPicture("pagewindow_song").string())));
+    // A paint of nothing new leaves the picture as it was.
+    window->viewport()->update();
+    QApplication::processEvents();
+    EXPECT_EQ(window->BackBuffer(), first);
+    EXPECT_EQ(tools.GetCurrentToolType(), 1);
+}
+
+TEST_F(PageWindowTest, APageNarrowerThanTheWindowStandsInItsMiddle)
+{
+    context.SetZoomScale(0.3, 1);
+    test::RecordingDc dc(platform::Technology::RasterDisplay, {window->Resolution(), window->Resolution()},
+                         {Viewport().width(), Viewport().height()});
+    window->SetupDC(dc);
+    const auto left = dc.LPtoDP({0, 0});
+    const auto right = dc.LPtoDP({kPaper.cx, 0});
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(left->x, Viewport().width() - right->x, 2);
+    EXPECT_GT(left->x, 50);
+    context.SetZoomScale(2.0, 1);
+    test::RecordingDc wide(platform::Technology::RasterDisplay, {window->Resolution(), window->Resolution()},
+                           {Viewport().width(), Viewport().height()});
+    window->SetupDC(wide);
+    EXPECT_EQ(wide.LPtoDP({0, 0})->x, 0);
+}
+
+TEST_F(PageWindowTest, ZoomCommandsFitThePageAndIgnoreWhatHasNoSize)
+{
+    window->CmZoomPage();
+    const double pageHeight = std::lround(kPaper.cy * window->Resolution() / 1270.0);
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), Viewport().height() / pageHeight);
+    EXPECT_EQ(window->ScrollPosition(), QPoint(0, 0));
+
+    context.SetZoomScale(1.0, 1);
+    context.SetZoomIncrement(1); // a step of nothing
+    window->ZoomIn();
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 1.0);
+    context.SetZoomIncrement(20);
+    window->ZoomIn();
+    EXPECT_NEAR(context.GetZoomScale(), 1.11, 0.02);
+    const double zoomed = context.GetZoomScale();
+    window->ZoomWindow({5000, 5000, 5001, 5000}); // less than a pixel
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), zoomed);
+    window->ZoomWindow({2000, 2000, 4000, 3000});
+    EXPECT_GT(context.GetZoomScale(), zoomed);
+    EXPECT_TRUE(std::isfinite(context.GetZoomScale()));
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(test::ShownPicture("pagewindow_zoomed").string())));
+
+    window->resize(0, 0);
+    const double before = context.GetZoomScale();
+    window->CmZoomPage();
+    window->CmZoomPageWidth();
+    window->ZoomWindow({0, 0, 100, 100});
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), before);
+}
+
+TEST_F(PageWindowTest, APageOfNoSizeIsNeverMapped)
+{
+    context.GetPageSize()->SetPaperSize({0, 0});
+    window->Invalidate(true);
+    window->CmZoomPage();
+    window->ZoomIn();
+    EXPECT_FALSE(window->BackBuffer().isNull());
+    EXPECT_TRUE(std::isfinite(context.GetZoomScale()));
+}
+
+TEST_F(PageWindowTest, TheMarkerIsOneCrossThroughPaintsAndLeavesNothingWhenHidden)
+{
+    context.SetZoomScale(0.5, 1);
+    const QImage clean = window->BackBuffer().copy();
+    std::vector<geom::Point<int>> announced;
+    boost::signals2::scoped_connection c =
+        notifier.ConnectPoint(MessageType::MarkerPoint, [&](const geom::Point<int>& p) { announced.push_back(p); });
+    window->PlaceMarker({3000, 3000});
+    window->PlaceMarker({4000, 4000}); // already shown: nothing
+    EXPECT_EQ(announced, (std::vector<geom::Point<int>>{{3000, 3000}}));
+    const QImage marked = window->BackBuffer().copy();
+    EXPECT_NE(marked, clean);
+    window->Invalidate(false);
+    EXPECT_EQ(window->BackBuffer(), marked);
+    window->HideMarker();
+    EXPECT_EQ(window->BackBuffer(), clean);
+    window->PlaceMarker({0, 0}); // at the origin: shown, never drawn
+    EXPECT_TRUE(window->IsMarkerShown());
+    EXPECT_EQ(window->BackBuffer(), clean);
+}
+
+TEST_F(PageWindowTest, GuidesDrawnTwiceLeaveThePageAsItWas)
+{
+    const QImage clean = window->BackBuffer().copy();
+    window->DrawHorizontalGuide(2500);
+    window->DrawVerticalGuide(20000); // held inside the margins
+    EXPECT_NE(window->BackBuffer(), clean);
+    window->DrawVerticalGuide(20000);
+    window->DrawHorizontalGuide(2500);
+    EXPECT_EQ(window->BackBuffer(), clean);
+}
+
+TEST_F(PageWindowTest, PlayTicksFromAnotherThreadMoveTheTrackerOnTheWindowsThread)
+{
+    context.SetZoomScale(0.5, 1);
+    (void)window->BackBuffer();
+    std::thread player([this] {
+        for (int tick = 0; tick <= 960; tick += 240) notifier.Notify("Play.Tick", std::to_string(tick));
+    });
+    player.join();
+    EXPECT_FALSE(window->IsTrackerDrawn()); // nothing drawn off the window's thread
+    QApplication::processEvents();
+    EXPECT_TRUE(window->IsTrackerDrawn());
+    const auto rect = window->GetTrackerRect();
+    EXPECT_GT(rect.left, 1000);
+    EXPECT_GT(rect.bottom, rect.top);
+    notifier.Notify("Play.Tick", "not a tick");
+    notifier.Notify("Play.Finish", "960");
+    EXPECT_FALSE(window->IsTrackerDrawn());
+}
+
+TEST_F(PageWindowTest, ARightClickSelectsThePointerUnlessSwitchedOff)
+{
+    tools.SetCurrentTool(4);
+    QTest::mouseClick(window->viewport(), Qt::RightButton, {}, {200, 200});
+    EXPECT_EQ(tools.GetCurrentToolType(), 1);
+}
+
+TEST_F(PageWindowTest, TheMarkerStepsByWholeDivisionsAndNeverByNothing)
+{
+    context.SetZoomScale(0.5, 1);
+    (void)window->BackBuffer();
+    const auto stave = song->GetStaves().front();
+    context.SetTicksPerDivision(240);
+    window->SetMarkerPosBP(250, 35, stave);
+    auto& state = context.GetStateFactory()->GetState();
+    state.marker.isValid = true;
+    EXPECT_EQ(state.marker.tick, 250);
+    window->MarkerNext();
+    EXPECT_EQ(state.marker.tick, 480);
+    window->MarkerPrevious();
+    EXPECT_EQ(state.marker.tick, 240);
+    window->SetMarkerPosBP(0, 35, stave);
+    window->MarkerPrevious();
+    EXPECT_EQ(state.marker.tick, 0);
+    EXPECT_TRUE(window->IsMarkerShown());
+}
+
+} // namespace
+} // namespace qs

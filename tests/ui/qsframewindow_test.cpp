@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+
+#include "qscore/base/names/pathutils.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/commandtable.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+#include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkit.h"
+#include "testsupport/tempfolder.h"
+#include "ui/uitestenvironment.h"
+
+namespace qs {
+namespace {
+
+class FrameWindowTest : public ::testing::Test, public test::SongKit {
+protected:
+    FrameWindowTest()
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(80);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.KeepToolManager(&tools);
+        track = AddTrack("Piano");
+        stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
+        for (int i = 0; i < 16; ++i)
+            AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
+        frame = MakeMainFrame(context, "", &interaction);
+        frame->resize(900, 700);
+        frame->show();
+        QApplication::processEvents();
+    }
+    ~FrameWindowTest() override
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    PageWindow& Page() { return dynamic_cast<QSFrameWindow&>(*frame).GetWorkWindow().GetPageWindow(); }
+    int Parts() { return context.GetDisplayList()->GetCount(); }
+
+    MusicToolManager tools{&context, &notifier, {}};
+    test::ScriptedUserInteraction interaction;
+    std::shared_ptr<Track> track;
+    std::shared_ptr<Stave> stave;
+    std::unique_ptr<QMainWindow> frame;
+};
+
+TEST_F(FrameWindowTest, ShowsTheSongsPageWithThePointerCurrent)
+{
+    context.SetZoomScale(0.7, 1);
+    (void)Page().BackBuffer();
+    EXPECT_EQ(context.GetFrameWindow(), dynamic_cast<IFrameWindow*>(frame.get()));
+    EXPECT_EQ(context.GetPageWindow(), &Page());
+    EXPECT_EQ(tools.GetCurrentToolType(), 1);
+    EXPECT_GT(Parts(), 16);
+    EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_song").string())));
+}
+
+TEST_F(FrameWindowTest, AnAddedNoteReachesThePageAfterTheHandlerReturns)
+{
+    (void)Page().BackBuffer();
+    const int before = Parts();
+    AddNote({.tick = 16 * 240, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    EXPECT_EQ(Parts(), before); // posted, not yet done
+    QApplication::processEvents();
+    EXPECT_GT(Parts(), before);
+}
+
+TEST_F(FrameWindowTest, SuppressedOrUnfiledChangesPostNothing)
+{
+    (void)Page().BackBuffer();
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    const int before = Parts();
+    window.SetDisplayMessagesSuppressed(true);
+    for (int i = 0; i < 200; ++i) {
+        AddNote({.tick = (17 + i) * 240, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Parts(), before);
+    window.SetDisplayMessagesSuppressed(false);
+    auto loose = MakeNote({.tick = 0, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    ASSERT_EQ(loose->GetId(), 0);
+    notifier.Notify(ActionType::Refresh, loose.get());
+    notifier.Notify(ActionType::Selected, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Parts(), before);
+}
+
+TEST_F(FrameWindowTest, CommandsRunThroughTheirEnablersFromEverySource)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    EXPECT_TRUE(window.DispatchCommand(315));
+    EXPECT_EQ(tools.GetCurrentToolType(), 4);
+    EXPECT_TRUE(window.DispatchCommand(32798));
+    EXPECT_EQ(tools.GetCurrentToolType(), 1);
+    EXPECT_FALSE(window.DispatchCommand(322)); // nothing to play with yet
+    EXPECT_FALSE(window.DispatchCommand(4242));
+    EXPECT_TRUE(window.DispatchCommand(663));
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 1.0);
+    EXPECT_TRUE(window.DispatchCommand(515));
+    EXPECT_LT(context.GetZoomScale(), 1.0);
+    EXPECT_EQ(window.GetCommands().Find(322)->keys, "Ctrl+L");
+}
+
+TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
+{
+    test::TempFolder folder;
+    const auto path = folder / "melody.mid";
+    ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    const auto [read, counts, ok] = MidiFileReader(&context, "Quillstave Vododava")
+                                        .LoadFile(
+                                            path, [this] { return MakeSong(); }, 0, 0, false, nullptr);
+    ASSERT_TRUE(ok);
+    context.SetSong(read);
+    context.GetDisplayList()->flush();
+    notifier.Notify("File.New", "");
+    Page().Invalidate(true);
+    (void)Page().BackBuffer();
+    EXPECT_GT(Parts(), 16);
+    EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_midifile").string())));
+}
+
+TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtPageOne)
+{
+    test::TempFolder folder;
+    const auto path = folder / "tune.mid";
+    ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    const auto before = context.GetSong();
+    context.SetCurrentPage(3);
+    interaction.QueuePath(path);
+    EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).DispatchCommand(24332));
+    EXPECT_NE(context.GetSong(), before);
+    EXPECT_EQ(context.GetSongFileName(), path);
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
+}
+
+TEST_F(FrameWindowTest, AFailedOpenChangesNothing)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    test::TempFolder folder;
+    const auto damaged = folder / "damaged.qsw";
+    std::ofstream(damaged) << "not a song at all";
+    const auto before = context.GetSong();
+    context.SetZoomScale(0.6, 1);
+    context.SetCurrentPage(2);
+    undoManager.BeginOperation();
+    ASSERT_TRUE(window.IsSongModified());
+    interaction.QueueAnswer(platform::Answer::No); // do not save first
+    EXPECT_FALSE(window.Open(damaged, 7));
+    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 0.6);
+    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_TRUE(window.IsSongModified());
+    interaction.QueueAnswer(platform::Answer::No);
+    EXPECT_FALSE(window.Open(folder / "gone.qsw", 7));
+    EXPECT_EQ(interaction.Texts().back(),
+              "Unable to open file " + (folder / "gone.qsw").string() + ". File no longer exists");
+}
+
+TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    test::TempFolder folder;
+    undoManager.BeginOperation();
+    // A name of a kind nothing writes is saved as a song file.
+    interaction.QueuePath(folder / "first.qs");
+    EXPECT_TRUE(window.SaveAs(77));
+    EXPECT_TRUE(std::filesystem::exists(folder / "first.qs.qsw"));
+    EXPECT_EQ(context.GetSongFileName(), folder / "first.qs.qsw");
+    EXPECT_FALSE(window.IsSongModified());
+
+    // An export keeps the song's file and its unsaved changes.
+    undoManager.BeginOperation();
+    interaction.QueuePath(folder / "song.qsjson");
+    EXPECT_TRUE(window.SaveAs(77));
+    EXPECT_EQ(context.GetSongFileName(), folder / "first.qs.qsw");
+    EXPECT_TRUE(window.IsSongModified());
+
+    // Saving again keeps a backup of the file it replaces.
+    EXPECT_TRUE(window.CMFileSave());
+    EXPECT_TRUE(std::filesystem::exists(folder / "first.qs.~qsw"));
+
+    // A failed save leaves the song modified, and nothing replaces it.
+    undoManager.BeginOperation();
+    interaction.QueuePath(folder / "no such folder" / "x.qsw");
+    EXPECT_FALSE(window.SaveAs(77));
+    EXPECT_TRUE(window.IsSongModified());
+    interaction.QueueAnswer(platform::Answer::Yes); // save first: fails again
+    interaction.QueuePath(folder / "no such folder" / "x.qsw");
+    context.SetSongFileName({});
+    const auto before = context.GetSong();
+    EXPECT_FALSE(window.Open(folder / "first.qs.qsw", 7));
+    EXPECT_EQ(context.GetSong(), before);
+}
+
+TEST_F(FrameWindowTest, TheCaptionSaysEditedExactlyWhileTheSongIsModified)
+{
+    const auto caption = [this] { return frame->windowTitle().toStdString(); };
+    EXPECT_EQ(caption(), context.GetAppName() + " - Untitled");
+    undoManager.BeginOperation();
+    notifier.Notify("StartNewOperation", "");
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), context.GetAppName() + " - edited - Untitled");
+    test::TempFolder folder;
+    interaction.QueuePath(folder / "a.qsw");
+    EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), context.GetAppName() + " - " + AbbreviatePath((folder / "a.qsw").string()));
+}
+
+TEST_F(FrameWindowTest, AStartFileIsOpenedWithoutUndoSteps)
+{
+    test::TempFolder folder;
+    const auto path = folder / "start.mid";
+    ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    frame.reset();
+    frame = MakeMainFrame(context, path.string(), &interaction);
+    EXPECT_EQ(context.GetSongFileName(), path);
+    EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
+}
+
+TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)
+{
+    CommandTable table;
+    bool playing = true;
+    int runs = 0;
+    table.SetPlayingCheck([&] { return playing; });
+    table.Add(1, {"Change", "", [&] { ++runs; }, {}, true});
+    table.Add(2, {"Look", "", [&] { ++runs; }});
+    table.Add(3, {"Never", "", [&] { ++runs; }, [] { return false; }});
+    EXPECT_FALSE(table.Dispatch(1));
+    EXPECT_TRUE(table.Dispatch(2));
+    EXPECT_FALSE(table.Dispatch(3));
+    playing = false;
+    EXPECT_TRUE(table.Dispatch(1));
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(FrameWindowPlacement, ASavedPlacementIsPulledOntoTheWorkArea)
+{
+    const geom::Rect<int> work{0, 0, 1920, 1040};
+    const struct {
+        geom::Rect<int> saved;
+        geom::Rect<int> expected;
+    } cases[] = {
+        {{100, 100, 900, 700}, {100, 100, 900, 700}},
+        {{1500, 800, 2300, 1400}, {1500, 800, 1920, 1040}},
+        {{-300, -50, 500, 400}, {0, 0, 500, 400}},
+        {{3000, 3000, 3800, 3600}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QSFrameWindow::FitToWorkArea(c.saved, work), c.expected);
+    }
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <filesystem>
+#include <string>
+
+namespace qs::test {
+
+// Where widget tests keep pictures for a person to look at: the build folder's shown/.
+[[nodiscard]] std::filesystem::path ShownPicture(const std::string& name);
+// Pixels of the area that are not the given colour.
+[[nodiscard]] int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour);
+
+} // namespace qs::test
