@@ -5,19 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
-#include "qscore/layout/ipagesize.h"
+#include "bigsong.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/rulerconstructor.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/endofsong.h"
-#include "qscore/objects/note.h"
-#include "qscore/song/isong.h"
-#include "qscore/song/track.h"
 
 namespace {
 
@@ -26,46 +17,15 @@ constexpr int kStaves = 8;
 constexpr qs::Tick kNoteLength = 120;
 constexpr auto kScreen = qs::OutputDeviceType::Screen;
 
-struct BigLaidOutSong {
-    qs::Notifier notifier;
-    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
-    qs::QSContext context;
+struct BigLaidOutSong : qs::bench::BigSong {
     qs::Tick songEnd{0};
 
-    BigLaidOutSong()
+    BigLaidOutSong() : BigSong(kStaves)
     {
-        context.KeepNotifier(&notifier);
-        context.KeepConfig(config, {});
-        context.CreateServices();
-        context.SetCrotchetDuration(240);
-        context.InitNewSong();
-        context.SetLineGap(40);
-        context.SetHeadWidth(40);
-        context.SetWidthFactor(100);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-
-        const auto song = context.GetSong();
-        auto* undo = context.GetUndoManager();
-        auto track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64,
-                                   qs::SharpOrFlat::None, true, true, true, 0);
-        song->AddToList(track);
-        std::vector<std::shared_ptr<qs::Stave>> staves;
-        for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(&context, song, &notifier, undo, "Stave", i));
-            song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, undo, staves.back(), 0,
-                                                       qs::ClefType::Treble, 100));
-        }
-        for (int i = 0; i < kNotes; ++i) {
-            const qs::Tick tick = (i / kStaves) * kNoteLength;
-            song->AddToList(std::make_shared<qs::Note>(&context, song, &notifier, undo, track,
-                                                       staves[static_cast<std::size_t>(i % kStaves)], tick,
-                                                       28 + i % 14, qs::SharpOrFlat::None, kNoteLength));
-        }
+        for (int i = 0; i < kNotes; ++i) AddNote(i % kStaves, (i / kStaves) * kNoteLength, 28 + i % 14, kNoteLength);
         songEnd = (kNotes / kStaves) * kNoteLength;
-        song->AddToList(std::make_shared<qs::EndOfSong>(&context, song, &notifier, undo, songEnd));
-        song->ClearUndo();
+        AddEndOfSong(songEnd);
+        Finish();
     }
 
     void ClearPages()
@@ -98,8 +58,8 @@ void BM_LayOutEveryPage(benchmark::State& state)
     state.counters["pages"] = count;
     state.counters["lines"] = big.context.GetLayout()->GetRulerCount();
     // Seconds per page of music.
-    state.counters["per_page"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LayOutEveryPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 

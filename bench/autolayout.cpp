@@ -1,0 +1,88 @@
+// Automatic layout of a large song: 100,000 notes on 8 staves, all selected
+// and reworked by every step, and a few bars selected in the same song.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bigsong.h"
+#include "qscore/base/names/notevaluenames.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/display/autolayout.h"
+#include "qscore/display/autolayoutrun.h"
+#include "qscore/song/iselectlist.h"
+
+namespace {
+
+constexpr int kNotes = 100000;
+constexpr int kStaves = 8;
+constexpr qs::Tick kQuaver = 120;
+
+// Quavers in pairs and chords of seconds, with a crotchet's gap every bar so
+// that every step has work: rests to write, heads to flip, beams to make.
+struct BigSongToLayOut : qs::bench::BigSong {
+    std::vector<std::shared_ptr<qs::Note>> notes;
+
+    BigSongToLayOut() : BigSong(kStaves)
+    {
+        notes.reserve(kNotes);
+        const int perStave = kNotes / kStaves;
+        for (int s = 0; s < kStaves; ++s) {
+            for (int i = 0; i < perStave; ++i) {
+                const int bar = i / 6;
+                const int inBar = i % 6;
+                const qs::Tick tick = bar * 960 + (inBar < 2 ? inBar * kQuaver : 480 + (inBar - 2) / 2 * kQuaver);
+                notes.push_back(AddNote(s, tick, 30 + (i + s) % 9, kQuaver));
+            }
+        }
+        Finish();
+    }
+
+    void Select(std::size_t first, std::size_t count)
+    {
+        auto& selection = song->GetSelectList();
+        for (std::size_t i = first; i < first + count && i < notes.size(); ++i) selection.AddObject(notes[i]);
+    }
+
+    void Run()
+    {
+        const qs::dlg::AutoLayoutArgs args;
+        const auto result = qs::RunAutoLayout(context, args, {}, {});
+        benchmark::DoNotOptimize(result);
+    }
+};
+
+void BM_AutoLayoutWholeSong(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto big = std::make_unique<BigSongToLayOut>();
+        big->Select(0, big->notes.size());
+        state.ResumeTiming();
+        big->Run();
+        state.PauseTiming();
+        big.reset();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = kNotes;
+}
+BENCHMARK(BM_AutoLayoutWholeSong)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A few bars in the middle of the big song: the cost follows the selection.
+void BM_AutoLayoutFewBars(benchmark::State& state)
+{
+    BigSongToLayOut big;
+    for (auto _ : state) {
+        state.PauseTiming();
+        big.song->GetSelectList().Reset();
+        big.Select(big.notes.size() / 2, 60);
+        state.ResumeTiming();
+        big.Run();
+        state.PauseTiming();
+        // Back to the notes as they were, for the next round.
+        big.song->Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AutoLayoutFewBars)->Unit(benchmark::kMicrosecond);
+
+} // namespace

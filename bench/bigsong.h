@@ -1,0 +1,76 @@
+#pragma once
+
+// The big song the benchmarks work on: a program context with a new song of
+// one track and several treble staves, laid out for an A5 page, which each
+// benchmark fills with its own notes.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+
+namespace qs::bench {
+
+struct BigSong {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    std::shared_ptr<qs::ISong> song;
+    std::shared_ptr<qs::Track> track;
+    std::vector<std::shared_ptr<qs::Stave>> staves;
+
+    explicit BigSong(int staveCount)
+    {
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.CreateServices();
+        context.SetCrotchetDuration(240);
+        context.InitNewSong();
+        context.SetLineGap(40);
+        context.SetHeadWidth(40);
+        context.SetWidthFactor(100);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+
+        song = context.GetSong();
+        auto* undo = context.GetUndoManager();
+        track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64, qs::SharpOrFlat::None, true,
+                              true, true, 0);
+        song->AddToList(track);
+        for (int i = 0; i < staveCount; ++i) {
+            staves.push_back(qs::MakeStave(&context, song, &notifier, undo, "Stave", i));
+            song->AddToList(staves.back());
+            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, undo, staves.back(), 0,
+                                                       qs::ClefType::Treble, 100));
+        }
+    }
+
+    std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length)
+    {
+        auto note = std::make_shared<qs::Note>(&context, song, &notifier, context.GetUndoManager(), track,
+                                               staves[static_cast<std::size_t>(stave)], tick, pitch,
+                                               qs::SharpOrFlat::None, length);
+        song->AddToList(note);
+        return note;
+    }
+
+    void AddEndOfSong(qs::Tick tick)
+    {
+        song->AddToList(std::make_shared<qs::EndOfSong>(&context, song, &notifier, context.GetUndoManager(), tick));
+    }
+
+    // What was built is no undo history.
+    void Finish() { song->ClearUndo(); }
+};
+
+} // namespace qs::bench

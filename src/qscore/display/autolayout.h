@@ -1,0 +1,127 @@
+#pragma once
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/signals2/signal.hpp>
+#include <gsl/gsl>
+
+#include "common/musictypes.h"
+#include "qscleancore/symbolindex.h"
+#include "qscore/base/doubledotted.h"
+#include "qscore/display/iautolayout.h"
+
+namespace qs {
+
+class INotifier;
+class ISong;
+class Note;
+class NoteValueNames;
+class Ornament;
+class Stave;
+class Track;
+enum class BeamWarning : int;
+namespace dlg {
+struct AutoLayoutArgs;
+} // namespace dlg
+
+// Reworks the notation of the selected music in one run: joins tied notes,
+// quantises, cuts overlapping notes, writes rests into gaps, points stems and
+// ties, flips heads in seconds, decides which accidentals show, and beams beat
+// groups. Every change goes through the objects' own setters, so the whole
+// run lands in the undo step its caller opened.
+//
+// The steps hand the selection on through a list of object ids (the use
+// list): the selection recorded before a step plus what the steps make.
+class AutoLayout final : public IAutoLayout {
+public:
+    // Makes a rest sign and files it in the song with its undo record.
+    using OrnamentFactory = std::function<std::shared_ptr<Ornament>(
+        const std::shared_ptr<Track>&, const std::shared_ptr<Stave>&, Tick, NotePitch, SymbolIndex)>;
+    using BeamWarningCallback = std::function<bool(BeamWarning)>;
+    using NoteGroup = std::vector<std::shared_ptr<Note>>;
+
+    struct Settings {
+        Tick crotchet{240};
+        int defaultNumerator{4};
+        int defaultDenominator{4};
+        DoubleDotted doubleDotted{DoubleDotted::No};
+    };
+
+    // The options and the note-value table are not owned: they must outlive the run.
+    static std::shared_ptr<AutoLayout> Create(const std::shared_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
+                                              const Settings& settings, const NoteValueNames& noteValues,
+                                              const dlg::AutoLayoutArgs& options, OrnamentFactory ornamentFactory,
+                                              BeamWarningCallback beamWarning);
+
+    AutoLayout(const std::shared_ptr<ISong>& song, gsl::not_null<INotifier*> notifier, const Settings& settings,
+               const NoteValueNames& noteValues, const dlg::AutoLayoutArgs& options, OrnamentFactory ornamentFactory,
+               BeamWarningCallback beamWarning);
+
+    std::expected<void, Error> Execute() override;
+    void ConnectProgress(const std::function<void(const std::string&)>& slot) override;
+
+    // --- the use list ---
+    void SetUseFlagOnSelectedObjects();
+    // The selection becomes the objects with these ids that still exist; the list is emptied.
+    void RebuildSelectionFromUseFlag(std::vector<unsigned>& ids);
+    void ClearUseList();
+    [[nodiscard]] const std::vector<unsigned>& GetUseList() const { return m_useList; }
+
+    // --- joining and cutting notes ---
+    void CollapseConsecutiveNotes(DoubleDotted doubleDotted);
+    void SplitOverlaps();
+    // Cuts the notes of a group that start together at the end of the
+    // shortest, over and over, up to the limit; the pieces that still reach
+    // past it stay in the group.
+    void SplitGroupAt(NoteGroup& group, Tick limit);
+
+    // --- rests ---
+    void RemoveSelectedRests();
+    void AddRests();
+    void FillGapAfterChord(NoteGroup& chord, const Note& previous, const Note& next);
+    void FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave);
+
+    // --- stems, heads and accidentals ---
+    void AutoOrientation();
+    void AutoHeadFlip();
+    void FlipSecondsInChord(NoteGroup& chord);
+    void AutoAccidentals();
+
+    // --- beams ---
+    void AutoBeams();
+    void BeamNoteGroup(const NoteGroup& group);
+    void AutoBeamOrientation();
+
+private:
+    // Announces the step's text, then runs it.
+    void RunStep(const char* text, const std::function<void()>& step);
+    // The selected notes of the song, one group per stave and track (staves in
+    // the song's order, tracks in the song's order within each), each group
+    // in the note list's order.
+    [[nodiscard]] std::vector<NoteGroup> SelectedNotesByStaveAndTrack(const ISong& song) const;
+    [[nodiscard]] Tick ResolutionTicks() const;
+    // The pitch on the stave's middle line at the tick, by the clef in force
+    // there; empty, and the lookup's error logged, when the stave has no clef.
+    [[nodiscard]] static std::optional<NotePitch> MiddleLinePitch(const ISong& song,
+                                                                  const std::shared_ptr<Stave>& stave, Tick tick);
+
+    std::weak_ptr<ISong> m_song;
+    gsl::not_null<INotifier*> m_notifier;
+    const NoteValueNames& m_noteValues;
+    const dlg::AutoLayoutArgs& m_options;
+    DoubleDotted m_doubleDotted;
+    OrnamentFactory m_ornamentFactory;
+    BeamWarningCallback m_beamWarning;
+    boost::signals2::signal<void(const std::string&)> m_progress;
+    Tick m_crotchet;
+    int m_defaultNumerator;
+    int m_defaultDenominator;
+    std::vector<unsigned> m_useList;
+};
+
+} // namespace qs

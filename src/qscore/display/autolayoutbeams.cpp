@@ -1,0 +1,124 @@
+// Beams over the selected notes of each beat, and the side each beam lies on.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "common/logger.h"
+#include "qscore/display/autolayout.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kBeamAbove = 1;
+constexpr int kBeamBelow = 0;
+
+// The last tick of the beat the tick lies in, beats counted from its bar's start.
+Tick LastTickOfBeat(const ObjectList& globals, Tick tick, Tick crotchet, int numerator, int denominator)
+{
+    const Bar bar = TickToBar(globals, tick, crotchet, numerator, denominator);
+    const std::int64_t beat = TicksPerBeatAt(globals, tick, crotchet, denominator);
+    std::int64_t boundary = BarToTick(globals, bar, crotchet, numerator, denominator);
+    if (boundary <= tick) boundary += (tick - boundary) / beat * beat + beat;
+    return static_cast<Tick>(boundary - 1);
+}
+
+} // namespace
+
+// A group is a run of selected notes of one stave and track whose ticks lie
+// in the beat of the group's first note. Rests are signs, not notes, so they
+// never break a group; the notes of a chord fall into one group.
+void AutoLayout::AutoBeams()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const auto& globals = song->GetGlobalList();
+    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+        NoteGroup group;
+        std::shared_ptr<Note> lastNote;
+        std::optional<Tick> groupEnd;
+        for (const auto& note : notes) {
+            if (!groupEnd) {
+                const Tick first = (lastNote ? lastNote : note)->GetTick();
+                groupEnd = LastTickOfBeat(globals, first, m_crotchet, m_defaultNumerator, m_defaultDenominator);
+            }
+            if (note->GetTick() > *groupEnd) {
+                BeamNoteGroup(group);
+                group.clear();
+                groupEnd.reset();
+            }
+            group.push_back(note);
+            lastNote = note;
+        }
+        BeamNoteGroup(group);
+    }
+}
+
+void AutoLayout::BeamNoteGroup(const NoteGroup& group)
+{
+    std::shared_ptr<Beam> current;
+    auto finish = [this](const std::shared_ptr<Beam>& beam) {
+        beam->AutoBeam();
+        m_useList.push_back(static_cast<unsigned>(beam->GetId()));
+    };
+    for (std::size_t i = 1; i < group.size(); ++i) {
+        const auto& note = group[i];
+        note->AddBeam(group[i - 1], false, m_beamWarning);
+        auto beam = std::dynamic_pointer_cast<Beam>(note->GetBeam());
+        if (current && beam != current) finish(current);
+        current = std::move(beam);
+    }
+    if (current) finish(current);
+}
+
+// Each selected beam goes to the side of its notes where it stays nearer the
+// middle line; a tie goes above. The clef is the one in force at the beam's
+// first tied note, or at its first note when none is tied.
+void AutoLayout::AutoBeamOrientation()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const auto selected = song->GetSelectList().GetObjects();
+    for (const auto& entry : selected) {
+        auto* beam = dynamic_cast<Beam*>(entry.get());
+        if (!beam) continue;
+        auto anchor = beam->GetFirstTiedNote();
+        if (!anchor) {
+            const auto notes = beam->GetNotes();
+            if (notes.empty()) continue;
+            anchor = notes.front();
+        }
+        const auto middle = MiddleLinePitch(*song, beam->GetStave(), anchor->GetTick());
+        if (!middle) continue;
+        auto upper = [beam] { return std::max(beam->GetLeftPitch(), beam->GetRightPitch()); };
+        auto lower = [beam] { return std::min(beam->GetLeftPitch(), beam->GetRightPitch()); };
+        int high = 0;
+        int low = 0;
+        // Each side's end is measured with the beam placed on that side.
+        if (beam->GetOrientation() == kBeamAbove) {
+            high = upper();
+            beam->SetOrientation(kBeamBelow);
+            beam->AutoBeam();
+            low = lower();
+        } else {
+            low = lower();
+            beam->SetOrientation(kBeamAbove);
+            beam->AutoBeam();
+            high = upper();
+        }
+        const int wanted = std::abs(high - *middle) > std::abs(low - *middle) ? kBeamBelow : kBeamAbove;
+        if (beam->GetOrientation() != wanted) {
+            beam->SetOrientation(wanted);
+            beam->AutoBeam();
+        }
+    }
+}
+
+} // namespace qs

@@ -1,0 +1,121 @@
+// Joining tied notes and cutting overlapping ones.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
+
+#include "qscore/display/autolayout.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+namespace {
+
+// Where a note starts and ends as played.
+std::int64_t PlayedStart(const Note& note)
+{
+    return static_cast<std::int64_t>(note.GetTick()) + note.GetPlayTickOffset();
+}
+
+std::int64_t PlayedEnd(const Note& note) { return PlayedStart(note) + note.GetPlayDuration(); }
+
+// The note the tie on the right joins this one to, when it is a note that
+// carries the same sound on: starting, as played, where this one ends, at
+// the same pitch.
+std::shared_ptr<Note> NextTiedNote(const Note& note, std::shared_ptr<TieImpl>& tie)
+{
+    tie = std::dynamic_pointer_cast<TieImpl>(note.GetTieRight());
+    if (!tie) return nullptr;
+    auto next = std::dynamic_pointer_cast<Note>(tie->GetTieTo());
+    if (!next || next.get() == &note) return nullptr;
+    if (PlayedEnd(note) != PlayedStart(*next) || note.GetPitch() != next->GetPitch()) return nullptr;
+    return next;
+}
+
+// The absorbed note and the tie that joined it leave the song, so that the
+// sound neither plays nor draws twice; the tie onward from the absorbed note
+// now starts at the note that absorbed it. The links are undone before the
+// note leaves, so that its leaving takes no connector the first note keeps.
+void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_ptr<TieImpl>& joining,
+            const std::shared_ptr<Note>& next)
+{
+    const auto onward = next->GetTieRight();
+    first->SetTieRight({});
+    next->SetTieLeft({});
+    if (onward) next->SetTieRight({});
+    auto& selection = song.GetSelectList();
+    selection.RemoveObject(static_cast<const ISelectable*>(next.get()));
+    selection.RemoveObject(static_cast<const ISelectable*>(joining.get()));
+    song.DetachFromList(joining, ShouldDelete::Yes);
+    song.DetachFromList(next, ShouldDelete::Yes);
+    if (!onward) return;
+    first->SetTieRight(onward);
+    if (auto* curve = dynamic_cast<TieImpl*>(onward.get())) curve->SetTieFrom(first);
+}
+
+} // namespace
+
+void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const auto selected = song->GetSelectList().GetObjects();
+    std::unordered_set<const Note*> absorbed;
+    for (const auto& entry : selected) {
+        auto first = std::dynamic_pointer_cast<Note>(entry);
+        if (!first || absorbed.contains(first.get())) continue;
+        std::shared_ptr<TieImpl> tie;
+        while (const auto next = NextTiedNote(*first, tie)) {
+            const Tick joined = first->GetPlayDuration() + next->GetPlayDuration();
+            first->SetDuration(joined, doubleDotted);
+            // A note that refuses the new length (its track is locked) keeps the next note.
+            if (first->GetDuration() != joined) break;
+            Absorb(*song, first, tie, next);
+            absorbed.insert(next.get());
+        }
+    }
+}
+
+void AutoLayout::SplitOverlaps()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+        NoteGroup group;
+        const Note* previous = nullptr;
+        for (const auto& note : notes) {
+            if (previous && previous->GetTick() < note->GetTick()) SplitGroupAt(group, note->GetTick());
+            group.push_back(note);
+            previous = note.get();
+        }
+        // A limit of 0 cuts nothing: the last notes of a stave and track stay whole.
+        SplitGroupAt(group, 0);
+    }
+}
+
+void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
+{
+    bool lastTurn = false;
+    while (!group.empty() && !lastTurn) {
+        Tick shortest = std::numeric_limits<Tick>::max();
+        for (const auto& note : group) shortest = std::min(shortest, note->GetDuration());
+        NoteGroup work;
+        work.swap(group);
+        for (const auto& note : work) {
+            std::int64_t cut = static_cast<std::int64_t>(note->GetTick()) + shortest;
+            if (cut >= limit) {
+                cut = limit;
+                lastTurn = true;
+            }
+            if (auto piece = note->SplitAtBeat(static_cast<Tick>(cut), m_doubleDotted, m_useList)) {
+                group.push_back(std::move(piece));
+            }
+        }
+    }
+}
+
+} // namespace qs

@@ -1,0 +1,120 @@
+// Rests written into the gaps between the chords of the selected notes.
+#include <algorithm>
+#include <optional>
+
+#include "common/logger.h"
+#include "qscore/display/autolayout.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+namespace {
+
+// Rests sit on the middle line (35) or a little off it, by their length.
+constexpr NotePitch kSemibreveRestPosition = 37;
+constexpr NotePitch kMinimRestPosition = 35;
+constexpr NotePitch kShortRestPosition = 31;
+
+struct RestSign {
+    SymbolIndex sign;
+    NotePitch position;
+};
+
+// The plain rest of a length, longest first; none below a hemidemisemiquaver.
+std::optional<RestSign> RestForLength(Tick size, Tick crotchet)
+{
+    if (size >= 4 * crotchet) return RestSign{SymbolIndex::SEMIBREVEREST, kSemibreveRestPosition};
+    if (size >= 2 * crotchet) return RestSign{SymbolIndex::MINIMREST, kMinimRestPosition};
+    if (size >= crotchet) return RestSign{SymbolIndex::CROTCHETREST, kShortRestPosition};
+    if (size >= crotchet / 2) return RestSign{SymbolIndex::QUAVERREST, kShortRestPosition};
+    if (size >= crotchet / 4) return RestSign{SymbolIndex::SQUAVERREST, kShortRestPosition};
+    if (size >= crotchet / 8) return RestSign{SymbolIndex::DSQUAVERREST, kShortRestPosition};
+    if (size >= crotchet / 16) return RestSign{SymbolIndex::HDSQUAVERREST, kShortRestPosition};
+    return std::nullopt;
+}
+
+} // namespace
+
+void AutoLayout::RemoveSelectedRests()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    auto& selection = song->GetSelectList();
+    std::vector<std::shared_ptr<Ornament>> rests;
+    for (const auto& entry : selection.GetObjects()) {
+        if (auto rest = std::dynamic_pointer_cast<Ornament>(entry); rest && rest->IsRest()) {
+            rests.push_back(std::move(rest));
+        }
+    }
+    for (const auto& rest : rests) {
+        selection.RemoveObject(static_cast<const ISelectable*>(rest.get()));
+        song->DetachFromList(rest, ShouldDelete::Yes);
+    }
+}
+
+void AutoLayout::AddRests()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+        NoteGroup chord;
+        const Note* previous = nullptr;
+        for (const auto& note : notes) {
+            if (previous && previous->GetTick() < note->GetTick()) FillGapAfterChord(chord, *previous, *note);
+            chord.push_back(note);
+            previous = note.get();
+        }
+        // Nothing before the first chord or after the last one.
+    }
+}
+
+void AutoLayout::FillGapAfterChord(NoteGroup& chord, const Note& previous, const Note& next)
+{
+    Tick longest = 0;
+    for (const auto& note : chord) longest = std::max(longest, note->GetDuration());
+    chord.clear();
+    const Tick start = previous.GetTick() + longest;
+    if (start < next.GetTick()) FillGapWithRests(start, next.GetTick(), next.GetTrack(), next.GetStave());
+}
+
+// Greedy: at each place the longest undotted rest that starts on a multiple
+// of its own length within the bar and fits both the bar and the gap. Places
+// and lengths are taken to a grid of a sixteenth of a crotchet.
+void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Track>& track,
+                                  const std::shared_ptr<Stave>& stave)
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const Tick crotchet = m_crotchet;
+    if (crotchet <= 0) {
+        QS_LOG(error) << "no rests written: the crotchet length is " << crotchet;
+        return;
+    }
+    // A crotchet shorter than 16 ticks would give an empty grid; one tick is the finest.
+    const Tick grid = std::max<Tick>(1, crotchet / 16);
+    const Tick half = grid / 2;
+    const auto& globals = song->GetGlobalList();
+    Tick position = (from + half) / grid * grid;
+    Tick left = (to - from + half) / grid * grid;
+    while (left > 0) {
+        const Bar bar = TickToBar(globals, position, crotchet, m_defaultNumerator, m_defaultDenominator);
+        const Tick barLength = TicksPerBarAt(globals, position, crotchet, m_defaultNumerator, m_defaultDenominator);
+        const Tick offset = position - BarToTick(globals, bar, crotchet, m_defaultNumerator, m_defaultDenominator);
+        Tick size = 4 * crotchet;
+        while (size > grid && !(offset % size == 0 && size <= barLength && size <= left)) size /= 2;
+        if (const auto rest = RestForLength(size, crotchet)) {
+            if (const auto made = m_ornamentFactory(track, stave, position, rest->position, rest->sign)) {
+                m_useList.push_back(static_cast<unsigned>(made->GetId()));
+            }
+        }
+        position += size;
+        left -= size;
+    }
+}
+
+} // namespace qs

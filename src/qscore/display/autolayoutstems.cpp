@@ -1,0 +1,125 @@
+// Stem and tie sides, head flips in seconds, and which accidentals show.
+#include <array>
+#include <cstdint>
+
+#include "common/logger.h"
+#include "qscore/display/autolayout.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/tie.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+namespace {
+
+constexpr NotePitch kMiddleLine = 35;
+// The head and accidental rules keep one entry per pitch.
+constexpr int kPitchTableSize = 256;
+
+bool InPitchTable(NotePitch pitch) { return pitch >= 0 && pitch < kPitchTableSize; }
+
+} // namespace
+
+std::optional<NotePitch> AutoLayout::MiddleLinePitch(const ISong& song, const std::shared_ptr<Stave>& stave, Tick tick)
+{
+    if (!stave) {
+        QS_LOG(error) << "no stave to find the clef for tick " << tick;
+        return std::nullopt;
+    }
+    const auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
+    if (!clef) {
+        QS_LOG(error) << clef.error().text;
+        return std::nullopt;
+    }
+    return kMiddleLine + stave->MidCOffset((*clef)->GetClefType(), tick);
+}
+
+void AutoLayout::AutoOrientation()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const auto selected = song->GetSelectList().GetObjects();
+    for (const auto& entry : selected) {
+        if (auto* note = dynamic_cast<Note*>(entry.get())) {
+            // A note on the middle line has its stem up.
+            if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {
+                note->SetOrientation(note->GetPitch() <= *middle ? 1 : 0);
+            }
+        } else if (auto* tie = dynamic_cast<Tie*>(entry.get())) {
+            const auto from = tie->GetTieFrom();
+            if (!from) continue;
+            if (const auto middle = MiddleLinePitch(*song, from->GetStave(), from->GetTick())) {
+                tie->SetOrientation(from->GetPitch() > *middle ? 1 : 0);
+            }
+        }
+    }
+}
+
+void AutoLayout::AutoHeadFlip()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+        NoteGroup chord;
+        const Note* previous = nullptr;
+        for (const auto& note : notes) {
+            if (previous && previous->GetTick() < note->GetTick()) FlipSecondsInChord(chord);
+            chord.push_back(note);
+            previous = note.get();
+        }
+        FlipSecondsInChord(chord);
+    }
+}
+
+// Going up a run of notes a step apart, the heads alternate: the lowest in
+// place, the next flipped, and so on. Notes at one pitch share a mark.
+void AutoLayout::FlipSecondsInChord(NoteGroup& chord)
+{
+    std::array<std::uint8_t, kPitchTableSize> marks{};
+    for (const auto& note : chord) {
+        if (InPitchTable(note->GetPitch())) marks[static_cast<std::size_t>(note->GetPitch())] = 1;
+    }
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        if (marks[i] != 0 && marks[i - 1] == 1) marks[i] = 2;
+    }
+    for (const auto& note : chord) {
+        if (InPitchTable(note->GetPitch()))
+            note->SetHeadFlipped(marks[static_cast<std::size_t>(note->GetPitch())] == 2);
+    }
+    chord.clear();
+}
+
+// An accidental shows the first time it occurs at its staff step in a bar,
+// and again whenever it differs from the last one met there. The key
+// signature is not consulted.
+void AutoLayout::AutoAccidentals()
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const auto& globals = song->GetGlobalList();
+    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+        std::array<SharpOrFlat, kPitchTableSize> inBar{};
+        Tick nextBar = 0;
+        for (const auto& note : notes) {
+            if (note->GetTick() >= nextBar) {
+                inBar.fill(SharpOrFlat::None);
+                const Bar bar =
+                    TickToBar(globals, note->GetTick(), m_crotchet, m_defaultNumerator, m_defaultDenominator);
+                nextBar = BarToTick(globals, bar + 1, m_crotchet, m_defaultNumerator, m_defaultDenominator);
+            }
+            if (!InPitchTable(note->GetPitch())) continue;
+            auto& last = inBar[static_cast<std::size_t>(note->GetPitch())];
+            const SharpOrFlat accidental = note->GetAccidental();
+            if (accidental != SharpOrFlat::None) note->SetShowAccidental(last != accidental);
+            last = accidental == SharpOrFlat::Natural ? SharpOrFlat::None : accidental;
+        }
+    }
+}
+
+} // namespace qs

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "autolayoutfixture.h"
+#include "qscore/context/editmode.h"
+#include "qscore/song/iundo.h"
+
+namespace {
+
+using qs::dlg::AutoLayoutArgs;
+
+class AutoLayoutRun : public qs::test::AutoLayoutFixture {};
+
+struct ProgressCase {
+    const char* name;
+    void (*choose)(AutoLayoutArgs&);
+    std::vector<std::string> texts;
+};
+
+class AutoLayoutProgress : public AutoLayoutRun, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(AutoLayoutProgress, EachChosenStepAnnouncesItselfEvenWithNothingSelected)
+{
+    AutoLayoutArgs args = NoSteps();
+    GetParam().choose(args);
+    const auto before = Notes();
+    EXPECT_TRUE(Run(args).has_value());
+    EXPECT_EQ(progress, GetParam().texts);
+    EXPECT_EQ(Notes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, AutoLayoutProgress,
+    ::testing::Values(
+        ProgressCase{"None", [](AutoLayoutArgs&) {}, {}},
+        ProgressCase{"All",
+                     [](AutoLayoutArgs& a) {
+                         a = AutoLayoutArgs{};
+                         a.AudioQuantise = true;
+                     },
+                     {"Concatenating tied notes...", "Audio quantising...", "Visual quantising...",
+                      "Splitting overlapping notes...", "Clearing old rests...", "Generating new rests...",
+                      "Setting stem orientations...", "Flipping note heads...", "Setting note accidentals...",
+                      "Beaming notes...", "Setting beam orientations..."}},
+        ProgressCase{
+            "OrientWithoutBeams", [](AutoLayoutArgs& a) { a.AutoOrient = true; }, {"Setting stem orientations..."}},
+        ProgressCase{"BeamsWithoutOrient", [](AutoLayoutArgs& a) { a.AutoBeam = true; }, {"Beaming notes..."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoLayoutRun, ASongThatIsGoneIsReportedAsAFailure)
+{
+    auto gone = MakeSong();
+    const auto args = AutoLayoutArgs{};
+    const auto orphan = qs::AutoLayout::Create(gone, &notifier, {}, names, args, {}, {});
+    gone.reset();
+    const auto result = orphan->Execute();
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().text, "attempting to lock song");
+}
+
+TEST_F(AutoLayoutRun, NewRestsAndBeamsAreSelectedWithTheNotesOnlyWhenBeamsAreMade)
+{
+    auto args = NoSteps();
+    args.AutoRest = true;
+    const auto first = Selected(0, 30, 120);
+    const auto second = Selected(120, 30, 120);
+    const auto late = Selected(720, 30, 120);
+    ASSERT_TRUE(Run(args).has_value());
+    ASSERT_EQ(RestObjects().size(), 2u);
+    EXPECT_FALSE(IsSelected(RestObjects().front()));
+
+    song->GetSelectList().Clear();
+    for (const auto& rest : RestObjects()) Select(rest);
+    for (const auto& note : {first, second, late}) Select(note);
+    args.AutoBeam = true;
+    ASSERT_TRUE(Run(args).has_value());
+    ASSERT_EQ(Beams().size(), 1u);
+    EXPECT_TRUE(IsSelected(Beams().front()));
+    for (const auto& rest : RestObjects()) EXPECT_TRUE(IsSelected(rest));
+    for (const auto& note : {first, second, late}) EXPECT_TRUE(IsSelected(note));
+    EXPECT_EQ(song->GetSelectList().GetCount(), 6);
+    EXPECT_TRUE(engine->GetUseList().empty());
+}
+
+TEST_F(AutoLayoutRun, RebuildingTheSelectionSkipsObjectsThatAreGone)
+{
+    const auto kept = Selected(0, 30);
+    const auto gone = Selected(240, 30);
+    Run(NoSteps());
+    std::vector<unsigned> ids{static_cast<unsigned>(gone->GetId()), static_cast<unsigned>(kept->GetId())};
+    song->DetachFromList(gone, qs::ShouldDelete::Yes);
+    engine->RebuildSelectionFromUseFlag(ids);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(song->GetSelectList().GetCount(), 1);
+    EXPECT_TRUE(IsSelected(kept));
+}
+
+// Visual quantising replaces each note by new pieces; the later steps must
+// still find them.
+TEST_F(AutoLayoutRun, TheStepsAfterVisualQuantisingWorkOnItsNewNotes)
+{
+    auto args = NoSteps();
+    args.VisualQuantise = true;
+    args.AutoBeam = true;
+    Selected(0, 30, 120);
+    Selected(120, 30, 120);
+    ASSERT_TRUE(Run(args).has_value());
+    ASSERT_EQ(Beams().size(), 1u);
+    EXPECT_EQ(Beams().front()->GetNotes().size(), 2u);
+}
+
+TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditModeAtNone)
+{
+    const auto first = Selected(0, 30, 120);
+    const auto second = Selected(120, 30, 120);
+    std::vector<std::string> texts;
+    context.GetDisplayList()->SetRebuild(false);
+    const auto result =
+        qs::RunAutoLayout(context, AutoLayoutArgs{}, [&](const std::string& text) { texts.push_back(text); }, {});
+    ASSERT_TRUE(result.has_value());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Initialising...");
+    EXPECT_EQ(texts.back(), "Setting beam orientations...");
+    EXPECT_EQ(context.GetEditMode(), qs::EditMode::Null);
+    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+    ASSERT_EQ(Beams().size(), 1u);
+
+    song->Undo();
+    EXPECT_TRUE(Beams().empty());
+    EXPECT_EQ(Notes(), (std::vector<std::tuple<qs::Tick, qs::NotePitch, qs::Tick>>{{0, 30, 120}, {120, 30, 120}}));
+}
+
+TEST_F(AutoLayoutRun, TheCommandWithoutASongReportsIt)
+{
+    context.SetSong(nullptr);
+    const auto result = qs::RunAutoLayout(context, AutoLayoutArgs{}, {}, {});
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().text, "there is no song to lay out");
+}
+
+} // namespace

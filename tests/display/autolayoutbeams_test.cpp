@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "autolayoutfixture.h"
+
+namespace {
+
+using qs::NotePitch;
+using qs::Tick;
+
+class AutoLayoutBeams : public qs::test::AutoLayoutFixture {
+protected:
+    static qs::dlg::AutoLayoutArgs BeamsOnly()
+    {
+        auto args = NoSteps();
+        args.AutoBeam = true;
+        return args;
+    }
+    // The ticks of each beam's notes, beams in list order.
+    std::vector<std::vector<Tick>> BeamedTicks() const
+    {
+        std::vector<std::vector<Tick>> result;
+        for (const auto& beam : Beams()) {
+            auto& ticks = result.emplace_back();
+            for (const auto& note : beam->GetNotes()) ticks.push_back(note->GetTick());
+        }
+        std::ranges::sort(result);
+        return result;
+    }
+};
+
+struct BeatCase {
+    const char* name;
+    int numerator;
+    int denominator;
+    Tick length;
+    std::vector<Tick> ticks;
+    std::vector<std::vector<Tick>> beams;
+};
+
+class AutoLayoutBeats : public AutoLayoutBeams, public ::testing::WithParamInterface<BeatCase> {};
+
+TEST_P(AutoLayoutBeats, TheSelectedNotesOfEachBeatShareABeam)
+{
+    const auto& c = GetParam();
+    for (const Tick tick : c.ticks) Selected(tick, 30, c.length);
+    ASSERT_TRUE(Run(BeamsOnly(), qs::kDefaultCrotchetDuration, c.numerator, c.denominator).has_value());
+    EXPECT_EQ(BeamedTicks(), c.beams);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoLayoutBeats,
+    ::testing::Values(BeatCase{"QuaversInFourFour", 4, 4, 120, {0, 120, 240, 360}, {{0, 120}, {240, 360}}},
+                      BeatCase{"QuaversInSixEight", 6, 8, 120, {0, 120, 240}, {}},
+                      BeatCase{"SemiquaversInSixEight", 6, 8, 60, {0, 60, 120, 180}, {{0, 60}, {120, 180}}},
+                      BeatCase{"SingleQuaver", 4, 4, 120, {0, 360}, {}},
+                      BeatCase{"QuaverRestQuaver", 4, 4, 60, {0, 180}, {{0, 180}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoLayoutBeams, WithoutOrientationABeamKeepsTheSideItWasMadeWith)
+{
+    Selected(0, 45, 120);
+    Selected(120, 45, 120);
+    ASSERT_TRUE(Run(BeamsOnly()).has_value());
+    ASSERT_EQ(Beams().size(), 1u);
+    const int made = Beams().front()->GetOrientation();
+
+    song->GetSelectList().Clear();
+    Selected(480, 45, 120);
+    Selected(600, 45, 120);
+    auto args = BeamsOnly();
+    args.AutoOrient = true;
+    ASSERT_TRUE(Run(args).has_value());
+    ASSERT_EQ(Beams().size(), 2u);
+    EXPECT_EQ(Beams().front()->GetOrientation(), made);
+    // Notes above the middle line have their beam below them.
+    EXPECT_EQ(Beams().back()->GetOrientation(), 0);
+}
+
+// Middle C (35) lies below the treble clef's middle line and above the bass
+// clef's; a beam takes the clef at its own notes.
+TEST_F(AutoLayoutBeams, ABeamIsOrientedByTheClefAtItsOwnNotes)
+{
+    AddClef(stave, 960, qs::ClefType::Bass);
+    Selected(0, 35, 120);
+    Selected(120, 35, 120);
+    Selected(960, 35, 120);
+    Selected(1080, 35, 120);
+    auto args = BeamsOnly();
+    args.AutoOrient = true;
+    ASSERT_TRUE(Run(args).has_value());
+    const auto beams = Beams();
+    ASSERT_EQ(beams.size(), 2u);
+    EXPECT_EQ(beams.front()->GetNotes().front()->GetTick(), 0);
+    EXPECT_EQ(beams.front()->GetOrientation(), 1);
+    EXPECT_EQ(beams.back()->GetOrientation(), 0);
+}
+
+TEST_F(AutoLayoutBeams, ARefusedJoinLeavesTheNoteUnbeamedAndTheGroupGoesOn)
+{
+    Selected(0, 30, 60);
+    Selected(60, 30, 240);
+    Selected(120, 30, 60);
+    Selected(180, 30, 60);
+    ASSERT_TRUE(Run(BeamsOnly()).has_value());
+    EXPECT_FALSE(beamWarnings.empty());
+    EXPECT_EQ(BeamedTicks(), (std::vector<std::vector<Tick>>{{120, 180}}));
+}
+
+} // namespace

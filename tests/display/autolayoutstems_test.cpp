@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "autolayoutfixture.h"
+#include "qscore/markings/slur.h"
+#include "qscore/markings/tie.h"
+
+namespace {
+
+using qs::NotePitch;
+using qs::SharpOrFlat;
+using qs::Tick;
+
+class AutoLayoutStems : public qs::test::AutoLayoutFixture {
+protected:
+    static qs::dlg::AutoLayoutArgs Only(bool qs::dlg::AutoLayoutArgs::*step)
+    {
+        auto args = NoSteps();
+        args.*step = true;
+        return args;
+    }
+};
+
+// In the treble clef the middle line is B (41).
+TEST_F(AutoLayoutStems, StemsPointAwayFromTheMiddleLineAndTiesAwayFromTheStems)
+{
+    const auto onLine = Selected(0, 41);
+    const auto above = Selected(240, 42);
+    onLine->SetOrientation(0);
+    above->SetOrientation(1);
+    const auto onLineAgain = Unselected(480, 41);
+    const auto aboveAgain = Unselected(240 + 240 * 3, 42);
+    const auto tiedAbove = Unselected(720, 42);
+    ASSERT_TRUE(Tie(onLineAgain, Unselected(720, 41)));
+    ASSERT_TRUE(Tie(above, tiedAbove));
+    ASSERT_TRUE(above->AddSlur(aboveAgain, [](qs::TieWarning) { return true; }));
+    const auto fromLine = std::dynamic_pointer_cast<qs::Tie>(onLineAgain->GetTieRight());
+    const auto fromAbove = std::dynamic_pointer_cast<qs::Tie>(above->GetTieRight());
+    const auto slur = std::dynamic_pointer_cast<qs::TieImpl>(above->GetSlurRight());
+    fromLine->SetOrientation(1);
+    fromAbove->SetOrientation(0);
+    const int slurSide = slur->GetOrientation();
+    for (const auto& curve : std::vector<std::shared_ptr<qs::TieImpl>>{fromLine, fromAbove, slur}) Select(curve);
+
+    ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoOrient)).has_value());
+    EXPECT_EQ(onLine->GetOrientation(), 1);
+    EXPECT_EQ(above->GetOrientation(), 0);
+    EXPECT_EQ(fromLine->GetOrientation(), 0);
+    EXPECT_EQ(fromAbove->GetOrientation(), 1);
+    EXPECT_EQ(slur->GetOrientation(), slurSide);
+}
+
+TEST_F(AutoLayoutStems, ANoteOnAStaveWithoutAClefIsSkippedAndTheOthersAreStillSet)
+{
+    const auto bare = AddStave("Bare", 2);
+    const auto lost = AddNote({0, 30, 240, bare, track});
+    lost->SetOrientation(0);
+    Select(lost);
+    const auto found = Selected(240, 30);
+    found->SetOrientation(0);
+    ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoOrient)).has_value());
+    EXPECT_EQ(lost->GetOrientation(), 0);
+    EXPECT_EQ(found->GetOrientation(), 1);
+}
+
+struct FlipCase {
+    const char* name;
+    std::vector<NotePitch> chord;
+    std::set<NotePitch> flipped;
+};
+
+class AutoLayoutHeads : public AutoLayoutStems, public ::testing::WithParamInterface<FlipCase> {};
+
+TEST_P(AutoLayoutHeads, HeadsAlternateUpARunOfSeconds)
+{
+    std::vector<std::shared_ptr<qs::Note>> notes;
+    for (const NotePitch pitch : GetParam().chord) {
+        notes.push_back(Selected(0, pitch));
+        notes.back()->SetHeadFlipped(true);
+    }
+    // A later chord keeps its own marks.
+    const auto later = Selected(240, GetParam().chord.front() + 1);
+    ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoFlip)).has_value());
+    std::set<NotePitch> flipped;
+    for (const auto& note : notes) {
+        if (note->IsHeadFlipped()) flipped.insert(note->GetPitch());
+    }
+    EXPECT_EQ(flipped, GetParam().flipped);
+    EXPECT_FALSE(later->IsHeadFlipped());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, AutoLayoutHeads,
+                         ::testing::Values(FlipCase{"CDE", {35, 36, 37}, {36}},
+                                           FlipCase{"CDEF", {35, 36, 37, 38}, {36, 38}},
+                                           FlipCase{"CEG", {35, 37, 39}, {}}, FlipCase{"Unison", {35, 35}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AccidentalCase {
+    const char* name;
+    std::vector<std::pair<Tick, SharpOrFlat>> notes; // at pitch 38 (F)
+    std::vector<bool> shown;
+};
+
+class AutoLayoutAccidentals : public AutoLayoutStems, public ::testing::WithParamInterface<AccidentalCase> {};
+
+// Every note starts with its accidental shown, except where a case says the
+// flag must stay as it was.
+TEST_P(AutoLayoutAccidentals, AnAccidentalShowsWhenItDiffersFromTheLastOneAtItsStepInTheBar)
+{
+    std::vector<std::shared_ptr<qs::Note>> notes;
+    for (const auto& [tick, accidental] : GetParam().notes) {
+        notes.push_back(Selected(tick, 38, 240, accidental));
+        notes.back()->SetShowAccidental(accidental == SharpOrFlat::None ? false : true);
+    }
+    ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoAccident)).has_value());
+    std::vector<bool> shown;
+    for (const auto& note : notes) shown.push_back(note->GetShowAccidental());
+    EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, AutoLayoutAccidentals,
+    ::testing::Values(AccidentalCase{"SharpTwiceThenNextBar",
+                                     {{0, SharpOrFlat::Sharp}, {240, SharpOrFlat::Sharp}, {960, SharpOrFlat::Sharp}},
+                                     {true, false, true}},
+                      AccidentalCase{"SharpNaturalSharp",
+                                     {{0, SharpOrFlat::Sharp}, {240, SharpOrFlat::Natural}, {480, SharpOrFlat::Sharp}},
+                                     {true, true, true}},
+                      AccidentalCase{"SharpNoneSharp",
+                                     {{0, SharpOrFlat::Sharp}, {240, SharpOrFlat::None}, {480, SharpOrFlat::Sharp}},
+                                     {true, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoLayoutStems, OtherTracksAndUnselectedNotesTakePartInNoChordOrBar)
+{
+    const auto sharp = Unselected(0, 38, 240, SharpOrFlat::Sharp);
+    const auto other = AddTrack("Bass");
+    Select(AddNote({240, 38, 240, stave, other, SharpOrFlat::Sharp}));
+    const auto second = Selected(480, 38, 240, SharpOrFlat::Sharp);
+    const auto step = Selected(480, 39);
+    step->SetHeadFlipped(false);
+    Select(AddNote({480, 38, 240, stave, other}));
+    auto args = Only(&qs::dlg::AutoLayoutArgs::AutoAccident);
+    args.AutoFlip = true;
+    ASSERT_TRUE(Run(args).has_value());
+    EXPECT_TRUE(second->GetShowAccidental());
+    EXPECT_TRUE(step->IsHeadFlipped());
+    EXPECT_TRUE(sharp->GetShowAccidental());
+}
+
+} // namespace
