@@ -66,7 +66,7 @@ Tick Metronome::BeatAt(Tick tick) const
                           m_context->GetControlFlags()->defaultDenominator);
 }
 
-void Metronome::Start(Tick from)
+void Metronome::Start(Tick from, Tick to)
 {
     const auto flags = m_context->GetControlFlags();
     m_started = true;
@@ -78,6 +78,8 @@ void Metronome::Start(Tick from)
     m_barStart = BarStart(m_bar);
     m_nextBarStart = BarStart(m_bar + 1);
     m_beat = BeatAt(m_cursor);
+    // Once per run: the song's end is a walk of the song.
+    m_lastTick = LastTick(from, to);
     m_pending.reset();
 }
 
@@ -102,12 +104,12 @@ std::shared_ptr<MusicObjectImpl> Metronome::Click(const std::shared_ptr<Note>& n
 std::shared_ptr<MusicObjectImpl> Metronome::GetNext(Tick from, Tick to)
 {
     if (!m_started) {
-        Start(from);
+        Start(from, to);
     }
     if (m_pending) {
         return std::exchange(m_pending, nullptr);
     }
-    if (!m_downNote || !m_upNote || m_cursor > LastTick(from, to)) {
+    if (!m_downNote || !m_upNote || m_cursor > m_lastTick) {
         return nullptr;
     }
     if (m_cursor == m_nextBarStart) {

@@ -34,7 +34,7 @@ public:
     void Reset();
 
 private:
-    void Start(Tick from);
+    void Start(Tick from, Tick to);
     // The clicks' last tick: to, or the song's end when to does not bound the run.
     [[nodiscard]] Tick LastTick(Tick from, Tick to) const;
     std::shared_ptr<MusicObjectImpl> Click(const std::shared_ptr<Note>& note, Tick tick);
@@ -57,6 +57,7 @@ private:
     Tick m_beat{0};
     Tick m_cursor{0};
     Tick m_offset{0};
+    Tick m_lastTick{0};
 };
 
 } // namespace qs::play
