@@ -39,13 +39,17 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 struct BigSong {
     qs::Notifier notifier;
     qs::UndoManager undoManager;
-    qs::Config config{&notifier};
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
     qs::QSContext context;
     std::shared_ptr<qs::Song> song =
-        qs::MakeSong(&context, &notifier, &undoManager, config, qs::kDefaultCrotchetDuration);
+        qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
 
     BigSong()
     {
+        // The player and the metronome read their settings from the context.
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.SetCrotchetDuration(qs::kDefaultCrotchetDuration);
         undoManager.Enable(false);
         std::vector<std::shared_ptr<qs::Stave>> staves;
         std::vector<std::shared_ptr<qs::Track>> tracks;
