@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -13,7 +14,6 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
 #include "qscore/objects/basenoteimpl.h"
 #include "qscore/objects/ieventdata.h"
 #include "qscore/objects/note.h"
@@ -226,11 +226,28 @@ void EventProxyFactory::UpdateStaveKey(const MusicObjectImpl& object, Tick playT
     if (index >= m_staveKeys.size()) {
         m_staveKeys.resize(index + 1);
     }
-    KeySigDetails key;
-    if (const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), playTick, stave.get())) {
-        key = {keySig->GetKeySigType(), keySig->GetKeySigMode()};
+    // The last key signature at or before the tick; the stave's key before its first.
+    const auto& keySigs = KeySigsOf(*stave);
+    const auto after = std::upper_bound(keySigs.begin(), keySigs.end(), playTick,
+                                        [](Tick tick, const auto& entry) { return tick < entry.first; });
+    m_staveKeys[index] = after == keySigs.begin() ? KeySigDetails{} : std::prev(after)->second;
+}
+
+const std::vector<std::pair<Tick, KeySigDetails>>& EventProxyFactory::KeySigsOf(const Stave& stave)
+{
+    const auto [found, added] = m_keySigsByStave.try_emplace(&stave);
+    if (added) {
+        // Looking the key up afresh for every note walked the whole list each time.
+        for (const auto& [key, persistable] : m_song->GetKeySigList()) {
+            const auto* keySig = dynamic_cast<const KeySig*>(persistable.get());
+            if (keySig != nullptr && keySig->GetObjectType() == ObjectType::KeySig &&
+                keySig->GetStave().get() == &stave) {
+                found->second.emplace_back(keySig->GetTick(),
+                                           KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()});
+            }
+        }
     }
-    m_staveKeys[index] = key;
+    return found->second;
 }
 
 KeySigDetails EventProxyFactory::StaveKey(const MusicObjectImpl& object) const

@@ -5,7 +5,9 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/musictypes.h"
@@ -22,6 +24,7 @@ class IQSContext;
 class ISong;
 class MusicObjectImpl;
 class Note;
+class Stave;
 class TimeBeatConverter;
 
 // Turns the score objects of one play run into the run's MIDI messages,
@@ -71,6 +74,8 @@ private:
     [[nodiscard]] Bar BarOf(Tick tick) const;
     void UpdateStaveKey(const MusicObjectImpl& object, Tick playTick);
     [[nodiscard]] KeySigDetails StaveKey(const MusicObjectImpl& object) const;
+    // The stave's key signatures in tick order, gathered once per run.
+    const std::vector<std::pair<Tick, KeySigDetails>>& KeySigsOf(const Stave& stave);
     [[nodiscard]] bool HasSounded(int id) const;
     void MarkSounded(int id);
     void Add(std::int64_t tick, bool deviceFlag, Bytes bytes);
@@ -86,6 +91,7 @@ private:
     std::vector<KeySigDetails> m_staveKeys;
     AccidentalMemory m_accidentals;
     std::unordered_set<int> m_playedNotes;
+    std::unordered_map<const Stave*, std::vector<std::pair<Tick, KeySigDetails>>> m_keySigsByStave;
 
     // Only while WriteBlock runs.
     TimeBeatConverter* m_converter{nullptr};
