@@ -92,3 +92,26 @@ TEST_F(TimeBeatConverterTest, PointsOutOfRangeAreLoggedAndGiveZero)
 
 } // namespace
 } // namespace qs
+
+namespace qs {
+namespace {
+
+TEST_F(TimeBeatConverterTest, ATempoOfZeroPlaysAtTheDefaultTempo)
+{
+    // The song files no such mark; a list can still hold one.
+    const auto fileDirectly = [this](Tick tick, int tempo) {
+        auto mark = MakeTempo(&env.context, song, &env.notifier, env.context.GetUndoManager(), tick, tempo);
+        song->GetGlobalList().emplace(mark->GetKey(), mark);
+    };
+    fileDirectly(0, 0);
+    AddTempo(960, 60);
+    fileDirectly(1200, 0);
+    auto converter = Converter();
+    EXPECT_EQ(converter.GetTime(240), 500);
+    EXPECT_EQ(converter.GetTime(1200), 3000);
+    EXPECT_EQ(converter.GetTime(1440), 3500);
+    EXPECT_EQ(converter.GetTick(3500), 1440);
+}
+
+} // namespace
+} // namespace qs

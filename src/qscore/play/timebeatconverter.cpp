@@ -15,21 +15,35 @@ constexpr double kMsPerMinute = 60000.0;
 
 const Tempo* AsTempo(const ObjectList::value_type& entry)
 {
-    return entry.second && entry.second->GetObjectType() == ObjectType::Tempo ? dynamic_cast<const Tempo*>(entry.second.get())
-                                                                               : nullptr;
+    return entry.second && entry.second->GetObjectType() == ObjectType::Tempo
+               ? dynamic_cast<const Tempo*>(entry.second.get())
+               : nullptr;
 }
 
 } // namespace
 
 TimeBeatConverter::TimeBeatConverter(const IQSContext* context, const ObjectList* globalList, Tick startTick)
-    : m_context(context), m_globalList(globalList), m_startTick(startTick)
+    : m_context(context),
+      m_globalList(globalList),
+      m_startTick(startTick)
 {
     Reset();
+}
+
+int TimeBeatConverter::DefaultTempo() const
+{
+    const int tempo = m_context->GetControlFlags()->defaultTempo;
+    return tempo > 0 ? tempo : kFallbackTempo;
 }
 
 void TimeBeatConverter::EnterSegment(const Point& start)
 {
     m_segment = start;
+    // A segment without ticks per millisecond would never end: a tempo of 0
+    // (from a damaged file) plays at the default tempo.
+    if (m_segment.tempo <= 0) {
+        m_segment.tempo = DefaultTempo();
+    }
     m_ticksPerMs = static_cast<double>(m_context->GetCrotchetDuration()) * m_segment.tempo / kMsPerMinute;
 }
 
@@ -42,7 +56,7 @@ void TimeBeatConverter::EndOfMap()
 void TimeBeatConverter::Reset()
 {
     // The tempo before the first mark is the one a new tempo mark gets.
-    EnterSegment({0.0, 0, m_context->GetControlFlags()->defaultTempo});
+    EnterSegment({0.0, 0, DefaultTempo()});
     m_cursor = m_globalList->begin();
     m_next = m_segment;
     while (m_cursor != m_globalList->end() && m_next.tick == 0) {

@@ -31,6 +31,9 @@ private:
     };
     static constexpr Tick kEndTick = 2147483647;
     static constexpr double kEndTime = 2147483647.0;
+    static constexpr int kFallbackTempo = 120;
+
+    [[nodiscard]] int DefaultTempo() const;
 
     void EnterSegment(const Point& start);
     void EndOfMap();

@@ -1,0 +1,148 @@
+// The play block of a large song: 100,000 notes on 8 staves and 4 tracks,
+// with key signatures, accidentals, ties, tempo changes and the metronome,
+// collected, sorted and converted before a run starts.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/qscontext.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/tempo.h"
+#include "qscore/markings/tie.h"
+#include "qscore/objects/note.h"
+#include "qscore/play/eventproxyfactory.h"
+#include "qscore/play/metronome.h"
+#include "qscore/play/playblock.h"
+#include "qscore/play/player.h"
+#include "qscore/play/timebeatconverter.h"
+#include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/play/windowsmidieventplayer.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undomanager.h"
+
+namespace {
+
+constexpr int kNotes = 100000;
+constexpr int kStaves = 8;
+constexpr int kTracks = 4;
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+struct BigSong {
+    qs::Notifier notifier;
+    qs::UndoManager undoManager;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    std::shared_ptr<qs::Song> song =
+        qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
+
+    BigSong()
+    {
+        // The player and the metronome read their settings from the context.
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.SetCrotchetDuration(qs::kDefaultCrotchetDuration);
+        undoManager.Enable(false);
+        std::vector<std::shared_ptr<qs::Stave>> staves;
+        std::vector<std::shared_ptr<qs::Track>> tracks;
+        for (int i = 0; i < kStaves; ++i) {
+            staves.push_back(qs::MakeStave(&context, song, &notifier, &undoManager, "Stave", i));
+            song->AddToList(staves.back());
+            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, &undoManager, staves.back(), 0,
+                                                       qs::ClefType::Treble, 100));
+            // A key per stave, changing every 100 bars.
+            for (int bar = 0; bar < kNotes / kStaves / 8; bar += 100) {
+                song->AddToList(std::make_shared<qs::KeySig>(&context, song, &notifier, &undoManager,
+                                                             std::weak_ptr<qs::Track>{}, staves.back(), bar * 960,
+                                                             static_cast<qs::KeySigType>(1 + (bar / 100 + i) % 15), 0));
+            }
+        }
+        for (int i = 0; i < kTracks; ++i) {
+            tracks.push_back(qs::MakeTrack(&context, song, &notifier, &undoManager, "Track", i, i * 20, "", 0, 0, 100,
+                                           qs::SharpOrFlat::None, true, true, true, 0));
+            song->AddToList(tracks.back());
+        }
+        for (int bar = 0; bar < kNotes / kStaves / 8; bar += 50) {
+            song->AddToList(qs::MakeTempo(&context, song, &notifier, &undoManager, bar * 960, 90 + bar % 60));
+        }
+        std::vector<std::shared_ptr<qs::Note>> previous(kStaves);
+        for (int i = 0; i < kNotes; ++i) {
+            const auto s = static_cast<std::size_t>(i % kStaves);
+            const auto accidental = i % 11 == 0 ? qs::SharpOrFlat::Sharp : qs::SharpOrFlat::None;
+            auto note = std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, tracks[s % kTracks],
+                                                   staves[s], (i / kStaves) * 120, 28 + i % 14, accidental, 120);
+            song->AddToList(note);
+            // Every seventh note is tied on from the one before it on its stave.
+            if (previous[s] && i % 7 == 0 && previous[s]->GetPitch() == note->GetPitch()) {
+                auto tie = std::make_shared<qs::Tie>(&context, song, &notifier, &undoManager, tracks[s % kTracks],
+                                                     staves[s], previous[s], note, 0, 2, 2, 4);
+                song->AddToList(tie);
+                previous[s]->SetTieRight(tie);
+                note->SetTieLeft(tie);
+            }
+            previous[s] = note;
+        }
+        context.SetSong(song);
+    }
+};
+
+BigSong& Song()
+{
+    static BigSong big;
+    return big;
+}
+
+// The factory alone: the song's events become sorted messages.
+void BM_CollectSortedMessages(benchmark::State& state)
+{
+    auto& big = Song();
+    std::size_t messages = 0;
+    for (auto _ : state) {
+        qs::EventProxyFactory factory(&big.context, big.song, kStaves, 0, 0);
+        qs::TimeBeatConverter converter(&big.context, &big.song->GetGlobalList(), 0);
+        qs::TrackListEventGrabber source(&big.song->GetNoteList());
+        const auto block =
+            factory.WriteBlock(&converter, 0, [&](const auto&) -> std::shared_ptr<const qs::MusicObjectImpl> {
+                return source.GetNext(nullptr, 0, 0);
+            });
+        messages = block.size();
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["messages"] = static_cast<double>(messages);
+}
+BENCHMARK(BM_CollectSortedMessages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the player does when Play is pressed: the whole block with clicks.
+void BM_PlayerStart(benchmark::State& state)
+{
+    auto& big = Song();
+    std::size_t entries = 0;
+    double bytesPerEntry = 0;
+    for (auto _ : state) {
+        auto player = std::make_shared<qs::Player>(std::make_shared<qs::WindowsMidiEventPlayer>(nullptr));
+        qs::play::Metronome metronome(&big.context);
+        metronome.Setup(false);
+        const std::size_t before = HeapInUse();
+        player->Start(&big.context, std::make_shared<qs::TrackListEventGrabber>(&big.song->GetNoteList()), nullptr,
+                      nullptr, 20, 0, 0, nullptr, true, false, &metronome);
+        state.PauseTiming();
+        entries = player->GetBlock()->GetEntries().size();
+        bytesPerEntry = static_cast<double>(HeapInUse() - before) / static_cast<double>(entries);
+        player->Stop();
+        metronome.Reset();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+}
+BENCHMARK(BM_PlayerStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "qscore/play/eventproxy.h"
+
+namespace qs {
+
+namespace {
+
+int Rank(const EventProxy& proxy)
+{
+    if (proxy.m_bytes.empty()) {
+        return 1;
+    }
+    const int status = proxy.m_bytes.front();
+    if (status >= 0xF0) {
+        return 1;
+    }
+    switch (status & 0xF0) {
+    case 0x80:
+        return 0;
+    case 0x90:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+bool PlaysBefore(const EventProxy& a, const EventProxy& b)
+{
+    if (a.m_time != b.m_time) {
+        return a.m_time < b.m_time;
+    }
+    return Rank(a) < Rank(b);
+}
+
+} // namespace qs

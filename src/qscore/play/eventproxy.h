@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qs {
+
+// One MIDI message of a play run, stamped with the millisecond, counted from
+// the start of the run, at which it is due.
+struct EventProxy {
+    int m_time{0};
+    // Set for messages of objects without a track (the metronome's clicks),
+    // which go to the metronome device rather than the play device.
+    bool m_deviceFlag{false};
+    // Status byte first. Short messages are padded to four bytes; system
+    // exclusive carries its stored bytes after the status.
+    std::vector<std::uint8_t> m_bytes;
+
+    friend bool operator==(const EventProxy&, const EventProxy&) = default;
+};
+
+// The order of a run: by time; at one instant note-offs first, so that a
+// note ending where the next one starts is released before it sounds again,
+// then program, volume and controller messages, which must reach the channel
+// before the note-ons they prepare.
+[[nodiscard]] bool PlaysBefore(const EventProxy& a, const EventProxy& b);
+
+} // namespace qs

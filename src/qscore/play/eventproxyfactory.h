@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "common/musictypes.h"
+#include "qscore/base/pitchconversion.h"
+#include "qscore/play/accidentalmemory.h"
+#include "qscore/play/eventproxy.h"
+
+namespace qs {
+
+class BaseNoteImpl;
+class ControlFlags;
+class Filter;
+class IQSContext;
+class ISong;
+class MusicObjectImpl;
+class Note;
+class Stave;
+class TimeBeatConverter;
+
+// Turns the score objects of one play run into the run's MIDI messages,
+// stamped with the millisecond they are due and sorted. The channel's
+// program and volume, the key signature of each stave, the accidentals of the
+// bar and the notes already sounded as part of a tie chain are carried from
+// object to object, so the objects must come in the order they play. One
+// factory serves one run.
+class EventProxyFactory {
+public:
+    // Gives the object after the one passed (the first for an empty one);
+    // empty at the end of the run.
+    using NextObject =
+        std::function<std::shared_ptr<const MusicObjectImpl>(const std::shared_ptr<const MusicObjectImpl>&)>;
+
+    // to 0 means no end.
+    EventProxyFactory(IQSContext* context, std::shared_ptr<ISong> song, unsigned staveCount, Tick from, Tick to);
+
+    // Every message of the objects next hands out, sorted; offset is added to
+    // every converter time so that times count from the run's start.
+    [[nodiscard]] std::vector<EventProxy> WriteBlock(TimeBeatConverter* converter, int offset, const NextObject& next);
+    // Program 0 and the track's volume on the channel of every track that
+    // plays, sent before the run; a track's played velocity is brought up to
+    // date on the way. A null filter admits everything.
+    [[nodiscard]] std::vector<EventProxy> WriteOpeningMessages(const Filter* filter);
+
+private:
+    using Bytes = std::initializer_list<int>;
+
+    void MakeMessages(const MusicObjectImpl& object);
+    void MakeEventMessages(const BaseNoteImpl& event);
+    void MakeSysExMessages(const BaseNoteImpl& event);
+    void MakeNoteMessages(const Note& note);
+
+    // Program and volume the note's channel must have before it sounds.
+    void PrepareChannel(const Note& note, Tick playTick, int channel);
+    // The note's MIDI key under the stave's key and the bar's accidentals,
+    // without the track's offset.
+    [[nodiscard]] int WrittenKey(const Note& note);
+    // The note's sounding length with the notes tied on to it, which are
+    // marked as sounded.
+    [[nodiscard]] std::int64_t TiedLength(const Note& note);
+
+    [[nodiscard]] Tick PlayTick(const MusicObjectImpl& object) const;
+    [[nodiscard]] int MessageTime(std::int64_t tick) const;
+    [[nodiscard]] int ChannelOf(const BaseNoteImpl& object) const;
+    [[nodiscard]] Bar BarOf(Tick tick) const;
+    void UpdateStaveKey(const MusicObjectImpl& object, Tick playTick);
+    [[nodiscard]] KeySigDetails StaveKey(const MusicObjectImpl& object) const;
+    // The stave's key signatures in tick order, gathered once per run.
+    const std::vector<std::pair<Tick, KeySigDetails>>& KeySigsOf(const Stave& stave);
+    [[nodiscard]] bool HasSounded(int id) const;
+    void MarkSounded(int id);
+    void Add(std::int64_t tick, bool deviceFlag, Bytes bytes);
+    void AddBytes(std::int64_t tick, bool deviceFlag, std::vector<std::uint8_t> bytes);
+
+    IQSContext* m_context;
+    std::shared_ptr<ISong> m_song;
+    std::shared_ptr<const ControlFlags> m_flags;
+    Tick m_from;
+    Tick m_to;
+    std::array<int, 16> m_channelPatch{};
+    std::array<int, 16> m_channelVolume{};
+    std::vector<KeySigDetails> m_staveKeys;
+    AccidentalMemory m_accidentals;
+    std::unordered_set<int> m_playedNotes;
+    std::unordered_map<const Stave*, std::vector<std::pair<Tick, KeySigDetails>>> m_keySigsByStave;
+
+    // Only while WriteBlock runs.
+    TimeBeatConverter* m_converter{nullptr};
+    int m_offset{0};
+    std::vector<EventProxy> m_block;
+};
+
+} // namespace qs

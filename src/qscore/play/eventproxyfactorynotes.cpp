@@ -1,0 +1,143 @@
+// The note maker of the event proxy factory: how one note of a run becomes
+// its program and volume changes, note-on, after-touch and note-off.
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/play/eventproxyfactory.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kVolumeController = 7;
+constexpr int kNoAccidental = static_cast<int>(SharpOrFlat::None);
+
+int DataByte(int value) { return std::clamp(value, 0, 127); }
+
+std::int64_t PlayStart(const Note& note)
+{
+    return static_cast<std::int64_t>(note.GetTick()) + note.GetPlayTickOffset();
+}
+
+std::int64_t PlayEnd(const Note& note) { return PlayStart(note) + note.GetPlayDuration(); }
+
+// The note that the note's right tie leads to, or empty.
+std::shared_ptr<const Note> TiedOnTo(const Note& note)
+{
+    const auto tie = std::dynamic_pointer_cast<const TieImpl>(note.GetTieRight());
+    return tie ? std::dynamic_pointer_cast<const Note>(tie->GetTieTo()) : nullptr;
+}
+
+bool IsNoteOn(const Note& note) { return (note.GetStatus() & 0xF0) == 0x90; }
+
+} // namespace
+
+void EventProxyFactory::MakeNoteMessages(const Note& note)
+{
+    const std::int64_t start = PlayStart(note);
+    if (start < m_from || start > m_to) {
+        return;
+    }
+    const Tick playTick = PlayTick(note);
+    const int channel = ChannelOf(note);
+    PrepareChannel(note, playTick, channel);
+    UpdateStaveKey(note, playTick);
+    if (!IsNoteOn(note) || HasSounded(note.GetId())) {
+        return;
+    }
+    const auto track = note.GetTrack();
+    const int key = track ? WrittenKey(note) + track->GetPitchOffset() : note.GetPitch();
+    const std::int64_t length = TiedLength(note);
+    // A key no MIDI device knows is left out rather than folded onto another.
+    if (key < 0 || key > 127) {
+        return;
+    }
+    const bool deviceFlag = !track;
+    const int onTime = MessageTime(playTick);
+    m_block.push_back({onTime,
+                       deviceFlag,
+                       {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
+                        static_cast<std::uint8_t>(DataByte(note.GetVelocity())), 0}});
+    for (const auto& afterTouch : note.GetAfterTouches()) {
+        Add(start + afterTouch.tick, deviceFlag, {0xA0 | channel, key, DataByte(afterTouch.pressure), 0});
+    }
+    // At one instant note-offs go first, so a note-off due no later than its
+    // note-on would leave the note hanging: it is put a millisecond after.
+    const int offTime = std::max(MessageTime(playTick + length), onTime + 1);
+    m_block.push_back(
+        {offTime, deviceFlag, {static_cast<std::uint8_t>(0x80 | channel), static_cast<std::uint8_t>(key), 0, 0}});
+}
+
+void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int channel)
+{
+    const auto track = note.GetTrack();
+    const bool deviceFlag = !track;
+    const auto index = static_cast<std::size_t>(channel);
+    if (m_flags->writeVelocityChanges && track && track->GetVelocityToPlay() != m_channelVolume[index]) {
+        m_channelVolume[index] = track->GetVelocityToPlay();
+        Add(playTick, deviceFlag, {0xB0 | channel, kVolumeController, DataByte(m_channelVolume[index]), 0});
+    }
+    int program = note.GetPatch();
+    if (program == Note::kNoPatch) {
+        program = track ? track->GetPatch() : 0;
+    }
+    if (program != m_channelPatch[index] && IsNoteOn(note)) {
+        m_channelPatch[index] = program;
+        Add(playTick, deviceFlag, {0xC0 | channel, DataByte(program), 0, 0});
+    }
+}
+
+int EventProxyFactory::WrittenKey(const Note& note)
+{
+    const auto stave = note.GetStave();
+    const int staveNumber = stave ? stave->GetNumber() : -1;
+    const NotePitch pitch = note.GetPitch();
+    int accidental = static_cast<int>(note.GetAccidental());
+    if (accidental == kNoAccidental) {
+        const auto entry = m_accidentals.Find(staveNumber, pitch);
+        if (entry.bar != -1) {
+            if (BarOf(note.GetTick()) == entry.bar) {
+                accidental = entry.accidental;
+            } else {
+                m_accidentals.Erase(staveNumber, pitch);
+            }
+        }
+    }
+    const MidiPitch key = NotePitchToMidiPitch(StaveKey(note), {pitch, static_cast<SharpOrFlat>(accidental)});
+    if (static_cast<int>(note.GetAccidental()) != kNoAccidental) {
+        m_accidentals.Upsert(staveNumber, pitch, BarOf(note.GetTick()), accidental);
+    }
+    return key;
+}
+
+std::int64_t EventProxyFactory::TiedLength(const Note& note)
+{
+    std::int64_t length = note.GetPlayDuration();
+    MarkSounded(note.GetId());
+    // Notes outside the song all have id 0; the walk remembers where it has
+    // been so that a tie leading back can never hold it.
+    std::unordered_set<const Note*> visited{&note};
+    std::shared_ptr<const Note> held;
+    const Note* current = &note;
+    for (auto next = TiedOnTo(*current); next; next = TiedOnTo(*current)) {
+        const std::int64_t currentEnd = PlayEnd(*current);
+        if (m_to <= currentEnd || std::llabs(PlayStart(*next) - currentEnd) > m_flags->tieTolerance ||
+            next->GetPitch() != current->GetPitch() || HasSounded(next->GetId()) ||
+            !visited.insert(next.get()).second) {
+            break;
+        }
+        length += next->GetPlayDuration();
+        MarkSounded(next->GetId());
+        held = next;
+        current = held.get();
+    }
+    return length;
+}
+
+} // namespace qs

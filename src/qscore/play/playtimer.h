@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace platform {
+class ITimer;
+}
+
+namespace qs {
+
+// The periodic timer that drives a play or record run. Kind, start delay and
+// resolution are the settings' (a multimedia timer, a raised system timer
+// resolution); here one absolute-deadline timer serves every kind.
+class PlayTimer {
+public:
+    PlayTimer(int kind, bool callBeginPeriod, int startDelay, int interval, int resolution,
+              std::unique_ptr<platform::ITimer> timer);
+    ~PlayTimer();
+    PlayTimer(const PlayTimer&) = delete;
+    PlayTimer& operator=(const PlayTimer&) = delete;
+
+    // Ticks every interval until stopped; false when the timer cannot start.
+    bool Start(std::function<void()> tick);
+    // Stops the ticks; any number of times, also from a tick. From another
+    // thread it waits for a tick under way.
+    void Stop();
+
+    [[nodiscard]] int GetInterval() const { return m_interval; }
+
+private:
+    int m_kind;
+    bool m_callBeginPeriod;
+    int m_startDelay;
+    int m_interval;
+    int m_resolution;
+    std::unique_ptr<platform::ITimer> m_timer;
+    // The thread of a tick under way, none between ticks; shared with the
+    // ticks, which may outlive this object when a tick lets the run go.
+    std::shared_ptr<std::atomic<std::thread::id>> m_tickThread{std::make_shared<std::atomic<std::thread::id>>()};
+};
+
+} // namespace qs
