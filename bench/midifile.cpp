@@ -59,14 +59,14 @@ struct BigSong {
         const qs::Tick end = kNotes / kParts * kNoteLength;
         for (qs::Tick t = 0; t < end; t += kEightBars) {
             song->AddToList(qs::MakeTempo(&context, song, &notifier, undo, t, 90 + (t / kEightBars) % 60));
-            song->AddToList(qs::MakeTimeSig(&context, song, &notifier, undo, t, (t / kEightBars) % 2 == 0 ? 4 : 3, 4,
-                                            false));
+            song->AddToList(
+                qs::MakeTimeSig(&context, song, &notifier, undo, t, (t / kEightBars) % 2 == 0 ? 4 : 3, 4, false));
         }
         for (int part = 0; part < kParts; ++part) {
             auto stave = qs::MakeStave(&context, song, &notifier, undo, "Stave", part);
             song->AddToList(stave);
-            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, undo, stave, 0, qs::ClefType::Treble,
-                                                       100));
+            song->AddToList(
+                std::make_shared<qs::Clef>(&context, song, &notifier, undo, stave, 0, qs::ClefType::Treble, 100));
             song->AddToList(std::make_shared<qs::KeySig>(&context, song, &notifier, undo, stave, 0,
                                                          qs::KeySigDetails{qs::KeySigType::DMajor, 0}, 0));
             auto track = qs::MakeTrack(&context, song, &notifier, undo, "Part", part, part * 8, "", 0, 0, 100,
@@ -107,7 +107,8 @@ void BM_MidiImport(benchmark::State& state)
     std::size_t notes = 0;
     for (auto _ : state) {
         qs::MidiFileReader reader(&big.context, "bench");
-        const auto [song, counts, ok] = reader.LoadFile(big.path, [&big] { return big.NewSong(); }, 0, 0, false, nullptr);
+        const auto [song, counts, ok] = reader.LoadFile(
+            big.path, [&big] { return big.NewSong(); }, 0, 0, false, nullptr);
         if (!ok) {
             state.SkipWithError("the file was not read");
         }

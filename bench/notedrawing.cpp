@@ -29,7 +29,11 @@ public:
     NullDc() : DcImpl({600, 600}) {}
     platform::Technology GetTechnology() const override { return platform::Technology::RasterDisplay; }
     geom::Size<int> GetDeviceSize() const override { return {5000, 7000}; }
-    bool LineTo(geom::Point<int> p) override { SetPosition(p); return true; }
+    bool LineTo(geom::Point<int> p) override
+    {
+        SetPosition(p);
+        return true;
+    }
     bool Polyline(std::span<const geom::Point<int>>) override { return true; }
     bool Polygon(std::span<const geom::Point<int>>) override { return true; }
     bool Rectangle(const geom::Rect<int>&) override { return true; }
@@ -73,9 +77,9 @@ struct ManyNotes {
         for (int i = 0; i < kNotes; ++i) {
             const qs::NotePitch pitch = 24 + i % 24;
             const auto accidental = static_cast<qs::SharpOrFlat>(1 + i % 6);
-            auto note = std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, std::weak_ptr<qs::Track>{},
-                                                   std::weak_ptr<qs::Stave>{}, i * 240, pitch, accidental,
-                                                   durations[i % 7]);
+            auto note =
+                std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, std::weak_ptr<qs::Track>{},
+                                           std::weak_ptr<qs::Stave>{}, i * 240, pitch, accidental, durations[i % 7]);
             note->SetOrientation(pitch < 35 ? 1 : 0);
             notes.push_back(note);
             const auto [type, dot] = note->GetDisplayedNoteType();

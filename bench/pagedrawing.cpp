@@ -44,7 +44,7 @@ struct DensePage {
     std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
     qs::QSContext context;
     std::shared_ptr<qs::Note> firstNote;
-    QImage image{kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy * kDpi / kUnitsPerInch, QImage::Format_RGB32};
+    QImage image{kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy* kDpi / kUnitsPerInch, QImage::Format_RGB32};
 
     DensePage()
     {
@@ -66,8 +66,8 @@ struct DensePage {
     {
         const auto song = context.GetSong();
         auto* undo = context.GetUndoManager();
-        auto track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64,
-                                   qs::SharpOrFlat::None, true, true, true, 0);
+        auto track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64, qs::SharpOrFlat::None,
+                                   true, true, true, 0);
         song->AddToList(track);
         std::vector<std::shared_ptr<qs::Stave>> staves;
         for (int i = 0; i < kStaves; ++i) {
@@ -174,7 +174,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     // Parts that cannot be placed say so once per part; that is not what is measured.
-    logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagedrawing.log").string(), "error", false, false);
+    logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagedrawing.log").string(), "error", false,
+                       false);
     platform::qt::QtFontRegistry registry;
     for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
         if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / file)) return 1;

@@ -111,7 +111,8 @@ void BM_LoadSong(benchmark::State& state)
     const auto image = big.Save();
     for (auto _ : state) {
         qs::io::QS2FileReader reader(&big.context, "bench");
-        auto result = reader.LoadImage(image, [&] { return big.NewSong(); }, 0, 0, false, nullptr);
+        auto result = reader.LoadImage(
+            image, [&] { return big.NewSong(); }, 0, 0, false, nullptr);
         benchmark::DoNotOptimize(std::get<0>(result).get());
         state.PauseTiming();
         result = {};

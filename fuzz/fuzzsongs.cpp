@@ -72,8 +72,8 @@ std::vector<std::vector<std::uint8_t>> FuzzSongs::SeedImages()
         notes[static_cast<std::size_t>(i)]->SetBeam(beam);
         beam->AddNote(notes[static_cast<std::size_t>(i)]);
     }
-    auto slur = std::make_shared<Slur>(&m_context, song, &m_notifier, undo, track, staves[0], notes[0], notes[2], 1,
-                                       15, 15, 20);
+    auto slur = std::make_shared<Slur>(&m_context, song, &m_notifier, undo, track, staves[0], notes[0], notes[2], 1, 15,
+                                       15, 20);
     song->AddToList(slur);
     notes[0]->SetSlurRight(slur);
     notes[2]->SetSlurLeft(slur);

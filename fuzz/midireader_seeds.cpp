@@ -45,8 +45,8 @@ public:
         for (int part = 0; part < parts; ++part) {
             auto stave = qs::MakeStave(&m_context, m_song, &m_notifier, undo, "Stave", part);
             m_song->AddToList(stave);
-            m_song->AddToList(std::make_shared<qs::Clef>(&m_context, m_song, &m_notifier, undo, stave, 0,
-                                                         qs::ClefType::Treble, 100));
+            m_song->AddToList(
+                std::make_shared<qs::Clef>(&m_context, m_song, &m_notifier, undo, stave, 0, qs::ClefType::Treble, 100));
             m_song->AddToList(std::make_shared<qs::KeySig>(&m_context, m_song, &m_notifier, undo, stave, 0,
                                                            qs::KeySigDetails{key, part % 2}, 0));
             auto track = qs::MakeTrack(&m_context, m_song, &m_notifier, undo, "Part " + std::to_string(part), part,
@@ -62,8 +62,8 @@ public:
                     note->SetAfterTouch({{30, 40 + i % 50}});
                 }
             }
-            m_song->AddToList(std::make_shared<qs::Lyric>(&m_context, m_song, &m_notifier, undo, track, stave, 0, 25,
-                                                          0, "la", qs::SharedFont(m_context.GetDefaultFont()), 0));
+            m_song->AddToList(std::make_shared<qs::Lyric>(&m_context, m_song, &m_notifier, undo, track, stave, 0, 25, 0,
+                                                          "la", qs::SharedFont(m_context.GetDefaultFont()), 0));
         }
     }
 

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static qs::fuzz::FuzzSongs songs;
     qs::io::QS2FileReader reader(&songs.Context(), "fuzz");
-    (void)reader.LoadImage(std::span(data, size), [] { return songs.NewSong(); }, 0, 0, false, nullptr);
+    (void)reader.LoadImage(
+        std::span(data, size), [] { return songs.NewSong(); }, 0, 0, false, nullptr);
     return 0;
 }

@@ -8,7 +8,8 @@ namespace qs {
 struct Colour {
     std::uint32_t value{};
 
-    static constexpr Colour FromRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    static constexpr Colour FromRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+    {
         return Colour{static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
                       (static_cast<std::uint32_t>(b) << 16)};
     }

@@ -16,9 +16,6 @@ struct Error {
 
 // The failed result with the usual code 1 and this text; converts to any
 // std::expected<T, Error>.
-inline std::unexpected<Error> ErrorResult(std::string text)
-{
-    return std::unexpected(Error{1, std::move(text)});
-}
+inline std::unexpected<Error> ErrorResult(std::string text) { return std::unexpected(Error{1, std::move(text)}); }
 
 } // namespace qs

@@ -11,9 +11,6 @@ inline int FloorDiv(int value, int divisor)
     return value % divisor != 0 && (value % divisor < 0) != (divisor < 0) ? quotient - 1 : quotient;
 }
 
-inline int FloorMod(int value, int divisor)
-{
-    return value - FloorDiv(value, divisor) * divisor;
-}
+inline int FloorMod(int value, int divisor) { return value - FloorDiv(value, divisor) * divisor; }
 
 } // namespace qs

@@ -30,13 +30,15 @@ struct LogFont {
     std::uint8_t pitchAndFamily{};
     std::array<char, kFaceSize> faceName{};
 
-    std::string FaceName() const {
+    std::string FaceName() const
+    {
         std::size_t n = 0;
         while (n < kFaceSize && faceName[n] != 0) ++n;
         return std::string(faceName.data(), n);
     }
     // Stores at most 31 bytes, cut on a UTF-8 character boundary, and zero-fills the rest.
-    void SetFaceName(std::string_view name) {
+    void SetFaceName(std::string_view name)
+    {
         const std::string_view kept = CutUtf8(name, kFaceSize - 1);
         faceName.fill(0);
         std::ranges::copy(kept, faceName.begin());

@@ -137,7 +137,8 @@ std::string FormatTimeStamp(const boost::posix_time::ptime& time)
     const auto date = time.date();
     const auto clock = time.time_of_day();
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
-        static_cast<int>(date.month()), static_cast<int>(date.day()), clock.hours(), clock.minutes(), clock.seconds());
+                       static_cast<int>(date.month()), static_cast<int>(date.day()), clock.hours(), clock.minutes(),
+                       clock.seconds());
 }
 
 template <typename T>
@@ -189,10 +190,7 @@ void InitLogger(std::string fileName, std::string level, bool autoFlush, bool ad
     }
 }
 
-void FlushLogger()
-{
-    logging::core::get()->flush();
-}
+void FlushLogger() { logging::core::get()->flush(); }
 
 std::string SeverityCode(int severity)
 {

@@ -80,12 +80,14 @@ std::string FormatLine(const boost::log::record_view& record);
 
 } // namespace logger
 
-#define QS_LOG_SEV(severity)                                                                                 \
-    BOOST_LOG_SEV(::logger::GlobalLogger(), (severity))                                                     \
-        << ::logger::Site { __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__ }
+#define QS_LOG_SEV(severity)                                                                                           \
+    BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::Site                                              \
+    {                                                                                                                  \
+        __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__                                                         \
+    }
 
 #define QS_LOG(name) QS_LOG_SEV(::logger::name)
 
 // As QS_LOG_SEV, but the record names `where` (a std::source_location) as its site.
-#define QS_LOG_SEV_AT(severity, where)                                                                      \
+#define QS_LOG_SEV_AT(severity, where)                                                                                 \
     BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::SiteOf((where), __TIMESTAMP__)

@@ -24,10 +24,7 @@ std::unexpected<Error> WriteFailure(const fs::path& target, const std::string& r
     return ErrorResult(fmt::format("cannot write {}: {}", target.string(), reason));
 }
 
-std::string LastSystemError()
-{
-    return std::strerror(errno);
-}
+std::string LastSystemError() { return std::strerror(errno); }
 
 // Writing through a symbolic link must replace the file it points to, not the link.
 fs::path ResolveTarget(const fs::path& target)

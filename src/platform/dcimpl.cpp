@@ -16,19 +16,16 @@ bool IsValidAlignment(unsigned flags)
     const unsigned horizontal = flags & textalign::HorizontalMask;
     const unsigned vertical = flags & textalign::VerticalMask;
     const bool knownBits = (flags & ~(textalign::HorizontalMask | textalign::VerticalMask | textalign::UpdateCp)) == 0;
-    const bool knownHorizontal = horizontal == textalign::Left || horizontal == textalign::Right ||
-                                 horizontal == textalign::Center;
-    const bool knownVertical = vertical == textalign::Top || vertical == textalign::Bottom ||
-                               vertical == textalign::Baseline;
+    const bool knownHorizontal =
+        horizontal == textalign::Left || horizontal == textalign::Right || horizontal == textalign::Center;
+    const bool knownVertical =
+        vertical == textalign::Top || vertical == textalign::Bottom || vertical == textalign::Baseline;
     return knownBits && knownHorizontal && knownVertical;
 }
 
 } // namespace
 
-DcImpl::DcImpl(geom::Size<int> resolution)
-{
-    m_state.mapping = Mapping(resolution);
-}
+DcImpl::DcImpl(geom::Size<int> resolution) { m_state.mapping = Mapping(resolution); }
 
 Pen DcImpl::SelectPen(const Pen& pen) { return Replace(m_state.pen, pen); }
 Brush DcImpl::SelectBrush(const Brush& brush) { return Replace(m_state.brush, brush); }

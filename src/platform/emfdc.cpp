@@ -63,7 +63,11 @@ std::u16string ToUtf16(std::string_view text, std::vector<std::size_t>& byteEnds
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         char32_t cp = 0xFFFD;
         std::size_t used = 1;
         if (length == 1) {
@@ -117,7 +121,9 @@ geom::Rect<int> BoundsOf(std::span<const geom::Point<int>> points)
 } // namespace
 
 EmfDc::EmfDc(const ITextMeasure& measure, geom::Size<int> frame)
-    : DcImpl({kResolution, kResolution}), m_measure(measure), m_frame{std::max(1, frame.cx), std::max(1, frame.cy)}
+    : DcImpl({kResolution, kResolution}),
+      m_measure(measure),
+      m_frame{std::max(1, frame.cx), std::max(1, frame.cy)}
 {
     WriteHeader();
 }
@@ -125,23 +131,23 @@ EmfDc::EmfDc(const ITextMeasure& measure, geom::Size<int> frame)
 void EmfDc::WriteHeader()
 {
     m_out.BeginRecord(kHeader);
-    m_out.Rect({0, 0, -1, -1});                            // bounds, filled in by Finish
-    m_out.Rect({0, 0, m_frame.cx - 1, m_frame.cy - 1});    // frame in hundredths of a millimetre
+    m_out.Rect({0, 0, -1, -1});                         // bounds, filled in by Finish
+    m_out.Rect({0, 0, m_frame.cx - 1, m_frame.cy - 1}); // frame in hundredths of a millimetre
     m_out.U32(kSignature);
-    m_out.U32(0x00010000);                                 // version
-    m_out.U32(0);                                          // bytes
-    m_out.U32(0);                                          // records
-    m_out.U16(0);                                          // handles
-    m_out.U16(0);                                          // reserved
-    m_out.U32(0);                                          // description length
-    m_out.U32(0);                                          // description offset
-    m_out.U32(0);                                          // palette entries
-    m_out.Size(m_frame);                                   // reference device in its units
+    m_out.U32(0x00010000);                                                      // version
+    m_out.U32(0);                                                               // bytes
+    m_out.U32(0);                                                               // records
+    m_out.U16(0);                                                               // handles
+    m_out.U16(0);                                                               // reserved
+    m_out.U32(0);                                                               // description length
+    m_out.U32(0);                                                               // description offset
+    m_out.U32(0);                                                               // palette entries
+    m_out.Size(m_frame);                                                        // reference device in its units
     m_out.Size({std::max(1, m_frame.cx / 100), std::max(1, m_frame.cy / 100)}); // ... and in millimetres
-    m_out.U32(0);                                          // pixel format size
-    m_out.U32(0);                                          // pixel format offset
-    m_out.U32(0);                                          // not OpenGL
-    m_out.Size({m_frame.cx * 10, m_frame.cy * 10});        // reference device in micrometres
+    m_out.U32(0);                                                               // pixel format size
+    m_out.U32(0);                                                               // pixel format offset
+    m_out.U32(0);                                                               // not OpenGL
+    m_out.Size({m_frame.cx * 10, m_frame.cy * 10});                             // reference device in micrometres
     m_out.EndRecord();
 }
 
@@ -212,14 +218,14 @@ void EmfDc::SyncClip()
     if (clip) {
         m_out.U32(32 + 16); // region data: header and one rectangle
         m_out.U32(kRegionCopy);
-        m_out.U32(32);      // header size
-        m_out.U32(1);       // rectangles
-        m_out.U32(1);       // one of them
-        m_out.U32(16);      // their size
-        m_out.Rect(*clip);  // bounds
+        m_out.U32(32);     // header size
+        m_out.U32(1);      // rectangles
+        m_out.U32(1);      // one of them
+        m_out.U32(16);     // their size
+        m_out.Rect(*clip); // bounds
         m_out.Rect(*clip);
     } else {
-        m_out.U32(0);       // no region: clipping off
+        m_out.U32(0); // no region: clipping off
         m_out.U32(kRegionCopy);
     }
     m_out.EndRecord();
@@ -426,20 +432,11 @@ bool EmfDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
     return true;
 }
 
-geom::Size<int> EmfDc::GetTextExtent(std::string_view text) const
-{
-    return m_measure.GetTextExtent(GetFont(), text);
-}
+geom::Size<int> EmfDc::GetTextExtent(std::string_view text) const { return m_measure.GetTextExtent(GetFont(), text); }
 
-TextMetrics EmfDc::GetTextMetrics() const
-{
-    return m_measure.GetTextMetrics(GetFont());
-}
+TextMetrics EmfDc::GetTextMetrics() const { return m_measure.GetTextMetrics(GetFont()); }
 
-bool EmfDc::TextOut(geom::Point<int> p, std::string_view text)
-{
-    return DrawText(p, text, 0, std::nullopt);
-}
+bool EmfDc::TextOut(geom::Point<int> p, std::string_view text) { return DrawText(p, text, 0, std::nullopt); }
 
 bool EmfDc::ExtTextOut(geom::Point<int> p, unsigned options, const std::optional<geom::Rect<int>>& rect,
                        std::string_view text)

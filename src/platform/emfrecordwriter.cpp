@@ -30,10 +30,7 @@ void EmfRecordWriter::U32(std::uint32_t v)
     for (int i = 0; i < 4; ++i) m_data.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
-void EmfRecordWriter::F32(float v)
-{
-    U32(std::bit_cast<std::uint32_t>(v));
-}
+void EmfRecordWriter::F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
 
 void EmfRecordWriter::Point(geom::Point<int> p)
 {
@@ -60,10 +57,7 @@ void EmfRecordWriter::Bytes(std::span<const std::uint8_t> bytes)
     m_data.insert(m_data.end(), bytes.begin(), bytes.end());
 }
 
-void EmfRecordWriter::Zeros(std::size_t count)
-{
-    m_data.insert(m_data.end(), count, 0);
-}
+void EmfRecordWriter::Zeros(std::size_t count) { m_data.insert(m_data.end(), count, 0); }
 
 void EmfRecordWriter::Align()
 {
@@ -72,7 +66,8 @@ void EmfRecordWriter::Align()
 
 void EmfRecordWriter::PatchU32(std::size_t offset, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) m_data[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        m_data[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
 
 } // namespace platform

@@ -30,7 +30,7 @@ public:
     // error naming the device.
     virtual std::expected<std::unique_ptr<IMidiOutput>, qs::Error> OpenOutput(int device) = 0;
     virtual std::expected<std::unique_ptr<IMidiInput>, qs::Error> OpenInput(int device,
-                                                                             std::shared_ptr<MidiInputQueue> queue) = 0;
+                                                                            std::shared_ptr<MidiInputQueue> queue) = 0;
 };
 
 } // namespace platform

@@ -11,12 +11,18 @@ namespace {
 int UnitsPerInch(MapMode mode)
 {
     switch (mode) {
-    case MapMode::LoMetric: return 254;
-    case MapMode::HiMetric: return 2540;
-    case MapMode::LoEnglish: return 100;
-    case MapMode::HiEnglish: return 1000;
-    case MapMode::Twips: return 1440;
-    default: return 0;
+    case MapMode::LoMetric:
+        return 254;
+    case MapMode::HiMetric:
+        return 2540;
+    case MapMode::LoEnglish:
+        return 100;
+    case MapMode::HiEnglish:
+        return 1000;
+    case MapMode::Twips:
+        return 1440;
+    default:
+        return 0;
     }
 }
 
@@ -45,8 +51,7 @@ std::optional<geom::Point<int>> Combine(std::optional<int> x, std::optional<int>
 
 Mapping::Mapping(geom::Size<int> resolution)
     : m_resolution{resolution.cx > 0 ? resolution.cx : 96, resolution.cy > 0 ? resolution.cy : 96}
-{
-}
+{}
 
 MapMode Mapping::SetMapMode(MapMode mode)
 {
@@ -107,15 +112,9 @@ std::optional<geom::Point<int>> Mapping::DPtoLP(geom::Point<int> p) const
                    Transform(p.y, m_viewportOrg.y, m_viewportExt.cy, m_windowOrg.y, m_windowExt.cy));
 }
 
-double Mapping::ScaleX() const
-{
-    return static_cast<double>(m_viewportExt.cx) / m_windowExt.cx;
-}
+double Mapping::ScaleX() const { return static_cast<double>(m_viewportExt.cx) / m_windowExt.cx; }
 
-double Mapping::ScaleY() const
-{
-    return static_cast<double>(m_viewportExt.cy) / m_windowExt.cy;
-}
+double Mapping::ScaleY() const { return static_cast<double>(m_viewportExt.cy) / m_windowExt.cy; }
 
 void Mapping::ApplyFixedExtents()
 {

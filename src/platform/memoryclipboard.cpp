@@ -11,10 +11,7 @@ bool MemoryClipboard::SetData(const std::vector<ClipboardItem>& items)
     return true;
 }
 
-bool MemoryClipboard::HasFormat(const std::string& mimeType) const
-{
-    return GetData(mimeType).has_value();
-}
+bool MemoryClipboard::HasFormat(const std::string& mimeType) const { return GetData(mimeType).has_value(); }
 
 std::optional<std::vector<std::uint8_t>> MemoryClipboard::GetData(const std::string& mimeType) const
 {

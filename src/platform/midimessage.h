@@ -20,11 +20,15 @@ constexpr int ShortMessageLength(std::uint8_t status)
     if (status < 0xF0) return (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 2 : 3;
     switch (status) {
     case 0xF1:
-    case 0xF3: return 2;
-    case 0xF2: return 3;
+    case 0xF3:
+        return 2;
+    case 0xF2:
+        return 3;
     case 0xF0:
-    case 0xF7: return 0;
-    default: return 1;
+    case 0xF7:
+        return 0;
+    default:
+        return 1;
     }
 }
 

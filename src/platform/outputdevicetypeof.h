@@ -10,9 +10,12 @@ namespace platform {
 inline qs::OutputDeviceType OutputDeviceTypeOf(const Dc& dc)
 {
     switch (dc.GetTechnology()) {
-    case Technology::RasterPrinter: return qs::OutputDeviceType::Printer;
-    case Technology::Metafile: return qs::OutputDeviceType::Metafile;
-    default: return qs::OutputDeviceType::Screen;
+    case Technology::RasterPrinter:
+        return qs::OutputDeviceType::Printer;
+    case Technology::Metafile:
+        return qs::OutputDeviceType::Metafile;
+    default:
+        return qs::OutputDeviceType::Screen;
     }
 }
 

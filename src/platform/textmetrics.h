@@ -4,7 +4,7 @@ namespace platform {
 
 // Measures of the font selected in a Dc, in logical units.
 struct TextMetrics {
-    int height{};          // ascent + descent
+    int height{}; // ascent + descent
     int ascent{};
     int descent{};
     int internalLeading{};

@@ -22,17 +22,14 @@ void SleepUntilAbsolute(std::chrono::steady_clock::time_point until)
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
     timespec deadline{};
     deadline.tv_sec = static_cast<std::time_t>(seconds.count());
-    deadline.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-    }
+    deadline.tv_nsec =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {}
 }
 
 } // namespace
 
-ThreadTimer::~ThreadTimer()
-{
-    Stop();
-}
+ThreadTimer::~ThreadTimer() { Stop(); }
 
 bool ThreadTimer::Start(std::chrono::milliseconds period, std::function<void()> tick)
 {

@@ -11,23 +11,18 @@ namespace {
 
 constexpr std::string_view kSpecialCharacters = R"(^$\*+?()[]{}|)";
 
-bool IsPlainPattern(const std::string& key)
-{
-    return key.find_first_of(kSpecialCharacters) == std::string::npos;
-}
+bool IsPlainPattern(const std::string& key) { return key.find_first_of(kSpecialCharacters) == std::string::npos; }
 
 // As in the ECMAScript grammar, a dot matches anything but a line end.
-bool IsLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 std::optional<std::regex> Compile(const std::string& key)
 {
     try {
         return std::regex(key, std::regex::ECMAScript);
     } catch (const std::regex_error& e) {
-        QS_LOG(error) << "notifier key " << key << " is not a valid pattern (" << e.what() << "); matching it as plain text";
+        QS_LOG(error) << "notifier key " << key << " is not a valid pattern (" << e.what()
+                      << "); matching it as plain text";
         return std::nullopt;
     }
 }
@@ -44,8 +39,8 @@ KeyPattern::KeyPattern(const std::string& key) : m_text(key), m_plain(IsPlainPat
 bool KeyPattern::Matches(const std::string& key) const
 {
     if (m_plain) {
-        return key.size() == m_text.size()
-               && std::ranges::equal(m_text, key, [](char p, char k) { return p == k || (p == '.' && !IsLineEnd(k)); });
+        return key.size() == m_text.size() &&
+               std::ranges::equal(m_text, key, [](char p, char k) { return p == k || (p == '.' && !IsLineEnd(k)); });
     }
     if (m_regex) {
         return std::regex_match(key, *m_regex);

@@ -27,7 +27,8 @@ std::shared_ptr<typename Table::mapped_type::element_type> Notifier::FindOrAddSi
 }
 
 template <typename Table, typename Key>
-std::shared_ptr<typename Table::mapped_type::element_type> Notifier::FindSignal(const Table& table, const Key& key) const
+std::shared_ptr<typename Table::mapped_type::element_type> Notifier::FindSignal(const Table& table,
+                                                                                const Key& key) const
 {
     const std::scoped_lock lock(m_mutex);
     const auto found = table.find(key);
@@ -74,15 +75,9 @@ std::vector<Notifier::TextMatch> Notifier::MatchingTextSubscriptions(const std::
     return matches;
 }
 
-Notifier::Connection Notifier::ConnectEvent(const EventFunction& function)
-{
-    return m_playerEvent.connect(function);
-}
+Notifier::Connection Notifier::ConnectEvent(const EventFunction& function) { return m_playerEvent.connect(function); }
 
-Notifier::Connection Notifier::ConnectAction(const ActionFunction& function)
-{
-    return m_action.connect(function);
-}
+Notifier::Connection Notifier::ConnectAction(const ActionFunction& function) { return m_action.connect(function); }
 
 Notifier::Connection Notifier::ConnectProperty(const PropertyFunction& function)
 {
@@ -125,7 +120,8 @@ Notifier::Connection Notifier::ConnectPersistable(const PersistableFunction& fun
     return m_objectChange.connect(function);
 }
 
-Notifier::Connection Notifier::ConnectCursorLocation(MessageType type, bool replay, const CursorLocationFunction& function)
+Notifier::Connection Notifier::ConnectCursorLocation(MessageType type, bool replay,
+                                                     const CursorLocationFunction& function)
 {
     auto connection = FindOrAddSignal(m_cursorLocationSignals, type)->connect(function);
     if (replay) {
@@ -162,20 +158,11 @@ Notifier::Connection Notifier::ConnectSignal(SignalType type, const SignalFuncti
     return FindOrAddSignal(m_signals, type)->connect(function);
 }
 
-void Notifier::Notify(EventType type, int value1, int value2) const
-{
-    m_playerEvent(type, value1, value2);
-}
+void Notifier::Notify(EventType type, int value1, int value2) const { m_playerEvent(type, value1, value2); }
 
-void Notifier::Notify(ActionType action) const
-{
-    m_action(action);
-}
+void Notifier::Notify(ActionType action) const { m_action(action); }
 
-void Notifier::Notify(PropertyType property) const
-{
-    m_property(property);
-}
+void Notifier::Notify(PropertyType property) const { m_property(property); }
 
 void Notifier::Notify(ObjectType type, ActionType action, Tick tick) const
 {
@@ -205,20 +192,11 @@ void Notifier::Notify(const std::string& key, const std::string& value) const
     }
 }
 
-void Notifier::Notify(ProgressType progress) const
-{
-    m_progress(progress);
-}
+void Notifier::Notify(ProgressType progress) const { m_progress(progress); }
 
-void Notifier::Notify(PlayerStatus status) const
-{
-    m_playerStatus(status);
-}
+void Notifier::Notify(PlayerStatus status) const { m_playerStatus(status); }
 
-void Notifier::Notify(ActionType action, const IPersistable* object) const
-{
-    m_objectChange(action, object);
-}
+void Notifier::Notify(ActionType action, const IPersistable* object) const { m_objectChange(action, object); }
 
 void Notifier::Notify(MessageType type, const CursorLocation& location) const
 {

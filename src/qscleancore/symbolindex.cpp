@@ -176,7 +176,8 @@ std::string SymbolIndexToKey(SymbolIndex symbol) { return ToLowerAscii(SymbolInd
 
 SymbolIndex SymbolIndexFromName(std::string_view name)
 {
-    const auto it = std::ranges::find_if(kSymbols, [&](const NamedSymbol& s) { return EqualsIgnoreCase(s.name, name); });
+    const auto it =
+        std::ranges::find_if(kSymbols, [&](const NamedSymbol& s) { return EqualsIgnoreCase(s.name, name); });
     return it != kSymbols.end() ? it->symbol : SymbolIndex::Undefined;
 }
 

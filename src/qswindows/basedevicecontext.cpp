@@ -7,16 +7,18 @@
 namespace qs::win {
 
 BaseDeviceContext::BaseDeviceContext(BaseDeviceContext&& other) noexcept
-    : m_dc(std::exchange(other.m_dc, nullptr)), m_brush(other.m_brush), m_pen(other.m_pen), m_font(other.m_font),
-      m_textColour(other.m_textColour), m_bkMode(other.m_bkMode), m_rop(other.m_rop),
-      m_textAlign(other.m_textAlign), m_clipSet(other.m_clipSet)
-{
-}
+    : m_dc(std::exchange(other.m_dc, nullptr)),
+      m_brush(other.m_brush),
+      m_pen(other.m_pen),
+      m_font(other.m_font),
+      m_textColour(other.m_textColour),
+      m_bkMode(other.m_bkMode),
+      m_rop(other.m_rop),
+      m_textAlign(other.m_textAlign),
+      m_clipSet(other.m_clipSet)
+{}
 
-BaseDeviceContext::~BaseDeviceContext()
-{
-    Restore();
-}
+BaseDeviceContext::~BaseDeviceContext() { Restore(); }
 
 void BaseDeviceContext::Restore()
 {

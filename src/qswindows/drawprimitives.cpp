@@ -33,25 +33,16 @@ std::optional<geom::Rect<int>> ConvertCorners(std::optional<geom::Point<int>> to
 
 } // namespace
 
-platform::Pen SolidPen(int width, qs::Colour colour)
-{
-    return platform::Pen{platform::PenStyle::Solid, width, colour};
-}
+platform::Pen SolidPen(int width, qs::Colour colour) { return platform::Pen{platform::PenStyle::Solid, width, colour}; }
 
-std::optional<geom::Point<int>> PointLPtoDP(const platform::Dc& dc, geom::Point<int> p)
-{
-    return dc.LPtoDP(p);
-}
+std::optional<geom::Point<int>> PointLPtoDP(const platform::Dc& dc, geom::Point<int> p) { return dc.LPtoDP(p); }
 
 std::optional<geom::Rect<int>> RectLPtoDP(const platform::Dc& dc, const geom::Rect<int>& rect)
 {
     return ConvertCorners(dc.LPtoDP({rect.left, rect.top}), dc.LPtoDP({rect.right, rect.bottom}));
 }
 
-std::optional<geom::Point<int>> PointDPtoLP(const platform::Dc& dc, geom::Point<int> p)
-{
-    return dc.DPtoLP(p);
-}
+std::optional<geom::Point<int>> PointDPtoLP(const platform::Dc& dc, geom::Point<int> p) { return dc.DPtoLP(p); }
 
 std::optional<geom::Rect<int>> RectDPtoLP(const platform::Dc& dc, const std::optional<geom::Rect<int>>& rect)
 {
@@ -71,20 +62,11 @@ std::array<int, 4> LengthsLPtoDP(const platform::Dc& dc, const std::array<int, 4
     return lengths;
 }
 
-std::optional<geom::Point<int>> MoveTo(platform::Dc& dc, int x, int y)
-{
-    return dc.MoveTo({x, y});
-}
+std::optional<geom::Point<int>> MoveTo(platform::Dc& dc, int x, int y) { return dc.MoveTo({x, y}); }
 
-bool LineTo(platform::Dc& dc, int x, int y)
-{
-    return dc.LineTo({x, y});
-}
+bool LineTo(platform::Dc& dc, int x, int y) { return dc.LineTo({x, y}); }
 
-bool DrawText(platform::Dc& dc, geom::Point<int> p, std::string_view text)
-{
-    return dc.TextOut(p, text);
-}
+bool DrawText(platform::Dc& dc, geom::Point<int> p, std::string_view text) { return dc.TextOut(p, text); }
 
 bool DrawClippedText(platform::Dc& dc, geom::Point<int> p, const geom::Rect<int>& rect, std::string_view text)
 {
@@ -140,8 +122,7 @@ void DrawBlock(platform::Dc& dc, geom::Point<int> top, int height, int width, bo
     }
 }
 
-void DrawDashedLine(platform::Dc& dc, geom::Point<int> start, int length, int penWidth, qs::Colour colour,
-                    int period)
+void DrawDashedLine(platform::Dc& dc, geom::Point<int> start, int length, int penWidth, qs::Colour colour, int period)
 {
     BaseDeviceContext scope(&dc);
     scope.SelectPen(SolidPen(penWidth, colour));

@@ -49,8 +49,7 @@ void DrawXorDottedPolyline(platform::Dc& dc, std::span<const geom::Point<int>> p
 // A thick bar line hanging from top, optionally with a hairline down its middle.
 void DrawBlock(platform::Dc& dc, geom::Point<int> top, int height, int width, bool withLine);
 // A horizontal dashed line; only whole dashes are drawn.
-void DrawDashedLine(platform::Dc& dc, geom::Point<int> start, int length, int penWidth, qs::Colour colour,
-                    int period);
+void DrawDashedLine(platform::Dc& dc, geom::Point<int> start, int length, int penWidth, qs::Colour colour, int period);
 // A selection handle four device pixels across; printers get none.
 void DrawHandle(platform::Dc& dc, qs::Colour colour, int x, int y);
 // The handle's outline colour: each channel 80 % of the way to white.

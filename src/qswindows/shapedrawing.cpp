@@ -11,10 +11,7 @@ namespace qs::win {
 namespace {
 
 // A line width in tenths of a millimetre as logical units (fiftieths).
-int WidthFromFactor(int factor)
-{
-    return factor * 50 / 10;
-}
+int WidthFromFactor(int factor) { return factor * 50 / 10; }
 
 void FillPolygon(platform::Dc& dc, qs::Colour colour, std::span<const geom::Point<int>> points)
 {
@@ -59,8 +56,8 @@ std::vector<geom::Point<int>> CurveOutline(const Chord& chord, int height, int t
     points.reserve(2 * bulge.size());
     for (int i = 0; i <= steps; ++i) {
         const double b = bulge[static_cast<std::size_t>(i)];
-        points.push_back({static_cast<int>(chord.x1 + dx * i / steps),
-                          static_cast<int>(chord.y1 + dy * i / steps + outer * b)});
+        points.push_back(
+            {static_cast<int>(chord.x1 + dx * i / steps), static_cast<int>(chord.y1 + dy * i / steps + outer * b)});
     }
     for (int j = 0; j <= steps; ++j) {
         // The edge runs back, so bulge is read from the right end; it is symmetric.
@@ -88,8 +85,8 @@ void DrawCurveClipped(const Chord& chord, const geom::Rect<int>& clip, int heigh
     if (!kept.empty()) FillPolygon(dc, colour, kept);
 }
 
-void DrawCurveWithGap(const Chord& chord, int gapLeft, int gapRight, int height, int thickness, int steps,
-                      int margin, double spread, platform::Dc& dc, qs::Colour colour)
+void DrawCurveWithGap(const Chord& chord, int gapLeft, int gapRight, int height, int thickness, int steps, int margin,
+                      double spread, platform::Dc& dc, qs::Colour colour)
 {
     const int top = std::min(chord.y1, chord.y2) - 10 * margin;
     const int bottom = std::max(chord.y1, chord.y2) + 10 * margin;

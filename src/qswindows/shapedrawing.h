@@ -25,8 +25,8 @@ void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int heig
 void DrawCurveClipped(const Chord& chord, const geom::Rect<int>& clip, int height, int thickness, int steps,
                       double spread, platform::Dc& dc, qs::Colour colour);
 // An arc with an opening between the gap's x values, for a tuplet's number.
-void DrawCurveWithGap(const Chord& chord, int gapLeft, int gapRight, int height, int thickness, int steps,
-                      int margin, double spread, platform::Dc& dc, qs::Colour colour);
+void DrawCurveWithGap(const Chord& chord, int gapLeft, int gapRight, int height, int thickness, int steps, int margin,
+                      double spread, platform::Dc& dc, qs::Colour colour);
 // The outline of a crescent: the outer edge left to right, the inner edge back.
 std::vector<geom::Point<int>> CurveOutline(const Chord& chord, int height, int thickness, int steps, double spread);
 

@@ -27,8 +27,8 @@ void DrawSymbol(platform::Dc& dc, qs::SymbolIndex symbol, geom::Point<int> p, co
     DrawText(dc, p, SymbolText(entry.index));
 }
 
-geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont,
-                                qs::SymbolIndex symbol, qs::OutputDeviceType deviceType)
+geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont, qs::SymbolIndex symbol,
+                                qs::OutputDeviceType deviceType)
 {
     if (!qs::FontSymbolMap::Current().contains(symbol)) return {0, 0};
     const BaseDeviceContext scope = make_basedevicecontext(&dc, mainFont, deviceType);

@@ -22,7 +22,7 @@ void DrawSymbol(platform::Dc& dc, qs::SymbolIndex symbol, geom::Point<int> p, co
 // The map's shift of a sign, in logical units: its percentages of the sign's
 // size measured in the main music font, rounded half away from zero; (0, 0)
 // for a sign the map lacks.
-geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont,
-                                qs::SymbolIndex symbol, qs::OutputDeviceType deviceType);
+geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont, qs::SymbolIndex symbol,
+                                qs::OutputDeviceType deviceType);
 
 } // namespace qs::win

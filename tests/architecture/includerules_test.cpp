@@ -91,8 +91,8 @@ Rules ReadRules()
         std::istringstream words(head);
         std::string from, arrow, to, mark, extra;
         words >> from >> arrow >> to >> mark >> extra;
-        if (arrow != "->" || !IsAreaName(from) || !IsAreaName(to) || (!mark.empty() && mark != "debt")
-            || !extra.empty() || reason.empty()) {
+        if (arrow != "->" || !IsAreaName(from) || !IsAreaName(to) || (!mark.empty() && mark != "debt") ||
+            !extra.empty() || reason.empty()) {
             rules.errors.push_back(where + "is neither an areas line nor a rule with a reason: " + line);
         } else if (!rules.areas.contains(from) || !rules.areas.contains(to)) {
             rules.errors.push_back(where + "names an area missing from the areas line: " + line);
@@ -137,8 +137,8 @@ std::vector<Include> ScanIncludes()
             ++number;
             std::string target = IncludeTarget(text);
             if (!target.empty()) {
-                result.push_back({path.lexically_relative(kSourceRoot).generic_string(), number, fromArea,
-                                  std::move(target)});
+                result.push_back(
+                    {path.lexically_relative(kSourceRoot).generic_string(), number, fromArea, std::move(target)});
             }
         }
     }
@@ -164,8 +164,7 @@ std::string AreaOf(const std::string& target)
 
 std::string Describe(const Include& include, const std::string& what)
 {
-    return include.file + ":" + std::to_string(include.line) + ": " + what + " (#include \"" + include.target
-           + "\")";
+    return include.file + ":" + std::to_string(include.line) + ": " + what + " (#include \"" + include.target + "\")";
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)
@@ -188,8 +187,8 @@ TEST(IncludeRules, EveryFileLiesInAKnownArea)
     std::vector<std::string> unknown;
     for (const auto& entry : fs::directory_iterator(kAreasRoot)) {
         if (entry.is_directory() && !rules.areas.contains(entry.path().filename().string())) {
-            unknown.push_back(entry.path().lexically_relative(kSourceRoot).generic_string()
-                              + ": a folder that the areas line of include-rules.txt does not name");
+            unknown.push_back(entry.path().lexically_relative(kSourceRoot).generic_string() +
+                              ": a folder that the areas line of include-rules.txt does not name");
         }
     }
     EXPECT_TRUE(unknown.empty()) << JoinLines(unknown);
@@ -242,8 +241,8 @@ TEST(IncludeRules, EveryRuleIsUsed)
     std::vector<std::string> unused;
     for (const auto& [direction, line] : rules.allowed) {
         if (!used.contains(direction)) {
-            unused.push_back("include-rules.txt:" + std::to_string(line) + ": " + direction.first + " -> "
-                             + direction.second + " is allowed but no file uses it; remove the rule");
+            unused.push_back("include-rules.txt:" + std::to_string(line) + ": " + direction.first + " -> " +
+                             direction.second + " is allowed but no file uses it; remove the rule");
         }
     }
     EXPECT_TRUE(unused.empty()) << JoinLines(unused);

@@ -21,20 +21,19 @@ TEST_P(MidiSpelling, SpellsAndSoundsAlike)
     EXPECT_EQ(NotePitchToMidiPitch({c.key, 0}, {c.step, c.accidental}), c.midi);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MidiSpelling,
-    ::testing::Values(MidiCase{KeySigType::CMajor, 35, SharpOrFlat::None, 60},
-                      MidiCase{KeySigType::CMajor, 35, SharpOrFlat::Sharp, 61},
-                      MidiCase{KeySigType::FMajor, 41, SharpOrFlat::Natural, 71},
-                      MidiCase{KeySigType::EFlatMajor, 36, SharpOrFlat::Flat, 61},
-                      MidiCase{KeySigType::CFlatMajor, 42, SharpOrFlat::None, 71},
-                      MidiCase{KeySigType::CSharpMajor, 34, SharpOrFlat::None, 60},
-                      MidiCase{KeySigType::GFlatMajor, 42, SharpOrFlat::None, 71},
-                      MidiCase{KeySigType::DMajor, 36, SharpOrFlat::None, 62},
-                      MidiCase{KeySigType::DMajor, 35, SharpOrFlat::Natural, 60},
-                      MidiCase{KeySigType::DMajor, 36, SharpOrFlat::Sharp, 63},
-                      // Below MIDI 0 octaves still count downwards.
-                      MidiCase{KeySigType::CMajor, -7, SharpOrFlat::None, -12}));
+INSTANTIATE_TEST_SUITE_P(Keys, MidiSpelling,
+                         ::testing::Values(MidiCase{KeySigType::CMajor, 35, SharpOrFlat::None, 60},
+                                           MidiCase{KeySigType::CMajor, 35, SharpOrFlat::Sharp, 61},
+                                           MidiCase{KeySigType::FMajor, 41, SharpOrFlat::Natural, 71},
+                                           MidiCase{KeySigType::EFlatMajor, 36, SharpOrFlat::Flat, 61},
+                                           MidiCase{KeySigType::CFlatMajor, 42, SharpOrFlat::None, 71},
+                                           MidiCase{KeySigType::CSharpMajor, 34, SharpOrFlat::None, 60},
+                                           MidiCase{KeySigType::GFlatMajor, 42, SharpOrFlat::None, 71},
+                                           MidiCase{KeySigType::DMajor, 36, SharpOrFlat::None, 62},
+                                           MidiCase{KeySigType::DMajor, 35, SharpOrFlat::Natural, 60},
+                                           MidiCase{KeySigType::DMajor, 36, SharpOrFlat::Sharp, 63},
+                                           // Below MIDI 0 octaves still count downwards.
+                                           MidiCase{KeySigType::CMajor, -7, SharpOrFlat::None, -12}));
 
 TEST(MidiSpelling, EveryPitchOfEveryKeyRoundTrips)
 {

@@ -81,8 +81,8 @@ TEST_F(FontSymbolMapTest, DamagedOrMissingFileIsReportedAndKeepsTheMap)
     EXPECT_NE(records[1].message.find("parse error"), std::string::npos);
 
     // Hostile nesting is parsed and freed without exhausting the stack.
-    const std::string deep = R"({"fontSymbolMap": {"symbolMap": )" + std::string(200000, '[') +
-                             std::string(200000, ']') + "}}";
+    const std::string deep =
+        R"({"fontSymbolMap": {"symbolMap": )" + std::string(200000, '[') + std::string(200000, ']') + "}}";
     EXPECT_EQ(FontSymbolMap::LoadText(deep, "deep.json"), 0u);
 
     EXPECT_FALSE(FontSymbolMap::LoadFile(folder / "missing.json"));

@@ -11,10 +11,12 @@ namespace {
 // The shortcut for plain dotted keys must agree with the full grammar.
 TEST(NotifierKeyPattern, MatchesWholeKeyAsTheGrammarDoes)
 {
-    const std::vector<std::string> patterns{"Context.Snap", "Play.Tick", "Play\\.Tick", "Play.*", "Config.ImportantChange",
-        "", "(Context|Config)\\..*"};
-    const std::vector<std::string> keys{"Context.Snap", "ContextXSnap", "Context.SnapX", "xContext.Snap", "Context\nSnap",
-        "Context\rSnap", "Play.Tick", "PlayTick", "Play.", "", "Config.ImportantChange", "Context.Tempo"};
+    const std::vector<std::string> patterns{"Context.Snap",           "Play.Tick", "Play\\.Tick",          "Play.*",
+                                            "Config.ImportantChange", "",          "(Context|Config)\\..*"};
+    const std::vector<std::string> keys{
+        "Context.Snap",           "ContextXSnap", "Context.SnapX", "xContext.Snap", "Context\nSnap",
+        "Context\rSnap",          "Play.Tick",    "PlayTick",      "Play.",         "",
+        "Config.ImportantChange", "Context.Tempo"};
     for (const auto& pattern : patterns) {
         const qs::KeyPattern compiled(pattern);
         const std::regex reference(pattern, std::regex::ECMAScript);

@@ -42,13 +42,16 @@ TEST_F(NotifierTest, PublishWithoutSubscriptionIsLoggedAndChangesNothing)
     };
     const std::vector<Case> cases{
         {"Notify(qs::SignalType)", [&] { publisher.Notify(SignalType::Repaint); }},
-        {"Notify(qs::MessageType, const geom::Point<int>&)", [&] { publisher.Notify(kCursor, geom::Point<int>{1, 2}); }},
+        {"Notify(qs::MessageType, const geom::Point<int>&)",
+         [&] {
+             publisher.Notify(kCursor, geom::Point<int>{1, 2});
+         }},
         {"Notify(qs::MessageType, const qs::CursorLocation&)",
-            [&] { publisher.Notify(kCursor, qs::CursorLocation{.tick = 5}); }},
+         [&] { publisher.Notify(kCursor, qs::CursorLocation{.tick = 5}); }},
         {"Notify(qs::ObjectType, qs::ActionType, qs::Tick)",
-            [&] { publisher.Notify(ObjectType::Note, ActionType::Added, qs::Tick{240}); }},
+         [&] { publisher.Notify(ObjectType::Note, ActionType::Added, qs::Tick{240}); }},
         {"Notify(qs::ObjectType, qs::ActionType, const std::string&)",
-            [&] { publisher.Notify(ObjectType::Note, ActionType::Added, std::string("x")); }},
+         [&] { publisher.Notify(ObjectType::Note, ActionType::Added, std::string("x")); }},
     };
     for (const auto& c : cases) {
         const qs::test::LogCapture capture;
@@ -113,7 +116,8 @@ TEST_F(NotifierTest, CursorLocationReplayIsAFullCopy)
     std::vector<qs::CursorLocation> seen;
     notifier.ConnectCursorLocation(kCursor, true, [&](const qs::CursorLocation& l) { seen.push_back(l); });
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], (qs::CursorLocation{.page = 2, .isDrum = true, .tick = 960, .staveName = "Piano", .displayPitch = 35}));
+    EXPECT_EQ(seen[0],
+              (qs::CursorLocation{.page = 2, .isDrum = true, .tick = 960, .staveName = "Piano", .displayPitch = 35}));
 }
 
 TEST_F(NotifierTest, TextReplayGivesTheLastValueOfTheSameSubscriptionKey)
@@ -160,9 +164,8 @@ TEST_F(NotifierTest, UnkeyedAndPairKeyedSignalsPassTheirArgumentsOn)
 {
     std::vector<std::string> seen;
     const auto note = [&](const std::string& s) { seen.push_back(s); };
-    notifier.ConnectEvent([&](qs::EventType e, int a, int b) {
-        note(fmt::format("event {} {} {}", static_cast<int>(e), a, b));
-    });
+    notifier.ConnectEvent(
+        [&](qs::EventType e, int a, int b) { note(fmt::format("event {} {} {}", static_cast<int>(e), a, b)); });
     notifier.ConnectAction([&](ActionType a) { note(fmt::format("action {}", static_cast<int>(a))); });
     notifier.ConnectProperty([&](qs::PropertyType p) { note(fmt::format("property {}", static_cast<int>(p))); });
     notifier.ConnectProgress([&](qs::ProgressType p) { note(fmt::format("progress {}", static_cast<int>(p))); });
@@ -174,9 +177,9 @@ TEST_F(NotifierTest, UnkeyedAndPairKeyedSignalsPassTheirArgumentsOn)
         note(fmt::format("tick {} {} {}", static_cast<int>(t), static_cast<int>(a), tick));
     });
     notifier.ConnectObjectText(ObjectType::Tempo, ActionType::Refresh,
-        [&](ObjectType t, ActionType a, const std::string& text) {
-            note(fmt::format("text {} {} {}", static_cast<int>(t), static_cast<int>(a), text));
-        });
+                               [&](ObjectType t, ActionType a, const std::string& text) {
+                                   note(fmt::format("text {} {} {}", static_cast<int>(t), static_cast<int>(a), text));
+                               });
 
     publisher.Notify(qs::EventType::Stopped, 7, -1);
     publisher.Notify(ActionType::SelectionCleared);
@@ -187,7 +190,7 @@ TEST_F(NotifierTest, UnkeyedAndPairKeyedSignalsPassTheirArgumentsOn)
     publisher.Notify(ObjectType::Note, ActionType::Deleted, qs::Tick{480});
     publisher.Notify(ObjectType::Tempo, ActionType::Refresh, std::string("120"));
     EXPECT_EQ(seen, (std::vector<std::string>{"event 3 7 -1", "action 6", "property 0", "progress 4", "status 1",
-                        "object 3 true", "tick 15 1 480", "text 5 2 120"}));
+                                              "object 3 true", "tick 15 1 480", "text 5 2 120"}));
 }
 
 TEST_F(NotifierTest, SubscriberExceptionReachesThePublisher)

@@ -46,7 +46,8 @@ TEST(NotifierThreads, PublishersAndASubscriberShareTheTables)
     go = true;
     for (int i = 0; i < 200; ++i) {
         connections.push_back(notifier.ConnectKey("Play.Tick", true, [&](std::string) { ++lateCalls; }));
-        connections.push_back(notifier.ConnectKey("Other." + std::to_string(i), true, [&](std::string) { ++lateCalls; }));
+        connections.push_back(
+            notifier.ConnectKey("Other." + std::to_string(i), true, [&](std::string) { ++lateCalls; }));
         connections.push_back(notifier.ConnectPoint(kCursor, true, [&](const geom::Point<int>&) { ++lateCalls; }));
         connections.push_back(notifier.ConnectSignal(static_cast<qs::SignalType>(100 + i), [] {}));
     }

@@ -34,8 +34,8 @@ TEST(SymbolIndex, NamesAndKeys)
 
 TEST(SymbolIndex, DefaultCharKeepsOnlyTheGlyphCodes)
 {
-    const std::pair<int, int> cases[] = {{34, 34}, {40, 40}, {41, 0},   {46, 0},   {62, 62}, {63, 0},
-                                         {65, 65}, {82, 82}, {83, 0},   {99, 99},  {127, 0}, {141, 0},
+    const std::pair<int, int> cases[] = {{34, 34}, {40, 40}, {41, 0},    {46, 0},    {62, 62}, {63, 0},
+                                         {65, 65}, {82, 82}, {83, 0},    {99, 99},   {127, 0}, {141, 0},
                                          {157, 0}, {181, 0}, {190, 190}, {226, 226}, {227, 0}, {-34, 0}};
     for (const auto& [in, out] : cases) EXPECT_EQ(qs::SymbolIndexToDefaultChar(in), SymbolIndex{out}) << in;
 }

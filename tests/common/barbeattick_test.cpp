@@ -18,21 +18,16 @@ TEST(BarBeatTick, Parse)
         BarBeatTick expected;
     };
     const Case cases[] = {
-        {"", 0, {0, 0, 0, false, 1}},
-        {"1:1:0", 1, {0, 0, 0, false, 1}},
-        {"0:0:0", 1, {0, 0, 0, false, 1}},        // not -1
-        {"+1:0:0", 1, {1, 0, 0, true, 1}},        // relative values are taken as written
-        {"-1:2:-30", 1, {-1, 2, -30, true, 1}},
-        {"1:-1:0", 1, {1, -1, 0, true, 1}},       // a sign anywhere makes it relative
-        {"2:0:0", 0, {2, 0, 0, false, 1}},        // a length keeps its numbers
-        {"480t", 0, {0, 0, 480, false, 0}},
-        {"480T", 1, {0, 0, 480, false, 1}},
-        {"48x", 0, {48, 0, 0, false, 1}},         // not the ticks form; the letter is ignored
-        {"::5", 1, {0, 0, 5, false, 1}},
-        {"5", 1, {4, 0, 0, false, 1}},
-        {"3:2:1:9", 1, {2, 1, 1, false, 1}},      // further parts ignored
-        {"3:2", 1, {2, 1, 0, false, 1}},
-        {" 7: 3:10", 1, {6, 2, 10, false, 1}},
+        {"", 0, {0, 0, 0, false, 1}},           {"1:1:0", 1, {0, 0, 0, false, 1}},
+        {"0:0:0", 1, {0, 0, 0, false, 1}}, // not -1
+        {"+1:0:0", 1, {1, 0, 0, true, 1}}, // relative values are taken as written
+        {"-1:2:-30", 1, {-1, 2, -30, true, 1}}, {"1:-1:0", 1, {1, -1, 0, true, 1}}, // a sign anywhere makes it relative
+        {"2:0:0", 0, {2, 0, 0, false, 1}},                                          // a length keeps its numbers
+        {"480t", 0, {0, 0, 480, false, 0}},     {"480T", 1, {0, 0, 480, false, 1}},
+        {"48x", 0, {48, 0, 0, false, 1}}, // not the ticks form; the letter is ignored
+        {"::5", 1, {0, 0, 5, false, 1}},        {"5", 1, {4, 0, 0, false, 1}},
+        {"3:2:1:9", 1, {2, 1, 1, false, 1}}, // further parts ignored
+        {"3:2", 1, {2, 1, 0, false, 1}},        {" 7: 3:10", 1, {6, 2, 10, false, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(qs::ParseBarBeatTick(c.text, c.numbering), c.expected) << c.text;
 }

@@ -89,8 +89,8 @@ TEST(Logger, LevelDecidesWhatReachesTheFile)
         std::string written; // first letters of the messages that reach the file
     };
     const std::vector<Case> cases{
-        {"error", "ef"},   {"ERROR", "ef"},     {"no such level", "ef"}, {"Warning", "wef"},
-        {"info", "iwef"},  {"fatal", "f"},      {"none", "tdiwef"},
+        {"error", "ef"},  {"ERROR", "ef"}, {"no such level", "ef"}, {"Warning", "wef"},
+        {"info", "iwef"}, {"fatal", "f"},  {"none", "tdiwef"},
     };
     for (const auto& c : cases) {
         const qs::test::TempFolder folder;

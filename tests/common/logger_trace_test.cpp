@@ -27,7 +27,8 @@ TEST(Trace, IsAWarningWithTheCallersPlace)
     EXPECT_EQ(TraceIntoLog("error"), "");
     for (const auto* level : {"warning", "info", "trace", "none"}) {
         const auto text = TraceIntoLog(level);
-        EXPECT_NE(text.find(" <WARN> markings/lyric.cpp:120:CreateDisplayObjects; x is not valid \n"), std::string::npos)
+        EXPECT_NE(text.find(" <WARN> markings/lyric.cpp:120:CreateDisplayObjects; x is not valid \n"),
+                  std::string::npos)
             << level << ": " << text;
     }
 }

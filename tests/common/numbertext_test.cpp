@@ -42,12 +42,13 @@ TEST(NumberText, SignedFields)
 {
     using F = qs::SignedFields;
     const std::pair<const char*, F> cases[] = {
-        {"64", {F::Plain, 64, 64}},        {"-10", {F::Relative, -10, -10}},  {"+7", {F::Relative, 7, 7}},
-        {"20-80", {F::Pair, 20, 80}},      {"80+20", {F::Pair, 80, 20}},      {"+20-80", {F::SignedPair, 20, 80}},
+        {"64", {F::Plain, 64, 64}},          {"-10", {F::Relative, -10, -10}},    {"+7", {F::Relative, 7, 7}},
+        {"20-80", {F::Pair, 20, 80}},        {"80+20", {F::Pair, 80, 20}},        {"+20-80", {F::SignedPair, 20, 80}},
         {"-20/80", {F::SignedPair, 20, 80}}, {"+20 80", {F::SignedPair, 20, 80}}, {"-5\\6", {F::SignedPair, 5, 6}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(qs::ParseSignedFields(text), expected) << text;
-    for (const char* bad : {"", "x", "20-", "+", "+5,"}) EXPECT_THROW(qs::ParseSignedFields(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "x", "20-", "+", "+5,"})
+        EXPECT_THROW(qs::ParseSignedFields(bad), std::invalid_argument) << bad;
 }
 
 } // namespace

@@ -29,10 +29,16 @@ TEST(StoiChecked, ReadsLikeTheCLibrary)
         std::size_t end;
     };
     const Case cases[] = {
-        {"42", 10, 42, 2},          {"  -17xyz", 10, -17, 5},    {"+8:3", 10, 8, 2},
-        {"\t\n 2147483647", 10, INT_MAX, 13},                     {"-2147483648", 10, INT_MIN, 11},
-        {"0x1F", 16, 31, 4},        {"ff", 16, 255, 2},          {"0xg", 16, 0, 1},
-        {"-0x10", 16, -16, 5},      {"007", 10, 7, 3},
+        {"42", 10, 42, 2},
+        {"  -17xyz", 10, -17, 5},
+        {"+8:3", 10, 8, 2},
+        {"\t\n 2147483647", 10, INT_MAX, 13},
+        {"-2147483648", 10, INT_MIN, 11},
+        {"0x1F", 16, 31, 4},
+        {"ff", 16, 255, 2},
+        {"0xg", 16, 0, 1},
+        {"-0x10", 16, -16, 5},
+        {"007", 10, 7, 3},
     };
     for (const auto& c : cases) {
         std::size_t end = 99;
@@ -44,12 +50,10 @@ TEST(StoiChecked, ReadsLikeTheCLibrary)
 TEST(StoiChecked, FailuresCarryTheFamiliarTexts)
 {
     for (const char* text : {"", "   ", "x1", "+", "- 1", ":5"}) {
-        EXPECT_EQ(ThrownText<std::invalid_argument>([&] { qs::StoiChecked(text); }), "invalid stoi argument")
-            << text;
+        EXPECT_EQ(ThrownText<std::invalid_argument>([&] { qs::StoiChecked(text); }), "invalid stoi argument") << text;
     }
     for (const char* text : {"2147483648", "-2147483649", "99999999999999999999999"}) {
-        EXPECT_EQ(ThrownText<std::out_of_range>([&] { qs::StoiChecked(text); }), "stoi argument out of range")
-            << text;
+        EXPECT_EQ(ThrownText<std::out_of_range>([&] { qs::StoiChecked(text); }), "stoi argument out of range") << text;
     }
 }
 

@@ -41,8 +41,16 @@ TEST(SafeFileWriter, CreatesAndReplacesFilesLeavingNoTemporary)
 TEST(SafeFileWriter, FailedWriteKeepsTheOldFileAndRemovesTheTemporary)
 {
     const std::vector<std::pair<std::string, qs::SafeFileWriter::Content>> failures{
-        {"throws", [](std::ostream& out) { out << "partial"; throw std::runtime_error("disk on fire"); }},
-        {"fails the stream", [](std::ostream& out) { out << "partial"; out.setstate(std::ios::badbit); }},
+        {"throws",
+         [](std::ostream& out) {
+             out << "partial";
+             throw std::runtime_error("disk on fire");
+         }},
+        {"fails the stream",
+         [](std::ostream& out) {
+             out << "partial";
+             out.setstate(std::ios::badbit);
+         }},
     };
     for (const auto& [name, content] : failures) {
         SCOPED_TRACE(name);

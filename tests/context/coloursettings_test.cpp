@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/fakeconfig.h"
 #include "qscore/context/coloursettings.h"
+#include "testsupport/fakeconfig.h"
 
 namespace {
 

@@ -63,18 +63,14 @@ TEST(Config, BoolsAndTriStatesHaveTheirOwnWords)
 {
     struct Case {
         const char* stored;
-        bool asBool;  // default true
-        std::optional<bool> asTri;  // default false
+        bool asBool;               // default true
+        std::optional<bool> asTri; // default false
     };
     const Case cases[] = {
-        {"1", true, std::nullopt},
-        {"0", false, std::nullopt},
-        {"true", true, true},
-        {"false", false, false},
-        {"TRUE", true, std::nullopt},
-        {"yes", true, std::nullopt},
-        {"2", true, std::nullopt},
-        {"indeterminate", true, std::nullopt},
+        {"1", true, std::nullopt},    {"0", false, std::nullopt},
+        {"true", true, true},         {"false", false, false},
+        {"TRUE", true, std::nullopt}, {"yes", true, std::nullopt},
+        {"2", true, std::nullopt},    {"indeterminate", true, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -101,8 +97,8 @@ TEST(Config, GettersNeverWriteAndSettersCreateSections)
     config->SetTriBool("Play.Loop", std::nullopt);
     config->SetString("Play.Tempo", "slow");
     EXPECT_EQ(Saved(*config), "Play\n{\n    Tempo slow\n    Device -1\n    Loop indeterminate\n}\n"
-                             "Modes\n{\n    Snap true\n}\n"
-                             "Defaults\n{\n    TimeSig\n    {\n        Numerator 65\n    }\n}\n");
+                              "Modes\n{\n    Snap true\n}\n"
+                              "Defaults\n{\n    TimeSig\n    {\n        Numerator 65\n    }\n}\n");
 }
 
 TEST(Config, PointsAndRectanglesUseSubKeysAndMixWithDefaults)

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "testsupport/fakeconfig.h"
 #include "qscore/context/controlflags.h"
+#include "testsupport/fakeconfig.h"
 
 namespace {
 
@@ -217,13 +217,24 @@ TEST(ControlFlags, WriteBackStoresTheEighteenValuesInOrder)
     flags.metronomeMode = 1;
     flags.WriteBack(config);
 
-    const std::vector<std::string> expectedOrder{
-        "Play.ShowPlayPosition", "Record.ShowNotes",        "Preferences.ShowBarBeatTick",
-        "Preferences.OneBasedPatches", "Preferences.OneBasedChannels", "PassThrough.On",
-        "Play.AllMidiOutput",   "Metronome.Mode",          "PassThrough.Device",
-        "Play.Device",          "Record.Device",           "Metronome.Device",
-        "NotePlayer.Device",    "Play.AutoRepeat",         "Play.VerboseLevel",
-        "Directories.LoadData", "Directories.SaveData",    "Warnings.Transpose"};
+    const std::vector<std::string> expectedOrder{"Play.ShowPlayPosition",
+                                                 "Record.ShowNotes",
+                                                 "Preferences.ShowBarBeatTick",
+                                                 "Preferences.OneBasedPatches",
+                                                 "Preferences.OneBasedChannels",
+                                                 "PassThrough.On",
+                                                 "Play.AllMidiOutput",
+                                                 "Metronome.Mode",
+                                                 "PassThrough.Device",
+                                                 "Play.Device",
+                                                 "Record.Device",
+                                                 "Metronome.Device",
+                                                 "NotePlayer.Device",
+                                                 "Play.AutoRepeat",
+                                                 "Play.VerboseLevel",
+                                                 "Directories.LoadData",
+                                                 "Directories.SaveData",
+                                                 "Warnings.Transpose"};
     EXPECT_EQ(config.writes, expectedOrder);
     EXPECT_EQ(config.values["Play.Device"], "4294967295"); // unreadable as an int: next start uses 0
     EXPECT_EQ(config.values["Play.AutoRepeat"], "true");

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "qscore/context/filtersets.h"
 #include "testsupport/fakeconfig.h"
 #include "testsupport/logcapture.h"
-#include "qscore/context/filtersets.h"
 
 namespace {
 
@@ -131,9 +131,8 @@ TEST(FilterSets, DamagedValueFallsBackToItsDefaultAndLoadingGoesOn)
     const auto records = log.Records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].severity, logger::warning);
-    EXPECT_EQ(records[0].message,
-              "setting Filters.FileIn.Flags holds \"" + std::string(30, '0') +
-                  "x\": invalid bitset char; using the default");
+    EXPECT_EQ(records[0].message, "setting Filters.FileIn.Flags holds \"" + std::string(30, '0') +
+                                      "x\": invalid bitset char; using the default");
     EXPECT_NE(records[1].message.find("Filters.Merge.ControlChanges"), std::string::npos);
     ASSERT_EQ(sets.size(), 8u);
     EXPECT_EQ(sets[qs::FilterList::FileIn].flags, Filter::kDefaultFlags);

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "testsupport/fakeconfig.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
+#include "testsupport/fakeconfig.h"
 
 namespace qs {
 namespace {
@@ -148,10 +148,27 @@ TEST(QSContext, LoadedFontsGiveTheStaveFontTheDefaultTextFont)
         int tabHeight;
         int convertedTwelve;
     } cases[] = {
-        {{}, [] { LogFont f; f.height = -12; f.SetFaceName("Times New Roman"); return f; }(), -8, 159},
-        {{{"Defaults.FontHeight", "-16"}, {"Defaults.FontName", "Arial"}, {"Defaults.GuitarTabFontHeight", "-10"},
+        {{},
+         [] {
+             LogFont f;
+             f.height = -12;
+             f.SetFaceName("Times New Roman");
+             return f;
+         }(),
+         -8,
+         159},
+        {{{"Defaults.FontHeight", "-16"},
+          {"Defaults.FontName", "Arial"},
+          {"Defaults.GuitarTabFontHeight", "-10"},
           {"Display.UseOldFonts", "true"}},
-         [] { LogFont f; f.height = -16; f.SetFaceName("Arial"); return f; }(), -10, -212},
+         [] {
+             LogFont f;
+             f.height = -16;
+             f.SetFaceName("Arial");
+             return f;
+         }(),
+         -10,
+         -212},
     };
     for (const auto& c : cases) {
         auto config = std::make_shared<test::FakeConfig>();

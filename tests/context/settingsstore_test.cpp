@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "qscore/context/config.h"
 #include "qscore/context/coloursettings.h"
+#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
 

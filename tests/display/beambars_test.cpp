@@ -35,8 +35,8 @@ TEST(BeamBars, AStubOffTheBeatPointsLeftAndAHiddenTailGetsNone)
 {
     // Dotted quaver, semiquaver off the beat, quaver: the middle note's stub points back.
     const std::vector<Stem> offBeat{{100, 1, 0, 180}, {200, 2, 180, 60}, {300, 1, 240, 120}};
-    EXPECT_EQ(BeamBars::Plan(offBeat, kGap), (std::vector<Bars>{{1, 100, 130}, {1, 100, 200}, {2, 170, 200},
-                                                                {1, 200, 300}}));
+    EXPECT_EQ(BeamBars::Plan(offBeat, kGap),
+              (std::vector<Bars>{{1, 100, 130}, {1, 100, 200}, {2, 170, 200}, {1, 200, 300}}));
     auto hidden = offBeat;
     hidden[1].isTailHidden = true;
     EXPECT_EQ(BeamBars::Plan(hidden, kGap), (std::vector<Bars>{{1, 100, 130}, {1, 100, 200}, {1, 200, 300}}));

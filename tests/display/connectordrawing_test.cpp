@@ -42,8 +42,7 @@ public:
         : TieImpl(context, song, notifier, undoManager, {}, {}, first, last, 1, 0, 0, 20, ObjectType::Triplet,
                   SharpOrFlat::None, MusicObjectFlags{visible}),
           m_number(number)
-    {
-    }
+    {}
     int GetClassNumber() const override { return 0; }
     std::string GetTypeName() const override { return "Triplet"; }
     std::shared_ptr<IUndoable> CloneForUndo() const override { return nullptr; }
@@ -127,8 +126,8 @@ TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEnd)
 {
     const auto slur = Join(Object(0, kFirstHead), Object(480, kLastHead));
     const int height = slur->GetCurveHeight();
-    ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}),
-                                Colour{0x0000FF}, ConnectorDrawing::kTieSpread);
+    ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
+                                ConnectorDrawing::kTieSpread);
     const win::Chord chord{1000, 1200 + kGap / 2, 2000, 1240 + kGap / 2};
     EXPECT_EQ(Polygons(), (Outlines{Expected(chord, height, 1.8)}));
     ASSERT_FALSE(dc.CallsNamed("Polygon").empty());
@@ -149,13 +148,13 @@ TEST_F(ConnectorDrawingTest, ATieOverALineBreakIsTwoHalvesWhicheverWayItsEndsAre
         dc.ClearCalls();
         const auto slur = reversed ? Join(late, early) : Join(early, late);
         const int height = slur->GetCurveHeight();
-        ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {5000, startY + height}),
-                                    Colour{}, ConnectorDrawing::kTieSpread);
+        ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {5000, startY + height}), Colour{},
+                                    ConnectorDrawing::kTieSpread);
         ConnectorDrawing::DrawCurve(dc, *slur,
                                     *Part(slur, DisplayObjectType::Tie, {600, endY + height}, {300, 0, 900, 0}),
                                     Colour{}, ConnectorDrawing::kTieSpread);
         EXPECT_EQ(Polygons(), (Outlines{Expected({1000, startY, kPageRight, startY}, height, 1.8),
-                                           Expected({300, endY, 800, endY}, height, 1.8)}));
+                                        Expected({300, endY, 800, endY}, height, 1.8)}));
         EXPECT_EQ(slur->GetTieFrom(), reversed ? std::shared_ptr<ITieable>(late) : std::shared_ptr<ITieable>(early));
     }
 }

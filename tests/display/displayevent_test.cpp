@@ -22,9 +22,10 @@ class TestEvent final : public test::TestScoreObject, public IEventData {
 public:
     TestEvent(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
               gsl::not_null<IUndoManager*> undoManager, std::vector<std::uint8_t> data, SymbolIndex sign)
-        : TestScoreObject(context, song, notifier, undoManager, Place{}), m_data(std::move(data)), m_sign(sign)
-    {
-    }
+        : TestScoreObject(context, song, notifier, undoManager, Place{}),
+          m_data(std::move(data)),
+          m_sign(sign)
+    {}
     const std::vector<std::uint8_t>& GetData() const override { return m_data; }
     SymbolIndex GetEventSymbol() const override { return m_sign; }
 
@@ -54,7 +55,6 @@ protected:
         EXPECT_NE(part, nullptr);
         return part;
     }
-
 };
 
 // An event without data bytes (as the palette makes it) has nothing to show

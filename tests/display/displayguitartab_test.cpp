@@ -24,9 +24,9 @@ class TestChord final : public test::TestScoreObject, public IGuitarTabData {
 public:
     TestChord(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
               gsl::not_null<IUndoManager*> undoManager, std::string name)
-        : TestScoreObject(context, song, notifier, undoManager, Place{}), m_name(std::move(name))
-    {
-    }
+        : TestScoreObject(context, song, notifier, undoManager, Place{}),
+          m_name(std::move(name))
+    {}
     const std::string& GetTabName() const override { return m_name; }
     bool GetShowName() const override { return true; }
     bool GetShowMatrix() const override { return true; }
@@ -66,10 +66,7 @@ protected:
     test::RecordingDc dc;
 };
 
-std::string Cell(unsigned char c)
-{
-    return win::SymbolText(c);
-}
+std::string Cell(unsigned char c) { return win::SymbolText(c); }
 
 TEST_F(DisplayGuitarTabTest, GridIsTwoHeaderRowsThenOneRowPerFretWithBareStringsWhereNothingIsMarked)
 {

@@ -1,26 +1,28 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <memory>
 #include "partsobject.h"
-#include "recordingsurface.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/song/iselectlist.h"
+#include "recordingsurface.h"
 #include "testsupport/songkit.h"
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace qs::test {
 
 // A context with a song and its display list shown on a recording surface.
 class DisplayListTest : public ::testing::Test, public SongKit {
 protected:
-    DisplayListTest() {
+    DisplayListTest()
+    {
         ShowSong();
         list().SetSurface(&surface);
         list().SetRebuild(false);
     }
     // The surface and the log go before the kit's song and context.
-    ~DisplayListTest() override {
+    ~DisplayListTest() override
+    {
         list().SetSurface(nullptr);
         context.SetSong(nullptr);
         song.reset();
@@ -29,7 +31,8 @@ protected:
     DisplayList& list() { return *context.GetDisplayList(); }
 
     // Files an object in the song and puts its parts on the page.
-    std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape) {
+    std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)
+    {
         auto object = Make<PartsObject>(TestScoreObject::Place{0, 30, 240, {}, {}});
         object->shape = std::move(shape);
         object->log = &log;
@@ -39,7 +42,8 @@ protected:
         return object;
     }
 
-    void SetExtents(int flags) {
+    void SetExtents(int flags)
+    {
         auto flagsCopy = std::make_shared<ControlFlags>(*context.GetControlFlags());
         flagsCopy->showObjectExtents = flags;
         context.SetControlFlags(flagsCopy);

@@ -127,9 +127,9 @@ TEST_F(DisplayObjectDrawing, ExtentsAnswerToTheirBandsBitAndNameTheType)
         int bit;
         const char* name;
     };
-    for (const Case& c : {Case{DisplayObjectType::Note, 1, "Note"}, Case{DisplayObjectType::TieLeft, 4, "TieLeft"},
-                          Case{DisplayObjectType::RegionEnd, 4, "RegionEnd"},
-                          Case{DisplayObjectType::StaveBar, 2, "StaveBar"}}) {
+    for (const Case& c :
+         {Case{DisplayObjectType::Note, 1, "Note"}, Case{DisplayObjectType::TieLeft, 4, "TieLeft"},
+          Case{DisplayObjectType::RegionEnd, 4, "RegionEnd"}, Case{DisplayObjectType::StaveBar, 2, "StaveBar"}}) {
         SCOPED_TRACE(c.name);
         auto part = Part(Object(), c.type);
         RecordingDc dc;

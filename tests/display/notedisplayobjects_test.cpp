@@ -34,10 +34,7 @@ protected:
         return SongKit::AddNote({.tick = tick, .pitch = 35, .duration = 120, .track = track});
     }
 
-    std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes)
-    {
-        return AddBeam(notes);
-    }
+    std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes) { return AddBeam(notes); }
 
     bool InSong(const std::shared_ptr<Beam>& beam) const { return song->GetObjectById(beam->GetId()) != nullptr; }
 };

@@ -85,7 +85,8 @@ public:
     static std::vector<Line> Lines(const RecordingDc& dc)
     {
         std::vector<Line> lines;
-        for (const auto& call : dc.CallsNamed("LineTo")) lines.push_back({call.points[0], call.points[1], call.state.pen});
+        for (const auto& call : dc.CallsNamed("LineTo"))
+            lines.push_back({call.points[0], call.points[1], call.state.pen});
         return lines;
     }
 

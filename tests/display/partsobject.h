@@ -1,9 +1,9 @@
 #pragma once
 
-#include <utility>
-#include <vector>
 #include "fakepart.h"
 #include "testsupport/testscoreobject.h"
+#include <utility>
+#include <vector>
 
 namespace qs::test {
 
@@ -14,11 +14,12 @@ public:
     using TestScoreObject::TestScoreObject;
 
     int GetClassNumber() const override { return classNumber; }
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType) override {
+    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType) override
+    {
         std::vector<std::shared_ptr<IDisplayable>> parts;
         for (const auto& [type, position] : shape) {
-            parts.push_back(std::make_shared<FakePart>(std::static_pointer_cast<MusicObjectImpl>(shared_from_this()), type,
-                                                       geom::Point<int>{position.x + offset, position.y}, log));
+            parts.push_back(std::make_shared<FakePart>(std::static_pointer_cast<MusicObjectImpl>(shared_from_this()),
+                                                       type, geom::Point<int>{position.x + offset, position.y}, log));
         }
         return parts;
     }

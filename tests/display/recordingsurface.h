@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
 #include "qscore/display/ipagesurface.h"
+#include <vector>
 
 namespace qs::test {
 

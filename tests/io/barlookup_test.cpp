@@ -36,10 +36,10 @@ protected:
 TEST_F(BarLookupTest, CountsBarsAsTheBarArithmeticDoes)
 {
     AddTime(0, 3, 4);
-    AddTime(1000, 5, 8);   // mid-bar: takes effect at the next bar line
-    AddTime(1100, 2, 2);   // before that bar line too: this one wins
+    AddTime(1000, 5, 8); // mid-bar: takes effect at the next bar line
+    AddTime(1100, 2, 2); // before that bar line too: this one wins
     AddTime(9000, 7, 8);
-    AddTime(9001, 0, 4);   // a numerator the arithmetic reads as 4
+    AddTime(9001, 0, 4); // a numerator the arithmetic reads as 4
     song->AddToList(MakeTempo(&env.context, song, &env.notifier, env.context.GetUndoManager(), 500, 90));
     BarLookup bars(song->GetGlobalList(), 240, 4, 4);
     ExpectSameBars(bars, 0, 40000, 37);

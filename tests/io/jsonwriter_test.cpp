@@ -30,7 +30,8 @@ protected:
         song = MakeSong(&env.context, &env.notifier, undo, *env.config, 240);
         stave = MakeStave(&env.context, song, &env.notifier, undo, "Melody", 0);
         song->AddToList(stave);
-        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo, stave, 0, ClefType::Treble, 100));
+        song->AddToList(
+            std::make_shared<Clef>(&env.context, song, &env.notifier, undo, stave, 0, ClefType::Treble, 100));
         track = MakeTrack(&env.context, song, &env.notifier, undo, trackName, 0, 0, "", 0, 0, 100, SharpOrFlat::None,
                           true, true, true, 0);
         song->AddToList(track);

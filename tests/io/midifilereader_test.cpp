@@ -49,7 +49,8 @@ protected:
     {
         test::WriteFileBytes(folder / "in.mid", bytes);
         MidiFileReader reader(&env.context, "Quillstave Vododava");
-        auto result = reader.LoadFile(folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
+        auto result = reader.LoadFile(
+            folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
         song = std::get<0>(result);
         return result;
     }
@@ -114,9 +115,9 @@ TEST_F(MidiFileReaderTest, FormatZeroKeepsTheChannelsInUseAsNamedTracks)
 
 TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStave)
 {
-    const std::string conductor = Bytes("\x00\xFF\x51\x03\x07\xA1\x20"  // tempo 120
-                                        "\x00\xFF\x58\x04\x03\x02\x18\x08"  // 3/4
-                                        "\x00\xFF\x59\x02\xFE\x00"          // two flats
+    const std::string conductor = Bytes("\x00\xFF\x51\x03\x07\xA1\x20"     // tempo 120
+                                        "\x00\xFF\x58\x04\x03\x02\x18\x08" // 3/4
+                                        "\x00\xFF\x59\x02\xFE\x00"         // two flats
                                         "\x00\xFF\x03\x11Night Song ; Anon") +
                                   kEnd;
     // Division 480: file time 481 lands on tick 240.5, rounded away from zero.
@@ -226,12 +227,12 @@ TEST_F(MidiFileReaderTest, ATimeCodeDivisionIsReadAtTwoBeatsASecond)
 
 TEST_F(MidiFileReaderTest, UnusableSignaturesAndDamagedTracksAreReportedAndTheRestIsKept)
 {
-    const std::string conductor = Bytes("\x00\xFF\x51\x03\x00\x00\x00"  // tempo 0
-                                        "\x00\xFF\x51\x02\x07\xA1"          // short tempo
-                                        "\x00\xFF\x58\x04\x00\x02\x18\x08"  // numerator 0
-                                        "\x00\xFF\x58\x04\x04\x08\x18\x08"  // 4/256
-                                        "\x00\xFF\x59\x01\x02"              // short key
-                                        "\x00\xFF\x58\x04\x02\x01\x18\x08") +  // 2/2
+    const std::string conductor = Bytes("\x00\xFF\x51\x03\x00\x00\x00"        // tempo 0
+                                        "\x00\xFF\x51\x02\x07\xA1"            // short tempo
+                                        "\x00\xFF\x58\x04\x00\x02\x18\x08"    // numerator 0
+                                        "\x00\xFF\x58\x04\x04\x08\x18\x08"    // 4/256
+                                        "\x00\xFF\x59\x01\x02"                // short key
+                                        "\x00\xFF\x58\x04\x02\x01\x18\x08") + // 2/2
                                   kEnd;
     // Four sound notes, then a data byte with its top bit set.
     const std::string damaged = FourNotes(0, 60) + Bytes("\x00\x90\x3C\xC0\x60\x80\x3C\x40") + kEnd;

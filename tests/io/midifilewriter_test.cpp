@@ -68,18 +68,18 @@ protected:
 
     std::shared_ptr<Stave> AddStave(const std::string& name)
     {
-        auto stave = MakeStave(&env.context, song, &env.notifier, undo(), name,
-                               static_cast<int>(song->GetStaves().size()));
+        auto stave =
+            MakeStave(&env.context, song, &env.notifier, undo(), name, static_cast<int>(song->GetStaves().size()));
         song->AddToList(stave);
-        song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo(), stave, 0, ClefType::Treble,
-                                               100));
+        song->AddToList(
+            std::make_shared<Clef>(&env.context, song, &env.notifier, undo(), stave, 0, ClefType::Treble, 100));
         return stave;
     }
 
     void AddKey(const std::shared_ptr<Stave>& stave, Tick tick, KeySigType type, int mode = 0)
     {
-        song->AddToList(
-            std::make_shared<KeySig>(&env.context, song, &env.notifier, undo(), stave, tick, KeySigDetails{type, mode}, 0));
+        song->AddToList(std::make_shared<KeySig>(&env.context, song, &env.notifier, undo(), stave, tick,
+                                                 KeySigDetails{type, mode}, 0));
     }
 
     std::shared_ptr<Note> AddNote(const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
@@ -186,8 +186,8 @@ TEST_F(MidiFileWriterTest, NoteOffsComeInTimeOrderAmongTheTracksEvents)
 
     const auto events = ChannelEvents(SaveAndRead()[1]);
     const std::vector<Written> expected = {
-        {0, 0x80, 0xC2, {5}},   {0, 0x80, 0xB2, {7, 100}}, {0, 0x80, 0xC2, {5}},    {0, 0x80, 0x92, {60, 96}},
-        {0, 0x80, 0x92, {64, 96}}, {240, 0x80, 0x82, {64, 96}}, {480, 0x80, 0xC2, {7}}, {480, 0x80, 0x92, {62, 80}},
+        {0, 0x80, 0xC2, {5}},        {0, 0x80, 0xB2, {7, 100}},   {0, 0x80, 0xC2, {5}},   {0, 0x80, 0x92, {60, 96}},
+        {0, 0x80, 0x92, {64, 96}},   {240, 0x80, 0x82, {64, 96}}, {480, 0x80, 0xC2, {7}}, {480, 0x80, 0x92, {62, 80}},
         {720, 0x80, 0x82, {62, 80}}, {960, 0x80, 0x82, {60, 96}}};
     EXPECT_EQ(events, expected);
 }
@@ -314,7 +314,8 @@ TEST_F(MidiFileWriterTest, AFailedWriteIsAFailureAndKeepsTheOldFile)
     AddTrack("Piano", 0);
     EXPECT_FALSE(Save(folder / "missing" / "out.mid"));
     test::WriteFileBytes(folder / "old.mid", "old");
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool saved = Save(folder / "old.mid");
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     if (!saved) {
@@ -341,9 +342,9 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
         NotePitch pitch;
         Tick duration;
         SharpOrFlat accidental;
-    } written[] = {{0, 35, 240, SharpOrFlat::None},   {240, 38, 240, SharpOrFlat::None},
+    } written[] = {{0, 35, 240, SharpOrFlat::None},      {240, 38, 240, SharpOrFlat::None},
                    {480, 38, 120, SharpOrFlat::Natural}, {600, 38, 120, SharpOrFlat::None},
-                   {720, 36, 720, SharpOrFlat::Sharp},  {1440, 40, 60, SharpOrFlat::None},
+                   {720, 36, 720, SharpOrFlat::Sharp},   {1440, 40, 60, SharpOrFlat::None},
                    {1440, 42, 600, SharpOrFlat::None}};
     for (const auto& w : written) {
         AddNote(track, stave, w.tick, w.pitch, w.duration, w.accidental);
@@ -352,8 +353,8 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
 
     MidiFileReader reader(&env.context, "Quillstave Vododava");
     const auto [back, counts, ok] = reader.LoadFile(
-        folder / "song.mid",
-        [this] { return MakeSong(&env.context, &env.notifier, undo(), *env.config, 240); }, 0, 0, false, nullptr);
+        folder / "song.mid", [this] { return MakeSong(&env.context, &env.notifier, undo(), *env.config, 240); }, 0, 0,
+        false, nullptr);
     ASSERT_TRUE(ok);
     ASSERT_EQ(back->GetTracks().size(), 1U);
     EXPECT_EQ(back->GetTracks()[0]->GetName(), "Flute");
@@ -367,8 +368,8 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     }
     ASSERT_EQ(notes.size(), std::size(written));
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        EXPECT_EQ(notes[i], std::make_tuple(written[i].tick, written[i].pitch, written[i].duration,
-                                            written[i].accidental))
+        EXPECT_EQ(notes[i],
+                  std::make_tuple(written[i].tick, written[i].pitch, written[i].duration, written[i].accidental))
             << i;
     }
     std::vector<std::pair<Tick, int>> tempi;

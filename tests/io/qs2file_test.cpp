@@ -83,8 +83,8 @@ struct SongKit {
     }
     std::shared_ptr<Track> AddTrack(const std::string& name, bool editable = true)
     {
-        auto track = MakeTrack(&ctx.context, song, N(), U(), name, 2, 40, "Violin", 0x00FF00, 1, 90,
-                               SharpOrFlat::None, true, true, editable, -12);
+        auto track = MakeTrack(&ctx.context, song, N(), U(), name, 2, 40, "Violin", 0x00FF00, 1, 90, SharpOrFlat::None,
+                               true, true, editable, -12);
         song->AddToList(track);
         return track;
     }
@@ -105,15 +105,9 @@ struct SongKit {
     }
 };
 
-std::string Name(const std::shared_ptr<Stave>& stave)
-{
-    return stave ? stave->GetName() : "-";
-}
+std::string Name(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetName() : "-"; }
 
-std::string Name(const std::shared_ptr<Track>& track)
-{
-    return track ? track->GetName() : "-";
-}
+std::string Name(const std::shared_ptr<Track>& track) { return track ? track->GetName() : "-"; }
 
 // Every stored field of every object of the song, one line each, so that two
 // songs compare field by field.
@@ -135,14 +129,14 @@ std::vector<std::string> Describe(const ISong& song)
              << track->IsPrintable() << track->IsEditable();
         lines.push_back(line.str());
     }
-    for (const auto* list : {&song.GetKeySigList(), &song.GetGlobalList(), &song.GetExtrasList(), &song.GetNoteList()}) {
+    for (const auto* list :
+         {&song.GetKeySigList(), &song.GetGlobalList(), &song.GetExtrasList(), &song.GetNoteList()}) {
         for (const auto& [key, persistable] : *list) {
             const auto* object = dynamic_cast<const MusicObjectImpl*>(persistable.get());
             std::ostringstream line;
             line << object->GetTypeName() << " t" << object->GetTick() << " p" << object->GetPitch() << " a"
                  << static_cast<int>(object->GetAccidental()) << ' ' << object->IsVisible() << object->IsEditable()
-                 << ' ' << Name(object->GetTrack()) << '/' << Name(object->GetStave()) << " x"
-                 << object->GetXAdjust();
+                 << ' ' << Name(object->GetTrack()) << '/' << Name(object->GetStave()) << " x" << object->GetXAdjust();
             if (const auto* note = dynamic_cast<const Note*>(object)) {
                 line << " d" << note->GetDuration() << " v" << note->GetVelocity() << " pa" << note->GetPatch() << " c"
                      << int{note->GetChannel()} << " o" << note->GetOrientation() << note->IsHeadFlipped() << " h"
@@ -220,10 +214,10 @@ void FillSong(SongKit& kit)
     auto bass = kit.AddTrack("Bass", false);
 
     Note::Appearance look{0, true, HeadType::Drum, Accent::Tenuto, true};
-    auto first = std::make_shared<Note>(&ctx, kit.song, kit.N(), kit.U(), melody, upper, 0, 35, 120, 100, 7, 3, 1,
-                                        look, std::vector<AfterTouchEntry>{{10, 60}, {30, 20}}, 1, 5, -3, 4,
-                                        MusicObjectLinks{}, -2, true, SharpOrFlat::Sharp,
-                                        MusicObjectFlags{false, true, false});
+    auto first =
+        std::make_shared<Note>(&ctx, kit.song, kit.N(), kit.U(), melody, upper, 0, 35, 120, 100, 7, 3, 1, look,
+                               std::vector<AfterTouchEntry>{{10, 60}, {30, 20}}, 1, 5, -3, 4, MusicObjectLinks{}, -2,
+                               true, SharpOrFlat::Sharp, MusicObjectFlags{false, true, false});
     kit.song->AddToList(first);
     auto second = kit.AddNote(melody, upper, 120, 37);
     auto third = kit.AddNote(melody, upper, 480, 40, 240);
@@ -414,15 +408,15 @@ TEST(QS2File, SavingIntoAMissingFolderFailsAndLeavesNothing)
     const auto path = folder / "missing" / "song.qsw";
     EXPECT_FALSE(QS2FileWriter(&saved.ctx.context, "test").SaveFile(saved.song.get(), path, 0, 77, true, nullptr));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(QS2FileWriter(&saved.ctx.context, "test").SaveFile(saved.song.get(), folder / "a.qsw", 0, 23, true,
-                                                                     nullptr));
+    EXPECT_FALSE(
+        QS2FileWriter(&saved.ctx.context, "test").SaveFile(saved.song.get(), folder / "a.qsw", 0, 23, true, nullptr));
 }
 
 TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
 {
     SongKit saved;
     std::string title(254, 'a');
-    title += "é";  // two bytes that do not fit the field with its NUL
+    title += "é"; // two bytes that do not fit the field with its NUL
     saved.ctx.context.SetSongTitle(title);
     auto stave = saved.AddStave(std::string(78, 'b') + "ü", ClefType::Treble);
     auto track = saved.AddTrack("Melody");
@@ -499,22 +493,22 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     FileImage file(24);
     auto& out = file.out;
     out.TextField("Old tune", 41);
-    out.U16(100);  // tempo word
-    out.U16(1);    // key signature: kind Flat, count 2 at tick 0
+    out.U16(100); // tempo word
+    out.U16(1);   // key signature: kind Flat, count 2 at tick 0
     out.U16(0);
     out.U16(2);
     out.U16(2);
-    out.U16(2);  // time signature index 1 (3/4) at file tick 48
+    out.U16(2); // time signature index 1 (3/4) at file tick 48
     out.U16(48);
     out.U16(1);
     out.U16(sf::kEndOfList);
-    out.TextField("Piano", 20);  // the 37-byte track record
+    out.TextField("Piano", 20); // the 37-byte track record
     out.U16(0);
     out.TextField("", 9);
     out.Zeros(2);
     out.U16(0);
     out.U16(100);
-    out.U16(24);  // a note record: its tick word, pitch + 65, duration, velocity, patch, channel, flags, stave byte
+    out.U16(24); // a note record: its tick word, pitch + 65, duration, velocity, patch, channel, flags, stave byte
     out.U16(35 + 65);
     out.U16(48);
     out.U16(300);
@@ -533,7 +527,7 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     EXPECT_EQ(counts.at("Time"), 1u);
     ASSERT_EQ(song->GetNoteList().size(), 1u);
     const auto* note = dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get());
-    EXPECT_EQ(note->GetTick(), 120);  // 24 file ticks of 48 to the crotchet
+    EXPECT_EQ(note->GetTick(), 120); // 24 file ticks of 48 to the crotchet
     EXPECT_EQ(note->GetPitch(), 35);
     EXPECT_EQ(note->GetDuration(), 240);
     EXPECT_EQ(note->GetVelocity(), 44);
@@ -541,13 +535,13 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     EXPECT_EQ(note->GetStave()->GetName(), "Treble Clef");
     std::vector<std::string> kinds;
     for (const auto& [key, object] : song->GetGlobalList()) kinds.push_back(object->GetTypeName());
-    EXPECT_EQ(kinds.size(), 2u);  // the tempo word and the time signature
+    EXPECT_EQ(kinds.size(), 2u); // the tempo word and the time signature
     int flatKeys = 0;
     for (const auto& [key, object] : song->GetKeySigList()) {
         const auto* keySig = dynamic_cast<const KeySig*>(object.get());
         if (keySig && keySig->GetKeySigType() == static_cast<KeySigType>(6)) ++flatKeys;
     }
-    EXPECT_EQ(flatKeys, 2);  // two flats on the treble and the bass stave
+    EXPECT_EQ(flatKeys, 2); // two flats on the treble and the bass stave
 }
 
 // A revision-50 file: 88-byte stave record, short sub-records, a tempo list
@@ -557,32 +551,32 @@ Bytes Revision50File(int division, std::uint16_t staveNumber = 0)
     FileImage file(50);
     auto& out = file.out;
     for (int i = 0; i < 5; ++i) out.TextField(i == 0 ? "Fifty" : "", 256);
-    out.Zeros(26);  // the song record of revisions 44 to 65, all zero
+    out.Zeros(26); // the song record of revisions 44 to 65, all zero
     out.U16(static_cast<unsigned>(division));
-    out.U16(90);  // font records
+    out.U16(90); // font records
     out.Zeros(90);
     out.U16(sf::kStaveOpening);
     out.TextField("Solo", 80);
     out.U16(staveNumber);
-    out.U16(1);  // bass clef
+    out.U16(1); // bass clef
     out.Zeros(4);
-    out.U16(5);  // a clef sub-record: tick, type 9 (read as treble), scale, next tag
+    out.U16(5); // a clef sub-record: tick, type 9 (read as treble), scale, next tag
     out.S32(96);
     out.U16(9);
     out.U16(0);
     out.U16(sf::kEndOfList);
     out.U16(sf::kEndOfList);
-    out.U16(2);  // time signature 6/8 at 0
+    out.U16(2); // time signature 6/8 at 0
     out.S32(0);
     out.U8(6);
     out.U8(8);
     out.Zeros(4);
-    out.U16(5);  // tempo 0: skipped
+    out.U16(5); // tempo 0: skipped
     out.S32(0);
     out.U16(0);
     out.Zeros(4);
     out.U16(sf::kEndOfList);
-    out.TextField("Lead", 80);  // 103-byte track record
+    out.TextField("Lead", 80); // 103-byte track record
     out.U16(1);
     out.TextField("Flute", 9);
     out.U32(0x123456);
@@ -590,7 +584,7 @@ Bytes Revision50File(int division, std::uint16_t staveNumber = 0)
     out.U16(80);
     out.U16(74);
     out.U16(0x000D);
-    out.U16(15);  // a note
+    out.U16(15); // a note
     out.S32(96);
     out.U16(40 + 65);
     out.U16(96);
@@ -600,10 +594,10 @@ Bytes Revision50File(int division, std::uint16_t staveNumber = 0)
     out.U16(0);
     out.U16(static_cast<unsigned>(staveNumber) << 8);
     for (int i = 0; i < 7; ++i) out.U16(255);
-    out.U16(1);  // stem down
+    out.U16(1); // stem down
     out.U16(0);
-    out.U16(0);  // triplet flag
-    out.U16(1);  // one after-touch entry
+    out.U16(0); // triplet flag
+    out.U16(1); // one after-touch entry
     out.S32(48);
     out.S16(33);
     out.U16(sf::kEndOfList);
@@ -642,37 +636,37 @@ TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
     FileImage file(66);
     auto& out = file.out;
     for (int i = 0; i < 5; ++i) out.TextField(i == 4 ? "user three" : "", 256);
-    out.U16(32);  // a song record that ends after the first bar-numbering fields
+    out.U16(32); // a song record that ends after the first bar-numbering fields
     out.Zeros(26);
-    out.S16(5);  // start bar number
-    out.U16(1);  // left bar line
-    out.U16(1);  // right bar line
-    out.U16(240);  // division
+    out.S16(5);   // start bar number
+    out.U16(1);   // left bar line
+    out.U16(1);   // right bar line
+    out.U16(240); // division
     out.U16(90);
-    out.Zeros(180);  // stave and guitar-tab fonts
+    out.Zeros(180); // stave and guitar-tab fonts
     out.U16(sf::kStaveOpening);
     const std::size_t staveAt = out.Size();
     out.TextField("Solo", 80);
     out.PadTo(staveAt + 94);
-    out.U16(0);  // stave number, then treble clef and the rest
+    out.U16(0); // stave number, then treble clef and the rest
     out.PadTo(staveAt + 106);
-    out.U16(1);  // a key signature of two sharps at tick 480 played 7 ticks late
+    out.U16(1); // a key signature of two sharps at tick 480 played 7 ticks late
     out.S32(480);
     out.S16(7);
     out.U16(1);
     out.U16(2);
     out.U16(sf::kEndOfList);
     out.U16(sf::kEndOfList);
-    out.U16(5);  // a tempo entry of the 12-byte bodies of revisions 63 to 72
+    out.U16(5); // a tempo entry of the 12-byte bodies of revisions 63 to 72
     out.S32(0);
     out.U16(90);
     out.Zeros(6);
-    out.U16(sf::kEndOfList);  // no extras list before revision 68
+    out.U16(sf::kEndOfList); // no extras list before revision 68
     const std::size_t trackAt = out.Size();
     out.TextField("Lead", 80);
     out.PadTo(trackAt + 97);
-    out.U16(100);  // velocity
-    out.U16(1);    // patch
+    out.U16(100); // velocity
+    out.U16(1);   // patch
     out.S16(0);
     out.U16(13);
     const std::size_t noteAt = out.Size();
@@ -687,11 +681,11 @@ TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
     out.U16(0);
     out.U16(0);
     for (int i = 0; i < 7; ++i) out.U16(255);
-    out.Zeros(8);  // stem up, head not flipped, triplet flag, grace
-    out.U16(0xFE01);  // accidental shown, offset -2
-    out.U16(4);       // tenuto
-    out.U16(2);       // drum head
-    out.U16(0);       // no after-touch
+    out.Zeros(8);    // stem up, head not flipped, triplet flag, grace
+    out.U16(0xFE01); // accidental shown, offset -2
+    out.U16(4);      // tenuto
+    out.U16(2);      // drum head
+    out.U16(0);      // no after-touch
     ASSERT_EQ(out.Size(), noteAt + 2 + 54);
     out.U16(sf::kEndOfList);
 
@@ -728,17 +722,17 @@ TEST(QS2File, Revision40TempoListKeepsInStepWithItsOwnCodes)
     FileImage file(40);
     auto& out = file.out;
     for (int i = 0; i < 5; ++i) out.TextField("", 256);
-    out.Zeros(16);  // the song record of revisions 38 to 43
-    out.U16(48);    // division
-    out.U16(sf::kEndOfList);  // no staves
-    out.U16(2);     // time signature 2/2 at file tick 96
+    out.Zeros(16);           // the song record of revisions 38 to 43
+    out.U16(48);             // division
+    out.U16(sf::kEndOfList); // no staves
+    out.U16(2);              // time signature 2/2 at file tick 96
     out.S32(96);
     out.U8(2);
     out.U8(2);
-    out.U16(3);     // tempo 72 at 0
+    out.U16(3); // tempo 72 at 0
     out.S32(0);
     out.U16(72);
-    out.U16(4);     // custom space of 30 at 48
+    out.U16(4); // custom space of 30 at 48
     out.S32(48);
     out.S32(30);
     out.U16(sf::kEndOfList);
@@ -778,8 +772,12 @@ TEST(QS2File, DamagedFilesGiveAClearErrorAndKeepWhatCameBefore)
     ASSERT_EQ(unknownTag[tagAt], 5);
     unknownTag[tagAt] = 9;
     const Case cases[] = {
-        {"cut short", cut, true},          {"division 0", divisionZero, false}, {"revision 23", badRevision, false},
-        {"no magic text", badMagic, false}, {"stave 300", bigStave, true},      {"unknown sub-record", unknownTag, true},
+        {"cut short", cut, true},
+        {"division 0", divisionZero, false},
+        {"revision 23", badRevision, false},
+        {"no magic text", badMagic, false},
+        {"stave 300", bigStave, true},
+        {"unknown sub-record", unknownTag, true},
     };
     for (const auto& c : cases) {
         SongKit loaded;
@@ -833,7 +831,7 @@ TEST(QS2File, RecordsOfKindsNotKeptArePassedOverByTheirLength)
     out.Zeros(48);
     out.Bytes(Bytes{0xF0, 0x01, 0xF7});
     out.U16(7);
-    out.U16(9);  // its link index
+    out.U16(9); // its link index
     out.Zeros(56);
     const std::size_t noteAt = image.size();
     out.U16(15);
@@ -846,7 +844,7 @@ TEST(QS2File, RecordsOfKindsNotKeptArePassedOverByTheirLength)
     out.U16(255);
     out.U16(0);
     out.U16(0);
-    out.U16(9);  // tie left: the tie record above
+    out.U16(9); // tie left: the tie record above
     for (int i = 0; i < 6; ++i) out.U16(255);
     out.PadTo(noteAt + 60);
     out.U16(sf::kEndOfList);
@@ -948,7 +946,7 @@ TEST(QS2File, TextsThatAreNotUtf8AreReadAsWindows1252)
 {
     EXPECT_EQ(DecodeFileText("caf\xC3\xA9"), "café");
     EXPECT_EQ(DecodeFileText("caf\xE9 \x80"), "café €");
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // a surrogate
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // a surrogate
 }
 
 TEST(QS2File, LinkIndexSkips255AndConnectorsGetTheirIndicesInListOrder)

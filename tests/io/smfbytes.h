@@ -12,8 +12,12 @@ inline std::string SmfHeader(int format, int tracks, int division, int length = 
 {
     std::string header("MThd\0\0\0", 7);
     header.push_back(static_cast<char>(length));
-    header += {'\0', static_cast<char>(format), static_cast<char>(tracks >> 8), static_cast<char>(tracks),
-               static_cast<char>(division >> 8), static_cast<char>(division)};
+    header += {'\0',
+               static_cast<char>(format),
+               static_cast<char>(tracks >> 8),
+               static_cast<char>(tracks),
+               static_cast<char>(division >> 8),
+               static_cast<char>(division)};
     header.append(static_cast<std::size_t>(length - 6), '\0');
     return header;
 }
@@ -22,8 +26,8 @@ inline std::string SmfHeader(int format, int tracks, int division, int length = 
 inline std::string SmfTrack(const std::string& events)
 {
     const std::size_t n = events.size();
-    return std::string("MTrk") + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) +
-           static_cast<char>(n >> 8) + static_cast<char>(n) + events;
+    return std::string("MTrk") + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) + static_cast<char>(n >> 8) +
+           static_cast<char>(n) + events;
 }
 
 // The events as written in the test, whose embedded zero bytes a plain literal would cut.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "io/smfbytes.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "io/smfbytes.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/tempfolder.h"
 
@@ -17,10 +17,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Data(const SmfEvent& event)
-{
-    return {event.data.begin(), event.data.end()};
-}
+Bytes Data(const SmfEvent& event) { return {event.data.begin(), event.data.end()}; }
 
 class SmfChunks : public ::testing::Test {
 protected:
@@ -79,7 +76,8 @@ TEST_F(SmfChunks, VariableLengthNumbersAreWrittenInSevenBitGroups)
 
 TEST_F(SmfChunks, HeaderFieldsAndWhereTheFirstChunkStarts)
 {
-    Open(test::SmfHeader(1, 2, 480, 8) + test::SmfTrack(test::Bytes("\x00\xFF\x2F\x00")) + test::SmfTrack(std::string("\x00\xFF\x2F\x00", 4)));
+    Open(test::SmfHeader(1, 2, 480, 8) + test::SmfTrack(test::Bytes("\x00\xFF\x2F\x00")) +
+         test::SmfTrack(std::string("\x00\xFF\x2F\x00", 4)));
     EXPECT_EQ(reader.format, 1);
     EXPECT_EQ(reader.trackCount, 2);
     EXPECT_EQ(reader.division, 480);
@@ -108,8 +106,9 @@ TEST_F(SmfChunks, OnlyFilesStartingWithTheHeaderIdOpen)
 
 TEST_F(SmfChunks, RunningStatusCarriesOverMetaEventsAndStartsAsNoteOn)
 {
-    const auto events = Events(test::SmfHeader(0, 1, 96) +
-                               test::SmfTrack(std::string("\x00\x3C\x64\x00\x90\x3C\x64\x00\xFF\x05\x01\x41\x00\x3C\x00", 15)));
+    const auto events =
+        Events(test::SmfHeader(0, 1, 96) +
+               test::SmfTrack(std::string("\x00\x3C\x64\x00\x90\x3C\x64\x00\xFF\x05\x01\x41\x00\x3C\x00", 15)));
     ASSERT_EQ(events.size(), 4U);
     EXPECT_EQ(events[0].kind, SmfEvent::Channel);
     EXPECT_EQ(events[0].status, 0x90);
@@ -124,8 +123,9 @@ TEST_F(SmfChunks, RunningStatusCarriesOverMetaEventsAndStartsAsNoteOn)
 
 TEST_F(SmfChunks, SystemExclusiveAndEndOfTrack)
 {
-    const auto events = Events(test::SmfHeader(0, 1, 96) +
-                               test::SmfTrack(std::string("\x00\xF0\x03\x43\x10\xF7\x81\x00\xFF\x2F\x00\x00\x90\x3C\x40", 15)));
+    const auto events =
+        Events(test::SmfHeader(0, 1, 96) +
+               test::SmfTrack(std::string("\x00\xF0\x03\x43\x10\xF7\x81\x00\xFF\x2F\x00\x00\x90\x3C\x40", 15)));
     ASSERT_EQ(events.size(), 2U) << "nothing after the end-of-track event is read";
     EXPECT_EQ(events[0].kind, SmfEvent::SysEx);
     EXPECT_EQ(events[0].status, 0xF0);
@@ -136,7 +136,8 @@ TEST_F(SmfChunks, SystemExclusiveAndEndOfTrack)
 
 TEST_F(SmfChunks, SystemStatusBytesTakeNoDataAndDoNotBecomeRunningStatus)
 {
-    const auto events = Events(test::SmfHeader(0, 1, 96) + test::SmfTrack(std::string("\x00\xB0\x07\x64\x00\xF8\x00\x0A\x40", 9)));
+    const auto events =
+        Events(test::SmfHeader(0, 1, 96) + test::SmfTrack(std::string("\x00\xB0\x07\x64\x00\xF8\x00\x0A\x40", 9)));
     ASSERT_EQ(events.size(), 3U);
     EXPECT_EQ(events[1].status, 0xF8);
     EXPECT_TRUE(events[1].data.empty());
@@ -202,7 +203,9 @@ TEST_F(SmfChunks, WritingLeavesOutRepeatedStatusUntilAMetaOrSystemExclusiveEvent
 
 TEST_F(SmfChunks, TheFirstChannelMessageAlwaysCarriesItsStatus)
 {
-    EXPECT_EQ(Written([](tiob& block) { block.PutChannelEvent(0, Bytes{0x3C, 0x40}); }),
+    EXPECT_EQ(Written([](tiob& block) {
+                  block.PutChannelEvent(0, Bytes{0x3C, 0x40});
+              }),
               test::SmfTrack(std::string("\x00\x90\x3C\x40", 4)));
 }
 

@@ -62,7 +62,9 @@ TEST_F(TabFileReaderTest, FileToChordDefinitions)
                             "    [Am]\r\n"
                             "    A minor\r\n"
                             "    x o\r\n"
-                            "    " + box + "\r\n"
+                            "    " +
+                            box +
+                            "\r\n"
                             "    \xB3 \xB3o\xB3\r\n");
     const auto defs = qs::ParseTabDefinitions(qs::CleanTabLines(lines));
     ASSERT_TRUE(defs);

@@ -14,8 +14,7 @@ class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_connection = notifier.ConnectKey("Current.Ruler", false,
-                                           [this](const std::string&) { ++announcements; });
+        m_connection = notifier.ConnectKey("Current.Ruler", false, [this](const std::string&) { ++announcements; });
     }
 
     std::shared_ptr<Ruler> Line(Tick start, Tick end, int top)
@@ -49,8 +48,7 @@ TEST_F(LayoutTest, KeepsRulersInStartOrderAndFindsThemByHalfOpenRange)
     EXPECT_EQ(layout.GetRulerTopForTick(10), 100);
     EXPECT_EQ(layout.GetRulerTopForTick(5000), -1);
     EXPECT_EQ(layout.GetXPosForTick(960, RuleMarkType::AtTick).value(), 100);
-    EXPECT_EQ(layout.GetXPosForTick(5000, RuleMarkType::AtTick).error(),
-              (Error{1, "expected ruler, but got nullptr"}));
+    EXPECT_EQ(layout.GetXPosForTick(5000, RuleMarkType::AtTick).error(), (Error{1, "expected ruler, but got nullptr"}));
     EXPECT_EQ(layout.ToString(), "tick 0, 960 y 100, 600, tick 960, 1920 y 700, 1200");
 }
 

@@ -112,8 +112,7 @@ TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
     EXPECT_EQ(layout.CalcPosition(kScreen, 0, -1, staves[1], true).value(), (geom::Point<int>{200, kLowerMiddle}));
     EXPECT_EQ(layout.CalcPosition(kScreen, 120, 41, staves[1], false).value(), (geom::Point<int>{260, kLowerMiddle}));
     EXPECT_EQ(layout.CalcPosition(kScreen, 0, 41, nullptr, true).error().text, "null stave passed to CalcPosition");
-    EXPECT_EQ(layout.CalcPosition(kScreen, 960, 41, staves[0], true).error().text,
-              "cannot get ruler in CalcPosition");
+    EXPECT_EQ(layout.CalcPosition(kScreen, 960, 41, staves[0], true).error().text, "cannot get ruler in CalcPosition");
 
     staves[1]->SetVisible(false);
     EXPECT_EQ(layout.CalcPosition(kScreen, 0, 41, staves[1], true).error().text,
@@ -152,10 +151,10 @@ TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
     EXPECT_EQ(left.tick, 0);
 
     // Halfway between two staff steps goes to the one farther from the middle.
-    EXPECT_EQ(std::get<1>(layout.GetAdjustedPosition(kScreen, 40, Snap::Off, divisions, staves[0],
-                                                     {380, kUpperMiddle - 10}))
-                  .pitch,
-              36);
+    EXPECT_EQ(
+        std::get<1>(layout.GetAdjustedPosition(kScreen, 40, Snap::Off, divisions, staves[0], {380, kUpperMiddle - 10}))
+            .pitch,
+        36);
     auto [below, belowCoord] =
         layout.GetAdjustedPosition(kScreen, 40, Snap::Off, divisions, staves[0], {380, kUpperMiddle + 10});
     EXPECT_EQ(below.y, kUpperMiddle + 20);
@@ -187,13 +186,13 @@ TEST_F(LayoutPositions, YLookupsFindTheStaveAndItsPitch)
     auto [found, pitch] = layout.NotePitchAtY(staves[0], ClefType::Treble, kLowerMiddle, 0);
     EXPECT_EQ(found.lock(), staves[1]);
     EXPECT_EQ(pitch, 41);
-    EXPECT_EQ(layout.PositionForTextObject(kScreen, staves[0], ClefType::Bass, 0, PitchType::StavePosition,
-                                           kUpperMiddle + 40)
-                  .second,
-              33);
-    EXPECT_EQ(layout.PositionForTextObject(kScreen, staves[0], ClefType::Bass, 0, PitchType::ByClef, kUpperMiddle)
-                  .second,
-              29);
+    EXPECT_EQ(
+        layout.PositionForTextObject(kScreen, staves[0], ClefType::Bass, 0, PitchType::StavePosition, kUpperMiddle + 40)
+            .second,
+        33);
+    EXPECT_EQ(
+        layout.PositionForTextObject(kScreen, staves[0], ClefType::Bass, 0, PitchType::ByClef, kUpperMiddle).second,
+        29);
     EXPECT_EQ(line->NearestStave(kTop), staves[0]);
     EXPECT_EQ(line->NearestStave(kTop + 900), staves[1]);
 }

@@ -38,17 +38,15 @@ TEST_P(PagePacking, PacksShownStavesIntoGroups)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PagePacking,
-    ::testing::Values(PackingCase{"none", {}, kUsable, {0, 0}},
-                      PackingCase{"twentySixFit", Bands(26), kUsable, {26 * kBand, 1}},
-                      PackingCase{"twentySeventhOpensAGroup", Bands(27), kUsable, {27 * kBand, 2}},
-                      PackingCase{"hiddenTakeNoRoom",
-                                  {{0, kBand, true}, {1, 20000, false}, {2, kBand, true}},
-                                  kUsable,
-                                  {2 * kBand, 1}},
-                      PackingCase{"staveTallerThanThePage", {{0, kBand, true}, {1, 13000, true}}, kUsable, {0, 0}},
-                      // Nothing fits a page with no height; the walk must still end.
-                      PackingCase{"noUsableHeight", Bands(3), -5, {0, 0}},
-                      PackingCase{"zeroHeightStaves", Bands(3, 0), kUsable, {0, 1}}),
+    ::testing::Values(
+        PackingCase{"none", {}, kUsable, {0, 0}}, PackingCase{"twentySixFit", Bands(26), kUsable, {26 * kBand, 1}},
+        PackingCase{"twentySeventhOpensAGroup", Bands(27), kUsable, {27 * kBand, 2}},
+        PackingCase{
+            "hiddenTakeNoRoom", {{0, kBand, true}, {1, 20000, false}, {2, kBand, true}}, kUsable, {2 * kBand, 1}},
+        PackingCase{"staveTallerThanThePage", {{0, kBand, true}, {1, 13000, true}}, kUsable, {0, 0}},
+        // Nothing fits a page with no height; the walk must still end.
+        PackingCase{"noUsableHeight", Bands(3), -5, {0, 0}},
+        PackingCase{"zeroHeightStaves", Bands(3, 0), kUsable, {0, 1}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PagePacking, PagesCycleThroughTheGroups)

@@ -24,21 +24,20 @@ TEST_P(StaffPosition, ConvertsBothWays)
     EXPECT_EQ(PitchUtils::DisplayPitchToNotePitch(c.clef, c.type, c.display), c.note);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clefs, StaffPosition,
-    ::testing::Values(StaffCase{ClefType::Treble, PitchType::ByClef, 35, 29},
-                      StaffCase{ClefType::Bass, PitchType::ByClef, 35, 41},
-                      StaffCase{ClefType::Tenor, PitchType::ByClef, 35, 37},
-                      StaffCase{ClefType::Alto, PitchType::ByClef, 35, 35},
-                      StaffCase{ClefType::Drum, PitchType::ByClef, 35, 35},
-                      StaffCase{ClefType::BarberShopTreble, PitchType::ByClef, 35, 36},
-                      StaffCase{ClefType::BarberShopBass, PitchType::ByClef, 35, 34},
-                      // Regions ignore the clef; stored staff positions are kept.
-                      StaffCase{ClefType::Bass, PitchType::TrebleOffset, 41, 35},
-                      StaffCase{ClefType::Treble, PitchType::TrebleOffset, 41, 35},
-                      StaffCase{ClefType::Bass, PitchType::StavePosition, 20, 20},
-                      // Types that are not placed by pitch convert like notes.
-                      StaffCase{ClefType::Bass, PitchType::Signature, 35, 41}));
+INSTANTIATE_TEST_SUITE_P(Clefs, StaffPosition,
+                         ::testing::Values(StaffCase{ClefType::Treble, PitchType::ByClef, 35, 29},
+                                           StaffCase{ClefType::Bass, PitchType::ByClef, 35, 41},
+                                           StaffCase{ClefType::Tenor, PitchType::ByClef, 35, 37},
+                                           StaffCase{ClefType::Alto, PitchType::ByClef, 35, 35},
+                                           StaffCase{ClefType::Drum, PitchType::ByClef, 35, 35},
+                                           StaffCase{ClefType::BarberShopTreble, PitchType::ByClef, 35, 36},
+                                           StaffCase{ClefType::BarberShopBass, PitchType::ByClef, 35, 34},
+                                           // Regions ignore the clef; stored staff positions are kept.
+                                           StaffCase{ClefType::Bass, PitchType::TrebleOffset, 41, 35},
+                                           StaffCase{ClefType::Treble, PitchType::TrebleOffset, 41, 35},
+                                           StaffCase{ClefType::Bass, PitchType::StavePosition, 20, 20},
+                                           // Types that are not placed by pitch convert like notes.
+                                           StaffCase{ClefType::Bass, PitchType::Signature, 35, 41}));
 
 TEST(StaffPosition, NoPitchStaysNoPitchOnlyTowardsTheStaff)
 {

@@ -79,15 +79,14 @@ TEST_P(RulerTickForX, FindsTheTickUnderX)
     EXPECT_EQ(ruler->TickForX(GetParam().x, GetParam().snap), GetParam().tick);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RulerTickForX,
-    ::testing::Values(TickForXCase{100, Snap::Off, 0}, TickForXCase{200, Snap::Off, 0},
-                      TickForXCase{260, Snap::Off, 120}, TickForXCase{259, Snap::On, 0},
-                      TickForXCase{260, Snap::On, 240}, TickForXCase{379, Snap::On, 240},
-                      // Past the last mark: its tick less one.
-                      TickForXCase{500, Snap::Off, 479},
-                      // The right edge belongs to this line.
-                      TickForXCase{440, Snap::Off, 479}, TickForXCase{439, Snap::On, 479}));
+INSTANTIATE_TEST_SUITE_P(Cases, RulerTickForX,
+                         ::testing::Values(TickForXCase{100, Snap::Off, 0}, TickForXCase{200, Snap::Off, 0},
+                                           TickForXCase{260, Snap::Off, 120}, TickForXCase{259, Snap::On, 0},
+                                           TickForXCase{260, Snap::On, 240}, TickForXCase{379, Snap::On, 240},
+                                           // Past the last mark: its tick less one.
+                                           TickForXCase{500, Snap::Off, 479},
+                                           // The right edge belongs to this line.
+                                           TickForXCase{440, Snap::Off, 479}, TickForXCase{439, Snap::On, 479}));
 
 TEST(Ruler, TickForXOnAnEmptyLineIsMinusOne) { EXPECT_EQ(MakeRuler({})->TickForX(10, Snap::On), -1); }
 

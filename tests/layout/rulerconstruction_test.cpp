@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/rulerlinebuilder.h"
@@ -91,10 +91,10 @@ TEST_F(RulerConstruction, SpacesBeatsBarLinesAndOpeningSigns)
     EndAt(1920, false);
     EXPECT_EQ(Line(0, 100000), 1920);
     const std::vector<RuleMark> expected{
-        {T::Bar, 100, 0},      {T::Clef, 140, 0},     {T::TimeSig, 300, 0},  {T::Division, 500, 0},
-        {T::Division, 620, 240}, {T::Division, 740, 480}, {T::Division, 860, 720}, {T::Pad, 980, 960},
-        {T::Bar, 1010, 960},   {T::Division, 1070, 960}, {T::Division, 1190, 1200}, {T::Division, 1310, 1440},
-        {T::Division, 1430, 1680}, {T::Pad, 1550, 1920}, {T::Bar, 1580, 1920}};
+        {T::Bar, 100, 0},          {T::Clef, 140, 0},        {T::TimeSig, 300, 0},      {T::Division, 500, 0},
+        {T::Division, 620, 240},   {T::Division, 740, 480},  {T::Division, 860, 720},   {T::Pad, 980, 960},
+        {T::Bar, 1010, 960},       {T::Division, 1070, 960}, {T::Division, 1190, 1200}, {T::Division, 1310, 1440},
+        {T::Division, 1430, 1680}, {T::Pad, 1550, 1920},     {T::Bar, 1580, 1920}};
     EXPECT_EQ(ruler->GetRuleMarks(), expected);
     EXPECT_EQ(ruler->GetStartTick(), 0);
     EXPECT_EQ(ruler->GetEndTick(), 1920);
@@ -177,9 +177,7 @@ TEST_F(RulerConstruction, LinesRepeatTheClefAndKeyButNotTheTimeSignature)
 // over it; a clef change alone keeps its one sign position.
 TEST_F(RulerConstruction, AKeyChangingWithAClefInsideTheLineStartsPastTheClef)
 {
-    const auto clefAt = [&](Tick tick, int scale) {
-        song->AddToList(Make<Clef>(stave, tick, ClefType::Bass, scale));
-    };
+    const auto clefAt = [&](Tick tick, int scale) { song->AddToList(Make<Clef>(stave, tick, ClefType::Bass, scale)); };
     const auto keyAt = [&](Tick tick, KeySigType key) {
         song->AddToList(Make<KeySig>(stave, tick, KeySigDetails{key, 0}, 0));
     };

@@ -47,16 +47,14 @@ TEST_P(NextDivisionTick, AlwaysMovesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NextDivisionTick,
-                         ::testing::Values(StepCase{0, 960, 240, false, 1.0, 240},
-                                           StepCase{0, 960, 120, true, 1.0, 80},
+                         ::testing::Values(StepCase{0, 960, 240, false, 1.0, 240}, StepCase{0, 960, 120, true, 1.0, 80},
                                            // A bar that the division does not fill steps by the remainder.
                                            StepCase{0, 600, 240, false, 1.0, 120},
                                            StepCase{0, 960, 240, false, 0.5, 120},
                                            // Never less than a demisemiquaver.
                                            StepCase{0, 960, 240, false, 0.0, 30},
                                            // Empty bars and divisions still advance.
-                                           StepCase{480, 0, 0, false, 1.0, 510},
-                                           StepCase{480, 0, 0, true, 0.0, 500}));
+                                           StepCase{480, 0, 0, false, 1.0, 510}, StepCase{480, 0, 0, true, 0.0, 500}));
 
 } // namespace
 } // namespace qs

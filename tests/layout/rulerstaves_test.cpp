@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "layout/stavesfixture.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/rulerstaves.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/song/songnumbering.h"
-#include "layout/stavesfixture.h"
 
 namespace qs {
 namespace {
@@ -82,8 +82,7 @@ TEST_F(RulerStavesTest, ShownStavesAreStackedAndJoinedToTheStaveAbove)
               (geom::Rect<int>{XOf(960) - kGap / 2, middle - 2 * kGap, XOf(960) + kGap / 2, middle + 2 * kGap}));
     EXPECT_EQ(bars[2]->GetTick(), 1920);
     braced->SetJoinToLast(true);
-    EXPECT_EQ(OfType(Compute(line), DisplayObjectType::StaveBar, braced)[1]->GetRect().top,
-              middle - 2 * kGap - kBand);
+    EXPECT_EQ(OfType(Compute(line), DisplayObjectType::StaveBar, braced)[1]->GetRect().top, middle - 2 * kGap - kBand);
 
     // On paper the stave hidden on the screen takes its room.
     const Objects paper = Compute(line, true, OutputDeviceType::Printer);

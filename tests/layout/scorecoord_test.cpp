@@ -13,10 +13,7 @@ namespace {
 
 class ScoreCoordTest : public test::SongFixture {
 protected:
-    std::shared_ptr<Stave> MakeNamed(const std::string& name)
-    {
-        return MakeStave(name, 0);
-    }
+    std::shared_ptr<Stave> MakeNamed(const std::string& name) { return MakeStave(name, 0); }
 
     std::shared_ptr<Ruler> ruler = std::make_shared<Ruler>(nullptr, &notifier, 100, 900, nullptr, nullptr);
 };

@@ -49,10 +49,7 @@ protected:
         return DisplayObjectFactory::Create(position, rect, staves[stave], type, ruler, tick);
     }
 
-    void Draw(const std::shared_ptr<IDisplayable>& part, int stave = 0)
-    {
-        staves[stave]->Draw(dc, {0, 0}, part, -1);
-    }
+    void Draw(const std::shared_ptr<IDisplayable>& part, int stave = 0) { staves[stave]->Draw(dc, {0, 0}, part, -1); }
 
     std::vector<std::string> Texts() const
     {
@@ -107,8 +104,10 @@ TEST_F(StaveDrawingTest, TitlesAreClippedToTheirPartAndHashNamesStayUntitled)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         staves[0]->SetName(c.name);
-        if (c.firstChars) context.SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
-        else context.SetShowFirstNCharsStaveTitleAfterPage1(0);
+        if (c.firstChars)
+            context.SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
+        else
+            context.SetShowFirstNCharsStaveTitleAfterPage1(0);
         dc.ClearCalls();
         Draw(Part(0, c.type, {50, 400}, {50, 380, 300, 440}));
         EXPECT_EQ(Texts(), c.expected);
@@ -128,8 +127,8 @@ TEST_F(StaveDrawingTest, BarNumbersCountFromTheSongsStartNumberAndHideWhenNotPos
     };
     // 4/4 until the song says otherwise.
     const Tick bar = 4 * song->GetCrotchetDuration();
-    const std::vector<Case> cases = {
-        {1, 0, {"1"}}, {1, 2 * bar, {"3"}}, {0, 0, {}}, {0, bar, {"1"}}, {-1, bar, {}}, {-1, 2 * bar, {"1"}}};
+    const std::vector<Case> cases = {{1, 0, {"1"}},   {1, 2 * bar, {"3"}}, {0, 0, {}},
+                                     {0, bar, {"1"}}, {-1, bar, {}},       {-1, 2 * bar, {"1"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
         song->GetNumbering().startBarNumber = c.start;

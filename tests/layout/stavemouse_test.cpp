@@ -4,7 +4,6 @@
 
 #include "common/playerstatus.h"
 #include "layout/stavesfixture.h"
-#include "testsupport/fakeframewindow.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -12,7 +11,6 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
-#include "layout/stavesfixture.h"
 #include "testsupport/fakeframewindow.h"
 
 namespace qs {
@@ -40,8 +38,7 @@ protected:
         CursorPos cursor;
         cursor.mouseDownPt = {1200, 2000};
         cursor.dragPt = {1200, 2000 + dy};
-        stave->Finish(OutputDeviceType::Screen, cursor, 0,
-                      DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
+        stave->Finish(OutputDeviceType::Screen, cursor, 0, DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
     int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }

@@ -8,16 +8,16 @@
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "layout/stavesfixture.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
-#include "qscore/layout/staveoperations.h"
+#include "qscore/display/displaylist.h"
 #include "qscore/layout/stavelist.h"
+#include "qscore/layout/staveoperations.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/song/iselectlist.h"
-#include "qscore/song/iundomanager.h"
 #include "qscore/song/iundo.h"
-#include "qscore/display/displaylist.h"
-#include "layout/stavesfixture.h"
+#include "qscore/song/iundomanager.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {
@@ -25,10 +25,7 @@ namespace {
 
 class StaveOperationsTest : public test::StavesFixture {
 protected:
-    StaveOperations Operations()
-    {
-        return StaveOperations(&context, song, &notifier, context.GetUndoManager());
-    }
+    StaveOperations Operations() { return StaveOperations(&context, song, &notifier, context.GetUndoManager()); }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
     {
@@ -218,8 +215,7 @@ TEST_P(EditedClef, IndexOutsideTheClefsGivesTreble)
 
 INSTANTIATE_TEST_SUITE_P(Indices, EditedClef,
                          ::testing::Values(ClefIndexCase{1, ClefType::Bass}, ClefIndexCase{6, ClefType{6}},
-                                           ClefIndexCase{7, ClefType::Treble},
-                                           ClefIndexCase{-1, ClefType::Treble}));
+                                           ClefIndexCase{7, ClefType::Treble}, ClefIndexCase{-1, ClefType::Treble}));
 
 TEST_F(StaveOperationsTest, EditAppliesTheRecordAsOneUndoCopy)
 {

@@ -14,11 +14,13 @@ namespace {
 
 class BeamTest : public ::testing::Test, public test::SongKit {
 protected:
-    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration = 120) {
+    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration = 120)
+    {
         return SongKit::AddNote({.tick = tick, .pitch = pitch, .duration = duration});
     }
 
-    std::shared_ptr<Beam> MakeBeam(int orientation, const std::vector<std::shared_ptr<Note>>& notes) {
+    std::shared_ptr<Beam> MakeBeam(int orientation, const std::vector<std::shared_ptr<Note>>& notes)
+    {
         // On no track, whatever the notes' tracks.
         auto beam = Add<Beam>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, orientation);
         for (const auto& note : notes) {
@@ -28,20 +30,22 @@ protected:
         return beam;
     }
 
-    static std::vector<std::pair<Tick, NotePitch>> Order(const Beam& beam) {
+    static std::vector<std::pair<Tick, NotePitch>> Order(const Beam& beam)
+    {
         std::vector<std::pair<Tick, NotePitch>> order;
         for (const auto& note : beam.GetNotes()) order.emplace_back(note->GetTick(), note->GetPitch());
         return order;
     }
-
 };
 
-TEST_F(BeamTest, NotesAreKeptInTickThenPitchOrder) {
+TEST_F(BeamTest, NotesAreKeptInTickThenPitchOrder)
+{
     auto beam = MakeBeam(1, {AddNote(480, 30), AddNote(0, 34), AddNote(0, 31)});
     EXPECT_EQ(Order(*beam), (std::vector<std::pair<Tick, NotePitch>>{{0, 31}, {0, 34}, {480, 30}}));
 }
 
-TEST_F(BeamTest, ASingleChordGetsLevelEndsBeyondItsOuterNote) {
+TEST_F(BeamTest, ASingleChordGetsLevelEndsBeyondItsOuterNote)
+{
     struct Case {
         int orientation;
         NotePitch outer;
@@ -58,7 +62,8 @@ TEST_F(BeamTest, ASingleChordGetsLevelEndsBeyondItsOuterNote) {
     }
 }
 
-TEST_F(BeamTest, ASteepBeamIsCutToTwoStepsAndAGentleOneKeepsItsSlope) {
+TEST_F(BeamTest, ASteepBeamIsCutToTwoStepsAndAGentleOneKeepsItsSlope)
+{
     auto steep = MakeBeam(1, {AddNote(0, 30), AddNote(480, 36)});
     steep->AutoBeam();
     EXPECT_EQ(steep->GetLeftPitch(), 42);
@@ -70,7 +75,8 @@ TEST_F(BeamTest, ASteepBeamIsCutToTwoStepsAndAGentleOneKeepsItsSlope) {
     EXPECT_EQ(gentle->GetRightPitch(), 40);
 }
 
-TEST_F(BeamTest, AGraceNoteFirstHalvesTheExtension) {
+TEST_F(BeamTest, AGraceNoteFirstHalvesTheExtension)
+{
     auto first = AddNote(0, 30);
     first->SetGraceType(1);
     auto beam = MakeBeam(1, {first, AddNote(120, 30)});
@@ -78,7 +84,8 @@ TEST_F(BeamTest, AGraceNoteFirstHalvesTheExtension) {
     EXPECT_EQ(beam->GetLeftPitch(), 34);
 }
 
-TEST_F(BeamTest, EndPitchesAreClampedAndAnUnchangedValueIsNoChange) {
+TEST_F(BeamTest, EndPitchesAreClampedAndAnUnchangedValueIsNoChange)
+{
     auto beam = MakeBeam(1, {});
     beam->SetLeftPitch(20);
     EXPECT_TRUE(beam->SetLeftPitch(-5));
@@ -88,7 +95,8 @@ TEST_F(BeamTest, EndPitchesAreClampedAndAnUnchangedValueIsNoChange) {
     EXPECT_FALSE(beam->SetRightPitch(127));
 }
 
-TEST_F(BeamTest, DisconnectClearsTheNotesLinksButKeepsTheList) {
+TEST_F(BeamTest, DisconnectClearsTheNotesLinksButKeepsTheList)
+{
     auto a = AddNote(0, 30);
     auto b = AddNote(120, 30);
     auto beam = MakeBeam(1, {a, b});
@@ -98,7 +106,8 @@ TEST_F(BeamTest, DisconnectClearsTheNotesLinksButKeepsTheList) {
     EXPECT_EQ(beam->GetNotes().size(), 2u);
 }
 
-TEST_F(BeamTest, JsonListsNoteIdsWithZeroForAVanishedNote) {
+TEST_F(BeamTest, JsonListsNoteIdsWithZeroForAVanishedNote)
+{
     auto kept = AddNote(0, 30);
     auto beam = MakeBeam(1, {kept});
     {
@@ -112,7 +121,8 @@ TEST_F(BeamTest, JsonListsNoteIdsWithZeroForAVanishedNote) {
     EXPECT_EQ(beam->GetKey(), 99u);
 }
 
-TEST_F(BeamTest, ResortNoteFilesAMovedNoteAgain) {
+TEST_F(BeamTest, ResortNoteFilesAMovedNoteAgain)
+{
     auto a = AddNote(0, 30);
     auto b = AddNote(120, 30);
     auto beam = MakeBeam(1, {a, b});
@@ -120,7 +130,8 @@ TEST_F(BeamTest, ResortNoteFilesAMovedNoteAgain) {
     EXPECT_EQ(beam->GetNotes().front(), b);
 }
 
-TEST_F(BeamTest, DetachObjectKeepsTheNotesOfOneTrackAndReportsAShortBeam) {
+TEST_F(BeamTest, DetachObjectKeepsTheNotesOfOneTrackAndReportsAShortBeam)
+{
     auto piano = MakeTrack({.name = "Piano"});
     auto organ = MakeTrack({.name = "Organ"});
     std::vector<std::shared_ptr<Note>> notes{AddNote(0, 30), AddNote(120, 30), AddNote(240, 30)};
@@ -135,7 +146,8 @@ TEST_F(BeamTest, DetachObjectKeepsTheNotesOfOneTrackAndReportsAShortBeam) {
     EXPECT_TRUE(beam->GetNotes().empty());
 }
 
-TEST_F(BeamTest, ANoteThatBecomesACrotchetLeavesItsBeamAndALoneNoteEndsTheBeam) {
+TEST_F(BeamTest, ANoteThatBecomesACrotchetLeavesItsBeamAndALoneNoteEndsTheBeam)
+{
     auto a = AddNote(0, 30);
     auto b = AddNote(120, 30);
     auto beam = MakeBeam(1, {a, b});

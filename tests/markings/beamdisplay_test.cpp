@@ -2,18 +2,15 @@
 
 #include <memory>
 
-#include "testsupport/markingsfixture.h"
 #include "qscore/markings/beam.h"
+#include "testsupport/markingsfixture.h"
 
 namespace qs {
 namespace {
 
 class BeamDisplayTest : public test::MarkingsFixture {
 protected:
-    std::shared_ptr<Beam> MakeBeam()
-    {
-        return Make<Beam>(std::weak_ptr<Track>{}, stave, 0, 0, 1);
-    }
+    std::shared_ptr<Beam> MakeBeam() { return Make<Beam>(std::weak_ptr<Track>{}, stave, 0, 0, 1); }
     // With no line laid out the layout answers -1 for the line's top.
     int MiddleLine(const Stave& on) const
     {
@@ -33,8 +30,8 @@ TEST_F(BeamDisplayTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
     };
     // Middle C is on the alto clef's middle line; one step is half a gap,
     // the division truncating towards zero.
-    for (const Case& c : {Case{40, 35, 0}, Case{40, 36, -20}, Case{40, 33, 40}, Case{10, 36, -5}, Case{9, 36, -4},
-                          Case{9, 34, 4}}) {
+    for (const Case& c :
+         {Case{40, 35, 0}, Case{40, 36, -20}, Case{40, 33, 40}, Case{10, 36, -5}, Case{9, 36, -4}, Case{9, 34, 4}}) {
         context.SetLineGap(c.gap);
         const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, alto, 0, c.pitch);
         ASSERT_TRUE(y) << y.error().text;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
@@ -49,8 +49,8 @@ TEST_F(BeamEditing, DraggingMovesTheGrabbedEndsByHalfLineGaps)
         int right;
     };
     for (const auto& [part, dy, left, right] : std::vector<Case>{{DisplayObjectType::BeamLeft, 30, 54, 60},
-                                                                  {DisplayObjectType::BeamRight, -7, 60, 61},
-                                                                  {DisplayObjectType::Beam, 8, 58, 58}}) {
+                                                                 {DisplayObjectType::BeamRight, -7, 60, 61},
+                                                                 {DisplayObjectType::Beam, 8, 58, 58}}) {
         const auto beam = Beamed({0, 240});
         Drag(beam, part, dy);
         EXPECT_EQ(beam->GetLeftPitch(), left) << static_cast<int>(part);

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "markingdisplayfixture.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/markings/clef.h"
 #include "testsupport/logcapture.h"
-#include "markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {
@@ -22,7 +22,8 @@ TEST_F(ClefDisplayTest, OnePartAtTheLinesClefMarkOnItsStavesMiddleLine)
     const int y = MiddleLineOf(*middle);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Clef);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{kClefX, y}));
-    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{kClefX, y - 4 * kLineGap, kClefX + 4 * kLineGap, y + 4 * kLineGap}));
+    EXPECT_EQ(parts[0]->GetRect(),
+              (geom::Rect<int>{kClefX, y - 4 * kLineGap, kClefX + 4 * kLineGap, y + 4 * kLineGap}));
     EXPECT_EQ(parts[0]->GetRuler(), line);
     EXPECT_EQ(parts[0]->GetTick(), -1);
 }
@@ -62,8 +63,7 @@ TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
     }
 
     dc.ClearCalls();
-    const auto damaged =
-        Make<Clef>(stave, 0, static_cast<ClefType>(9), 100);
+    const auto damaged = Make<Clef>(stave, 0, static_cast<ClefType>(9), 100);
     damaged->Draw(dc, {190, 1160}, nullptr, 0);
     damaged->DrawAtScale(dc, {190, 1160});
     EXPECT_TRUE(dc.Calls().empty());
@@ -84,8 +84,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
 
     // Sizes only a damaged file can hold are drawn at the nearest allowed one.
     for (const auto& [stored, drawnGap] : {std::pair{0, kLineGap / 10}, {-50, kLineGap / 10}, {100000, 2 * kLineGap}}) {
-        const auto damaged =
-            Make<Clef>(stave, 0, ClefType::Treble, stored);
+        const auto damaged = Make<Clef>(stave, 0, ClefType::Treble, stored);
         dc.ClearCalls();
         damaged->DrawAtScale(dc, {700, 2000});
         ASSERT_EQ(Texts().size(), 1u);

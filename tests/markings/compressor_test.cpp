@@ -18,8 +18,8 @@ protected:
     std::shared_ptr<Note> Selected(Tick tick, MidiPitch midi = 60, Tick duration = 240)
     {
         const auto [pitch, accidental] = MidiPitchToNotePitch({}, midi);
-        auto note = AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave,
-                             .accidental = accidental});
+        auto note =
+            AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .accidental = accidental});
         Select(note);
         return note;
     }
@@ -32,7 +32,10 @@ protected:
     }
     static data::CompressArgs Beat(int percent) { return {percent, 100, true, true, true}; }
     static data::CompressArgs Pitch(int percent) { return {100, percent, true, true, true}; }
-    static MidiPitch Midi(const Note& note) { return NotePitchToMidiPitch({}, {note.GetPitch(), note.GetAccidental()}); }
+    static MidiPitch Midi(const Note& note)
+    {
+        return NotePitchToMidiPitch({}, {note.GetPitch(), note.GetAccidental()});
+    }
 };
 
 TEST_F(CompressorTest, NothingToDoAnswersOne)

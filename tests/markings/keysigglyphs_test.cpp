@@ -30,13 +30,12 @@ TEST_P(Cancel, NaturalsStandWhereThePreviousKeyDropsAccidentals)
     EXPECT_EQ(KeySigGlyphs::CancelPositions(c.current, c.previous, ClefType::Treble), c.naturals);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Cancel,
-    ::testing::Values(CancelCase{KeySigType::EMajor, KeySigType::DMajor, {-5, -2}},
-                      CancelCase{KeySigType::DMajor, KeySigType::EMajor, {}},
-                      CancelCase{KeySigType::AMajor, KeySigType::BFlatMajor, {-4, -1, -5}},
-                      CancelCase{KeySigType::EFlatMajor, KeySigType::CMajor, {0, -3, 1}},
-                      CancelCase{KeySigType::CMajor, KeySigType::CMajor, {}}));
+INSTANTIATE_TEST_SUITE_P(Keys, Cancel,
+                         ::testing::Values(CancelCase{KeySigType::EMajor, KeySigType::DMajor, {-5, -2}},
+                                           CancelCase{KeySigType::DMajor, KeySigType::EMajor, {}},
+                                           CancelCase{KeySigType::AMajor, KeySigType::BFlatMajor, {-4, -1, -5}},
+                                           CancelCase{KeySigType::EFlatMajor, KeySigType::CMajor, {0, -3, 1}},
+                                           CancelCase{KeySigType::CMajor, KeySigType::CMajor, {}}));
 
 TEST(KeySigGlyphs, SignsArePaintedOneStaffSpaceApart)
 {

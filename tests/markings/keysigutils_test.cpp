@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "qscore/base/objectlist.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
-#include "qscore/base/objectlist.h"
 #include "testsupport/songkit.h"
 
 namespace qs::bl {
@@ -31,10 +31,7 @@ protected:
         return clef;
     }
 
-    std::shared_ptr<Stave> NewStave(const char* name)
-    {
-        return MakeStaveWithoutSong(name, 1);
-    }
+    std::shared_ptr<Stave> NewStave(const char* name) { return MakeStaveWithoutSong(name, 1); }
 
     static KeySigUtils::Predicate Any()
     {
@@ -117,12 +114,11 @@ TEST_P(KeySigSize, CountsAccidentalsAndCancellingNaturals)
     EXPECT_EQ(KeySigUtils::GetSizeOfKeySigForTick(list, 1000, c.cancel, Any()).value(), (TickAndSpace{960, c.space}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeySigSize,
-    ::testing::Values(SizeCase{KeySigType::DMajor, KeySigType::CMajor, false, 1},
-                      SizeCase{KeySigType::EFlatMajor, KeySigType::CMajor, true, 3},
-                      SizeCase{KeySigType::BFlatMajor, KeySigType::EMajor, true, 6},
-                      SizeCase{KeySigType::BFlatMajor, KeySigType::EMajor, false, 4}));
+INSTANTIATE_TEST_SUITE_P(Keys, KeySigSize,
+                         ::testing::Values(SizeCase{KeySigType::DMajor, KeySigType::CMajor, false, 1},
+                                           SizeCase{KeySigType::EFlatMajor, KeySigType::CMajor, true, 3},
+                                           SizeCase{KeySigType::BFlatMajor, KeySigType::EMajor, true, 6},
+                                           SizeCase{KeySigType::BFlatMajor, KeySigType::EMajor, false, 4}));
 
 TEST_F(KeySigUtilsTest, SizeIsTheWidestOfTheAcceptedStaves)
 {
@@ -138,7 +134,8 @@ TEST_F(KeySigUtilsTest, SizeWithoutKeySigIsAnError)
 {
     const auto size = KeySigUtils::GetSizeOfKeySigForTick(list, 480, false, Any());
     ASSERT_FALSE(size.has_value());
-    EXPECT_EQ(size.error().text, "Expected to find keySig for tick 480 in KeySigUtils::GetSizeOfKeySig, but found none");
+    EXPECT_EQ(size.error().text,
+              "Expected to find keySig for tick 480 in KeySigUtils::GetSizeOfKeySig, but found none");
 }
 
 TEST_F(KeySigUtilsTest, NextSignsAreFoundAtOrAfterTheTick)

@@ -28,17 +28,16 @@ TEST_P(Transpose, MovesTheTonicInThePreferredSpelling)
     EXPECT_EQ(TransposeKeySigType(c.from, c.semitones, c.preferSharps), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Transpose,
-    ::testing::Values(TransposeCase{KeySigType::CMajor, 2, true, KeySigType::DMajor},
-                      // F up two is G, which has no flat spelling.
-                      TransposeCase{KeySigType::FMajor, 2, false, KeySigType::GMajor},
-                      TransposeCase{KeySigType::CMajor, 1, false, KeySigType::DFlatMajor},
-                      TransposeCase{KeySigType::CMajor, 1, true, KeySigType::CSharpMajor},
-                      // Downwards and by more than an octave the tonic still wraps into 0 to 11.
-                      TransposeCase{KeySigType::CMajor, -1, true, KeySigType::BMajor},
-                      TransposeCase{KeySigType::DMajor, -26, false, KeySigType::CMajor},
-                      TransposeCase{KeySigType::CMajor, -7, false, KeySigType::FMajor}));
+INSTANTIATE_TEST_SUITE_P(Keys, Transpose,
+                         ::testing::Values(TransposeCase{KeySigType::CMajor, 2, true, KeySigType::DMajor},
+                                           // F up two is G, which has no flat spelling.
+                                           TransposeCase{KeySigType::FMajor, 2, false, KeySigType::GMajor},
+                                           TransposeCase{KeySigType::CMajor, 1, false, KeySigType::DFlatMajor},
+                                           TransposeCase{KeySigType::CMajor, 1, true, KeySigType::CSharpMajor},
+                                           // Downwards and by more than an octave the tonic still wraps into 0 to 11.
+                                           TransposeCase{KeySigType::CMajor, -1, true, KeySigType::BMajor},
+                                           TransposeCase{KeySigType::DMajor, -26, false, KeySigType::CMajor},
+                                           TransposeCase{KeySigType::CMajor, -7, false, KeySigType::FMajor}));
 
 TEST(KeyTransposition, DeltaKeepsTheMode)
 {

@@ -22,12 +22,14 @@ public:
     std::string GetTypeName() const override { return "Plain Text"; }
     std::shared_ptr<IUndoable> CloneForUndo() const override { return std::make_shared<PlainText>(*this); }
     void BuildUndoObject() override { SaveUndoCopy("attempting to lock song"); }
-    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override {
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override
+    {
         RestoreFromCopy(saved, dynamic_cast<const PlainText*>(saved.get()) != nullptr, "attempting to lock song");
     }
 };
 
-LogFont Font(const char* face, int height = -16) {
+LogFont Font(const char* face, int height = -16)
+{
     LogFont font;
     font.height = height;
     font.weight = 400;
@@ -37,14 +39,15 @@ LogFont Font(const char* face, int height = -16) {
 
 class LyricImplTest : public ::testing::Test, public test::SongKit {
 protected:
-    std::shared_ptr<PlainText> Make(const SharedFont& font, int alignment = 0) {
+    std::shared_ptr<PlainText> Make(const SharedFont& font, int alignment = 0)
+    {
         return Add<PlainText>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, 0, "la", font, alignment,
                               ObjectType::Lyric);
     }
-
 };
 
-TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont) {
+TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont)
+{
     const SharedFont font(Font("Arial"));
     auto first = Make(font);
     auto second = Make(font);
@@ -56,7 +59,8 @@ TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont
     EXPECT_EQ(fallback->GetFont().GetLogFont(), context.GetDefaultFont());
 }
 
-TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange) {
+TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange)
+{
     auto text = Make(SharedFont(Font("Arial")));
     song->StartNewOperation("Edit", 1);
     const int before = undoManager.GetUndo().GetUndoCount();
@@ -71,7 +75,8 @@ TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange) {
     EXPECT_EQ(text->GetFont().GetLogFont().height, -16);
 }
 
-TEST_F(LyricImplTest, JsonNamesTheAlignmentAndFont) {
+TEST_F(LyricImplTest, JsonNamesTheAlignmentAndFont)
+{
     auto text = Make(SharedFont(Font("Arial")));
     for (const auto& [alignment, name] : {std::pair{0, "Left"}, {1, "Centred"}, {2, "Right"}, {7, "Right"}}) {
         text->SetAlignment(alignment);
@@ -83,7 +88,8 @@ TEST_F(LyricImplTest, JsonNamesTheAlignmentAndFont) {
     EXPECT_EQ(text->WriteJson().at("font"), "Arial");
 }
 
-TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords) {
+TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords)
+{
     auto font = Font("Caf\xE9");
     std::array<std::uint16_t, SharedFont::kWordCount> words{};
     EXPECT_EQ(SharedFont(font).WriteWords(words), SharedFont::kWordCount);
@@ -114,9 +120,13 @@ TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords) {
 
 // The writer is handed room for a whole record or nothing compiles.
 template <typename Buffer>
-concept TakesFontWords = requires(const SharedFont& font, Buffer buffer) { font.WriteWords(buffer); };
+concept TakesFontWords = requires(const SharedFont& font, Buffer buffer)
+{
+    font.WriteWords(buffer);
+};
 
-TEST_F(LyricImplTest, FontWordsAreWrittenOnlyIntoRoomForTheWholeRecord) {
+TEST_F(LyricImplTest, FontWordsAreWrittenOnlyIntoRoomForTheWholeRecord)
+{
     EXPECT_TRUE((TakesFontWords<std::array<std::uint16_t, SharedFont::kWordCount>&>));
     EXPECT_TRUE((TakesFontWords<std::span<std::uint16_t, SharedFont::kWordCount>>));
     EXPECT_FALSE((TakesFontWords<std::uint16_t*>));

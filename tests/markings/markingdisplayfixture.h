@@ -10,8 +10,8 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/markingdrawing.h"
 #include "qswindows/symboltext.h"
-#include "testsupport/recordingdc.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/recordingdc.h"
 
 namespace qs::test {
 
@@ -34,11 +34,11 @@ protected:
         line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 1600, stave, lower);
         line->SetStartTick(0);
         line->SetEndTick(1920);
-        for (const RuleMark& mark : {RuleMark{RuleMarkType::Bar, 100, 0}, RuleMark{RuleMarkType::Clef, kClefX, 0},
-                                     RuleMark{RuleMarkType::KeySig, kKeySigX, 0},
-                                     RuleMark{RuleMarkType::TimeSig, kTimeSigX, 0},
-                                     RuleMark{RuleMarkType::Division, 700, 0}, RuleMark{RuleMarkType::Bar, 1500, 960},
-                                     RuleMark{RuleMarkType::Bar, 2300, 1920}}) {
+        for (const RuleMark& mark :
+             {RuleMark{RuleMarkType::Bar, 100, 0}, RuleMark{RuleMarkType::Clef, kClefX, 0},
+              RuleMark{RuleMarkType::KeySig, kKeySigX, 0}, RuleMark{RuleMarkType::TimeSig, kTimeSigX, 0},
+              RuleMark{RuleMarkType::Division, 700, 0}, RuleMark{RuleMarkType::Bar, 1500, 960},
+              RuleMark{RuleMarkType::Bar, 2300, 1920}}) {
             line->AddRuleMark(mark);
         }
         context.GetLayout()->InsertRuler(line);

@@ -22,23 +22,21 @@ struct MoveCase {
 std::string MarkingName(Marking marking)
 {
     switch (marking) {
-    case Marking::Clef: return "Clef";
-    case Marking::KeySig: return "KeySig";
-    case Marking::Tempo: return "Tempo";
-    case Marking::TimeSig: return "TimeSig";
+    case Marking::Clef:
+        return "Clef";
+    case Marking::KeySig:
+        return "KeySig";
+    case Marking::Tempo:
+        return "Tempo";
+    case Marking::TimeSig:
+        return "TimeSig";
     }
     return "Unknown";
 }
 
-std::string Name(const ::testing::TestParamInfo<MoveCase>& info)
-{
-    return MarkingName(info.param.marking);
-}
+std::string Name(const ::testing::TestParamInfo<MoveCase>& info) { return MarkingName(info.param.marking); }
 
-void PrintTo(const MoveCase& c, std::ostream* out)
-{
-    *out << MarkingName(c.marking);
-}
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << MarkingName(c.marking); }
 
 // Each marking sits at tick 480 on the upper stave (the tempo and time
 // signature have no stave of their own until placed); drops go to the lower one.
@@ -49,10 +47,14 @@ protected:
     std::shared_ptr<MusicObjectImpl> Make(Marking kind)
     {
         switch (kind) {
-        case Marking::Clef: return AddClef(stave, 480, ClefType::Alto);
-        case Marking::KeySig: return AddKeySig(stave, 480, KeySigType::GMajor);
-        case Marking::Tempo: return Filed(MakeTempo(&context, song, &notifier, &undoManager, 480, 90));
-        case Marking::TimeSig: return Filed(MakeTimeSig(&context, song, &notifier, &undoManager, 480, 3, 4, false));
+        case Marking::Clef:
+            return AddClef(stave, 480, ClefType::Alto);
+        case Marking::KeySig:
+            return AddKeySig(stave, 480, KeySigType::GMajor);
+        case Marking::Tempo:
+            return Filed(MakeTempo(&context, song, &notifier, &undoManager, 480, 90));
+        case Marking::TimeSig:
+            return Filed(MakeTimeSig(&context, song, &notifier, &undoManager, 480, 3, 4, false));
         }
         return nullptr;
     }

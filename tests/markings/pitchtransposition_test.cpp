@@ -51,16 +51,16 @@ TEST_P(SpelledNotes, MoveWithTheTonic)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, SpelledNotes,
-    ::testing::Values(SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kG4, kNone}, {kG4 + 1, kNone}},
-                      SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kF4, kSharp}, {kG4, kSharp}},
-                      SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kF4, kNatural}, {kG4, kNatural}},
-                      // Four letters up is taken as three down: C goes to the G below.
-                      SpelledCase{KeySigType::CMajor, KeySigType::GMajor, {kC4, kNone}, {kC4 - 3, kNone}},
-                      // B flat in C is the flattened seventh; in D (C sharp) it is C natural.
-                      SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kC4 - 1, kFlat}, {kC4, kNatural}},
-                      // A double sharp raised once more is written as the same sound in the new key.
-                      SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kC4 - 1, SharpOrFlat::DoubleSharp},
-                                  {kC4 + 1, kSharp}}));
+    ::testing::Values(
+        SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kG4, kNone}, {kG4 + 1, kNone}},
+        SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kF4, kSharp}, {kG4, kSharp}},
+        SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kF4, kNatural}, {kG4, kNatural}},
+        // Four letters up is taken as three down: C goes to the G below.
+        SpelledCase{KeySigType::CMajor, KeySigType::GMajor, {kC4, kNone}, {kC4 - 3, kNone}},
+        // B flat in C is the flattened seventh; in D (C sharp) it is C natural.
+        SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kC4 - 1, kFlat}, {kC4, kNatural}},
+        // A double sharp raised once more is written as the same sound in the new key.
+        SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kC4 - 1, SharpOrFlat::DoubleSharp}, {kC4 + 1, kSharp}}));
 
 struct TransposeCase {
     const char* name;
@@ -93,15 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         TransposeCase{"DownInAFlatKey", -1, false, kDiatonic, KeySigType::FMajor, {kC4, kNone}, {kC4 - 1, kNatural}},
         // Zero semitones spell the sound again through C major.
         TransposeCase{"ZeroRespells", 0, true, kDiatonic, KeySigType::DMajor, {kF4, kNone}, {kF4, kNone}},
-        TransposeCase{"ZeroRespellsFlats", 0, false, kDiatonic, KeySigType::FMajor, {kC4 - 1, kFlat},
-                      {kC4 - 2, kSharp}},
+        TransposeCase{
+            "ZeroRespellsFlats", 0, false, kDiatonic, KeySigType::FMajor, {kC4 - 1, kFlat}, {kC4 - 2, kSharp}},
         // With the keys the note follows the key: up a tone from C to D major.
         TransposeCase{"IntoTheNewKey", 2, true, kDiatonic, KeySigType::CMajor, {kE4, kNone}, {kF4, kNone}},
         // A fifth up goes up, and an octave moves the note by its octave.
         TransposeCase{"AFifthUpGoesUp", 7, true, kDiatonic, KeySigType::CMajor, {kC4, kNone}, {kG4, kNone}},
         TransposeCase{"AnOctaveUp", 12, true, kDiatonic, KeySigType::CMajor, {kC4, kNone}, {kC4 + 7, kNone}},
-        TransposeCase{"AnOctaveDown", -12, true, kDiatonic, KeySigType::DMajor, {kF4, kSharp},
-                      {kF4 - 7, kSharp}},
+        TransposeCase{"AnOctaveDown", -12, true, kDiatonic, KeySigType::DMajor, {kF4, kSharp}, {kF4 - 7, kSharp}},
         // Chromatic with the keys: the same sound spelled in the new key.
         TransposeCase{"ChromaticInTheNewKey", 2, true, kChromatic, KeySigType::CMajor, {kE4, kNone}, {kF4, kNone}},
         TransposeCase{"ChromaticAlone", 2, false, kChromatic, KeySigType::CMajor, {kE4, kNone}, {kF4, kSharp}}),

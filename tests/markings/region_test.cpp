@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/context/displayini.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/decrescendoregion.h"
 #include "qscore/markings/highoctaveregion.h"
@@ -13,7 +14,6 @@
 #include "qscore/markings/pedalupregion.h"
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
-#include "qscore/context/displayini.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -26,7 +26,8 @@ public:
     {
         return SongKit::Make<Region>(track, std::weak_ptr<Stave>{}, tick, endTick, 30, number...);
     }
-    template <class Region, class... Number> std::shared_ptr<Region> Add(Tick tick, Tick endTick, Number... number)
+    template <class Region, class... Number>
+    std::shared_ptr<Region> Add(Tick tick, Tick endTick, Number... number)
     {
         auto region = Make<Region>(tick, endTick, {}, number...);
         song->AddToList(region);

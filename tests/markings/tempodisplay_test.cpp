@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "markingdisplayfixture.h"
 #include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/tempo.h"
 #include "testsupport/logcapture.h"
-#include "markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {
@@ -39,8 +39,8 @@ TEST_F(TempoDisplayTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)
     const geom::Point<int> at{1100, kTop + kLineGap};
     EXPECT_EQ(parts[0]->GetPosition(), at);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Tempo);
-    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{at.x - 2 * kLineGap, at.y - 2 * kLineGap, at.x + 2 * kLineGap,
-                                                    at.y + 2 * kLineGap}));
+    EXPECT_EQ(parts[0]->GetRect(),
+              (geom::Rect<int>{at.x - 2 * kLineGap, at.y - 2 * kLineGap, at.x + 2 * kLineGap, at.y + 2 * kLineGap}));
     EXPECT_EQ(parts[0]->GetRuler(), line);
 }
 

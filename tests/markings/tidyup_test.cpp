@@ -54,8 +54,8 @@ TEST_F(TidyUpTest, BeamsOfFewerThanTwoNotesAreLoggedAndRemoved)
 
     test::LogCapture log;
     EXPECT_EQ(TidyUp::RemoveEmptyBeamsMutable(song->GetExtrasList()), 3);
-    EXPECT_TRUE(log.Contains(
-        fmt::format("beam id {} has no attachments pitch left 31 right 32 beat 0", empty->GetId())));
+    EXPECT_TRUE(
+        log.Contains(fmt::format("beam id {} has no attachments pitch left 31 right 32 beat 0", empty->GetId())));
     EXPECT_TRUE(log.Contains(
         fmt::format("beam id {} attached to only one note pitch left 31 right 32 beat 240", single->GetId())));
     EXPECT_TRUE(log.Contains(

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/objects/selectfilter.h"
@@ -119,7 +119,8 @@ TEST_F(TieTest, DroppingAHandleMovesItByThePointersWayAndStoresTheShape)
 {
     const auto tie = Join(first, last);
     const auto start = *tie->GetStartPos(OutputDeviceType::Screen);
-    const auto handle = DisplayObjectFactory::Create(start, {start, start}, tie, DisplayObjectType::TieLeft, nullptr, -1);
+    const auto handle =
+        DisplayObjectFactory::Create(start, {start, start}, tie, DisplayObjectType::TieLeft, nullptr, -1);
     CursorPos cursor;
     cursor.dragPt = {start.x + 30, start.y};
     song->StartNewOperation("Edit Tie", 1);

@@ -94,8 +94,8 @@ TEST_F(ConnectorParts, OnOneLineACurveAndAHandleAtEachEnd)
     };
     const auto parts = slur->CreateDisplayObjects(OutputDeviceType::Screen);
     EXPECT_EQ(Parts(parts), expected);
-    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{1000 - kGap, 1220 - height - 2 * kGap, 2000 + kGap,
-                                                     1260 + height + 2 * kGap}));
+    EXPECT_EQ(parts[0]->GetRect(),
+              (geom::Rect<int>{1000 - kGap, 1220 - height - 2 * kGap, 2000 + kGap, 1260 + height + 2 * kGap}));
 }
 
 // Over a line break: a piece to the page's right edge and a piece from the
@@ -126,8 +126,8 @@ TEST_F(ConnectorParts, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
 
 TEST_F(ConnectorParts, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
 {
-    EXPECT_TRUE(Join(Object(0, std::nullopt), Object(480, kLate))->CreateDisplayObjects(OutputDeviceType::Screen)
-                    .empty());
+    EXPECT_TRUE(
+        Join(Object(0, std::nullopt), Object(480, kLate))->CreateDisplayObjects(OutputDeviceType::Screen).empty());
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
     context.GetPageDetails()->SetPageRange(1, 960, 1920);
     EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Screen).empty());

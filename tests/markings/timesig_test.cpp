@@ -53,9 +53,8 @@ TEST_P(TimeSigValues, OnlyPositiveBeatsOfAPowerOfTwoMayBeFiled)
 
 INSTANTIATE_TEST_SUITE_P(Signatures, TimeSigValues,
                          ::testing::Values(ValuesCase{4, 4, true}, ValuesCase{7, 1, true}, ValuesCase{5, 64, true},
-                                           ValuesCase{0, 4, false}, ValuesCase{4, 0, false},
-                                           ValuesCase{-3, 4, false}, ValuesCase{3, -4, false},
-                                           ValuesCase{3, 6, false}, ValuesCase{3, 3, false}));
+                                           ValuesCase{0, 4, false}, ValuesCase{4, 0, false}, ValuesCase{-3, 4, false},
+                                           ValuesCase{3, -4, false}, ValuesCase{3, 6, false}, ValuesCase{3, 3, false}));
 
 TEST_F(TimeSigTest, UnfilledPrototypeOpensItsEditorFirst)
 {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "markingdisplayfixture.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/timesig.h"
-#include "markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {
@@ -30,9 +30,8 @@ TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
     EXPECT_EQ(parts[1]->GetType(), DisplayObjectType::SupRegion);
     EXPECT_EQ(parts[2]->GetType(), DisplayObjectType::SupRegion);
     EXPECT_EQ(parts[2]->GetPosition(), (geom::Point<int>{kTimeSigX, MiddleLineOf(*lower)}));
-    EXPECT_EQ(parts[0]->GetRect(),
-              (geom::Rect<int>{kTimeSigX - 2 * kLineGap, MiddleLineOf(*stave) - 2 * kLineGap, kTimeSigX + 2 * kLineGap,
-                               MiddleLineOf(*stave) + 2 * kLineGap}))
+    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{kTimeSigX - 2 * kLineGap, MiddleLineOf(*stave) - 2 * kLineGap,
+                                                    kTimeSigX + 2 * kLineGap, MiddleLineOf(*stave) + 2 * kLineGap}))
         << "12/8 is four staff spaces wide";
     EXPECT_EQ(parts[0]->GetRuler(), line);
     EXPECT_EQ(parts[0]->GetTick(), -1);
@@ -106,8 +105,8 @@ TEST_F(TimeSigDisplayTest, DragOutlinesTwoStaffSpacesRightOfTheCursorOnItsStave)
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
     const int y = MiddleLineOf(*middle);
-    EXPECT_EQ(outlines[0].points, (std::vector<geom::Point<int>>{{1234, y - 2 * kLineGap},
-                                                                 {1234 + 2 * kLineGap, y + 2 * kLineGap}}));
+    EXPECT_EQ(outlines[0].points,
+              (std::vector<geom::Point<int>>{{1234, y - 2 * kLineGap}, {1234 + 2 * kLineGap, y + 2 * kLineGap}}));
     EXPECT_EQ(outlines[0].state.rop, platform::Rop2::NotXorPen);
 
     dc.ClearCalls();

@@ -62,8 +62,8 @@ TEST_F(TupletCalculatorTest, SuggestNumberOffersTheSpanOfTheFirstNotesTiming)
         int base;
         int expected;
     };
-    for (const auto& [count, offset, base, expected] : std::vector<Case>{
-             {3, -40, 120, 2}, {3, 0, 120, 2}, {4, 0, 120, 3}, {5, -24, 120, 4}, {3, -40, 0, 0}}) {
+    for (const auto& [count, offset, base, expected] :
+         std::vector<Case>{{3, -40, 120, 2}, {3, 0, 120, 2}, {4, 0, 120, 3}, {5, -24, 120, 4}, {3, -40, 0, 0}}) {
         EXPECT_EQ(TupletCalculator::SuggestNumber(count, Played(0, 120, offset), base), expected)
             << count << " " << offset << " " << base;
     }

@@ -35,15 +35,15 @@ TEST_F(Moves, PositionTextsSetBarsAndBeatsCountedFromOneOrMoveByThem)
         Tick expected;
     };
     const Case cases[] = {
-        {500, "3", "2:120", 2280},  // bar 3, beat 2, tick 120
-        {500, "2", "", 960},        // the start of bar 2
-        {500, "1", ":3", 480},      // nothing before the colon: beats
-        {500, "1", "90", 90},       // no colon: ticks
-        {500, "x", "0", 0},         // no bar number: the first bar
-        {500, "+1", "0", 1460},     // one bar later
-        {500, "+0", "+1:0", 740},   // one beat later
-        {500, "-1", "", 500},       // before the first bar counts as the first
-        {1200, "-2", "0", 240},     // same place in the first bar
+        {500, "3", "2:120", 2280}, // bar 3, beat 2, tick 120
+        {500, "2", "", 960},       // the start of bar 2
+        {500, "1", ":3", 480},     // nothing before the colon: beats
+        {500, "1", "90", 90},      // no colon: ticks
+        {500, "x", "0", 0},        // no bar number: the first bar
+        {500, "+1", "0", 1460},    // one bar later
+        {500, "+0", "+1:0", 740},  // one beat later
+        {500, "-1", "", 500},      // before the first bar counts as the first
+        {1200, "-2", "0", 240},    // same place in the first bar
     };
     for (const auto& c : cases) {
         for (const auto& object : BothKinds(c.from)) {
@@ -131,11 +131,8 @@ TEST_F(Moves, APitchChangeMovesBySemitonesAndIsSpelledInTheKey)
         SharpOrFlat accidental;
     };
     const Case inC[] = {
-        {"+1", "0", 42, SharpOrFlat::None},
-        {"+0", "+2", 36, SharpOrFlat::None},
-        {"+0", "+1", 35, SharpOrFlat::Sharp},
-        {"-1", "0", 28, SharpOrFlat::None},
-        {"+0", "+0", 35, SharpOrFlat::None},
+        {"+1", "0", 42, SharpOrFlat::None}, {"+0", "+2", 36, SharpOrFlat::None}, {"+0", "+1", 35, SharpOrFlat::Sharp},
+        {"-1", "0", 28, SharpOrFlat::None}, {"+0", "+0", 35, SharpOrFlat::None},
     };
     for (const auto& c : inC) {
         auto note = AddNote(0, 35);

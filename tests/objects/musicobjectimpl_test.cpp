@@ -18,12 +18,14 @@ using test::TestScoreObject;
 
 class MusicObjectImplTest : public ::testing::Test, public test::SongKit {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_connection = notifier.ConnectPersistable(
             [this](ActionType action, const IPersistable*) { m_actions.push_back(action); });
     }
 
-    std::shared_ptr<TestScoreObject> Make(Tick tick, NotePitch pitch, Tick duration = 0) {
+    std::shared_ptr<TestScoreObject> Make(Tick tick, NotePitch pitch, Tick duration = 0)
+    {
         return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, pitch, duration, {}, {}});
     }
 
@@ -42,16 +44,16 @@ struct KeyCase {
 
 class SortKey : public MusicObjectImplTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(SortKey, IsTickTimes200PlusPitchPlus300) {
+TEST_P(SortKey, IsTickTimes200PlusPitchPlus300)
+{
     EXPECT_EQ(Make(GetParam().tick, GetParam().pitch)->GetKey(), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SortKey,
-                         ::testing::Values(KeyCase{480, 30, 480u * 200 + 30 + 300}, KeyCase{-1, -1, 99u},
-                                           KeyCase{0, 0, 300u},
-                                           // Far ticks wrap to 32 bits instead of overflowing.
-                                           KeyCase{30'000'000, 5,
-                                                   static_cast<unsigned>(std::uint64_t{30'000'000} * 200 + 305)}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SortKey,
+    ::testing::Values(KeyCase{480, 30, 480u * 200 + 30 + 300}, KeyCase{-1, -1, 99u}, KeyCase{0, 0, 300u},
+                      // Far ticks wrap to 32 bits instead of overflowing.
+                      KeyCase{30'000'000, 5, static_cast<unsigned>(std::uint64_t{30'000'000} * 200 + 305)}));
 
 struct PlayDurationCase {
     Tick duration;
@@ -62,7 +64,8 @@ struct PlayDurationCase {
 
 class PlayDuration : public MusicObjectImplTest, public ::testing::WithParamInterface<PlayDurationCase> {};
 
-TEST_P(PlayDuration, FollowsOffsetThenTupletThenLength) {
+TEST_P(PlayDuration, FollowsOffsetThenTupletThenLength)
+{
     const auto& c = GetParam();
     auto object = Make(0, 30, c.duration);
     object->SetPlayDurationTickOffset(c.playDurationTickOffset);
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Durations, PlayDuration,
                                            PlayDurationCase{240, 10, 1, 250}, PlayDurationCase{0, 0, 1, 0},
                                            PlayDurationCase{0, 5, 0, 5}));
 
-TEST_F(MusicObjectImplTest, PropertyMapOfAnObjectWithoutTrackStaveOrLinks) {
+TEST_F(MusicObjectImplTest, PropertyMapOfAnObjectWithoutTrackStaveOrLinks)
+{
     auto object = Make(480, -3);
     object->SetId(12);
     object->SetGraceType(2);
@@ -98,12 +102,16 @@ TEST_F(MusicObjectImplTest, PropertyMapOfAnObjectWithoutTrackStaveOrLinks) {
                                "tripletLeft <unknown> tripletRight <unknown> beam <unknown>");
 }
 
-TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap) {
+TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap)
+{
     auto object = Make(0, 30);
-    const std::vector<std::pair<SharpOrFlat, std::string>> accidentals{
-        {SharpOrFlat{0}, "None"},          {SharpOrFlat::None, "None"},         {SharpOrFlat::Flat, "Flat"},
-        {SharpOrFlat::Sharp, "Sharp"},     {SharpOrFlat::Natural, "Natural"},   {SharpOrFlat::DoubleFlat, "DoubleFlat"},
-        {SharpOrFlat::DoubleSharp, "DoubleSharp"}};
+    const std::vector<std::pair<SharpOrFlat, std::string>> accidentals{{SharpOrFlat{0}, "None"},
+                                                                       {SharpOrFlat::None, "None"},
+                                                                       {SharpOrFlat::Flat, "Flat"},
+                                                                       {SharpOrFlat::Sharp, "Sharp"},
+                                                                       {SharpOrFlat::Natural, "Natural"},
+                                                                       {SharpOrFlat::DoubleFlat, "DoubleFlat"},
+                                                                       {SharpOrFlat::DoubleSharp, "DoubleSharp"}};
     for (const auto& [accidental, name] : accidentals) {
         object->SetPitchAndAccidental({30, accidental});
         EXPECT_EQ(object->WriteJson().at("accidental"), name);
@@ -114,11 +122,13 @@ TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap) {
     EXPECT_EQ(object->WriteJson().at("graceType"), "NormalNote");
 }
 
-std::shared_ptr<Track> MakeTestTrack(MusicObjectImplTest& test, const std::string& name, bool isEditable) {
+std::shared_ptr<Track> MakeTestTrack(MusicObjectImplTest& test, const std::string& name, bool isEditable)
+{
     return test.MakeTrack({.name = name, .isEditable = isEditable});
 }
 
-TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave) {
+TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave)
+{
     auto track = MakeTestTrack(*this, "Piano", true);
     auto stave = MakeStaveWithoutSong("Top", 0);
     auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, track, stave});
@@ -127,7 +137,8 @@ TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave) {
 }
 
 // A locked track refuses every change silently; an object without a track is never refused.
-TEST_F(MusicObjectImplTest, ALockedTrackRefusesChanges) {
+TEST_F(MusicObjectImplTest, ALockedTrackRefusesChanges)
+{
     auto locked = MakeTestTrack(*this, "Locked", false);
     auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, locked, {}});
     object->SetValue(5);
@@ -145,7 +156,8 @@ TEST_F(MusicObjectImplTest, ALockedTrackRefusesChanges) {
     EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Refresh}));
 }
 
-TEST_F(MusicObjectImplTest, LinksNameTheConnectorsById) {
+TEST_F(MusicObjectImplTest, LinksNameTheConnectorsById)
+{
     auto tie = Make(-1, -1);
     tie->SetId(5);
     auto beam = Make(-1, -1);
@@ -157,7 +169,8 @@ TEST_F(MusicObjectImplTest, LinksNameTheConnectorsById) {
                                      "tripletLeft <unknown> tripletRight <unknown> beam 9");
 }
 
-TEST_F(MusicObjectImplTest, ACopyIsTheSameObjectAndSharesItsConnectors) {
+TEST_F(MusicObjectImplTest, ACopyIsTheSameObjectAndSharesItsConnectors)
+{
     auto tie = Make(-1, -1);
     auto object = Make(240, 30);
     object->SetId(3);
@@ -171,13 +184,15 @@ TEST_F(MusicObjectImplTest, ACopyIsTheSameObjectAndSharesItsConnectors) {
     EXPECT_EQ(copy->GetTick(), 240);
 }
 
-TEST_F(MusicObjectImplTest, DebugTextNamesTypeAndTick) {
+TEST_F(MusicObjectImplTest, DebugTextNamesTypeAndTick)
+{
     std::ostringstream out;
     Make(480, 30)->ToDebugString(out);
     EXPECT_EQ(out.str(), "object type 15 Tick 480\n");
 }
 
-TEST_F(MusicObjectImplTest, PlainSettersAnnounceOnlyRealChanges) {
+TEST_F(MusicObjectImplTest, PlainSettersAnnounceOnlyRealChanges)
+{
     auto object = Make(0, 30);
     object->ClearObjectChanged();
     object->SetTripletFlag(0);
@@ -189,14 +204,16 @@ TEST_F(MusicObjectImplTest, PlainSettersAnnounceOnlyRealChanges) {
     EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Refresh, ActionType::Refresh}));
 }
 
-TEST_F(MusicObjectImplTest, DetachingAnnouncesTheRemoval) {
+TEST_F(MusicObjectImplTest, DetachingAnnouncesTheRemoval)
+{
     auto object = Make(0, 30);
     EXPECT_EQ(object->DetachObject(nullptr, 0), 8);
     EXPECT_EQ(object->SplitAtObject(nullptr, 0), 4);
     EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Deleted, ActionType::Deleted}));
 }
 
-TEST_F(MusicObjectImplTest, OperationsAClassMustSupplyWarnInTheBase) {
+TEST_F(MusicObjectImplTest, OperationsAClassMustSupplyWarnInTheBase)
+{
     test::LogCapture log;
     auto object = Make(0, 30);
     EXPECT_TRUE(object->CreateDisplayObjects(OutputDeviceType::Screen).empty());
@@ -212,7 +229,8 @@ TEST_F(MusicObjectImplTest, OperationsAClassMustSupplyWarnInTheBase) {
 
 // A lost song is reported from the operation that needed it, so that the log
 // names the one that failed; an object outliving its song is only a debug note.
-TEST_F(MusicObjectImplTest, ALostSongIsReportedByTheOperationThatNeededIt) {
+TEST_F(MusicObjectImplTest, ALostSongIsReportedByTheOperationThatNeededIt)
+{
     test::LogCapture log;
     Make(0, 30)->SetTrackFromName("Piano");
     std::vector<test::CapturedRecord> lost;

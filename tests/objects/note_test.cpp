@@ -21,18 +21,21 @@ namespace {
 
 class NoteTest : public ::testing::Test, public test::SongKit {
 protected:
-    NoteTest() {
+    NoteTest()
+    {
         m_connection = notifier.ConnectPersistable(
             [this](ActionType action, const IPersistable*) { announced.push_back(action); });
     }
 
-    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch = 30, Tick duration = 240) {
+    std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch = 30, Tick duration = 240)
+    {
         auto note = SongKit::AddNote({.tick = tick, .pitch = pitch, .duration = duration});
         announced.clear();
         return note;
     }
 
-    void SetFlags(bool variableVelocity, bool oneBasedChannels) {
+    void SetFlags(bool variableVelocity, bool oneBasedChannels)
+    {
         auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
         flags->useVariableVelocity = variableVelocity;
         flags->oneBasedChannels = oneBasedChannels;
@@ -45,7 +48,8 @@ private:
     INotifier::Connection m_connection;
 };
 
-TEST_F(NoteTest, NoteValueOfADurationSnapsToTheNearestLengthTheLongerOnATie) {
+TEST_F(NoteTest, NoteValueOfADurationSnapsToTheNearestLengthTheLongerOnATie)
+{
     auto note = AddNote(0);
     struct Case {
         Tick ticks;
@@ -61,16 +65,17 @@ TEST_F(NoteTest, NoteValueOfADurationSnapsToTheNearestLengthTheLongerOnATie) {
         {1, DoubleDotted::No, NoteType::HemiDemiSemiQuaver, Dot::None},
         {10000, DoubleDotted::No, NoteType::Breve, Dot::Single},
         {10000, DoubleDotted::Yes, NoteType::Breve, Dot::Double},
-        {270, DoubleDotted::No, NoteType::Crotchet, Dot::None}, // 72 units: nearer 64
+        {270, DoubleDotted::No, NoteType::Crotchet, Dot::None},   // 72 units: nearer 64
         {300, DoubleDotted::No, NoteType::Crotchet, Dot::Single}, // 80 units: a tie takes the longer
-        {210, DoubleDotted::No, NoteType::Crotchet, Dot::None}, // 56 units between 48 and 64
+        {210, DoubleDotted::No, NoteType::Crotchet, Dot::None},   // 56 units between 48 and 64
     };
     for (const auto& c : cases) {
         EXPECT_EQ(note->GetNoteTypeFromDuration(c.ticks, c.dd), std::make_tuple(c.type, c.dot)) << c.ticks;
     }
 }
 
-TEST_F(NoteTest, VelocityTextsStayWithinTheMidiRange) {
+TEST_F(NoteTest, VelocityTextsStayWithinTheMidiRange)
+{
     for (const bool variable : {false, true}) {
         SetFlags(variable, true);
         auto note = AddNote(0);
@@ -90,7 +95,8 @@ TEST_F(NoteTest, VelocityTextsStayWithinTheMidiRange) {
     }
 }
 
-TEST_F(NoteTest, VelocityRampRunsOverTheSelectionAndSurvivesASelectionAtOneTick) {
+TEST_F(NoteTest, VelocityRampRunsOverTheSelectionAndSurvivesASelectionAtOneTick)
+{
     SetFlags(true, true);
     auto first = AddNote(0);
     auto middle = AddNote(480);
@@ -107,7 +113,8 @@ TEST_F(NoteTest, VelocityRampRunsOverTheSelectionAndSurvivesASelectionAtOneTick)
     EXPECT_EQ(middle->GetVelocity(), 20);
 }
 
-TEST_F(NoteTest, SettersSaveOneUndoCopyPerOperationAndUndoPutsEverythingBack) {
+TEST_F(NoteTest, SettersSaveOneUndoCopyPerOperationAndUndoPutsEverythingBack)
+{
     auto note = AddNote(0);
     song->StartNewOperation("Edit", 1);
     const int before = undoManager.GetUndo().GetUndoCount();
@@ -135,7 +142,8 @@ TEST_F(NoteTest, SettersSaveOneUndoCopyPerOperationAndUndoPutsEverythingBack) {
     EXPECT_EQ(note->GetChannel(), BaseNoteImpl::kTrackChannel);
 }
 
-TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver) {
+TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver)
+{
     auto note = AddNote(0);
     note->SetAfterTouch({{0, 64}, {30, 80}});
     announced.clear();
@@ -146,7 +154,8 @@ TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver) {
     EXPECT_EQ(announced.size(), 1u);
 }
 
-TEST_F(NoteTest, SettersOnALockedTrackChangeNothing) {
+TEST_F(NoteTest, SettersOnALockedTrackChangeNothing)
+{
     auto track = AddTrack({.name = "Piano", .isEditable = false});
     auto note = MakeNote({.track = track});
     note->SetVelocity(std::uint16_t{10});
@@ -157,7 +166,8 @@ TEST_F(NoteTest, SettersOnALockedTrackChangeNothing) {
     EXPECT_EQ(note->GetDuration(), 240);
 }
 
-TEST_F(NoteTest, DurationTextsAreChangesNamesOrTicks) {
+TEST_F(NoteTest, DurationTextsAreChangesNamesOrTicks)
+{
     auto note = AddNote(0);
     note->SetDuration("+120", DoubleDotted::No);
     EXPECT_EQ(note->GetDuration(), 360);
@@ -168,7 +178,8 @@ TEST_F(NoteTest, DurationTextsAreChangesNamesOrTicks) {
     EXPECT_THROW(note->SetDuration("long", DoubleDotted::No), std::invalid_argument);
 }
 
-TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs) {
+TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs)
+{
     const auto list = Note::ParseAfterTouchList("0:40, 1E:50");
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], (AfterTouchEntry{0, 64}));
@@ -177,7 +188,8 @@ TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs) {
     EXPECT_THROW((void)Note::ParseAfterTouchList("0:zz"), std::invalid_argument);
 }
 
-TEST_F(NoteTest, JsonCarriesTheNoteFieldsAndOneMemberPerAfterTouchTick) {
+TEST_F(NoteTest, JsonCarriesTheNoteFieldsAndOneMemberPerAfterTouchTick)
+{
     auto note = AddNote(480);
     note->SetAfterTouch({{0, 64}, {30, 80}, {30, 99}});
     const auto json = note->WriteJson();
@@ -191,7 +203,8 @@ TEST_F(NoteTest, JsonCarriesTheNoteFieldsAndOneMemberPerAfterTouchTick) {
     EXPECT_EQ(json.at("tick"), "480");
 }
 
-TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog) {
+TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog)
+{
     struct Case {
         std::string text;
         std::uint8_t current;
@@ -204,7 +217,7 @@ TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog) {
         {"16", 4, true, 15},
         {"16", 4, false, 15}, // no channel beyond 15 is ever stored
         {"1", 4, true, 0},
-        {"+1", 4, true, 5},   // a change is never made one-based
+        {"+1", 4, true, 5}, // a change is never made one-based
         {"-1", 4, true, 3},
         {"-9", 4, true, 0},
         {"+1", 255, true, 255},
@@ -216,16 +229,22 @@ TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog) {
     EXPECT_EQ(BaseNoteImpl::ChannelText(255, true), "[Use Channel from Layer]");
 }
 
-TEST_F(NoteTest, SetChannelKeepsAChannelPastTheLastAtTheLast) {
+TEST_F(NoteTest, SetChannelKeepsAChannelPastTheLastAtTheLast)
+{
     auto note = AddNote(0);
-    for (const auto& [given, stored] : {std::pair<std::uint8_t, std::uint8_t>{9, 9}, {15, 15}, {16, 15}, {254, 15},
-                                        {255, BaseNoteImpl::kTrackChannel}, {0, 0}}) {
+    for (const auto& [given, stored] : {std::pair<std::uint8_t, std::uint8_t>{9, 9},
+                                        {15, 15},
+                                        {16, 15},
+                                        {254, 15},
+                                        {255, BaseNoteImpl::kTrackChannel},
+                                        {0, 0}}) {
         note->SetChannel(given);
         EXPECT_EQ(note->GetChannel(), stored) << int{given};
     }
 }
 
-TEST_F(NoteTest, PitchFromOctaveAndLetterTexts) {
+TEST_F(NoteTest, PitchFromOctaveAndLetterTexts)
+{
     auto note = AddNote(0);
     note->SetPitch("4", "C", SharpOrFlat::Sharp);
     EXPECT_EQ(note->GetPitch(), 35);
@@ -236,7 +255,8 @@ TEST_F(NoteTest, PitchFromOctaveAndLetterTexts) {
     EXPECT_EQ(note->GetPitch(), 34);
 }
 
-TEST_F(NoteTest, DoubleClickFlipsStemOrTogglesTheAccidentalAsOneUndoStep) {
+TEST_F(NoteTest, DoubleClickFlipsStemOrTogglesTheAccidentalAsOneUndoStep)
+{
     auto note = AddNote(0);
     note->LButtonDblClk({}, DisplayObjectType::NoteAccident);
     EXPECT_FALSE(note->GetShowAccidental());
@@ -247,7 +267,8 @@ TEST_F(NoteTest, DoubleClickFlipsStemOrTogglesTheAccidentalAsOneUndoStep) {
     EXPECT_FALSE(note->GetShowAccidental());
 }
 
-TEST_F(NoteTest, MovingANoteNeverGivesItANegativeTick) {
+TEST_F(NoteTest, MovingANoteNeverGivesItANegativeTick)
+{
     auto note = AddNote(100);
     note->MoveBy({-500, -2, {}});
     EXPECT_EQ(note->GetTick(), 0);

@@ -76,8 +76,8 @@ TEST_F(NoteConnectors, ABeamLeftWithOneNoteGoesAndOneWithTwoStays)
 TEST_F(NoteConnectors, TheFilterSelectsByEachOfItsTestsAndAnyMeansAny)
 {
     const auto note = Quaver(240, 32);
-    const auto elsewhere = AddNote({.tick = 240, .pitch = 32, .duration = 120, .stave = stave,
-                                    .track = AddTrack("Bass")});
+    const auto elsewhere =
+        AddNote({.tick = 240, .pitch = 32, .duration = 120, .stave = stave, .track = AddTrack("Bass")});
     SelectFilter filter{.lowTick = 0, .highTick = 480, .lowPitch = 30, .highPitch = 34, .track = track};
     note->SelectSpecial(filter);
     elsewhere->SelectSpecial(filter);

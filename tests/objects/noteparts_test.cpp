@@ -81,9 +81,9 @@ TEST(NoteParts, DoubleAccidentalsTakeTwoSignsUnlessTheDoubleSharpHasItsOwn)
         bool doubleSharpSymbol;
         int signs;
     };
-    for (const Case& c : {Case{SharpOrFlat::None, true, 0}, Case{SharpOrFlat::Sharp, true, 1},
-                          Case{SharpOrFlat::DoubleSharp, true, 1}, Case{SharpOrFlat::DoubleSharp, false, 2},
-                          Case{SharpOrFlat::DoubleFlat, true, 2}}) {
+    for (const Case& c :
+         {Case{SharpOrFlat::None, true, 0}, Case{SharpOrFlat::Sharp, true, 1}, Case{SharpOrFlat::DoubleSharp, true, 1},
+          Case{SharpOrFlat::DoubleSharp, false, 2}, Case{SharpOrFlat::DoubleFlat, true, 2}}) {
         auto note = Crotchet();
         note.accidental = c.accidental;
         note.useDoubleSharpSymbol = c.doubleSharpSymbol;
@@ -149,8 +149,8 @@ TEST(NoteParts, WithoutALineGapNothingDividesByIt)
     note.gap = note.fullGap = 0;
     note.dot = Dot::Single;
     note.accent = Accent::Staccato;
-    EXPECT_EQ(Types(NoteParts::Place(note)), (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteDot, T::NoteStem,
-                                                              T::NoteAccent}));
+    EXPECT_EQ(Types(NoteParts::Place(note)),
+              (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteDot, T::NoteStem, T::NoteAccent}));
 }
 
 } // namespace

@@ -24,10 +24,7 @@ protected:
     {
         return first->GetSlurRight() == slur && last->GetSlurLeft() == slur && song->GetExtrasList().size() == 1;
     }
-    bool Unslurred() const
-    {
-        return !first->GetSlurRight() && !last->GetSlurLeft() && song->GetExtrasList().empty();
-    }
+    bool Unslurred() const { return !first->GetSlurRight() && !last->GetSlurLeft() && song->GetExtrasList().empty(); }
 
     std::shared_ptr<Note> first = AddNote(480, 30);
     std::shared_ptr<Note> last = AddNote(960, 32);

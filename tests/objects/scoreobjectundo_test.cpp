@@ -20,7 +20,8 @@ using test::TestScoreObject;
 // A song with score objects for the tests, filed as a user's edits would file them.
 class ScoreObjectInSong : public ::testing::Test, public test::SongKit {
 protected:
-    ScoreObjectInSong() {
+    ScoreObjectInSong()
+    {
         ShowSong();
         m_repaint = notifier.ConnectSignal(SignalType::Repaint, [this] { ++repaints; });
         m_actions = notifier.ConnectPersistable([this](ActionType action, const IPersistable*) {
@@ -29,13 +30,15 @@ protected:
         });
     }
 
-    std::shared_ptr<TestScoreObject> File(Tick tick = 0, NotePitch pitch = 30) {
+    std::shared_ptr<TestScoreObject> File(Tick tick = 0, NotePitch pitch = 30)
+    {
         auto object = MakeObject({tick, pitch, 240, {}, {}});
         song->AddToList(object);
         return object;
     }
 
-    int ChangedRecordsOf(const IPersistable& object) const {
+    int ChangedRecordsOf(const IPersistable& object) const
+    {
         int count = 0;
         const auto& records = undoManager.GetUndo().GetUndoRecords();
         for (std::size_t i = 0; i < records.Size(); ++i) {
@@ -45,7 +48,8 @@ protected:
         return count;
     }
 
-    bool FiledUnderItsKey(const std::shared_ptr<TestScoreObject>& object) const {
+    bool FiledUnderItsKey(const std::shared_ptr<TestScoreObject>& object) const
+    {
         const auto [first, last] = song->GetNoteList().equal_range(object->GetKey());
         for (auto it = first; it != last; ++it) {
             if (it->second.get() == static_cast<const IPersistable*>(object.get())) return true;
@@ -75,55 +79,55 @@ public:
     void NewOperation() { song->NextOperation(); }
 };
 
-TEST_P(OneCopyPerOperation, CountsTheChangedRecords) {
+TEST_P(OneCopyPerOperation, CountsTheChangedRecords)
+{
     auto object = File();
     GetParam().steps(*this, *object);
     EXPECT_EQ(ChangedRecordsOf(*object), GetParam().changedRecords);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, OneCopyPerOperation,
-    ::testing::Values(
-        RecordingCase{"TwoChangesInOneOperation",
-                      [](auto& t, TestScoreObject& o) {
-                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
-                          o.SetValue(1);
-                          o.SetTick(480);
-                      },
-                      1},
-        RecordingCase{"ChangesInTwoOperations",
-                      [](auto& t, TestScoreObject& o) {
-                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
-                          o.SetValue(1);
-                          static_cast<OneCopyPerOperation&>(t).Open("Again");
-                          o.SetValue(2);
-                      },
-                      2},
-        RecordingCase{"NoChangeNoCopy",
-                      [](auto& t, TestScoreObject& o) {
-                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
-                          o.SetValue(0);
-                          o.SetTick(0);
-                      },
-                      0},
-        RecordingCase{"NothingWhileRecordingIsOff",
-                      [](auto& t, TestScoreObject& o) {
-                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
-                          static_cast<OneCopyPerOperation&>(t).Disable();
-                          o.SetValue(1);
-                      },
-                      0},
-        RecordingCase{"NextOperationCountsAsNew",
-                      [](auto& t, TestScoreObject& o) {
-                          static_cast<OneCopyPerOperation&>(t).Open("Edit");
-                          o.SetValue(1);
-                          static_cast<OneCopyPerOperation&>(t).NewOperation();
-                          o.SetValue(2);
-                      },
-                      2}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, OneCopyPerOperation,
+                         ::testing::Values(RecordingCase{"TwoChangesInOneOperation",
+                                                         [](auto& t, TestScoreObject& o) {
+                                                             static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                                                             o.SetValue(1);
+                                                             o.SetTick(480);
+                                                         },
+                                                         1},
+                                           RecordingCase{"ChangesInTwoOperations",
+                                                         [](auto& t, TestScoreObject& o) {
+                                                             static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                                                             o.SetValue(1);
+                                                             static_cast<OneCopyPerOperation&>(t).Open("Again");
+                                                             o.SetValue(2);
+                                                         },
+                                                         2},
+                                           RecordingCase{"NoChangeNoCopy",
+                                                         [](auto& t, TestScoreObject& o) {
+                                                             static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                                                             o.SetValue(0);
+                                                             o.SetTick(0);
+                                                         },
+                                                         0},
+                                           RecordingCase{"NothingWhileRecordingIsOff",
+                                                         [](auto& t, TestScoreObject& o) {
+                                                             static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                                                             static_cast<OneCopyPerOperation&>(t).Disable();
+                                                             o.SetValue(1);
+                                                         },
+                                                         0},
+                                           RecordingCase{"NextOperationCountsAsNew",
+                                                         [](auto& t, TestScoreObject& o) {
+                                                             static_cast<OneCopyPerOperation&>(t).Open("Edit");
+                                                             o.SetValue(1);
+                                                             static_cast<OneCopyPerOperation&>(t).NewOperation();
+                                                             o.SetValue(2);
+                                                         },
+                                                         2}),
+                         [](const auto& info) { return info.param.name; });
 
-TEST_F(ScoreObjectInSong, AnObjectOutsideTheSongSavesNoCopy) {
+TEST_F(ScoreObjectInSong, AnObjectOutsideTheSongSavesNoCopy)
+{
     auto loose = MakeObject();
     song->StartNewOperation("Edit", 1);
     loose->SetValue(3);
@@ -133,7 +137,8 @@ TEST_F(ScoreObjectInSong, AnObjectOutsideTheSongSavesNoCopy) {
     EXPECT_EQ(refreshes, 2);
 }
 
-TEST_F(ScoreObjectInSong, UndoRestoresAndTheNextChangeRecordsAgain) {
+TEST_F(ScoreObjectInSong, UndoRestoresAndTheNextChangeRecordsAgain)
+{
     auto object = File();
     song->StartNewOperation("Edit", 1);
     object->SetValue(5);
@@ -149,7 +154,8 @@ TEST_F(ScoreObjectInSong, UndoRestoresAndTheNextChangeRecordsAgain) {
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit again");
 }
 
-TEST_F(ScoreObjectInSong, MovingAndUndoingKeepTheObjectUnderItsKey) {
+TEST_F(ScoreObjectInSong, MovingAndUndoingKeepTheObjectUnderItsKey)
+{
     auto object = File(0, 30);
     song->StartNewOperation("Move", 1);
     refreshes = 0;
@@ -169,7 +175,8 @@ TEST_F(ScoreObjectInSong, MovingAndUndoingKeepTheObjectUnderItsKey) {
     EXPECT_TRUE(FiledUnderItsKey(object));
 }
 
-TEST_F(ScoreObjectInSong, ClearingSelectedObjectsDeletesEveryOne) {
+TEST_F(ScoreObjectInSong, ClearingSelectedObjectsDeletesEveryOne)
+{
     std::vector<std::shared_ptr<TestScoreObject>> objects;
     for (int i = 0; i < 5; ++i) objects.push_back(File(i * 240));
     auto& selection = song->GetSelectList();
@@ -183,7 +190,8 @@ TEST_F(ScoreObjectInSong, ClearingSelectedObjectsDeletesEveryOne) {
     EXPECT_EQ(repaints, 0);
 }
 
-TEST_F(ScoreObjectInSong, ClearingAStaveAttributeLaysThePageOutAgain) {
+TEST_F(ScoreObjectInSong, ClearingAStaveAttributeLaysThePageOutAgain)
+{
     auto plain = File(0);
     auto attribute = File(240);
     attribute->SetStaveAttribute(true);
@@ -207,7 +215,8 @@ struct FilterCase {
 
 class SelectByFilter : public ScoreObjectInSong, public ::testing::WithParamInterface<FilterCase> {};
 
-TEST_P(SelectByFilter, SelectsWhatPassesAndWhatHasNoPosition) {
+TEST_P(SelectByFilter, SelectsWhatPassesAndWhatHasNoPosition)
+{
     const auto& c = GetParam();
     auto object = File(c.tick, c.pitch);
     SelectFilter filter{0, 960, 20, 40, nullptr, nullptr, 0, 0xFFFE};
@@ -228,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Filters, SelectByFilter,
                                            FilterCase{"NoTickAlwaysPasses", -1, 90, true, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong) {
+TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong)
+{
     auto object = File(0, 30);
     const MidiPitch plain = object->GetMidiPitch();
     object->SetPitchAndAccidental({30, SharpOrFlat::Sharp});
@@ -241,7 +251,8 @@ TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong) {
 }
 
 // Objects outlive a song through undo records and copies; they must not reach for it then.
-TEST_F(ScoreObjectInSong, ObjectsOutliveTheirSongQuietly) {
+TEST_F(ScoreObjectInSong, ObjectsOutliveTheirSongQuietly)
+{
     auto object = File();
     context.SetSong(nullptr);
     song.reset();

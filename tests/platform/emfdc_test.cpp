@@ -135,10 +135,11 @@ TEST_F(EmfDcTest, StateIsWrittenOnlyWhenADrawingNeedsIt)
     const auto records = Parse(dc.Finish());
     const auto types = Types(records);
     const std::vector<std::uint32_t> drawing(types.begin() + 6, types.end() - 1);
-    EXPECT_EQ(std::vector<std::uint32_t>(types.begin(), types.begin() + 2), (std::vector<std::uint32_t>{kHeader, kSetMapMode}));
-    EXPECT_EQ(drawing, (std::vector<std::uint32_t>{kExtSelectClipRgn, kCreatePen, kSelectObject, 20 /* raster op */,
-                                                   kMoveTo, kLineTo, kLineTo, kCreatePen, kSelectObject,
-                                                   kDeleteObject, kLineTo}));
+    EXPECT_EQ(std::vector<std::uint32_t>(types.begin(), types.begin() + 2),
+              (std::vector<std::uint32_t>{kHeader, kSetMapMode}));
+    EXPECT_EQ(drawing,
+              (std::vector<std::uint32_t>{kExtSelectClipRgn, kCreatePen, kSelectObject, 20 /* raster op */, kMoveTo,
+                                          kLineTo, kLineTo, kCreatePen, kSelectObject, kDeleteObject, kLineTo}));
     const auto* pen = Find(records, kCreatePen);
     EXPECT_EQ(pen->U32(12), 0u);        // solid
     EXPECT_EQ(pen->I32(16), 10);        // width
@@ -183,7 +184,7 @@ TEST_F(EmfDcTest, TextIsWrittenAsUtf16WithAnAdvancePerUnit)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->I32(36), 500); // the reference point: the current position
     EXPECT_EQ(text->I32(40), 700);
-    ASSERT_EQ(text->U32(44), 5u);  // C, l, é and a surrogate pair
+    ASSERT_EQ(text->U32(44), 5u); // C, l, é and a surrogate pair
     const std::size_t chars = text->U32(48);
     EXPECT_EQ(text->data[chars + 4], 0xE9);
     EXPECT_EQ(text->data[chars + 6], 0x34); // high surrogate D834

@@ -63,8 +63,8 @@ TEST(MessageQueue, KeepsEachPostersOrderUnderConcurrentPosting)
     std::atomic<int> wakes{0};
     MessageQueue queue([&] { ++wakes; });
     std::vector<std::vector<std::uintptr_t>> received(kThreads);
-    const auto target = queue.Register(
-        [&](const Message& m) { received[static_cast<std::size_t>(m.lParam)].push_back(m.wParam); });
+    const auto target =
+        queue.Register([&](const Message& m) { received[static_cast<std::size_t>(m.lParam)].push_back(m.wParam); });
 
     std::vector<std::thread> posters;
     for (int t = 0; t < kThreads; ++t)
@@ -81,7 +81,8 @@ TEST(MessageQueue, KeepsEachPostersOrderUnderConcurrentPosting)
     EXPECT_EQ(wakes.load(), kThreads * kPerThread);
     for (const auto& fromOne : received) {
         ASSERT_EQ(fromOne.size(), static_cast<std::size_t>(kPerThread));
-        for (int i = 0; i < kPerThread; ++i) EXPECT_EQ(fromOne[static_cast<std::size_t>(i)], static_cast<std::uintptr_t>(i));
+        for (int i = 0; i < kPerThread; ++i)
+            EXPECT_EQ(fromOne[static_cast<std::size_t>(i)], static_cast<std::uintptr_t>(i));
     }
 }
 

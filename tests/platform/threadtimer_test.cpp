@@ -3,8 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "platform/threadtimer.h"
 

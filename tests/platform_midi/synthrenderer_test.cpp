@@ -34,7 +34,8 @@ constexpr double kSound = 300;
 std::uint32_t ReadLittleEndian(const std::string& bytes, std::size_t at, int size)
 {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -109,11 +110,11 @@ TEST(FluidSynthEngine, TakesMessagesAndRefusesWhatIsNone)
         std::uint32_t packed;
         bool accepted;
     };
-    for (const Case& c : {Case{PackShortMessage(0x90, 60, 100), true}, Case{PackShortMessage(0xB0, 7, 90), true},
-                          Case{PackShortMessage(0xC0, 40), true}, Case{PackShortMessage(0xE0, 0, 64), true},
-                          Case{PackShortMessage(0x80, 61, 0), true} /* a note not sounding */,
-                          Case{PackShortMessage(0x3C, 60, 100), false} /* a data byte */,
-                          Case{PackShortMessage(0xF0), false}})
+    for (const Case& c :
+         {Case{PackShortMessage(0x90, 60, 100), true}, Case{PackShortMessage(0xB0, 7, 90), true},
+          Case{PackShortMessage(0xC0, 40), true}, Case{PackShortMessage(0xE0, 0, 64), true},
+          Case{PackShortMessage(0x80, 61, 0), true} /* a note not sounding */,
+          Case{PackShortMessage(0x3C, 60, 100), false} /* a data byte */, Case{PackShortMessage(0xF0), false}})
         EXPECT_EQ(engine->SendShort(c.packed), c.accepted) << std::hex << c.packed;
 
     const std::uint8_t generalMidiOn[] = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};

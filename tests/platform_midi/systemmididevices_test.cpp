@@ -19,9 +19,10 @@ namespace {
 class FakeMidiPorts : public IMidiPorts {
 public:
     FakeMidiPorts(std::vector<std::string> outputs, std::vector<std::string> inputs, std::vector<std::string>* opened)
-        : m_outputs(std::move(outputs)), m_inputs(std::move(inputs)), m_opened(opened)
-    {
-    }
+        : m_outputs(std::move(outputs)),
+          m_inputs(std::move(inputs)),
+          m_opened(opened)
+    {}
 
     void SetOutputs(std::vector<std::string> outputs) { m_outputs = std::move(outputs); }
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
+#include "platform_qt/shownimage.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/symboldrawing.h"
 
@@ -43,9 +43,9 @@ TEST(DrawSymbolOnImage, DrawsSignsOfBothMusicFontsOnAStave)
         ids.push_back(*id);
     }
 
-    const std::vector<qs::SymbolIndex> signs{qs::SymbolIndex::TREBLECLEF, qs::SymbolIndex::SHARP,
+    const std::vector<qs::SymbolIndex> signs{qs::SymbolIndex::TREBLECLEF,   qs::SymbolIndex::SHARP,
                                              qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::MINIMHEAD,
-                                             qs::SymbolIndex::MINIMREST,   qs::SymbolIndex::ORN25};
+                                             qs::SymbolIndex::MINIMREST,    qs::SymbolIndex::ORN25};
     const int width = static_cast<int>(signs.size()) * kCell;
     const int height = 8 * kLineGap;
     QImage image(width * kResolution / 1270, height * kResolution / 1270, QImage::Format_RGB32);

@@ -307,8 +307,8 @@ TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
     segno->pointSize = 12;
     segno->string = "Fine";
     context.GetSymbols().push_back(segno);
-    for (const auto& [name, text, row] : {std::tuple{"C", "C", "\xB3o\xB3\xB3\xB3\xB3"},
-                                          std::tuple{"G", "G7", "\xB3\xB3\xB3\xB3\xB3o"}}) {
+    for (const auto& [name, text, row] :
+         {std::tuple{"C", "C", "\xB3o\xB3\xB3\xB3\xB3"}, std::tuple{"G", "G7", "\xB3\xB3\xB3\xB3\xB3o"}}) {
         auto chord = std::make_shared<GuitarTabDefinition>(name, text, "\xD5\xCD\xD1\xCD\xD1\xCD");
         chord->AddRowFromText(row);
         chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");

@@ -13,12 +13,8 @@ TEST(LogFontConversion, OldSystemFacesResolveToInstalledMetricCompatibleFaces)
         const char* face;
         const char* family;
     } cases[] = {
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
-        {"MS Shell Dlg", "DejaVu Sans"},
-        {"Small Fonts", "DejaVu Sans"},
-        {"", "DejaVu Sans"},
+        {"Arial", "Liberation Sans"},    {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+        {"MS Shell Dlg", "DejaVu Sans"}, {"Small Fonts", "DejaVu Sans"},          {"", "DejaVu Sans"},
     };
     for (const auto& c : cases) {
         qs::LogFont font;

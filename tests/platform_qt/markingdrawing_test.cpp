@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
-#include "platform/qt/imagedc.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -21,7 +21,7 @@
 namespace qs {
 namespace {
 
-constexpr int kGap = 100;  // logical units
+constexpr int kGap = 100; // logical units
 constexpr int kTop = 4 * kGap;
 constexpr int kMiddle = kTop + 2 * kGap;
 constexpr int kBottom = kTop + 4 * kGap;
@@ -35,10 +35,7 @@ int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
     return qs::test::DarkPixelsInLogical(image, logical, kResolution);
 }
 
-int Device(int logical)
-{
-    return logical * kResolution / kLogicalPerInch;
-}
+int Device(int logical) { return logical * kResolution / kLogicalPerInch; }
 
 // The start of a line of music as the page paints it: a clef, a key
 // signature, a time signature, a smaller clef change and a tempo sign on a

@@ -16,7 +16,7 @@
 namespace platform::qt {
 namespace {
 
-constexpr int kLineGap = 100;     // logical units, as the page has it
+constexpr int kLineGap = 100; // logical units, as the page has it
 constexpr int kCell = 6 * kLineGap;
 constexpr int kRow = 12 * kLineGap;
 constexpr int kColumns = 12;
@@ -42,12 +42,17 @@ void DrawChordGrid(Dc& dc, geom::Point<int> p, int lineGap)
     const qs::LogFont previous = dc.SelectFont(font);
     const int d = lineGap / 3;
     const int c = 4 * d / 3;
-    const std::string rows[] = {"x o  o", "\xD5\xD1\xD1\xD1\xD1\xB8", "\xB3\xB3\xB3\xB3o\xB3", "\xB3\xB3o\xB3\xB3\xB3",
-                                "\xB3o\xB3\xB3\xB3\xB3", "\xB3\xB3\xB3\xB3\xB3\xB3"};
+    const std::string rows[] = {"x o  o",
+                                "\xD5\xD1\xD1\xD1\xD1\xB8",
+                                "\xB3\xB3\xB3\xB3o\xB3",
+                                "\xB3\xB3o\xB3\xB3\xB3",
+                                "\xB3o\xB3\xB3\xB3\xB3",
+                                "\xB3\xB3\xB3\xB3\xB3\xB3"};
     int y = p.y;
     for (const std::string& row : rows) {
         for (int s = 0; s < 6; ++s) {
-            dc.TextOut({p.x - 3 * c + s * c, y}, SignText(static_cast<unsigned char>(row[static_cast<std::size_t>(s)]), false));
+            dc.TextOut({p.x - 3 * c + s * c, y},
+                       SignText(static_cast<unsigned char>(row[static_cast<std::size_t>(s)]), false));
         }
         y += d;
     }
@@ -77,8 +82,7 @@ TEST_F(MusicFonts, RegisterUnderTheirFamilyNames)
 {
     const QStringList expected{"QSW Symbols", "RU3 Symbols2", "QSW Guitar Tabs"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(QFontDatabase::applicationFontFamilies(m_ids[static_cast<std::size_t>(i)]),
-                  QStringList{expected[i]});
+        EXPECT_EQ(QFontDatabase::applicationFontFamilies(m_ids[static_cast<std::size_t>(i)]), QStringList{expected[i]});
     }
 }
 
@@ -172,9 +176,9 @@ TEST_F(MusicFonts, SignsMeetTheirStemsAndLines)
         struct NoteCase {
             qs::SymbolIndex head;
             qs::SymbolIndex tail;
-            int steps;    // staff steps above the middle line
+            int steps; // staff steps above the middle line
             bool up;
-            int stemEnd;  // from the head's centre, downwards positive
+            int stemEnd; // from the head's centre, downwards positive
         };
         const NoteCase notes[] = {
             {qs::SymbolIndex::CROTCHETHEAD, qs::SymbolIndex::Undefined, -3, true, -7 * g / 2},
@@ -210,8 +214,9 @@ TEST_F(MusicFonts, SignsMeetTheirStemsAndLines)
         x += 3 * g;
         DrawChordGrid(dc, {x + 4 * g, middle - 3 * g}, 3 * g);
         x += 8 * g;
-        for (const auto rest : {qs::SymbolIndex::SEMIBREVEREST, qs::SymbolIndex::MINIMREST, qs::SymbolIndex::CROTCHETREST,
-                                qs::SymbolIndex::QUAVERREST, qs::SymbolIndex::SQUAVERREST}) {
+        for (const auto rest :
+             {qs::SymbolIndex::SEMIBREVEREST, qs::SymbolIndex::MINIMREST, qs::SymbolIndex::CROTCHETREST,
+              qs::SymbolIndex::QUAVERREST, qs::SymbolIndex::SQUAVERREST}) {
             sign(rest, {x, middle});
             x += 2 * g;
         }

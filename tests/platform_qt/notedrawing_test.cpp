@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
-#include "platform/qt/imagedc.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/pagefonts.h"
@@ -30,9 +30,9 @@
 namespace qs {
 namespace {
 
-constexpr int kGap = 100;           // logical units
+constexpr int kGap = 100; // logical units
 constexpr int kHead = 13 * kGap / 10;
-constexpr int kTop = 3 * kGap;      // the stave's top line
+constexpr int kTop = 3 * kGap; // the stave's top line
 constexpr int kMiddle = kTop + 2 * kGap;
 constexpr int kResolution = 200;
 constexpr int kLogicalPerInch = 1270;
@@ -62,10 +62,7 @@ protected:
         context.SetHeadWidth(kHead);
         context.SetSong(song);
     }
-    ~NoteDrawingOnImage() override
-    {
-        context.SetSong(nullptr);
-    }
+    ~NoteDrawingOnImage() override { context.SetSong(nullptr); }
 
     static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
 
@@ -100,17 +97,16 @@ protected:
 TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
 {
     const std::vector<Shown> notes{
-        {35, 240, SharpOrFlat::None, 1, Accent::None},         // crotchet on the middle line, stem up
-        {37, 120, SharpOrFlat::Sharp, 0, Accent::None},        // quaver, sharp, stem down
-        {44, 720, SharpOrFlat::None, 0, Accent::Staccato},     // dotted minim above the stave
-        {28, 960, SharpOrFlat::Flat, 1, Accent::None},         // semibreve on the bottom line, flat
-        {26, 60, SharpOrFlat::DoubleSharp, 1, Accent::None},   // semiquaver below the stave
+        {35, 240, SharpOrFlat::None, 1, Accent::None},       // crotchet on the middle line, stem up
+        {37, 120, SharpOrFlat::Sharp, 0, Accent::None},      // quaver, sharp, stem down
+        {44, 720, SharpOrFlat::None, 0, Accent::Staccato},   // dotted minim above the stave
+        {28, 960, SharpOrFlat::Flat, 1, Accent::None},       // semibreve on the bottom line, flat
+        {26, 60, SharpOrFlat::DoubleSharp, 1, Accent::None}, // semiquaver below the stave
     };
     constexpr int kCell = 5 * kGap;
     const int width = static_cast<int>(notes.size()) * kCell + kCell;
     const int height = 10 * kGap;
-    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch,
-                 QImage::Format_RGB32);
+    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});

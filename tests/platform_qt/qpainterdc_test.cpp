@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "platform_qt/shownimage.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
+#include "platform_qt/shownimage.h"
 #include "testsupport/tempfolder.h"
 
 namespace platform::qt {
@@ -25,10 +25,7 @@ QImage WhiteImage(int width = 200, int height = 200)
     return image;
 }
 
-bool IsWhite(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) == qRgb(255, 255, 255);
-}
+bool IsWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
 
 // Fiftieths of a millimetre, as the page is drawn: 1270 to the inch.
 void MapPageUnits(Dc& dc)

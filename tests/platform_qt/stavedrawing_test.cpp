@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
-#include "platform/qt/imagedc.h"
 #include "qscore/context/font.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -97,8 +97,7 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
 
     const int width = kRight + 2 * kGap;
     const int height = kLower + 6 * kGap;
-    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch,
-                 QImage::Format_RGB32);
+    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});

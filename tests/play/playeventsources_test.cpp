@@ -31,8 +31,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             staves.push_back(MakeStave(&env.context, song, &env.notifier, undo, "Stave", i));
             song->AddToList(staves.back());
-            song->AddToList(
-                std::make_shared<Clef>(&env.context, song, &env.notifier, undo, staves.back(), 0, ClefType::Treble, 100));
+            song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo, staves.back(), 0,
+                                                   ClefType::Treble, 100));
             tracks.push_back(MakeTrack(&env.context, song, &env.notifier, undo, "Track", i, 0, "", 0, 0, 100,
                                        SharpOrFlat::None, i == 0, true, true, 0));
             song->AddToList(tracks.back());

@@ -21,19 +21,22 @@ using Announcement = std::pair<ActionType, int>;
 
 class SelectListTest : public ::testing::Test, public test::SongKit {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_connection = notifier.ConnectPersistable([this](ActionType action, const IPersistable* object) {
             if (action != ActionType::Deleted) announced.emplace_back(action, object ? object->GetId() : 0);
         });
     }
 
-    std::shared_ptr<TestScoreObject> Object(int id, Tick tick = 0) {
+    std::shared_ptr<TestScoreObject> Object(int id, Tick tick = 0)
+    {
         auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, 30, 0, {}, {}});
         object->SetId(id);
         return object;
     }
 
-    static std::vector<int> Ids(const ISelectList& list) {
+    static std::vector<int> Ids(const ISelectList& list)
+    {
         std::vector<int> ids;
         for (const auto& entry : list) ids.push_back(entry->GetId());
         return ids;
@@ -46,7 +49,8 @@ private:
     boost::signals2::scoped_connection m_connection;
 };
 
-TEST_F(SelectListTest, AddsEachObjectOnceAndAnnouncesRealChangesOnly) {
+TEST_F(SelectListTest, AddsEachObjectOnceAndAnnouncesRealChangesOnly)
+{
     auto a = Object(1);
     auto b = Object(2);
     selection.AddObject(a);
@@ -64,7 +68,8 @@ TEST_F(SelectListTest, AddsEachObjectOnceAndAnnouncesRealChangesOnly) {
                                                     {ActionType::Deselected, 2}}));
 }
 
-TEST_F(SelectListTest, IdentityIsTheObjectNotItsId) {
+TEST_F(SelectListTest, IdentityIsTheObjectNotItsId)
+{
     auto a = Object(1);
     selection.AddObject(a);
     EXPECT_TRUE(selection.IsSelected(a));
@@ -73,7 +78,8 @@ TEST_F(SelectListTest, IdentityIsTheObjectNotItsId) {
     EXPECT_FALSE(selection.IsSelected(copy.get()));
 }
 
-TEST_F(SelectListTest, ReplacingAndClearingAnnounceOnceForTheWhole) {
+TEST_F(SelectListTest, ReplacingAndClearingAnnounceOnceForTheWhole)
+{
     selection.AddObject(Object(1));
     announced.clear();
     ISelectList::Objects replacement{Object(4), Object(5), Object(6)};
@@ -87,7 +93,8 @@ TEST_F(SelectListTest, ReplacingAndClearingAnnounceOnceForTheWhole) {
               (std::vector<Announcement>{{ActionType::SelectionReplaced, 0}, {ActionType::SelectionCleared, 0}}));
 }
 
-TEST_F(SelectListTest, DeletedObjectsLeaveTheSongsSelectionSilently) {
+TEST_F(SelectListTest, DeletedObjectsLeaveTheSongsSelectionSilently)
+{
     auto a = Object(1);
     auto b = Object(2);
     selection.AddObject(a);
@@ -100,7 +107,8 @@ TEST_F(SelectListTest, DeletedObjectsLeaveTheSongsSelectionSilently) {
     EXPECT_TRUE(announced.empty());
 }
 
-TEST_F(SelectListTest, CopiesAndWorkingListsAnnounceNothing) {
+TEST_F(SelectListTest, CopiesAndWorkingListsAnnounceNothing)
+{
     selection.AddObject(Object(1));
     auto copy = selection.Clone();
     SimpleSelectList working(nullptr, &undoManager, {Object(2)});
@@ -120,7 +128,8 @@ TEST_F(SelectListTest, CopiesAndWorkingListsAnnounceNothing) {
     EXPECT_EQ(selection.GetCount(), 1);
 }
 
-TEST_F(SelectListTest, AppendAndResetBypassTheChecks) {
+TEST_F(SelectListTest, AppendAndResetBypassTheChecks)
+{
     auto a = Object(1);
     selection.AppendObject(a);
     selection.AppendObject(a);
@@ -134,7 +143,8 @@ TEST_F(SelectListTest, AppendAndResetBypassTheChecks) {
     EXPECT_TRUE(announced.empty());
 }
 
-TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick) {
+TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick)
+{
     EXPECT_EQ(selection.GetTickRange(), (std::pair<int, int>{0, 0}));
     EXPECT_EQ(selection.GetFirstObject(), nullptr);
     auto tie = Object(9, -1);
@@ -154,7 +164,8 @@ TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick) {
     EXPECT_EQ(selection.GetFirstStaveObject(), nullptr);
 }
 
-TEST_F(SelectListTest, FirstStaveObjectCountsObjectsWithoutATick) {
+TEST_F(SelectListTest, FirstStaveObjectCountsObjectsWithoutATick)
+{
     auto stave = MakeStaveWithoutSong("Top", 0);
     auto onStave = [&](int id, Tick tick) {
         auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, 30, 0, {}, stave});

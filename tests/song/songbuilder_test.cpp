@@ -81,7 +81,9 @@ TEST(ReaderText, TrimsWhitespaceAndDropsControlCharacters)
 {
     EXPECT_EQ(TrimWhitespace(" \tword in a text\r\n"), "word in a text");
     EXPECT_EQ(TrimWhitespace(" \t\r\n"), "");
-    EXPECT_EQ(RemoveControlCharacters("a\tb\nc\xE9" "d"), "abcd");
+    EXPECT_EQ(RemoveControlCharacters("a\tb\nc\xE9"
+                                      "d"),
+              "abcd");
     EXPECT_TRUE(EqualsNoCase("Piano", "PIANO"));
     EXPECT_FALSE(EqualsNoCase("Piano", "Pian"));
 }

@@ -3,8 +3,8 @@
 #include <climits>
 #include <optional>
 
-#include "testsupport/fakeconfig.h"
 #include "qscore/song/songnumbering.h"
+#include "testsupport/fakeconfig.h"
 
 namespace {
 
@@ -32,11 +32,16 @@ TEST(SongNumbering, DefaultsFromAnEmptyConfiguration)
 TEST(SongNumbering, ReadsEachKey)
 {
     qs::test::FakeConfig config;
-    config.values = {{"Defaults.StartBarNumber", "5"},        {"Defaults.NumberFromBar", "2"},
-                     {"Defaults.BarNumberType", "EveryN"},    {"Defaults.BarNumberInterval", "4"},
-                     {"Defaults.CustomBarNumbers", "1,4-8"},  {"Defaults.AlwaysShowLeftBarLine", "false"},
-                     {"Defaults.AlwaysShowRightBarLine", "true"}, {"Display.StaveFontSize", "150"},
-                     {"Display.GraceFontSize", "60"},         {"Display.StartPageNumber", "3"}};
+    config.values = {{"Defaults.StartBarNumber", "5"},
+                     {"Defaults.NumberFromBar", "2"},
+                     {"Defaults.BarNumberType", "EveryN"},
+                     {"Defaults.BarNumberInterval", "4"},
+                     {"Defaults.CustomBarNumbers", "1,4-8"},
+                     {"Defaults.AlwaysShowLeftBarLine", "false"},
+                     {"Defaults.AlwaysShowRightBarLine", "true"},
+                     {"Display.StaveFontSize", "150"},
+                     {"Display.GraceFontSize", "60"},
+                     {"Display.StartPageNumber", "3"}};
     SongNumbering expected;
     expected.startBarNumber = 5;
     expected.numberFromBar = 2;
@@ -53,7 +58,7 @@ TEST(SongNumbering, ReadsEachKey)
 
 TEST(BarNumberType, Texts)
 {
-    const std::pair<const char*, int> cases[] = {{"None", 0},  {"All", 1}, {"First", 2}, {"EveryN", 3},
+    const std::pair<const char*, int> cases[] = {{"None", 0},   {"All", 1}, {"First", 2}, {"EveryN", 3},
                                                  {"Custom", 4}, {"all", 0}, {"", 0},      {"everyn", 0}};
     for (const auto& [text, type] : cases) {
         EXPECT_EQ(qs::BarNumberTypeFromText(text), BarNumberType{type}) << text;

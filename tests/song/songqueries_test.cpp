@@ -13,8 +13,7 @@ namespace {
 class SongQueries : public SongFixture {
 protected:
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration, const std::shared_ptr<Stave>& stave = {},
-                                  const std::shared_ptr<Track>& track = {},
-                                  SharpOrFlat accidental = SharpOrFlat::None)
+                                  const std::shared_ptr<Track>& track = {}, SharpOrFlat accidental = SharpOrFlat::None)
     {
         auto note = Make<Note>(track, stave, tick, pitch, accidental, duration);
         song->AddToList(note);
@@ -35,7 +34,11 @@ TEST_F(SongQueries, CountsByTypeWithTheirSpecialKinds)
     AddOrnament(100); // an ornament proper
     auto note = AddNote(0, 30, 240, stave);
     for (int i = 0; i < 3; ++i) {
-        note->SetAfterTouch([&] { auto list = note->GetAfterTouches(); list.push_back({i * 10, 64}); return list; }());
+        note->SetAfterTouch([&] {
+            auto list = note->GetAfterTouches();
+            list.push_back({i * 10, 64});
+            return list;
+        }());
     }
 
     EXPECT_EQ(song->CountObjectsOfType(ObjectType::Stave, stave, nullptr), 1);
@@ -80,7 +83,7 @@ TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
     EXPECT_FALSE(song->GetTrackPitchRange(piano).hasValue);
 
     song->AddToList(Make<KeySig>(std::weak_ptr<Track>{}, stave, 0, KeySigType::DMajor, 0));
-    AddNote(0, 31, 240, stave, piano);    // F, sharpened by D major: 54
+    AddNote(0, 31, 240, stave, piano);     // F, sharpened by D major: 54
     AddNote(240, 28, 240, nullptr, piano); // C without a stave reads as C major: 48
     const auto range = song->GetTrackPitchRange(piano);
     ASSERT_TRUE(range.hasValue);

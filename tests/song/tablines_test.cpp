@@ -47,11 +47,11 @@ TEST(ParseTabDefinitions, OneBlockMakesOneChordWithItsRows)
 TEST(ParseTabDefinitions, BlocksWithoutBoxOrNameMakeNothing)
 {
     const auto defs = qs::ParseTabDefinitions(Lines{
-        kBox, kRow1,                                // a box before any name
-        "[Dm]", "Dm", "x x o",                      // no box: no chord
-        "[G]", "x o o", "\xD5short",                // no title line
-        "[E]", "E", "o", kBox, kRow1, kBox, kRow2,  // a second box in a block makes no second chord
-        "",                                         // an empty (uncleaned) line is an empty row
+        kBox, kRow1,                               // a box before any name
+        "[Dm]", "Dm", "x x o",                     // no box: no chord
+        "[G]", "x o o", "\xD5short",               // no title line
+        "[E]", "E", "o", kBox, kRow1, kBox, kRow2, // a second box in a block makes no second chord
+        "",                                        // an empty (uncleaned) line is an empty row
     });
     ASSERT_TRUE(defs);
     ASSERT_EQ(defs->size(), 2u);

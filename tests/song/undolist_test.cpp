@@ -24,7 +24,8 @@ public:
     UndoList& undo = manager.GetUndo();
     std::vector<std::string> calls;
 
-    std::shared_ptr<TestScoreObject> Object(int id) {
+    std::shared_ptr<TestScoreObject> Object(int id)
+    {
         auto& object = m_objects[id];
         if (!object) {
             object = kit.MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{});
@@ -33,7 +34,8 @@ public:
         return object;
     }
 
-    UndoReplayTarget Target() {
+    UndoReplayTarget Target()
+    {
         auto note = [this](const char* what) {
             return [this, what](const std::shared_ptr<IUndoable>& object) {
                 calls.push_back(what + std::to_string(object->GetId()));
@@ -42,46 +44,67 @@ public:
         return {note("add"), note("detach"), note("deselect")};
     }
 
-    void Run(const std::string& script) {
+    void Run(const std::string& script)
+    {
         std::istringstream in(script);
         for (std::string step; in >> step;) RunStep(step);
     }
 
-    static std::string Describe(const UndoRecordList& list) {
+    static std::string Describe(const UndoRecordList& list)
+    {
         std::string text;
         for (std::size_t i = 0; i < list.Size(); ++i) {
             const auto& record = list.At(i);
             if (!text.empty()) text += ' ';
             switch (record.GetKind()) {
-            case UndoObjectKind::Marker: text += "M(" + record.GetCaption() + ")"; break;
-            case UndoObjectKind::Added: text += "A" + std::to_string(record.GetObject()->GetId()); break;
-            case UndoObjectKind::Removed: text += "R" + std::to_string(record.GetObject()->GetId()); break;
-            case UndoObjectKind::Changed: text += "C" + std::to_string(record.GetObject()->GetId()); break;
+            case UndoObjectKind::Marker:
+                text += "M(" + record.GetCaption() + ")";
+                break;
+            case UndoObjectKind::Added:
+                text += "A" + std::to_string(record.GetObject()->GetId());
+                break;
+            case UndoObjectKind::Removed:
+                text += "R" + std::to_string(record.GetObject()->GetId());
+                break;
+            case UndoObjectKind::Changed:
+                text += "C" + std::to_string(record.GetObject()->GetId());
+                break;
             }
         }
         return text;
     }
 
-    std::string Calls() const {
+    std::string Calls() const
+    {
         std::string text;
         for (const auto& call : calls) text += (text.empty() ? "" : " ") + call;
         return text;
     }
 
 private:
-    void RunStep(const std::string& step) {
+    void RunStep(const std::string& step)
+    {
         const auto colon = step.find(':');
         const std::string verb = step.substr(0, colon);
         const std::string arg = colon == std::string::npos ? "" : step.substr(colon + 1);
-        if (verb == "op") undo.Register(nullptr, nullptr, arg);
-        else if (verb == "add") undo.Register(Object(std::stoi(arg)), nullptr, "");
-        else if (verb == "rem") undo.Register(nullptr, Object(std::stoi(arg)), "");
-        else if (verb == "chg") undo.Register(Object(std::stoi(arg)), Object(std::stoi(arg))->CloneForUndo(), "");
-        else if (verb == "undo") undo.Undo(Target());
-        else if (verb == "redo") undo.Redo(Target());
-        else if (verb == "off") manager.Enable(false);
-        else if (verb == "on") manager.Enable(true);
-        else FAIL() << "unknown step " << step;
+        if (verb == "op")
+            undo.Register(nullptr, nullptr, arg);
+        else if (verb == "add")
+            undo.Register(Object(std::stoi(arg)), nullptr, "");
+        else if (verb == "rem")
+            undo.Register(nullptr, Object(std::stoi(arg)), "");
+        else if (verb == "chg")
+            undo.Register(Object(std::stoi(arg)), Object(std::stoi(arg))->CloneForUndo(), "");
+        else if (verb == "undo")
+            undo.Undo(Target());
+        else if (verb == "redo")
+            undo.Redo(Target());
+        else if (verb == "off")
+            manager.Enable(false);
+        else if (verb == "on")
+            manager.Enable(true);
+        else
+            FAIL() << "unknown step " << step;
     }
 
     std::map<int, std::shared_ptr<TestScoreObject>> m_objects;
@@ -97,7 +120,8 @@ struct ScriptCase {
 
 class UndoListRules : public ::testing::TestWithParam<ScriptCase> {};
 
-TEST_P(UndoListRules, ListsReadAsExpected) {
+TEST_P(UndoListRules, ListsReadAsExpected)
+{
     const auto& c = GetParam();
     UndoScript script;
     script.Run(c.script);
@@ -123,17 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"RedoRestoresTheOrder", "op:a add:1 add:2 undo redo", "M(a) A1 A2 M(a)", "",
                    "detach2 detach1 add1 add2"},
         ScriptCase{"EmptyOperationReplaysItsTwoMarkers", "op:a op:b undo", "", "M(b) M(a)", ""},
-        ScriptCase{"UndoTwice", "op:a add:1 op:b add:2 undo undo", "", "M(b) R2 M(b) M(a) R1 M(a)",
-                   "detach2 detach1"},
+        ScriptCase{"UndoTwice", "op:a add:1 op:b add:2 undo undo", "", "M(b) R2 M(b) M(a) R1 M(a)", "detach2 detach1"},
         // Too little to replay: the list is left as it is.
-        ScriptCase{"UndoEmpty", "undo redo", "", "", ""},
-        ScriptCase{"UndoLoneMarker", "op:a undo", "M(a)", "", ""},
+        ScriptCase{"UndoEmpty", "undo redo", "", "", ""}, ScriptCase{"UndoLoneMarker", "op:a undo", "M(a)", "", ""},
         ScriptCase{"UndoWithoutMarker", "add:1 chg:2 undo", "A1 C2", "", ""},
-        ScriptCase{"RegisteringLeavesTheRedoListToTheSong", "op:a add:1 undo op:b", "M(b)", "M(a) R1 M(a)",
-                   "detach1"}),
+        ScriptCase{"RegisteringLeavesTheRedoListToTheSong", "op:a add:1 undo op:b", "M(b)", "M(a) R1 M(a)", "detach1"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList) {
+TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList)
+{
     UndoScript script;
     EXPECT_FALSE(script.undo.CanUndo());
     EXPECT_EQ(script.undo.GetUndoCaption(), "");
@@ -149,7 +171,8 @@ TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList) {
 }
 
 // An undone change leaves behind the state the object had just before the undo.
-TEST(UndoList, UndoneChangeKeepsTheStateBeforeTheUndo) {
+TEST(UndoList, UndoneChangeKeepsTheStateBeforeTheUndo)
+{
     UndoScript script;
     auto object = script.Object(7);
     script.Run("op:a chg:7");
@@ -164,7 +187,8 @@ TEST(UndoList, UndoneChangeKeepsTheStateBeforeTheUndo) {
 }
 
 // Builds an undo list of exactly `count` records: operations of about ten records each.
-void FillTo(UndoScript& script, int count) {
+void FillTo(UndoScript& script, int count)
+{
     for (int i = 0; script.undo.GetUndoCount() < count; ++i) {
         const bool roomForMarkers = count - script.undo.GetUndoCount() >= 2;
         script.Run(i % 10 == 0 && roomForMarkers ? "op:o" + std::to_string(i) : std::string("add:2"));
@@ -172,7 +196,8 @@ void FillTo(UndoScript& script, int count) {
     ASSERT_EQ(script.undo.GetUndoCount(), count);
 }
 
-TEST(UndoList, TrimsOnlyPastTwiceTheLimitAndToAnOperationBoundary) {
+TEST(UndoList, TrimsOnlyPastTwiceTheLimitAndToAnOperationBoundary)
+{
     UndoScript script;
     script.undo.SetLimit(100);
     FillTo(script, 200);
@@ -183,7 +208,8 @@ TEST(UndoList, TrimsOnlyPastTwiceTheLimitAndToAnOperationBoundary) {
     EXPECT_TRUE(script.undo.GetUndoRecords().Front().IsMarker());
 }
 
-TEST(UndoList, NeverTrimsWithoutLimitOrWithFewMarkers) {
+TEST(UndoList, NeverTrimsWithoutLimitOrWithFewMarkers)
+{
     UndoScript unlimited;
     unlimited.undo.SetLimit(-1);
     FillTo(unlimited, 300);
@@ -204,7 +230,8 @@ public:
     ~RecordsWhenReleased() override { GetUndoManager()->GetUndo().Register(nullptr, nullptr, "late"); }
 };
 
-TEST(UndoList, TrimmingIsNotEnteredAgainFromWhatItReleases) {
+TEST(UndoList, TrimmingIsNotEnteredAgainFromWhatItReleases)
+{
     UndoScript script;
     script.undo.SetLimit(20);
     for (int i = 0; i < 15; ++i) {

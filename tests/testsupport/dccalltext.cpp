@@ -15,10 +15,12 @@ std::string ColourText(qs::Colour colour)
 
 std::string PenText(const platform::Pen& pen)
 {
-    static const std::map<platform::PenStyle, std::string_view> styles{
-        {platform::PenStyle::Solid, "solid"},   {platform::PenStyle::Dash, "dash"},
-        {platform::PenStyle::Dot, "dot"},       {platform::PenStyle::DashDot, "dashdot"},
-        {platform::PenStyle::DashDotDot, "dashdotdot"}, {platform::PenStyle::Null, "null"}};
+    static const std::map<platform::PenStyle, std::string_view> styles{{platform::PenStyle::Solid, "solid"},
+                                                                       {platform::PenStyle::Dash, "dash"},
+                                                                       {platform::PenStyle::Dot, "dot"},
+                                                                       {platform::PenStyle::DashDot, "dashdot"},
+                                                                       {platform::PenStyle::DashDotDot, "dashdotdot"},
+                                                                       {platform::PenStyle::Null, "null"}};
     return fmt::format("{} {} {}", styles.at(pen.style), pen.width, ColourText(pen.colour));
 }
 

@@ -31,8 +31,8 @@ public:
     }
     geom::Rect<int> GetRect(const std::string& key, const geom::Rect<int>& def) const override
     {
-        return {GetInt(key + ".left", def.left), GetInt(key + ".top", def.top),
-                GetInt(key + ".right", def.right), GetInt(key + ".bottom", def.bottom)};
+        return {GetInt(key + ".left", def.left), GetInt(key + ".top", def.top), GetInt(key + ".right", def.right),
+                GetInt(key + ".bottom", def.bottom)};
     }
     geom::Point<int> GetPoint(const std::string& key, const geom::Point<int>& def) const override
     {
@@ -69,10 +69,7 @@ public:
             return def;
         }
     }
-    int GetInt(const std::string& key, int def) const override
-    {
-        return GetNumber<int>(key, def, INT_MIN, INT_MAX);
-    }
+    int GetInt(const std::string& key, int def) const override { return GetNumber<int>(key, def, INT_MIN, INT_MAX); }
     bool GetBool(const std::string& key, bool def) const override
     {
         const auto it = values.find(key);
@@ -124,8 +121,8 @@ private:
         const std::string& text = it->second;
         long long v{};
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc{} || text.find_first_not_of(' ', static_cast<std::size_t>(end - text.data())) !=
-                                     std::string::npos) {
+        if (ec != std::errc{} ||
+            text.find_first_not_of(' ', static_cast<std::size_t>(end - text.data())) != std::string::npos) {
             return static_cast<T>(def);
         }
         if (v < lo || v > hi) return static_cast<T>(def);

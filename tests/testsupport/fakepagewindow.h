@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "qscore/context/ipagewindow.h"
-#include "testsupport/recordingdc.h"
 #include "testsupport/fixedpitchtextmeasure.h"
+#include "testsupport/recordingdc.h"
 
 namespace qs::test {
 

@@ -64,15 +64,9 @@ LogCapture::LogCapture() : m_impl(std::make_unique<Impl>())
     logging::core::get()->add_sink(m_impl->sink);
 }
 
-LogCapture::~LogCapture()
-{
-    logging::core::get()->remove_sink(m_impl->sink);
-}
+LogCapture::~LogCapture() { logging::core::get()->remove_sink(m_impl->sink); }
 
-std::vector<CapturedRecord> LogCapture::Records() const
-{
-    return m_impl->backend->Records();
-}
+std::vector<CapturedRecord> LogCapture::Records() const { return m_impl->backend->Records(); }
 
 std::size_t LogCapture::Count(std::string_view message) const
 {

@@ -7,8 +7,8 @@
 
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/display/displaylist.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "testsupport/fakeframewindow.h"

@@ -37,10 +37,7 @@ std::optional<T> At(const std::vector<T>& items, int index)
 
 } // namespace
 
-MemoryMidiDevices::MemoryMidiDevices()
-{
-    SetOutputs({{"Built-in synthesizer", platform::MidiTechnology::Synth}});
-}
+MemoryMidiDevices::MemoryMidiDevices() { SetOutputs({{"Built-in synthesizer", platform::MidiTechnology::Synth}}); }
 
 void MemoryMidiDevices::SetOutputs(std::vector<platform::MidiCaps> outputs)
 {
@@ -73,10 +70,7 @@ std::optional<platform::MidiCaps> MemoryMidiDevices::GetOutputCaps(int device) c
     return At(m_outputCaps, device == kDefaultDevice ? 0 : device);
 }
 
-std::optional<platform::MidiCaps> MemoryMidiDevices::GetInputCaps(int device) const
-{
-    return At(m_inputCaps, device);
-}
+std::optional<platform::MidiCaps> MemoryMidiDevices::GetInputCaps(int device) const { return At(m_inputCaps, device); }
 
 std::expected<std::unique_ptr<platform::IMidiOutput>, qs::Error> MemoryMidiDevices::OpenOutput(int device)
 {
@@ -85,8 +79,8 @@ std::expected<std::unique_ptr<platform::IMidiOutput>, qs::Error> MemoryMidiDevic
     return std::make_unique<SharedOutput>(std::move(output));
 }
 
-std::expected<std::unique_ptr<platform::IMidiInput>, qs::Error> MemoryMidiDevices::OpenInput(
-    int device, std::shared_ptr<platform::MidiInputQueue> queue)
+std::expected<std::unique_ptr<platform::IMidiInput>, qs::Error>
+MemoryMidiDevices::OpenInput(int device, std::shared_ptr<platform::MidiInputQueue> queue)
 {
     if (!GetInputCaps(device) || !queue)
         return qs::ErrorResult(fmt::format("MIDI input device {} does not exist", device));

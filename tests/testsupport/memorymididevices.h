@@ -29,8 +29,8 @@ public:
     int GetInputCount() const override;
     std::optional<platform::MidiCaps> GetInputCaps(int device) const override;
     std::expected<std::unique_ptr<platform::IMidiOutput>, qs::Error> OpenOutput(int device) override;
-    std::expected<std::unique_ptr<platform::IMidiInput>, qs::Error> OpenInput(
-        int device, std::shared_ptr<platform::MidiInputQueue> queue) override;
+    std::expected<std::unique_ptr<platform::IMidiInput>, qs::Error>
+    OpenInput(int device, std::shared_ptr<platform::MidiInputQueue> queue) override;
 
 private:
     std::vector<platform::MidiCaps> m_outputCaps;

@@ -26,15 +26,9 @@ bool MemoryMidiOutput::Keep(std::vector<std::uint8_t> bytes)
     return true;
 }
 
-bool MemoryMidiOutput::SendShort(std::uint32_t packed)
-{
-    return Keep(platform::UnpackShortMessage(packed));
-}
+bool MemoryMidiOutput::SendShort(std::uint32_t packed) { return Keep(platform::UnpackShortMessage(packed)); }
 
-bool MemoryMidiOutput::SendLong(std::span<const std::uint8_t> bytes)
-{
-    return Keep({bytes.begin(), bytes.end()});
-}
+bool MemoryMidiOutput::SendLong(std::span<const std::uint8_t> bytes) { return Keep({bytes.begin(), bytes.end()}); }
 
 void MemoryMidiOutput::Reset()
 {

@@ -5,17 +5,15 @@
 namespace qs::test {
 namespace {
 
-std::vector<geom::Point<int>> Corners(const geom::Rect<int>& rect)
-{
-    return {rect.TopLeft(), rect.BottomRight()};
-}
+std::vector<geom::Point<int>> Corners(const geom::Rect<int>& rect) { return {rect.TopLeft(), rect.BottomRight()}; }
 
 } // namespace
 
 RecordingDc::RecordingDc(platform::Technology technology, geom::Size<int> resolution, geom::Size<int> deviceSize)
-    : DcImpl(resolution), m_technology(technology), m_deviceSize(deviceSize)
-{
-}
+    : DcImpl(resolution),
+      m_technology(technology),
+      m_deviceSize(deviceSize)
+{}
 
 std::vector<DcCall> RecordingDc::CallsNamed(std::string_view name) const
 {
@@ -44,10 +42,7 @@ void RecordingDc::Record(std::string name, std::vector<geom::Point<int>> points,
     m_calls.push_back(DcCall{std::move(name), std::move(points), std::move(text), State()});
 }
 
-platform::Pen RecordingDc::SelectPen(const platform::Pen& pen)
-{
-    return Logged(DcImpl::SelectPen(pen), "SelectPen");
-}
+platform::Pen RecordingDc::SelectPen(const platform::Pen& pen) { return Logged(DcImpl::SelectPen(pen), "SelectPen"); }
 
 platform::Brush RecordingDc::SelectBrush(const platform::Brush& brush)
 {
@@ -64,25 +59,13 @@ qs::Colour RecordingDc::SetTextColour(qs::Colour colour)
     return Logged(DcImpl::SetTextColour(colour), "SetTextColour");
 }
 
-qs::Colour RecordingDc::SetBkColour(qs::Colour colour)
-{
-    return Logged(DcImpl::SetBkColour(colour), "SetBkColour");
-}
+qs::Colour RecordingDc::SetBkColour(qs::Colour colour) { return Logged(DcImpl::SetBkColour(colour), "SetBkColour"); }
 
-platform::BkMode RecordingDc::SetBkMode(platform::BkMode mode)
-{
-    return Logged(DcImpl::SetBkMode(mode), "SetBkMode");
-}
+platform::BkMode RecordingDc::SetBkMode(platform::BkMode mode) { return Logged(DcImpl::SetBkMode(mode), "SetBkMode"); }
 
-unsigned RecordingDc::SetTextAlign(unsigned flags)
-{
-    return Logged(DcImpl::SetTextAlign(flags), "SetTextAlign");
-}
+unsigned RecordingDc::SetTextAlign(unsigned flags) { return Logged(DcImpl::SetTextAlign(flags), "SetTextAlign"); }
 
-platform::Rop2 RecordingDc::SetRop2(platform::Rop2 rop)
-{
-    return Logged(DcImpl::SetRop2(rop), "SetRop2");
-}
+platform::Rop2 RecordingDc::SetRop2(platform::Rop2 rop) { return Logged(DcImpl::SetRop2(rop), "SetRop2"); }
 
 void RecordingDc::SelectClipRect(const std::optional<geom::Rect<int>>& rect)
 {
@@ -90,15 +73,9 @@ void RecordingDc::SelectClipRect(const std::optional<geom::Rect<int>>& rect)
     Record("SelectClipRect", rect ? Corners(*rect) : std::vector<geom::Point<int>>{});
 }
 
-int RecordingDc::SaveDc()
-{
-    return Logged(DcImpl::SaveDc(), "SaveDc");
-}
+int RecordingDc::SaveDc() { return Logged(DcImpl::SaveDc(), "SaveDc"); }
 
-bool RecordingDc::RestoreDc(int level)
-{
-    return Logged(DcImpl::RestoreDc(level), "RestoreDc");
-}
+bool RecordingDc::RestoreDc(int level) { return Logged(DcImpl::RestoreDc(level), "RestoreDc"); }
 
 platform::MapMode RecordingDc::SetMapMode(platform::MapMode mode)
 {
@@ -125,10 +102,7 @@ geom::Size<int> RecordingDc::SetViewportExt(geom::Size<int> extent)
     return Logged(DcImpl::SetViewportExt(extent), "SetViewportExt", {{extent.cx, extent.cy}});
 }
 
-geom::Point<int> RecordingDc::MoveTo(geom::Point<int> p)
-{
-    return Logged(DcImpl::MoveTo(p), "MoveTo", {p});
-}
+geom::Point<int> RecordingDc::MoveTo(geom::Point<int> p) { return Logged(DcImpl::MoveTo(p), "MoveTo", {p}); }
 
 bool RecordingDc::LineTo(geom::Point<int> p)
 {
@@ -209,16 +183,14 @@ geom::Size<int> RecordingDc::GetTextExtent(std::string_view text) const
     return m_measure.GetTextExtent(GetFont(), text);
 }
 
-platform::TextMetrics RecordingDc::GetTextMetrics() const
-{
-    return m_measure.GetTextMetrics(GetFont());
-}
+platform::TextMetrics RecordingDc::GetTextMetrics() const { return m_measure.GetTextMetrics(GetFont()); }
 
 std::optional<platform::PixelBlock> RecordingDc::GetPixels(const geom::Rect<int>& deviceRect) const
 {
     if (!HasPixels() || deviceRect.IsEmpty()) return std::nullopt;
     const auto count = static_cast<std::size_t>(deviceRect.Width()) * static_cast<std::size_t>(deviceRect.Height());
-    return platform::PixelBlock{deviceRect.Width(), deviceRect.Height(), std::vector<std::uint32_t>(count, 0xFFFFFFFFu)};
+    return platform::PixelBlock{deviceRect.Width(), deviceRect.Height(),
+                                std::vector<std::uint32_t>(count, 0xFFFFFFFFu)};
 }
 
 bool RecordingDc::PutPixels(const platform::PixelBlock& block, geom::Point<int> deviceTopLeft)

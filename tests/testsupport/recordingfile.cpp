@@ -42,8 +42,7 @@ std::string LineOrEnd(const std::vector<std::string>& lines, std::size_t index)
 
 RecordingFile::RecordingFile(std::string_view area, std::string_view name)
     : m_path(std::filesystem::path(QS_TESTS_SOURCE_DIR) / area / "recordings" / (std::string(name) + ".txt"))
-{
-}
+{}
 
 ::testing::AssertionResult RecordingFile::Check(const std::vector<std::string>& drawn) const
 {
@@ -53,8 +52,8 @@ RecordingFile::RecordingFile(std::string_view area, std::string_view name)
     }
     const auto recorded = ReadLines(m_path);
     if (!recorded) {
-        return ::testing::AssertionFailure() << "no recording at " << m_path
-                                             << "; run with QS_REWRITE_RECORDINGS=1 to make it";
+        return ::testing::AssertionFailure()
+               << "no recording at " << m_path << "; run with QS_REWRITE_RECORDINGS=1 to make it";
     }
     const std::string difference = Difference(*recorded, drawn);
     if (difference.empty()) return ::testing::AssertionSuccess();
@@ -73,9 +72,10 @@ std::string RecordingFile::Difference(const std::vector<std::string>& recorded, 
         ++differing;
     }
     if (!first) return {};
-    return fmt::format("{} of {} lines differ ({} recorded, {} drawn); the first is line {}:\n  recorded: {}\n  drawn:    {}",
-                       differing, longest, recorded.size(), drawn.size(), *first + 1, LineOrEnd(recorded, *first),
-                       LineOrEnd(drawn, *first));
+    return fmt::format(
+        "{} of {} lines differ ({} recorded, {} drawn); the first is line {}:\n  recorded: {}\n  drawn:    {}",
+        differing, longest, recorded.size(), drawn.size(), *first + 1, LineOrEnd(recorded, *first),
+        LineOrEnd(drawn, *first));
 }
 
 } // namespace qs::test

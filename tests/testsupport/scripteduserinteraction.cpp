@@ -30,11 +30,11 @@ std::filesystem::path ScriptedUserInteraction::NextPath()
     return path;
 }
 
-Answer ScriptedUserInteraction::MessageBox(const std::string& caption, const std::string& text,
-                                           MessageButtons buttons, platform::MessageIcon icon)
+Answer ScriptedUserInteraction::MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
+                                           platform::MessageIcon icon)
 {
     m_prompts.push_back({Prompt::Kind::MessageBox, caption, text, buttons, icon, {}, 0});
-    const Answer unscripted = buttons == MessageButtons::Ok   ? Answer::Ok
+    const Answer unscripted = buttons == MessageButtons::Ok      ? Answer::Ok
                               : buttons == MessageButtons::YesNo ? Answer::No
                                                                  : Answer::Cancel;
     return NextAnswer(unscripted);
@@ -42,8 +42,8 @@ Answer ScriptedUserInteraction::MessageBox(const std::string& caption, const std
 
 bool ScriptedUserInteraction::Question(const std::string& caption, const std::string& text)
 {
-    m_prompts.push_back({Prompt::Kind::Question, caption, text, MessageButtons::YesNo,
-                         platform::MessageIcon::Question, {}, 0});
+    m_prompts.push_back(
+        {Prompt::Kind::Question, caption, text, MessageButtons::YesNo, platform::MessageIcon::Question, {}, 0});
     return NextAnswer(Answer::No) == Answer::Yes;
 }
 

@@ -61,8 +61,7 @@ std::shared_ptr<Stave> SongKit::AddStave(const std::string& name, int number, Cl
     return stave;
 }
 
-std::shared_ptr<Clef> SongKit::AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef,
-                                       int scalePercent)
+std::shared_ptr<Clef> SongKit::AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType clef, int scalePercent)
 {
     return Add<Clef>(stave, tick, clef, scalePercent);
 }

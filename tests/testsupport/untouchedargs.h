@@ -9,9 +9,9 @@ namespace qs::test {
 inline data::EditSelectedArgs UntouchedEditSelectedArgs()
 {
     data::EditSelectedArgs args;
-    for (auto* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.track, &args.stave,
-                       &args.patch, &args.pitch, &args.type, &args.accent, &args.xAdjust, &args.playStartOffset,
-                       &args.playLengthOffset}) {
+    for (auto* text :
+         {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.track, &args.stave, &args.patch,
+          &args.pitch, &args.type, &args.accent, &args.xAdjust, &args.playStartOffset, &args.playLengthOffset}) {
         *text = "[multiple]";
     }
     return args;

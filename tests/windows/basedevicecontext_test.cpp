@@ -35,8 +35,8 @@ struct DrawingState {
 
 DrawingState StateOf(const platform::Dc& dc)
 {
-    return {dc.GetPen(), dc.GetBrush(), dc.GetFont(), dc.GetTextColour(), dc.GetBkMode(), dc.GetTextAlign(),
-            dc.GetRop2(), dc.GetClipBox()};
+    return {dc.GetPen(),    dc.GetBrush(),     dc.GetFont(), dc.GetTextColour(),
+            dc.GetBkMode(), dc.GetTextAlign(), dc.GetRop2(), dc.GetClipBox()};
 }
 
 TEST(BaseDeviceContext, PutsBackTheStateTheScopeBeganWithEvenAfterRepeatedChanges)

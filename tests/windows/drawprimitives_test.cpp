@@ -40,9 +40,16 @@ TEST(XorDrawing, DrawsWithNotXorInAHairlinePenAndPutsTheStateBack)
         const char* call;
         platform::PenStyle style;
     } cases[] = {
-        {"line", [](platform::Dc& dc) { DrawXorLine(dc, {1, 2, 30, 40}, kRed); }, "LineTo", platform::PenStyle::Solid},
-        {"dotted line", [](platform::Dc& dc) { DrawXorDottedLine(dc, {1, 2, 30, 40}, kRed); }, "LineTo",
-         platform::PenStyle::Dot},
+        {"line",
+         [](platform::Dc& dc) {
+             DrawXorLine(dc, {1, 2, 30, 40}, kRed);
+         },
+         "LineTo", platform::PenStyle::Solid},
+        {"dotted line",
+         [](platform::Dc& dc) {
+             DrawXorDottedLine(dc, {1, 2, 30, 40}, kRed);
+         },
+         "LineTo", platform::PenStyle::Dot},
         {"dotted rect", [](platform::Dc& dc) { DrawXorDottedRect(dc, R(1, 2, 30, 40), kRed); }, "Rectangle",
          platform::PenStyle::Dot},
         {"dotted polyline", [&](platform::Dc& dc) { DrawXorDottedPolyline(dc, points, kRed); }, "Polyline",

@@ -21,8 +21,8 @@ TEST(DrawCurve, WithTwoStepsTheMiddlePointsLieTheOffsetsFromTheChordsMiddle)
         DrawCurve(dc, kBlue, {100, 200, 300, 240}, 0, 20, 2, spread);
         const auto polygons = dc.CallsNamed("Polygon");
         ASSERT_EQ(polygons.size(), 1u);
-        EXPECT_EQ(polygons[0].points, (std::vector<P>{{100, 200}, {200, 210}, {300, 240}, {300, 240}, {200, 230},
-                                                      {100, 200}}))
+        EXPECT_EQ(polygons[0].points,
+                  (std::vector<P>{{100, 200}, {200, 210}, {300, 240}, {300, 240}, {200, 230}, {100, 200}}))
             << spread;
         EXPECT_EQ(polygons[0].state.brush, platform::Brush::Solid(kBlue));
         EXPECT_EQ(polygons[0].state.pen, (platform::Pen{platform::PenStyle::Solid, 0, kBlue}));
@@ -76,10 +76,10 @@ TEST(DrawBracket, DrawsTwoHookedArmsOfEqualLength)
     DrawBracket(dc, kBlue, {100, 200, 500, 240}, 250, -30, 2);
     std::vector<std::vector<P>> lines;
     for (const auto& call : dc.CallsNamed("LineTo")) lines.push_back(call.points);
-    EXPECT_EQ(lines, (std::vector<std::vector<P>>{{{100, 200}, {100, 170}},
-                                                 {{100, 170}, {250, 185}},
-                                                 {{500, 240}, {500, 210}},
-                                                 {{500, 210}, {350, 195}}}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::vector<P>>{
+            {{100, 200}, {100, 170}}, {{100, 170}, {250, 185}}, {{500, 240}, {500, 210}}, {{500, 210}, {350, 195}}}));
     EXPECT_EQ(dc.CallsNamed("LineTo")[0].state.pen.width, 10);
 
     dc.ClearCalls();

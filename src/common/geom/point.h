@@ -14,8 +14,18 @@ struct Point {
     friend constexpr bool operator==(const Point&, const Point&) = default;
     constexpr Point operator+(const Point& o) const { return {x + o.x, y + o.y}; }
     constexpr Point operator-(const Point& o) const { return {x - o.x, y - o.y}; }
-    constexpr Point& operator+=(const Point& o) { x += o.x; y += o.y; return *this; }
-    constexpr Point& operator-=(const Point& o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Point& operator+=(const Point& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Point& operator-=(const Point& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
 };
 
 } // namespace geom

@@ -67,7 +67,7 @@ std::expected<std::unique_ptr<IMidiOutput>, qs::Error> AlsaMidiPorts::OpenOutput
 }
 
 std::expected<std::unique_ptr<IMidiInput>, qs::Error> AlsaMidiPorts::OpenInput(const std::string& name,
-                                                                              std::shared_ptr<MidiInputQueue> queue)
+                                                                               std::shared_ptr<MidiInputQueue> queue)
 {
     if (!HasSequencer()) return std::unexpected(NoSequencer(name));
     return RtMidiInputPort::Open(name, std::move(queue));

@@ -18,10 +18,18 @@ void LogFluidMessage(int level, const char* message, void*)
 {
     switch (level) {
     case FLUID_PANIC:
-    case FLUID_ERR: QS_LOG(error) << "FluidSynth: " << message; break;
-    case FLUID_WARN: QS_LOG(warning) << "FluidSynth: " << message; break;
-    case FLUID_INFO: QS_LOG(info) << "FluidSynth: " << message; break;
-    default: QS_LOG(debug) << "FluidSynth: " << message; break;
+    case FLUID_ERR:
+        QS_LOG(error) << "FluidSynth: " << message;
+        break;
+    case FLUID_WARN:
+        QS_LOG(warning) << "FluidSynth: " << message;
+        break;
+    case FLUID_INFO:
+        QS_LOG(info) << "FluidSynth: " << message;
+        break;
+    default:
+        QS_LOG(debug) << "FluidSynth: " << message;
+        break;
     }
 }
 
@@ -34,10 +42,7 @@ void RouteFluidLogOnce()
     });
 }
 
-bool Succeeded(int result)
-{
-    return result == FLUID_OK;
-}
+bool Succeeded(int result) { return result == FLUID_OK; }
 
 } // namespace
 
@@ -56,7 +61,8 @@ std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Make(const std::filesystem::
     std::error_code error;
     if (std::filesystem::is_regular_file(soundFont, error))
         engine->m_hasSoundFont = fluid_synth_sfload(engine->m_synth, soundFont.c_str(), 1) != FLUID_FAILED;
-    if (!engine->m_hasSoundFont) QS_LOG(warning) << "the built-in synthesizer has no sound font: " << soundFont.string();
+    if (!engine->m_hasSoundFont)
+        QS_LOG(warning) << "the built-in synthesizer has no sound font: " << soundFont.string();
 
     if (audio == Audio::Device) {
         engine->m_driver = new_fluid_audio_driver(engine->m_settings, engine->m_synth);
@@ -83,16 +89,22 @@ bool FluidSynthEngine::SendShort(std::uint32_t packed)
     const int data1 = static_cast<int>((packed >> 8) & 0x7F);
     const int data2 = static_cast<int>((packed >> 16) & 0x7F);
     switch (statusByte & 0xF0) {
-    case 0x80: return NoteOff(channel, data1);
+    case 0x80:
+        return NoteOff(channel, data1);
     case 0x90:
         // A note-on of velocity 0 is a note-off.
         if (data2 == 0) return NoteOff(channel, data1);
         return Succeeded(fluid_synth_noteon(m_synth, channel, data1, data2));
-    case 0xA0: return Succeeded(fluid_synth_key_pressure(m_synth, channel, data1, data2));
-    case 0xB0: return Succeeded(fluid_synth_cc(m_synth, channel, data1, data2));
-    case 0xC0: return Succeeded(fluid_synth_program_change(m_synth, channel, data1));
-    case 0xD0: return Succeeded(fluid_synth_channel_pressure(m_synth, channel, data1));
-    case 0xE0: return Succeeded(fluid_synth_pitch_bend(m_synth, channel, data1 | (data2 << 7)));
+    case 0xA0:
+        return Succeeded(fluid_synth_key_pressure(m_synth, channel, data1, data2));
+    case 0xB0:
+        return Succeeded(fluid_synth_cc(m_synth, channel, data1, data2));
+    case 0xC0:
+        return Succeeded(fluid_synth_program_change(m_synth, channel, data1));
+    case 0xD0:
+        return Succeeded(fluid_synth_channel_pressure(m_synth, channel, data1));
+    case 0xE0:
+        return Succeeded(fluid_synth_pitch_bend(m_synth, channel, data1 | (data2 << 7)));
     default:
         // System reset is the one system message a synthesizer acts on; the
         // others (clock, song position ...) have nothing to do here.
@@ -115,14 +127,11 @@ bool FluidSynthEngine::SendLong(std::span<const std::uint8_t> bytes)
     if (!m_hasSoundFont) return true;
     // FluidSynth takes the message without its F0 and F7.
     const std::vector<char> body(bytes.begin() + 1, bytes.end() - 1);
-    return Succeeded(fluid_synth_sysex(m_synth, body.data(), static_cast<int>(body.size()), nullptr, nullptr,
-                                       nullptr, 0));
+    return Succeeded(
+        fluid_synth_sysex(m_synth, body.data(), static_cast<int>(body.size()), nullptr, nullptr, nullptr, 0));
 }
 
-void FluidSynthEngine::Reset()
-{
-    fluid_synth_all_sounds_off(m_synth, -1);
-}
+void FluidSynthEngine::Reset() { fluid_synth_all_sounds_off(m_synth, -1); }
 
 int FluidSynthEngine::SampleRate() const
 {

@@ -4,10 +4,7 @@
 
 namespace platform {
 
-void RtMidiErrorSink::Attach(RtMidi& client)
-{
-    client.setErrorCallback(&RtMidiErrorSink::Report, this);
-}
+void RtMidiErrorSink::Attach(RtMidi& client) { client.setErrorCallback(&RtMidiErrorSink::Report, this); }
 
 void RtMidiErrorSink::Clear()
 {

@@ -18,7 +18,7 @@ qs::Error OpenError(const std::string& name, const std::string& reason)
 } // namespace
 
 std::expected<std::unique_ptr<IMidiInput>, qs::Error> RtMidiInputPort::Open(const std::string& name,
-                                                                              std::shared_ptr<MidiInputQueue> queue)
+                                                                            std::shared_ptr<MidiInputQueue> queue)
 {
     if (!queue) return std::unexpected(OpenError(name, "there is nowhere to put what it receives"));
     auto client = rtmidi::MakeClient<RtMidiIn>();
@@ -38,7 +38,8 @@ std::expected<std::unique_ptr<IMidiInput>, qs::Error> RtMidiInputPort::Open(cons
 }
 
 RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> client, std::shared_ptr<MidiInputQueue> queue)
-    : m_client(std::move(client)), m_queue(std::move(queue))
+    : m_client(std::move(client)),
+      m_queue(std::move(queue))
 {
     m_errors.Attach(*m_client);
 }
@@ -72,8 +73,8 @@ void RtMidiInputPort::Receive(double, std::vector<unsigned char>* message, void*
     if (message == nullptr || message->empty()) return;
     std::lock_guard lock(self->m_mutex);
     if (!self->m_started) return;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                               self->m_startTime);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - self->m_startTime);
     self->m_queue->Push(MidiInputEvent{static_cast<std::uint32_t>(elapsed.count()), *message});
 }
 

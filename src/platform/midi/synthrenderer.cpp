@@ -14,9 +14,9 @@ constexpr int kChannels = 2;
 } // namespace
 
 SynthRenderer::SynthRenderer(std::shared_ptr<FluidSynthEngine> engine)
-    : m_engine(std::move(engine)), m_sampleRate(m_engine->SampleRate())
-{
-}
+    : m_engine(std::move(engine)),
+      m_sampleRate(m_engine->SampleRate())
+{}
 
 void SynthRenderer::SendShort(std::int64_t timeMs, std::uint32_t packed)
 {

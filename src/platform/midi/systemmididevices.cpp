@@ -26,17 +26,15 @@ const std::string* PortAt(const std::vector<std::string>& names, int index)
 }
 
 // Output 0 is the synthesizer, so output n is the port before it in the list.
-int OutputPortIndex(int device)
-{
-    return device - 1;
-}
+int OutputPortIndex(int device) { return device - 1; }
 
 } // namespace
 
 SystemMidiDevices::SystemMidiDevices() : SystemMidiDevices(std::make_unique<AlsaMidiPorts>(), Options{}) {}
 
 SystemMidiDevices::SystemMidiDevices(std::unique_ptr<IMidiPorts> ports, Options options)
-    : m_ports(std::move(ports)), m_options(std::move(options))
+    : m_ports(std::move(ports)),
+      m_options(std::move(options))
 {
     Refresh();
 }
@@ -90,8 +88,8 @@ std::expected<std::unique_ptr<IMidiOutput>, qs::Error> SystemMidiDevices::OpenOu
     return m_ports->OpenOutput(*name);
 }
 
-std::expected<std::unique_ptr<IMidiInput>, qs::Error> SystemMidiDevices::OpenInput(
-    int device, std::shared_ptr<MidiInputQueue> queue)
+std::expected<std::unique_ptr<IMidiInput>, qs::Error>
+SystemMidiDevices::OpenInput(int device, std::shared_ptr<MidiInputQueue> queue)
 {
     std::lock_guard lock(m_mutex);
     const auto* name = PortAt(m_inputPorts, device);

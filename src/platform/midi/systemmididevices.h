@@ -40,7 +40,7 @@ public:
     std::optional<MidiCaps> GetInputCaps(int device) const override;
     std::expected<std::unique_ptr<IMidiOutput>, qs::Error> OpenOutput(int device) override;
     std::expected<std::unique_ptr<IMidiInput>, qs::Error> OpenInput(int device,
-                                                                     std::shared_ptr<MidiInputQueue> queue) override;
+                                                                    std::shared_ptr<MidiInputQueue> queue) override;
 
 private:
     // The one synthesizer every output 0 plays on, made on first use and

@@ -15,8 +15,8 @@ void PutLittleEndian(std::ostream& out, std::uint32_t value, int bytes)
 
 } // namespace
 
-std::expected<void, qs::Error> WavWriter::Write(const std::filesystem::path& path, std::span<const std::int16_t> samples,
-                                                int channels, int sampleRate)
+std::expected<void, qs::Error> WavWriter::Write(const std::filesystem::path& path,
+                                                std::span<const std::int16_t> samples, int channels, int sampleRate)
 {
     if (channels <= 0 || sampleRate <= 0 || samples.size() % static_cast<std::size_t>(channels) != 0)
         return std::unexpected(qs::Error{1, "WAV file " + path.string() + ": the sound's layout is not valid"});

@@ -14,8 +14,8 @@ namespace platform {
 class WavWriter {
 public:
     // samples are interleaved, one per channel for each frame.
-    static std::expected<void, qs::Error> Write(const std::filesystem::path& path, std::span<const std::int16_t> samples,
-                                                int channels, int sampleRate);
+    static std::expected<void, qs::Error> Write(const std::filesystem::path& path,
+                                                std::span<const std::int16_t> samples, int channels, int sampleRate);
 };
 
 } // namespace platform

@@ -3,9 +3,9 @@
 namespace platform::qt {
 
 ImageDc::ImageDc(QImage& image, geom::Size<int> resolution)
-    : QPainterDc(image, Technology::RasterDisplay, resolution), m_image(image)
-{
-}
+    : QPainterDc(image, Technology::RasterDisplay, resolution),
+      m_image(image)
+{}
 
 std::optional<PixelBlock> ImageDc::GetPixels(const geom::Rect<int>& deviceRect) const
 {
@@ -28,8 +28,8 @@ bool ImageDc::PutPixels(const PixelBlock& block, geom::Point<int> deviceTopLeft)
     if (!IsValid() || block.width <= 0 || block.height <= 0 ||
         block.pixels.size() != static_cast<std::size_t>(block.width) * static_cast<std::size_t>(block.height))
         return false;
-    const QImage source(reinterpret_cast<const uchar*>(block.pixels.data()), block.width, block.height,
-                        block.width * 4, QImage::Format_ARGB32);
+    const QImage source(reinterpret_cast<const uchar*>(block.pixels.data()), block.width, block.height, block.width * 4,
+                        QImage::Format_ARGB32);
     QPainter& painter = Painter();
     painter.save();
     painter.resetTransform();

@@ -5,13 +5,10 @@
 namespace platform::qt {
 
 PrinterDc::PrinterDc(QPrinter& printer)
-    : QPainterDc(printer, Technology::RasterPrinter, {printer.resolution(), printer.resolution()}), m_printer(printer)
-{
-}
+    : QPainterDc(printer, Technology::RasterPrinter, {printer.resolution(), printer.resolution()}),
+      m_printer(printer)
+{}
 
-bool PrinterDc::NewPage()
-{
-    return IsValid() && m_printer.newPage();
-}
+bool PrinterDc::NewPage() { return IsValid() && m_printer.newPage(); }
 
 } // namespace platform::qt

@@ -10,24 +10,14 @@
 #include <cmath>
 #include <numbers>
 
-
 namespace platform::qt {
 namespace {
 
-QColor ToQColor(qs::Colour c)
-{
-    return QColor(c.Red(), c.Green(), c.Blue());
-}
+QColor ToQColor(qs::Colour c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
-QPointF ToQPoint(geom::Point<int> p)
-{
-    return QPointF(p.x, p.y);
-}
+QPointF ToQPoint(geom::Point<int> p) { return QPointF(p.x, p.y); }
 
-QRectF ToQRect(const geom::Rect<int>& r)
-{
-    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
+QRectF ToQRect(const geom::Rect<int>& r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 QPolygonF ToQPolygon(std::span<const geom::Point<int>> points)
 {
@@ -40,12 +30,18 @@ QPolygonF ToQPolygon(std::span<const geom::Point<int>> points)
 Qt::PenStyle ToQPenStyle(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::Null: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case PenStyle::Null:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -54,19 +50,32 @@ Qt::PenStyle ToQPenStyle(PenStyle style)
 std::optional<QPainter::CompositionMode> RasterMode(Rop2 rop)
 {
     switch (rop) {
-    case Rop2::NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case Rop2::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
-    case Rop2::NotCopyPen: return QPainter::RasterOp_NotSource;
-    case Rop2::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
-    case Rop2::Not: return QPainter::RasterOp_NotDestination;
-    case Rop2::XorPen: return QPainter::RasterOp_SourceXorDestination;
-    case Rop2::NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case Rop2::MaskPen: return QPainter::RasterOp_SourceAndDestination;
-    case Rop2::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
-    case Rop2::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
-    case Rop2::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-    case Rop2::MergePen: return QPainter::RasterOp_SourceOrDestination;
-    default: return std::nullopt;
+    case Rop2::NotMergePen:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case Rop2::MaskNotPen:
+        return QPainter::RasterOp_NotSourceAndDestination;
+    case Rop2::NotCopyPen:
+        return QPainter::RasterOp_NotSource;
+    case Rop2::MaskPenNot:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case Rop2::Not:
+        return QPainter::RasterOp_NotDestination;
+    case Rop2::XorPen:
+        return QPainter::RasterOp_SourceXorDestination;
+    case Rop2::NotMaskPen:
+        return QPainter::RasterOp_NotSourceOrNotDestination;
+    case Rop2::MaskPen:
+        return QPainter::RasterOp_SourceAndDestination;
+    case Rop2::NotXorPen:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case Rop2::MergeNotPen:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    case Rop2::MergePenNot:
+        return QPainter::RasterOp_SourceOrNotDestination;
+    case Rop2::MergePen:
+        return QPainter::RasterOp_SourceOrDestination;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -80,27 +89,23 @@ double RayAngle(QPointF centre, geom::Point<int> p)
 } // namespace
 
 QPainterDc::QPainterDc(QPaintDevice& device, Technology technology, geom::Size<int> resolution)
-    : DcImpl(resolution), m_device(device), m_technology(technology)
+    : DcImpl(resolution),
+      m_device(device),
+      m_technology(technology)
 {
     if (!m_painter.begin(&m_device)) return;
-    m_rasterOps = m_painter.paintEngine() != nullptr &&
-                  m_painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    m_rasterOps =
+        m_painter.paintEngine() != nullptr && m_painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
 }
 
-QPainterDc::~QPainterDc()
-{
-    End();
-}
+QPainterDc::~QPainterDc() { End(); }
 
 void QPainterDc::End()
 {
     if (m_painter.isActive()) m_painter.end();
 }
 
-geom::Size<int> QPainterDc::GetDeviceSize() const
-{
-    return {m_device.width(), m_device.height()};
-}
+geom::Size<int> QPainterDc::GetDeviceSize() const { return {m_device.width(), m_device.height()}; }
 
 QTransform QPainterDc::MappingTransform() const
 {
@@ -237,25 +242,16 @@ bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
     return true;
 }
 
-const QFont& QPainterDc::Font() const
-{
-    return m_measure.FontFor(GetFont());
-}
+const QFont& QPainterDc::Font() const { return m_measure.FontFor(GetFont()); }
 
 geom::Size<int> QPainterDc::GetTextExtent(std::string_view text) const
 {
     return m_measure.GetTextExtent(GetFont(), text);
 }
 
-TextMetrics QPainterDc::GetTextMetrics() const
-{
-    return m_measure.GetTextMetrics(GetFont());
-}
+TextMetrics QPainterDc::GetTextMetrics() const { return m_measure.GetTextMetrics(GetFont()); }
 
-bool QPainterDc::TextOut(geom::Point<int> p, std::string_view text)
-{
-    return DrawText(p, text, 0, std::nullopt);
-}
+bool QPainterDc::TextOut(geom::Point<int> p, std::string_view text) { return DrawText(p, text, 0, std::nullopt); }
 
 bool QPainterDc::ExtTextOut(geom::Point<int> p, unsigned options, const std::optional<geom::Rect<int>>& rect,
                             std::string_view text)
@@ -297,7 +293,8 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         if (options & textout::Clipped) m_painter.setClipRect(ToQRect(rect->Normalized()), Qt::IntersectClip);
     }
     const QPointF anchor = mapping.map(ToQPoint(p));
-    m_painter.setTransform(QTransform(std::fabs(mapping.m11()), 0, 0, std::fabs(mapping.m22()), anchor.x(), anchor.y()));
+    m_painter.setTransform(
+        QTransform(std::fabs(mapping.m11()), 0, 0, std::fabs(mapping.m22()), anchor.x(), anchor.y()));
     if (GetFont().escapement != 0) m_painter.rotate(-GetFont().escapement / 10.0);
     if (GetBkMode() == BkMode::Opaque)
         m_painter.fillRect(QRectF(x, baseline - ascent, width, ascent + descent), ToQColor(GetBkColour()));
@@ -318,8 +315,9 @@ void QPainterDc::MarkDrawn(const QRectF& bounds)
 {
     // Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
     const QPen pen = m_painter.pen();
-    const double penWidth = pen.style() == Qt::NoPen ? 0.0 : pen.isCosmetic() ? std::max(1.0, pen.widthF())
-                                                                            : pen.widthF() * m_painter.transform().m11();
+    const double penWidth = pen.style() == Qt::NoPen ? 0.0
+                            : pen.isCosmetic()       ? std::max(1.0, pen.widthF())
+                                                     : pen.widthF() * m_painter.transform().m11();
     const double margin = std::fabs(penWidth) / 2 + 1;
     QRect device = m_painter.transform().mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
     if (const auto& clip = State().deviceClip) device &= QRect(clip->left, clip->top, clip->Width(), clip->Height());
@@ -332,14 +330,8 @@ void QPainterDc::MarkDrawnDevice(const QRect& device)
     m_drawn = m_drawn ? m_drawn->Union(rect) : rect;
 }
 
-std::optional<PixelBlock> QPainterDc::GetPixels(const geom::Rect<int>&) const
-{
-    return std::nullopt;
-}
+std::optional<PixelBlock> QPainterDc::GetPixels(const geom::Rect<int>&) const { return std::nullopt; }
 
-bool QPainterDc::PutPixels(const PixelBlock&, geom::Point<int>)
-{
-    return false;
-}
+bool QPainterDc::PutPixels(const PixelBlock&, geom::Point<int>) { return false; }
 
 } // namespace platform::qt

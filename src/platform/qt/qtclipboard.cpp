@@ -21,8 +21,8 @@ bool QtClipboard::SetData(const std::vector<ClipboardItem>& items)
     if (clipboard == nullptr) return false;
     auto* data = new QMimeData; // the clipboard takes it over
     for (const auto& item : items)
-        data->setData(QString::fromStdString(item.mimeType),
-                      QByteArray(reinterpret_cast<const char*>(item.data.data()), static_cast<qsizetype>(item.data.size())));
+        data->setData(QString::fromStdString(item.mimeType), QByteArray(reinterpret_cast<const char*>(item.data.data()),
+                                                                        static_cast<qsizetype>(item.data.size())));
     clipboard->setMimeData(data);
     return true;
 }

@@ -6,10 +6,10 @@ namespace platform::qt {
 
 QtMessageQueue::QtMessageQueue()
     : m_queue([this] {
-          QMetaObject::invokeMethod(&m_receiver, [this] { m_queue.DispatchPending(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              &m_receiver, [this] { m_queue.DispatchPending(); }, Qt::QueuedConnection);
       })
-{
-}
+{}
 
 QtMessageQueue::~QtMessageQueue() = default;
 

@@ -10,36 +10,54 @@ namespace {
 QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon ToQIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 Answer FromQButton(int button)
 {
     switch (button) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Abort: return Answer::Abort;
-    case QMessageBox::Retry: return Answer::Retry;
-    case QMessageBox::Ignore: return Answer::Ignore;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Abort:
+        return Answer::Abort;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Ignore:
+        return Answer::Ignore;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 
@@ -52,15 +70,9 @@ QString ToQString(const std::string& text)
 
 QtUserInteraction::QtUserInteraction(OwnerFinder owner) : m_owner(std::move(owner)) {}
 
-QWidget* QtUserInteraction::Owner() const
-{
-    return m_owner ? m_owner() : QApplication::activeWindow();
-}
+QWidget* QtUserInteraction::Owner() const { return m_owner ? m_owner() : QApplication::activeWindow(); }
 
-void QtUserInteraction::RegisterDialog(int dialogId, DialogRunner runner)
-{
-    m_dialogs[dialogId] = std::move(runner);
-}
+void QtUserInteraction::RegisterDialog(int dialogId, DialogRunner runner) { m_dialogs[dialogId] = std::move(runner); }
 
 Answer QtUserInteraction::MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                                      MessageIcon icon)
@@ -97,8 +109,8 @@ std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, 
     if (!request.filters.empty()) dialog.setNameFilters(NameFilters(request.filters));
     dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (!request.defaultPath.empty()) {
-        const auto folder = request.defaultPath.has_parent_path() ? request.defaultPath.parent_path()
-                                                                  : std::filesystem::path(".");
+        const auto folder =
+            request.defaultPath.has_parent_path() ? request.defaultPath.parent_path() : std::filesystem::path(".");
         dialog.setDirectory(ToQString(folder.string()));
         dialog.selectFile(ToQString(request.defaultPath.filename().string()));
     }

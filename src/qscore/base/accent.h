@@ -21,7 +21,8 @@ enum class Accent : int {
 
 inline std::string ToString(Accent value)
 {
-    static constexpr std::array<const char*, 7> kNames{"Invalid", "None", "Staccato", "Staccatissimo", "Martelato", "Marcato", "Tenuto"};
+    static constexpr std::array<const char*, 7> kNames{"Invalid",   "None",    "Staccato", "Staccatissimo",
+                                                       "Martelato", "Marcato", "Tenuto"};
     return EnumName(value, kNames);
 }
 

@@ -8,20 +8,17 @@ namespace qs {
 
 namespace {
 
-constexpr std::array<const char*, 7> kClefNames{"Treble", "Bass", "Alto", "Tenor", "Drum", "BarberShopTreble",
-                                                "BarberShopBass"};
+constexpr std::array<const char*, 7> kClefNames{"Treble",           "Bass",          "Alto", "Tenor", "Drum",
+                                                "BarberShopTreble", "BarberShopBass"};
 
-constexpr std::array<SymbolIndex, 7> kClefSymbols{SymbolIndex::TREBLECLEF,           SymbolIndex::BASSCLEF,
-                                                  SymbolIndex::ALTOCLEF,             SymbolIndex::TENORCLEF,
-                                                  SymbolIndex::DRUMCLEF,             SymbolIndex::BarberShopTrebleClef,
+constexpr std::array<SymbolIndex, 7> kClefSymbols{SymbolIndex::TREBLECLEF,        SymbolIndex::BASSCLEF,
+                                                  SymbolIndex::ALTOCLEF,          SymbolIndex::TENORCLEF,
+                                                  SymbolIndex::DRUMCLEF,          SymbolIndex::BarberShopTrebleClef,
                                                   SymbolIndex::BarberShopBassClef};
 
 } // namespace
 
-std::string ClefTypeName(ClefType type)
-{
-    return EnumName(type, kClefNames);
-}
+std::string ClefTypeName(ClefType type) { return EnumName(type, kClefNames); }
 
 std::optional<SymbolIndex> ClefSymbol(ClefType type)
 {

@@ -11,13 +11,13 @@ namespace qs {
 // stored and the song itself reports kSongList.
 enum ListType : int {
     kNoteList = 1,
-    kExtrasList = 2,   // connectors: ties, slurs, tuplets, beams
-    kKeySigList = 3,   // key signatures and clefs
-    kGlobalList = 4,   // time signatures, tempos, jumps and other song-wide marks
+    kExtrasList = 2, // connectors: ties, slurs, tuplets, beams
+    kKeySigList = 3, // key signatures and clefs
+    kGlobalList = 4, // time signatures, tempos, jumps and other song-wide marks
     kTextList = 5,
     kStaveList = 6,
     kTrackList = 7,
-    kMarkerList = 8,   // play and record markers
+    kMarkerList = 8, // play and record markers
     kSongList = 9,
 };
 

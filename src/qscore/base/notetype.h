@@ -22,7 +22,9 @@ enum class NoteType : int {
 
 inline std::string ToString(NoteType value)
 {
-    static constexpr std::array<const char*, 9> kNames{"HemiDemiSemiQuaver", "DemiSemiQuaver", "SemiQuaver", "Quaver", "Crotchet", "Minim", "Semibreve", "Breve", "Invalid"};
+    static constexpr std::array<const char*, 9> kNames{
+        "HemiDemiSemiQuaver", "DemiSemiQuaver", "SemiQuaver", "Quaver", "Crotchet", "Minim",
+        "Semibreve",          "Breve",          "Invalid"};
     return EnumName(value, kNames);
 }
 

@@ -13,13 +13,12 @@ ScoreCoord::ScoreCoord(Tick tick, std::shared_ptr<Ruler> ruler, const std::share
       stave(stave),
       pitch(pitch),
       isValid(true)
-{
-}
+{}
 
 bool operator!=(const ScoreCoord& a, const ScoreCoord& b)
 {
-    return a.tick != b.tick || a.ruler != b.ruler || a.stave.lock() != b.stave.lock() || a.pitch != b.pitch
-           || a.isValid != b.isValid;
+    return a.tick != b.tick || a.ruler != b.ruler || a.stave.lock() != b.stave.lock() || a.pitch != b.pitch ||
+           a.isValid != b.isValid;
 }
 
 } // namespace qs

@@ -38,10 +38,7 @@ std::optional<T> ParseValue(const std::string& text)
     return value;
 }
 
-pt::ptree::path_type Path(const std::string& key)
-{
-    return pt::ptree::path_type(key, '.');
-}
+pt::ptree::path_type Path(const std::string& key) { return pt::ptree::path_type(key, '.'); }
 
 const char* TriBoolText(std::optional<bool> value)
 {
@@ -51,17 +48,11 @@ const char* TriBoolText(std::optional<bool> value)
     return *value ? "true" : "false";
 }
 
-std::string SubKey(const std::string& key, const char* part)
-{
-    return key + "." + part;
-}
+std::string SubKey(const std::string& key, const char* part) { return key + "." + part; }
 
 } // namespace
 
-Config::Config(INotifier* notifier) : m_notifier(notifier)
-{
-    ConnectContextKeys();
-}
+Config::Config(INotifier* notifier) : m_notifier(notifier) { ConnectContextKeys(); }
 
 Config::~Config()
 {
@@ -77,14 +68,12 @@ void Config::Load(std::istream& in)
     m_tree.swap(fresh);
 }
 
-void Config::Load2(std::istream& in)
-{
-    Load(in);
-}
+void Config::Load2(std::istream& in) { Load(in); }
 
 void Config::Save(std::ostream& out, char indentChar, int indentCount)
 {
-    pt::write_info(out, m_tree, pt::info_writer_settings<char>(indentChar, static_cast<unsigned>(std::max(indentCount, 0))));
+    pt::write_info(out, m_tree,
+                   pt::info_writer_settings<char>(indentChar, static_cast<unsigned>(std::max(indentCount, 0))));
     if (!out) {
         throw pt::info_parser_error("write error", "", 0);
     }
@@ -147,40 +136,19 @@ std::string Config::GetString(const std::string& key, const char* def) const
     return GetString(key, std::string{def ? def : ""});
 }
 
-unsigned char Config::GetUChar(const std::string& key, unsigned char def) const
-{
-    return Get(key, def);
-}
+unsigned char Config::GetUChar(const std::string& key, unsigned char def) const { return Get(key, def); }
 
-short Config::GetShort(const std::string& key, short def) const
-{
-    return Get(key, def);
-}
+short Config::GetShort(const std::string& key, short def) const { return Get(key, def); }
 
-unsigned int Config::GetUInt(const std::string& key, unsigned int def) const
-{
-    return Get(key, def);
-}
+unsigned int Config::GetUInt(const std::string& key, unsigned int def) const { return Get(key, def); }
 
-double Config::GetDouble(const std::string& key, double def) const
-{
-    return Get(key, def);
-}
+double Config::GetDouble(const std::string& key, double def) const { return Get(key, def); }
 
-int Config::GetInt(const std::string& key, int def) const
-{
-    return Get(key, def);
-}
+int Config::GetInt(const std::string& key, int def) const { return Get(key, def); }
 
-bool Config::GetBool(const std::string& key, bool def) const
-{
-    return Get(key, def);
-}
+bool Config::GetBool(const std::string& key, bool def) const { return Get(key, def); }
 
-void Config::SetTriBool(const std::string& key, std::optional<bool> value)
-{
-    SetString(key, TriBoolText(value));
-}
+void Config::SetTriBool(const std::string& key, std::optional<bool> value) { SetString(key, TriBoolText(value)); }
 
 void Config::SetRect(const std::string& key, const geom::Rect<int>& value)
 {
@@ -196,50 +164,23 @@ void Config::SetPoint(const std::string& key, const geom::Point<int>& value)
     SetInt(SubKey(key, "y"), value.y);
 }
 
-void Config::SetString(const std::string& key, const std::string& value)
-{
-    m_tree.put(Path(key), value);
-}
+void Config::SetString(const std::string& key, const std::string& value) { m_tree.put(Path(key), value); }
 
-void Config::SetString(const std::string& key, const char* value)
-{
-    SetString(key, std::string{value ? value : ""});
-}
+void Config::SetString(const std::string& key, const char* value) { SetString(key, std::string{value ? value : ""}); }
 
-void Config::SetUChar(const std::string& key, unsigned char value)
-{
-    Set(key, value);
-}
+void Config::SetUChar(const std::string& key, unsigned char value) { Set(key, value); }
 
-void Config::SetShort(const std::string& key, short value)
-{
-    Set(key, value);
-}
+void Config::SetShort(const std::string& key, short value) { Set(key, value); }
 
-void Config::SetUInt(const std::string& key, unsigned int value)
-{
-    Set(key, value);
-}
+void Config::SetUInt(const std::string& key, unsigned int value) { Set(key, value); }
 
-void Config::SetInt(const std::string& key, int value)
-{
-    Set(key, value);
-}
+void Config::SetInt(const std::string& key, int value) { Set(key, value); }
 
-void Config::SetBool(const std::string& key, bool value)
-{
-    Set(key, value);
-}
+void Config::SetBool(const std::string& key, bool value) { Set(key, value); }
 
-bool Config::IsValid(int /*what*/) const
-{
-    return true;
-}
+bool Config::IsValid(int /*what*/) const { return true; }
 
-bool Config::IsValid2(int /*what*/) const
-{
-    return true;
-}
+bool Config::IsValid2(int /*what*/) const { return true; }
 
 // The context announces these as it changes them; keeping them here means they
 // reach the file at the next save without the context knowing the store's keys.

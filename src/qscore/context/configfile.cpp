@@ -73,8 +73,8 @@ std::expected<void, Error> LoadConfigFile(IConfig& config, const fs::path& path)
     try {
         config.Load2(in);
     } catch (const boost::property_tree::ptree_error& e) {
-        return ErrorResult(fmt::format("cannot read configuration file {}: {}{}", path.string(), e.what(),
-                                       KeepBadCopy(path, *bytes)));
+        return ErrorResult(
+            fmt::format("cannot read configuration file {}: {}{}", path.string(), e.what(), KeepBadCopy(path, *bytes)));
     }
     return {};
 }

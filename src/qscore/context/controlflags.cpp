@@ -10,14 +10,8 @@ namespace {
 // Each field's own initial value is its default, so the defaults live in one place.
 void Read(const IConfig& config, const char* key, bool& field) { field = config.GetBool(key, field); }
 void Read(const IConfig& config, const char* key, int& field) { field = config.GetInt(key, field); }
-void Read(const IConfig& config, const char* key, std::string& field)
-{
-    field = config.GetString(key, field.c_str());
-}
-void Read(const IConfig& config, const char* key, geom::Point<int>& field)
-{
-    field = config.GetPoint(key, field);
-}
+void Read(const IConfig& config, const char* key, std::string& field) { field = config.GetString(key, field.c_str()); }
+void Read(const IConfig& config, const char* key, geom::Point<int>& field) { field = config.GetPoint(key, field); }
 
 // A number that is no sign of the music font becomes Undefined (draws nothing).
 void ReadNoteHead(const IConfig& config, const char* key, SymbolIndex& field)
@@ -35,10 +29,7 @@ KeySigType ReadKeySig(const IConfig& config, const char* key, KeySigType def)
 // Treble to barber-shop bass.
 constexpr int kClefCount = 7;
 
-int ValidClef(int clef)
-{
-    return static_cast<unsigned>(clef) < static_cast<unsigned>(kClefCount) ? clef : 0;
-}
+int ValidClef(int clef) { return static_cast<unsigned>(clef) < static_cast<unsigned>(kClefCount) ? clef : 0; }
 
 // Device numbers were always stored unsigned; keep the stored form.
 void WriteDevice(IConfig& config, const char* key, int device)

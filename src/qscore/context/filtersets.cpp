@@ -2,8 +2,8 @@
 
 #include <array>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -15,8 +15,8 @@ namespace qs {
 
 namespace {
 
-constexpr std::array<std::string_view, FilterList::kCount> kNames{
-    "FileIn", "FileOut", "Merge", "Paste", "PasteSpecial", "Play", "Record", "Default"};
+constexpr std::array<std::string_view, FilterList::kCount> kNames{"FileIn",       "FileOut", "Merge",  "Paste",
+                                                                  "PasteSpecial", "Play",    "Record", "Default"};
 
 // Characters beyond N do not count, but must still be bits: a damaged text
 // is not half used.
@@ -44,10 +44,7 @@ std::bitset<N> LoadBits(const IConfig& config, const std::string& key, const std
     }
 }
 
-std::string Key(std::string_view name, std::string_view suffix)
-{
-    return fmt::format("Filters.{}.{}", name, suffix);
-}
+std::string Key(std::string_view name, std::string_view suffix) { return fmt::format("Filters.{}.{}", name, suffix); }
 
 } // namespace
 

@@ -12,10 +12,7 @@ int FontUtils::ScreenConversion(int height)
     return -RoundHalfAwayFromZero(points * 25.4 * 50 / 72);
 }
 
-int FontUtils::OldFontConversion(int height)
-{
-    return RoundHalfAwayFromZero(height * -17.63888888888889);
-}
+int FontUtils::OldFontConversion(int height) { return RoundHalfAwayFromZero(height * -17.63888888888889); }
 
 int FontUtils::HeightConversion(int height) { return s_current.load()(height); }
 

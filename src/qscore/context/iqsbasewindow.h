@@ -16,8 +16,7 @@ public:
     };
 
     virtual ~IQSBaseWindow() = default;
-    virtual bool Warning(const std::string& text, CanDisableWarning canDisable,
-                         const std::function<bool()>& isEnabled,
+    virtual bool Warning(const std::string& text, CanDisableWarning canDisable, const std::function<bool()>& isEnabled,
                          const std::function<void(bool)>& setEnabled) = 0;
 };
 

@@ -29,40 +29,19 @@ namespace {
 
 using Report = std::map<std::string, std::string>;
 
-std::string Text(bool value)
-{
-    return TrueFalseText(value);
-}
+std::string Text(bool value) { return TrueFalseText(value); }
 
-std::string Text(const std::optional<bool>& value)
-{
-    return value ? Text(*value) : "null";
-}
+std::string Text(const std::optional<bool>& value) { return value ? Text(*value) : "null"; }
 
-std::string Text(int value)
-{
-    return fmt::format("{}", value);
-}
+std::string Text(int value) { return fmt::format("{}", value); }
 
-std::string Text(double value)
-{
-    return fmt::format("{:f}", value);
-}
+std::string Text(double value) { return fmt::format("{:f}", value); }
 
-std::string Unsigned(int value)
-{
-    return fmt::format("{}", static_cast<unsigned int>(value));
-}
+std::string Unsigned(int value) { return fmt::format("{}", static_cast<unsigned int>(value)); }
 
-std::string Unsigned(Colour colour)
-{
-    return fmt::format("{}", colour.value);
-}
+std::string Unsigned(Colour colour) { return fmt::format("{}", colour.value); }
 
-std::string Pair(const geom::Point<int>& point)
-{
-    return fmt::format("({}, {})", point.x, point.y);
-}
+std::string Pair(const geom::Point<int>& point) { return fmt::format("({}, {})", point.x, point.y); }
 
 template <typename Range, typename Format>
 std::string Joined(const Range& items, Format format)
@@ -77,8 +56,8 @@ std::string Joined(const Range& items, Format format)
 
 std::string ClefName(int clef)
 {
-    static constexpr std::array<const char*, 7> kNames{"Treble", "Bass",          "Alto",          "Tenor",
-                                                       "Drum",   "BarberShopTreble", "BarberShopBass"};
+    static constexpr std::array<const char*, 7> kNames{"Treble",           "Bass",          "Alto", "Tenor", "Drum",
+                                                       "BarberShopTreble", "BarberShopBass"};
     return EnumName(clef, kNames);
 }
 
@@ -145,9 +124,12 @@ void AddFlags(Report& r, const ControlFlags& f)
     for (const auto& [name, value] : ints) r[fmt::format("flags_{}", name)] = Text(value);
 
     const std::pair<const char*, int> unsignedValues[] = {
-        {"passThroughDevice", f.passThroughDevice}, {"playerDevice", f.playerDevice},
-        {"recorderDevice", f.recorderDevice},       {"metronomeDevice", f.metronomeDevice},
-        {"notePlayerDevice", f.notePlayerDevice},   {"controlPlayer", f.controlPlayer},
+        {"passThroughDevice", f.passThroughDevice},
+        {"playerDevice", f.playerDevice},
+        {"recorderDevice", f.recorderDevice},
+        {"metronomeDevice", f.metronomeDevice},
+        {"notePlayerDevice", f.notePlayerDevice},
+        {"controlPlayer", f.controlPlayer},
         {"drumPatch", f.drumPatch},
     };
     for (const auto& [name, value] : unsignedValues) r[fmt::format("flags_{}", name)] = Unsigned(value);
@@ -282,10 +264,9 @@ void AddPreferences(Report& r, const data::PreferencesArgs& p)
 void AddEditSelected(Report& r, const data::EditSelectedArgs& e)
 {
     const std::pair<const char*, const std::string*> texts[] = {
-        {"beatValue", &e.beatValue}, {"velocity", &e.velocity}, {"channel", &e.channel},
-        {"octave", &e.octave},       {"midiPitch", &e.midiPitch}, {"track", &e.track},
-        {"stave", &e.stave},         {"patch", &e.patch},       {"pitch", &e.pitch},
-        {"type", &e.type},           {"accent", &e.accent},
+        {"beatValue", &e.beatValue}, {"velocity", &e.velocity}, {"channel", &e.channel}, {"octave", &e.octave},
+        {"midiPitch", &e.midiPitch}, {"track", &e.track},       {"stave", &e.stave},     {"patch", &e.patch},
+        {"pitch", &e.pitch},         {"type", &e.type},         {"accent", &e.accent},
     };
     for (const auto& [name, value] : texts) r[fmt::format("editSelected_{}", name)] = *value;
     r["editSelected_accidentIndex"] = Text(e.accidentIndex);
@@ -329,8 +310,8 @@ void AddCurrentTool(Report& r, const CurrentToolProperties* tool)
 // The folders come from the folder manager once start-up has made it.
 void AddFolders(Report& r)
 {
-    const char* keys[] = {"dataRootFolder", "supportFolder",  "userSupportFolder",  "examplesFolder",
-                          "templateFolder", "helpFolder",     "defaultTemplateFile"};
+    const char* keys[] = {"dataRootFolder", "supportFolder", "userSupportFolder",  "examplesFolder",
+                          "templateFolder", "helpFolder",    "defaultTemplateFile"};
     for (const char* key : keys) r[fmt::format("folderManager_{}", key)] = kUnknownText;
     r["applicationFileName"] = kUnknownText;
 }

@@ -52,15 +52,9 @@ void QSContext::SetPlayNoteWhenDragging(bool value)
     SetAnnouncedFlag(m_playNoteWhenDragging, value, "Context.PlayNoteWhenDragging");
 }
 
-void QSContext::SetShowHandles(bool value)
-{
-    SetAnnouncedFlag(m_showHandles, value, "Context.ShowHandles");
-}
+void QSContext::SetShowHandles(bool value) { SetAnnouncedFlag(m_showHandles, value, "Context.ShowHandles"); }
 
-void QSContext::SetUseTriplets(bool value)
-{
-    SetAnnouncedFlag(m_useTriplets, value, "Context.UseTriplets");
-}
+void QSContext::SetUseTriplets(bool value) { SetAnnouncedFlag(m_useTriplets, value, "Context.UseTriplets"); }
 
 void QSContext::SetTicksPerDivision(Tick ticks)
 {
@@ -142,10 +136,7 @@ void QSContext::SetStaveFont(const IFont& font)
     m_staveFont = std::move(copy);
 }
 
-void QSContext::SetAppName(const std::string& name)
-{
-    m_appName = name + " - " + kEdition;
-}
+void QSContext::SetAppName(const std::string& name) { m_appName = name + " - " + kEdition; }
 
 std::string QSContext::GetWindowCaption() const
 {

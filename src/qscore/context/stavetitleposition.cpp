@@ -10,10 +10,7 @@ namespace {
 constexpr std::array<const char*, 4> kNames{"Above", "Below", "Left", "Disabled"};
 }
 
-std::string ToString(StaveTitlePosition position)
-{
-    return EnumName(position, kNames);
-}
+std::string ToString(StaveTitlePosition position) { return EnumName(position, kNames); }
 
 StaveTitlePosition StaveTitlePositionFromName(const std::string& name)
 {

@@ -61,13 +61,9 @@ void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, con
                    placed->display.curveAccuracy, spread);
 }
 
-int ConnectorDrawing::ShownDigit(int numberToShow)
-{
-    return std::clamp(numberToShow, 1, 9);
-}
+int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }
 
-void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part,
-                                  Colour colour)
+void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour)
 {
     if (!connector.IsVisible()) return;
     const auto placed = Place(dc, connector, part);
@@ -85,10 +81,9 @@ void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, co
     }
     win::BaseDeviceContext scope(&dc);
     scope.SetTextAlign(platform::textalign::Baseline);
-    const auto digit = static_cast<SymbolIndex>(static_cast<int>(SymbolIndex::REGION0) +
-                                                ShownDigit(connector.GetNumberToShow()));
-    win::DrawSymbol(dc, digit, {p.x - gap / 2, p.y + 2 * gap / 3},
-                    PageFonts::Second(*placed->context));
+    const auto digit =
+        static_cast<SymbolIndex>(static_cast<int>(SymbolIndex::REGION0) + ShownDigit(connector.GetNumberToShow()));
+    win::DrawSymbol(dc, digit, {p.x - gap / 2, p.y + 2 * gap / 3}, PageFonts::Second(*placed->context));
 }
 
 void ConnectorDrawing::DrawControlPolygon(platform::Dc& dc, geom::Point<int> start, geom::Point<int> control,

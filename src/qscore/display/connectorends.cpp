@@ -8,8 +8,7 @@
 
 namespace qs {
 
-std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, OutputDeviceType device,
-                                               const Layout& layout)
+std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, OutputDeviceType device, const Layout& layout)
 {
     const auto from = connector.GetTieFrom();
     const auto to = connector.GetTieTo();

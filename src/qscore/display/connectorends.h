@@ -31,8 +31,8 @@ struct ConnectorEnds {
     // The chord one whole-curve part spans. Across a line break the part made
     // for the first line (its anchor lies the curve height off the start) runs
     // to the page's right edge; the other runs from its own left edge.
-    [[nodiscard]] win::Chord ChordFor(geom::Point<int> partPosition, const geom::Rect<int>& partRect,
-                                      int curveHeight, int pageRightEdge) const;
+    [[nodiscard]] win::Chord ChordFor(geom::Point<int> partPosition, const geom::Rect<int>& partRect, int curveHeight,
+                                      int pageRightEdge) const;
 };
 
 } // namespace qs

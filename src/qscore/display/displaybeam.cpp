@@ -50,10 +50,7 @@ std::shared_ptr<Note> AsNote(const std::shared_ptr<ITieable>& object)
 
 } // namespace
 
-void DisplayBeam::DrawPart(platform::Dc& dc)
-{
-    Draw(dc, GetPosition(), -1);
-}
+void DisplayBeam::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {

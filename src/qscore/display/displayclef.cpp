@@ -18,10 +18,7 @@ void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
     clef->DrawAtScale(dc, point);
 }
 
-void DisplayClef::DrawPart(platform::Dc& dc)
-{
-    Draw(dc, GetPosition(), -1);
-}
+void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {

@@ -51,15 +51,9 @@ const IEventData* EventData(const std::shared_ptr<MusicObjectImpl>& object)
 
 } // namespace
 
-void DisplayEvent::DrawPart(platform::Dc& dc)
-{
-    Draw(dc, GetPosition(), Tick{-1});
-}
+void DisplayEvent::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), Tick{-1}); }
 
-void DisplayEvent::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
-{
-    DrawWithString(dc, point, GetLabel());
-}
+void DisplayEvent::Draw(platform::Dc& dc, geom::Point<int> point, Tick) { DrawWithString(dc, point, GetLabel()); }
 
 std::string DisplayEvent::GetLabel() const
 {

@@ -76,10 +76,7 @@ geom::Rect<int> DisplayGuitarTab::Extents(int lineGap)
     return {-3 * lineGap / 2, -5 * lineGap / 4, 3 * lineGap / 2, -5 * lineGap / 4 + 5 * lineGap};
 }
 
-void DisplayGuitarTab::DrawPart(platform::Dc& dc)
-{
-    Draw(dc, GetPosition(), Tick{-1});
-}
+void DisplayGuitarTab::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), Tick{-1}); }
 
 void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
@@ -103,8 +100,7 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 
 // Two header rows (the string marks and the grid's top edge), then one row
 // per fret; a cell with nothing listed shows the bare string.
-void DisplayGuitarTab::DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> point,
-                                const GuitarTabDefinition& tab)
+void DisplayGuitarTab::DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> point, const GuitarTabDefinition& tab)
 {
     const int rowHeight = lineGap / 3;
     const int columnWidth = 4 * rowHeight / 3;

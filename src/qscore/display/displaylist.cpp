@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/logger.h"
+#include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
@@ -11,10 +12,9 @@
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/pagefonts.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/song/isong.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/track.h"
-#include "platform/outputdevicetypeof.h"
 #include "qswindows/basedevicecontext.h"
 
 namespace qs {
@@ -60,8 +60,7 @@ bool IsHighlighted(const std::shared_ptr<IDisplayable>& part)
 
 } // namespace
 
-DisplayList::DisplayList(IQSContext* context, INotifier* notifier)
-    : m_context(context), m_notifier(notifier)
+DisplayList::DisplayList(IQSContext* context, INotifier* notifier) : m_context(context), m_notifier(notifier)
 {
     if (m_notifier == nullptr) return;
     m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::Repaint, [this] { MarkForRebuild(); }));
@@ -155,7 +154,8 @@ void DisplayList::AddObjectToDisplay(int id)
         QS_LOG(warning) << "unable to find object with id " << id;
         return;
     }
-    const auto object = std::const_pointer_cast<MusicObjectImpl>(std::dynamic_pointer_cast<const MusicObjectImpl>(found));
+    const auto object =
+        std::const_pointer_cast<MusicObjectImpl>(std::dynamic_pointer_cast<const MusicObjectImpl>(found));
     if (!object) {
         QS_LOG(error) << "unable to cast object " << id << " to MusicObjectImpl";
         return;
@@ -307,8 +307,8 @@ std::shared_ptr<IDisplayable> DisplayList::FindHit(const geom::Rect<int>& pickAr
 
 std::shared_ptr<IDisplayable> DisplayList::HitTest(const geom::Rect<int>& pickArea) const
 {
-    const auto hit =
-        std::ranges::find_if(m_displayObjects, [&pickArea](const auto& part) { return part && part->HitTest(pickArea); });
+    const auto hit = std::ranges::find_if(m_displayObjects,
+                                          [&pickArea](const auto& part) { return part && part->HitTest(pickArea); });
     return hit != m_displayObjects.end() ? *hit : nullptr;
 }
 

@@ -36,24 +36,35 @@ void DrawSign(platform::Dc& dc, const IQSContext& context, SymbolIndex sign, geo
 std::optional<SymbolIndex> AccidentalSign(SharpOrFlat accidental, bool useDoubleSharpSymbol)
 {
     switch (accidental) {
-    case SharpOrFlat::Sharp: return SymbolIndex::SHARP;
-    case SharpOrFlat::Natural: return SymbolIndex::NATURAL;
-    case SharpOrFlat::DoubleSharp: return useDoubleSharpSymbol ? SymbolIndex::DOUBLESHARP : SymbolIndex::SHARP;
+    case SharpOrFlat::Sharp:
+        return SymbolIndex::SHARP;
+    case SharpOrFlat::Natural:
+        return SymbolIndex::NATURAL;
+    case SharpOrFlat::DoubleSharp:
+        return useDoubleSharpSymbol ? SymbolIndex::DOUBLESHARP : SymbolIndex::SHARP;
     case SharpOrFlat::Flat:
-    case SharpOrFlat::DoubleFlat: return SymbolIndex::FLAT;
-    default: return std::nullopt;
+    case SharpOrFlat::DoubleFlat:
+        return SymbolIndex::FLAT;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<SymbolIndex> AccentSign(Accent accent)
 {
     switch (accent) {
-    case Accent::Staccato: return SymbolIndex::STACCATO;
-    case Accent::Staccatissimo: return SymbolIndex::VERYSTACCATO;
-    case Accent::Martelato: return SymbolIndex::STRONG;
-    case Accent::Marcato: return SymbolIndex::MARCATO;
-    case Accent::Tenuto: return SymbolIndex::FIRM;
-    default: return std::nullopt;
+    case Accent::Staccato:
+        return SymbolIndex::STACCATO;
+    case Accent::Staccatissimo:
+        return SymbolIndex::VERYSTACCATO;
+    case Accent::Martelato:
+        return SymbolIndex::STRONG;
+    case Accent::Marcato:
+        return SymbolIndex::MARCATO;
+    case Accent::Tenuto:
+        return SymbolIndex::FIRM;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -68,10 +79,7 @@ Colour StemColour(const Note& note, const platform::Dc& dc)
 
 } // namespace
 
-void DisplayNote::DrawPart(platform::Dc& dc)
-{
-    Draw(dc, GetPosition(), -1);
-}
+void DisplayNote::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
@@ -81,15 +89,26 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     {
         const GraceNoteScope grace(&dc, *note->GetContext(), note->GetGraceType() == 1);
         switch (GetType()) {
-        case DisplayObjectType::NoteTail: DrawTail(dc, *note); break;
-        case DisplayObjectType::Note: DrawHead(dc, *note); break;
+        case DisplayObjectType::NoteTail:
+            DrawTail(dc, *note);
+            break;
+        case DisplayObjectType::Note:
+            DrawHead(dc, *note);
+            break;
         case DisplayObjectType::NoteAccident:
             if (note->GetShowAccidental()) DrawAccidental(dc, *note);
             break;
-        case DisplayObjectType::NoteStem: DrawStem(dc, *note); break;
-        case DisplayObjectType::NoteDot: DrawSign(dc, *note->GetContext(), SymbolIndex::HEADDOT, GetPosition()); break;
-        case DisplayObjectType::NoteAccent: DrawAccent(dc, *note); break;
-        default: break;
+        case DisplayObjectType::NoteStem:
+            DrawStem(dc, *note);
+            break;
+        case DisplayObjectType::NoteDot:
+            DrawSign(dc, *note->GetContext(), SymbolIndex::HEADDOT, GetPosition());
+            break;
+        case DisplayObjectType::NoteAccent:
+            DrawAccent(dc, *note);
+            break;
+        default:
+            break;
         }
     }
     // After the grace size is undone: ledger lines belong to the stave.
@@ -107,7 +126,9 @@ void DisplayNote::DrawHead(platform::Dc& dc, const Note& note) const
         sign = flags.drumHead;
     } else {
         switch (std::get<NoteType>(note.GetDisplayedNoteType())) {
-        case NoteType::Minim: sign = flags.minimHead; break;
+        case NoteType::Minim:
+            sign = flags.minimHead;
+            break;
         case NoteType::Semibreve:
             sign = flags.semiBreveHead;
             at.x -= gap / 4;
@@ -116,7 +137,8 @@ void DisplayNote::DrawHead(platform::Dc& dc, const Note& note) const
             sign = flags.breveHead;
             at.x -= gap / 2;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     DrawSign(dc, context, sign, at);
@@ -124,7 +146,8 @@ void DisplayNote::DrawHead(platform::Dc& dc, const Note& note) const
 
 void DisplayNote::DrawTail(platform::Dc& dc, const Note& note) const
 {
-    const auto sign = StemLengths::TailSign(std::get<NoteType>(note.GetDisplayedNoteType()), note.GetOrientation() == 1);
+    const auto sign =
+        StemLengths::TailSign(std::get<NoteType>(note.GetDisplayedNoteType()), note.GetOrientation() == 1);
     if (sign) DrawSign(dc, *note.GetContext(), *sign, GetPosition());
 }
 
@@ -243,9 +266,9 @@ void DisplayNote::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         break;
     }
     default: {
-        const SymbolIndex sign = !normal                     ? SymbolIndex::DRUMHEAD
+        const SymbolIndex sign = !normal                   ? SymbolIndex::DRUMHEAD
                                  : type == NoteType::Minim ? SymbolIndex::MINIMHEAD
-                                                             : SymbolIndex::CROTCHETHEAD;
+                                                           : SymbolIndex::CROTCHETHEAD;
         DrawSign(dc, context, sign, head);
         DrawStemAndTail(*note, dc, pt, false);
         break;
@@ -262,9 +285,9 @@ void DisplayNote::DrawDraggedAccidental(platform::Dc& dc, const Note& note, geom
 {
     const IQSContext& context = *note.GetContext();
     const int gap = context.GetLineGap();
-    const bool twoSigns = note.GetAccidental() == SharpOrFlat::DoubleFlat ||
-                          (note.GetAccidental() == SharpOrFlat::DoubleSharp &&
-                           !context.GetControlFlags()->useDoubleSharpSymbol);
+    const bool twoSigns =
+        note.GetAccidental() == SharpOrFlat::DoubleFlat ||
+        (note.GetAccidental() == SharpOrFlat::DoubleSharp && !context.GetControlFlags()->useDoubleSharpSymbol);
     const auto sign = AccidentalSign(note.GetAccidental(), context.GetControlFlags()->useDoubleSharpSymbol);
     if (!sign) return;
     DrawSign(dc, context, *sign, {head.x - gap, head.y});

@@ -22,8 +22,7 @@ public:
 
     // The stem and tail of a note whose head centre is at the point. With
     // useStemDirection the stem goes the way of the note's beam, if any.
-    static void DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre,
-                                bool useStemDirection);
+    static void DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre, bool useStemDirection);
 
 protected:
     void DrawPart(platform::Dc& dc) override;

@@ -32,10 +32,7 @@ bool Encloses(const geom::Rect<int>& area, geom::Point<int> point)
     return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
 }
 
-int ClassValue(DisplayObjectType type)
-{
-    return static_cast<int>(ValidateDisplayObjectType(static_cast<int>(type)));
-}
+int ClassValue(DisplayObjectType type) { return static_cast<int>(ValidateDisplayObjectType(static_cast<int>(type))); }
 
 // The diagnostic outline of each band of part kinds: the flag bit it answers
 // to and its colour.
@@ -68,10 +65,13 @@ LogFont ExtentsLabelFont()
 DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect,
                              std::shared_ptr<MusicObjectImpl> musicObject, DisplayObjectType type,
                              std::shared_ptr<Ruler> ruler, Tick tick)
-    : m_position(position), m_rect(rect), m_musicObject(std::move(musicObject)), m_type(type),
-      m_ruler(std::move(ruler)), m_tick(tick)
-{
-}
+    : m_position(position),
+      m_rect(rect),
+      m_musicObject(std::move(musicObject)),
+      m_type(type),
+      m_ruler(std::move(ruler)),
+      m_tick(tick)
+{}
 
 bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
 {
@@ -111,10 +111,7 @@ void DisplayObject::DrawObject(platform::Dc& dc)
     DrawPart(dc);
 }
 
-void DisplayObject::DrawPart(platform::Dc& dc)
-{
-    m_musicObject->Draw(dc, m_position, shared_from_this(), m_tick);
-}
+void DisplayObject::DrawPart(platform::Dc& dc) { m_musicObject->Draw(dc, m_position, shared_from_this(), m_tick); }
 
 void DisplayObject::Draw(platform::Dc&, geom::Point<int>, Tick) {}
 
@@ -171,7 +168,8 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
     if (layout == nullptr || !layout->GetRulerForTick(m_musicObject->GetTick())) return;
     const int halfWidth = context->GetHeadWidth() / 2;
     const int halfHeight = context->GetLineGap() / 2;
-    win::DrawXorDottedRect(dc, {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight},
+    win::DrawXorDottedRect(dc,
+                           {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight},
                            context->GetHighlightColour());
 }
 

@@ -1,8 +1,8 @@
 #include "qscore/display/displayobjectfactory.h"
 
 #include "qscore/display/displaybeam.h"
-#include "qscore/display/displayclef.h"
 #include "qscore/display/displaychannelpressure.h"
+#include "qscore/display/displayclef.h"
 #include "qscore/display/displayevent.h"
 #include "qscore/display/displayguitartab.h"
 #include "qscore/display/displaynote.h"
@@ -37,17 +37,28 @@ using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
 Maker MakerFor(DisplayClass displayClass)
 {
     switch (displayClass) {
-    case DisplayClass::Note: return &Make<DisplayNote>;
-    case DisplayClass::Beam: return &Make<DisplayBeam>;
-    case DisplayClass::Clef: return &Make<DisplayClef>;
-    case DisplayClass::Tie: return &Make<DisplayTie>;
-    case DisplayClass::Triplet: return &Make<DisplayTriplet>;
-    case DisplayClass::Event: return &Make<DisplayEvent>;
-    case DisplayClass::ChannelPressure: return &Make<DisplayChannelPressure>;
-    case DisplayClass::PitchWheel: return &Make<DisplayPitchWheel>;
-    case DisplayClass::SysEx: return &Make<DisplaySysEx>;
-    case DisplayClass::GuitarTab: return &Make<DisplayGuitarTab>;
-    default: return &Make<DisplayObject>;
+    case DisplayClass::Note:
+        return &Make<DisplayNote>;
+    case DisplayClass::Beam:
+        return &Make<DisplayBeam>;
+    case DisplayClass::Clef:
+        return &Make<DisplayClef>;
+    case DisplayClass::Tie:
+        return &Make<DisplayTie>;
+    case DisplayClass::Triplet:
+        return &Make<DisplayTriplet>;
+    case DisplayClass::Event:
+        return &Make<DisplayEvent>;
+    case DisplayClass::ChannelPressure:
+        return &Make<DisplayChannelPressure>;
+    case DisplayClass::PitchWheel:
+        return &Make<DisplayPitchWheel>;
+    case DisplayClass::SysEx:
+        return &Make<DisplaySysEx>;
+    case DisplayClass::GuitarTab:
+        return &Make<DisplayGuitarTab>;
+    default:
+        return &Make<DisplayObject>;
     }
 }
 
@@ -101,14 +112,14 @@ DisplayClass DisplayObjectFactory::ClassFor(DisplayObjectType type)
 
 std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> position, geom::Rect<int> rect,
                                                            const std::shared_ptr<MusicObjectImpl>& musicObject,
-                                                           DisplayObjectType type,
-                                                           const std::shared_ptr<Ruler>& ruler, Tick tick)
+                                                           DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
+                                                           Tick tick)
 {
     return MakerFor(ClassFor(type))({position, rect, musicObject, type, ruler, tick});
 }
 
-std::shared_ptr<IDisplayable> DisplayObjectFactory::CreateForDragging(
-    DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject)
+std::shared_ptr<IDisplayable>
+DisplayObjectFactory::CreateForDragging(DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject)
 {
     return Create({0, 0}, {0, 0, 0, 0}, musicObject, type, nullptr, -1);
 }

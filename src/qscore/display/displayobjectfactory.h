@@ -25,8 +25,8 @@ public:
                                                               const std::shared_ptr<Ruler>& ruler, Tick tick);
     // The image of an object under the mouse before it is placed: at the
     // origin, with no ruler and no tick.
-    [[nodiscard]] static std::shared_ptr<IDisplayable> CreateForDragging(
-        DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject);
+    [[nodiscard]] static std::shared_ptr<IDisplayable>
+    CreateForDragging(DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject);
 
     // Any value, named or not; unnamed values are Plain.
     [[nodiscard]] static DisplayClass ClassFor(DisplayObjectType type);

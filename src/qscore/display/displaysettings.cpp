@@ -17,9 +17,6 @@ DoubleDotted DisplaySettings::DoubleDottedOf(const IQSContext* context)
     return Of(context).allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
-int DisplaySettings::ThicknessToWidth(int tenths)
-{
-    return static_cast<int>(tenths * 50.0 / 10.0);
-}
+int DisplaySettings::ThicknessToWidth(int tenths) { return static_cast<int>(tenths * 50.0 / 10.0); }
 
 } // namespace qs

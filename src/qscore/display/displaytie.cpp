@@ -10,10 +10,7 @@
 
 namespace qs {
 
-void DisplayTie::DrawPart(platform::Dc& dc)
-{
-    Draw(dc, GetPosition(), Tick{-1});
-}
+void DisplayTie::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), Tick{-1}); }
 
 void DisplayTie::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
@@ -21,8 +18,11 @@ void DisplayTie::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
     case DisplayObjectType::Tie:
     case DisplayObjectType::TieLeft:
     case DisplayObjectType::TieRight:
-    case DisplayObjectType::TieExtra: Draw(dc, point, ConnectorDrawing::kTieSpread); break;
-    default: break;
+    case DisplayObjectType::TieExtra:
+        Draw(dc, point, ConnectorDrawing::kTieSpread);
+        break;
+    default:
+        break;
     }
 }
 

@@ -6,7 +6,10 @@
 namespace qs {
 
 GraceNoteScope::GraceNoteScope(platform::Dc* dc, IQSContext& context, bool isGrace)
-    : m_font(dc), m_context(context), m_isGrace(isGrace), m_lineGap(context.GetLineGap()),
+    : m_font(dc),
+      m_context(context),
+      m_isGrace(isGrace),
+      m_lineGap(context.GetLineGap()),
       m_headWidth(context.GetHeadWidth())
 {
     if (!m_isGrace) return;

@@ -24,10 +24,7 @@ LogFont PageFonts::MakeSymbolLogFont(const char* face, int height)
     return font;
 }
 
-int PageFonts::SymbolHeight(int lineGap)
-{
-    return RoundHalfAwayFromZero(-kHeightPerLineGap * lineGap);
-}
+int PageFonts::SymbolHeight(int lineGap) { return RoundHalfAwayFromZero(-kHeightPerLineGap * lineGap); }
 
 LogFont PageFonts::Scaled(const char* face, int lineGap, double scale)
 {
@@ -46,8 +43,7 @@ LogFont PageFonts::Second(const IQSContext& context)
 
 LogFont PageFonts::Grace(const IQSContext& context)
 {
-    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(),
-                             SymbolHeight(context.GetLineGap() / 2));
+    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(), SymbolHeight(context.GetLineGap() / 2));
 }
 
 } // namespace qs

@@ -21,9 +21,11 @@ const TimeSig* AsTimeSig(const ObjectList::value_type& entry)
 } // namespace
 
 BarLookup::BarLookup(const ObjectList& globalList, Tick crotchet, int defaultNumerator, int defaultDenominator)
-    : m_globalList(globalList), m_crotchet(crotchet), m_numerator(defaultNumerator), m_denominator(defaultDenominator)
-{
-}
+    : m_globalList(globalList),
+      m_crotchet(crotchet),
+      m_numerator(defaultNumerator),
+      m_denominator(defaultDenominator)
+{}
 
 void BarLookup::TakeLengthAt(std::int64_t barLine)
 {

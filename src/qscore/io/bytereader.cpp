@@ -49,15 +49,9 @@ std::uint32_t ByteReader::U32()
            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
-ByteReader ByteReader::Sub(std::size_t count)
-{
-    return ByteReader(Take(count));
-}
+ByteReader ByteReader::Sub(std::size_t count) { return ByteReader(Take(count)); }
 
-std::string ByteReader::TextField(std::size_t size)
-{
-    return TextUpToNul(Take(size));
-}
+std::string ByteReader::TextField(std::size_t size) { return TextUpToNul(Take(size)); }
 
 std::string ByteReader::TextToNul()
 {

@@ -14,9 +14,6 @@ void ConnectList::Add(const std::shared_ptr<ConnectObject>& placeholder)
     m_byKey.insert_or_assign(placeholder->key, placeholder);
 }
 
-void ConnectList::Remove(int key)
-{
-    m_byKey.erase(key);
-}
+void ConnectList::Remove(int key) { m_byKey.erase(key); }
 
 } // namespace qs::io

@@ -43,8 +43,7 @@ int FileErrorReport::operator()(const std::string& first, const std::string& sec
     const auto config = m_context ? m_context->GetConfig() : nullptr;
     if (!config || !config->GetBool("Debug.ShowError", false) || m_userInteraction == nullptr) return 1;
     const auto answer = m_userInteraction->MessageBox(LoadProgramString(ProductCaptionStringId), text,
-                                                      platform::MessageButtons::OkCancel,
-                                                      platform::MessageIcon::None);
+                                                      platform::MessageButtons::OkCancel, platform::MessageIcon::None);
     return answer == platform::Answer::Cancel ? 2 : 1;
 }
 

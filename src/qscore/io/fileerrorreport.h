@@ -21,9 +21,10 @@ namespace qs::io {
 class FileErrorReport {
 public:
     FileErrorReport(IQSContext* context, platform::IUserInteraction* userInteraction, std::string verb)
-        : m_context(context), m_userInteraction(userInteraction), m_verb(std::move(verb))
-    {
-    }
+        : m_context(context),
+          m_userInteraction(userInteraction),
+          m_verb(std::move(verb))
+    {}
 
     int operator()(const std::string& first, const std::string& second) const;
     // The text of the report, as logged.

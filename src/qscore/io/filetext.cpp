@@ -86,9 +86,6 @@ std::string DecodeFileText(std::string_view bytes)
     return out;
 }
 
-std::string_view UpToFirstZero(std::string_view bytes)
-{
-    return bytes.substr(0, bytes.find('\0'));
-}
+std::string_view UpToFirstZero(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 } // namespace qs::io

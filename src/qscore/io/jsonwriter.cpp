@@ -16,17 +16,14 @@ namespace qs {
 
 namespace {
 
-bool IsSongEntry(const JsonWriter::Entry& entry)
-{
-    return EqualsNoCase(entry.name, "song");
-}
+bool IsSongEntry(const JsonWriter::Entry& entry) { return EqualsNoCase(entry.name, "song"); }
 
 } // namespace
 
 JsonWriter::JsonWriter(IQSContext* context, std::string displayName)
-    : m_context(context), m_displayName(std::move(displayName))
-{
-}
+    : m_context(context),
+      m_displayName(std::move(displayName))
+{}
 
 JsonWriter::Entry JsonWriter::WrapObject(const IPersistable* object)
 {
@@ -39,8 +36,8 @@ JsonWriter::Entry JsonWriter::WrapObject(const IPersistable* object)
 std::vector<JsonWriter::Entry> JsonWriter::CollectObjects(const ISong& song)
 {
     std::vector<Entry> entries;
-    for (const ObjectList* list : {&song.GetNoteList(), &song.GetExtrasList(), &song.GetKeySigList(),
-                                   &song.GetGlobalList()}) {
+    for (const ObjectList* list :
+         {&song.GetNoteList(), &song.GetExtrasList(), &song.GetKeySigList(), &song.GetGlobalList()}) {
         for (const auto& [key, object] : *list) {
             entries.push_back(WrapObject(object.get()));
         }
@@ -95,8 +92,9 @@ bool JsonWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tick /
                           bool /*wholeSong*/, const Filter* /*filter*/)
 {
     const std::string document = BuildDocument(*m_context, song);
-    const auto written = SafeFileWriter::Write(
-        path, [&document](std::ostream& out) { out.write(document.data(), static_cast<std::streamsize>(document.size())); });
+    const auto written = SafeFileWriter::Write(path, [&document](std::ostream& out) {
+        out.write(document.data(), static_cast<std::streamsize>(document.size()));
+    });
     if (!written) {
         QS_LOG(error) << "Error saving " << path.string() << " " << written.error().text;
         return false;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "qscore/io/ifilewriter.h"
 #include "common/musictypes.h"
+#include "qscore/io/ifilewriter.h"
 
 namespace qs {
 

@@ -29,9 +29,9 @@ constexpr int kChannels = 16;
 } // namespace
 
 MidiFileReader::MidiFileReader(IQSContext* context, std::string displayName)
-    : m_context(context), m_displayName(std::move(displayName))
-{
-}
+    : m_context(context),
+      m_displayName(std::move(displayName))
+{}
 
 MidiFileReader::~MidiFileReader() = default;
 
@@ -63,9 +63,9 @@ MidiFileReader::Division MidiFileReader::ReadDivision(std::uint16_t division)
     return {perSecond / 2.0, {}};
 }
 
-MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path& path,
-                                                    const MakeSongFunction& makeSong, Bar /*bar*/, Tick tick,
-                                                    bool /*relativeToBar*/, const Filter* filter)
+MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path& path, const MakeSongFunction& makeSong,
+                                                    Bar /*bar*/, Tick tick, bool /*relativeToBar*/,
+                                                    const Filter* filter)
 {
     if (!makeSong) {
         throw std::bad_function_call();
@@ -107,8 +107,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         const int present = std::min(announced, file.ChunkCount());
         if (present < announced) {
             Error(233, path,
-                  fmt::format("the file announces {} tracks but holds {}; those present are read", announced,
-                              present));
+                  fmt::format("the file announces {} tracks but holds {}; those present are read", announced, present));
         }
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
@@ -144,9 +143,8 @@ void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Fil
     }
 }
 
-void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Filter* filter, int format,
-                                    double scale, const MidiFileReaderFlags& flags, Tick tick, smfblok& file,
-                                    int trackNumber)
+void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Filter* filter, int format, double scale,
+                                    const MidiFileReaderFlags& flags, Tick tick, smfblok& file, int trackNumber)
 {
     TrackReading reading;
     reading.path = path;

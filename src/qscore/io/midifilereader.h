@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "qscore/io/ifilereader.h"
 #include "common/musictypes.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/barlookup.h"
+#include "qscore/io/ifilereader.h"
 #include "qscore/io/midifilereaderflags.h"
-#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/isong.h"
 

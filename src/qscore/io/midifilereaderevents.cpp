@@ -411,8 +411,8 @@ void MidiFileReader::ReadTextEvent(TrackReading& reading, const std::string& raw
     const auto channel = view.size() > 1 && view[0] == 'C' ? LeadingNumber(view.substr(1)) : std::nullopt;
     if (channel && *channel >= 1 && *channel <= kLargestChannelNumber) {
         const auto parts = SplitAtDashes(view);
-        const auto patch = parts.size() > 1 && parts[1].front() == 'P' ? LeadingNumber(parts[1].substr(1))
-                                                                        : std::nullopt;
+        const auto patch =
+            parts.size() > 1 && parts[1].front() == 'P' ? LeadingNumber(parts[1].substr(1)) : std::nullopt;
         if (patch) {
             const auto& track = reading.lists.tracks[static_cast<std::size_t>(*channel - 1)];
             track->SetPatch(*patch);
@@ -512,13 +512,13 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
 
 void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key)
 {
-    m_song->AddToList(std::make_shared<KeySig>(m_context, m_song, m_context->GetNotifier(),
-                                               m_context->GetUndoManager(), stave, tick, key, 0),
+    m_song->AddToList(std::make_shared<KeySig>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
+                                               stave, tick, key, 0),
                       ShouldDelete::Yes);
 }
 
-void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted,
-                                   NotePitch pitch, std::string_view raw)
+void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
+                                   std::string_view raw)
 {
     QS_LOG(info) << label << " = " << raw;
     if (admitted) {
@@ -528,9 +528,9 @@ void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char*
 
 void MidiFileReader::AddLyric(TrackReading& reading, Tick tick, NotePitch pitch, const std::string& text)
 {
-    m_song->AddToList(std::make_shared<Lyric>(m_context, m_song, m_context->GetNotifier(),
-                                              m_context->GetUndoManager(), reading.lists.tracks.front(),
-                                              reading.lists.staves.front(), tick, pitch, 0, text, m_textFont, 0));
+    m_song->AddToList(std::make_shared<Lyric>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
+                                              reading.lists.tracks.front(), reading.lists.staves.front(), tick, pitch,
+                                              0, text, m_textFont, 0));
     ++m_counts["Text"];
 }
 

@@ -45,7 +45,8 @@ std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std:
     if (going.empty()) {
         return going;
     }
-    FilterObjects(song, [&](const std::shared_ptr<MusicObjectImpl>& object) { return going.contains(ownerOf(*object)); });
+    FilterObjects(song,
+                  [&](const std::shared_ptr<MusicObjectImpl>& object) { return going.contains(ownerOf(*object)); });
     std::erase_if(owners, [&](const auto& owner) { return going.contains(owner.get()); });
     return going;
 }
@@ -76,9 +77,9 @@ void MidiFileReader::MakeImportTrack(TrackLists& lists)
 {
     // The name stays empty until the file names the track; unnamed channel
     // tracks are named by FinishChannelTracks.
-    auto track = MakeTrack(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), "",
-                           BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity, SharpOrFlat::None, true, true,
-                           true, 0);
+    auto track =
+        MakeTrack(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), "",
+                  BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity, SharpOrFlat::None, true, true, true, 0);
     lists.tracks.push_back(track);
     m_song->AddToList(track, ShouldDelete::Yes);
 }
@@ -112,7 +113,8 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
 void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists)
 {
     const SongObjectCounts playable = SongObjectCounts::Playable(*m_song);
-    const auto inUse = std::ranges::count_if(lists.tracks, [&](const auto& t) { return playable.OnTrack(t.get()) > 0; });
+    const auto inUse =
+        std::ranges::count_if(lists.tracks, [&](const auto& t) { return playable.OnTrack(t.get()) > 0; });
     for (std::size_t i = 0; i < lists.tracks.size(); ++i) {
         lists.tracks[i]->SetColour(inUse <= 1 ? 0 : static_cast<int>(i));
     }

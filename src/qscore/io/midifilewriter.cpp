@@ -53,9 +53,9 @@ Tick WrittenTick(const MusicObjectImpl& object)
 }
 
 MidiFileWriter::MidiFileWriter(IQSContext* context, std::string displayName)
-    : m_context(context), m_displayName(std::move(displayName))
-{
-}
+    : m_context(context),
+      m_displayName(std::move(displayName))
+{}
 
 int MidiFileWriter::Error(int /*code*/, const std::filesystem::path& path, const std::string& text)
 {
@@ -77,8 +77,7 @@ void MidiFileWriter::PutChannel(File_Keys_EndNotes& record, Tick t, std::span<co
     record.block->PutChannelEvent(DeltaTo(record, t), bytes);
 }
 
-void MidiFileWriter::PutMeta(File_Keys_EndNotes& record, std::uint8_t type, Tick t,
-                             std::span<const std::uint8_t> bytes)
+void MidiFileWriter::PutMeta(File_Keys_EndNotes& record, std::uint8_t type, Tick t, std::span<const std::uint8_t> bytes)
 {
     record.block->PutMetaEvent(type, DeltaTo(record, t), bytes);
 }
@@ -193,10 +192,9 @@ void MidiFileWriter::WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& tim
         ++power;
     }
     const auto flags = m_context->GetControlFlags();
-    const std::array<std::uint8_t, 4> bytes = {static_cast<std::uint8_t>(timeSig.GetNumerator()),
-                                               static_cast<std::uint8_t>(power),
-                                               static_cast<std::uint8_t>(flags->writeMidiTime1),
-                                               static_cast<std::uint8_t>(flags->writeMidiTime2)};
+    const std::array<std::uint8_t, 4> bytes = {
+        static_cast<std::uint8_t>(timeSig.GetNumerator()), static_cast<std::uint8_t>(power),
+        static_cast<std::uint8_t>(flags->writeMidiTime1), static_cast<std::uint8_t>(flags->writeMidiTime2)};
     PutMeta(record, 0x58, WrittenTick(timeSig), bytes);
 }
 
@@ -241,8 +239,7 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
         PutChannel(record, 0, program);
     }
     const bool volume = FilterAdmits::ControlChange(filter, kVolumeController);
-    if (volume && (m_playable.OnTrack(track.get()) > 0 ||
-                   m_context->GetControlFlags()->playEmptyTracks)) {
+    if (volume && (m_playable.OnTrack(track.get()) > 0 || m_context->GetControlFlags()->playEmptyTracks)) {
         const std::array<std::uint8_t, 3> bytes = {status(0xB0), kVolumeController,
                                                    static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127))};
         PutChannel(record, 0, bytes);

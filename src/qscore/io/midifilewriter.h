@@ -7,10 +7,10 @@
 #include <string>
 #include <unordered_set>
 
-#include "qscore/io/ifilewriter.h"
 #include "common/musictypes.h"
 #include "qscore/io/barlookup.h"
 #include "qscore/io/filekeysendnotes.h"
+#include "qscore/io/ifilewriter.h"
 #include "qscore/io/songobjectcounts.h"
 
 namespace platform {

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <array>
 
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/tiob.h"
-#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/tieimpl.h"
@@ -23,10 +23,7 @@ namespace {
 constexpr int kHighestChannel = 15;
 constexpr int kHighestDataByte = 127;
 
-std::uint8_t DataByte(int value)
-{
-    return static_cast<std::uint8_t>(std::clamp(value, 0, kHighestDataByte));
-}
+std::uint8_t DataByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, kHighestDataByte)); }
 
 } // namespace
 
@@ -43,9 +40,8 @@ void MidiFileWriter::WriteEndsDueBy(Tick due, File_Keys_EndNotes& record)
         pending.erase(pending.begin());
         const int channel = end.channel <= kHighestChannel ? end.channel : record.channel;
         const bool noteOff = end.kind == BaseEndNote::kNoteOff;
-        const std::array<std::uint8_t, 3> bytes = {
-            static_cast<std::uint8_t>((noteOff ? 0x80 : 0xA0) | channel), DataByte(end.key),
-            DataByte(noteOff ? end.velocity : end.pressure)};
+        const std::array<std::uint8_t, 3> bytes = {static_cast<std::uint8_t>((noteOff ? 0x80 : 0xA0) | channel),
+                                                   DataByte(end.key), DataByte(noteOff ? end.velocity : end.pressure)};
         record.block->PutChannelEvent(DeltaTo(record, end.tick), bytes);
     }
 }
@@ -136,8 +132,8 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
     }
     const NotePitch pitch = note->GetPitch();
     const SharpOrFlat accidental = CarriedAccidental(record, *note, pitch);
-    const int midiKey = std::clamp(track.GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0,
-                                   kHighestDataByte);
+    const int midiKey =
+        std::clamp(track.GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0, kHighestDataByte);
     const std::array<std::uint8_t, 3> noteOn = {static_cast<std::uint8_t>(0x90 | channel), DataByte(midiKey),
                                                 DataByte(note->GetVelocity())};
     record.block->PutChannelEvent(DeltaTo(record, t), noteOn);

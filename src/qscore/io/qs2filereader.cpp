@@ -58,27 +58,31 @@ private:
 StaveTitlePosition TitlePositionFromFile(int value)
 {
     switch (value) {
-    case 0: return StaveTitlePosition::Disabled;
-    case 1: return StaveTitlePosition::Above;
-    case 2: return StaveTitlePosition::Below;
-    default: return StaveTitlePosition::Left;
+    case 0:
+        return StaveTitlePosition::Disabled;
+    case 1:
+        return StaveTitlePosition::Above;
+    case 2:
+        return StaveTitlePosition::Below;
+    default:
+        return StaveTitlePosition::Left;
     }
 }
 
 } // namespace
 
 QS2FileReader::QS2FileReader(IQSContext* context, std::string displayName)
-    : m_context(context), m_displayName(std::move(displayName))
-{
-}
+    : m_context(context),
+      m_displayName(std::move(displayName))
+{}
 
 int QS2FileReader::Error(int /*code*/, const std::string& first, const std::string& second)
 {
     return FileErrorReport(m_context, m_userInteraction, "loading")(first, second);
 }
 
-LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const SongFactory& makeSong, Bar bar,
-                                   Tick tick, bool relativeToBar, const Filter* filter)
+LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const SongFactory& makeSong, Bar bar, Tick tick,
+                                   bool relativeToBar, const Filter* filter)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) return {nullptr, {}, false};
@@ -104,8 +108,8 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     int revision = 0;
     const auto header = in.Take(sf::kHeaderSize);
     const auto nul = std::ranges::find(header, std::uint8_t{0});
-    if (std::string_view(reinterpret_cast<const char*>(header.data()), static_cast<std::size_t>(nul - header.begin())) ==
-        sf::kMagic) {
+    if (std::string_view(reinterpret_cast<const char*>(header.data()),
+                         static_cast<std::size_t>(nul - header.begin())) == sf::kMagic) {
         revision = in.U8();
     }
     QS_LOG(info) << "loading file with revision " << revision;
@@ -202,8 +206,8 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
     if (has(2) && at(2) > 0) m_context->SetWidthFactor(at(2));
     const auto config = m_context->GetConfig();
     if (has(4) && (!config || config->GetInt("Files.ReadDivisionSetting", 1) != 0)) {
-        const long long ticks = m_revision >= 52 ? m_crotchet / std::max(1, at(4))
-                                                 : static_cast<long long>(m_crotchet) * at(4) / 192;
+        const long long ticks =
+            m_revision >= 52 ? m_crotchet / std::max(1, at(4)) : static_cast<long long>(m_crotchet) * at(4) / 192;
         // A division of no ticks would divide by zero wherever the ruler is drawn.
         if (ticks > 0) m_context->SetTicksPerDivision(static_cast<Tick>(ticks));
     }

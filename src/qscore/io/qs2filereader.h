@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/objecttype.h"
 #include "qscore/io/connectlist.h"
 #include "qscore/io/ifilereader.h"
-#include "common/objecttype.h"
 #include "qscore/io/songformat.h"
 #include "qscore/io/tickscale.h"
 #include "qscore/layout/stave.h"

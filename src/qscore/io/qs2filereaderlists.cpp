@@ -5,6 +5,7 @@
 #include "common/keysigtype.h"
 #include "common/logger.h"
 #include "common/stringtable.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
@@ -15,7 +16,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
-#include "qscore/base/pitchconversion.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
@@ -132,9 +132,9 @@ void QS2FileReader::ReadOldGlobalList(ByteReader& in)
                 continue;
             }
             if (!PassesStaveScopeAnd(Filter::TimeSignatures)) continue;
-            AddToSong(std::make_shared<TimeSig>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                                tick, kOldTimeSigs[index].numerator, kOldTimeSigs[index].denominator,
-                                                false),
+            AddToSong(std::make_shared<TimeSig>(m_context, m_song, m_context->GetNotifier(),
+                                                m_context->GetUndoManager(), tick, kOldTimeSigs[index].numerator,
+                                                kOldTimeSigs[index].denominator, false),
                       "Time");
         } else {
             Damaged("unknown entry " + std::to_string(tag) + " in the old global list");

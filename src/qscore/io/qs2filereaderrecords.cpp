@@ -5,6 +5,7 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "common/stringtable.h"
+#include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
@@ -24,6 +25,7 @@
 #include "qscore/markings/lowoctaveregion.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/multibarrestregion.h"
+#include "qscore/markings/ornament.h"
 #include "qscore/markings/pedalregion.h"
 #include "qscore/markings/pedalupregion.h"
 #include "qscore/markings/repeatcontinue.h"
@@ -32,8 +34,6 @@
 #include "qscore/markings/repeatstart.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/tieimpl.h"
-#include "qscleancore/symbolindex.h"
-#include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -48,20 +48,24 @@ constexpr std::size_t kAfterTouchEntrySize = 6;
 Accent AccentFromCode(std::uint16_t code)
 {
     switch (code) {
-    case 0: return Accent::None;
-    case 1: return Accent::Staccato;
-    case 2: return Accent::Staccatissimo;
-    case 3: return Accent::Martelato;
-    case 4: return Accent::Tenuto;
-    case 5: return Accent::Marcato;
-    default: return Accent::Invalid;
+    case 0:
+        return Accent::None;
+    case 1:
+        return Accent::Staccato;
+    case 2:
+        return Accent::Staccatissimo;
+    case 3:
+        return Accent::Martelato;
+    case 4:
+        return Accent::Tenuto;
+    case 5:
+        return Accent::Marcato;
+    default:
+        return Accent::Invalid;
     }
 }
 
-int AlignmentFromCode(std::uint16_t code)
-{
-    return code == 2 ? 2 : code == 6 ? 1 : 0;
-}
+int AlignmentFromCode(std::uint16_t code) { return code == 2 ? 2 : code == 6 ? 1 : 0; }
 
 // The texts of a link that names no stored connector, by kind and side.
 int NotStoredTextId(ObjectType kind, int side)
@@ -73,10 +77,14 @@ int NotStoredTextId(ObjectType kind, int side)
 int DuplicateTextId(ObjectType kind)
 {
     switch (kind) {
-    case ObjectType::Tie: return 256;
-    case ObjectType::Slur: return 269;
-    case ObjectType::Triplet: return 282;
-    default: return 296;
+    case ObjectType::Tie:
+        return 256;
+    case ObjectType::Slur:
+        return 269;
+    case ObjectType::Triplet:
+        return 282;
+    default:
+        return 296;
     }
 }
 
@@ -396,8 +404,8 @@ void QS2FileReader::ProcessOrnament(ByteReader& payload, const std::shared_ptr<T
     if (m_revision >= 61) links = ProcessLinks(payload, track, stave);
     if (!stave) return;
     pitch = ClefCorrected(pitch, tick, *stave);
-    auto ornament = std::make_shared<Ornament>(m_context, m_song, m_context->GetNotifier(),
-                                               m_context->GetUndoManager(), track, stave, tick, pitch, code);
+    auto ornament = std::make_shared<Ornament>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
+                                               track, stave, tick, pitch, code);
     ornament->SetXAdjust(xAdjust);
     if (links.tieLeft) ornament->SetTieLeft(links.tieLeft);
     if (links.tieRight) ornament->SetTieRight(links.tieRight);
@@ -585,18 +593,35 @@ void QS2FileReader::ProcessRegionObject(ByteReader& payload, std::uint16_t code,
     };
     std::shared_ptr<MusicObjectImpl> region;
     switch (type) {
-    case ObjectType::PedalRegion: region = make.operator()<PedalRegion>(); break;
-    case ObjectType::CrescendoRegion: region = make.operator()<CrescendoRegion>(); break;
-    case ObjectType::DecrescendoRegion: region = make.operator()<DecrescendoRegion>(); break;
-    case ObjectType::LowOctaveRegion: region = make.operator()<LowOctaveRegion>(); break;
-    case ObjectType::HighOctaveRegion: region = make.operator()<HighOctaveRegion>(); break;
-    case ObjectType::PedalUpRegion: region = make.operator()<PedalUpRegion>(); break;
-    case ObjectType::RepeatRegion: region = make.operator()<RepeatRegion>(int{number}); break;
-    case ObjectType::RepeatContinue: region = make.operator()<RepeatContinue>(int{number}); break;
+    case ObjectType::PedalRegion:
+        region = make.operator()<PedalRegion>();
+        break;
+    case ObjectType::CrescendoRegion:
+        region = make.operator()<CrescendoRegion>();
+        break;
+    case ObjectType::DecrescendoRegion:
+        region = make.operator()<DecrescendoRegion>();
+        break;
+    case ObjectType::LowOctaveRegion:
+        region = make.operator()<LowOctaveRegion>();
+        break;
+    case ObjectType::HighOctaveRegion:
+        region = make.operator()<HighOctaveRegion>();
+        break;
+    case ObjectType::PedalUpRegion:
+        region = make.operator()<PedalUpRegion>();
+        break;
+    case ObjectType::RepeatRegion:
+        region = make.operator()<RepeatRegion>(int{number});
+        break;
+    case ObjectType::RepeatContinue:
+        region = make.operator()<RepeatContinue>(int{number});
+        break;
     case ObjectType::MultiBarRestRegion:
         region = make.operator()<MultiBarRestRegion>(int{static_cast<std::int16_t>(number)});
         break;
-    default: return;
+    default:
+        return;
     }
     AddToSong(region, "Ornament");
 }

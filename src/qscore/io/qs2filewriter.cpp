@@ -36,10 +36,14 @@ constexpr int kPageUnitsPerMillimetre = 50;
 int FileTitlePosition(StaveTitlePosition position)
 {
     switch (position) {
-    case StaveTitlePosition::Above: return 1;
-    case StaveTitlePosition::Below: return 2;
-    case StaveTitlePosition::Left: return 3;
-    case StaveTitlePosition::Disabled: break;
+    case StaveTitlePosition::Above:
+        return 1;
+    case StaveTitlePosition::Below:
+        return 2;
+    case StaveTitlePosition::Left:
+        return 3;
+    case StaveTitlePosition::Disabled:
+        break;
     }
     return 0;
 }
@@ -51,13 +55,15 @@ std::unordered_map<const void*, std::vector<const MusicObjectImpl*>> ByOwner(con
 {
     std::unordered_map<const void*, std::vector<const MusicObjectImpl*>> buckets;
     for (const auto& entry : list) {
-        const auto& object = [&]() -> const auto& {
+        const auto& object = [&]() -> const auto&
+        {
             if constexpr (requires { entry.second; }) {
                 return entry.second;
             } else {
                 return entry;
             }
-        }();
+        }
+        ();
         if (const auto* impl = dynamic_cast<const MusicObjectImpl*>(object.get())) {
             if (const void* key = owner(*impl)) buckets[key].push_back(impl);
         }
@@ -65,25 +71,19 @@ std::unordered_map<const void*, std::vector<const MusicObjectImpl*>> ByOwner(con
     return buckets;
 }
 
-const void* TrackOf(const MusicObjectImpl& object)
-{
-    return object.GetTrack().get();
-}
+const void* TrackOf(const MusicObjectImpl& object) { return object.GetTrack().get(); }
 
-const void* StaveOf(const MusicObjectImpl& object)
-{
-    return object.GetStave().get();
-}
+const void* StaveOf(const MusicObjectImpl& object) { return object.GetStave().get(); }
 
 } // namespace
 
 QS2FileWriter::QS2FileWriter(IQSContext* context, std::string displayName)
-    : m_context(context), m_displayName(std::move(displayName))
-{
-}
+    : m_context(context),
+      m_displayName(std::move(displayName))
+{}
 
-bool QS2FileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision,
-                             bool wholeSong, const Filter* filter)
+bool QS2FileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
+                             const Filter* filter)
 {
     const auto image = SaveImage(song, from, revision, wholeSong, filter);
     if (!image) return false;
@@ -94,8 +94,8 @@ bool QS2FileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tic
     return written.has_value();
 }
 
-std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, Tick from, int revision,
-                                                                  bool wholeSong, const Filter* filter)
+std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, Tick from, int revision, bool wholeSong,
+                                                                  const Filter* filter)
 {
     if (song == nullptr || revision < sf::kOldestRevision || revision > sf::kNewestRevision) return std::nullopt;
     m_song = song;
@@ -133,8 +133,8 @@ void QS2FileWriter::WriteHeader(ByteWriter& out) const
 {
     out.TextField(sf::kMagic, 14);
     const auto config = m_context ? m_context->GetConfig() : nullptr;
-    const bool marked = config && config->GetBool("Debug.Ondrel", false) &&
-                        config->GetInt("Debug.WriteFileVersion", 0) == 8;
+    const bool marked =
+        config && config->GetBool("Debug.Ondrel", false) && config->GetInt("Debug.WriteFileVersion", 0) == 8;
     out.U16(marked ? 1 : 0);
     out.Zeros(4);
     out.U8(static_cast<unsigned>(m_revision));
@@ -273,10 +273,7 @@ void QS2FileWriter::WriteTracks(ByteWriter& out)
     }
 }
 
-void QS2FileWriter::WriteTick(ByteWriter& out, Tick tick) const
-{
-    out.S32(std::max<Tick>(0, tick - m_from));
-}
+void QS2FileWriter::WriteTick(ByteWriter& out, Tick tick) const { out.S32(std::max<Tick>(0, tick - m_from)); }
 
 std::uint16_t QS2FileWriter::TakeLinkIndex(int id)
 {

@@ -3,6 +3,7 @@
 
 #include "common/logger.h"
 #include "common/utf8cut.h"
+#include "qscore/base/names/keysignames.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytewriter.h"
@@ -15,24 +16,23 @@
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/guitartab.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/numberedregion.h"
+#include "qscore/markings/ornament.h"
 #include "qscore/markings/regionimpl.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/markings/text.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/markings/timesig.h"
-#include "qscore/markings/guitartab.h"
-#include "qscore/markings/ornament.h"
 #include "qscore/objects/eventimpl.h"
-#include "qscore/markings/text.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/pad.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
-#include "qscore/base/names/keysignames.h"
 
 namespace qs::io {
 namespace sf = songformat;
@@ -48,22 +48,26 @@ constexpr std::size_t kMaxLyricBytes = 0xFFFF / 2 - kLyricFixedWords;
 std::uint16_t AccentCode(Accent accent)
 {
     switch (accent) {
-    case Accent::None: return 0;
-    case Accent::Staccato: return 1;
-    case Accent::Staccatissimo: return 2;
-    case Accent::Martelato: return 3;
-    case Accent::Tenuto: return 4;
-    case Accent::Marcato: return 5;
-    case Accent::Invalid: break;
+    case Accent::None:
+        return 0;
+    case Accent::Staccato:
+        return 1;
+    case Accent::Staccatissimo:
+        return 2;
+    case Accent::Martelato:
+        return 3;
+    case Accent::Tenuto:
+        return 4;
+    case Accent::Marcato:
+        return 5;
+    case Accent::Invalid:
+        break;
     }
     return 0xFFFF;
 }
 
 // Left, Centred and Right as the file stores them.
-std::uint16_t AlignmentCode(int alignment)
-{
-    return alignment == 1 ? 6 : alignment == 2 ? 2 : 0;
-}
+std::uint16_t AlignmentCode(int alignment) { return alignment == 1 ? 6 : alignment == 2 ? 2 : 0; }
 
 std::uint16_t AttributeWord(const MusicObjectImpl& object)
 {
@@ -165,8 +169,7 @@ void QS2FileWriter::SaveNoteRecord(ByteWriter& out, const Note& note)
     out.U16(AccentCode(note.GetAccent()));
     out.U16(static_cast<unsigned>(note.GetHeadType()));
     out.U16(note.IsTailHidden() ? 1 : 0);
-    const bool withAfterTouch =
-        m_filter == nullptr || m_filter->PassesChannelEvent(Filter::AfterTouch);
+    const bool withAfterTouch = m_filter == nullptr || m_filter->PassesChannelEvent(Filter::AfterTouch);
     const auto& afterTouch = note.GetAfterTouches();
     const std::size_t count = withAfterTouch ? std::min<std::size_t>(afterTouch.size(), 0xFFFF) : 0;
     out.U16(static_cast<unsigned>(count));
@@ -240,8 +243,8 @@ void QS2FileWriter::SaveLyric(ByteWriter& out, const Lyric& lyric) const
     out.S16(lyric.GetPitch());
     out.U16(static_cast<unsigned>(stave->GetNumber()));
     const LogFont font = lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont()
-                         : m_context                ? m_context->GetDefaultFont()
-                                                    : LogFont{};
+                         : m_context               ? m_context->GetDefaultFont()
+                                                   : LogFont{};
     WriteFontRecord(out, font);
     out.S16(lyric.GetXAdjust());
     out.U16(AlignmentCode(lyric.GetAlignment()));

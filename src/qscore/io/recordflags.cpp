@@ -11,7 +11,13 @@ constexpr std::uint16_t kNotEditable = 0x2000;
 
 // In the order the bits are tested: a later bit that is set wins.
 constexpr std::array<std::pair<std::uint16_t, int>, 7> kAccidentalBits{{
-    {0x0010, 3}, {0x0020, 2}, {0x0040, 4}, {0x0100, 6}, {0x0200, 5}, {0x0400, 8}, {0x0800, 7},
+    {0x0010, 3},
+    {0x0020, 2},
+    {0x0040, 4},
+    {0x0100, 6},
+    {0x0200, 5},
+    {0x0400, 8},
+    {0x0800, 7},
 }};
 
 } // namespace

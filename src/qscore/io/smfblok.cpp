@@ -88,10 +88,7 @@ void smfblok::FindChunks()
     }
 }
 
-bool smfblok::HasChunk(int index) const
-{
-    return index >= 0 && static_cast<std::size_t>(index) < m_chunks.size();
-}
+bool smfblok::HasChunk(int index) const { return index >= 0 && static_cast<std::size_t>(index) < m_chunks.size(); }
 
 std::span<const std::uint8_t> smfblok::ChunkData(int index) const
 {

@@ -55,10 +55,7 @@ constexpr bool HasLengthWord(std::uint16_t code, int revision)
 }
 
 // A tick field is 16 bits wide before revision 30.
-constexpr std::size_t TickFieldSize(int revision)
-{
-    return revision >= 30 ? 4 : 2;
-}
+constexpr std::size_t TickFieldSize(int revision) { return revision >= 30 ? 4 : 2; }
 
 // The fixed body of a tempo and time-signature list entry from revision 48 on.
 constexpr std::size_t TempoListBodySize(int revision)

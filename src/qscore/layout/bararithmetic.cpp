@@ -23,10 +23,7 @@ std::int64_t ClampToTick(std::int64_t value)
     return std::clamp<std::int64_t>(value, std::numeric_limits<Tick>::min(), std::numeric_limits<Tick>::max());
 }
 
-int UsableValue(int value)
-{
-    return value > 0 ? value : kFallbackSignatureValue;
-}
+int UsableValue(int value) { return value > 0 ? value : kFallbackSignatureValue; }
 
 // A stored denominator larger than four crotchets, or a crotchet of 0, would
 // give an empty beat; one tick is the least a beat can be.
@@ -37,8 +34,8 @@ std::int64_t BeatLength(Tick crotchet, int denominator)
 
 std::int64_t BarLength(Tick crotchet, Signature signature)
 {
-    return std::clamp<std::int64_t>(BeatLength(crotchet, signature.denominator) * UsableValue(signature.numerator),
-                                    1, std::numeric_limits<Tick>::max());
+    return std::clamp<std::int64_t>(BeatLength(crotchet, signature.denominator) * UsableValue(signature.numerator), 1,
+                                    std::numeric_limits<Tick>::max());
 }
 
 const TimeSig* AsTimeSig(const std::shared_ptr<IPersistable>& entry)
@@ -46,10 +43,7 @@ const TimeSig* AsTimeSig(const std::shared_ptr<IPersistable>& entry)
     return entry ? dynamic_cast<const TimeSig*>(entry.get()) : nullptr;
 }
 
-Tick TickOf(const TimeSig& timeSig)
-{
-    return timeSig.GetTick();
-}
+Tick TickOf(const TimeSig& timeSig) { return timeSig.GetTick(); }
 
 const TimeSig* TimeSigInForce(const ObjectList& list, Tick tick)
 {
@@ -69,10 +63,7 @@ Signature SignatureAt(const ObjectList& list, Tick tick, int defNum, int defDen)
                               : Signature{defNum, defDen};
 }
 
-Signature SignatureOf(const TimeSig& timeSig)
-{
-    return {timeSig.GetNumerator(), timeSig.GetDenominator()};
-}
+Signature SignatureOf(const TimeSig& timeSig) { return {timeSig.GetNumerator(), timeSig.GetDenominator()}; }
 
 // Ticks from boundary to the first bar line at or after s. A signature whose
 // tick lies before the bar line where the previous change took effect takes
@@ -105,8 +96,8 @@ Tick TicksPerBarAt(const ObjectList& globalList, Tick tick, Tick crotchet, int d
 Tick TicksPerBeatAt(const ObjectList& globalList, Tick tick, Tick crotchet, int defDen)
 {
     const Signature signature = SignatureAt(globalList, tick, kFallbackSignatureValue, defDen);
-    return static_cast<Tick>(std::min<std::int64_t>(BeatLength(crotchet, signature.denominator),
-                                                    std::numeric_limits<Tick>::max()));
+    return static_cast<Tick>(
+        std::min<std::int64_t>(BeatLength(crotchet, signature.denominator), std::numeric_limits<Tick>::max()));
 }
 
 Bar TickToBar(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum, int defDen)
@@ -180,8 +171,7 @@ BarBeatTick TickToBarBeatTick(const ObjectList& globalList, Tick tick, Tick crot
     return BarBeatTick{bar, static_cast<int>(within / beat), static_cast<int>(within % beat), false, 1};
 }
 
-Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, Tick crotchet, int defNum,
-                       int defDen)
+Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, Tick crotchet, int defNum, int defDen)
 {
     const std::int64_t start = BarToTick(globalList, value.bar, crotchet, defNum, defDen);
     const std::int64_t beat = TicksPerBeatAt(globalList, static_cast<Tick>(start), crotchet, defDen);
@@ -212,8 +202,8 @@ TimeSigSpace NextTimeSigAfter(const ObjectList& globalList, Tick tick, int unit)
         const int numerator = timeSig->GetNumerator();
         const int denominator = timeSig->GetDenominator();
         const int width = unit * (std::max(numerator, denominator) >= kWideFrom ? 4 : 2);
-        return TimeSigSpace{timeSig->GetTick(), width, numerator, denominator,
-                            numerator % 3 == 0 && denominator == 8, true};
+        return TimeSigSpace{
+            timeSig->GetTick(), width, numerator, denominator, numerator % 3 == 0 && denominator == 8, true};
     }
     return {};
 }

@@ -30,8 +30,8 @@ class TimeSig;
                                             int defDen);
 // The beat length is the one at the start of the bar; the relative flag is not
 // consulted: a caller holding an offset adds its own base.
-[[nodiscard]] Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, Tick crotchet,
-                                     int defNum, int defDen);
+[[nodiscard]] Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, Tick crotchet, int defNum,
+                                     int defDen);
 
 // The time signature in force at the tick, or empty.
 [[nodiscard]] std::shared_ptr<TimeSig> TimeSigAt(const ObjectList& globalList, Tick tick);

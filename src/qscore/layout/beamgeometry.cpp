@@ -139,8 +139,7 @@ NotePtr BeamGeometry::FurthestBelowLine(const Notes& notes)
     NotePtr result = a;
     double best = 9999.0;
     ForEachNote(notes, [&](const NotePtr& note) {
-        const int offset =
-            RoundHalfAwayFromZero(dp * ((note->GetTick() - static_cast<double>(a->GetTick())) / dt));
+        const int offset = RoundHalfAwayFromZero(dp * ((note->GetTick() - static_cast<double>(a->GetTick())) / dt));
         const double distance = note->GetPitch() - (a->GetPitch() + offset);
         if (distance < best) {
             best = distance;

@@ -187,8 +187,7 @@ std::expected<geom::Point<int>, Error> Layout::CalcPosition(OutputDeviceType dev
     return geom::Point<int>{*x, y};
 }
 
-std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDeviceType device, int staffSpace,
-                                                                     Snap snap,
+std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDeviceType device, int staffSpace, Snap snap,
                                                                      const std::vector<RuleMarkType>& types,
                                                                      const std::shared_ptr<Stave>& stave,
                                                                      geom::Point<int> point) const
@@ -197,7 +196,9 @@ std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDevic
     const auto [found, ruler] = FindStaveAndRulerAtY(device, stave, point.y);
     if (!found || !ruler) return {point, ScoreCoord{}};
 
-    auto clamp = [&](int x) { return std::clamp(x, ruler->GetLeftXPos(), std::max(ruler->GetLeftXPos(), ruler->GetRightXPos())); };
+    auto clamp = [&](int x) {
+        return std::clamp(x, ruler->GetLeftXPos(), std::max(ruler->GetLeftXPos(), ruler->GetRightXPos()));
+    };
     int x = point.x;
     if (snap == Snap::On) {
         const auto mark = ruler->NearestMark(x, types);
@@ -220,9 +221,8 @@ std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDevic
     return {geom::Point<int>{x, y}, ScoreCoord{tick, ruler, found, step + 35}};
 }
 
-std::pair<std::shared_ptr<Stave>, DisplayPitch> Layout::YToDisplayPitch(OutputDeviceType device,
-                                                                        const std::shared_ptr<Stave>& stave,
-                                                                        int y) const
+std::pair<std::shared_ptr<Stave>, DisplayPitch>
+Layout::YToDisplayPitch(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const
 {
     const auto [found, ruler] = FindStaveAndRulerAtY(device, stave, y);
     if (!found || !ruler) return {nullptr, 0};

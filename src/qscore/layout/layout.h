@@ -88,20 +88,20 @@ public:
                                       DisplayPitch pitch) const;
     // The stave near the given one at y, with the note pitch at y in the clef
     // given at the tick; an empty stave and 0 when none.
-    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch>
-    NotePitchAtY(const std::shared_ptr<Stave>& stave, ClefType clef, int y, Tick tick) const;
+    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch> NotePitchAtY(const std::shared_ptr<Stave>& stave,
+                                                                          ClefType clef, int y, Tick tick) const;
     // The same counted in the treble clef.
     [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch> TreblePitchAtY(const std::shared_ptr<Stave>& stave,
                                                                             int y) const;
     // Chooses the conversion by the object's pitch type: staff position,
     // treble offset, or the clef given.
-    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch>
-    PositionForTextObject(OutputDeviceType device, const std::shared_ptr<Stave>& stave, ClefType clef, Tick tick,
-                          PitchType type, int y) const;
+    [[nodiscard]] std::pair<std::weak_ptr<Stave>, NotePitch> PositionForTextObject(OutputDeviceType device,
+                                                                                   const std::shared_ptr<Stave>& stave,
+                                                                                   ClefType clef, Tick tick,
+                                                                                   PitchType type, int y) const;
     // Objects that are not placed by pitch sit offset below the line's top.
     [[nodiscard]] int DisplayPitchToYForObject(const std::shared_ptr<Ruler>& ruler, PitchType type,
-                                               const std::weak_ptr<Stave>& stave, DisplayPitch pitch,
-                                               int offset) const;
+                                               const std::weak_ptr<Stave>& stave, DisplayPitch pitch, int offset) const;
 
     // The stave at y and its line: the given stave when y is on its band of
     // the current line, else the nearest stave of the line holding y.

@@ -14,9 +14,10 @@
 namespace qs {
 
 PageDetails::PageDetails(IQSContext* context, INotifier* notifier, int pageLimit)
-    : m_pages(static_cast<std::size_t>(std::max(pageLimit, 0)) + 1), m_context(context), m_notifier(notifier)
-{
-}
+    : m_pages(static_cast<std::size_t>(std::max(pageLimit, 0)) + 1),
+      m_context(context),
+      m_notifier(notifier)
+{}
 
 PageDetails::Page PageDetails::GetPage(int page) const
 {

@@ -7,10 +7,7 @@ namespace qs {
 namespace {
 constexpr double kUnitsPerMillimetre = 50.0;
 
-double Millimetres(int units)
-{
-    return units / kUnitsPerMillimetre;
-}
+double Millimetres(int units) { return units / kUnitsPerMillimetre; }
 } // namespace
 
 std::string PageSize::ToString() const

@@ -7,8 +7,8 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/layout.h"
 #include "qscore/layout/clefoffsets.h"
+#include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
 #include "qscore/song/isong.h"
@@ -22,15 +22,17 @@ bool TickBefore(Tick tick, const RuleMark& mark) { return tick < mark.tick; }
 bool ByX(const RuleMark& mark, int x) { return mark.x < x; }
 bool XBefore(int x, const RuleMark& mark) { return x < mark.x; }
 
-
 } // namespace
 
 Ruler::Ruler(IQSContext* context, INotifier* notifier, int topY, int bottomY, const std::shared_ptr<Stave>& firstStave,
              const std::shared_ptr<Stave>& lastStave)
-    : m_context(context), m_notifier(notifier), m_firstStave(firstStave), m_lastStave(lastStave), m_topY(topY),
+    : m_context(context),
+      m_notifier(notifier),
+      m_firstStave(firstStave),
+      m_lastStave(lastStave),
+      m_topY(topY),
       m_bottomY(bottomY)
-{
-}
+{}
 
 void Ruler::AddRuleMark(const RuleMark& mark)
 {
@@ -207,8 +209,8 @@ std::expected<NotePitch, Error> Ruler::YToNotePitch(const std::shared_ptr<Stave>
     const int gap = LineGap();
     const double step = gap > 0 ? gap : 1;
     const int middle = m_topY + StaveMiddleOffset(*stave, gap);
-    const int pitch = RoundHalfAwayFromZero(
-        2.0 * (RoundHalfAwayFromZero(*midCOffset * gap * 0.5) + middle - y) / step + 35);
+    const int pitch =
+        RoundHalfAwayFromZero(2.0 * (RoundHalfAwayFromZero(*midCOffset * gap * 0.5) + middle - y) / step + 35);
     return std::max(pitch, kLowestPitch);
 }
 

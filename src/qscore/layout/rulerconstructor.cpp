@@ -148,8 +148,8 @@ Tick RulerConstructor::DivisionLength(Tick barLength, Tick ticksPerDivision, Tic
     return AtLeastOne(static_cast<Tick>(static_cast<long long>(crotchet) * (1LL << type) / 16));
 }
 
-Tick RulerConstructor::NextDivisionTick(Tick tick, Tick barLength, Tick divisionLength, Tick crotchet,
-                                        bool useTriplets, double divisionFactor)
+Tick RulerConstructor::NextDivisionTick(Tick tick, Tick barLength, Tick divisionLength, Tick crotchet, bool useTriplets,
+                                        double divisionFactor)
 {
     divisionLength = AtLeastOne(divisionLength);
     barLength = AtLeastOne(barLength);

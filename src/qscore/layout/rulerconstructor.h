@@ -19,8 +19,8 @@ public:
     // Stacks lines down the page from the start tick until the page is full
     // or the song ends, puts them into the layout and records the page's
     // tick range in the page details.
-    static void ConstructRulers(IQSContext& context, INotifier& notifier, OutputDeviceType device, int page,
-                                Tick start, const TitleMeasure& measure);
+    static void ConstructRulers(IQSContext& context, INotifier& notifier, OutputDeviceType device, int page, Tick start,
+                                const TitleMeasure& measure);
     // Fills one line between leftX and rightX from the start tick; returns
     // where the next line starts, or -1 when the song ends before start.
     static Tick ConstructRuler(const IQSContext& context, OutputDeviceType device, const std::shared_ptr<Ruler>& ruler,

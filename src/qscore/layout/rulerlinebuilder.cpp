@@ -46,11 +46,20 @@ const ObjectList& KeySigListOf(const std::shared_ptr<const ISong>& song)
 
 RulerLineBuilder::RulerLineBuilder(const IQSContext& context, OutputDeviceType device, Ruler& ruler,
                                    const std::shared_ptr<Stave>& singleShownStave)
-    : m_context(context), m_device(device), m_ruler(ruler), m_single(singleShownStave), m_song(context.GetSong()),
-      m_globalList(GlobalListOf(m_song)), m_keySigList(KeySigListOf(m_song)), m_gap(context.GetLineGap()),
-      m_headWidth(context.GetHeadWidth()), m_widthFactor(context.GetWidthFactor()),
-      m_crotchet(std::max<Tick>(context.GetCrotchetDuration(), 1)), m_ticksPerDivision(context.GetTicksPerDivision()),
-      m_divisionFactor(context.GetDivisionFactor()), m_useTriplets(context.GetUseTriplets())
+    : m_context(context),
+      m_device(device),
+      m_ruler(ruler),
+      m_single(singleShownStave),
+      m_song(context.GetSong()),
+      m_globalList(GlobalListOf(m_song)),
+      m_keySigList(KeySigListOf(m_song)),
+      m_gap(context.GetLineGap()),
+      m_headWidth(context.GetHeadWidth()),
+      m_widthFactor(context.GetWidthFactor()),
+      m_crotchet(std::max<Tick>(context.GetCrotchetDuration(), 1)),
+      m_ticksPerDivision(context.GetTicksPerDivision()),
+      m_divisionFactor(context.GetDivisionFactor()),
+      m_useTriplets(context.GetUseTriplets())
 {
     const DisplayIni* display = context.GetDisplayIni();
     m_cancelKeys = display != nullptr && display->cancelKeySignatures != 0;
@@ -73,10 +82,7 @@ bool RulerLineBuilder::OnShownStave(const MusicObjectImpl* object) const
     return stave && IsStaveShown(*stave, m_device);
 }
 
-double RulerLineBuilder::BeatBase(int factor) const
-{
-    return factor * static_cast<double>(m_headWidth) * 3 / 100;
-}
+double RulerLineBuilder::BeatBase(int factor) const { return factor * static_cast<double>(m_headWidth) * 3 / 100; }
 
 int RulerLineBuilder::SlicedDivisionWidth() const
 {
@@ -91,10 +97,7 @@ void RulerLineBuilder::SetBarAndDivision(Tick tick)
     m_divisionWidth = SlicedDivisionWidth();
 }
 
-void RulerLineBuilder::Add(RuleMarkType type, Tick tick)
-{
-    m_ruler.AddRuleMark({type, m_x, tick});
-}
+void RulerLineBuilder::Add(RuleMarkType type, Tick tick) { m_ruler.AddRuleMark({type, m_x, tick}); }
 
 Tick RulerLineBuilder::Build(Tick start, int leftX, int rightX)
 {
@@ -174,8 +177,8 @@ void RulerLineBuilder::StartLine(Tick start)
         m_nextKeySig = {start, key->space};
         m_keySigFound = true;
     } else {
-        const auto next = bl::KeySigUtils::GetSizeOfNextKeySigForTick(m_keySigList, Later(start, 1), m_cancelKeys,
-                                                                      m_shown);
+        const auto next =
+            bl::KeySigUtils::GetSizeOfNextKeySigForTick(m_keySigList, Later(start, 1), m_cancelKeys, m_shown);
         m_keySigFound = next.has_value();
         if (next) m_nextKeySig = *next;
     }
@@ -211,11 +214,9 @@ RulerLineBuilder::Due RulerLineBuilder::DueAt(Tick tick) const
 
 void RulerLineBuilder::PlaceBarLine(Tick tick, const Due& due)
 {
-    const bool regionForLine =
-        m_mode == ScaleRegionAppliesTo::EndOfLine || m_mode == ScaleRegionAppliesTo::EndOfSong;
+    const bool regionForLine = m_mode == ScaleRegionAppliesTo::EndOfLine || m_mode == ScaleRegionAppliesTo::EndOfSong;
     m_base = BeatBase(regionForLine ? m_scale : m_widthFactor);
-    m_divisionWidth =
-        std::max(1, RoundHalfAwayFromZero(m_divisionLength * m_base / static_cast<double>(m_unit)));
+    m_divisionWidth = std::max(1, RoundHalfAwayFromZero(m_divisionLength * m_base / static_cast<double>(m_unit)));
     if (m_barsOnLine == -1) {
         Add(RuleMarkType::Bar, tick);
         m_x += m_gap / 2;
@@ -315,8 +316,8 @@ void RulerLineBuilder::PlaceDivision(Tick tick)
 {
     const bool triplet = m_useTriplets && tick % m_divisionLength != 0;
     Add(triplet ? RuleMarkType::Triplet : RuleMarkType::Division, tick);
-    m_nextDivision = RulerConstructor::NextDivisionTick(tick, m_barLength, m_divisionLength, m_crotchet,
-                                                       m_useTriplets, m_divisionFactor);
+    m_nextDivision = RulerConstructor::NextDivisionTick(tick, m_barLength, m_divisionLength, m_crotchet, m_useTriplets,
+                                                        m_divisionFactor);
 }
 
 void RulerLineBuilder::PlacePad(Tick tick, bool onDivision)

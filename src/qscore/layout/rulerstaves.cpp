@@ -66,8 +66,7 @@ RulerStaves::RulerStaves(IQSContext& context, const ISong& song, OutputDeviceTyp
       m_measure(std::move(measure)),
       m_gap(context.GetLineGap()),
       m_titleWidths(MeasureTitleWidths())
-{
-}
+{}
 
 RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
 {

@@ -12,13 +12,12 @@ namespace {
 
 ScaleRegionSpace SpaceOf(const ScaleRegion& region, int baseFactor)
 {
-    const int factor = region.GetIsRelative() ? RoundHalfAwayFromZero(baseFactor * region.GetFactor() / 100.0)
-                                              : region.GetFactor();
+    const int factor =
+        region.GetIsRelative() ? RoundHalfAwayFromZero(baseFactor * region.GetFactor() / 100.0) : region.GetFactor();
     return {true, region.GetAppliesTo(), factor, region.GetTick()};
 }
 
-std::shared_ptr<ScaleRegion> AcceptedRegion(const std::shared_ptr<IPersistable>& entry,
-                                            const ScaleRegionFilter& filter)
+std::shared_ptr<ScaleRegion> AcceptedRegion(const std::shared_ptr<IPersistable>& entry, const ScaleRegionFilter& filter)
 {
     auto region = std::dynamic_pointer_cast<ScaleRegion>(entry);
     return region && (!filter || filter(region)) ? region : nullptr;
@@ -37,8 +36,7 @@ const M* FirstAfter(const ObjectList& list, Tick tick)
 
 } // namespace
 
-ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int baseFactor,
-                               const ScaleRegionFilter& filter)
+ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int baseFactor, const ScaleRegionFilter& filter)
 {
     for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
         const auto region = AcceptedRegion(it->second, filter);

@@ -26,8 +26,8 @@ std::expected<int, Error> StaffY::NoteY(const IQSContext* context, const std::sh
     }
     const int gap = context->GetLineGap();
     // The ruler's top is taken as it comes, -1 when no line holds the tick.
-    const int middle = context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() +
-                       gap * (stave->GetSpaceAbove() + 2);
+    const int middle =
+        context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() + gap * (stave->GetSpaceAbove() + 2);
     const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
     if (!clef) return std::unexpected(clef.error());
     return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset((*clef)->GetClefType(), tick) * 0.5) +

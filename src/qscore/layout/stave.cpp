@@ -25,10 +25,7 @@ constexpr int kStaveClassNumber = 329;
 constexpr int kMoveStaveCaption = 305;
 constexpr auto kUnableToLockSong = "unable to lock song.";
 
-int ClampSpace(int space)
-{
-    return std::clamp(space, Stave::kMinSpace, Stave::kMaxSpace);
-}
+int ClampSpace(int space) { return std::clamp(space, Stave::kMinSpace, Stave::kMaxSpace); }
 
 MusicObjectFlags FlagsOf(const StaveDescription& description)
 {
@@ -55,11 +52,7 @@ Stave::Stave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& son
     SetVisible(description.isVisible);
 }
 
-Stave::Stave(const Stave& other)
-    : MusicObjectImpl(other)
-{
-    CopyOwnFields(other);
-}
+Stave::Stave(const Stave& other) : MusicObjectImpl(other) { CopyOwnFields(other); }
 
 std::shared_ptr<Stave> MakeStave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
@@ -73,40 +66,19 @@ std::shared_ptr<Stave> MakeStave(gsl::not_null<IQSContext*> context, const std::
     return std::make_shared<Stave>(context, song, notifier, undoManager, description);
 }
 
-int Stave::GetListType() const
-{
-    return kStaveList;
-}
+int Stave::GetListType() const { return kStaveList; }
 
-int Stave::GetClassNumber() const
-{
-    return kStaveClassNumber;
-}
+int Stave::GetClassNumber() const { return kStaveClassNumber; }
 
-std::string Stave::GetTypeName() const
-{
-    return "Stave";
-}
+std::string Stave::GetTypeName() const { return "Stave"; }
 
-unsigned Stave::GetKey() const
-{
-    return static_cast<unsigned>(m_staveNumber);
-}
+unsigned Stave::GetKey() const { return static_cast<unsigned>(m_staveNumber); }
 
-bool Stave::IsStaveAttribute() const
-{
-    return true;
-}
+bool Stave::IsStaveAttribute() const { return true; }
 
-DisplayObjectType Stave::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Stave;
-}
+DisplayObjectType Stave::GetDisplayObjectType() const { return DisplayObjectType::Stave; }
 
-geom::Rect<int> Stave::GetExtents() const
-{
-    return {};
-}
+geom::Rect<int> Stave::GetExtents() const { return {}; }
 
 std::vector<std::shared_ptr<IDisplayable>> Stave::CreateDisplayObjects(OutputDeviceType /*device*/)
 {
@@ -132,15 +104,9 @@ std::map<std::string, std::string> Stave::WriteJson() const
     return json;
 }
 
-std::shared_ptr<IUndoable> Stave::CloneForUndo() const
-{
-    return std::make_shared<Stave>(*this);
-}
+std::shared_ptr<IUndoable> Stave::CloneForUndo() const { return std::make_shared<Stave>(*this); }
 
-void Stave::BuildUndoObject()
-{
-    SaveUndoCopy(kUnableToLockSong);
-}
+void Stave::BuildUndoObject() { SaveUndoCopy(kUnableToLockSong); }
 
 void Stave::CopyOwnFields(const Stave& other)
 {
@@ -222,15 +188,9 @@ std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
     return MidCOffsetForClef(*clef ? (*clef)->GetClefType() : ClefType::Treble);
 }
 
-void Stave::SetStaveNumber(int staveNumber)
-{
-    EditField(staveNumber, m_staveNumber);
-}
+void Stave::SetStaveNumber(int staveNumber) { EditField(staveNumber, m_staveNumber); }
 
-void Stave::SetName(const std::string& name)
-{
-    EditField(name, m_name);
-}
+void Stave::SetName(const std::string& name) { EditField(name, m_name); }
 
 void Stave::SetBraceType(int braceType)
 {
@@ -240,35 +200,17 @@ void Stave::SetBraceType(int braceType)
     EditField(static_cast<BraceType>(braceType), m_braceType);
 }
 
-void Stave::SetSpaceAbove(int spaceAbove)
-{
-    EditField(ClampSpace(spaceAbove), m_spaceAbove);
-}
+void Stave::SetSpaceAbove(int spaceAbove) { EditField(ClampSpace(spaceAbove), m_spaceAbove); }
 
-void Stave::SetSpaceBelow(int spaceBelow)
-{
-    EditField(ClampSpace(spaceBelow), m_spaceBelow);
-}
+void Stave::SetSpaceBelow(int spaceBelow) { EditField(ClampSpace(spaceBelow), m_spaceBelow); }
 
-void Stave::SetJoinToLast(bool joinToLast)
-{
-    EditField(joinToLast, m_joinToLast);
-}
+void Stave::SetJoinToLast(bool joinToLast) { EditField(joinToLast, m_joinToLast); }
 
-void Stave::SetBraceToLast(bool braceToLast)
-{
-    EditField(braceToLast, m_braceToLast);
-}
+void Stave::SetBraceToLast(bool braceToLast) { EditField(braceToLast, m_braceToLast); }
 
-void Stave::SetClefHidden(bool clefHidden)
-{
-    EditField(clefHidden, m_clefHidden);
-}
+void Stave::SetClefHidden(bool clefHidden) { EditField(clefHidden, m_clefHidden); }
 
-void Stave::SetLinesHidden(bool linesHidden)
-{
-    EditField(linesHidden, m_linesHidden);
-}
+void Stave::SetLinesHidden(bool linesHidden) { EditField(linesHidden, m_linesHidden); }
 
 template <class T>
 void Stave::EditIgnoringLock(const T& value, T& field)
@@ -281,15 +223,9 @@ void Stave::EditIgnoringLock(const T& value, T& field)
     NotifyRefresh();
 }
 
-void Stave::SetVisible(bool isVisible)
-{
-    EditIgnoringLock(isVisible, m_isVisible);
-}
+void Stave::SetVisible(bool isVisible) { EditIgnoringLock(isVisible, m_isVisible); }
 
-void Stave::SetPrintable(bool isPrintable)
-{
-    EditIgnoringLock(isPrintable, m_isPrintable);
-}
+void Stave::SetPrintable(bool isPrintable) { EditIgnoringLock(isPrintable, m_isPrintable); }
 
 void Stave::Draw(platform::Dc& dc, geom::Point<int>, const std::shared_ptr<IDisplayable>& displayObject, Tick)
 {

@@ -71,10 +71,7 @@ void DrawStaveText(platform::Dc& dc, const IQSContext& context, unsigned alignme
 }
 
 // A name starting with '#' keeps the stave untitled while still naming it.
-bool IsTitleShown(const std::string& name)
-{
-    return !name.empty() && name.front() != '#';
-}
+bool IsTitleShown(const std::string& name) { return !name.empty() && name.front() != '#'; }
 
 } // namespace
 
@@ -82,13 +79,26 @@ void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const IDisplayable
 {
     if (!LockSong(stave.GetSong())) return;
     switch (part.GetType()) {
-    case DisplayObjectType::Stave: DrawStave(dc, stave, part); break;
-    case DisplayObjectType::StaveBrace: DrawBrace(dc, stave, part); break;
-    case DisplayObjectType::StaveBar: DrawBarLine(dc, stave, part); break;
-    case DisplayObjectType::BarNumber: DrawBarNumber(dc, stave, part); break;
-    case DisplayObjectType::StaveTitle: DrawTitle(dc, stave, part); break;
-    case DisplayObjectType::StaveShortTitle: DrawShortTitle(dc, stave, part); break;
-    default: break;
+    case DisplayObjectType::Stave:
+        DrawStave(dc, stave, part);
+        break;
+    case DisplayObjectType::StaveBrace:
+        DrawBrace(dc, stave, part);
+        break;
+    case DisplayObjectType::StaveBar:
+        DrawBarLine(dc, stave, part);
+        break;
+    case DisplayObjectType::BarNumber:
+        DrawBarNumber(dc, stave, part);
+        break;
+    case DisplayObjectType::StaveTitle:
+        DrawTitle(dc, stave, part);
+        break;
+    case DisplayObjectType::StaveShortTitle:
+        DrawShortTitle(dc, stave, part);
+        break;
+    default:
+        break;
     }
 }
 
@@ -99,13 +109,13 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDispla
     const IQSContext* context = stave.GetContext();
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
-    scope.SelectPen(win::SolidPen(DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).staveLineThickness), kBlack));
+    scope.SelectPen(
+        win::SolidPen(DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).staveLineThickness), kBlack));
     const int gap = context->GetLineGap();
     const int x1 = part.GetRect().left;
     const int x2 = part.GetRect().right;
     const int y = part.GetPosition().y;
-    QS_LOG(debug) << fmt::format("drawing stave {} id {} x1 {} x2 {} y {}", stave.GetName(), stave.GetId(), x1, x2,
-                                 y);
+    QS_LOG(debug) << fmt::format("drawing stave {} id {} x1 {} x2 {} y {}", stave.GetName(), stave.GetId(), x1, x2, y);
     for (const int line : kStaffLines) {
         win::MoveTo(dc, x1, y + line * gap);
         win::LineTo(dc, x2, y + line * gap);

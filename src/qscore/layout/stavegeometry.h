@@ -23,14 +23,14 @@ namespace qs {
 // Among the staves the filter accepts, the one whose band centre on a line
 // with the given top is nearest y; the earlier wins a tie.
 template <class Staves, class Accept>
-[[nodiscard]] std::shared_ptr<Stave> NearestStaveByCentre(const Staves& staves, int top, int gap, int y,
-                                                          Accept accept)
+[[nodiscard]] std::shared_ptr<Stave> NearestStaveByCentre(const Staves& staves, int top, int gap, int y, Accept accept)
 {
     std::shared_ptr<Stave> nearest;
     long long best = 0;
     for (const auto& stave : staves) {
         if (!stave || !accept(*stave)) continue;
-        const long long centre = static_cast<long long>(top) + stave->GetScreenOffset() + StaveBandHeight(*stave, gap) / 2;
+        const long long centre =
+            static_cast<long long>(top) + stave->GetScreenOffset() + StaveBandHeight(*stave, gap) / 2;
         const long long distance = centre > y ? centre - y : y - centre;
         if (!nearest || distance < best) {
             nearest = stave;

@@ -53,8 +53,7 @@ void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
 void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePitch /*pitch*/,
                    const std::shared_ptr<IDisplayable>& displayObject)
 {
-    if (IsPlayerPlaying() || !displayObject ||
-        displayObject->GetType() != DisplayObjectType::Stave) {
+    if (IsPlayerPlaying() || !displayObject || displayObject->GetType() != DisplayObjectType::Stave) {
         return;
     }
     const auto song = LockSong();

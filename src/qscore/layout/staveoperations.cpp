@@ -68,9 +68,11 @@ std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave&
 
 StaveOperations::StaveOperations(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
                                  gsl::not_null<IUndoManager*> undoManager)
-    : m_context(context), m_song(std::move(song)), m_notifier(notifier), m_undoManager(undoManager)
-{
-}
+    : m_context(context),
+      m_song(std::move(song)),
+      m_notifier(notifier),
+      m_undoManager(undoManager)
+{}
 
 NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
 {
@@ -91,8 +93,7 @@ void StaveOperations::FileNewStave(const NewStave& made) const
     m_song->AddToList(made.keySig);
 }
 
-std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song,
-                                                           const std::shared_ptr<Stave>& stave) const
+std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song, const std::shared_ptr<Stave>& stave) const
 {
     std::shared_ptr<Stave> target;
     if (const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr) {

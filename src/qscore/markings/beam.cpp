@@ -18,7 +18,8 @@ constexpr int kBeamClassNumber = 262;
 using NoteList = std::vector<std::shared_ptr<ITieable>>;
 
 // A vanished note sorts before every note that exists.
-bool Earlier(const std::weak_ptr<ITieable>& a, const std::weak_ptr<ITieable>& b) {
+bool Earlier(const std::weak_ptr<ITieable>& a, const std::weak_ptr<ITieable>& b)
+{
     const auto left = a.lock();
     const auto right = b.lock();
     if (!left || !right) return !left && right;
@@ -27,7 +28,8 @@ bool Earlier(const std::weak_ptr<ITieable>& a, const std::weak_ptr<ITieable>& b)
 }
 
 // The top (or bottom) note of the chord at a tick.
-std::shared_ptr<ITieable> ChordEnd(const NoteList& notes, Tick tick, bool top) {
+std::shared_ptr<ITieable> ChordEnd(const NoteList& notes, Tick tick, bool top)
+{
     std::shared_ptr<ITieable> found;
     for (const auto& note : notes) {
         if (note->GetTick() != tick) continue;
@@ -39,7 +41,8 @@ std::shared_ptr<ITieable> ChordEnd(const NoteList& notes, Tick tick, bool top) {
 // The note lying furthest beyond the line from first to last: above it for a
 // beam on top, below it otherwise.
 std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieable& first, const ITieable& last,
-                                            const std::shared_ptr<ITieable>& start, bool top) {
+                                            const std::shared_ptr<ITieable>& start, bool top)
+{
     const double t0 = first.GetTick();
     const double span = last.GetTick() - t0;
     const double rise = last.GetPitch() - first.GetPitch();
@@ -65,21 +68,17 @@ Beam::Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_orientation(orientation),
       m_leftPitch(leftPitch),
-      m_rightPitch(rightPitch) {}
+      m_rightPitch(rightPitch)
+{}
 
-int Beam::GetClassNumber() const {
-    return kBeamClassNumber;
-}
+int Beam::GetClassNumber() const { return kBeamClassNumber; }
 
-std::string Beam::GetTypeName() const {
-    return "Beam";
-}
+std::string Beam::GetTypeName() const { return "Beam"; }
 
-DisplayObjectType Beam::GetDisplayObjectType() const {
-    return static_cast<DisplayObjectType>(30);
-}
+DisplayObjectType Beam::GetDisplayObjectType() const { return static_cast<DisplayObjectType>(30); }
 
-std::map<std::string, std::string> Beam::WriteJson() const {
+std::map<std::string, std::string> Beam::WriteJson() const
+{
     auto json = MusicObjectImpl::WriteJson();
     json["orientation"] = m_orientation == 0 ? "Down" : m_orientation == 1 ? "Up" : "";
     json["leftPitch"] = std::to_string(m_leftPitch);
@@ -94,15 +93,12 @@ std::map<std::string, std::string> Beam::WriteJson() const {
     return json;
 }
 
-std::shared_ptr<IUndoable> Beam::CloneForUndo() const {
-    return std::make_shared<Beam>(*this);
-}
+std::shared_ptr<IUndoable> Beam::CloneForUndo() const { return std::make_shared<Beam>(*this); }
 
-void Beam::BuildUndoObject() {
-    SaveUndoCopy();
-}
+void Beam::BuildUndoObject() { SaveUndoCopy(); }
 
-void Beam::CopyFrom(const IPersistable& other) {
+void Beam::CopyFrom(const IPersistable& other)
+{
     if (const auto* source = dynamic_cast<const Beam*>(&other)) {
         m_notes = source->m_notes;
         m_orientation = source->m_orientation;
@@ -112,11 +108,13 @@ void Beam::CopyFrom(const IPersistable& other) {
     MusicObjectImpl::CopyFrom(other);
 }
 
-void Beam::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
+void Beam::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
     RestoreFromCopy(saved, dynamic_cast<const Beam*>(saved.get()) != nullptr);
 }
 
-std::vector<std::shared_ptr<ITieable>> Beam::GetNotes() const {
+std::vector<std::shared_ptr<ITieable>> Beam::GetNotes() const
+{
     NoteList notes;
     for (const auto& entry : m_notes) {
         if (auto note = entry.lock()) notes.push_back(std::move(note));
@@ -124,21 +122,22 @@ std::vector<std::shared_ptr<ITieable>> Beam::GetNotes() const {
     return notes;
 }
 
-void Beam::SortNotes() {
-    std::stable_sort(m_notes.begin(), m_notes.end(), Earlier);
-}
+void Beam::SortNotes() { std::stable_sort(m_notes.begin(), m_notes.end(), Earlier); }
 
-void Beam::RemoveEntriesOf(const std::shared_ptr<ITieable>& note) {
+void Beam::RemoveEntriesOf(const std::shared_ptr<ITieable>& note)
+{
     std::erase_if(m_notes, [&note](const std::weak_ptr<ITieable>& entry) { return entry.lock() == note; });
 }
 
-void Beam::AddNote(const std::shared_ptr<ITieable>& note) {
+void Beam::AddNote(const std::shared_ptr<ITieable>& note)
+{
     BuildUndoObject();
     m_notes.push_back(note);
     SortNotes();
 }
 
-void Beam::RemoveNote(const std::shared_ptr<ITieable>& note) {
+void Beam::RemoveNote(const std::shared_ptr<ITieable>& note)
+{
     BuildUndoObject();
     RemoveEntriesOf(note);
     // A bulk edit of a wholly selected beam repairs it once at its end.
@@ -148,7 +147,8 @@ void Beam::RemoveNote(const std::shared_ptr<ITieable>& note) {
     NotifyRefresh();
 }
 
-void Beam::MoveNotesTo(const std::shared_ptr<Beam>& target) {
+void Beam::MoveNotesTo(const std::shared_ptr<Beam>& target)
+{
     if (IsTrackLocked() || !target) return;
     for (const auto& note : GetNotes()) note->AttachToBeam(target);
     BuildUndoObject();
@@ -156,7 +156,8 @@ void Beam::MoveNotesTo(const std::shared_ptr<Beam>& target) {
     target->AutoBeam();
 }
 
-void Beam::ResortNote(const std::shared_ptr<ITieable>& note) {
+void Beam::ResortNote(const std::shared_ptr<ITieable>& note)
+{
     if (IsTrackLocked()) return;
     BuildUndoObject();
     RemoveEntriesOf(note);
@@ -166,7 +167,8 @@ void Beam::ResortNote(const std::shared_ptr<ITieable>& note) {
     NotifyRefresh();
 }
 
-void Beam::SetOrientation(int orientation) {
+void Beam::SetOrientation(int orientation)
+{
     if (IsTrackLocked() || orientation == m_orientation) return;
     BuildUndoObject();
     m_orientation = orientation;
@@ -181,7 +183,8 @@ void Beam::SetOrientation(int orientation) {
     UpdateBeam(this);
 }
 
-bool Beam::SetEndPitch(int pitch, int& end) {
+bool Beam::SetEndPitch(int pitch, int& end)
+{
     if (IsTrackLocked()) return false;
     const int clamped = std::clamp(pitch, 0, 127);
     if (clamped == end) return false;
@@ -191,21 +194,19 @@ bool Beam::SetEndPitch(int pitch, int& end) {
     return true;
 }
 
-bool Beam::SetLeftPitch(int pitch) {
-    return SetEndPitch(pitch, m_leftPitch);
-}
+bool Beam::SetLeftPitch(int pitch) { return SetEndPitch(pitch, m_leftPitch); }
 
-bool Beam::SetRightPitch(int pitch) {
-    return SetEndPitch(pitch, m_rightPitch);
-}
+bool Beam::SetRightPitch(int pitch) { return SetEndPitch(pitch, m_rightPitch); }
 
-int Beam::Extension(const ITieable& first) const {
+int Beam::Extension(const ITieable& first) const
+{
     const auto* display = m_context->GetDisplayIni();
     const int extension = display ? display->defaultBeamExtension : 8;
     return first.GetGraceType() == 1 ? extension / 2 : extension;
 }
 
-void Beam::SetSingleChordEnds(const ITieable& first, int left) {
+void Beam::SetSingleChordEnds(const ITieable& first, int left)
+{
     const auto song = LockSong();
     if (!song) return;
     const bool top = m_orientation == 1;
@@ -215,7 +216,8 @@ void Beam::SetSingleChordEnds(const ITieable& first, int left) {
     SetRightPitch(end);
 }
 
-void Beam::AutoBeam() {
+void Beam::AutoBeam()
+{
     BuildUndoObject();
     if (m_notes.empty()) return;
     const auto first = m_notes.front().lock();
@@ -239,28 +241,37 @@ void Beam::AutoBeam() {
     // A steep beam keeps its end furthest from the notes and slopes by two steps.
     if (std::abs(rise) > 2) {
         if (top) {
-            if (left > right) right = left - 2; else left = right - 2;
+            if (left > right)
+                right = left - 2;
+            else
+                left = right - 2;
         } else {
-            if (left > right) left = right + 2; else right = left + 2;
+            if (left > right)
+                left = right + 2;
+            else
+                right = left + 2;
         }
     }
     SetLeftPitch(left);
     SetRightPitch(right);
 }
 
-std::shared_ptr<ITieable> Beam::GetFirstTiedNote() const {
+std::shared_ptr<ITieable> Beam::GetFirstTiedNote() const
+{
     for (const auto& note : GetNotes()) {
         if (note->GetTieLeft() || note->GetTieRight()) return note;
     }
     return {};
 }
 
-void Beam::Disconnect() {
+void Beam::Disconnect()
+{
     for (const auto& note : GetNotes()) note->ClearBeam();
 }
 
 template <class Pred>
-int Beam::ReleaseNotes(Pred shouldRelease, int fewCode) {
+int Beam::ReleaseNotes(Pred shouldRelease, int fewCode)
+{
     BuildUndoObject();
     std::vector<std::weak_ptr<ITieable>> kept;
     for (const auto& entry : m_notes) {
@@ -277,47 +288,52 @@ int Beam::ReleaseNotes(Pred shouldRelease, int fewCode) {
 }
 
 // Keeps the notes of one track; `keep` names it through its track.
-int Beam::DetachObject(const std::shared_ptr<ITieable>& keep, int) {
+int Beam::DetachObject(const std::shared_ptr<ITieable>& keep, int)
+{
     const auto track = keep ? keep->GetTrack() : std::shared_ptr<Track>{};
     return ReleaseNotes([&track](const ITieable& note) { return note.GetTrack() != track; }, kConnectorDetached);
 }
 
-int Beam::SplitAtObject(const std::shared_ptr<Stave>& keep, int) {
+int Beam::SplitAtObject(const std::shared_ptr<Stave>& keep, int)
+{
     return ReleaseNotes([&keep](const ITieable& note) { return note.CanBeam() && note.GetStave() != keep; },
                         kConnectorSplit);
 }
 
-void Beam::SetTrack(const std::shared_ptr<Track>& track) {
+void Beam::SetTrack(const std::shared_ptr<Track>& track)
+{
     if (IsTrackLocked()) return;
     MusicObjectImpl::SetTrack(track);
     for (const auto& note : GetNotes()) note->SetTrack(track);
 }
 
-void Beam::SetStave(const std::shared_ptr<Stave>& stave) {
+void Beam::SetStave(const std::shared_ptr<Stave>& stave)
+{
     if (IsTrackLocked()) return;
     MusicObjectImpl::SetStave(stave);
     for (const auto& note : GetNotes()) note->SetStave(stave);
 }
 
-void Beam::UpdateBeam(ITieable*) {
+void Beam::UpdateBeam(ITieable*)
+{
     for (const auto& entry : GetNotes()) {
         if (auto* note = dynamic_cast<MusicObjectImpl*>(entry.get())) note->UpdateBeam(this);
     }
 }
 
-std::shared_ptr<ITieable> Beam::GetFirstAttached() const {
-    return m_notes.empty() ? nullptr : m_notes.front().lock();
-}
+std::shared_ptr<ITieable> Beam::GetFirstAttached() const { return m_notes.empty() ? nullptr : m_notes.front().lock(); }
 
 // A beam without a first note has nothing to be invalid against.
-bool Beam::IsLeftEndValid() const {
+bool Beam::IsLeftEndValid() const
+{
     const auto first = GetFirstAttached();
     if (!first) return true;
     const auto notes = GetNotes();
     return std::ranges::all_of(notes, [&first](const auto& note) { return note->GetStave() == first->GetStave(); });
 }
 
-bool Beam::IsRightEndValid() const {
+bool Beam::IsRightEndValid() const
+{
     const auto first = GetFirstAttached();
     if (!first) return true;
     const auto notes = GetNotes();

@@ -20,8 +20,8 @@ class Beam final : public MusicObjectImpl {
 public:
     // orientation 1: above the notes; 0: below.
     Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-         const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation);
+         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+         int leftPitch, int rightPitch, int orientation);
     Beam(const Beam& other) = default;
 
     [[nodiscard]] int GetListType() const override { return kExtrasList; }

@@ -24,9 +24,12 @@ bool IsShownOn(const MusicObjectImpl& stave, OutputDeviceType device)
 {
     switch (device) {
     case OutputDeviceType::Screen:
-    case OutputDeviceType::Metafile: return stave.IsVisible();
-    case OutputDeviceType::Printer: return stave.IsPrintable();
-    default: return false;
+    case OutputDeviceType::Metafile:
+        return stave.IsVisible();
+    case OutputDeviceType::Printer:
+        return stave.IsPrintable();
+    default:
+        return false;
     }
 }
 
@@ -38,10 +41,7 @@ win::Chord Unmeasured(const Error& error)
 
 } // namespace
 
-BeamGeometry::NoteExtremes Beam::ScanNoteExtremes() const
-{
-    return BeamGeometry::ScanNoteExtremes(m_notes);
-}
+BeamGeometry::NoteExtremes Beam::ScanNoteExtremes() const { return BeamGeometry::ScanNoteExtremes(m_notes); }
 
 std::expected<int, Error> Beam::CalcNoteEnd(OutputDeviceType, const std::shared_ptr<Stave>& stave, Tick tick,
                                             int pitch) const
@@ -81,8 +81,8 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
     const auto found = m_context->GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
     if (!found) return std::unexpected(found.error());
     const int x = std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
-    return RoundHalfAwayFromZero(line.y1 + static_cast<double>(line.y2 - line.y1) * (x - line.x1) /
-                                               (line.x2 - line.x1));
+    return RoundHalfAwayFromZero(line.y1 +
+                                 static_cast<double>(line.y2 - line.y1) * (x - line.x1) / (line.x2 - line.x1));
 }
 
 bool Beam::IsOnOneLine() const

@@ -7,10 +7,10 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "common/stringtable.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
@@ -123,7 +123,8 @@ std::pair<bool, bool> Beam::EndsNear(OutputDeviceType device, const ITieable& no
     const auto ends = ScanNoteExtremes();
     const win::Chord line = CalcBeamPos(device, ends.first, ends.last);
     if (line.x1 == line.x2 || !ends.first || !ends.last) return {true, true};
-    const Tick tick = std::clamp(note.GetTick(), ends.first->GetTick(), std::max(ends.first->GetTick(), ends.last->GetTick()));
+    const Tick tick =
+        std::clamp(note.GetTick(), ends.first->GetTick(), std::max(ends.first->GetTick(), ends.last->GetTick()));
     const Layout* layout = m_context->GetLayout();
     if (!layout) return {true, true};
     const auto found = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);

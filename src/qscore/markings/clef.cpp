@@ -30,43 +30,21 @@ Clef::Clef(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_clef(clef),
       m_scalePercent(scalePercent)
-{
-}
+{}
 
-int Clef::GetListType() const
-{
-    return kKeySigList;
-}
+int Clef::GetListType() const { return kKeySigList; }
 
-int Clef::GetClassNumber() const
-{
-    return kClefClassNumber;
-}
+int Clef::GetClassNumber() const { return kClefClassNumber; }
 
-std::string Clef::GetTypeName() const
-{
-    return "Clef";
-}
+std::string Clef::GetTypeName() const { return "Clef"; }
 
-PitchType Clef::GetGroup() const
-{
-    return static_cast<PitchType>(kClefGroup);
-}
+PitchType Clef::GetGroup() const { return static_cast<PitchType>(kClefGroup); }
 
-DisplayObjectType Clef::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Clef;
-}
+DisplayObjectType Clef::GetDisplayObjectType() const { return DisplayObjectType::Clef; }
 
-bool Clef::IsStaveAttribute() const
-{
-    return true;
-}
+bool Clef::IsStaveAttribute() const { return true; }
 
-RuleMarkType Clef::GetRuleMarkType() const
-{
-    return static_cast<RuleMarkType>(kClefRuleMark);
-}
+RuleMarkType Clef::GetRuleMarkType() const { return static_cast<RuleMarkType>(kClefRuleMark); }
 
 std::map<std::string, std::string> Clef::WriteJson() const
 {
@@ -76,15 +54,9 @@ std::map<std::string, std::string> Clef::WriteJson() const
     return json;
 }
 
-std::shared_ptr<IUndoable> Clef::CloneForUndo() const
-{
-    return std::make_shared<Clef>(*this);
-}
+std::shared_ptr<IUndoable> Clef::CloneForUndo() const { return std::make_shared<Clef>(*this); }
 
-void Clef::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void Clef::BuildUndoObject() { SaveUndoCopy(); }
 
 void Clef::CopyFrom(const IPersistable& other)
 {
@@ -126,15 +98,9 @@ void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType)
     if (frame != nullptr && frame->EditClef(*this)) markingedits::RebuildPage(m_context);
 }
 
-void Clef::EditProperties(geom::Point<int> point, DisplayObjectType part)
-{
-    LButtonDblClk(point, part);
-}
+void Clef::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
 
-void Clef::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move Clef");
-}
+void Clef::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Clef"); }
 
 void Clef::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
 {

@@ -50,9 +50,6 @@ void Clef::DrawAtScale(platform::Dc& dc, geom::Point<int> p) const
     win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});
 }
 
-void Clef::ReDisplay()
-{
-    markingdrawing::ShowAgain(m_context, shared_from_this());
-}
+void Clef::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

@@ -34,8 +34,7 @@ Compressor::Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContex
       m_args(args),
       m_allowDoubleDotted(allowDoubleDotted),
       m_defaultKeySig(defaultKeySig)
-{
-}
+{}
 
 int Compressor::Execute()
 {
@@ -78,7 +77,8 @@ void Compressor::CompressNote(ISong& song, Note& note)
     } else {
         if (m_pitchFactor != 1.0 && m_args.adjustPitch) {
             const long long scaled =
-                *m_referenceSemitone + static_cast<long long>(RoundHalfAwayFromZero((semitone - *m_referenceSemitone) * m_pitchFactor));
+                *m_referenceSemitone +
+                static_cast<long long>(RoundHalfAwayFromZero((semitone - *m_referenceSemitone) * m_pitchFactor));
             note.SetPitchAndAccidental(
                 MidiPitchToNotePitch(key, static_cast<MidiPitch>(std::clamp<long long>(scaled, 0, kHighestMidi))));
         }
@@ -99,8 +99,9 @@ void Compressor::CompressNote(ISong& song, Note& note)
 void Compressor::MoveInTime(MusicObjectImpl& object) const
 {
     if (!ScalesTime() || !m_args.adjustStartBeat || !m_referenceTick) return;
-    const long long moved = *m_referenceTick +
-                            static_cast<long long>(RoundHalfAwayFromZero((object.GetTick() - *m_referenceTick) * m_timeFactor));
+    const long long moved =
+        *m_referenceTick +
+        static_cast<long long>(RoundHalfAwayFromZero((object.GetTick() - *m_referenceTick) * m_timeFactor));
     object.SetTick(static_cast<Tick>(std::clamp<long long>(moved, 0, INT32_MAX)));
 }
 

@@ -7,9 +7,9 @@
 
 #include "common/keysigtype.h"
 #include "common/musictypes.h"
+#include "qscore/base/doubledotted.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/markings/icompressor.h"
-#include "qscore/base/doubledotted.h"
 
 namespace qs {
 
@@ -26,9 +26,9 @@ class Note;
 // with the notes; other objects stay. Made for one run.
 class Compressor final : public ICompressor {
 public:
-    Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContext*> context,
-               gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-               const data::CompressArgs& args, DoubleDotted allowDoubleDotted, KeySigType defaultKeySig);
+    Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContext*> context, gsl::not_null<INotifier*> notifier,
+               gsl::not_null<IUndoManager*> undoManager, const data::CompressArgs& args, DoubleDotted allowDoubleDotted,
+               KeySigType defaultKeySig);
 
     int Execute() override;
 

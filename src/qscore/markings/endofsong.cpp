@@ -9,18 +9,11 @@ namespace qs {
 EndOfSong::EndOfSong(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                      gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
     : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::EndOfSong)
-{
-}
+{}
 
-int EndOfSong::GetClassNumber() const
-{
-    return 277;
-}
+int EndOfSong::GetClassNumber() const { return 277; }
 
-std::string EndOfSong::GetTypeName() const
-{
-    return "EndOfSong";
-}
+std::string EndOfSong::GetTypeName() const { return "EndOfSong"; }
 
 std::map<std::string, std::string> EndOfSong::WriteJson() const
 {
@@ -32,15 +25,9 @@ std::map<std::string, std::string> EndOfSong::WriteJson() const
     return properties;
 }
 
-bool EndOfSong::IsStaveAttribute() const
-{
-    return true;
-}
+bool EndOfSong::IsStaveAttribute() const { return true; }
 
-std::shared_ptr<IUndoable> EndOfSong::CloneForUndo() const
-{
-    return std::make_shared<EndOfSong>(*this);
-}
+std::shared_ptr<IUndoable> EndOfSong::CloneForUndo() const { return std::make_shared<EndOfSong>(*this); }
 
 void EndOfSong::CopyFrom(const IPersistable& other)
 {
@@ -58,25 +45,13 @@ void EndOfSong::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     RestoreFromCopy(saved, dynamic_cast<const EndOfSong*>(saved.get()) != nullptr, "unable to lock song.");
 }
 
-void EndOfSong::SetIgnore(bool ignore)
-{
-    EditField(ignore, m_ignore);
-}
+void EndOfSong::SetIgnore(bool ignore) { EditField(ignore, m_ignore); }
 
-void EndOfSong::SetTreatAsPart(bool treatAsPart)
-{
-    EditField(treatAsPart, m_treatAsPart);
-}
+void EndOfSong::SetTreatAsPart(bool treatAsPart) { EditField(treatAsPart, m_treatAsPart); }
 
-void EndOfSong::SetTreatAsEnd(bool treatAsEnd)
-{
-    EditField(treatAsEnd, m_treatAsEnd);
-}
+void EndOfSong::SetTreatAsEnd(bool treatAsEnd) { EditField(treatAsEnd, m_treatAsEnd); }
 
-void EndOfSong::SetJustify(bool justify)
-{
-    EditField(justify, m_justify);
-}
+void EndOfSong::SetJustify(bool justify) { EditField(justify, m_justify); }
 
 dlg::EndOfSongArgs EndOfSong::GetDialogArgs() const
 {
@@ -93,10 +68,17 @@ void EndOfSong::ApplyDialogArgs(const dlg::EndOfSongArgs& args)
     SetTreatAsPart(false);
     SetTreatAsEnd(false);
     switch (args.choice) {
-    case 0: SetIgnore(true); break;
-    case 1: SetTreatAsPart(true); break;
-    case 2: SetTreatAsEnd(true); break;
-    default: break;
+    case 0:
+        SetIgnore(true);
+        break;
+    case 1:
+        SetTreatAsPart(true);
+        break;
+    case 2:
+        SetTreatAsEnd(true);
+        break;
+    default:
+        break;
     }
     SetJustify(args.justify);
 }

@@ -16,42 +16,23 @@ JumpImpl::JumpImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong
                    ObjectType objectType)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, objectType, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false)
-{
-}
+{}
 
-int JumpImpl::GetListType() const
-{
-    return kGlobalList;
-}
+int JumpImpl::GetListType() const { return kGlobalList; }
 
-PitchType JumpImpl::GetGroup() const
-{
-    return static_cast<PitchType>(kNoPitchConversion);
-}
+PitchType JumpImpl::GetGroup() const { return static_cast<PitchType>(kNoPitchConversion); }
 
-void JumpImpl::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void JumpImpl::BuildUndoObject() { SaveUndoCopy(); }
 
 void JumpImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const JumpImpl*>(saved.get()) != nullptr, "unable to lock song.");
 }
 
-void JumpImpl::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation(kMoveCaption);
-}
+void JumpImpl::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation(kMoveCaption); }
 
-geom::Rect<int> JumpImpl::GetExtents() const
-{
-    return {0, 0, 0, 0};
-}
+geom::Rect<int> JumpImpl::GetExtents() const { return {0, 0, 0, 0}; }
 
-DisplayObjectType JumpImpl::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Jump;
-}
+DisplayObjectType JumpImpl::GetDisplayObjectType() const { return DisplayObjectType::Jump; }
 
 } // namespace qs

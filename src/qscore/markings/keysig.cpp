@@ -28,22 +28,19 @@ constexpr int kKeySigGroup = 3;
 constexpr int kKeySigRuleMark = 12;
 constexpr const char* kMultiple = "[multiple]";
 
-KeySigDetails Normalised(const KeySigDetails& key)
-{
-    return {NormaliseKeySigType(key.type), key.mode};
-}
+KeySigDetails Normalised(const KeySigDetails& key) { return {NormaliseKeySigType(key.type), key.mode}; }
 
-bool IsRelative(const std::string& text)
-{
-    return !text.empty() && (text.front() == '+' || text.front() == '-');
-}
+bool IsRelative(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
 std::string ModeName(int mode)
 {
     switch (mode) {
-    case 0: return "Major";
-    case 1: return "Minor";
-    default: return {};
+    case 0:
+        return "Major";
+    case 1:
+        return "Minor";
+    default:
+        return {};
     }
 }
 
@@ -58,53 +55,30 @@ bool IsCancelling(const IQSContext* context)
 KeySig::KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
                const KeySigDetails& key, int playTickOffset)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::KeySig,
-                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, playTickOffset, 0, 0, MusicObjectLinks{}, false),
+    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::KeySig, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, playTickOffset, 0, 0, MusicObjectLinks{}, false),
       m_key(Normalised(key))
-{
-}
+{}
 
 KeySig::KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>&,
-               const std::weak_ptr<Stave>& stave, Tick tick, KeySigType keySigType, int keySigMode)
+               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>&, const std::weak_ptr<Stave>& stave,
+               Tick tick, KeySigType keySigType, int keySigMode)
     : KeySig(context, song, notifier, undoManager, stave, tick, KeySigDetails{keySigType, keySigMode}, 0)
-{
-}
+{}
 
-int KeySig::GetListType() const
-{
-    return kKeySigList;
-}
+int KeySig::GetListType() const { return kKeySigList; }
 
-int KeySig::GetClassNumber() const
-{
-    return kKeySigClassNumber;
-}
+int KeySig::GetClassNumber() const { return kKeySigClassNumber; }
 
-std::string KeySig::GetTypeName() const
-{
-    return "KeySig";
-}
+std::string KeySig::GetTypeName() const { return "KeySig"; }
 
-PitchType KeySig::GetGroup() const
-{
-    return static_cast<PitchType>(kKeySigGroup);
-}
+PitchType KeySig::GetGroup() const { return static_cast<PitchType>(kKeySigGroup); }
 
-DisplayObjectType KeySig::GetDisplayObjectType() const
-{
-    return DisplayObjectType::KeySig;
-}
+DisplayObjectType KeySig::GetDisplayObjectType() const { return DisplayObjectType::KeySig; }
 
-bool KeySig::IsStaveAttribute() const
-{
-    return true;
-}
+bool KeySig::IsStaveAttribute() const { return true; }
 
-RuleMarkType KeySig::GetRuleMarkType() const
-{
-    return static_cast<RuleMarkType>(kKeySigRuleMark);
-}
+RuleMarkType KeySig::GetRuleMarkType() const { return static_cast<RuleMarkType>(kKeySigRuleMark); }
 
 std::map<std::string, std::string> KeySig::WriteJson() const
 {
@@ -114,29 +88,17 @@ std::map<std::string, std::string> KeySig::WriteJson() const
     return json;
 }
 
-std::shared_ptr<Track> KeySig::GetTrack() const
-{
-    return {};
-}
+std::shared_ptr<Track> KeySig::GetTrack() const { return {}; }
 
 void KeySig::SetTrack(const std::shared_ptr<Track>&) {}
 
 void KeySig::SetPitch(NotePitch) {}
 
-int KeySig::GetNumberOfAccidentals() const
-{
-    return KeySigGlyphs::AccidentalCount(m_key.type);
-}
+int KeySig::GetNumberOfAccidentals() const { return KeySigGlyphs::AccidentalCount(m_key.type); }
 
-std::shared_ptr<IUndoable> KeySig::CloneForUndo() const
-{
-    return std::make_shared<KeySig>(*this);
-}
+std::shared_ptr<IUndoable> KeySig::CloneForUndo() const { return std::make_shared<KeySig>(*this); }
 
-void KeySig::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void KeySig::BuildUndoObject() { SaveUndoCopy(); }
 
 void KeySig::CopyFrom(const IPersistable& other)
 {
@@ -201,10 +163,7 @@ void KeySig::EditProperties(geom::Point<int>, DisplayObjectType)
     if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditKeySig(*this);
 }
 
-void KeySig::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move Key Signature");
-}
+void KeySig::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Key Signature"); }
 
 // Unlike the other signs, a key signature moves while the player plays: the
 // player works from the messages it built before the run and reads no key.
@@ -219,10 +178,7 @@ void KeySig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const 
     markingedits::RebuildPage(m_context);
 }
 
-int KeySig::LineGap() const
-{
-    return m_context->GetLineGap();
-}
+int KeySig::LineGap() const { return m_context->GetLineGap(); }
 
 std::shared_ptr<KeySig> KeySig::KeySigToCancel(const ISong& song) const
 {

@@ -37,9 +37,6 @@ void KeySig::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayOb
     markingplacement::DrawDragOutline(dc, m_context, GetExtents().Offset(cursor.pt.x, *y));
 }
 
-void KeySig::ReDisplay()
-{
-    markingdrawing::ShowAgain(m_context, shared_from_this());
-}
+void KeySig::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

@@ -26,12 +26,17 @@ const ClefPatterns& PatternsFor(ClefType clef)
 {
     switch (clef) {
     case ClefType::Treble:
-    case ClefType::BarberShopTreble: return kTreble;
+    case ClefType::BarberShopTreble:
+        return kTreble;
     case ClefType::Bass:
-    case ClefType::BarberShopBass: return kBass;
-    case ClefType::Alto: return kAlto;
-    case ClefType::Tenor: return kTenor;
-    default: return kPlain;
+    case ClefType::BarberShopBass:
+        return kBass;
+    case ClefType::Alto:
+        return kAlto;
+    case ClefType::Tenor:
+        return kTenor;
+    default:
+        return kPlain;
     }
 }
 
@@ -59,10 +64,7 @@ int KeySigGlyphs::AccidentalCount(KeySigType type)
     return std::abs(static_cast<int>(NormaliseKeySigType(type)) - static_cast<int>(KeySigType::CMajor));
 }
 
-bool KeySigGlyphs::HasFlats(KeySigType type)
-{
-    return NormaliseKeySigType(type) < KeySigType::CMajor;
-}
+bool KeySigGlyphs::HasFlats(KeySigType type) { return NormaliseKeySigType(type) < KeySigType::CMajor; }
 
 std::vector<int> KeySigGlyphs::AccidentalPositions(KeySigType type, ClefType clef)
 {
@@ -86,8 +88,8 @@ std::vector<PlacedGlyph> KeySigGlyphs::Accidentals(KeySigType type, ClefType cle
     return Place(symbol, AccidentalPositions(type, clef), p, gap);
 }
 
-std::vector<PlacedGlyph> KeySigGlyphs::Naturals(KeySigType type, KeySigType previous, ClefType clef,
-                                                geom::Point<int> p, int gap)
+std::vector<PlacedGlyph> KeySigGlyphs::Naturals(KeySigType type, KeySigType previous, ClefType clef, geom::Point<int> p,
+                                                int gap)
 {
     return Place(SymbolIndex::NATURAL, CancelPositions(type, previous, clef), p, gap);
 }

@@ -17,8 +17,7 @@ namespace {
 // The objects of one kind that the test accepts, in list order; per stave
 // that is tick order.
 template <class T>
-std::vector<std::shared_ptr<T>> Filter(const ObjectList& list, ObjectType kind,
-                                       const KeySigUtils::Predicate& accepts)
+std::vector<std::shared_ptr<T>> Filter(const ObjectList& list, ObjectType kind, const KeySigUtils::Predicate& accepts)
 {
     std::vector<std::shared_ptr<T>> kept;
     for (const auto& [key, entry] : list) {
@@ -84,8 +83,8 @@ std::expected<TickAndSpace, Error> KeySigUtils::GetSizeOfKeySig(const ObjectList
 {
     const auto found = finder(tick);
     if (!found || !*found) {
-        return ErrorResult(fmt::format(
-            "Expected to find keySig for tick {} in KeySigUtils::GetSizeOfKeySig, but found none", tick));
+        return ErrorResult(
+            fmt::format("Expected to find keySig for tick {} in KeySigUtils::GetSizeOfKeySig, but found none", tick));
     }
     const Tick at = (*found)->GetTick();
     std::optional<TickAndSpace> widest;
@@ -108,24 +107,23 @@ std::expected<TickAndSpace, Error> KeySigUtils::GetSizeOfKeySig(const ObjectList
 std::expected<TickAndSpace, Error> KeySigUtils::GetSizeOfKeySigForTick(const ObjectList& keySigList, Tick tick,
                                                                        bool cancel, const Predicate& predicate)
 {
-    return GetSizeOfKeySig(keySigList, tick, cancel, predicate,
-                           [&](Tick t) -> std::expected<std::shared_ptr<KeySig>, Error> {
-                               auto keySig = LastAtOrBefore(Filter<KeySig>(keySigList, ObjectType::KeySig, predicate), t);
-                               if (!keySig) return ErrorResult("");
-                               return keySig;
-                           });
+    return GetSizeOfKeySig(
+        keySigList, tick, cancel, predicate, [&](Tick t) -> std::expected<std::shared_ptr<KeySig>, Error> {
+            auto keySig = LastAtOrBefore(Filter<KeySig>(keySigList, ObjectType::KeySig, predicate), t);
+            if (!keySig) return ErrorResult("");
+            return keySig;
+        });
 }
 
 std::optional<TickAndSpace> KeySigUtils::GetSizeOfNextKeySigForTick(const ObjectList& keySigList, Tick tick,
                                                                     bool cancel, const Predicate& predicate)
 {
-    const auto size = GetSizeOfKeySig(keySigList, tick, cancel, predicate,
-                                       [&](Tick t) -> std::expected<std::shared_ptr<KeySig>, Error> {
-                                           auto keySig = FirstAtOrAfter(
-                                               Filter<KeySig>(keySigList, ObjectType::KeySig, predicate), t);
-                                           if (!keySig) return ErrorResult("");
-                                           return keySig;
-                                       });
+    const auto size = GetSizeOfKeySig(
+        keySigList, tick, cancel, predicate, [&](Tick t) -> std::expected<std::shared_ptr<KeySig>, Error> {
+            auto keySig = FirstAtOrAfter(Filter<KeySig>(keySigList, ObjectType::KeySig, predicate), t);
+            if (!keySig) return ErrorResult("");
+            return keySig;
+        });
     if (!size) return std::nullopt;
     return *size;
 }

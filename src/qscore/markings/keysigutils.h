@@ -40,14 +40,12 @@ public:
     ClefForTick(const ObjectList& keySigList, Tick tick, gsl::not_null<const Stave*> stave);
 
     // The room of the key signatures in force at the tick on the staves the predicate accepts.
-    [[nodiscard]] static std::expected<TickAndSpace, Error> GetSizeOfKeySigForTick(const ObjectList& keySigList,
-                                                                                   Tick tick, bool cancel,
-                                                                                   const Predicate& predicate);
+    [[nodiscard]] static std::expected<TickAndSpace, Error>
+    GetSizeOfKeySigForTick(const ObjectList& keySigList, Tick tick, bool cancel, const Predicate& predicate);
 
     // The room of the first key signatures at or after the tick; empty when there are none.
-    [[nodiscard]] static std::optional<TickAndSpace> GetSizeOfNextKeySigForTick(const ObjectList& keySigList,
-                                                                                Tick tick, bool cancel,
-                                                                                const Predicate& predicate);
+    [[nodiscard]] static std::optional<TickAndSpace>
+    GetSizeOfNextKeySigForTick(const ObjectList& keySigList, Tick tick, bool cancel, const Predicate& predicate);
 
     // The first clef at or after the tick, which always takes one sign position.
     [[nodiscard]] static std::optional<TickAndSpace> GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
@@ -57,8 +55,7 @@ public:
     static constexpr int kClefSpaces = 3;
     // The staff spaces the widest clef at the tick on the staves the predicate
     // accepts is wide as drawn at its own scale; 0 when there is none.
-    [[nodiscard]] static int GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick,
-                                                   const Predicate& predicate);
+    [[nodiscard]] static int GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate);
 
     // The room of the key signatures at the tick of the one the finder gives:
     // the widest of them, counting the naturals that cancel the previous key

@@ -35,7 +35,8 @@ int TonicPitchClass(KeySigType type)
 
 KeySigType TransposeKeySigType(KeySigType type, int semitones, bool preferSharps)
 {
-    const auto tonic = static_cast<std::size_t>(PositiveModulo(static_cast<long long>(TonicPitchClass(type)) + semitones, 12));
+    const auto tonic =
+        static_cast<std::size_t>(PositiveModulo(static_cast<long long>(TonicPitchClass(type)) + semitones, 12));
     const int preferred = preferSharps ? kSharpKeys[tonic] : kFlatKeys[tonic];
     const int other = preferSharps ? kFlatKeys[tonic] : kSharpKeys[tonic];
     return static_cast<KeySigType>(preferred != kNoKey ? preferred : other);

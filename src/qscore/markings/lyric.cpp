@@ -16,48 +16,23 @@ Lyric::Lyric(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& son
              const SharedFont& font, int alignment)
     : LyricImpl(context, song, notifier, undoManager, track, stave, tick, pitch, xAdjust, text, font, alignment,
                 ObjectType::Lyric)
-{
-}
+{}
 
-int Lyric::GetListType() const
-{
-    return kNoteList;
-}
+int Lyric::GetListType() const { return kNoteList; }
 
-int Lyric::GetClassNumber() const
-{
-    return kLyricClassNumber;
-}
+int Lyric::GetClassNumber() const { return kLyricClassNumber; }
 
-std::string Lyric::GetTypeName() const
-{
-    return "Lyric";
-}
+std::string Lyric::GetTypeName() const { return "Lyric"; }
 
-PitchType Lyric::GetGroup() const
-{
-    return PitchType::StavePosition;
-}
+PitchType Lyric::GetGroup() const { return PitchType::StavePosition; }
 
-DisplayObjectType Lyric::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Lyric;
-}
+DisplayObjectType Lyric::GetDisplayObjectType() const { return DisplayObjectType::Lyric; }
 
-std::vector<int> Lyric::GetHitParts() const
-{
-    return {1, 10, 15};
-}
+std::vector<int> Lyric::GetHitParts() const { return {1, 10, 15}; }
 
-std::shared_ptr<IUndoable> Lyric::CloneForUndo() const
-{
-    return std::make_shared<Lyric>(*this);
-}
+std::shared_ptr<IUndoable> Lyric::CloneForUndo() const { return std::make_shared<Lyric>(*this); }
 
-void Lyric::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void Lyric::BuildUndoObject() { SaveUndoCopy(); }
 
 void Lyric::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {

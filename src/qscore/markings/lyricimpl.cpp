@@ -6,16 +6,21 @@ namespace qs {
 
 namespace {
 
-SharedFont FontOrDefault(const SharedFont& font, const IQSContext* context) {
+SharedFont FontOrDefault(const SharedFont& font, const IQSContext* context)
+{
     if (font.HasFont()) return font;
     return SharedFont(context ? context->GetDefaultFont() : LogFont{});
 }
 
-std::string AlignmentName(int alignment) {
+std::string AlignmentName(int alignment)
+{
     switch (alignment) {
-    case 0: return "Left";
-    case 1: return "Centred";
-    default: return "Right";
+    case 0:
+        return "Left";
+    case 1:
+        return "Centred";
+    default:
+        return "Right";
     }
 }
 
@@ -29,9 +34,11 @@ LyricImpl::LyricImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISo
                       MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, MusicObjectLinks{}, false),
       m_text(text),
       m_font(FontOrDefault(font, context)),
-      m_alignment(alignment) {}
+      m_alignment(alignment)
+{}
 
-std::map<std::string, std::string> LyricImpl::WriteJson() const {
+std::map<std::string, std::string> LyricImpl::WriteJson() const
+{
     auto json = MusicObjectImpl::WriteJson();
     json["text"] = m_text;
     json["font"] = m_font.HasFont() ? m_font.GetLogFont().FaceName() : "";
@@ -39,7 +46,8 @@ std::map<std::string, std::string> LyricImpl::WriteJson() const {
     return json;
 }
 
-void LyricImpl::CopyFrom(const IPersistable& other) {
+void LyricImpl::CopyFrom(const IPersistable& other)
+{
     if (const auto* source = dynamic_cast<const LyricImpl*>(&other)) {
         m_text = source->m_text;
         m_font = source->m_font;
@@ -48,19 +56,16 @@ void LyricImpl::CopyFrom(const IPersistable& other) {
     MusicObjectImpl::CopyFrom(other);
 }
 
-void LyricImpl::SetText(const std::string& text) {
-    EditField(text, m_text);
-}
+void LyricImpl::SetText(const std::string& text) { EditField(text, m_text); }
 
-void LyricImpl::SetFont(const SharedFont& font) {
+void LyricImpl::SetFont(const SharedFont& font)
+{
     if (IsTrackLocked() || !font.HasFont() || m_font.IsEquivalent(font)) return;
     BuildUndoObject();
     m_font = font;
     NotifyRefresh();
 }
 
-void LyricImpl::SetAlignment(int alignment) {
-    EditField(alignment, m_alignment);
-}
+void LyricImpl::SetAlignment(int alignment) { EditField(alignment, m_alignment); }
 
 } // namespace qs

@@ -1,10 +1,10 @@
 #include "qscore/markings/markingdrawing.h"
 
+#include "platform/outputdevicetypeof.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagefonts.h"
-#include "platform/outputdevicetypeof.h"
 
 namespace qs::markingdrawing {
 

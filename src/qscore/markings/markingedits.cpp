@@ -1,7 +1,7 @@
 #include "qscore/markings/markingedits.h"
 
-#include "qscore/context/iqscontext.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 
 namespace qs::markingedits {

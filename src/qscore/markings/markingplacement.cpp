@@ -18,15 +18,9 @@ namespace qs::markingplacement {
 
 namespace {
 
-const Layout* LayoutOf(const IQSContext* context)
-{
-    return context != nullptr ? context->GetLayout() : nullptr;
-}
+const Layout* LayoutOf(const IQSContext* context) { return context != nullptr ? context->GetLayout() : nullptr; }
 
-int LineGapOf(const IQSContext* context)
-{
-    return context != nullptr ? context->GetLineGap() : 0;
-}
+int LineGapOf(const IQSContext* context) { return context != nullptr ? context->GetLineGap() : 0; }
 
 } // namespace
 

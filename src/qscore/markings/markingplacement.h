@@ -56,11 +56,9 @@ namespace markingplacement {
 // point, on the line that holds its tick. When x or y is missing there is no
 // part, and a trace from the caller's place says "x is not valid " when x
 // failed followed by "y is not valid" when y failed.
-[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object,
-                                                                    const std::expected<int, Error>& x,
-                                                                    const std::expected<int, Error>& y,
-                                                                    DisplayObjectType type, std::string_view file,
-                                                                    int line);
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
+SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x, const std::expected<int, Error>& y,
+           DisplayObjectType type, std::string_view file, int line);
 
 // The middle line of the stave under the cursor, on the line that holds the
 // cursor's tick; empty when the cursor has no stave.

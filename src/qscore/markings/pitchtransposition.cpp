@@ -31,22 +31,32 @@ int SemitoneValue(SharpOrFlat accidental)
 SharpOrFlat Raised(SharpOrFlat accidental)
 {
     switch (accidental) {
-    case SharpOrFlat::DoubleFlat: return SharpOrFlat::Flat;
-    case SharpOrFlat::Flat: return SharpOrFlat::Natural;
-    case SharpOrFlat::Natural: return SharpOrFlat::Sharp;
-    case SharpOrFlat::Sharp: return SharpOrFlat::DoubleSharp;
-    default: return kNoAccidental;
+    case SharpOrFlat::DoubleFlat:
+        return SharpOrFlat::Flat;
+    case SharpOrFlat::Flat:
+        return SharpOrFlat::Natural;
+    case SharpOrFlat::Natural:
+        return SharpOrFlat::Sharp;
+    case SharpOrFlat::Sharp:
+        return SharpOrFlat::DoubleSharp;
+    default:
+        return kNoAccidental;
     }
 }
 
 SharpOrFlat Lowered(SharpOrFlat accidental)
 {
     switch (accidental) {
-    case SharpOrFlat::DoubleSharp: return SharpOrFlat::Sharp;
-    case SharpOrFlat::Sharp: return SharpOrFlat::Natural;
-    case SharpOrFlat::Natural: return SharpOrFlat::Flat;
-    case SharpOrFlat::Flat: return SharpOrFlat::DoubleFlat;
-    default: return kNoAccidental;
+    case SharpOrFlat::DoubleSharp:
+        return SharpOrFlat::Sharp;
+    case SharpOrFlat::Sharp:
+        return SharpOrFlat::Natural;
+    case SharpOrFlat::Natural:
+        return SharpOrFlat::Flat;
+    case SharpOrFlat::Flat:
+        return SharpOrFlat::DoubleFlat;
+    default:
+        return kNoAccidental;
     }
 }
 
@@ -57,18 +67,15 @@ SpelledNote SpellInKey(const KeySigDetails& key, long long midi)
 
 } // namespace
 
-int TonicLetter(KeySigType type)
-{
-    return kTonicLetters[static_cast<std::size_t>(FloorMod(Sharps(type), kSteps))];
-}
+int TonicLetter(KeySigType type) { return kTonicLetters[static_cast<std::size_t>(FloorMod(Sharps(type), kSteps))]; }
 
 SharpOrFlat KeyAccidentalForLetter(KeySigType type, int letter)
 {
     if (type == KeySigType::Invalid) return kNoAccidental;
     const KeySigDetails key{NormaliseKeySigType(type), 0};
     const NotePitch step = FloorMod(letter, kSteps);
-    const int shift = NotePitchToMidiPitch(key, {step, SharpOrFlat::None}) -
-                      NotePitchToMidiPitch(key, {step, SharpOrFlat::Natural});
+    const int shift =
+        NotePitchToMidiPitch(key, {step, SharpOrFlat::None}) - NotePitchToMidiPitch(key, {step, SharpOrFlat::Natural});
     return shift > 0 ? SharpOrFlat::Sharp : shift < 0 ? SharpOrFlat::Flat : SharpOrFlat::None;
 }
 

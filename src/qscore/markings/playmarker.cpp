@@ -22,8 +22,7 @@ PlayMarker::PlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<I
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::PlayMarker, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_kind(kind)
-{
-}
+{}
 
 std::shared_ptr<PlayMarker> MakePlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                            gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
@@ -32,20 +31,11 @@ std::shared_ptr<PlayMarker> MakePlayMarker(gsl::not_null<IQSContext*> context, c
     return std::make_shared<PlayMarker>(context, song, notifier, undoManager, tick, kind);
 }
 
-int PlayMarker::GetListType() const
-{
-    return kMarkerList;
-}
+int PlayMarker::GetListType() const { return kMarkerList; }
 
-int PlayMarker::GetClassNumber() const
-{
-    return kPlayMarkerClassNumber;
-}
+int PlayMarker::GetClassNumber() const { return kPlayMarkerClassNumber; }
 
-std::string PlayMarker::GetTypeName() const
-{
-    return "PlayMarker";
-}
+std::string PlayMarker::GetTypeName() const { return "PlayMarker"; }
 
 std::map<std::string, std::string> PlayMarker::WriteJson() const
 {
@@ -54,10 +44,7 @@ std::map<std::string, std::string> PlayMarker::WriteJson() const
     return properties;
 }
 
-DisplayObjectType PlayMarker::GetDisplayObjectType() const
-{
-    return DisplayObjectType::PlayMarker;
-}
+DisplayObjectType PlayMarker::GetDisplayObjectType() const { return DisplayObjectType::PlayMarker; }
 
 geom::Rect<int> PlayMarker::GetExtents() const
 {
@@ -66,20 +53,11 @@ geom::Rect<int> PlayMarker::GetExtents() const
     return {corner, corner, corner + 6 * gap, corner + 6 * gap};
 }
 
-void PlayMarker::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move Marker");
-}
+void PlayMarker::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Marker"); }
 
-std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const
-{
-    return std::make_shared<PlayMarker>(*this);
-}
+std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const { return std::make_shared<PlayMarker>(*this); }
 
-void PlayMarker::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void PlayMarker::BuildUndoObject() { SaveUndoCopy(); }
 
 void PlayMarker::CopyFrom(const IPersistable& other)
 {
@@ -111,7 +89,8 @@ bool PlayMarker::IsMarkerKind(PlayMarkerKind kind)
     case PlayMarkerKind::RecordFrom:
     case PlayMarkerKind::RecordTo:
     case PlayMarkerKind::PlayFrom:
-    case PlayMarkerKind::PlayTo: return true;
+    case PlayMarkerKind::PlayTo:
+        return true;
     }
     return false;
 }

@@ -27,8 +27,7 @@ RegionImpl::RegionImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<I
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_endTick(endTick)
-{
-}
+{}
 
 std::map<std::string, std::string> RegionImpl::WriteJson() const
 {
@@ -37,30 +36,15 @@ std::map<std::string, std::string> RegionImpl::WriteJson() const
     return properties;
 }
 
-PitchType RegionImpl::GetGroup() const
-{
-    return static_cast<PitchType>(kTrebleOffsetPitch);
-}
+PitchType RegionImpl::GetGroup() const { return static_cast<PitchType>(kTrebleOffsetPitch); }
 
-void RegionImpl::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void RegionImpl::BuildUndoObject() { SaveUndoCopy(); }
 
-void RegionImpl::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move RegionImpl");
-}
+void RegionImpl::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move RegionImpl"); }
 
-geom::Rect<int> RegionImpl::GetExtents() const
-{
-    return {0, 0, 0, 0};
-}
+geom::Rect<int> RegionImpl::GetExtents() const { return {0, 0, 0, 0}; }
 
-DisplayObjectType RegionImpl::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Region;
-}
+DisplayObjectType RegionImpl::GetDisplayObjectType() const { return DisplayObjectType::Region; }
 
 void RegionImpl::SetTick(const std::string&, const std::string&) {}
 
@@ -75,10 +59,7 @@ void RegionImpl::SetTick(Tick tick)
     SetEndTick(m_tick + length);
 }
 
-std::vector<int> RegionImpl::GetHitParts() const
-{
-    return {kAfterSigns, kDivision, kPad};
-}
+std::vector<int> RegionImpl::GetHitParts() const { return {kAfterSigns, kDivision, kPad}; }
 
 void RegionImpl::CopyFrom(const IPersistable& other)
 {

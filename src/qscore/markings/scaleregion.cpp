@@ -14,9 +14,12 @@ constexpr int kNoPitchConversion = 4;
 std::string AppliesToName(ScaleRegionAppliesTo appliesTo)
 {
     switch (appliesTo) {
-    case ScaleRegionAppliesTo::EndOfBar: return "EndOfBar";
-    case ScaleRegionAppliesTo::EndOfLine: return "EndOfLine";
-    default: return "EndOfSong";
+    case ScaleRegionAppliesTo::EndOfBar:
+        return "EndOfBar";
+    case ScaleRegionAppliesTo::EndOfLine:
+        return "EndOfLine";
+    default:
+        return "EndOfSong";
     }
 }
 
@@ -28,24 +31,16 @@ ScaleRegion::ScaleRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr
                          ScaleRegionAppliesTo appliesTo)
     : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::ScaleRegion,
                       SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
-      m_factor(factor), m_isRelative(isRelative), m_appliesTo(appliesTo)
-{
-}
+      m_factor(factor),
+      m_isRelative(isRelative),
+      m_appliesTo(appliesTo)
+{}
 
-int ScaleRegion::GetListType() const
-{
-    return kGlobalList;
-}
+int ScaleRegion::GetListType() const { return kGlobalList; }
 
-int ScaleRegion::GetClassNumber() const
-{
-    return 322;
-}
+int ScaleRegion::GetClassNumber() const { return 322; }
 
-std::string ScaleRegion::GetTypeName() const
-{
-    return "ScaleRegion";
-}
+std::string ScaleRegion::GetTypeName() const { return "ScaleRegion"; }
 
 std::map<std::string, std::string> ScaleRegion::WriteJson() const
 {
@@ -56,25 +51,13 @@ std::map<std::string, std::string> ScaleRegion::WriteJson() const
     return properties;
 }
 
-PitchType ScaleRegion::GetGroup() const
-{
-    return static_cast<PitchType>(kNoPitchConversion);
-}
+PitchType ScaleRegion::GetGroup() const { return static_cast<PitchType>(kNoPitchConversion); }
 
-bool ScaleRegion::IsMovable() const
-{
-    return false;
-}
+bool ScaleRegion::IsMovable() const { return false; }
 
-DisplayObjectType ScaleRegion::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Region;
-}
+DisplayObjectType ScaleRegion::GetDisplayObjectType() const { return DisplayObjectType::Region; }
 
-bool ScaleRegion::IsStaveAttribute() const
-{
-    return true;
-}
+bool ScaleRegion::IsStaveAttribute() const { return true; }
 
 geom::Rect<int> ScaleRegion::GetExtents() const
 {
@@ -83,20 +66,11 @@ geom::Rect<int> ScaleRegion::GetExtents() const
     return {left, -gap, left + 4 * gap, gap};
 }
 
-void ScaleRegion::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move Custom Space");
-}
+void ScaleRegion::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Custom Space"); }
 
-void ScaleRegion::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void ScaleRegion::BuildUndoObject() { SaveUndoCopy(); }
 
-std::shared_ptr<IUndoable> ScaleRegion::CloneForUndo() const
-{
-    return std::make_shared<ScaleRegion>(*this);
-}
+std::shared_ptr<IUndoable> ScaleRegion::CloneForUndo() const { return std::make_shared<ScaleRegion>(*this); }
 
 void ScaleRegion::CopyFrom(const IPersistable& other)
 {
@@ -113,29 +87,17 @@ void ScaleRegion::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     RestoreFromCopy(saved, dynamic_cast<const ScaleRegion*>(saved.get()) != nullptr, "unable to lock song.");
 }
 
-std::shared_ptr<Track> ScaleRegion::GetTrack() const
-{
-    return {};
-}
+std::shared_ptr<Track> ScaleRegion::GetTrack() const { return {}; }
 
 void ScaleRegion::SetTrack(const std::shared_ptr<Track>&) {}
 
 // The page is laid out again whenever the region changes; there is nothing to show on its own.
 void ScaleRegion::ReDisplay() {}
 
-void ScaleRegion::SetFactor(int factor)
-{
-    EditField(factor < 1 ? 0 : factor, m_factor);
-}
+void ScaleRegion::SetFactor(int factor) { EditField(factor < 1 ? 0 : factor, m_factor); }
 
-void ScaleRegion::SetIsRelative(bool isRelative)
-{
-    EditField(isRelative, m_isRelative);
-}
+void ScaleRegion::SetIsRelative(bool isRelative) { EditField(isRelative, m_isRelative); }
 
-void ScaleRegion::SetAppliesTo(ScaleRegionAppliesTo appliesTo)
-{
-    EditField(appliesTo, m_appliesTo);
-}
+void ScaleRegion::SetAppliesTo(ScaleRegionAppliesTo appliesTo) { EditField(appliesTo, m_appliesTo); }
 
 } // namespace qs

@@ -6,7 +6,8 @@ namespace qs {
 
 namespace {
 
-bool SameFaceIgnoringCase(const LogFont& a, const LogFont& b) {
+bool SameFaceIgnoringCase(const LogFont& a, const LogFont& b)
+{
     const auto left = a.FaceName();
     const auto right = b.FaceName();
     if (left.size() != right.size()) return false;
@@ -18,19 +19,16 @@ bool SameFaceIgnoringCase(const LogFont& a, const LogFont& b) {
     return true;
 }
 
-std::uint16_t Low16(std::int32_t value) {
-    return static_cast<std::uint16_t>(value & 0xFFFF);
-}
+std::uint16_t Low16(std::int32_t value) { return static_cast<std::uint16_t>(value & 0xFFFF); }
 
-std::int32_t SignExtend(std::uint16_t word) {
-    return static_cast<std::int16_t>(word);
-}
+std::int32_t SignExtend(std::uint16_t word) { return static_cast<std::int16_t>(word); }
 
 } // namespace
 
 SharedFont::SharedFont(const LogFont& font) : m_data(std::make_shared<const LogFont>(font)) {}
 
-bool SharedFont::IsEquivalent(const SharedFont& other) const {
+bool SharedFont::IsEquivalent(const SharedFont& other) const
+{
     if (m_data == other.m_data) return true;
     if (!m_data || !other.m_data) return false;
     auto left = *m_data;
@@ -44,7 +42,8 @@ bool SharedFont::IsEquivalent(const SharedFont& other) const {
 // Five numbers, eight style bytes and the face name fill the record exactly.
 static_assert(5 + 8 + LogFont::kFaceSize == SharedFont::kWordCount);
 
-std::size_t SharedFont::WriteWords(std::span<std::uint16_t, kWordCount> words) const {
+std::size_t SharedFont::WriteWords(std::span<std::uint16_t, kWordCount> words) const
+{
     if (!m_data) return 0;
     const auto& f = *m_data;
     auto word = words.begin();
@@ -54,15 +53,18 @@ std::size_t SharedFont::WriteWords(std::span<std::uint16_t, kWordCount> words) c
         *word++ = value;
     }
     // Face-name bytes are signed characters in the format.
-    for (const char c : f.faceName) *word++ = static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(c)));
+    for (const char c : f.faceName)
+        *word++ = static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(c)));
     return kWordCount;
 }
 
-std::expected<SharedFont, Error> SharedFont::ReadWords(std::span<const std::uint16_t>& words) {
+std::expected<SharedFont, Error> SharedFont::ReadWords(std::span<const std::uint16_t>& words)
+{
     if (words.size() < kWordCount) return ErrorResult("font record is cut short");
     LogFont f;
     std::size_t i = 0;
-    for (std::int32_t* field : {&f.height, &f.width, &f.escapement, &f.orientation, &f.weight}) *field = SignExtend(words[i++]);
+    for (std::int32_t* field : {&f.height, &f.width, &f.escapement, &f.orientation, &f.weight})
+        *field = SignExtend(words[i++]);
     for (std::uint8_t* field : {&f.italic, &f.underline, &f.strikeOut, &f.charSet, &f.outPrecision, &f.clipPrecision,
                                 &f.quality, &f.pitchAndFamily}) {
         *field = static_cast<std::uint8_t>(words[i++] & 0xFF);

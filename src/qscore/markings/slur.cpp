@@ -1,8 +1,8 @@
 #include "qscore/markings/slur.h"
 
 #include "common/logger.h"
-#include "qscore/base/stemorientation.h"
 #include "common/stringtable.h"
+#include "qscore/base/stemorientation.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -14,43 +14,21 @@ Slur::Slur(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
            int orientation, int startGap, int endGap, int midOffset)
     : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
               ObjectType::Slur, SharpOrFlat::None, MusicObjectFlags{})
-{
-}
+{}
 
-int Slur::GetClassNumber() const
-{
-    return 325;
-}
+int Slur::GetClassNumber() const { return 325; }
 
-std::string Slur::GetTypeName() const
-{
-    return "Slur";
-}
+std::string Slur::GetTypeName() const { return "Slur"; }
 
-std::shared_ptr<IUndoable> Slur::CloneForUndo() const
-{
-    return std::make_shared<Slur>(*this);
-}
+std::shared_ptr<IUndoable> Slur::CloneForUndo() const { return std::make_shared<Slur>(*this); }
 
-void Slur::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void Slur::BuildUndoObject() { SaveUndoCopy(); }
 
-void Slur::Disconnect()
-{
-    UnlinkEnds(&ITieable::SetSlurRight, &ITieable::SetSlurLeft);
-}
+void Slur::Disconnect() { UnlinkEnds(&ITieable::SetSlurRight, &ITieable::SetSlurLeft); }
 
-void Slur::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    FlipInOperation("Flip Slur");
-}
+void Slur::LButtonDblClk(geom::Point<int>, DisplayObjectType) { FlipInOperation("Flip Slur"); }
 
-void Slur::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    OpenEditOperation(LoadProgramString(37));
-}
+void Slur::Start(const geom::Point<int>&, DisplayObjectType) { OpenEditOperation(LoadProgramString(37)); }
 
 int Slur::GetCurveHeight() const
 {
@@ -58,8 +36,7 @@ int Slur::GetCurveHeight() const
     return GetOrientation() == 1 ? -height : height;
 }
 
-std::expected<geom::Point<int>, Error> Slur::GetBaseStartPos(OutputDeviceType device,
-                                                             DoubleDotted doubleDotted) const
+std::expected<geom::Point<int>, Error> Slur::GetBaseStartPos(OutputDeviceType device, DoubleDotted doubleDotted) const
 {
     return BasePosAt(m_tieFrom, device, doubleDotted);
 }

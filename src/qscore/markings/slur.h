@@ -31,14 +31,13 @@ public:
     // side; half a line gap beyond it. An end that cannot be placed is an
     // error, so the slur is not drawn rather than drawn toward the page corner.
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                       DoubleDotted doubleDotted) const override;
+                                                                         DoubleDotted doubleDotted) const override;
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                     DoubleDotted doubleDotted) const override;
+                                                                       DoubleDotted doubleDotted) const override;
 
 private:
-    [[nodiscard]] std::expected<geom::Point<int>, Error> BasePosAt(const std::weak_ptr<ITieable>& end,
-                                                                   OutputDeviceType device,
-                                                                   DoubleDotted doubleDotted) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error>
+    BasePosAt(const std::weak_ptr<ITieable>& end, OutputDeviceType device, DoubleDotted doubleDotted) const;
 };
 
 } // namespace qs

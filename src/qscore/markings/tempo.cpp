@@ -22,8 +22,7 @@ Tempo::Tempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& son
     : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::Tempo, SharpOrFlat::None,
                       MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_tempo(tempo)
-{
-}
+{}
 
 std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
@@ -32,30 +31,15 @@ std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::
     return std::make_shared<Tempo>(context, song, notifier, undoManager, tick, tempo);
 }
 
-bool Tempo::IsFileable(int tempo)
-{
-    return tempo > 0;
-}
+bool Tempo::IsFileable(int tempo) { return tempo > 0; }
 
-int Tempo::GetListType() const
-{
-    return kGlobalList;
-}
+int Tempo::GetListType() const { return kGlobalList; }
 
-int Tempo::GetClassNumber() const
-{
-    return kTempoClassNumber;
-}
+int Tempo::GetClassNumber() const { return kTempoClassNumber; }
 
-std::string Tempo::GetTypeName() const
-{
-    return "Tempo";
-}
+std::string Tempo::GetTypeName() const { return "Tempo"; }
 
-DisplayObjectType Tempo::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Tempo;
-}
+DisplayObjectType Tempo::GetDisplayObjectType() const { return DisplayObjectType::Tempo; }
 
 std::map<std::string, std::string> Tempo::WriteJson() const
 {
@@ -64,15 +48,9 @@ std::map<std::string, std::string> Tempo::WriteJson() const
     return json;
 }
 
-std::shared_ptr<IUndoable> Tempo::CloneForUndo() const
-{
-    return std::make_shared<Tempo>(*this);
-}
+std::shared_ptr<IUndoable> Tempo::CloneForUndo() const { return std::make_shared<Tempo>(*this); }
 
-void Tempo::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void Tempo::BuildUndoObject() { SaveUndoCopy(); }
 
 void Tempo::CopyFrom(const IPersistable& other)
 {
@@ -100,15 +78,9 @@ void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType)
     if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
 }
 
-void Tempo::EditProperties(geom::Point<int> point, DisplayObjectType part)
-{
-    LButtonDblClk(point, part);
-}
+void Tempo::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
 
-void Tempo::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move Tempo");
-}
+void Tempo::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Tempo"); }
 
 void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
 {

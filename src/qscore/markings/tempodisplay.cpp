@@ -59,9 +59,6 @@ void Tempo::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObj
     markingplacement::DrawDragOutline(dc, m_context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
 }
 
-void Tempo::ReDisplay()
-{
-    markingdrawing::ShowAgain(m_context, shared_from_this());
-}
+void Tempo::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

@@ -18,43 +18,21 @@ Tie::Tie(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, g
          int endGap, int midOffset)
     : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
               ObjectType::Tie, SharpOrFlat::None, MusicObjectFlags{})
-{
-}
+{}
 
-int Tie::GetClassNumber() const
-{
-    return kTieClassNumber;
-}
+int Tie::GetClassNumber() const { return kTieClassNumber; }
 
-std::string Tie::GetTypeName() const
-{
-    return "Tie";
-}
+std::string Tie::GetTypeName() const { return "Tie"; }
 
-std::shared_ptr<IUndoable> Tie::CloneForUndo() const
-{
-    return std::make_shared<Tie>(*this);
-}
+std::shared_ptr<IUndoable> Tie::CloneForUndo() const { return std::make_shared<Tie>(*this); }
 
-void Tie::BuildUndoObject()
-{
-    SaveUndoCopy("attempting to lock song");
-}
+void Tie::BuildUndoObject() { SaveUndoCopy("attempting to lock song"); }
 
-void Tie::Disconnect()
-{
-    UnlinkEnds(&ITieable::SetTieRight, &ITieable::SetTieLeft);
-}
+void Tie::Disconnect() { UnlinkEnds(&ITieable::SetTieRight, &ITieable::SetTieLeft); }
 
-void Tie::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    FlipInOperation(LoadProgramString(kFlipTieString));
-}
+void Tie::LButtonDblClk(geom::Point<int>, DisplayObjectType) { FlipInOperation(LoadProgramString(kFlipTieString)); }
 
-void Tie::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    OpenEditOperation(LoadProgramString(kEditTieString));
-}
+void Tie::Start(const geom::Point<int>&, DisplayObjectType) { OpenEditOperation(LoadProgramString(kEditTieString)); }
 
 int Tie::GetCurveHeight() const
 {

@@ -32,9 +32,9 @@ public:
     // cannot be placed is an error, so the tie is not drawn rather than drawn
     // toward the page corner.
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                       DoubleDotted doubleDotted) const override;
+                                                                         DoubleDotted doubleDotted) const override;
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                     DoubleDotted doubleDotted) const override;
+                                                                       DoubleDotted doubleDotted) const override;
 
 private:
     [[nodiscard]] std::expected<geom::Point<int>, Error> BesideHead(const std::weak_ptr<ITieable>& end,

@@ -4,16 +4,15 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
-#include "qscore/base/doubledotted.h"
-#include "qscore/display/idisplayable.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/song/iselectlist.h"
-#include "qscore/song/isong.h"
+#include "qscore/base/doubledotted.h"
 #include "qscore/base/stemorientation.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
 
@@ -35,30 +34,21 @@ TieImpl::TieImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>&
                  MusicObjectFlags flags)
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, objectType, accidental, flags, 0, 0,
                       0, 0, 0, MusicObjectLinks{}, false),
-      m_orientation(orientation), m_startGap(startGap), m_midOffset(midOffset), m_endGap(endGap), m_tieFrom(tieFrom),
+      m_orientation(orientation),
+      m_startGap(startGap),
+      m_midOffset(midOffset),
+      m_endGap(endGap),
+      m_tieFrom(tieFrom),
       m_tieTo(tieTo)
-{
-}
+{}
 
-int TieImpl::GetListType() const
-{
-    return kExtrasList;
-}
+int TieImpl::GetListType() const { return kExtrasList; }
 
-DisplayObjectType TieImpl::GetDisplayObjectType() const
-{
-    return DisplayObjectType::Tie;
-}
+DisplayObjectType TieImpl::GetDisplayObjectType() const { return DisplayObjectType::Tie; }
 
-int TieImpl::GetOrientation() const
-{
-    return m_orientation;
-}
+int TieImpl::GetOrientation() const { return m_orientation; }
 
-std::shared_ptr<ITieable> TieImpl::GetFirstAttached() const
-{
-    return m_tieFrom.lock();
-}
+std::shared_ptr<ITieable> TieImpl::GetFirstAttached() const { return m_tieFrom.lock(); }
 
 bool TieImpl::IsLeftEndValid() const
 {
@@ -183,35 +173,17 @@ int TieImpl::HalfGapAway(int y) const
     return GetOrientation() == 1 ? y + gap / -2 : y + gap / 2;
 }
 
-int TieImpl::GetGapSize() const
-{
-    return GetLineGap() / 4;
-}
+int TieImpl::GetGapSize() const { return GetLineGap() / 4; }
 
-void TieImpl::SetOrientation(int orientation)
-{
-    EditField(orientation, m_orientation);
-}
+void TieImpl::SetOrientation(int orientation) { EditField(orientation, m_orientation); }
 
-void TieImpl::SetTieFrom(const std::shared_ptr<ITieable>& tieFrom)
-{
-    EditReference(tieFrom, m_tieFrom);
-}
+void TieImpl::SetTieFrom(const std::shared_ptr<ITieable>& tieFrom) { EditReference(tieFrom, m_tieFrom); }
 
-void TieImpl::SetTieTo(const std::shared_ptr<ITieable>& tieTo)
-{
-    EditReference(tieTo, m_tieTo);
-}
+void TieImpl::SetTieTo(const std::shared_ptr<ITieable>& tieTo) { EditReference(tieTo, m_tieTo); }
 
-void TieImpl::SetStartGap(int gap)
-{
-    SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_startGap);
-}
+void TieImpl::SetStartGap(int gap) { SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_startGap); }
 
-void TieImpl::SetEndGap(int gap)
-{
-    SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_endGap);
-}
+void TieImpl::SetEndGap(int gap) { SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_endGap); }
 
 void TieImpl::SetMidOffset(int offset)
 {
@@ -230,10 +202,7 @@ void TieImpl::SetEndHorizOffset(int offset)
     SetLimited(offset, -limit, limit, m_endHorizOffset);
 }
 
-int TieImpl::GetLineGap() const
-{
-    return m_context->GetLineGap();
-}
+int TieImpl::GetLineGap() const { return m_context->GetLineGap(); }
 
 int TieImpl::ReadLimit(const char* key, int fallback) const
 {

@@ -65,9 +65,9 @@ public:
     // Where the curve is measured from at each end object, before the gaps
     // and horizontal offsets; an error when the end cannot be placed.
     [[nodiscard]] virtual std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                               DoubleDotted doubleDotted) const = 0;
+                                                                                 DoubleDotted doubleDotted) const = 0;
     [[nodiscard]] virtual std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                             DoubleDotted doubleDotted) const = 0;
+                                                                               DoubleDotted doubleDotted) const = 0;
     // The curve's ends: the base points moved away from the notes by the gaps
     // and sideways by the horizontal offsets.
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const;

@@ -4,8 +4,8 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/base/jsontext.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
@@ -27,8 +27,7 @@ TimeSig::TimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>&
       m_numerator(numerator),
       m_denominator(denominator),
       m_isAlternateDisplay(isAlternateDisplay)
-{
-}
+{}
 
 std::shared_ptr<TimeSig> MakeTimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                      gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
@@ -43,40 +42,19 @@ bool TimeSig::IsFileable(int numerator, int denominator)
     return numerator > 0 && denominator > 0 && (denominator & (denominator - 1)) == 0;
 }
 
-int TimeSig::GetListType() const
-{
-    return kGlobalList;
-}
+int TimeSig::GetListType() const { return kGlobalList; }
 
-int TimeSig::GetClassNumber() const
-{
-    return kTimeSigClassNumber;
-}
+int TimeSig::GetClassNumber() const { return kTimeSigClassNumber; }
 
-std::string TimeSig::GetTypeName() const
-{
-    return "TimeSig";
-}
+std::string TimeSig::GetTypeName() const { return "TimeSig"; }
 
-PitchType TimeSig::GetGroup() const
-{
-    return static_cast<PitchType>(kTimeSigGroup);
-}
+PitchType TimeSig::GetGroup() const { return static_cast<PitchType>(kTimeSigGroup); }
 
-DisplayObjectType TimeSig::GetDisplayObjectType() const
-{
-    return DisplayObjectType::TimeSig;
-}
+DisplayObjectType TimeSig::GetDisplayObjectType() const { return DisplayObjectType::TimeSig; }
 
-bool TimeSig::IsStaveAttribute() const
-{
-    return true;
-}
+bool TimeSig::IsStaveAttribute() const { return true; }
 
-bool TimeSig::IsValid() const
-{
-    return !IsFileable(m_numerator, m_denominator);
-}
+bool TimeSig::IsValid() const { return !IsFileable(m_numerator, m_denominator); }
 
 std::map<std::string, std::string> TimeSig::WriteJson() const
 {
@@ -87,29 +65,17 @@ std::map<std::string, std::string> TimeSig::WriteJson() const
     return json;
 }
 
-std::shared_ptr<Stave> TimeSig::GetStave() const
-{
-    return {};
-}
+std::shared_ptr<Stave> TimeSig::GetStave() const { return {}; }
 
-std::shared_ptr<Track> TimeSig::GetTrack() const
-{
-    return {};
-}
+std::shared_ptr<Track> TimeSig::GetTrack() const { return {}; }
 
 void TimeSig::SetStave(const std::shared_ptr<Stave>&) {}
 
 void TimeSig::SetTrack(const std::shared_ptr<Track>&) {}
 
-std::shared_ptr<IUndoable> TimeSig::CloneForUndo() const
-{
-    return std::make_shared<TimeSig>(*this);
-}
+std::shared_ptr<IUndoable> TimeSig::CloneForUndo() const { return std::make_shared<TimeSig>(*this); }
 
-void TimeSig::BuildUndoObject()
-{
-    SaveUndoCopy();
-}
+void TimeSig::BuildUndoObject() { SaveUndoCopy(); }
 
 void TimeSig::CopyOwnFields(const TimeSig& other)
 {
@@ -162,15 +128,9 @@ void TimeSig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
     if (frame != nullptr && frame->EditObject(*this)) markingedits::RebuildPage(m_context);
 }
 
-void TimeSig::EditProperties(geom::Point<int> point, DisplayObjectType part)
-{
-    LButtonDblClk(point, part);
-}
+void TimeSig::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
 
-void TimeSig::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    StartOperation("Move Time Signature");
-}
+void TimeSig::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Time Signature"); }
 
 void TimeSig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
 {

@@ -2,8 +2,8 @@
 
 #include "common/logger.h"
 #include "common/stringtable.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/base/stemorientation.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -23,18 +23,11 @@ Triplet::Triplet(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>&
     : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
               ObjectType::Triplet, accidental, flags),
       m_numberToShow(numberToShow)
-{
-}
+{}
 
-int Triplet::GetClassNumber() const
-{
-    return kTripletClassNumber;
-}
+int Triplet::GetClassNumber() const { return kTripletClassNumber; }
 
-std::string Triplet::GetTypeName() const
-{
-    return "Triplet";
-}
+std::string Triplet::GetTypeName() const { return "Triplet"; }
 
 std::map<std::string, std::string> Triplet::WriteJson() const
 {
@@ -43,15 +36,9 @@ std::map<std::string, std::string> Triplet::WriteJson() const
     return properties;
 }
 
-std::shared_ptr<IUndoable> Triplet::CloneForUndo() const
-{
-    return std::make_shared<Triplet>(*this);
-}
+std::shared_ptr<IUndoable> Triplet::CloneForUndo() const { return std::make_shared<Triplet>(*this); }
 
-void Triplet::BuildUndoObject()
-{
-    SaveUndoCopy("attempting to lock song");
-}
+void Triplet::BuildUndoObject() { SaveUndoCopy("attempting to lock song"); }
 
 void Triplet::CopyFrom(const IPersistable& other)
 {
@@ -77,10 +64,7 @@ void Triplet::Disconnect()
     UnlinkEnds(&ITieable::SetTripletRight, &ITieable::SetTripletLeft);
 }
 
-void Triplet::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    FlipInOperation("Flip Triplet");
-}
+void Triplet::LButtonDblClk(geom::Point<int>, DisplayObjectType) { FlipInOperation("Flip Triplet"); }
 
 void Triplet::Start(const geom::Point<int>&, DisplayObjectType)
 {
@@ -99,14 +83,13 @@ std::expected<geom::Point<int>, Error> Triplet::GetBaseStartPos(OutputDeviceType
     return BracketEnd(m_tieFrom, device, doubleDotted);
 }
 
-std::expected<geom::Point<int>, Error> Triplet::GetBaseEndPos(OutputDeviceType device,
-                                                              DoubleDotted doubleDotted) const
+std::expected<geom::Point<int>, Error> Triplet::GetBaseEndPos(OutputDeviceType device, DoubleDotted doubleDotted) const
 {
     return BracketEnd(m_tieTo, device, doubleDotted);
 }
 
-std::expected<geom::Point<int>, Error> Triplet::BracketEnd(const std::weak_ptr<ITieable>& end,
-                                                           OutputDeviceType device, DoubleDotted doubleDotted) const
+std::expected<geom::Point<int>, Error> Triplet::BracketEnd(const std::weak_ptr<ITieable>& end, OutputDeviceType device,
+                                                           DoubleDotted doubleDotted) const
 {
     auto point = HeadPoint(end, device);
     if (!point) return point;
@@ -129,9 +112,6 @@ std::expected<geom::Point<int>, Error> Triplet::BracketEnd(const std::weak_ptr<I
     return point;
 }
 
-void Triplet::SetNumberToShow(int numberToShow)
-{
-    EditField(numberToShow, m_numberToShow);
-}
+void Triplet::SetNumberToShow(int numberToShow) { EditField(numberToShow, m_numberToShow); }
 
 } // namespace qs

@@ -45,9 +45,9 @@ public:
     // At the stem's end when the bracket lies on the stem side, else beside
     // the head; a quarter line gap further out.
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                       DoubleDotted doubleDotted) const override;
+                                                                         DoubleDotted doubleDotted) const override;
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                     DoubleDotted doubleDotted) const override;
+                                                                       DoubleDotted doubleDotted) const override;
 
     void SetNumberToShow(int numberToShow);
     // The number of ordinary notes in whose time the tuplet plays; set by the
@@ -56,9 +56,8 @@ public:
     void SetSpan(std::optional<int> span) { m_span = span; }
 
 private:
-    [[nodiscard]] std::expected<geom::Point<int>, Error> BracketEnd(const std::weak_ptr<ITieable>& end,
-                                                                    OutputDeviceType device,
-                                                                    DoubleDotted doubleDotted) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error>
+    BracketEnd(const std::weak_ptr<ITieable>& end, OutputDeviceType device, DoubleDotted doubleDotted) const;
 
     int m_numberToShow;
     std::optional<int> m_span;

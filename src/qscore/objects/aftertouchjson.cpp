@@ -6,7 +6,9 @@ namespace qs {
 
 std::map<std::string, std::string> AfterTouchJson(unsigned id, Tick tick, int pressure)
 {
-    return {{"id", fmt::format("{}", id)}, {"m_tick", fmt::format("{}", tick)}, {"m_pressure", fmt::format("{}", pressure)}};
+    return {{"id", fmt::format("{}", id)},
+            {"m_tick", fmt::format("{}", tick)},
+            {"m_pressure", fmt::format("{}", pressure)}};
 }
 
 } // namespace qs

@@ -24,11 +24,10 @@ constexpr std::string_view kMultiple = "[multiple]";
 constexpr std::string_view kUseTrackChannel = "[Use Channel from Layer]";
 constexpr std::string_view kNoteLetters = "CDEFGAB";
 
-bool IsSigned(const std::string& text) {
-    return !text.empty() && (text.front() == '+' || text.front() == '-');
-}
+bool IsSigned(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
-std::uint8_t ClampChannel(int channel) {
+std::uint8_t ClampChannel(int channel)
+{
     return static_cast<std::uint8_t>(std::clamp(channel, 0, int{BaseNoteImpl::kHighestChannel}));
 }
 
@@ -44,9 +43,11 @@ BaseNoteImpl::BaseNoteImpl(gsl::not_null<IQSContext*> context, const std::weak_p
     : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, accidental, flags,
                       tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden),
       m_status(status),
-      m_channel(channel) {}
+      m_channel(channel)
+{}
 
-void BaseNoteImpl::CopyFrom(const IPersistable& other) {
+void BaseNoteImpl::CopyFrom(const IPersistable& other)
+{
     if (const auto* source = dynamic_cast<const BaseNoteImpl*>(&other)) {
         m_status = source->m_status;
         m_channel = source->m_channel;
@@ -54,16 +55,16 @@ void BaseNoteImpl::CopyFrom(const IPersistable& other) {
     MusicObjectImpl::CopyFrom(other);
 }
 
-void BaseNoteImpl::SetBeatAndFixTiesAndBeams(Tick tick) {
-    SetTick(tick);
-}
+void BaseNoteImpl::SetBeatAndFixTiesAndBeams(Tick tick) { SetTick(tick); }
 
 // A channel past the last is kept at the last, as the dialog's texts are.
-void BaseNoteImpl::SetChannel(std::uint8_t channel) {
+void BaseNoteImpl::SetChannel(std::uint8_t channel)
+{
     EditField(channel == kTrackChannel ? channel : ClampChannel(channel), m_channel);
 }
 
-void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& letterText, SharpOrFlat accidental) {
+void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& letterText, SharpOrFlat accidental)
+{
     BuildUndoObject();
     if (IsSigned(octaveText) || IsSigned(letterText)) {
         MovePitchBy(octaveText, letterText);
@@ -79,7 +80,8 @@ void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& le
 
 // A change of octaves and semitones: the sounding pitch moves by exactly that
 // much and is spelled again in the key in force at the object.
-void BaseNoteImpl::MovePitchBy(const std::string& octaveText, const std::string& semitoneText) {
+void BaseNoteImpl::MovePitchBy(const std::string& octaveText, const std::string& semitoneText)
+{
     const auto song = LockSong();
     if (!song) return;
     const int octaves = ParseInt(octaveText);
@@ -93,7 +95,8 @@ void BaseNoteImpl::MovePitchBy(const std::string& octaveText, const std::string&
 }
 
 // A note carries its ties and beam along.
-void BaseNoteImpl::Shift(const BeatStruct* move) {
+void BaseNoteImpl::Shift(const BeatStruct* move)
+{
     const auto tick = ShiftedTick(move);
     if (!tick) return;
     SetBeatAndFixTiesAndBeams(*tick);
@@ -102,7 +105,8 @@ void BaseNoteImpl::Shift(const BeatStruct* move) {
 
 // The dialog shows the stored, zero-based channel and reads it back the same
 // way; a number outside the channels is kept within them.
-void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted) {
+void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";
@@ -120,15 +124,16 @@ void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleD
     EditNote_(args, doubleDotted);
 }
 
-void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {
+void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted)
+{
     MusicObjectImpl::EditSelected(args, doubleDotted);
     BuildUndoObject();
     if (const auto channel = ChannelFromText(args->channel, m_channel, OneBasedChannels())) SetChannel(*channel);
     EditSelected_(args, doubleDotted);
 }
 
-std::optional<std::uint8_t> BaseNoteImpl::ChannelFromText(const std::string& text, std::uint8_t current,
-                                                          bool oneBased) {
+std::optional<std::uint8_t> BaseNoteImpl::ChannelFromText(const std::string& text, std::uint8_t current, bool oneBased)
+{
     if (text == kMultiple) return std::nullopt;
     if (text == kUseTrackChannel) return kTrackChannel;
     const int number = ParseInt(text);
@@ -140,12 +145,14 @@ std::optional<std::uint8_t> BaseNoteImpl::ChannelFromText(const std::string& tex
     return ClampChannel(oneBased ? number - 1 : number);
 }
 
-std::string BaseNoteImpl::ChannelText(std::uint8_t channel, bool oneBased) {
+std::string BaseNoteImpl::ChannelText(std::uint8_t channel, bool oneBased)
+{
     if (channel == kTrackChannel) return std::string(kUseTrackChannel);
     return std::to_string(oneBased ? channel + 1 : channel);
 }
 
-bool BaseNoteImpl::OneBasedChannels() const {
+bool BaseNoteImpl::OneBasedChannels() const
+{
     const auto flags = m_context->GetControlFlags();
     return flags && flags->oneBasedChannels;
 }

@@ -6,7 +6,8 @@
 
 namespace qs {
 
-KeySigDetails KeyInForce(const ObjectList& keySigList, const MusicObjectImpl& object) {
+KeySigDetails KeyInForce(const ObjectList& keySigList, const MusicObjectImpl& object)
+{
     const auto stave = object.GetStave();
     if (!stave) return {};
     const auto keySig = bl::KeySigUtils::KeySigForTick(keySigList, object.GetTick(), stave.get());

@@ -44,27 +44,26 @@ constexpr int kDefaultTupletNumber = 3;
 // New beams start this far from their notes until they are placed properly.
 constexpr int kNewBeamLift = 8;
 
-bool Refuse(const std::function<bool(TieWarning)>& onWarning, TieWarning code) {
+bool Refuse(const std::function<bool(TieWarning)>& onWarning, TieWarning code)
+{
     onWarning(code);
     return false;
 }
 
-bool Refuse(const std::function<bool(BeamWarning)>& onWarning, BeamWarning code) {
+bool Refuse(const std::function<bool(BeamWarning)>& onWarning, BeamWarning code)
+{
     onWarning(code);
     return false;
 }
 
-bool IsItself(const ITieable& a, const ITieable& b) {
-    return &a == &b;
-}
+bool IsItself(const ITieable& a, const ITieable& b) { return &a == &b; }
 
-const MusicObjectImpl* AsScoreObject(const ITieable& object) {
-    return dynamic_cast<const MusicObjectImpl*>(&object);
-}
+const MusicObjectImpl* AsScoreObject(const ITieable& object) { return dynamic_cast<const MusicObjectImpl*>(&object); }
 
 } // namespace
 
-std::shared_ptr<ITieable> MusicObjectImpl::SharedTieable() const {
+std::shared_ptr<ITieable> MusicObjectImpl::SharedTieable() const
+{
     const auto owner = std::const_pointer_cast<MusicObjectImpl>(weak_from_this().lock());
     if (!owner) return {};
     return std::shared_ptr<ITieable>(owner, static_cast<ITieable*>(owner.get()));
@@ -72,7 +71,8 @@ std::shared_ptr<ITieable> MusicObjectImpl::SharedTieable() const {
 
 bool MusicObjectImpl::CheckConnectable(const ITieable& other, std::shared_ptr<ITieable> (ITieable::*leftLink)() const,
                                        std::shared_ptr<ITieable> (ITieable::*rightLink)() const,
-                                       const std::function<bool(TieWarning)>& onWarning) const {
+                                       const std::function<bool(TieWarning)>& onWarning) const
+{
     if (IsPlayerPlaying()) return false;
     if ((other.*leftLink)()) return Refuse(onWarning, kOtherHasLeft);
     if ((this->*rightLink)()) return Refuse(onWarning, kThisHasRight);
@@ -84,7 +84,8 @@ bool MusicObjectImpl::CheckConnectable(const ITieable& other, std::shared_ptr<IT
 
 // A locked track refuses the links at its end: a connector made anyway would
 // be filed with that end never pointing at it.
-std::shared_ptr<ISong> MusicObjectImpl::SongForConnecting(const ITieable& other) const {
+std::shared_ptr<ISong> MusicObjectImpl::SongForConnecting(const ITieable& other) const
+{
     if (IsTrackLocked() || ScoreObjectOwners::IsLocked(other.GetTrack())) {
         QS_LOG(debug) << "a connector end's track does not accept changes";
         return {};
@@ -96,7 +97,8 @@ std::shared_ptr<ISong> MusicObjectImpl::SongForConnecting(const ITieable& other)
 
 void MusicObjectImpl::LinkConnector(ISong& song, const std::shared_ptr<MusicObjectImpl>& connector, ITieable& other,
                                     void (ITieable::*setRight)(const std::shared_ptr<ITieable>&),
-                                    void (ITieable::*setLeft)(const std::shared_ptr<ITieable>&)) {
+                                    void (ITieable::*setLeft)(const std::shared_ptr<ITieable>&))
+{
     const std::shared_ptr<ITieable> link = connector;
     (this->*setRight)(link);
     (other.*setLeft)(link);
@@ -105,7 +107,8 @@ void MusicObjectImpl::LinkConnector(ISong& song, const std::shared_ptr<MusicObje
     if (extras.FindObject(connector.get(), connector->GetKey()) == extras.end()) song.AddToList(connector);
 }
 
-bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning) {
+bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning)
+{
     if (!other || !CheckConnectable(*other, &ITieable::GetTieLeft, &ITieable::GetTieRight, onWarning)) return false;
     if (GetPitch() != other->GetPitch()) {
         if (!onWarning(kPitchesDiffer)) return false;
@@ -123,22 +126,23 @@ bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::
     return true;
 }
 
-bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>& other,
-                              const std::function<bool(TieWarning)>& onWarning) {
+bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning)
+{
     if (!other || !CheckConnectable(*other, &ITieable::GetSlurLeft, &ITieable::GetSlurRight, onWarning)) return false;
     const auto song = SongForConnecting(*other);
     if (!song) return false;
     const int orientation = GetOrientation() != 1 ? 1 : 0;
-    const auto slur = std::make_shared<Slur>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                             SharedTieable(), other, orientation, kCurveGap, kCurveGap,
-                                             kCurveMidOffset);
+    const auto slur =
+        std::make_shared<Slur>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave, SharedTieable(), other,
+                               orientation, kCurveGap, kCurveGap, kCurveMidOffset);
     LinkConnector(*song, slur, *other, &ITieable::SetSlurRight, &ITieable::SetSlurLeft);
     return true;
 }
 
 // A tuplet already made links one more pair of neighbours; it is filed once.
 bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, const std::shared_ptr<Triplet>& tuplet,
-                                const std::function<bool(TieWarning)>& onWarning) {
+                                const std::function<bool(TieWarning)>& onWarning)
+{
     if (!last || !tuplet) return false;
     if (!CheckConnectable(*last, &ITieable::GetTripletLeft, &ITieable::GetTripletRight, onWarning)) return false;
     const auto song = SongForConnecting(*last);
@@ -148,15 +152,16 @@ bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, const std
 }
 
 bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, short numberToShow, bool isVisible,
-                                const std::function<bool(TieWarning)>& onWarning) {
+                                const std::function<bool(TieWarning)>& onWarning)
+{
     if (!last) return false;
     if (!CheckConnectable(*last, &ITieable::GetTripletLeft, &ITieable::GetTripletRight, onWarning)) return false;
     const auto song = SongForConnecting(*last);
     if (!song) return false;
-    const auto tuplet = std::make_shared<Triplet>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                                  SharedTieable(), last, SharpOrFlat::None,
-                                                  MusicObjectFlags{isVisible, true, true}, GetOrientation(), kCurveGap,
-                                                  kCurveGap, kCurveMidOffset, kDefaultTupletNumber);
+    const auto tuplet =
+        std::make_shared<Triplet>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave, SharedTieable(), last,
+                                  SharpOrFlat::None, MusicObjectFlags{isVisible, true, true}, GetOrientation(),
+                                  kCurveGap, kCurveGap, kCurveMidOffset, kDefaultTupletNumber);
     tuplet->SetNumberToShow(numberToShow);
     LinkConnector(*song, tuplet, *last, &ITieable::SetTripletRight, &ITieable::SetTripletLeft);
     return true;
@@ -164,8 +169,8 @@ bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, short num
 
 // A crotchet or longer has no tail: it joins a beam only as part of a chord
 // with what the beam starts with.
-bool MusicObjectImpl::CanShareBeam(const ISong& song, const ITieable& other,
-                                   const std::shared_ptr<Beam>& ownBeam) const {
+bool MusicObjectImpl::CanShareBeam(const ISong& song, const ITieable& other, const std::shared_ptr<Beam>& ownBeam) const
+{
     const Tick crotchet = song.GetCrotchetDuration();
     if (crotchet > GetDuration() && crotchet > other.GetDuration()) return GetGraceType() == other.GetGraceType();
     if (!ownBeam) {
@@ -177,7 +182,8 @@ bool MusicObjectImpl::CanShareBeam(const ISong& song, const ITieable& other,
 }
 
 bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refresh,
-                              const std::function<bool(BeamWarning)>& onWarning) {
+                              const std::function<bool(BeamWarning)>& onWarning)
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";
@@ -217,7 +223,8 @@ bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refre
 }
 
 void MusicObjectImpl::JoinBeams(ISong& song, const std::shared_ptr<Beam>& kept, const std::shared_ptr<Beam>& merged,
-                                ITieable& other) {
+                                ITieable& other)
+{
     merged->NotifyRemoved();
     merged->MoveNotesTo(kept);
     song.GetSelectList().RemoveObject(static_cast<const ISelectable*>(merged.get()));
@@ -228,10 +235,11 @@ void MusicObjectImpl::JoinBeams(ISong& song, const std::shared_ptr<Beam>& kept, 
     other.NotifyRefresh();
 }
 
-void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh) {
-    const auto beam = std::make_shared<Beam>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                             GetPitch() + kNewBeamLift, other->GetPitch() + kNewBeamLift,
-                                             GetOrientation());
+void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh)
+{
+    const auto beam =
+        std::make_shared<Beam>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
+                               GetPitch() + kNewBeamLift, other->GetPitch() + kNewBeamLift, GetOrientation());
     song.AddToList(beam);
     const auto self = SharedTieable();
     self->SetBeam(beam);
@@ -247,7 +255,8 @@ void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& ot
     }
 }
 
-void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam) {
+void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam)
+{
     if (!beam || m_links.beam == beam) return;
     SetBeam(beam);
     beam->AddNote(SharedTieable());
@@ -257,7 +266,8 @@ void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam) {
 // The group is walked from the start of its chain of ties (a beamed note
 // without ties stands for the first tied note of its beam), over the slurs
 // and tuplets it starts, and right along the ties with their beams.
-bool MusicObjectImpl::CheckIfAllNotesSelected(bool checkConnectors) const {
+bool MusicObjectImpl::CheckIfAllNotesSelected(bool checkConnectors) const
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";

@@ -29,15 +29,20 @@ namespace qs {
 
 namespace {
 
-std::string GraceTypeName(int graceType) {
+std::string GraceTypeName(int graceType)
+{
     switch (graceType) {
-    case 0: return "NormalNote";
-    case 1: return "GraceNote";
-    default: return {};
+    case 0:
+        return "NormalNote";
+    case 1:
+        return "GraceNote";
+    default:
+        return {};
     }
 }
 
-std::string LinkId(const std::shared_ptr<ITieable>& link) {
+std::string LinkId(const std::shared_ptr<ITieable>& link)
+{
     return link ? std::to_string(link->GetId()) : kUnknownText;
 }
 
@@ -46,10 +51,9 @@ std::string LinkId(const std::shared_ptr<ITieable>& link) {
 MusicObjectImpl::MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
                                  const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                                 NotePitch pitch, ObjectType objectType, SharpOrFlat accidental,
-                                 MusicObjectFlags flags, int tripletFlag, int graceType, int playTickOffset,
-                                 int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
-                                 bool isTailHidden)
+                                 NotePitch pitch, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags,
+                                 int tripletFlag, int graceType, int playTickOffset, int playDurationTickOffset,
+                                 int xAdjust, const MusicObjectLinks& links, bool isTailHidden)
     : m_song(song),
       m_notifier(notifier),
       m_undoManager(undoManager),
@@ -69,7 +73,8 @@ MusicObjectImpl::MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::
       m_stave(stave),
       m_tripletFlag(tripletFlag),
       m_isTailHidden(isTailHidden),
-      m_links(links) {}
+      m_links(links)
+{}
 
 MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
     : std::enable_shared_from_this<MusicObjectImpl>(),
@@ -99,9 +104,11 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       m_stave(other.m_stave),
       m_tripletFlag(other.m_tripletFlag),
       m_isTailHidden(other.m_isTailHidden),
-      m_links(other.m_links) {}
+      m_links(other.m_links)
+{}
 
-MusicObjectImpl::~MusicObjectImpl() {
+MusicObjectImpl::~MusicObjectImpl()
+{
     const auto song = LockSong(kSongLockFailure, SongLossLog::Debug);
     if (!song) return;
     auto& selection = song->GetSelectList();
@@ -111,42 +118,33 @@ MusicObjectImpl::~MusicObjectImpl() {
 
 // --- IPersistable ---
 
-int MusicObjectImpl::GetListType() const {
-    return kNoteList;
-}
+int MusicObjectImpl::GetListType() const { return kNoteList; }
 
-ObjectType MusicObjectImpl::GetObjectType() const {
-    return m_objectType;
-}
+ObjectType MusicObjectImpl::GetObjectType() const { return m_objectType; }
 
 // Computed in 64 bits and kept as unsigned 32 bits, so that ticks far out
 // cannot overflow; an object at tick -1 with pitch -1 has key 99.
-unsigned MusicObjectImpl::GetKey() const {
+unsigned MusicObjectImpl::GetKey() const
+{
     const std::int64_t key = static_cast<std::int64_t>(GetTick()) * 200 + GetPitch() + 300;
     return static_cast<std::uint32_t>(key);
 }
 
-bool MusicObjectImpl::IsSameObject(const IPersistable& other) const {
-    return other.GetId() == m_id;
-}
+bool MusicObjectImpl::IsSameObject(const IPersistable& other) const { return other.GetId() == m_id; }
 
-int MusicObjectImpl::GetId() const {
-    return m_id;
-}
+int MusicObjectImpl::GetId() const { return m_id; }
 
-void MusicObjectImpl::SetId(int id) {
-    m_id = id;
-}
+void MusicObjectImpl::SetId(int id) { m_id = id; }
 
-int MusicObjectImpl::GetLastOpCount() const {
-    return m_lastOpCount;
-}
+int MusicObjectImpl::GetLastOpCount() const { return m_lastOpCount; }
 
-void MusicObjectImpl::NotifyRemoved() const {
+void MusicObjectImpl::NotifyRemoved() const
+{
     m_notifier->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this));
 }
 
-std::map<std::string, std::string> MusicObjectImpl::WriteJson() const {
+std::map<std::string, std::string> MusicObjectImpl::WriteJson() const
+{
     return {
         {"id", std::to_string(m_id)},
         {"accidental", AccidentalName(m_accidental)},
@@ -169,45 +167,35 @@ std::map<std::string, std::string> MusicObjectImpl::WriteJson() const {
     };
 }
 
-bool MusicObjectImpl::IsLastOpCount(int opCount) const {
-    return m_lastOpCount == opCount;
-}
+bool MusicObjectImpl::IsLastOpCount(int opCount) const { return m_lastOpCount == opCount; }
 
 // --- the base's own operations ---
 
-PitchType MusicObjectImpl::GetGroup() const {
-    return static_cast<PitchType>(0);
-}
+PitchType MusicObjectImpl::GetGroup() const { return static_cast<PitchType>(0); }
 
-bool MusicObjectImpl::IsValid() const {
-    return true;
-}
+bool MusicObjectImpl::IsValid() const { return true; }
 
-bool MusicObjectImpl::IsMovable() const {
-    return true;
-}
+bool MusicObjectImpl::IsMovable() const { return true; }
 
-void MusicObjectImpl::BuildUndoObject() {
-    WarnUndefined("BuildUndoObject");
-}
+void MusicObjectImpl::BuildUndoObject() { WarnUndefined("BuildUndoObject"); }
 
 void MusicObjectImpl::Disconnect() {}
 
-int MusicObjectImpl::DetachObject(const std::shared_ptr<ITieable>&, int) {
+int MusicObjectImpl::DetachObject(const std::shared_ptr<ITieable>&, int)
+{
     Disconnect();
     NotifyRemoved();
     return kConnectorDetached;
 }
 
-int MusicObjectImpl::SplitAtObject(const std::shared_ptr<Stave>&, int) {
+int MusicObjectImpl::SplitAtObject(const std::shared_ptr<Stave>&, int)
+{
     Disconnect();
     NotifyRemoved();
     return kConnectorSplit;
 }
 
-void MusicObjectImpl::ClearObjectChanged() {
-    m_isObjectChanged = false;
-}
+void MusicObjectImpl::ClearObjectChanged() { m_isObjectChanged = false; }
 
 void MusicObjectImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType) {}
 
@@ -220,33 +208,27 @@ void MusicObjectImpl::Start(const geom::Point<int>&, DisplayObjectType) {}
 void MusicObjectImpl::Finish(OutputDeviceType, const CursorPos&, NotePitch, const std::shared_ptr<IDisplayable>&) {}
 
 // A square of two line gaps around the object's position.
-geom::Rect<int> MusicObjectImpl::GetExtents() const {
+geom::Rect<int> MusicObjectImpl::GetExtents() const
+{
     const int gap = m_context->GetLineGap();
     return {-gap, -gap, gap, gap};
 }
 
 void MusicObjectImpl::Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) {}
 
-int MusicObjectImpl::GetSubIndex(int) const {
-    return -1;
-}
+int MusicObjectImpl::GetSubIndex(int) const { return -1; }
 
-DisplayObjectType MusicObjectImpl::GetDisplayObjectType() const {
-    return static_cast<DisplayObjectType>(0);
-}
+DisplayObjectType MusicObjectImpl::GetDisplayObjectType() const { return static_cast<DisplayObjectType>(0); }
 
-Tick MusicObjectImpl::GetEndTick() const {
-    return GetTick();
-}
+Tick MusicObjectImpl::GetEndTick() const { return GetTick(); }
 
-std::optional<Tick> MusicObjectImpl::GetTickIfSet() const {
-    return GetTick();
-}
+std::optional<Tick> MusicObjectImpl::GetTickIfSet() const { return GetTick(); }
 
 void MusicObjectImpl::QuantiseStart(const QuantiseSettings&, DoubleDotted) {}
 
 // Objects without a position of their own (ties, slurs, tuplets) always pass.
-void MusicObjectImpl::SelectSpecial(const SelectFilter& filter) {
+void MusicObjectImpl::SelectSpecial(const SelectFilter& filter)
+{
     const auto flags = m_context->GetControlFlags();
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const auto song = LockSong();
@@ -274,50 +256,34 @@ void MusicObjectImpl::TransposeKeySig(const DeltaKeySig*, bool, TransposeType) {
 
 void MusicObjectImpl::EditSelectedKeySig(const data::EditSelectedArgs&) {}
 
-void MusicObjectImpl::SetTick(Tick tick) {
-    EditKeyField(tick, m_tick, "unable to lock song.");
-}
+void MusicObjectImpl::SetTick(Tick tick) { EditKeyField(tick, m_tick, "unable to lock song."); }
 
-void MusicObjectImpl::SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> value) {
+void MusicObjectImpl::SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> value)
+{
     if (IsTrackLocked()) return;
     BuildUndoObject();
     SetPitch(value.first);
     m_accidental = value.second;
 }
 
-void MusicObjectImpl::SetPitch(NotePitch pitch) {
-    EditKeyField(pitch, m_pitch);
-}
+void MusicObjectImpl::SetPitch(NotePitch pitch) { EditKeyField(pitch, m_pitch); }
 
-void MusicObjectImpl::SetObjectType(ObjectType type) {
-    EditField(type, m_objectType);
-}
+void MusicObjectImpl::SetObjectType(ObjectType type) { EditField(type, m_objectType); }
 
-bool MusicObjectImpl::IsStaveAttribute() const {
-    return false;
-}
+bool MusicObjectImpl::IsStaveAttribute() const { return false; }
 
-RuleMarkType MusicObjectImpl::GetRuleMarkType() const {
-    return static_cast<RuleMarkType>(1);
-}
+RuleMarkType MusicObjectImpl::GetRuleMarkType() const { return static_cast<RuleMarkType>(1); }
 
-std::vector<int> MusicObjectImpl::GetHitParts() const {
-    return {10, 11, 12, 13, 14, 15, 16, 17};
-}
+std::vector<int> MusicObjectImpl::GetHitParts() const { return {10, 11, 12, 13, 14, 15, 16, 17}; }
 
-bool MusicObjectImpl::IsLeftEndValid() const {
-    return true;
-}
+bool MusicObjectImpl::IsLeftEndValid() const { return true; }
 
-bool MusicObjectImpl::IsRightEndValid() const {
-    return true;
-}
+bool MusicObjectImpl::IsRightEndValid() const { return true; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetFirstAttached() const {
-    return {};
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetFirstAttached() const { return {}; }
 
-std::ostream& MusicObjectImpl::ToDebugString(std::ostream& out) const {
+std::ostream& MusicObjectImpl::ToDebugString(std::ostream& out) const
+{
     out << "object type " << static_cast<int>(m_objectType) << " Tick " << GetTick() << "\n";
     return out;
 }
@@ -326,62 +292,55 @@ void MusicObjectImpl::SelectAttached() {}
 
 // A move follows the tie on the side it goes to (direction 1: the right) and
 // redraws the tie on the other side.
-void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction) {
+void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction)
+{
     if (m_context->GetDragOnlySelectedNotes()) return;
     SetTick(GetTick() + delta);
     FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction); });
 }
 
-void MusicObjectImpl::ShiftPitchWithTie(int delta, int direction) {
+void MusicObjectImpl::ShiftPitchWithTie(int delta, int direction)
+{
     SetPitch(GetPitch() + delta);
     FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftPitchWithTie(delta, direction); });
 }
 
-void MusicObjectImpl::SetStaveWithTie(const std::shared_ptr<Stave>& stave, int direction) {
+void MusicObjectImpl::SetStaveWithTie(const std::shared_ptr<Stave>& stave, int direction)
+{
     SetStave(stave);
     FollowTies(direction, [&stave, direction](MusicObjectImpl& next) { next.SetStaveWithTie(stave, direction); });
 }
 
-void MusicObjectImpl::FollowTies(int direction, const std::function<void(MusicObjectImpl&)>& move) {
+void MusicObjectImpl::FollowTies(int direction, const std::function<void(MusicObjectImpl&)>& move)
+{
     const auto& ahead = direction == 1 ? m_links.tieRight : m_links.tieLeft;
     const auto& behind = direction == 1 ? m_links.tieLeft : m_links.tieRight;
     if (auto* next = dynamic_cast<MusicObjectImpl*>(ahead.get())) move(*next);
     if (behind) behind->NotifyRefresh();
 }
 
-int MusicObjectImpl::GetOrientation() const {
-    return 0;
-}
+int MusicObjectImpl::GetOrientation() const { return 0; }
 
-bool MusicObjectImpl::IsNoteLike() const {
-    return false;
-}
+bool MusicObjectImpl::IsNoteLike() const { return false; }
 
-bool MusicObjectImpl::IsNote() const {
-    return false;
-}
+bool MusicObjectImpl::IsNote() const { return false; }
 
 void MusicObjectImpl::UpdateBeam(ITieable*) {}
 
-bool MusicObjectImpl::IsPlayable() const {
-    return false;
-}
+bool MusicObjectImpl::IsPlayable() const { return false; }
 
 // --- ISelectable ---
 
 void MusicObjectImpl::AddToSelectText(SelectionSummary&) const {}
 
-bool MusicObjectImpl::IsTuplet() const {
-    return false;
-}
+bool MusicObjectImpl::IsTuplet() const { return false; }
 
 // --- IUndoable ---
 
-void MusicObjectImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>&) {
-    WarnUndefined("RestoreUndoData");
-}
+void MusicObjectImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>&) { WarnUndefined("RestoreUndoData"); }
 
-void MusicObjectImpl::CopyFrom(const IPersistable& other) {
+void MusicObjectImpl::CopyFrom(const IPersistable& other)
+{
     m_id = other.GetId();
     m_lastOpCount = other.GetLastOpCount();
     if (const auto* source = dynamic_cast<const MusicObjectImpl*>(&other)) {
@@ -412,153 +371,101 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other) {
 
 // --- ITieable ---
 
-Tick MusicObjectImpl::GetTick() const {
-    return m_tick;
-}
+Tick MusicObjectImpl::GetTick() const { return m_tick; }
 
-NotePitch MusicObjectImpl::GetPitch() const {
-    return m_pitch;
-}
+NotePitch MusicObjectImpl::GetPitch() const { return m_pitch; }
 
 // Spelled under the key signature in force on the object's stave; an object
 // without a stave, like one before any key signature, is read in C major.
-MidiPitch MusicObjectImpl::GetMidiPitch() const {
+MidiPitch MusicObjectImpl::GetMidiPitch() const
+{
     const auto song = LockSong(kSongLockFailure, SongLossLog::Debug);
     if (!song) return 0;
     return NotePitchToMidiPitch(KeyInForce(song->GetKeySigList(), *this), {GetPitch(), m_accidental});
 }
 
-Tick MusicObjectImpl::GetDuration() const {
-    return 0;
-}
+Tick MusicObjectImpl::GetDuration() const { return 0; }
 
-int MusicObjectImpl::GetXAdjust() const {
-    return m_xAdjust;
-}
+int MusicObjectImpl::GetXAdjust() const { return m_xAdjust; }
 
-StemOrientation MusicObjectImpl::GetStemOrientation() const {
-    return StemOrientation::Up;
-}
+StemOrientation MusicObjectImpl::GetStemOrientation() const { return StemOrientation::Up; }
 
-std::expected<int, Error> MusicObjectImpl::GetTailEnd(OutputDeviceType device, DoubleDotted) const {
+std::expected<int, Error> MusicObjectImpl::GetTailEnd(OutputDeviceType device, DoubleDotted) const
+{
     const auto y = FindPos(device);
     if (!y) return y;
     const auto extents = GetExtents();
     return *y + (extents.bottom - extents.top);
 }
 
-int MusicObjectImpl::GetGraceType() const {
-    return m_graceType;
-}
+int MusicObjectImpl::GetGraceType() const { return m_graceType; }
 
-bool MusicObjectImpl::IsHeadFlipped() const {
-    return false;
-}
+bool MusicObjectImpl::IsHeadFlipped() const { return false; }
 
-int MusicObjectImpl::GetTailCount(DoubleDotted) const {
-    return 0;
-}
+int MusicObjectImpl::GetTailCount(DoubleDotted) const { return 0; }
 
-bool MusicObjectImpl::IsTailHidden() const {
-    return m_isTailHidden;
-}
+bool MusicObjectImpl::IsTailHidden() const { return m_isTailHidden; }
 
-std::shared_ptr<Stave> MusicObjectImpl::GetStave() const {
-    return m_stave.lock();
-}
+std::shared_ptr<Stave> MusicObjectImpl::GetStave() const { return m_stave.lock(); }
 
-std::shared_ptr<Track> MusicObjectImpl::GetTrack() const {
-    return m_track.lock();
-}
+std::shared_ptr<Track> MusicObjectImpl::GetTrack() const { return m_track.lock(); }
 
-gsl::not_null<IQSContext*> MusicObjectImpl::GetContext() const {
-    return m_context;
-}
+gsl::not_null<IQSContext*> MusicObjectImpl::GetContext() const { return m_context; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const {
-    return m_links.tieLeft;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const { return m_links.tieLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const {
-    return m_links.tieRight;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const { return m_links.tieRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const {
-    return m_links.slurLeft;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const { return m_links.slurLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const {
-    return m_links.slurRight;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const { return m_links.slurRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const {
-    return m_links.tripletLeft;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const { return m_links.tripletLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const {
-    return m_links.tripletRight;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const { return m_links.tripletRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const {
-    return m_links.beam;
-}
+std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const { return m_links.beam; }
 
-bool MusicObjectImpl::CanTie() const {
-    return false;
-}
+bool MusicObjectImpl::CanTie() const { return false; }
 
-bool MusicObjectImpl::CanBeam() const {
-    return false;
-}
+bool MusicObjectImpl::CanBeam() const { return false; }
 
-bool MusicObjectImpl::IsText() const {
-    return false;
-}
+bool MusicObjectImpl::IsText() const { return false; }
 
-void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave) {
-    EditReference(stave, m_stave);
-}
+void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave) { EditReference(stave, m_stave); }
 
-void MusicObjectImpl::SetTrack(const std::shared_ptr<Track>& track) {
-    EditReference(track, m_track);
-}
+void MusicObjectImpl::SetTrack(const std::shared_ptr<Track>& track) { EditReference(track, m_track); }
 
-void MusicObjectImpl::SetTieLeft(const std::shared_ptr<ITieable>& tie) {
-    EditLink(tie, m_links.tieLeft);
-}
+void MusicObjectImpl::SetTieLeft(const std::shared_ptr<ITieable>& tie) { EditLink(tie, m_links.tieLeft); }
 
-void MusicObjectImpl::SetTieRight(const std::shared_ptr<ITieable>& tie) {
-    EditLink(tie, m_links.tieRight);
-}
+void MusicObjectImpl::SetTieRight(const std::shared_ptr<ITieable>& tie) { EditLink(tie, m_links.tieRight); }
 
-void MusicObjectImpl::SetSlurLeft(const std::shared_ptr<ITieable>& slur) {
-    EditLink(slur, m_links.slurLeft);
-}
+void MusicObjectImpl::SetSlurLeft(const std::shared_ptr<ITieable>& slur) { EditLink(slur, m_links.slurLeft); }
 
-void MusicObjectImpl::SetSlurRight(const std::shared_ptr<ITieable>& slur) {
-    EditLink(slur, m_links.slurRight);
-}
+void MusicObjectImpl::SetSlurRight(const std::shared_ptr<ITieable>& slur) { EditLink(slur, m_links.slurRight); }
 
 // An object at either end of a tuplet bracket plays in tuplet time.
-void MusicObjectImpl::SetTripletLeft(const std::shared_ptr<ITieable>& triplet) {
+void MusicObjectImpl::SetTripletLeft(const std::shared_ptr<ITieable>& triplet)
+{
     if (EditLink(triplet, m_links.tripletLeft)) SetTripletFlag(triplet ? 1 : 0);
 }
 
-void MusicObjectImpl::SetTripletRight(const std::shared_ptr<ITieable>& triplet) {
+void MusicObjectImpl::SetTripletRight(const std::shared_ptr<ITieable>& triplet)
+{
     if (EditLink(triplet, m_links.tripletRight)) SetTripletFlag(triplet ? 1 : 0);
 }
 
-void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) {
-    EditLink(beam, m_links.beam);
-}
+void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) { EditLink(beam, m_links.beam); }
 
 // A large Clear rebuilds the whole page once instead.
-void MusicObjectImpl::ClearBeam() {
+void MusicObjectImpl::ClearBeam()
+{
     SetBeam({});
     if (!BulkClearInProgress) NotifyRefresh();
 }
 
-bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link) {
+bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link)
+{
     if (IsTrackLocked() || link == value) return false;
     BuildUndoObject();
     link = value;
@@ -566,70 +473,68 @@ bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value, std::shar
     return true;
 }
 
-void MusicObjectImpl::NotifyRefresh() const {
+void MusicObjectImpl::NotifyRefresh() const
+{
     m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
 }
 
-std::vector<std::shared_ptr<IDisplayable>> MusicObjectImpl::CreateDisplayObjects(OutputDeviceType) {
+std::vector<std::shared_ptr<IDisplayable>> MusicObjectImpl::CreateDisplayObjects(OutputDeviceType)
+{
     WarnUndefined("CreateDisplayObjects");
     return {};
 }
 
-void MusicObjectImpl::ReDisplay() {
-    WarnUndefined("ReDisplay");
-}
+void MusicObjectImpl::ReDisplay() { WarnUndefined("ReDisplay"); }
 
 // --- plain operations ---
 
-Tick MusicObjectImpl::GetPlayDuration() const {
+Tick MusicObjectImpl::GetPlayDuration() const
+{
     if (m_playDurationTickOffset != 0) return GetDuration() + m_playDurationTickOffset;
     if (m_tripletFlag != 0) return 2 * GetDuration() / 3;
     return GetDuration();
 }
 
-std::string MusicObjectImpl::FormatLinks() const {
+std::string MusicObjectImpl::FormatLinks() const
+{
     return "tieLeft " + LinkId(m_links.tieLeft) + " tieRight " + LinkId(m_links.tieRight) + " slurLeft " +
            LinkId(m_links.slurLeft) + " slurRight " + LinkId(m_links.slurRight) + " tripletLeft " +
            LinkId(m_links.tripletLeft) + " tripletRight " + LinkId(m_links.tripletRight) + " beam " +
            LinkId(m_links.beam);
 }
 
-void MusicObjectImpl::SetPlayTickOffset(int offset) {
-    EditField(offset, m_playTickOffset);
-}
+void MusicObjectImpl::SetPlayTickOffset(int offset) { EditField(offset, m_playTickOffset); }
 
-void MusicObjectImpl::SetPlayDurationTickOffset(int offset) {
-    EditField(offset, m_playDurationTickOffset);
-}
+void MusicObjectImpl::SetPlayDurationTickOffset(int offset) { EditField(offset, m_playDurationTickOffset); }
 
-void MusicObjectImpl::SetGraceType(int graceType) {
-    EditField(graceType, m_graceType);
-}
+void MusicObjectImpl::SetGraceType(int graceType) { EditField(graceType, m_graceType); }
 
-void MusicObjectImpl::SetTripletFlag(int tripletFlag) {
-    EditField(tripletFlag, m_tripletFlag);
-}
+void MusicObjectImpl::SetTripletFlag(int tripletFlag) { EditField(tripletFlag, m_tripletFlag); }
 
-void MusicObjectImpl::SetXAdjust(double xAdjust) {
+void MusicObjectImpl::SetXAdjust(double xAdjust)
+{
     if (IsTrackLocked() || xAdjust == static_cast<double>(m_xAdjust)) return;
     BuildUndoObject();
     m_xAdjust = static_cast<int>(std::round(xAdjust));
     NotifyRefresh();
 }
 
-void MusicObjectImpl::SetTrackFromName(const std::string& name) {
+void MusicObjectImpl::SetTrackFromName(const std::string& name)
+{
     const auto song = LockSong();
     if (!song) return;
     if (auto track = ScoreObjectOwners::FindTrack(*song, name)) SetTrack(track);
 }
 
-void MusicObjectImpl::SetStaveFromName(const std::string& name) {
+void MusicObjectImpl::SetStaveFromName(const std::string& name)
+{
     const auto song = LockSong();
     if (!song) return;
     if (auto stave = ScoreObjectOwners::FindStave(*song, name)) SetStave(stave);
 }
 
-int MusicObjectImpl::MatchStaveToFirstAttached() {
+int MusicObjectImpl::MatchStaveToFirstAttached()
+{
     const auto first = GetFirstAttached();
     if (!IsLeftEndValid()) {
         if (!first) return kConnectorKept;
@@ -651,22 +556,23 @@ int MusicObjectImpl::MatchStaveToFirstAttached() {
 // --- protocol helpers ---
 
 std::shared_ptr<ISong> MusicObjectImpl::LockSong(std::string_view failureText, SongLossLog level,
-                                                 std::source_location where) const {
+                                                 std::source_location where) const
+{
     return qs::LockSong(m_song, failureText, level, where);
 }
 
-bool MusicObjectImpl::StartOperation(const std::string& caption, std::source_location where) {
+bool MusicObjectImpl::StartOperation(const std::string& caption, std::source_location where)
+{
     const auto song = LockSong(kSongLockFailure, SongLossLog::Error, where);
     if (!song) return false;
     song->StartNewOperation(caption, ISong::kOpenOperation);
     return true;
 }
 
-bool MusicObjectImpl::IsTrackLocked() const {
-    return ScoreObjectOwners::IsLocked(GetTrack());
-}
+bool MusicObjectImpl::IsTrackLocked() const { return ScoreObjectOwners::IsLocked(GetTrack()); }
 
-void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockFailureText) {
+void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockFailureText)
+{
     const auto song = LockSong(lockFailureText);
     if (!song) return;
     if (IsTrackLocked() || field == value) return;
@@ -678,7 +584,8 @@ void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockF
     UpdateBeam(this);
 }
 
-void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText) {
+void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText)
+{
     if (!m_undoManager->IsEnabled() || m_id == 0) return;
     const auto song = LockSong(lockFailureText);
     if (!song) return;
@@ -692,7 +599,8 @@ void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText) {
 }
 
 void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,
-                                      std::string_view lockFailureText) {
+                                      std::string_view lockFailureText)
+{
     const auto song = LockSong(lockFailureText);
     if (!song) return;
     const auto* copy = dynamic_cast<const MusicObjectImpl*>(saved.get());
@@ -707,18 +615,21 @@ void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& sa
 // A restored tick or pitch moves the object in its list: left where it was,
 // the list would be out of order and the object no longer found by its key.
 // A restored track files it again as well.
-bool MusicObjectImpl::NeedsRefiling(const MusicObjectImpl& saved) const {
+bool MusicObjectImpl::NeedsRefiling(const MusicObjectImpl& saved) const
+{
     if (GetKey() != saved.GetKey()) return true;
     const auto track = GetTrack();
     const auto savedTrack = saved.GetTrack();
     return track && savedTrack && track != savedTrack;
 }
 
-void MusicObjectImpl::WarnUndefined(std::string_view operation) const {
+void MusicObjectImpl::WarnUndefined(std::string_view operation) const
+{
     QS_LOG(warning) << "warning: Undefined " << operation << " called for object type m_objectType.";
 }
 
-std::shared_ptr<const IPersistable> MusicObjectImpl::SharedPersistable() const {
+std::shared_ptr<const IPersistable> MusicObjectImpl::SharedPersistable() const
+{
     const auto owner = weak_from_this().lock();
     if (!owner) return {};
     return std::shared_ptr<const IPersistable>(owner, static_cast<const IPersistable*>(this));

@@ -25,7 +25,6 @@
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/song/locksong.h"
-#include "common/sharporflat.h"
 
 namespace platform {
 class Dc;
@@ -319,7 +318,8 @@ protected:
     // The steps of a change to a field that is not part of the sort key:
     // track lock, no change, undo copy, store, refresh notice.
     template <class T>
-    void EditField(const T& value, T& field) {
+    void EditField(const T& value, T& field)
+    {
         if (IsTrackLocked() || field == value) return;
         BuildUndoObject();
         field = value;
@@ -356,7 +356,8 @@ protected:
 
     // Setting an empty reference on an object without one still counts as a change.
     template <class T>
-    void EditReference(const std::shared_ptr<T>& value, std::weak_ptr<T>& field) {
+    void EditReference(const std::shared_ptr<T>& value, std::weak_ptr<T>& field)
+    {
         if (IsTrackLocked()) return;
         const auto current = field.lock();
         if (current && current == value) return;

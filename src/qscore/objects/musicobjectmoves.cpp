@@ -22,14 +22,10 @@ namespace {
 
 constexpr std::string_view kMultiple = "[multiple]";
 
-bool IsSigned(std::string_view text) {
-    return !text.empty() && (text.front() == '+' || text.front() == '-');
-}
+bool IsSigned(std::string_view text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
 // Nothing stands before the start of the song.
-Tick NotBeforeStart(Tick tick) {
-    return std::max(tick, Tick{0});
-}
+Tick NotBeforeStart(Tick tick) { return std::max(tick, Tick{0}); }
 
 // Beats and ticks from a position editor's beat text: "" (none), "<ticks>",
 // or "<beats>:<ticks>" with empty parts skipped and parts after the second
@@ -39,7 +35,8 @@ struct BeatsAndTicks {
     int ticks{0};
 };
 
-BeatsAndTicks ReadBeatText(std::string_view text) {
+BeatsAndTicks ReadBeatText(std::string_view text)
+{
     if (text.empty()) return {};
     if (text.find(':') == std::string_view::npos) return {0, StoiChecked(text)};
     std::vector<std::string_view> parts;
@@ -57,7 +54,8 @@ BeatsAndTicks ReadBeatText(std::string_view text) {
 
 } // namespace
 
-void MusicObjectImpl::Shift(const BarBeatTick& delta) {
+void MusicObjectImpl::Shift(const BarBeatTick& delta)
+{
     const auto song = LockSong();
     if (!song) return;
     const SongBars bars(*song, m_context);
@@ -70,7 +68,8 @@ void MusicObjectImpl::Shift(const BarBeatTick& delta) {
 
 // The object keeps its place within the bar; any bar before the first counts
 // as the first.
-std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const {
+std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const
+{
     if (!move) return std::nullopt;
     const auto song = LockSong();
     if (!song) return std::nullopt;
@@ -80,14 +79,16 @@ std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const {
     return bars.BarToTick(bar + move->bars) + offset + move->ticks;
 }
 
-void MusicObjectImpl::Shift(const BeatStruct* move) {
+void MusicObjectImpl::Shift(const BeatStruct* move)
+{
     if (const auto tick = ShiftedTick(move)) SetTick(NotBeforeStart(*tick));
 }
 
 // Bars and beats in the texts count from 1 unless either text is a change
 // ("+1", "-2"); the beats are as long as the time signature makes them at
 // the start of the bar the object goes to.
-void MusicObjectImpl::SetTick(const std::string& barText, const std::string& beatText) {
+void MusicObjectImpl::SetTick(const std::string& barText, const std::string& beatText)
+{
     int barCount = ReadIntOrZero(barText);
     const auto song = LockSong();
     if (!song) return;
@@ -107,7 +108,8 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
     Shift(&move);
 }
 
-void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted) {
+void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted)
+{
     if (!args) return;
     const auto song = LockSong();
     if (!song) return;

@@ -24,14 +24,13 @@ const Error kNoRuler{1, "expected ruler, but got nullptr"};
 
 } // namespace
 
-bool MusicObjectImpl::IsPlayerPlaying() const {
-    return m_context->GetPlayerStatus() == PlayerStatus::Playing;
-}
+bool MusicObjectImpl::IsPlayerPlaying() const { return m_context->GetPlayerStatus() == PlayerStatus::Playing; }
 
 // The tool has given the object its tick, track and, when it moves, its stave;
 // the pitch comes from where it was dropped, read in the clef in force there.
 void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>& stave,
-                                  const std::shared_ptr<Track>&, Tick tick, DisplayPitch displayPitch) {
+                                  const std::shared_ptr<Track>&, Tick tick, DisplayPitch displayPitch)
+{
     // The player reads the lists from its timer thread.
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
@@ -58,7 +57,8 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
     song->AddToList(SharedPersistable());
 }
 
-std::expected<int, Error> MusicObjectImpl::FindXPos() const {
+std::expected<int, Error> MusicObjectImpl::FindXPos() const
+{
     const auto* layout = m_context->GetLayout();
     if (!layout) return std::unexpected(kNoRuler);
     const auto x = layout->GetXPosForTick(GetTick(), GetRuleMarkType());
@@ -67,7 +67,8 @@ std::expected<int, Error> MusicObjectImpl::FindXPos() const {
 }
 
 // Half a line gap per pitch step above the stave's middle line (35).
-std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) const {
+std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) const
+{
     const auto* layout = m_context->GetLayout();
     if (!layout) return std::unexpected(kNoRuler);
     const auto middle = layout->CalcPosition(device, GetTick(), -1, GetStave(), true);
@@ -76,7 +77,8 @@ std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) cons
     return middle->y - static_cast<int>(std::round(g * (GetPitch() - 35) * 0.5));
 }
 
-void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) {
+void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
     auto* page = m_context->GetPageWindow();
     if (!page) return;
     page->DrawHorizontalGuide(cursor.dragPt.y);

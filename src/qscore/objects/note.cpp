@@ -16,7 +16,6 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
-#include "qscore/base/names/notevaluenames.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {
@@ -27,18 +26,18 @@ constexpr int kNoteClassNumber = 299;
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr auto kAccidentalPart = DisplayObjectType::NoteAccident;
 
-MusicObjectLinks LinksOf(const Note::Connectors& c, const std::shared_ptr<ITieable>& beam) {
+MusicObjectLinks LinksOf(const Note::Connectors& c, const std::shared_ptr<ITieable>& beam)
+{
     return MusicObjectLinks{c.tieLeft, c.tieRight, c.slurLeft, c.slurRight, c.tripletLeft, c.tripletRight, beam};
 }
 
-std::uint16_t DefaultVelocity(const IQSContext* context) {
+std::uint16_t DefaultVelocity(const IQSContext* context)
+{
     const auto flags = context ? context->GetControlFlags() : nullptr;
     return static_cast<std::uint16_t>((flags ? flags->defaultNoteVelocity : 96) & 0xFFFF);
 }
 
-bool IsChange(const std::string& text) {
-    return !text.empty() && (text.front() == '+' || text.front() == '-');
-}
+bool IsChange(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
 } // namespace
 
@@ -52,7 +51,8 @@ Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
            MusicObjectFlags flags)
     : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, velocity, patch, channel,
            tripletFlag, appearance, afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust,
-           LinksOf(connectors, beam), accidentalOffset, isTailHidden, accidental, flags) {}
+           LinksOf(connectors, beam), accidentalOffset, isTailHidden, accidental, flags)
+{}
 
 Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
@@ -73,39 +73,35 @@ Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
       m_accent(appearance.accent),
       m_showAccidental(appearance.showAccidental),
       m_afterTouch(afterTouch),
-      m_accidentalOffset(accidentalOffset) {}
+      m_accidentalOffset(accidentalOffset)
+{}
 
 Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
            HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag)
     : Note(context, song, notifier, undoManager, {}, {}, 0, 0, duration, DefaultVelocity(context), kNoPatch,
            kTrackChannel, tripletFlag, Appearance{orientation, isHeadFlipped, headType, accent, true}, {}, 0, 0, 0, 0,
-           MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{}) {}
+           MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{})
+{}
 
 Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
     : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, DefaultVelocity(context),
            kNoPatch, kTrackChannel, 0, Appearance{}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false, accidental,
-           MusicObjectFlags{}) {}
+           MusicObjectFlags{})
+{}
 
-int Note::GetClassNumber() const {
-    return kNoteClassNumber;
-}
+int Note::GetClassNumber() const { return kNoteClassNumber; }
 
-std::string Note::GetTypeName() const {
-    return "Note";
-}
+std::string Note::GetTypeName() const { return "Note"; }
 
-DisplayObjectType Note::GetDisplayObjectType() const {
-    return static_cast<DisplayObjectType>(10);
-}
+DisplayObjectType Note::GetDisplayObjectType() const { return static_cast<DisplayObjectType>(10); }
 
-std::vector<int> Note::GetHitParts() const {
-    return {1, 10, 16, 15};
-}
+std::vector<int> Note::GetHitParts() const { return {1, 10, 16, 15}; }
 
-std::map<std::string, std::string> Note::WriteJson() const {
+std::map<std::string, std::string> Note::WriteJson() const
+{
     auto json = MusicObjectImpl::WriteJson();
     json["duration"] = std::to_string(m_duration);
     json["velocity"] = std::to_string(m_velocity);
@@ -123,15 +119,12 @@ std::map<std::string, std::string> Note::WriteJson() const {
 
 // --- undo ---
 
-std::shared_ptr<IUndoable> Note::CloneForUndo() const {
-    return std::make_shared<Note>(*this);
-}
+std::shared_ptr<IUndoable> Note::CloneForUndo() const { return std::make_shared<Note>(*this); }
 
-void Note::BuildUndoObject() {
-    SaveUndoCopy("unable to lock song.");
-}
+void Note::BuildUndoObject() { SaveUndoCopy("unable to lock song."); }
 
-void Note::CopyFrom(const IPersistable& other) {
+void Note::CopyFrom(const IPersistable& other)
+{
     if (const auto* source = dynamic_cast<const Note*>(&other)) {
         m_duration = source->m_duration;
         m_velocity = source->m_velocity;
@@ -148,14 +141,16 @@ void Note::CopyFrom(const IPersistable& other) {
 }
 
 // While undo replays, every connector of the note is redrawn with it.
-void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) {
+void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
+{
     RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr, "unable to lock song.");
     if (m_undoManager->GetFlag()) UpdateBeam(this);
 }
 
 // --- mouse and moving ---
 
-void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part) {
+void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
+{
     const auto song = LockSong();
     if (!song) return;
     if (part == kAccidentalPart) {
@@ -175,45 +170,31 @@ void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part) {
 
 // --- values ---
 
-void Note::SetVelocity(std::uint16_t velocity) {
-    EditField(velocity, m_velocity);
-}
+void Note::SetVelocity(std::uint16_t velocity) { EditField(velocity, m_velocity); }
 
-void Note::SetPatch(std::uint16_t patch) {
-    EditField(patch, m_patch);
-}
+void Note::SetPatch(std::uint16_t patch) { EditField(patch, m_patch); }
 
-void Note::SetOrientation(int orientation) {
-    EditField(orientation, m_orientation);
-}
+void Note::SetOrientation(int orientation) { EditField(orientation, m_orientation); }
 
-void Note::SetHeadFlipped(bool isHeadFlipped) {
-    EditField(isHeadFlipped, m_isHeadFlipped);
-}
+void Note::SetHeadFlipped(bool isHeadFlipped) { EditField(isHeadFlipped, m_isHeadFlipped); }
 
-void Note::SetHeadType(HeadType headType) {
-    EditField(headType, m_headType);
-}
+void Note::SetHeadType(HeadType headType) { EditField(headType, m_headType); }
 
-void Note::SetAccent(Accent accent) {
-    EditField(accent, m_accent);
-}
+void Note::SetAccent(Accent accent) { EditField(accent, m_accent); }
 
-void Note::SetShowAccidental(bool showAccidental) {
-    EditField(showAccidental, m_showAccidental);
-}
+void Note::SetShowAccidental(bool showAccidental) { EditField(showAccidental, m_showAccidental); }
 
-void Note::SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch) {
-    EditField(afterTouch, m_afterTouch);
-}
+void Note::SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch) { EditField(afterTouch, m_afterTouch); }
 
-void Note::StoreVelocity(long long velocity) {
+void Note::StoreVelocity(long long velocity)
+{
     SetVelocity(static_cast<std::uint16_t>(std::clamp<long long>(velocity, 0, kMaxVelocity)));
 }
 
 // The velocity that a ramp from `from` to `to` over the selection gives this
 // note; a selection standing at one tick takes the first value.
-long long Note::RampVelocity(int from, int to) const {
+long long Note::RampVelocity(int from, int to) const
+{
     const auto song = m_song.lock();
     if (!song) return from;
     const auto [last, first] = song->GetSelectList().GetTickRange();
@@ -221,16 +202,23 @@ long long Note::RampVelocity(int from, int to) const {
     return static_cast<long long>(to - from) * (GetTick() - first) / (last - first) + from;
 }
 
-void Note::SetVelocity(const std::string& text) {
+void Note::SetVelocity(const std::string& text)
+{
     if (text.empty()) return;
     const auto flags = m_context->GetControlFlags();
     if (flags && flags->useVariableVelocity) {
         if (!LockSong()) return;
         const auto fields = ParseSignedFields(text);
         switch (fields.kind) {
-        case SignedFields::Plain: StoreVelocity(fields.first); break;
-        case SignedFields::Relative: StoreVelocity(static_cast<long long>(m_velocity) + fields.first); break;
-        default: StoreVelocity(RampVelocity(fields.first, fields.second)); break;
+        case SignedFields::Plain:
+            StoreVelocity(fields.first);
+            break;
+        case SignedFields::Relative:
+            StoreVelocity(static_cast<long long>(m_velocity) + fields.first);
+            break;
+        default:
+            StoreVelocity(RampVelocity(fields.first, fields.second));
+            break;
         }
         return;
     }
@@ -238,7 +226,8 @@ void Note::SetVelocity(const std::string& text) {
     StoreVelocity(IsChange(text) ? static_cast<long long>(m_velocity) + number : number);
 }
 
-void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted) {
+void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted)
+{
     if (IsChange(text)) {
         SetDuration(m_duration + ParseInt(text), doubleDotted);
         return;
@@ -248,7 +237,8 @@ void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted) {
     SetDuration(named != 0 ? named : ParseInt(text), doubleDotted);
 }
 
-void Note::SetDuration(Tick duration, DoubleDotted doubleDotted) {
+void Note::SetDuration(Tick duration, DoubleDotted doubleDotted)
+{
     if (IsTrackLocked() || duration == m_duration) return;
     if (!LockSong()) return;
     BuildUndoObject();
@@ -258,7 +248,8 @@ void Note::SetDuration(Tick duration, DoubleDotted doubleDotted) {
 }
 
 // A crotchet or longer has no tail to beam; a beam left with one note goes.
-void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted) {
+void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted)
+{
     const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
     if (!beam) return;
     beam->BuildUndoObject();
@@ -278,17 +269,19 @@ void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted) {
     if (song) song->DetachFromList(beam, ShouldDelete::Yes);
 }
 
-std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const {
+std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const
+{
     const auto song = LockSong();
     if (!song) return {NoteType::HemiDemiSemiQuaver, Dot::None};
     const Tick crotchet = song->GetCrotchetDuration();
     const long long units = crotchet > 0 ? static_cast<long long>(duration) * 64 / crotchet : 0;
-    const auto& row = NoteLengthTable::NearestNoteLength(
-        static_cast<int>(std::clamp<long long>(units, 0, 1 << 20)), doubleDotted);
+    const auto& row =
+        NoteLengthTable::NearestNoteLength(static_cast<int>(std::clamp<long long>(units, 0, 1 << 20)), doubleDotted);
     return {row.type, row.dot};
 }
 
-std::vector<AfterTouchEntry> Note::ParseAfterTouchList(const std::string& text) {
+std::vector<AfterTouchEntry> Note::ParseAfterTouchList(const std::string& text)
+{
     std::vector<AfterTouchEntry> entries;
     for (const auto token : SplitAny(text, " \t,;-")) {
         const auto colon = token.find(':');

@@ -19,12 +19,14 @@ namespace {
 
 constexpr std::uint16_t kAnyPatch = 0xFFFE;
 
-void SelectObject(ISelectList& selection, const std::shared_ptr<ITieable>& object) {
+void SelectObject(ISelectList& selection, const std::shared_ptr<ITieable>& object)
+{
     if (auto selectable = std::dynamic_pointer_cast<ISelectable>(object)) selection.AddObject(selectable);
 }
 
 // The end of a tie that still exists: its start or its end object.
-std::shared_ptr<ITieable> TieEnd(const std::shared_ptr<ITieable>& tie, bool start) {
+std::shared_ptr<ITieable> TieEnd(const std::shared_ptr<ITieable>& tie, bool start)
+{
     const auto* curve = dynamic_cast<const TieImpl*>(tie.get());
     if (!curve) return {};
     return start ? curve->GetTieFrom() : curve->GetTieTo();
@@ -34,20 +36,23 @@ std::shared_ptr<ITieable> TieEnd(const std::shared_ptr<ITieable>& tie, bool star
 
 // The note's own links keep naming the connectors: undoing the deletion
 // brings the note back joined as it was.
-void Note::Disconnect() {
+void Note::Disconnect()
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";
         return;
     }
     for (const auto& side : ConnectorSide::All()) {
-        if (const auto connector = (this->*side.get)()) DetachConnector(*song, connector, side.isLeft, side.clearOpposite);
+        if (const auto connector = (this->*side.get)())
+            DetachConnector(*song, connector, side.isLeft, side.clearOpposite);
     }
     LeaveBeam(*song);
 }
 
 void Note::DetachConnector(ISong& song, const std::shared_ptr<ITieable>& connector, bool isLeft,
-                           void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&)) {
+                           void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&))
+{
     if (auto* curve = dynamic_cast<TieImpl*>(connector.get())) {
         if (const auto other = isLeft ? curve->GetTieFrom() : curve->GetTieTo()) ((*other).*clearOpposite)({});
         curve->SetTieFrom({});
@@ -59,7 +64,8 @@ void Note::DetachConnector(ISong& song, const std::shared_ptr<ITieable>& connect
 }
 
 // A beam of one note is no beam: its last note lets go and the beam goes.
-void Note::LeaveBeam(ISong& song) {
+void Note::LeaveBeam(ISong& song)
+{
     const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
     if (!beam) return;
     beam->RemoveNote(SharedTieable());
@@ -70,7 +76,8 @@ void Note::LeaveBeam(ISong& song) {
     song.DetachFromList(beam, ShouldDelete::Yes);
 }
 
-void Note::SelectSpecial(const SelectFilter& filter) {
+void Note::SelectSpecial(const SelectFilter& filter)
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";
@@ -79,14 +86,16 @@ void Note::SelectSpecial(const SelectFilter& filter) {
     const auto flags = m_context->GetControlFlags();
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const Tick tick = GetTick();
-    const bool passes = (!filter.track || filter.track == GetTrack()) && (!filter.stave || filter.stave == GetStave()) &&
+    const bool passes = (!filter.track || filter.track == GetTrack()) &&
+                        (!filter.stave || filter.stave == GetStave()) &&
                         (filter.duration == 0 || filter.duration == m_duration) && pitch >= filter.lowPitch &&
                         pitch <= filter.highPitch && tick >= filter.lowTick && tick <= filter.highTick &&
                         (filter.patch == kAnyPatch || filter.patch == m_patch);
     if (passes) SelectObject(song->GetSelectList(), SharedTieable());
 }
 
-void Note::SelectAttachedNotes() {
+void Note::SelectAttachedNotes()
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";

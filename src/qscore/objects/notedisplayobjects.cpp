@@ -6,8 +6,8 @@
 #include "common/logger.h"
 #include "common/trace.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
@@ -97,8 +97,8 @@ int Note::GetTailCount(DoubleDotted doubleDotted) const
 
 void Note::UpdateBeam(ITieable* leaveOut)
 {
-    for (const auto& connector : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft,
-                                  m_links.slurRight, m_links.tripletLeft, m_links.tripletRight}) {
+    for (const auto& connector : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft, m_links.slurRight,
+                                  m_links.tripletLeft, m_links.tripletRight}) {
         if (connector && connector.get() != leaveOut) connector->NotifyRefresh();
     }
 }

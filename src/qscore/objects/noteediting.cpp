@@ -32,17 +32,17 @@ constexpr std::string_view kMultiple = "[multiple]";
 constexpr std::string_view kUseTrackPatch = "[Use Patch from Layer]";
 
 // A text of the dialog that leaves its property alone.
-bool LeavesAlone(const std::string& text) {
-    return text == kMultiple;
-}
+bool LeavesAlone(const std::string& text) { return text == kMultiple; }
 
-std::string_view SkipBlanks(std::string_view text) {
+std::string_view SkipBlanks(std::string_view text)
+{
     const auto first = text.find_first_not_of(kWhiteSpace);
     return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
 // Leading blanks are skipped and whatever follows the number is ignored.
-std::optional<double> ReadDouble(std::string_view text) {
+std::optional<double> ReadDouble(std::string_view text)
+{
     text = SkipBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
@@ -52,14 +52,17 @@ std::optional<double> ReadDouble(std::string_view text) {
 }
 
 // The accidental of the dialogs' six "Accidental" buttons; 0 for any other index.
-SharpOrFlat AccidentalFromIndex(int index) {
-    constexpr std::array<SharpOrFlat, 6> kButtons{SharpOrFlat::None,    SharpOrFlat::Sharp,       SharpOrFlat::Flat,
-                                                  SharpOrFlat::Natural, SharpOrFlat::DoubleSharp, SharpOrFlat::DoubleFlat};
+SharpOrFlat AccidentalFromIndex(int index)
+{
+    constexpr std::array<SharpOrFlat, 6> kButtons{SharpOrFlat::None,        SharpOrFlat::Sharp,
+                                                  SharpOrFlat::Flat,        SharpOrFlat::Natural,
+                                                  SharpOrFlat::DoubleSharp, SharpOrFlat::DoubleFlat};
     return index >= 0 && index < static_cast<int>(kButtons.size()) ? kButtons[static_cast<std::size_t>(index)]
-                                                                     : static_cast<SharpOrFlat>(0);
+                                                                   : static_cast<SharpOrFlat>(0);
 }
 
-std::optional<int> ReadTicks(std::string_view text) {
+std::optional<int> ReadTicks(std::string_view text)
+{
     const auto read = ReadIntPrefix(text);
     if (!read) return std::nullopt;
     return read->value;
@@ -67,13 +70,15 @@ std::optional<int> ReadTicks(std::string_view text) {
 
 } // namespace
 
-bool Note::CanBeam() const {
+bool Note::CanBeam() const
+{
     const auto song = LockSong();
     if (!song) return false;
     return m_duration < song->GetCrotchetDuration();
 }
 
-std::string Note::PatchName() const {
+std::string Note::PatchName() const
+{
     if (m_patch == kNoPatch) return std::string(kUseTrackPatch);
     const auto patches = m_context->GetPatchList();
     return m_patch < patches.size() ? patches[m_patch] : std::to_string(m_patch);
@@ -81,7 +86,8 @@ std::string Note::PatchName() const {
 
 // The channel is shown as the channel field reads it back, so that a field
 // handed back unchanged leaves the channel where it was.
-void Note::AddToSelectText(SelectionSummary& summary) const {
+void Note::AddToSelectText(SelectionSummary& summary) const
+{
     const auto song = LockSong();
     if (!song) return;
     summary.position.insert(fmt::format("{}", SongBars(*song, m_context).ToBarBeatTick(GetTick())));
@@ -111,7 +117,8 @@ void Note::AddToSelectText(SelectionSummary& summary) const {
 }
 
 // A beam left with fewer than two notes goes from the song.
-void Note::TakeOffBeam(ISong& song) {
+void Note::TakeOffBeam(ISong& song)
+{
     const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
     if (!beam) return;
     beam->RemoveNote(SharedTieable());
@@ -124,13 +131,15 @@ void Note::TakeOffBeam(ISong& song) {
     song.DetachFromList(beam, ShouldDelete::Yes);
 }
 
-void Note::SetStemDown(bool stemDown) {
+void Note::SetStemDown(bool stemDown)
+{
     const int orientation = stemDown ? 0 : 1;
     SetOrientation(orientation);
     if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->SetOrientation(orientation);
 }
 
-void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) {
+void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted)
+{
     if (!args) return;
     const auto song = LockSong();
     if (!song) return;
@@ -148,7 +157,8 @@ void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted double
     ApplyOffsetTexts(*args);
 }
 
-void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) {
+void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
+{
     const auto song = m_song.lock();
     if (!song) {
         QS_LOG(error) << "attempting to lock song";
@@ -173,12 +183,14 @@ void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) 
     UpdateBeam(this);
 }
 
-void Note::ApplyEditText(const data::EditSelectedArgs& args) {
+void Note::ApplyEditText(const data::EditSelectedArgs& args)
+{
     if (LeavesAlone(args.octave) || LeavesAlone(args.pitch)) return;
     SetPitch(args.octave, args.pitch, AccidentalFromIndex(args.accidentIndex));
 }
 
-void Note::SetPatchFromName(const std::string& name) {
+void Note::SetPatchFromName(const std::string& name)
+{
     if (name == kUseTrackPatch) {
         SetPatch(kNoPatch);
         return;
@@ -195,7 +207,8 @@ void Note::SetPatchFromName(const std::string& name) {
 // An empty text was not filled in this time (the record never keeps these
 // three between uses) and changes nothing; one that cannot be read is
 // reported and the next one is still applied.
-void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args) {
+void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args)
+{
     const auto given = [](const std::string& text) { return !text.empty() && !LeavesAlone(text); };
     if (given(args.xAdjust)) {
         if (const auto value = ReadDouble(args.xAdjust)) {

@@ -17,10 +17,7 @@ constexpr int kLedgerOverhang = 5;
 // The second dot of a double dot gets a slightly larger box to hit.
 constexpr int kSecondDotMargin = 5;
 
-bool IsLongValue(NoteType type)
-{
-    return type == NoteType::Semibreve || type == NoteType::Breve;
-}
+bool IsLongValue(NoteType type) { return type == NoteType::Semibreve || type == NoteType::Breve; }
 
 bool HasTwoAccidentalSigns(const NoteParts::Input& note)
 {
@@ -52,8 +49,8 @@ std::vector<NoteParts::Part> NoteParts::Place(const Input& note)
     const bool wideHead = note.headType == HeadType::Normal && IsLongValue(note.type);
     const int halfWidth = wideHead ? 3 * g / 2 : g;
     const int halfHeight = g / 2 + 1;
-    parts.push_back({DisplayObjectType::Note, {headX, y},
-                     {headX - halfWidth, y - halfHeight, headX + halfWidth, y + halfHeight}});
+    parts.push_back(
+        {DisplayObjectType::Note, {headX, y}, {headX - halfWidth, y - halfHeight, headX + halfWidth, y + halfHeight}});
 
     PlaceAccidentals(note, headX, halfWidth, parts);
     PlaceDots(note, headX, parts);
@@ -75,7 +72,8 @@ std::vector<NoteParts::Part> NoteParts::Place(const Input& note)
         const int bottom = std::max(stemY, tip);
         parts.push_back({DisplayObjectType::NoteStem, {stemX, stemY}, {stemX - g0 / 2, top, stemX + g0 / 2, bottom}});
         if (StemLengths::TailCount(note.type) > 0 && !note.isTailHidden) {
-            parts.push_back({DisplayObjectType::NoteTail, {x - note.headWidth / 2, y + halfHeight},
+            parts.push_back({DisplayObjectType::NoteTail,
+                             {x - note.headWidth / 2, y + halfHeight},
                              {stemX - g0 / 2, top, stemX + 2 * g, bottom}});
         }
     }
@@ -133,9 +131,10 @@ void NoteParts::PlaceDots(const Input& note, int headX, std::vector<Part>& parts
     parts.push_back({DisplayObjectType::NoteDot, position, {dotX, dotY - g / 2, dotX + step, dotY + g / 2}});
     dotX += step;
     position.x += step;
-    parts.push_back({DisplayObjectType::NoteDot, position,
-                     {dotX, dotY - (g / 2 + kSecondDotMargin), dotX + g + kSecondDotMargin,
-                      dotY + g / 2 + kSecondDotMargin}});
+    parts.push_back(
+        {DisplayObjectType::NoteDot,
+         position,
+         {dotX, dotY - (g / 2 + kSecondDotMargin), dotX + g + kSecondDotMargin, dotY + g / 2 + kSecondDotMargin}});
 }
 
 void NoteParts::PlaceAccent(const Input& note, int headX, std::vector<Part>& parts)
@@ -168,7 +167,8 @@ void NoteParts::PlaceAccent(const Input& note, int headX, std::vector<Part>& par
         accentX = note.centre.x + note.headWidth / 2;
         break;
     }
-    parts.push_back({DisplayObjectType::NoteAccent, {accentX - note.headWidth / 2, accentY + g / 2},
+    parts.push_back({DisplayObjectType::NoteAccent,
+                     {accentX - note.headWidth / 2, accentY + g / 2},
                      {accentX - g, accentY - g, accentX + g, accentY + g}});
 }
 

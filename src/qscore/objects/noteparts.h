@@ -30,26 +30,26 @@ public:
     };
 
     struct Input {
-        geom::Point<int> centre;      // the note's x and y
-        int staveTop{0};              // y of the stave's top line
-        int fullGap{0};               // the line gap of the page
-        int gap{0};                   // the line gap the note is drawn at (half for grace notes)
-        int headWidth{0};             // the head width the note is drawn at
+        geom::Point<int> centre; // the note's x and y
+        int staveTop{0};         // y of the stave's top line
+        int fullGap{0};          // the line gap of the page
+        int gap{0};              // the line gap the note is drawn at (half for grace notes)
+        int headWidth{0};        // the head width the note is drawn at
         NoteType type{NoteType::Crotchet};
         Dot dot{Dot::None};
         HeadType headType{HeadType::Normal};
         bool isHeadFlipped{false};
-        bool stemUp{true};            // the stem's direction, the beam's for a beamed note
-        bool ownStemUp{true};         // the note's own orientation
+        bool stemUp{true};    // the stem's direction, the beam's for a beamed note
+        bool ownStemUp{true}; // the note's own orientation
         SharpOrFlat accidental{SharpOrFlat::None};
         int accidentalOffset{0};
         bool useDoubleSharpSymbol{true};
         bool isBeamed{false};
         bool isTailHidden{false};
         bool isGrace{false};
-        int stemLineThickness{1};     // tenths of a millimetre
+        int stemLineThickness{1}; // tenths of a millimetre
         Accent accent{Accent::None};
-        int stemLength{0};            // signed, positive up
+        int stemLength{0}; // signed, positive up
         // The y of the stem's free end, asked only for an accent above an up stem.
         std::function<std::expected<int, Error>()> tailEnd;
     };

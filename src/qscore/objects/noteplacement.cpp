@@ -20,23 +20,25 @@ namespace qs {
 
 namespace {
 
-void SaveUndoCopyOf(const std::shared_ptr<ITieable>& object) {
+void SaveUndoCopyOf(const std::shared_ptr<ITieable>& object)
+{
     if (auto* score = dynamic_cast<MusicObjectImpl*>(object.get())) score->BuildUndoObject();
 }
 
 // The other end is selected on an editable track: it is moved in the same
 // operation, so the connector is kept whatever order the moves come in.
-bool MovesAlong(const ISong& song, const ITieable& other) {
+bool MovesAlong(const ISong& song, const ITieable& other)
+{
     const auto* selectable = dynamic_cast<const ISelectable*>(&other);
-    return selectable && song.GetSelectList().IsSelected(selectable) &&
-           !ScoreObjectOwners::IsLocked(other.GetTrack());
+    return selectable && song.GetSelectList().IsSelected(selectable) && !ScoreObjectOwners::IsLocked(other.GetTrack());
 }
 
 } // namespace
 
 // The stave, pitch and tick of the drop; one undo step restores the note and
 // every connector it touches.
-void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&) {
+void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
+{
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
     if (!song) return;
@@ -53,16 +55,19 @@ void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, co
     NotifyRefresh();
 }
 
-void Note::EditProperties(geom::Point<int>, DisplayObjectType part) {
+void Note::EditProperties(geom::Point<int>, DisplayObjectType part)
+{
     auto* frame = m_context->GetFrameWindow();
     if (!frame) return;
-    const bool changed = part == DisplayObjectType::NoteAccident ? frame->EditAccidental(*this) : frame->EditObject(*this);
+    const bool changed =
+        part == DisplayObjectType::NoteAccident ? frame->EditAccidental(*this) : frame->EditObject(*this);
     if (changed) NotifyRefresh();
 }
 
 // A note never goes before the start of the song: filed at a negative tick it
 // would sort after every other object.
-void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
+void Note::SetBeatAndFixTiesAndBeams(Tick tick)
+{
     if (IsTrackLocked()) return;
     const auto song = LockSong();
     if (!song) return;
@@ -75,7 +80,8 @@ void Note::SetBeatAndFixTiesAndBeams(Tick tick) {
 // A connector that still runs forward from its start to its end stays; so does
 // one whose other end moves in the same operation. Any other is taken out of
 // the song and let go at both ends, the other end's link undoably.
-void Note::KeepOrDropConnectors(ISong& song) {
+void Note::KeepOrDropConnectors(ISong& song)
+{
     const Tick tick = GetTick();
     for (const auto& side : ConnectorSide::All()) {
         const auto connector = (this->*side.get)();
@@ -96,7 +102,8 @@ void Note::KeepOrDropConnectors(ISong& song) {
     }
 }
 
-void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector) {
+void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector)
+{
     const auto filed = std::dynamic_pointer_cast<IPersistable>(connector);
     if (!filed) return;
     // Detaching announces the removal; one that was never filed is announced here.
@@ -105,7 +112,8 @@ void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector
     if (detached == bl::ListUtils::kNotFound) filed->NotifyRemoved();
 }
 
-void Note::MoveBy(const MoveOffset& offset) {
+void Note::MoveBy(const MoveOffset& offset)
+{
     BuildUndoObject();
     SetPitch(GetPitch() + offset.pitchSteps);
     SetStave(offset.stave);

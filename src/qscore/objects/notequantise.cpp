@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/bararithmetic.h"
@@ -15,7 +16,6 @@
 #include "qscore/objects/quantisesettings.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/isong.h"
-#include "qscore/base/names/notevaluenames.h"
 #include "qscore/song/shoulddelete.h"
 
 namespace qs {
@@ -47,15 +47,9 @@ Tick GridForLength(Tick first, long long length, Tick crotchet)
     return grid;
 }
 
-Tick AudioStaccato(int index, Tick crotchet)
-{
-    return index == 2 ? crotchet / 8 : index == 1 ? crotchet / 16 : 0;
-}
+Tick AudioStaccato(int index, Tick crotchet) { return index == 2 ? crotchet / 8 : index == 1 ? crotchet / 16 : 0; }
 
-Tick VisualStaccato(int index, Tick crotchet)
-{
-    return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0;
-}
+Tick VisualStaccato(int index, Tick crotchet) { return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0; }
 
 // The first length from `longest` down, halving, that fits; the halving stops
 // at the first length not above `shortest`, which is taken when none fits.
@@ -69,10 +63,7 @@ Tick FirstFitting(Tick longest, Tick shortest, Fits fits)
     return length;
 }
 
-Tick RoundToGrid(long long value, Tick grid)
-{
-    return static_cast<Tick>(((value + grid / 2) / grid) * grid);
-}
+Tick RoundToGrid(long long value, Tick grid) { return static_cast<Tick>(((value + grid / 2) / grid) * grid); }
 
 // Where a piece of a note stands in its bar.
 struct BarRoom {
@@ -94,8 +85,7 @@ void Note::QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDo
     if (rounds) {
         const auto units = static_cast<int>(m_duration * kCrotchetUnits / crotchet);
         const auto& nearest = NoteLengthTable::NearestNoteLength(units, DoubleDotted::Yes);
-        SetDuration(static_cast<Tick>(nearest.units * static_cast<long long>(crotchet) / kCrotchetUnits),
-                    doubleDotted);
+        SetDuration(static_cast<Tick>(nearest.units * static_cast<long long>(crotchet) / kCrotchetUnits), doubleDotted);
     } else if (settings.lengthMode == NoteLengthMode::UseQuantiseValue && grid > 0) {
         // A note never vanishes: it keeps at least one grid step.
         const Tick length = RoundToGrid(m_duration, grid);
@@ -116,12 +106,11 @@ void Note::AudioQuantise(const SmartQuantiseProps* props, Tick crotchet)
 std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffset, int playDurationTickOffset) const
 {
     const Appearance appearance{m_orientation, false, m_headType, m_accent, m_showAccidental};
-    return std::make_shared<Note>(m_context, m_song, gsl::not_null<INotifier*>(m_notifier),
-                                  gsl::not_null<IUndoManager*>(m_undoManager), m_track, m_stave, tick, GetPitch(),
-                                  duration, m_velocity, m_patch, m_channel, Connectors{}, m_tripletFlag, nullptr,
-                                  appearance, std::vector<AfterTouchEntry>{}, m_graceType, playTickOffset,
-                                  playDurationTickOffset, 0, m_accidentalOffset, false, m_accidental,
-                                  MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
+    return std::make_shared<Note>(
+        m_context, m_song, gsl::not_null<INotifier*>(m_notifier), gsl::not_null<IUndoManager*>(m_undoManager), m_track,
+        m_stave, tick, GetPitch(), duration, m_velocity, m_patch, m_channel, Connectors{}, m_tripletFlag, nullptr,
+        appearance, std::vector<AfterTouchEntry>{}, m_graceType, playTickOffset, playDurationTickOffset, 0,
+        m_accidentalOffset, false, m_accidental, MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
 }
 
 // The note is written again as tied pieces that start on the grid and respect
@@ -163,12 +152,10 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     Tick remaining = length;
     while (remaining > 0) {
         const auto [offset, room] = roomAt(pos);
-        const Tick plain = FirstFitting(longest, shortest, [&](Tick d) {
-            return offset % d == 0 && d <= room && d <= remaining;
-        });
-        const Tick dotted = FirstFitting(longest, shortest, [&](Tick g) {
-            return offset % g == 0 && 3 * g / 2 <= room && 3 * g / 2 <= remaining;
-        });
+        const Tick plain =
+            FirstFitting(longest, shortest, [&](Tick d) { return offset % d == 0 && d <= room && d <= remaining; });
+        const Tick dotted = FirstFitting(
+            longest, shortest, [&](Tick g) { return offset % g == 0 && 3 * g / 2 <= room && 3 * g / 2 <= remaining; });
         // A dotted value only ever finishes the note.
         const bool useDotted =
             props.dotsOrTiesIndex == 0 && dotted >= plain && 3 * dotted / 2 == remaining && 3 * dotted / 2 <= room;
@@ -181,7 +168,8 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         song->AddToList(piece);
         newIds.push_back(static_cast<unsigned>(piece->GetId()));
         if (previous) {
-            if (const auto tie = TieNotePieces(*song, *previous, *piece)) newIds.push_back(static_cast<unsigned>(tie->GetId()));
+            if (const auto tie = TieNotePieces(*song, *previous, *piece))
+                newIds.push_back(static_cast<unsigned>(tie->GetId()));
         }
         previous = piece;
         pos += pieceLength;
@@ -213,7 +201,8 @@ std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std:
         SetTieRight({});
     }
     newIds.push_back(static_cast<unsigned>(secondHalf->GetId()));
-    if (const auto tie = TieNotePieces(*song, *this, *secondHalf)) newIds.push_back(static_cast<unsigned>(tie->GetId()));
+    if (const auto tie = TieNotePieces(*song, *this, *secondHalf))
+        newIds.push_back(static_cast<unsigned>(tie->GetId()));
     return secondHalf;
 }
 

@@ -26,16 +26,21 @@ private:
 
 ReAddToSongGuard::ReAddToSongGuard(std::shared_ptr<ISong> song, std::shared_ptr<const IPersistable> object,
                                    IUndoManager& undoManager)
-    : m_song(std::move(song)), m_object(std::move(object)), m_undoManager(undoManager) {}
+    : m_song(std::move(song)),
+      m_object(std::move(object)),
+      m_undoManager(undoManager)
+{}
 
-void ReAddToSongGuard::Arm() {
+void ReAddToSongGuard::Arm()
+{
     if (m_armed || !m_song || !m_object || !m_song->IsInSong(m_object)) return;
     RecordingPause pause(m_undoManager);
     m_song->DetachFromList(m_object, ShouldDelete::No);
     m_armed = true;
 }
 
-ReAddToSongGuard::~ReAddToSongGuard() {
+ReAddToSongGuard::~ReAddToSongGuard()
+{
     if (!m_armed) return;
     try {
         RecordingPause pause(m_undoManager);

@@ -8,19 +8,20 @@
 
 namespace qs {
 
-std::string ScoreObjectOwners::TrackName(const std::shared_ptr<Track>& track) {
+std::string ScoreObjectOwners::TrackName(const std::shared_ptr<Track>& track)
+{
     return track ? track->GetName() : kUnknownText;
 }
 
-std::string ScoreObjectOwners::StaveName(const std::shared_ptr<Stave>& stave) {
+std::string ScoreObjectOwners::StaveName(const std::shared_ptr<Stave>& stave)
+{
     return stave ? stave->GetName() : kUnknownText;
 }
 
-bool ScoreObjectOwners::IsLocked(const std::shared_ptr<Track>& track) {
-    return track && !track->IsEditable();
-}
+bool ScoreObjectOwners::IsLocked(const std::shared_ptr<Track>& track) { return track && !track->IsEditable(); }
 
-std::shared_ptr<Track> ScoreObjectOwners::FindTrack(const ISong& song, const std::string& name) {
+std::shared_ptr<Track> ScoreObjectOwners::FindTrack(const ISong& song, const std::string& name)
+{
     if (name.empty()) return {};
     for (const auto& track : song.GetTracks()) {
         if (track && track->GetName() == name) return track;
@@ -28,7 +29,8 @@ std::shared_ptr<Track> ScoreObjectOwners::FindTrack(const ISong& song, const std
     return {};
 }
 
-std::shared_ptr<Stave> ScoreObjectOwners::FindStave(const ISong& song, const std::string& name) {
+std::shared_ptr<Stave> ScoreObjectOwners::FindStave(const ISong& song, const std::string& name)
+{
     return StaveList::FindByName(song.GetStaves(), name);
 }
 

@@ -16,14 +16,20 @@ struct StemRow {
 StemRow RowFor(NoteType type)
 {
     switch (type) {
-    case NoteType::DemiSemiQuaver: return {9, 9, SymbolIndex::DSQUAVERTAIL, SymbolIndex::DSQUAVERTAIL_D};
-    case NoteType::SemiQuaver: return {8, 8, SymbolIndex::SQUAVERTAIL, SymbolIndex::SQUAVERTAIL_D};
-    case NoteType::Quaver: return {7, 8, SymbolIndex::QUAVERTAIL, SymbolIndex::QUAVERTAIL_D};
+    case NoteType::DemiSemiQuaver:
+        return {9, 9, SymbolIndex::DSQUAVERTAIL, SymbolIndex::DSQUAVERTAIL_D};
+    case NoteType::SemiQuaver:
+        return {8, 8, SymbolIndex::SQUAVERTAIL, SymbolIndex::SQUAVERTAIL_D};
+    case NoteType::Quaver:
+        return {7, 8, SymbolIndex::QUAVERTAIL, SymbolIndex::QUAVERTAIL_D};
     case NoteType::Crotchet:
-    case NoteType::Minim: return {7, 7, std::nullopt, std::nullopt};
+    case NoteType::Minim:
+        return {7, 7, std::nullopt, std::nullopt};
     case NoteType::Semibreve:
-    case NoteType::Breve: return {0, 0, std::nullopt, std::nullopt};
-    default: return {10, 11, SymbolIndex::HDSQUAVERTAIL, SymbolIndex::HDSQUAVERTAIL_D};
+    case NoteType::Breve:
+        return {0, 0, std::nullopt, std::nullopt};
+    default:
+        return {10, 11, SymbolIndex::HDSQUAVERTAIL, SymbolIndex::HDSQUAVERTAIL_D};
     }
 }
 
@@ -42,19 +48,21 @@ std::optional<SymbolIndex> StemLengths::TailSign(NoteType type, bool up)
     return up ? row.tailUp : row.tailDown;
 }
 
-bool StemLengths::HasStem(NoteType type)
-{
-    return type != NoteType::Semibreve && type != NoteType::Breve;
-}
+bool StemLengths::HasStem(NoteType type) { return type != NoteType::Semibreve && type != NoteType::Breve; }
 
 int StemLengths::TailCount(NoteType type)
 {
     switch (type) {
-    case NoteType::HemiDemiSemiQuaver: return 4;
-    case NoteType::DemiSemiQuaver: return 3;
-    case NoteType::SemiQuaver: return 2;
-    case NoteType::Quaver: return 1;
-    default: return 0;
+    case NoteType::HemiDemiSemiQuaver:
+        return 4;
+    case NoteType::DemiSemiQuaver:
+        return 3;
+    case NoteType::SemiQuaver:
+        return 2;
+    case NoteType::Quaver:
+        return 1;
+    default:
+        return 0;
     }
 }
 

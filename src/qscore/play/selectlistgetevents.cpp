@@ -6,7 +6,8 @@
 namespace qs {
 
 SelectListGetEvents::SelectListGetEvents(const ObjectList* list, const ISelectList* selection)
-    : TrackListEventGrabber(list), m_selection(selection)
+    : TrackListEventGrabber(list),
+      m_selection(selection)
 {
     if (const auto first = selection->GetFirstObject()) {
         m_startTick = first->GetTick();
@@ -14,7 +15,7 @@ SelectListGetEvents::SelectListGetEvents(const ObjectList* list, const ISelectLi
 }
 
 std::shared_ptr<MusicObjectImpl> SelectListGetEvents::GetNext(const std::shared_ptr<MusicObjectImpl>& /*previous*/,
-                                                             Tick /*from*/, Tick /*to*/)
+                                                              Tick /*from*/, Tick /*to*/)
 {
     if (auto pending = TakePending()) {
         return pending;

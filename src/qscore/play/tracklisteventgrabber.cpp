@@ -7,10 +7,7 @@ namespace qs {
 
 TrackListEventGrabber::TrackListEventGrabber(const ObjectList* list) : m_list(list), m_cursor(list->begin()) {}
 
-std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::TakePending()
-{
-    return std::exchange(m_pending, nullptr);
-}
+std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::TakePending() { return std::exchange(m_pending, nullptr); }
 
 bool TrackListEventGrabber::Accepts(const MusicObjectImpl& object) const
 {
@@ -19,7 +16,7 @@ bool TrackListEventGrabber::Accepts(const MusicObjectImpl& object) const
 }
 
 std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::GetNext(const std::shared_ptr<MusicObjectImpl>& /*previous*/,
-                                                               Tick from, Tick to)
+                                                                Tick from, Tick to)
 {
     if (auto pending = TakePending()) {
         return pending;
@@ -40,7 +37,7 @@ std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::GetNext(const std::share
 }
 
 std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::Peek(const std::shared_ptr<MusicObjectImpl>& previous,
-                                                            Tick from, Tick to)
+                                                             Tick from, Tick to)
 {
     if (!m_pending) {
         m_pending = GetNext(previous, from, to);

@@ -6,9 +6,9 @@
 namespace qs {
 
 TrackListGetEventsOnStave::TrackListGetEventsOnStave(const ObjectList* list, std::shared_ptr<Stave> stave)
-    : TrackListEventGrabber(list), m_stave(std::move(stave))
-{
-}
+    : TrackListEventGrabber(list),
+      m_stave(std::move(stave))
+{}
 
 bool TrackListGetEventsOnStave::Accepts(const MusicObjectImpl& object) const
 {

@@ -6,13 +6,10 @@
 namespace qs {
 
 TrackListGetEventsOnTrack::TrackListGetEventsOnTrack(const ObjectList* list, std::shared_ptr<Track> track)
-    : TrackListEventGrabber(list), m_track(std::move(track))
-{
-}
+    : TrackListEventGrabber(list),
+      m_track(std::move(track))
+{}
 
-bool TrackListGetEventsOnTrack::Accepts(const MusicObjectImpl& object) const
-{
-    return object.GetTrack() == m_track;
-}
+bool TrackListGetEventsOnTrack::Accepts(const MusicObjectImpl& object) const { return object.GetTrack() == m_track; }
 
 } // namespace qs

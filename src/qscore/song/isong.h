@@ -11,9 +11,9 @@
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
+#include "qscore/base/doubledotted.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/objectlist.h"
-#include "qscore/base/doubledotted.h"
 #include "qscore/objects/notelengthmode.h"
 #include "qscore/song/shoulddelete.h"
 
@@ -77,8 +77,8 @@ public:
     virtual void SelectAll() = 0;
     virtual void DeselectAll() = 0;
     virtual void SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch,
-                               const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
-                               int duration, int patch) = 0;
+                               const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, int duration,
+                               int patch) = 0;
     virtual void SelectStave(const std::shared_ptr<Stave>& stave) = 0;
     virtual void DeselectStave(const std::shared_ptr<Stave>& stave) = 0;
     virtual void ClearSelectionMarks() = 0;

@@ -13,8 +13,8 @@ namespace {
 
 bool Matches(const MusicObjectImpl& candidate, const MusicObjectImpl& object)
 {
-    return candidate.GetTick() == object.GetTick() && candidate.GetObjectType() == object.GetObjectType()
-           && candidate.GetStave() == object.GetStave();
+    return candidate.GetTick() == object.GetTick() && candidate.GetObjectType() == object.GetObjectType() &&
+           candidate.GetStave() == object.GetStave();
 }
 
 // The matching object takes the new object's data and id; the new one is not filed.
@@ -67,8 +67,7 @@ ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistabl
     return list.end();
 }
 
-std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& notifier,
-                                                   IUndoManager& undoManager,
+std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                                                    const std::shared_ptr<IPersistable>& object,
                                                    ShouldDelete shouldDelete)
 {

@@ -28,8 +28,7 @@ public:
     // As Insert, but with ShouldDelete::Yes a matching object (same tick, type
     // and stave) takes the new object's data instead. Returns the object that is
     // in the list afterwards, or empty for an object that is not a score object.
-    static std::shared_ptr<const IPersistable> Add(ObjectList& list, INotifier& notifier,
-                                                   IUndoManager& undoManager,
+    static std::shared_ptr<const IPersistable> Add(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                                                    const std::shared_ptr<IPersistable>& object,
                                                    ShouldDelete shouldDelete);
     // For the file readers: files without announcing and without undo record.

@@ -16,14 +16,14 @@ platform::MessageButtons ButtonsOf(int style)
 {
     const int buttons = style & 0x0F;
     return buttons <= static_cast<int>(platform::MessageButtons::RetryCancel) ? platform::MessageButtons{buttons}
-                                                                             : platform::MessageButtons::Ok;
+                                                                              : platform::MessageButtons::Ok;
 }
 
 platform::MessageIcon IconOf(int style)
 {
     const int icon = style & 0xF0;
     return icon <= static_cast<int>(platform::MessageIcon::Information) ? platform::MessageIcon{icon}
-                                                                       : platform::MessageIcon::None;
+                                                                        : platform::MessageIcon::None;
 }
 
 std::string LoadCut(int id) { return std::string(CutUtf8(LoadProgramString(id), kMaxTextBytes)); }

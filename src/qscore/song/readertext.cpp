@@ -30,8 +30,7 @@ std::string RemoveControlCharacters(const std::string& text)
 {
     std::string result;
     result.reserve(text.size());
-    std::ranges::copy_if(text, std::back_inserter(result),
-                         [](char c) { return static_cast<signed char>(c) >= 32; });
+    std::ranges::copy_if(text, std::back_inserter(result), [](char c) { return static_cast<signed char>(c) >= 32; });
     return result;
 }
 

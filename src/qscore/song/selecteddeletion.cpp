@@ -14,7 +14,8 @@ namespace {
 
 // The page window answers the plain redraw signal by repainting, and a marked
 // display list makes that repaint lay the page out afresh.
-void RebuildWholePage(IQSContext& context) {
+void RebuildWholePage(IQSContext& context)
+{
     RequestDisplayRebuild(&context);
     if (INotifier* notifier = context.GetNotifier()) notifier->Notify(SignalType::Repaint);
 }
@@ -22,7 +23,8 @@ void RebuildWholePage(IQSContext& context) {
 } // namespace
 
 bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& objects,
-                           const std::function<void(const ISelectable*)>& beforeDelete) {
+                           const std::function<void(const ISelectable*)>& beforeDelete)
+{
     const auto song = context ? context->GetSong() : nullptr;
     if (!song) {
         QS_LOG(error) << "no song to delete the selected objects from";

@@ -10,25 +10,23 @@ using ObjectPtr = SelectionQueries::ObjectPtr;
 
 // Walks the score objects among the entries, in selection order.
 template <class Visit>
-void ForEachScoreObject(const SelectionQueries::Objects& objects, Visit visit) {
+void ForEachScoreObject(const SelectionQueries::Objects& objects, Visit visit)
+{
     for (const auto& entry : objects) {
         if (auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry)) visit(object);
     }
 }
 
-bool HasTick(const ObjectPtr& object) {
-    return object->GetTick() != -1;
-}
+bool HasTick(const ObjectPtr& object) { return object->GetTick() != -1; }
 
 } // namespace
 
-ObjectPtr SelectionQueries::FirstObject(const Objects& objects) {
-    return ObjectRange(objects).second;
-}
+ObjectPtr SelectionQueries::FirstObject(const Objects& objects) { return ObjectRange(objects).second; }
 
 // (latest, earliest): of equal ticks the latest is the last selected and the
 // earliest the first selected.
-std::pair<ObjectPtr, ObjectPtr> SelectionQueries::ObjectRange(const Objects& objects) {
+std::pair<ObjectPtr, ObjectPtr> SelectionQueries::ObjectRange(const Objects& objects)
+{
     ObjectPtr latest;
     ObjectPtr earliest;
     ForEachScoreObject(objects, [&](const ObjectPtr& object) {
@@ -39,7 +37,8 @@ std::pair<ObjectPtr, ObjectPtr> SelectionQueries::ObjectRange(const Objects& obj
     return {latest, earliest};
 }
 
-ObjectPtr SelectionQueries::FirstStaveObject(const Objects& objects) {
+ObjectPtr SelectionQueries::FirstStaveObject(const Objects& objects)
+{
     ObjectPtr first;
     ForEachScoreObject(objects, [&](const ObjectPtr& object) {
         if (!object->GetStave()) return;
@@ -48,13 +47,15 @@ ObjectPtr SelectionQueries::FirstStaveObject(const Objects& objects) {
     return first;
 }
 
-std::pair<int, int> SelectionQueries::TickRange(const Objects& objects) {
+std::pair<int, int> SelectionQueries::TickRange(const Objects& objects)
+{
     const auto [latest, earliest] = ObjectRange(objects);
     if (!latest) return {0, 0};
     return {latest->GetTick(), earliest->GetTick()};
 }
 
-SelectionSummary SelectionQueries::Summary(const Objects& objects) {
+SelectionSummary SelectionQueries::Summary(const Objects& objects)
+{
     SelectionSummary summary;
     for (const auto& entry : objects) entry->AddToSelectText(summary);
     return summary;

@@ -12,38 +12,46 @@ namespace qs {
 
 SelectListBase::SelectListBase(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
                                SelectionEntries entries)
-    : m_context(context), m_notifier(notifier), m_undoManager(undoManager), m_entries(std::move(entries)) {}
+    : m_context(context),
+      m_notifier(notifier),
+      m_undoManager(undoManager),
+      m_entries(std::move(entries))
+{}
 
 SelectListBase::~SelectListBase() = default;
 
-void SelectListBase::Announce(ActionType action, const ISelectable* object) const {
+void SelectListBase::Announce(ActionType action, const ISelectable* object) const
+{
     if (!m_notifier) return;
     m_notifier->Notify(action, dynamic_cast<const IPersistable*>(object));
 }
 
-void SelectListBase::ForgetDeleted(const IPersistable* object) {
+void SelectListBase::ForgetDeleted(const IPersistable* object)
+{
     if (m_deletingSelection || !object) return;
     m_entries.Remove(dynamic_cast<const ISelectable*>(object));
 }
 
-void SelectListBase::SetObjects(Objects& objects) {
+void SelectListBase::SetObjects(Objects& objects)
+{
     m_entries.Swap(objects);
     Announce(ActionType::SelectionReplaced, nullptr);
 }
 
-void SelectListBase::AddObject(const std::shared_ptr<ISelectable>& object) {
+void SelectListBase::AddObject(const std::shared_ptr<ISelectable>& object)
+{
     if (m_entries.Add(object)) Announce(ActionType::Selected, object.get());
 }
 
-void SelectListBase::RemoveObject(const ISelectable* object) {
+void SelectListBase::RemoveObject(const ISelectable* object)
+{
     if (m_entries.Remove(object)) Announce(ActionType::Deselected, object);
 }
 
-void SelectListBase::RemoveObject(const std::shared_ptr<ISelectable>& object) {
-    RemoveObject(object.get());
-}
+void SelectListBase::RemoveObject(const std::shared_ptr<ISelectable>& object) { RemoveObject(object.get()); }
 
-void SelectListBase::ToggleObject(const std::shared_ptr<ISelectable>& object) {
+void SelectListBase::ToggleObject(const std::shared_ptr<ISelectable>& object)
+{
     if (!object) return;
     if (m_entries.Remove(object.get())) {
         Announce(ActionType::Deselected, object.get());
@@ -53,15 +61,15 @@ void SelectListBase::ToggleObject(const std::shared_ptr<ISelectable>& object) {
     }
 }
 
-bool SelectListBase::IsSelected(const ISelectable* object) const {
-    return m_entries.Contains(object);
-}
+bool SelectListBase::IsSelected(const ISelectable* object) const { return m_entries.Contains(object); }
 
-bool SelectListBase::IsSelected(const std::shared_ptr<ISelectable>& object) const {
+bool SelectListBase::IsSelected(const std::shared_ptr<ISelectable>& object) const
+{
     return m_entries.Contains(object.get());
 }
 
-void SelectListBase::Clear() {
+void SelectListBase::Clear()
+{
     if (m_entries.Empty()) return;
     Announce(ActionType::SelectionCleared, nullptr);
     m_entries.Reset();
@@ -69,7 +77,8 @@ void SelectListBase::Clear() {
 
 // Every selected object goes, whatever the deletion announcements do to the
 // list meanwhile: the walk is over a copy and the list empties itself after.
-void SelectListBase::ClearObjects() {
+void SelectListBase::ClearObjects()
+{
     const Objects selected = m_entries.Get();
     m_deletingSelection = true;
     try {
@@ -83,52 +92,37 @@ void SelectListBase::ClearObjects() {
     m_entries.Reset();
 }
 
-std::shared_ptr<MusicObjectImpl> SelectListBase::GetFirstObject() const {
+std::shared_ptr<MusicObjectImpl> SelectListBase::GetFirstObject() const
+{
     return SelectionQueries::FirstObject(m_entries.Get());
 }
 
-std::pair<std::shared_ptr<MusicObjectImpl>, std::shared_ptr<MusicObjectImpl>> SelectListBase::GetObjectRange() const {
+std::pair<std::shared_ptr<MusicObjectImpl>, std::shared_ptr<MusicObjectImpl>> SelectListBase::GetObjectRange() const
+{
     return SelectionQueries::ObjectRange(m_entries.Get());
 }
 
-std::shared_ptr<MusicObjectImpl> SelectListBase::GetFirstStaveObject() const {
+std::shared_ptr<MusicObjectImpl> SelectListBase::GetFirstStaveObject() const
+{
     return SelectionQueries::FirstStaveObject(m_entries.Get());
 }
 
-std::pair<int, int> SelectListBase::GetTickRange() const {
-    return SelectionQueries::TickRange(m_entries.Get());
-}
+std::pair<int, int> SelectListBase::GetTickRange() const { return SelectionQueries::TickRange(m_entries.Get()); }
 
-SelectionSummary SelectListBase::GetSummary() const {
-    return SelectionQueries::Summary(m_entries.Get());
-}
+SelectionSummary SelectListBase::GetSummary() const { return SelectionQueries::Summary(m_entries.Get()); }
 
-const SelectListBase::Objects& SelectListBase::GetObjects() const {
-    return m_entries.Get();
-}
+const SelectListBase::Objects& SelectListBase::GetObjects() const { return m_entries.Get(); }
 
-SelectListBase::Objects::const_iterator SelectListBase::begin() const {
-    return m_entries.Get().begin();
-}
+SelectListBase::Objects::const_iterator SelectListBase::begin() const { return m_entries.Get().begin(); }
 
-SelectListBase::Objects::const_iterator SelectListBase::end() const {
-    return m_entries.Get().end();
-}
+SelectListBase::Objects::const_iterator SelectListBase::end() const { return m_entries.Get().end(); }
 
-void SelectListBase::AppendObject(const std::shared_ptr<ISelectable>& object) {
-    m_entries.Append(object);
-}
+void SelectListBase::AppendObject(const std::shared_ptr<ISelectable>& object) { m_entries.Append(object); }
 
-void SelectListBase::Reset() {
-    m_entries.Reset();
-}
+void SelectListBase::Reset() { m_entries.Reset(); }
 
-int SelectListBase::GetCount() const {
-    return m_entries.Count();
-}
+int SelectListBase::GetCount() const { return m_entries.Count(); }
 
-bool SelectListBase::IsEmpty() const {
-    return m_entries.Empty();
-}
+bool SelectListBase::IsEmpty() const { return m_entries.Empty(); }
 
 } // namespace qs

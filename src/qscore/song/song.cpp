@@ -31,8 +31,7 @@ Song::Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager
       m_undoManager(undoManager),
       m_numbering(std::make_unique<SongNumbering>(config)),
       m_crotchetDuration(crotchetDuration)
-{
-}
+{}
 
 Song::~Song()
 {
@@ -52,64 +51,31 @@ std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* no
     return song;
 }
 
-int Song::GetListType() const
-{
-    return kSongList;
-}
+int Song::GetListType() const { return kSongList; }
 
-int Song::GetClassNumber() const
-{
-    return kSongClassNumber;
-}
+int Song::GetClassNumber() const { return kSongClassNumber; }
 
-ObjectType Song::GetObjectType() const
-{
-    return ObjectType::Song;
-}
+ObjectType Song::GetObjectType() const { return ObjectType::Song; }
 
-std::string Song::GetTypeName() const
-{
-    return "song";
-}
+std::string Song::GetTypeName() const { return "song"; }
 
-unsigned Song::GetKey() const
-{
-    return 0;
-}
+unsigned Song::GetKey() const { return 0; }
 
-bool Song::IsSameObject(const IPersistable& /*other*/) const
-{
-    return false;
-}
+bool Song::IsSameObject(const IPersistable& /*other*/) const { return false; }
 
-int Song::GetId() const
-{
-    return 0;
-}
+int Song::GetId() const { return 0; }
 
 void Song::SetId(int /*id*/) {}
 
-int Song::GetLastOpCount() const
-{
-    return 0;
-}
+int Song::GetLastOpCount() const { return 0; }
 
 void Song::NotifyRemoved() const {}
 
-bool Song::IsLastOpCount(int /*opCount*/) const
-{
-    return false;
-}
+bool Song::IsLastOpCount(int /*opCount*/) const { return false; }
 
-const SongNumbering& Song::GetNumbering() const
-{
-    return *m_numbering;
-}
+const SongNumbering& Song::GetNumbering() const { return *m_numbering; }
 
-SongNumbering& Song::GetNumbering()
-{
-    return *m_numbering;
-}
+SongNumbering& Song::GetNumbering() { return *m_numbering; }
 
 std::map<std::string, std::string> Song::WriteJson() const
 {

@@ -8,7 +8,8 @@
 namespace qs {
 
 SongBars::SongBars(const ISong& song, const IQSContext* context)
-    : m_globals(song.GetGlobalList()), m_crotchet(song.GetCrotchetDuration())
+    : m_globals(song.GetGlobalList()),
+      m_crotchet(song.GetCrotchetDuration())
 {
     if (const auto flags = context ? context->GetControlFlags() : nullptr) {
         m_numerator = flags->defaultNumerator;

@@ -18,8 +18,9 @@ void AddTrackWithId(TrackVector& tracks, const std::shared_ptr<Track>& track, IN
                     IUndoManager& undoManager)
 {
     // Song files find tracks by name: two of one name would be read back as one.
-    const bool taken = !track->GetName().empty() && std::ranges::any_of(
-        tracks, [&](const auto& other) { return other && other != track && other->GetName() == track->GetName(); });
+    const bool taken = !track->GetName().empty() && std::ranges::any_of(tracks, [&](const auto& other) {
+        return other && other != track && other->GetName() == track->GetName();
+    });
     if (taken) {
         const bool locked = !track->IsEditable();
         if (locked) track->SetEditable(true);

@@ -23,7 +23,8 @@ constexpr int kOpenOperation = 1;
 // Puts a new curve connector on the other side of its notes.
 void Flip(const std::shared_ptr<ITieable>& connector)
 {
-    if (auto* curve = dynamic_cast<TieImpl*>(connector.get())) curve->SetOrientation(curve->GetOrientation() == 0 ? 1 : 0);
+    if (auto* curve = dynamic_cast<TieImpl*>(connector.get()))
+        curve->SetOrientation(curve->GetOrientation() == 0 ? 1 : 0);
 }
 
 std::vector<std::shared_ptr<MusicObjectImpl>> ScoreObjectsOf(const ISelectList& list)

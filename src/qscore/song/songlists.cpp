@@ -60,10 +60,7 @@ ObjectList* Song::KeyedList(int listType)
     }
 }
 
-const ObjectList* Song::KeyedList(int listType) const
-{
-    return const_cast<Song*>(this)->KeyedList(listType);
-}
+const ObjectList* Song::KeyedList(int listType) const { return const_cast<Song*>(this)->KeyedList(listType); }
 
 void Song::AddToList(const std::shared_ptr<const IPersistable>& object)
 {

@@ -22,7 +22,7 @@ constexpr NotePitch kMiddleLine = 35;
 std::shared_ptr<LyricImpl> AsLyric(const std::shared_ptr<MusicObjectImpl>& object)
 {
     return object && object->GetObjectType() == ObjectType::Lyric ? std::dynamic_pointer_cast<LyricImpl>(object)
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 } // namespace

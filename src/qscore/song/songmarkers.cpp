@@ -47,10 +47,7 @@ bool SongMarkers::IsPlaced(PlayMarkerKind kind) const
     return slot < m_placed.size() && m_placed[slot];
 }
 
-Tick SongMarkers::GetPlacedTick(PlayMarkerKind kind) const
-{
-    return IsPlaced(kind) ? GetMarker(kind)->GetTick() : -1;
-}
+Tick SongMarkers::GetPlacedTick(PlayMarkerKind kind) const { return IsPlaced(kind) ? GetMarker(kind)->GetTick() : -1; }
 
 std::vector<std::shared_ptr<IDisplayable>> SongMarkers::CreateDisplayObjects(OutputDeviceType output) const
 {

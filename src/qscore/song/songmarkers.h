@@ -45,7 +45,7 @@ public:
 private:
     // Play-from, play-to, record-from, record-to.
     static constexpr std::array<PlayMarkerKind, 4> kOrder{PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo,
-                                                         PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo};
+                                                          PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo};
     [[nodiscard]] static std::size_t Slot(PlayMarkerKind kind);
 
     Tick m_currentTick{0};

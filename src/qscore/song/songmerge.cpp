@@ -20,9 +20,12 @@ namespace {
 class Merger {
 public:
     Merger(const std::shared_ptr<ISong>& destination, Tick offset, INotifier& notifier, IUndoManager& undoManager)
-        : m_destination(*destination), m_weakDestination(destination), m_offset(offset), m_notifier(notifier), m_undoManager(undoManager)
-    {
-    }
+        : m_destination(*destination),
+          m_weakDestination(destination),
+          m_offset(offset),
+          m_notifier(notifier),
+          m_undoManager(undoManager)
+    {}
 
     void MoveList(const ObjectList& from, ObjectList& to)
     {
@@ -77,8 +80,8 @@ private:
         const Tick landing = object.GetTick() + m_offset;
         for (const auto& [key, entry] : list) {
             auto candidate = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
-            if (candidate && candidate->GetObjectType() == object.GetObjectType() && candidate->GetTick() == landing
-                && candidate->GetStave() == object.GetStave()) {
+            if (candidate && candidate->GetObjectType() == object.GetObjectType() && candidate->GetTick() == landing &&
+                candidate->GetStave() == object.GetStave()) {
                 return candidate;
             }
         }

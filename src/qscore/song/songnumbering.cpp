@@ -39,8 +39,7 @@ SongNumbering::SongNumbering(const IConfig& config)
       staveFontSize(config.GetInt("Display.StaveFontSize", 199)),
       graceFontSize(config.GetInt("Display.GraceFontSize", 50)),
       startPageNumber(config.GetInt("Display.StartPageNumber", 1))
-{
-}
+{}
 
 std::vector<BarRange> SplitFields(std::string_view customBarNumbers)
 {

@@ -97,16 +97,13 @@ void Song::SelectAll()
     m_selectList->SetObjects(objects);
 }
 
-void Song::DeselectAll()
-{
-    m_selectList->Clear();
-}
+void Song::DeselectAll() { m_selectList->Clear(); }
 
 void Song::SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch, const std::shared_ptr<Track>& track,
                          const std::shared_ptr<Stave>& stave, int duration, int patch)
 {
-    const SelectFilter filter{lowTick, highTick, lowPitch, highPitch, track, stave, duration,
-                              static_cast<std::uint16_t>(patch)};
+    const SelectFilter filter{lowTick, highTick, lowPitch, highPitch,
+                              track,   stave,    duration, static_cast<std::uint16_t>(patch)};
     // Texts take no part in Select Special.
     auto select = [&filter](const std::shared_ptr<MusicObjectImpl>& object) { object->SelectSpecial(filter); };
     ForEachScoreObject(m_noteList, "notelist", select);
@@ -176,24 +173,12 @@ void Song::MarkTracksOrStavesOfSelection(bool tracks, bool mark)
     }
 }
 
-void Song::MarkTracksOfSelection()
-{
-    MarkTracksOrStavesOfSelection(true, true);
-}
+void Song::MarkTracksOfSelection() { MarkTracksOrStavesOfSelection(true, true); }
 
-void Song::UnmarkTracksOfSelection()
-{
-    MarkTracksOrStavesOfSelection(true, false);
-}
+void Song::UnmarkTracksOfSelection() { MarkTracksOrStavesOfSelection(true, false); }
 
-void Song::MarkStavesOfSelection()
-{
-    MarkTracksOrStavesOfSelection(false, true);
-}
+void Song::MarkStavesOfSelection() { MarkTracksOrStavesOfSelection(false, true); }
 
-void Song::UnmarkStavesOfSelection()
-{
-    MarkTracksOrStavesOfSelection(false, false);
-}
+void Song::UnmarkStavesOfSelection() { MarkTracksOrStavesOfSelection(false, false); }
 
 } // namespace qs

@@ -72,7 +72,8 @@ int CountInList(const ObjectList& list, ObjectType type, const std::shared_ptr<S
             return note != nullptr ? static_cast<int>(note->GetAfterTouches().size()) : 0;
         });
     case ObjectType::Rest:
-        return CountMatching(list, stave, track, [](const MusicObjectImpl& object) { return CountOrnaments(object, true); });
+        return CountMatching(list, stave, track,
+                             [](const MusicObjectImpl& object) { return CountOrnaments(object, true); });
     case ObjectType::OrnamentAlt:
         return CountMatching(list, stave, track,
                              [](const MusicObjectImpl& object) { return CountOrnaments(object, false); });
@@ -142,10 +143,7 @@ int Song::CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stav
     return CountObjectsOfType(type, stave, nullptr);
 }
 
-int Song::CountObjectsOfType(ObjectType type) const
-{
-    return CountObjectsOfType(type, nullptr, nullptr);
-}
+int Song::CountObjectsOfType(ObjectType type) const { return CountObjectsOfType(type, nullptr, nullptr); }
 
 int Song::CountObjectsOnStave(const std::shared_ptr<Stave>& stave) const
 {
@@ -183,10 +181,7 @@ int Song::CountPlayableOnTrack(const std::shared_ptr<Track>& track) const
     return CountPlayable(m_noteList, nullptr, track);
 }
 
-int Song::SelectListSize() const
-{
-    return m_selectList->GetCount();
-}
+int Song::SelectListSize() const { return m_selectList->GetCount(); }
 
 Tick Song::GetNotesEnd() const
 {
@@ -202,10 +197,7 @@ Tick Song::GetNotesEnd() const
     return end;
 }
 
-Tick Song::GetSongEnd() const
-{
-    return std::max(GetNotesEnd(), FindEndOfSongTick(m_globalList));
-}
+Tick Song::GetSongEnd() const { return std::max(GetNotesEnd(), FindEndOfSongTick(m_globalList)); }
 
 Tick Song::GetSongEndWithMarkers() const
 {
@@ -247,7 +239,8 @@ TrackPitchRange Song::GetTrackPitchRange(const std::shared_ptr<Track>& track) co
         if (note == nullptr || note->GetTrack() != track) {
             continue;
         }
-        MidiPitch pitch = NotePitchToMidiPitch(KeyInForce(m_keySigList, *note), {note->GetPitch(), note->GetAccidental()});
+        MidiPitch pitch =
+            NotePitchToMidiPitch(KeyInForce(m_keySigList, *note), {note->GetPitch(), note->GetAccidental()});
         if (track) {
             pitch += track->GetPitchOffset();
         }

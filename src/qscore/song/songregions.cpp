@@ -61,8 +61,7 @@ void Song::Shift(int bars, int beats)
     }
 }
 
-ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to,
-                                           const std::shared_ptr<Stave>& stave) const
+ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, const std::shared_ptr<Stave>& stave) const
 {
     ISelectList::Objects objects;
     for (const ObjectList* list : {&m_noteList, &m_keySigList, &m_globalList}) {

@@ -106,10 +106,7 @@ void Song::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleD
     CheckConnectors(objects);
 }
 
-void Song::AutoBeamSelected()
-{
-    CheckConnectors(SelectedScoreObjects());
-}
+void Song::AutoBeamSelected() { CheckConnectors(SelectedScoreObjects()); }
 
 void Song::CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects)
 {

@@ -49,8 +49,7 @@ Track::Track(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* n
       m_velocityToPlay(velocity),
       m_name(std::move(name)),
       m_instrumentName(std::move(instrumentName))
-{
-}
+{}
 
 // A copy serves only as a saved state: the bookkeeping fields start afresh.
 Track::Track(const Track& other)
@@ -76,8 +75,7 @@ Track::Track(const Track& other)
       m_velocityToPlay(other.m_velocityToPlay),
       m_name(other.m_name),
       m_instrumentName(other.m_instrumentName)
-{
-}
+{}
 
 std::shared_ptr<Track> MakeTrack(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier,
                                  IUndoManager* undoManager, const std::string& name, int channel, int patch,
@@ -89,57 +87,27 @@ std::shared_ptr<Track> MakeTrack(IQSContext* context, const std::weak_ptr<ISong>
                                    status, velocity, accidental, isVisible, isPrintable, isEditable, pitchOffset);
 }
 
-std::shared_ptr<IUndoable> Track::CloneForUndo() const
-{
-    return std::make_shared<Track>(*this);
-}
+std::shared_ptr<IUndoable> Track::CloneForUndo() const { return std::make_shared<Track>(*this); }
 
-int Track::GetClassNumber() const
-{
-    return kTrackClassNumber;
-}
+int Track::GetClassNumber() const { return kTrackClassNumber; }
 
-unsigned Track::GetKey() const
-{
-    return kTrackKey;
-}
+unsigned Track::GetKey() const { return kTrackKey; }
 
-bool Track::IsSameObject(const IPersistable& other) const
-{
-    return other.GetId() == m_id;
-}
+bool Track::IsSameObject(const IPersistable& other) const { return other.GetId() == m_id; }
 
-int Track::GetListType() const
-{
-    return kTrackList;
-}
+int Track::GetListType() const { return kTrackList; }
 
-ObjectType Track::GetObjectType() const
-{
-    return ObjectType::Track;
-}
+ObjectType Track::GetObjectType() const { return ObjectType::Track; }
 
-std::string Track::GetTypeName() const
-{
-    return "track";
-}
+std::string Track::GetTypeName() const { return "track"; }
 
 void Track::AddToSelectText(SelectionSummary& /*summary*/) const {}
 
-bool Track::IsTuplet() const
-{
-    return false;
-}
+bool Track::IsTuplet() const { return false; }
 
-void Track::NotifyRemoved() const
-{
-    m_notifier->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this));
-}
+void Track::NotifyRemoved() const { m_notifier->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this)); }
 
-void Track::NotifyRefresh() const
-{
-    m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
-}
+void Track::NotifyRefresh() const { m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this)); }
 
 void Track::BuildUndoObject()
 {
@@ -220,65 +188,29 @@ void Track::Change(T& member, const T& value)
     NotifyRefresh();
 }
 
-void Track::SetName(const std::string& name)
-{
-    Change(m_name, name);
-}
+void Track::SetName(const std::string& name) { Change(m_name, name); }
 
-void Track::SetInstrumentName(const std::string& name)
-{
-    Change(m_instrumentName, name);
-}
+void Track::SetInstrumentName(const std::string& name) { Change(m_instrumentName, name); }
 
-void Track::SetChannel(int channel)
-{
-    Change(m_channel, channel);
-}
+void Track::SetChannel(int channel) { Change(m_channel, channel); }
 
-void Track::SetPatch(int patch)
-{
-    Change(m_patch, patch);
-}
+void Track::SetPatch(int patch) { Change(m_patch, patch); }
 
-void Track::SetColour(int colour)
-{
-    Change(m_colour, colour);
-}
+void Track::SetColour(int colour) { Change(m_colour, colour); }
 
-void Track::SetStatus(std::uint8_t status)
-{
-    Change(m_status, status);
-}
+void Track::SetStatus(std::uint8_t status) { Change(m_status, status); }
 
-void Track::SetVelocity(int velocity)
-{
-    Change(m_velocity, velocity);
-}
+void Track::SetVelocity(int velocity) { Change(m_velocity, velocity); }
 
-void Track::SetVelocityToPlay(int velocity)
-{
-    Change(m_velocityToPlay, velocity);
-}
+void Track::SetVelocityToPlay(int velocity) { Change(m_velocityToPlay, velocity); }
 
-void Track::SetAccidental(SharpOrFlat accidental)
-{
-    Change(m_accidental, accidental);
-}
+void Track::SetAccidental(SharpOrFlat accidental) { Change(m_accidental, accidental); }
 
-void Track::SetPitchOffset(std::int16_t offset)
-{
-    Change(m_pitchOffset, offset);
-}
+void Track::SetPitchOffset(std::int16_t offset) { Change(m_pitchOffset, offset); }
 
-void Track::SetVisible(bool visible)
-{
-    Change(m_isVisible, visible);
-}
+void Track::SetVisible(bool visible) { Change(m_isVisible, visible); }
 
-void Track::SetPrintable(bool printable)
-{
-    Change(m_isPrintable, printable);
-}
+void Track::SetPrintable(bool printable) { Change(m_isPrintable, printable); }
 
 void Track::SetEditable(bool editable)
 {
@@ -313,15 +245,9 @@ int Track::GetColour(OutputDeviceType output) const
     return m_colour;
 }
 
-void Track::SelectAttached()
-{
-    SelectOrDeselectAttached(true);
-}
+void Track::SelectAttached() { SelectOrDeselectAttached(true); }
 
-void Track::DeselectNote()
-{
-    SelectOrDeselectAttached(false);
-}
+void Track::DeselectNote() { SelectOrDeselectAttached(false); }
 
 void Track::SelectOrDeselectAttached(bool select)
 {

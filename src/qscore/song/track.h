@@ -133,10 +133,10 @@ private:
 };
 
 [[nodiscard]] std::shared_ptr<Track> MakeTrack(IQSContext* context, const std::weak_ptr<ISong>& song,
-                                               INotifier* notifier, IUndoManager* undoManager,
-                                               const std::string& name, int channel, int patch,
-                                               const std::string& instrumentName, int colour, std::uint8_t status,
-                                               int velocity, SharpOrFlat accidental, bool isVisible,
-                                               bool isPrintable, bool isEditable, std::int16_t pitchOffset);
+                                               INotifier* notifier, IUndoManager* undoManager, const std::string& name,
+                                               int channel, int patch, const std::string& instrumentName, int colour,
+                                               std::uint8_t status, int velocity, SharpOrFlat accidental,
+                                               bool isVisible, bool isPrintable, bool isEditable,
+                                               std::int16_t pitchOffset);
 
 } // namespace qs

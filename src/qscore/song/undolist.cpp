@@ -13,9 +13,7 @@ namespace {
 
 // Destroys the records only after the list is consistent again: objects
 // released with them may run code that reaches the undo list.
-void DestroyRecords(std::deque<UndoObject> records) {
-    records.clear();
-}
+void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
 
 } // namespace
 
@@ -24,7 +22,8 @@ UndoList::UndoList(gsl::not_null<IUndoManager*> manager) : m_manager(manager) {}
 UndoList::~UndoList() = default;
 
 void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
-                        const std::string& caption) {
+                        const std::string& caption)
+{
     if (!m_manager->IsEnabled()) return;
     if (!after && !before) {
         CloseOperation(m_undoList);
@@ -41,11 +40,10 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
 
 void UndoList::Trace() const {}
 
-void UndoList::Clear() {
-    ClearUndoList(true);
-}
+void UndoList::Clear() { ClearUndoList(true); }
 
-void UndoList::CloseOperation(UndoRecordList& list) {
+void UndoList::CloseOperation(UndoRecordList& list)
+{
     if (list.Empty() || list.Back().IsMarker()) return;
     if (const UndoObject* opening = list.NewestMarker()) {
         list.PushBack(UndoObject::MakeMarker(opening->GetCaption()));
@@ -55,7 +53,8 @@ void UndoList::CloseOperation(UndoRecordList& list) {
 // Trimming waits until the list holds more than twice the limit, then cuts it
 // back to about the limit, on an operation boundary. It handles no user input
 // while it runs and is never entered again from the objects it releases.
-void UndoList::TrimUndoList() {
+void UndoList::TrimUndoList()
+{
     if (m_trimming || m_limit == -1 || m_undoList.MarkerCount() <= kMinMarkersToTrim) return;
     const auto count = static_cast<long long>(m_undoList.Size());
     if (count - m_limit <= m_limit) return;
@@ -72,7 +71,8 @@ void UndoList::TrimUndoList() {
 
 // Without its song a replay would move records between the lists while the
 // song stays as it is, so nothing is replayed.
-void UndoList::Undo(const std::shared_ptr<ISong>& song) {
+void UndoList::Undo(const std::shared_ptr<ISong>& song)
+{
     if (!song) {
         QS_LOG(error) << "no song to undo in";
         return;
@@ -80,7 +80,8 @@ void UndoList::Undo(const std::shared_ptr<ISong>& song) {
     Undo(MakeUndoReplayTarget(song));
 }
 
-void UndoList::Redo(const std::shared_ptr<ISong>& song) {
+void UndoList::Redo(const std::shared_ptr<ISong>& song)
+{
     if (!song) {
         QS_LOG(error) << "no song to redo in";
         return;
@@ -88,15 +89,12 @@ void UndoList::Redo(const std::shared_ptr<ISong>& song) {
     Redo(MakeUndoReplayTarget(song));
 }
 
-void UndoList::Undo(const UndoReplayTarget& target) {
-    ReplayOperation(target, m_undoList, m_redoList);
-}
+void UndoList::Undo(const UndoReplayTarget& target) { ReplayOperation(target, m_undoList, m_redoList); }
 
-void UndoList::Redo(const UndoReplayTarget& target) {
-    ReplayOperation(target, m_redoList, m_undoList);
-}
+void UndoList::Redo(const UndoReplayTarget& target) { ReplayOperation(target, m_redoList, m_undoList); }
 
-void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to) {
+void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to)
+{
     if (from.Size() <= 1) return;
     CloseOperation(from);
     if (from.Size() == 1) return;
@@ -112,7 +110,8 @@ void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& f
     for (UndoObject& record : records) ReplayRecord(target, record, to);
 }
 
-void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to) {
+void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to)
+{
     const auto& object = record.GetObject();
     switch (record.GetKind()) {
     case UndoObjectKind::Marker:
@@ -141,52 +140,36 @@ void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, 
     record.ReleaseReferences();
 }
 
-std::string UndoList::GetUndoCaption() const {
+std::string UndoList::GetUndoCaption() const
+{
     const UndoObject* marker = m_undoList.NewestMarker();
     return marker ? marker->GetCaption() : std::string{};
 }
 
-std::string UndoList::GetRedoCaption() const {
+std::string UndoList::GetRedoCaption() const
+{
     const UndoObject* marker = m_redoList.NewestMarker();
     return marker ? marker->GetCaption() : std::string{};
 }
 
 void UndoList::OnNextOperation() {}
 
-void UndoList::ClearUndoList(bool) {
-    DestroyRecords(m_undoList.TakeAll());
-}
+void UndoList::ClearUndoList(bool) { DestroyRecords(m_undoList.TakeAll()); }
 
-void UndoList::ClearRedoList(bool) {
-    DestroyRecords(m_redoList.TakeAll());
-}
+void UndoList::ClearRedoList(bool) { DestroyRecords(m_redoList.TakeAll()); }
 
-int UndoList::GetUndoCount() const {
-    return static_cast<int>(m_undoList.Size());
-}
+int UndoList::GetUndoCount() const { return static_cast<int>(m_undoList.Size()); }
 
-int UndoList::GetRedoCount() const {
-    return static_cast<int>(m_redoList.Size());
-}
+int UndoList::GetRedoCount() const { return static_cast<int>(m_redoList.Size()); }
 
-bool UndoList::CanUndo() const {
-    return m_undoList.Size() > 1;
-}
+bool UndoList::CanUndo() const { return m_undoList.Size() > 1; }
 
-bool UndoList::IsUndoListEmpty() const {
-    return m_undoList.Empty();
-}
+bool UndoList::IsUndoListEmpty() const { return m_undoList.Empty(); }
 
-bool UndoList::IsRedoListEmpty() const {
-    return m_redoList.Empty();
-}
+bool UndoList::IsRedoListEmpty() const { return m_redoList.Empty(); }
 
-void UndoList::SetLimit(int limit) {
-    m_limit = limit;
-}
+void UndoList::SetLimit(int limit) { m_limit = limit; }
 
-int UndoList::GetLimit() const {
-    return m_limit;
-}
+int UndoList::GetLimit() const { return m_limit; }
 
 } // namespace qs

@@ -10,13 +10,15 @@ namespace qs {
 
 namespace {
 
-std::shared_ptr<const IPersistable> AsPersistable(const std::shared_ptr<IUndoable>& object) {
+std::shared_ptr<const IPersistable> AsPersistable(const std::shared_ptr<IUndoable>& object)
+{
     return std::dynamic_pointer_cast<const IPersistable>(object);
 }
 
 } // namespace
 
-UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song) {
+UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song)
+{
     if (!song) return {};
     return UndoReplayTarget{
         [song](const std::shared_ptr<IUndoable>& object) {

@@ -14,10 +14,22 @@ using qs::SharpOrFlat;
 TEST(KeySigNames, FromName)
 {
     const std::pair<const char*, int> cases[] = {
-        {"A Major/F# Minor", 11}, {"A Major", 11},       {"FSharp Minor", 11},    {"Invalid", 0},
-        {"C flat Major/A flat Minor", 1}, {"CFlat Major", 1}, {"AFlat Minor", 1}, {"F Minor", 4},
-        {"C# Major/A# Minor", 15}, {"ASharp Minor", 15}, {"D Minor", 7},          {"a major", 8},
-        {"", 8},                  {"A Major ", 8},       {"invalid", 8},          {"E Minor", 9},
+        {"A Major/F# Minor", 11},
+        {"A Major", 11},
+        {"FSharp Minor", 11},
+        {"Invalid", 0},
+        {"C flat Major/A flat Minor", 1},
+        {"CFlat Major", 1},
+        {"AFlat Minor", 1},
+        {"F Minor", 4},
+        {"C# Major/A# Minor", 15},
+        {"ASharp Minor", 15},
+        {"D Minor", 7},
+        {"a major", 8},
+        {"", 8},
+        {"A Major ", 8},
+        {"invalid", 8},
+        {"E Minor", 9},
     };
     for (const auto& [name, type] : cases) EXPECT_EQ(qs::KeySigTypeFromName(name), KeySigType{type}) << name;
 }
@@ -47,12 +59,12 @@ TEST(KeySigNames, Orders)
 
 TEST(AccidentalNames, BothWays)
 {
-    const std::pair<const char*, int> fromName[] = {{"None", 1},       {"Flat", 2},        {"Sharp", 3},
-                                                    {"Natural", 4},    {"DoubleFlat", 5},  {"DoubleSharp", 6},
-                                                    {"sharp", 1},      {"", 1},            {"Sharp ", 1}};
+    const std::pair<const char*, int> fromName[] = {{"None", 1},    {"Flat", 2},       {"Sharp", 3},
+                                                    {"Natural", 4}, {"DoubleFlat", 5}, {"DoubleSharp", 6},
+                                                    {"sharp", 1},   {"", 1},           {"Sharp ", 1}};
     for (const auto& [name, value] : fromName) EXPECT_EQ(qs::AccidentalFromName(name), SharpOrFlat{value}) << name;
-    const std::pair<int, const char*> toName[] = {{1, "None"},   {2, "Flat"},       {4, "Natural"},
-                                                  {6, "DoubleSharp"}, {0, "None"},  {7, "None"}, {-1, "None"}};
+    const std::pair<int, const char*> toName[] = {{1, "None"}, {2, "Flat"}, {4, "Natural"}, {6, "DoubleSharp"},
+                                                  {0, "None"}, {7, "None"}, {-1, "None"}};
     for (const auto& [value, name] : toName) EXPECT_EQ(qs::AccidentalName(SharpOrFlat{value}), name) << value;
 }
 

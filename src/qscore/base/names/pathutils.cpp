@@ -13,10 +13,7 @@ namespace {
 constexpr std::size_t kLongestUnabbreviated = 25;
 constexpr std::size_t kKeptTail = 22;
 
-bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::size_t CountCharacters(const std::string& text)
 {
@@ -40,10 +37,7 @@ std::size_t StartOfLastCharacters(const std::string& text, std::size_t count)
     return pos;
 }
 
-bool IsSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 } // namespace
 

@@ -11,15 +11,9 @@ constexpr char32_t kLowSurrogateFirst = 0xDC00;
 constexpr char32_t kSurrogateLast = 0xDFFF;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
-[[noreturn]] void InvalidText()
-{
-    throw std::range_error("invalid wide text: not convertible to UTF-8");
-}
+[[noreturn]] void InvalidText() { throw std::range_error("invalid wide text: not convertible to UTF-8"); }
 
-bool IsSurrogate(char32_t c)
-{
-    return c >= kHighSurrogateFirst && c <= kSurrogateLast;
-}
+bool IsSurrogate(char32_t c) { return c >= kHighSurrogateFirst && c <= kSurrogateLast; }
 
 void AppendUtf8(std::string& out, char32_t c)
 {
