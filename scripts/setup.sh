@@ -10,8 +10,9 @@ packages=(
   qt6-base-dev librtmidi-dev libfluidsynth-dev fluid-soundfont-gm
   fonts-liberation2 fonts-dejavu-core lilypond-fonts
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-16 libclang-rt-16-dev
 )
+# The fuzzers need clang and its libFuzzer, only when they are asked for.
+if [[ "${QS_FUZZ:-0}" == 1 ]]; then packages+=(clang-16 libclang-rt-16-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,8 +16,9 @@ cmake --preset tsan
 cmake --build --preset tsan
 ctest --preset tsan -j "$jobs"
 
-# The file readers' fuzzers, for a few seconds each, where clang brings libFuzzer.
-if command -v clang++-16 >/dev/null; then
+# The file readers' fuzzers, for a few seconds each, when asked for (QS_FUZZ=1)
+# and clang brings libFuzzer: they build the core a third time, with clang.
+if [[ "${QS_FUZZ:-0}" == 1 ]] && command -v clang++-16 >/dev/null; then
   cmake --preset fuzz
   cmake --build --preset fuzz
   ctest --preset fuzz
