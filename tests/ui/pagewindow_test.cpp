@@ -216,5 +216,19 @@ TEST_F(PageWindowTest, TheMarkerStepsByWholeDivisionsAndNeverByNothing)
     EXPECT_TRUE(window->IsMarkerShown());
 }
 
+TEST_F(PageWindowTest, MeasuresATextBoxFromItsBaselineAndAWiderTextWider)
+{
+    LogFont font;
+    font.height = -400;
+    font.SetFaceName("Liberation Serif");
+    const auto narrow = window->MeasureTextBox(font, "i");
+    const auto wide = window->MeasureTextBox(font, "Allegro moderato");
+    ASSERT_TRUE(narrow && wide);
+    EXPECT_EQ(wide->left, 0);
+    EXPECT_LT(wide->top, 0);
+    EXPECT_GE(wide->bottom, 0);
+    EXPECT_GT(wide->right, narrow->right);
+}
+
 } // namespace
 } // namespace qs

@@ -43,16 +43,20 @@ void AutoLayout::AutoBeams()
     for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
         NoteGroup group;
         std::shared_ptr<Note> lastNote;
-        std::optional<Tick> groupEnd;
+        // A flag beside the end rather than an optional: g++ warns that the
+        // optional's value may be read uninitialised in optimised builds.
+        Tick groupEnd{};
+        bool groupOpen = false;
         for (const auto& note : notes) {
-            if (!groupEnd) {
+            if (!groupOpen) {
                 const Tick first = (lastNote ? lastNote : note)->GetTick();
                 groupEnd = LastTickOfBeat(globals, first, m_crotchet, m_defaultNumerator, m_defaultDenominator);
+                groupOpen = true;
             }
-            if (note->GetTick() > *groupEnd) {
+            if (note->GetTick() > groupEnd) {
                 BeamNoteGroup(group);
                 group.clear();
-                groupEnd.reset();
+                groupOpen = false;
             }
             group.push_back(note);
             lastNote = note;

@@ -14,6 +14,7 @@
 #include "common/signaltype.h"
 #include "platform/outputdevicetypeof.h"
 #include "platform/qt/imagedc.h"
+#include "platform/qt/qttextmeasure.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/controlflags.h"
@@ -272,6 +273,16 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
 }
 
 void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw) { WithClientDc(draw); }
+
+std::optional<geom::Rect<int>> PageWindow::MeasureTextBox(const LogFont& font, std::string_view text) const
+{
+    // Measured device-independently, so a text's box is the same on the
+    // screen, on paper and in a metafile.
+    const platform::qt::QtTextMeasure measure;
+    const auto size = measure.GetTextExtent(font, text);
+    const int descent = measure.GetTextMetrics(font).descent;
+    return geom::Rect<int>{0, descent - size.cy, size.cx, descent};
+}
 
 const QImage& PageWindow::BackBuffer()
 {

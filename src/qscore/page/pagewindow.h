@@ -50,6 +50,8 @@ public:
     void DrawHorizontalGuide(int y) override;
     void DrawVerticalGuide(int x) override;
     void DrawOnPage(const std::function<void(platform::Dc&)>& draw) override;
+    [[nodiscard]] std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font,
+                                                                std::string_view text) const override;
 
     // IPageSurface
     void InvalidateAll() override { Invalidate(false); }
