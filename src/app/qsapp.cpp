@@ -17,6 +17,7 @@
 #include "qscore/context/osspecific.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/context/userinteraction.h"
+#include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace {
@@ -63,14 +64,11 @@ void QSApp::InitMainWindow()
     m_messageQueue = std::make_unique<platform::qt::QtMessageQueue>();
     m_midiDevices = std::make_unique<platform::SystemMidiDevices>();
 
-    m_window = qs::MakeTopLevelWindow(*m_context, m_fileToOpen, *m_messageQueue);
-    m_windowHandle.store(m_window.handle);
-
     m_osSpecific = std::make_unique<qs::io::OSSpecific>(*m_folders, *m_platformInteraction);
     m_userInteraction = std::make_unique<qs::UserInteraction>(*m_osSpecific, *m_platformInteraction);
     const auto programFile = m_osSpecific->GetModulePath();
     m_folderManager = std::make_unique<qs::io::FolderManager>(*m_osSpecific, *m_userInteraction, programFile);
-    m_toolManager = std::make_unique<qs::MusicToolManager>();
+    m_toolManager = std::make_unique<qs::MusicToolManager>(m_context.get(), m_notifier.get(), qs::WarningFunction{});
     m_toolManager->SetCurrentTool(kPointerTool);
 
     m_context->KeepPlatformServices(m_fontRegistry.get(), m_midiDevices.get());
@@ -83,6 +81,10 @@ void QSApp::InitMainWindow()
         m_context->AbandonStartup();
         throw;
     }
+    if (auto* properties = m_context->GetCurrentToolProperties())
+        properties->Connect(m_context.get(), m_notifier.get());
+    m_window = qs::MakeTopLevelWindow(*m_context, m_fileToOpen, *m_messageQueue, m_platformInteraction.get());
+    m_windowHandle.store(m_window.handle);
 }
 
 void QSApp::OnServerText(std::string text) const

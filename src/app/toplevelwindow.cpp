@@ -1,24 +1,34 @@
 #include "app/toplevelwindow.h"
 
+#include <QMainWindow>
 #include <QPointer>
 
-#include "app/placeholderwindow.h"
 #include "platform/qt/qtmessagequeue.h"
+#include "platform/windowmessages.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/listenermessage.h"
+#include "qscore/windows/qsframewindow.h"
 
 namespace qs {
 
 TopLevelWindow MakeTopLevelWindow(IQSContext& context, const std::filesystem::path& fileToOpen,
-                                  platform::qt::QtMessageQueue& messages)
+                                  platform::qt::QtMessageQueue& messages, platform::IUserInteraction* interaction)
 {
-    const QString text = fileToOpen.empty()
-                             ? QString("Quillstave")
-                             : QString("Quillstave\n%1").arg(QString::fromStdString(fileToOpen.string()));
-    auto window = std::make_unique<PlaceholderWindow>(context, text);
-    QPointer<PlaceholderWindow> target(window.get());
-    const auto handle = messages.Register([target](const platform::Message& message) {
-        if (target) target->OnMessage(message);
+    std::unique_ptr<QMainWindow> frame = MakeMainFrame(context, fileToOpen.string(), interaction);
+    QPointer<QSFrameWindow> target(dynamic_cast<QSFrameWindow*>(frame.get()));
+    // The listener's commands arrive as posted messages and pass each command's
+    // enabler like a menu item; the play position goes to whoever follows it.
+    const auto handle = messages.Register([target, &context](const platform::Message& message) {
+        if (!target) return;
+        if (message.msg == platform::WM_COMMAND) {
+            target->DispatchCommand(static_cast<int>(message.wParam));
+        } else if (message.msg == kPlayPositionMessage) {
+            if (INotifier* notifier = context.GetNotifier())
+                notifier->Notify("Play.Tick", std::to_string(message.wParam));
+        }
     });
-    return {std::move(window), handle};
+    return {std::move(frame), handle};
 }
 
 } // namespace qs

@@ -7,6 +7,9 @@
 
 #include "platform/message.h"
 
+namespace platform {
+class IUserInteraction;
+}
 namespace platform::qt {
 class QtMessageQueue;
 }
@@ -15,8 +18,8 @@ namespace qs {
 
 class IQSContext;
 
-// The window the program runs in. This one seam makes it, so the main frame
-// window can take its place without touching start-up.
+// The window the program runs in: the main frame window, made once the
+// context has started.
 struct TopLevelWindow {
     std::unique_ptr<QWidget> widget;
     // Where posted messages for the window go (the listener's commands).
@@ -24,6 +27,6 @@ struct TopLevelWindow {
 };
 
 TopLevelWindow MakeTopLevelWindow(IQSContext& context, const std::filesystem::path& fileToOpen,
-                                  platform::qt::QtMessageQueue& messages);
+                                  platform::qt::QtMessageQueue& messages, platform::IUserInteraction* interaction);
 
 } // namespace qs
