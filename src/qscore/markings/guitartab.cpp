@@ -108,14 +108,7 @@ void GuitarTab::Start(const geom::Point<int>&, DisplayObjectType) { StartOperati
 
 void GuitarTab::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    if (!LockSong()) return;
-    SetTick(cursor.coord.tick);
-    SetPitch(pitch);
-    SetStave(stave);
-    NotifyRefresh();
+    MoveToDrop(cursor, pitch);
 }
 
 std::expected<int, Error> GuitarTab::FindXPos() const

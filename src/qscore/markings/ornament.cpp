@@ -119,14 +119,7 @@ void Ornament::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Display
 
 void Ornament::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    if (!LockSong()) return;
-    SetTick(cursor.coord.tick);
-    SetPitch(pitch);
-    SetStave(stave);
-    NotifyRefresh();
+    MoveToDrop(cursor, pitch);
 }
 
 std::expected<int, Error> Ornament::FindXPos() const

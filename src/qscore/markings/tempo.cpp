@@ -84,14 +84,7 @@ void Tempo::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("
 
 void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
 {
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    if (!LockSong()) return;
-    SetTick(cursor.coord.tick);
-    SetPitch(pitch);
-    SetStave(stave);
-    NotifyRefresh();
+    MoveToDrop(cursor, pitch);
 }
 
 geom::Rect<int> Tempo::GetExtents() const

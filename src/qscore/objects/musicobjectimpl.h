@@ -312,6 +312,10 @@ protected:
     std::optional<Tick> ShiftedTick(const BeatStruct* move) const;
     // Placing and dropping wait while the player reads the song from its thread.
     bool IsPlayerPlaying() const;
+    // The drop of a sign dragged on its own: moves it to the cursor's tick, the
+    // pitch and the cursor's stave in the open step. Nothing while playing, at
+    // an invalid position or on a stave that is gone; false then.
+    bool MoveToDrop(const CursorPos& cursor, NotePitch pitch);
     // This object as the song files it; empty when it is not shared.
     std::shared_ptr<const IPersistable> SharedPersistable() const;
 

@@ -26,6 +26,19 @@ const Error kNoRuler{1, "expected ruler, but got nullptr"};
 
 bool MusicObjectImpl::IsPlayerPlaying() const { return m_context->GetPlayerStatus() == PlayerStatus::Playing; }
 
+bool MusicObjectImpl::MoveToDrop(const CursorPos& cursor, NotePitch pitch)
+{
+    if (IsPlayerPlaying() || !cursor.coord.isValid) return false;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return false;
+    if (!LockSong()) return false;
+    SetTick(cursor.coord.tick);
+    SetPitch(pitch);
+    SetStave(stave);
+    NotifyRefresh();
+    return true;
+}
+
 // The tool has given the object its tick, track and, when it moves, its stave;
 // the pitch comes from where it was dropped, read in the clef in force there.
 void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>& stave,
