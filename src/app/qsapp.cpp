@@ -50,6 +50,15 @@ QSApp::~QSApp()
 
 void QSApp::InitMainWindow()
 {
+    // Caught from the start: a signal that came before the window exists ends
+    // the program as soon as start-up is done, through the same shutdown.
+    m_signals = std::make_unique<qs::ShutdownSignals>([this] {
+        if (!m_window.widget) {
+            m_quitRequested = true;
+        } else if (CanClose()) {
+            m_window.widget->close();
+        }
+    });
     if (!m_hideSplash) {
         auto* splash = new qs::QSTitleWindow(); // deletes itself when it closes
         splash->show();
@@ -102,9 +111,7 @@ bool QSApp::CanClose()
 
 int QSApp::Run()
 {
-    m_signals = std::make_unique<qs::ShutdownSignals>([this] {
-        if (CanClose() && m_window.widget) m_window.widget->close();
-    });
+    if (m_quitRequested) return 0;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { CanClose(); });
     m_window.widget->show();
     // The program ends with its window, even while a notice box is still open.

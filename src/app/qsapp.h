@@ -62,6 +62,8 @@ private:
     std::filesystem::path m_configFilePath;
     std::filesystem::path m_fileToOpen;
     bool m_hideSplash{false};
+    // SIGINT or SIGTERM arrived before the window was made.
+    bool m_quitRequested{false};
     std::optional<int> m_listenPort;
     std::unique_ptr<qs::UserInteraction> m_userInteraction;
     std::unique_ptr<qs::io::OSSpecific> m_osSpecific;
