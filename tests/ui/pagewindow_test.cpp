@@ -230,5 +230,17 @@ TEST_F(PageWindowTest, MeasuresATextBoxFromItsBaselineAndAWiderTextWider)
     EXPECT_GT(wide->right, narrow->right);
 }
 
+TEST_F(PageWindowTest, GivesAMeasuringDcMappedInPageUnits)
+{
+    const auto dc = window->MakeMeasureDc();
+    ASSERT_NE(dc, nullptr);
+    // Page units are far finer than pixels: a page-wide span maps to a few hundred pixels.
+    const auto origin = dc->LPtoDP({0, 0});
+    const auto across = dc->LPtoDP({10000, 0});
+    ASSERT_TRUE(origin && across);
+    EXPECT_GT(across->x - origin->x, 0);
+    EXPECT_LT(across->x - origin->x, 10000);
+}
+
 } // namespace
 } // namespace qs

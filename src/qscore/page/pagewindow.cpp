@@ -274,6 +274,29 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
 
 void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw) { WithClientDc(draw); }
 
+namespace {
+
+// A device context over an image of its own, so that it can outlive the call
+// that made it; the image only carries the mapping, nothing is shown.
+struct MeasureImage {
+    QImage image{1, 1, QImage::Format_RGB32};
+};
+
+class MeasureDc : private MeasureImage, public platform::qt::ImageDc {
+public:
+    explicit MeasureDc(int resolution) : ImageDc(image, {resolution, resolution}) {}
+};
+
+} // namespace
+
+std::unique_ptr<platform::Dc> PageWindow::MakeMeasureDc() const
+{
+    auto dc = std::make_unique<MeasureDc>(Resolution());
+    if (!dc->IsValid()) return nullptr;
+    SetupDC(*dc);
+    return dc;
+}
+
 std::optional<geom::Rect<int>> PageWindow::MeasureTextBox(const LogFont& font, std::string_view text) const
 {
     // Measured device-independently, so a text's box is the same on the

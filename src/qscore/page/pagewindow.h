@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     void DrawHorizontalGuide(int y) override;
     void DrawVerticalGuide(int x) override;
     void DrawOnPage(const std::function<void(platform::Dc&)>& draw) override;
+    [[nodiscard]] std::unique_ptr<platform::Dc> MakeMeasureDc() const override;
     [[nodiscard]] std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font,
                                                                 std::string_view text) const override;
 
