@@ -21,6 +21,9 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/editorcontext.h"
+#include "qscore/dlg/ieditor.h"
+#include "qscore/dlg/registerdialogs.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
@@ -51,7 +54,9 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
 {
     setWindowTitle("QS");
     if (!m_interaction) {
-        m_ownInteraction = std::make_unique<platform::qt::QtUserInteraction>([this] { return this; });
+        auto own = std::make_unique<platform::qt::QtUserInteraction>([this] { return this; });
+        dlg::RegisterDialogs(*own);
+        m_ownInteraction = std::move(own);
         m_interaction = m_ownInteraction.get();
     }
     // The default placement: the top left corner, three quarters of the
@@ -201,7 +206,12 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
     return goOn;
 }
 
-bool QSFrameWindow::EditObject(MusicObjectImpl& /*object*/) { return false; }
+bool QSFrameWindow::EditObject(MusicObjectImpl& object)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    const auto editor = editors.MakeEditor(object.GetObjectType());
+    return editor && editor->Edit(object.shared_from_this());
+}
 
 bool QSFrameWindow::EditAccidental(Note& /*note*/) { return false; }
 
