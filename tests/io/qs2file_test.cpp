@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -366,9 +368,15 @@ void AddNotesAndConnectors(SongKit& kit, const std::shared_ptr<Track>& track, co
 void AddTextsAndSigns(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave)
 {
     kit.Add<Lyric>(track, stave, 0, 30, 3, "la ü", SharedFont(RichFont("Liberation Sans", -13)), 1);
-    kit.Add<Text>(track, geom::Point<int>{1200, 345}, 3, "Allegro é", SharedFont(RichFont("Liberation Serif", -20)), 2);
+    kit.Add<Text>(track, geom::Point<int>{1200, 345}, Text::kAllButFirst, "Allegro é",
+                  SharedFont(RichFont("Liberation Serif", -20)), 2);
     auto sign = kit.Add<Ornament>(track, stave, 120, 44, static_cast<int>(AllSymbolIndices()[7]));
     sign->SetXAdjust(-6);
+    // A sign can carry connectors as a note does.
+    auto after = kit.AddNote({.tick = 240, .pitch = 44, .duration = 120, .stave = stave, .track = track});
+    auto slur = kit.Add<Slur>(track, stave, sign, after, 0, 6, 7, 9);
+    sign->SetSlurRight(slur);
+    after->SetSlurLeft(slur);
 
     kit.context.GetSymbols().push_back(std::make_shared<SymbolDefinition>(SymbolDefinition{
         .name = "segno", .string = "§", .font = "Arial", .pointSize = 18, .xOffset = -5, .yOffset = 3}));
@@ -385,14 +393,14 @@ void AddTextsAndSigns(SongKit& kit, const std::shared_ptr<Track>& track, const s
     kit.Add<GuitarTab>(track, stave, 960, 46, "Am7", false, false, ObjectType::GuitarTab);
 }
 
-// One of every MIDI message a track keeps. Their records hold no stave: they
-// are read onto the stave numbered 0, where they are put here.
-void AddMidiEvents(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& staveZero)
+// One of every MIDI message a track keeps, on either stave.
+void AddMidiEvents(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& upper,
+                   const std::shared_ptr<Stave>& lower)
 {
-    kit.Add<Event>(track, staveZero, 240, 3, 0xB0, EventImpl::Data{7, 100});
-    kit.Add<ChannelPressure>(track, staveZero, 480, 4, 0xD0, EventImpl::Data{90});
-    kit.Add<PitchWheel>(track, staveZero, 720, 5, 0xE0, EventImpl::Data{0x12, 0x45});
-    kit.Add<SysEx>(track, staveZero, 960, 6, EventImpl::kSystemExclusive,
+    kit.Add<Event>(track, lower, 240, 3, 0xB0, EventImpl::Data{7, 100});
+    kit.Add<ChannelPressure>(track, upper, 480, 4, 0xD0, EventImpl::Data{90});
+    kit.Add<PitchWheel>(track, lower, 720, 5, 0xE0, EventImpl::Data{0x12, 0x45});
+    kit.Add<SysEx>(track, lower, 960, 6, EventImpl::kSystemExclusive,
                    EventImpl::Data{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
 }
 
@@ -414,17 +422,20 @@ void AddRegions(SongKit& kit, const std::shared_ptr<Track>& track, const std::sh
 // Song-level marks: signatures, tempo, space, jumps and the scale region.
 void AddSongMarks(SongKit& kit, const std::shared_ptr<Stave>& lower)
 {
-    kit.Add<TimeSig>(0, 3, 4, true);
+    auto time = kit.Add<TimeSig>(0, 3, 4, true);
+    time->SetStoredFlags(SharpOrFlat::Flat, MusicObjectFlags{false, true, false});
     auto tempo = kit.Add<Tempo>(0, 96);
     tempo->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{false, true, true});
-    kit.Add<Pad>(480, 25);
+    auto pad = kit.Add<Pad>(480, 25);
+    pad->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{true, true, false});
     auto end = kit.Add<EndOfSong>(3840);
     end->SetTreatAsPart(true);
     end->SetIgnore(true);
     end->SetJustify(false);
     kit.Add<RepeatStart>(960);
     kit.Add<RepeatEnd>(1920);
-    kit.Add<DoubleBar>(2880);
+    auto bar = kit.Add<DoubleBar>(200000);
+    bar->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{false, true, true});
     kit.Add<ScaleRegion>(lower, 480, 150, true, ScaleRegionAppliesTo::EndOfLine);
 }
 
@@ -452,7 +463,7 @@ void FillSong(SongKit& kit)
     AddNotesAndConnectors(kit, melody, upper);
     kit.AddNote({.tick = 240, .pitch = 21, .duration = 120, .stave = lower, .track = bass});
     AddTextsAndSigns(kit, melody, upper);
-    AddMidiEvents(kit, bass, upper);
+    AddMidiEvents(kit, bass, upper, lower);
     AddRegions(kit, melody, upper, lower);
     AddSongMarks(kit, lower);
 }
@@ -485,12 +496,12 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     ASSERT_TRUE(song);
     ExpectSameLines(Describe(*song), Describe(*saved.song));
     EXPECT_EQ(DescribeDefinitions(loaded.context), DescribeDefinitions(saved.context));
-    // Jumps and regions count as ornaments; symbols and chords are not counted.
-    const std::map<std::string, std::size_t> expectedCounts = {{"Note", 8},
+    // Regions count as ornaments; jumps in the tempo list, symbols and chords are not counted.
+    const std::map<std::string, std::size_t> expectedCounts = {{"Note", 9},
                                                                {"Track", 2},
                                                                {"Stave", 2},
                                                                {"Beam", 1},
-                                                               {"Slurs", 1},
+                                                               {"Slurs", 2},
                                                                {"Ties", 1},
                                                                {"Triplets", 1},
                                                                {"Lyric", 1},
@@ -592,7 +603,7 @@ TEST(QS2File, FilterDropsWhatItRefusesOnReading)
     EXPECT_FALSE(counts.contains("Text"));
     EXPECT_FALSE(counts.contains("Ornament"));
     EXPECT_FALSE(counts.contains("Key"));
-    EXPECT_EQ(counts.at("Note"), 8u);
+    EXPECT_EQ(counts.at("Note"), 9u);
     EXPECT_EQ(loaded.context.GetSongTitle(), "kept");
 }
 
@@ -1094,6 +1105,54 @@ Bytes OpenTrackImage()
     Bytes image = Save(saved);
     image.resize(image.size() - 2);
     return image;
+}
+
+// Our writer keeps jumps in the tempo list, but a jump record in a track's
+// list is read too: it becomes the song's jump and is saved with the others.
+TEST(QS2File, JumpRecordsInATrackListBecomeTheSongsJumpsAndStayThroughASave)
+{
+    struct Jump {
+        ObjectType type;
+        Tick tick;
+        std::array<std::uint16_t, 4> flags;
+        const char* expected;
+    };
+    const Jump jumps[] = {
+        {ObjectType::EndOfSong, 3840, {1, 1, 0, 0}, "EndOfSong t3840 p-1 a1 11 -/- x0 1100"},
+        {ObjectType::RepeatStart, 960, {}, "RepeatStart t960 p-1 a1 11 -/- x0"},
+        {ObjectType::RepeatEnd, 1920, {}, "RepeatEnd t1920 p-1 a1 11 -/- x0"},
+        {ObjectType::DoubleBar, 2880, {}, "DoubleBar t2880 p-1 a1 11 -/- x0"},
+    };
+    Bytes image = OpenTrackImage();
+    ByteWriter out(image);
+    for (const auto& jump : jumps) {
+        const std::size_t start = out.Size();
+        out.U16(static_cast<unsigned>(jump.type));
+        out.S32(jump.tick);
+        out.S16(-1); // pitch, not read
+        out.Zeros(2 + 4);
+        for (const auto flag : jump.flags) out.U16(flag);
+        out.PadTo(start + sf::kFixedRecordSize);
+    }
+    out.U16(sf::kEndOfList);
+
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, image);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(counts.at("Ornament"), 4u);
+    std::vector<std::string> expected;
+    for (const auto& jump : jumps) expected.emplace_back(jump.expected);
+    std::vector<std::string> read;
+    for (const auto& [key, object] : song->GetGlobalList()) read.push_back(DescribeObject(*object));
+    std::ranges::sort(read);
+    std::ranges::sort(expected);
+    EXPECT_EQ(read, expected);
+
+    SongKit reloaded;
+    const Bytes again = QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
+    const auto [second, secondCounts, secondOk] = Load(reloaded, again);
+    ASSERT_TRUE(secondOk);
+    ExpectSameLines(Describe(*second), Describe(*song));
 }
 
 TEST(QS2File, ASysExCutShortMakesNothingAndIsDamage)
