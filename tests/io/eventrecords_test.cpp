@@ -65,13 +65,14 @@ protected:
         }
         return events;
     }
-    // A channel-message record: type, tick, stave 0, channel, two data words, zeros.
-    static void PutChannelRecord(io::ByteWriter& out, ObjectType type, Tick tick, int channel, int first, int second)
+    // A channel-message record: type, tick, stave, channel, two data words, zeros.
+    static void PutChannelRecord(io::ByteWriter& out, ObjectType type, Tick tick, int channel, int first, int second,
+                                 int staveNumber = 0)
     {
         const std::size_t start = out.Size();
         out.U16(static_cast<unsigned>(type));
         out.S32(tick);
-        out.U16(0);
+        out.U16(static_cast<unsigned>(staveNumber));
         out.U16(static_cast<unsigned>(channel));
         out.U16(static_cast<unsigned>(first));
         out.U16(static_cast<unsigned>(second));
@@ -159,6 +160,23 @@ TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsReco
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1]->GetData(), (Data{0x00, 0x40}));
     EXPECT_EQ(events[2]->GetData(), LongSysEx());
+}
+
+TEST_F(EventRecordsTest, AnEventOnALowerStaveKeepsItsStave)
+{
+    auto lower = AddStave("Lower", 1, ClefType::Bass);
+    Add<Event>(track, lower, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
+    const Bytes image = Save();
+    Bytes record;
+    io::ByteWriter out(record);
+    PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100, 1);
+    EXPECT_TRUE(Holds(image, record));
+
+    const auto [loaded, counts, ok] = Load(image);
+    ASSERT_TRUE(ok);
+    const auto events = Events(*loaded);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->GetStave()->GetName(), "Lower");
 }
 
 // An empty SysEx is kept with a log on both sides; a channel message without

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/io/bytewriter.h"
@@ -18,26 +23,43 @@
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/recordflags.h"
 #include "qscore/io/songformat.h"
+#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
+#include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/crescendoregion.h"
+#include "qscore/markings/decrescendoregion.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/guitartab.h"
+#include "qscore/markings/highoctaveregion.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/lowoctaveregion.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/multibarrestregion.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/markings/pedalregion.h"
+#include "qscore/markings/pedalupregion.h"
+#include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/repeatregion.h"
 #include "qscore/markings/repeatstart.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/markings/text.h"
+#include "qscore/markings/tie.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/markings/triplet.h"
+#include "qscore/objects/channelpressure.h"
+#include "qscore/objects/event.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/pad.h"
+#include "qscore/objects/pitchwheel.h"
+#include "qscore/objects/symbol.h"
+#include "qscore/objects/sysex.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songnumbering.h"
@@ -45,8 +67,8 @@
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
-#include "testsupport/testcontext.h"
 
 namespace qs::io {
 namespace {
@@ -54,60 +76,152 @@ namespace {
 namespace sf = songformat;
 using Bytes = std::vector<std::uint8_t>;
 
-// Builds the songs of these tests in one place, on one context.
-struct SongKit {
-    test::TestContext ctx;
-    std::shared_ptr<Song> song = NewSong();
+using test::SongKit;
 
-    std::shared_ptr<Song> NewSong()
-    {
-        return MakeSong(&ctx.context, &ctx.notifier, ctx.context.GetUndoManager(), *ctx.config,
-                        kDefaultCrotchetDuration);
-    }
-    SongFactory Factory()
-    {
-        return [this] { return std::static_pointer_cast<ISong>(NewSong()); };
-    }
-    INotifier* N() { return &ctx.notifier; }
-    IUndoManager* U() { return ctx.context.GetUndoManager(); }
+SongFactory FactoryOf(SongKit& kit)
+{
+    return [&kit] { return std::static_pointer_cast<ISong>(kit.MakeSong()); };
+}
 
-    std::shared_ptr<Stave> AddStave(const std::string& name, ClefType clef, int spaceAbove = 4)
-    {
-        StaveDescription description;
-        description.name = name;
-        description.spaceAbove = spaceAbove;
-        const StaveOperations operations(&ctx.context, song, N(), U());
-        const auto made = operations.CreateStave(clef, description);
-        operations.FileNewStave(made);
-        return made.stave;
-    }
-    std::shared_ptr<Track> AddTrack(const std::string& name, bool editable = true)
-    {
-        auto track = MakeTrack(&ctx.context, song, N(), U(), name, 2, 40, "Violin", 0x00FF00, 1, 90, SharpOrFlat::None,
-                               true, true, editable, -12);
-        song->AddToList(track);
-        return track;
-    }
-    std::shared_ptr<Note> AddNote(const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
-                                  NotePitch pitch, Tick duration = 120)
-    {
-        auto note = std::make_shared<Note>(&ctx.context, song, N(), U(), track, stave, tick, pitch, SharpOrFlat::None,
-                                           duration);
-        song->AddToList(note);
-        return note;
-    }
-    template <class T, class... Args>
-    std::shared_ptr<T> Add(Args&&... args)
-    {
-        auto object = std::make_shared<T>(&ctx.context, song, N(), U(), std::forward<Args>(args)...);
-        song->AddToList(object);
-        return object;
-    }
-};
+// A stave as the Add Stave command makes it: numbered, with its clef, and
+// named apart from the staves already there.
+std::shared_ptr<Stave> AddStave(SongKit& kit, const std::string& name, ClefType clef, int spaceAbove = 4)
+{
+    StaveDescription description;
+    description.name = name;
+    description.spaceAbove = spaceAbove;
+    const StaveOperations operations(&kit.context, kit.song, &kit.notifier, &kit.undoManager);
+    const auto made = operations.CreateStave(clef, description);
+    operations.FileNewStave(made);
+    return made.stave;
+}
+
+// A track whose every field is away from the new track's.
+std::shared_ptr<Track> AddTrack(SongKit& kit, const std::string& name, bool editable = true)
+{
+    return kit.AddTrack({.name = name,
+                         .channel = 2,
+                         .patch = 40,
+                         .instrumentName = "Violin",
+                         .colour = 0x00FF00,
+                         .status = 1,
+                         .velocity = 90,
+                         .isEditable = editable,
+                         .pitchOffset = -12});
+}
 
 std::string Name(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetName() : "-"; }
 
 std::string Name(const std::shared_ptr<Track>& track) { return track ? track->GetName() : "-"; }
+
+std::string Describe(const LogFont& font)
+{
+    std::ostringstream text;
+    text << font.FaceName() << ' ' << font.height << ',' << font.width << ',' << font.escapement << ','
+         << font.orientation << ',' << font.weight;
+    for (const int value : {font.italic, font.underline, font.strikeOut, font.charSet, font.outPrecision,
+                            font.clipPrecision, font.quality, font.pitchAndFamily}) {
+        text << ',' << value;
+    }
+    return text.str();
+}
+
+// Which of its links a note or a sign holds.
+std::string DescribeLinks(const MusicObjectImpl& object)
+{
+    const auto& links = object.GetLinks();
+    std::string text = " links ";
+    for (const auto* link : {&links.tieLeft, &links.tieRight, &links.slurLeft, &links.slurRight, &links.tripletLeft,
+                             &links.tripletRight, &links.beam}) {
+        text += *link ? '1' : '0';
+    }
+    return text;
+}
+
+void DescribeNote(std::ostream& line, const Note& note)
+{
+    line << " d" << note.GetDuration() << " v" << note.GetVelocity() << " pa" << note.GetPatch() << " c"
+         << int{note.GetChannel()} << " o" << note.GetOrientation() << note.IsHeadFlipped() << " h"
+         << static_cast<int>(note.GetHeadType()) << " ac" << static_cast<int>(note.GetAccent()) << " s"
+         << note.GetShowAccidental() << note.GetAccidentalOffset() << " g" << note.GetGraceType() << " tf"
+         << note.GetTripletFlag() << " off" << note.GetPlayTickOffset() << ',' << note.GetPlayDurationTickOffset()
+         << " tail" << note.IsTailHidden() << DescribeLinks(note);
+    for (const auto& entry : note.GetAfterTouches()) line << " at" << entry.tick << ':' << entry.pressure;
+}
+
+void DescribeCurve(std::ostream& line, const TieImpl& curve)
+{
+    line << " o" << curve.GetOrientation() << ' ' << curve.GetStartGap() << ',' << curve.GetEndGap() << ','
+         << curve.GetMidOffset() << ',' << curve.GetStartHorizOffset() << ',' << curve.GetEndHorizOffset() << " #"
+         << curve.GetNumberToShow() << " ends " << curve.GetTieFrom()->GetTick() << '-' << curve.GetTieTo()->GetTick();
+}
+
+void DescribeWords(std::ostream& line, const LyricImpl& words)
+{
+    line << " \"" << words.GetText() << "\" al" << words.GetAlignment() << " font "
+         << Describe(words.GetFont().GetLogFont());
+    if (const auto* text = dynamic_cast<const Text*>(&words)) {
+        line << " at" << text->GetWhere().x << ',' << text->GetWhere().y << " pages" << text->GetOnPages();
+    }
+}
+
+void DescribeEvent(std::ostream& line, const EventImpl& event)
+{
+    line << " status" << int{event.GetStatus()} << " ch" << int{event.GetChannel()} << " data";
+    for (const auto byte : event.GetData()) line << ' ' << int{byte};
+}
+
+// The fields of the object's own kind, after those that every kind has.
+void DescribeKind(std::ostream& line, const MusicObjectImpl& object)
+{
+    if (const auto* note = dynamic_cast<const Note*>(&object)) {
+        DescribeNote(line, *note);
+    } else if (const auto* beam = dynamic_cast<const Beam*>(&object)) {
+        line << ' ' << beam->GetLeftPitch() << ',' << beam->GetRightPitch() << " o" << beam->GetOrientation() << " n"
+             << beam->GetNotes().size();
+    } else if (const auto* curve = dynamic_cast<const TieImpl*>(&object)) {
+        DescribeCurve(line, *curve);
+    } else if (const auto* words = dynamic_cast<const LyricImpl*>(&object)) {
+        DescribeWords(line, *words);
+    } else if (const auto* event = dynamic_cast<const EventImpl*>(&object)) {
+        DescribeEvent(line, *event);
+    } else if (const auto* ornament = dynamic_cast<const Ornament*>(&object)) {
+        line << " sign" << ornament->GetCharacterCode() << DescribeLinks(*ornament);
+    } else if (const auto* symbol = dynamic_cast<const Symbol*>(&object)) {
+        line << " symbol " << symbol->GetSymbolName();
+    } else if (const auto* tab = dynamic_cast<const GuitarTab*>(&object)) {
+        line << " chord " << tab->GetTabName() << ' ' << tab->GetShowName() << tab->GetShowMatrix();
+    } else if (const auto* key = dynamic_cast<const KeySig*>(&object)) {
+        line << " key" << static_cast<int>(key->GetKeySigType()) << " pto" << key->GetPlayTickOffset();
+    } else if (const auto* clef = dynamic_cast<const Clef*>(&object)) {
+        line << " clef" << static_cast<int>(clef->GetClefType()) << " %" << clef->GetScalePercent();
+    } else if (const auto* time = dynamic_cast<const TimeSig*>(&object)) {
+        line << ' ' << time->GetNumerator() << '/' << time->GetDenominator() << time->IsAlternateDisplay();
+    } else if (const auto* tempo = dynamic_cast<const Tempo*>(&object)) {
+        line << " bpm" << tempo->GetTempo();
+    } else if (const auto* pad = dynamic_cast<const Pad*>(&object)) {
+        line << " space" << pad->GetPadSpace();
+    } else if (const auto* end = dynamic_cast<const EndOfSong*>(&object)) {
+        line << ' ' << end->GetTreatAsEnd() << end->GetTreatAsPart() << end->GetIgnore() << end->GetJustify();
+    } else if (const auto* scale = dynamic_cast<const ScaleRegion*>(&object)) {
+        line << " f" << scale->GetFactor() << scale->GetIsRelative() << static_cast<int>(scale->GetAppliesTo());
+    } else if (const auto* numbered = dynamic_cast<const NumberedRegion*>(&object)) {
+        line << " end" << numbered->GetRegionEndTick() << " #" << numbered->GetNumberToShow();
+    } else if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) {
+        line << " end" << region->GetRegionEndTick();
+    }
+}
+
+std::string DescribeObject(const IPersistable& persistable)
+{
+    const auto& object = dynamic_cast<const MusicObjectImpl&>(persistable);
+    std::ostringstream line;
+    line << object.GetTypeName() << " t" << object.GetTick() << " p" << object.GetPitch() << " a"
+         << static_cast<int>(object.GetAccidental()) << ' ' << object.IsVisible() << object.IsEditable() << ' '
+         << Name(object.GetTrack()) << '/' << Name(object.GetStave()) << " x" << object.GetXAdjust();
+    DescribeKind(line, object);
+    return line.str();
+}
 
 // Every stored field of every object of the song, one line each, so that two
 // songs compare field by field.
@@ -116,9 +230,11 @@ std::vector<std::string> Describe(const ISong& song)
     std::vector<std::string> lines;
     for (const auto& stave : song.GetStaves()) {
         std::ostringstream line;
-        line << "stave " << stave->GetName() << ' ' << stave->GetSpaceAbove() << ' ' << stave->GetSpaceBelow() << ' '
-             << stave->GetJoinToLast() << stave->GetBraceToLast() << static_cast<int>(stave->GetBraceType())
-             << stave->IsVisible() << stave->IsPrintable() << stave->IsClefHidden() << stave->AreLinesHidden();
+        line << "stave " << stave->GetName() << ' ' << stave->GetNumber() << ' ' << stave->GetSpaceAbove() << ' '
+             << stave->GetSpaceBelow() << ' ' << stave->GetJoinToLast() << stave->GetBraceToLast()
+             << static_cast<int>(stave->GetBraceType()) << stave->IsVisible() << stave->IsPrintable()
+             << stave->IsEditable() << stave->IsClefHidden() << stave->AreLinesHidden() << " a"
+             << static_cast<int>(stave->GetAccidental());
         lines.push_back(line.str());
     }
     for (const auto& track : song.GetTracks()) {
@@ -131,70 +247,76 @@ std::vector<std::string> Describe(const ISong& song)
     }
     for (const auto* list :
          {&song.GetKeySigList(), &song.GetGlobalList(), &song.GetExtrasList(), &song.GetNoteList()}) {
-        for (const auto& [key, persistable] : *list) {
-            const auto* object = dynamic_cast<const MusicObjectImpl*>(persistable.get());
-            std::ostringstream line;
-            line << object->GetTypeName() << " t" << object->GetTick() << " p" << object->GetPitch() << " a"
-                 << static_cast<int>(object->GetAccidental()) << ' ' << object->IsVisible() << object->IsEditable()
-                 << ' ' << Name(object->GetTrack()) << '/' << Name(object->GetStave()) << " x" << object->GetXAdjust();
-            if (const auto* note = dynamic_cast<const Note*>(object)) {
-                line << " d" << note->GetDuration() << " v" << note->GetVelocity() << " pa" << note->GetPatch() << " c"
-                     << int{note->GetChannel()} << " o" << note->GetOrientation() << note->IsHeadFlipped() << " h"
-                     << static_cast<int>(note->GetHeadType()) << " ac" << static_cast<int>(note->GetAccent()) << " s"
-                     << note->GetShowAccidental() << note->GetAccidentalOffset() << " g" << note->GetGraceType()
-                     << " tf" << note->GetTripletFlag() << " off" << note->GetPlayTickOffset() << ','
-                     << note->GetPlayDurationTickOffset() << " x" << note->GetXAdjust() << " tail"
-                     << note->IsTailHidden() << " beam" << (note->GetBeam() != nullptr) << " slur"
-                     << (note->GetSlurLeft() != nullptr) << (note->GetSlurRight() != nullptr);
-                for (const auto& entry : note->GetAfterTouches()) line << " at" << entry.tick << ':' << entry.pressure;
-            } else if (const auto* beam = dynamic_cast<const Beam*>(object)) {
-                line << ' ' << beam->GetLeftPitch() << ',' << beam->GetRightPitch() << " o" << beam->GetOrientation()
-                     << " n" << beam->GetNotes().size();
-            } else if (const auto* slur = dynamic_cast<const TieImpl*>(object)) {
-                line << " o" << slur->GetOrientation() << ' ' << slur->GetStartGap() << ',' << slur->GetEndGap() << ','
-                     << slur->GetMidOffset() << ',' << slur->GetStartHorizOffset() << ',' << slur->GetEndHorizOffset()
-                     << " ends " << slur->GetTieFrom()->GetTick() << '-' << slur->GetTieTo()->GetTick();
-            } else if (const auto* lyric = dynamic_cast<const Lyric*>(object)) {
-                line << ' ' << lyric->GetText() << " x" << lyric->GetXAdjust() << " al" << lyric->GetAlignment()
-                     << " font " << lyric->GetFont().GetLogFont().FaceName() << lyric->GetFont().GetLogFont().height;
-            } else if (const auto* ornament = dynamic_cast<const Ornament*>(object)) {
-                line << " sign" << ornament->GetCharacterCode();
-            } else if (const auto* key = dynamic_cast<const KeySig*>(object)) {
-                line << " key" << static_cast<int>(key->GetKeySigType()) << " pto" << key->GetPlayTickOffset();
-            } else if (const auto* clef = dynamic_cast<const Clef*>(object)) {
-                line << " clef" << static_cast<int>(clef->GetClefType()) << " %" << clef->GetScalePercent();
-            } else if (const auto* time = dynamic_cast<const TimeSig*>(object)) {
-                line << ' ' << time->GetNumerator() << '/' << time->GetDenominator() << time->IsAlternateDisplay();
-            } else if (const auto* tempo = dynamic_cast<const Tempo*>(object)) {
-                line << " bpm" << tempo->GetTempo();
-            } else if (const auto* pad = dynamic_cast<const Pad*>(object)) {
-                line << " space" << pad->GetPadSpace();
-            } else if (const auto* end = dynamic_cast<const EndOfSong*>(object)) {
-                line << ' ' << end->GetTreatAsEnd() << end->GetTreatAsPart() << end->GetIgnore() << end->GetJustify();
-            } else if (const auto* scale = dynamic_cast<const ScaleRegion*>(object)) {
-                line << " f" << scale->GetFactor() << scale->GetIsRelative() << static_cast<int>(scale->GetAppliesTo());
-            } else if (const auto* numbered = dynamic_cast<const NumberedRegion*>(object)) {
-                line << " end" << numbered->GetRegionEndTick() << " #" << numbered->GetNumberToShow();
-            } else if (const auto* region = dynamic_cast<const RegionImpl*>(object)) {
-                line << " end" << region->GetRegionEndTick();
-            }
-            lines.push_back(line.str());
-        }
+        for (const auto& [key, object] : *list) lines.push_back(DescribeObject(*object));
     }
+    for (const auto& text : song.GetTextList()) lines.push_back(DescribeObject(*text));
     // Objects under equal list keys may be filed in another order.
     std::ranges::sort(lines);
     return lines;
 }
 
-// A song with every kind the program keeps, each field away from its default.
-void FillSong(SongKit& kit)
+// Lists the lines each description lacks of the other, so that a failure
+// names only the objects that changed.
+void ExpectSameLines(const std::vector<std::string>& loaded, const std::vector<std::string>& saved)
 {
-    auto& ctx = kit.ctx.context;
-    ctx.SetSongTitle("Étude");
-    ctx.SetComposer("Composer");
-    ctx.SetUserString1("one");
-    ctx.SetUserString3("three");
-    ctx.SetCopyright("(c) us");
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::ranges::set_difference(saved, loaded, std::back_inserter(lost));
+    std::ranges::set_difference(loaded, saved, std::back_inserter(gained));
+    EXPECT_EQ(lost, std::vector<std::string>{}) << "saved but not loaded";
+    EXPECT_EQ(gained, std::vector<std::string>{}) << "loaded but not saved";
+}
+
+// The user symbols and chords the context knows, with every field.
+std::vector<std::string> DescribeDefinitions(const IQSContext& context)
+{
+    std::vector<std::string> lines;
+    for (const auto& symbol : context.GetSymbols()) {
+        std::ostringstream line;
+        line << "symbol " << symbol->name << " \"" << symbol->string << "\" " << symbol->font << ' '
+             << symbol->pointSize << ',' << symbol->xOffset << ',' << symbol->yOffset;
+        lines.push_back(line.str());
+    }
+    for (const auto& chord : context.GetGuitarTabs()) {
+        std::ostringstream line;
+        line << "chord " << chord->name << " \"" << chord->text << "\" " << chord->rowCount << " ["
+             << std::string_view(chord->marks.data(), chord->marks.size()) << "] ["
+             << std::string_view(chord->top.data(), chord->top.size()) << ']';
+        for (const auto& cell : chord->cells) line << ' ' << int{cell.place} << cell.character;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+LogFont RichFont(const char* face, int height)
+{
+    LogFont font;
+    font.height = height;
+    font.width = 7;
+    font.escapement = 90;
+    font.orientation = 45;
+    font.weight = 700;
+    font.italic = 1;
+    font.underline = 1;
+    font.strikeOut = 1;
+    font.charSet = 2;
+    font.outPrecision = 3;
+    font.clipPrecision = 4;
+    font.quality = 5;
+    font.pitchAndFamily = 0x22;
+    font.SetFaceName(face);
+    return font;
+}
+
+// The song's own texts and bar numbering.
+void FillSongRecord(SongKit& kit)
+{
+    auto& context = kit.context;
+    context.SetSongTitle("Étude");
+    context.SetComposer("Composer");
+    context.SetUserString1("one");
+    context.SetUserString3("three");
+    context.SetCopyright("(c) us");
     auto& numbering = kit.song->GetNumbering();
     numbering.startBarNumber = 3;
     numbering.showLeftBarLine = true;
@@ -202,70 +324,159 @@ void FillSong(SongKit& kit)
     numbering.barNumberInterval = 5;
     numbering.startPageNumber = 2;
     numbering.customBarNumbers = "1 2 3a";
+}
 
-    auto upper = kit.AddStave("Upper", ClefType::Treble, 6);
-    auto lower = kit.AddStave("Lower", ClefType::Bass);
-    lower->SetBraceType(1);
-    lower->SetLinesHidden(true);
-    kit.Add<KeySig>(upper, 960, KeySigDetails{static_cast<KeySigType>(5), 0}, 12);
-    kit.Add<Clef>(upper, 1920, ClefType::Alto, 80);
-
-    auto melody = kit.AddTrack("Melody");
-    auto bass = kit.AddTrack("Bass", false);
-
+// Notes with every connector kind between them: a beam, a slur, a tie and a
+// tuplet, each shaped away from its defaults.
+void AddNotesAndConnectors(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave)
+{
     Note::Appearance look{0, true, HeadType::Drum, Accent::Tenuto, true};
     auto first =
-        std::make_shared<Note>(&ctx, kit.song, kit.N(), kit.U(), melody, upper, 0, 35, 120, 100, 7, 3, 1, look,
-                               std::vector<AfterTouchEntry>{{10, 60}, {30, 20}}, 1, 5, -3, 4, MusicObjectLinks{}, -2,
-                               true, SharpOrFlat::Sharp, MusicObjectFlags{false, true, false});
-    kit.song->AddToList(first);
-    auto second = kit.AddNote(melody, upper, 120, 37);
-    auto third = kit.AddNote(melody, upper, 480, 40, 240);
-    auto beam = kit.Add<Beam>(melody, upper, 36, 38, 0);
+        kit.Add<Note>(track, stave, 0, 35, 120, 100, 7, 3, 1, look, std::vector<AfterTouchEntry>{{10, 60}, {30, 20}}, 1,
+                      5, -3, 4, MusicObjectLinks{}, -2, true, SharpOrFlat::Sharp, MusicObjectFlags{false, true, false});
+    auto second = kit.AddNote({.tick = 120, .pitch = 37, .duration = 120, .stave = stave, .track = track});
+    auto third = kit.AddNote({.tick = 480, .pitch = 40, .duration = 240, .stave = stave, .track = track});
+    auto beam = kit.Add<Beam>(track, stave, 36, 38, 0);
     for (const auto& note : {first, second}) {
         note->SetBeam(beam);
         beam->AddNote(note);
     }
-    auto slur = kit.Add<Slur>(melody, upper, first, third, 1, 10, 12, 18);
+    auto slur = kit.Add<Slur>(track, stave, first, third, 1, 10, 12, 18);
     slur->SetStartHorizOffset(3);
+    slur->SetEndHorizOffset(-4);
     first->SetSlurRight(slur);
     third->SetSlurLeft(slur);
-    kit.Add<Lyric>(melody, upper, 0, 30, 3, "la ü", SharedFont([] {
-                       LogFont font;
-                       font.height = -13;
-                       font.SetFaceName("Liberation Sans");
-                       return font;
-                   }()),
-                   1);
-    kit.Add<CrescendoRegion>(melody, upper, 0, 480, 42);
-    kit.Add<MultiBarRestRegion>(melody, upper, 960, 1920, 35, 12);
-    kit.Add<RepeatRegion>(melody, lower, 960, 1440, 20, 2);
-    kit.AddNote(bass, lower, 240, 21);
-    auto sign = kit.Add<Ornament>(melody, upper, 120, 44, static_cast<int>(AllSymbolIndices()[7]));
-    sign->SetXAdjust(-6);
 
-    kit.Add<TimeSig>(0, 3, 4, true);
+    auto tied = kit.AddNote({.tick = 720, .pitch = 40, .duration = 240, .stave = stave, .track = track});
+    auto tie = kit.Add<Tie>(track, stave, third, tied, 0, 3, 5, 6);
+    tie->SetEndHorizOffset(2);
+    third->SetTieRight(tie);
+    tied->SetTieLeft(tie);
+
+    std::vector<std::shared_ptr<Note>> tuplet;
+    for (const Tick tick : {960, 1040, 1120}) {
+        tuplet.push_back(kit.AddNote({.tick = tick, .pitch = 36, .duration = 80, .stave = stave, .track = track}));
+    }
+    auto triplet = kit.Add<Triplet>(track, stave, tuplet.front(), tuplet.back(), SharpOrFlat::None,
+                                    MusicObjectFlags{false, true, true}, 0, 11, 13, 17, 5);
+    triplet->SetStartHorizOffset(-2);
+    tuplet.front()->SetTripletRight(triplet);
+    tuplet.back()->SetTripletLeft(triplet);
+}
+
+// Texts and signs drawn from fonts, with the user symbol and chord they name.
+void AddTextsAndSigns(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave)
+{
+    kit.Add<Lyric>(track, stave, 0, 30, 3, "la ü", SharedFont(RichFont("Liberation Sans", -13)), 1);
+    kit.Add<Text>(track, geom::Point<int>{1200, 345}, Text::kAllButFirst, "Allegro é",
+                  SharedFont(RichFont("Liberation Serif", -20)), 2);
+    auto sign = kit.Add<Ornament>(track, stave, 120, 44, static_cast<int>(AllSymbolIndices()[7]));
+    sign->SetXAdjust(-6);
+    // A sign can carry connectors as a note does.
+    auto after = kit.AddNote({.tick = 240, .pitch = 44, .duration = 120, .stave = stave, .track = track});
+    auto slur = kit.Add<Slur>(track, stave, sign, after, 0, 6, 7, 9);
+    sign->SetSlurRight(slur);
+    after->SetSlurLeft(slur);
+
+    kit.context.GetSymbols().push_back(std::make_shared<SymbolDefinition>(SymbolDefinition{
+        .name = "segno", .string = "§", .font = "Arial", .pointSize = 18, .xOffset = -5, .yOffset = 3}));
+    kit.Add<Symbol>(track, stave, 480, 41, "segno", ObjectType::Symbol, 9);
+
+    auto chord = std::make_shared<GuitarTabDefinition>();
+    chord->name = "Am7";
+    chord->text = "A minor 7";
+    chord->rowCount = 4;
+    chord->marks = {'x', 'o', ' ', ' ', 'o', ' '};
+    chord->top = {'-', '-', '=', '=', '-', '-'};
+    chord->cells = {{0x12, '2'}, {0x23, '1'}};
+    kit.context.GetGuitarTabs().push_back(chord);
+    kit.Add<GuitarTab>(track, stave, 960, 46, "Am7", false, false, ObjectType::GuitarTab);
+}
+
+// One of every MIDI message a track keeps, on either stave.
+void AddMidiEvents(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& upper,
+                   const std::shared_ptr<Stave>& lower)
+{
+    kit.Add<Event>(track, lower, 240, 3, 0xB0, EventImpl::Data{7, 100});
+    kit.Add<ChannelPressure>(track, upper, 480, 4, 0xD0, EventImpl::Data{90});
+    kit.Add<PitchWheel>(track, lower, 720, 5, 0xE0, EventImpl::Data{0x12, 0x45});
+    kit.Add<SysEx>(track, lower, 960, 6, EventImpl::kSystemExclusive,
+                   EventImpl::Data{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
+}
+
+// Every region kind on a stave, each at its own place.
+void AddRegions(SongKit& kit, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& upper,
+                const std::shared_ptr<Stave>& lower)
+{
+    kit.Add<CrescendoRegion>(track, upper, 0, 480, 42);
+    kit.Add<DecrescendoRegion>(track, upper, 480, 900, 43);
+    kit.Add<PedalRegion>(track, lower, 0, 700, 12);
+    kit.Add<PedalUpRegion>(track, lower, 700, 1300, 13);
+    kit.Add<LowOctaveRegion>(track, lower, 1440, 1800, 14);
+    kit.Add<HighOctaveRegion>(track, upper, 1440, 1900, 50);
+    kit.Add<MultiBarRestRegion>(track, upper, 960, 1920, 35, 12);
+    kit.Add<RepeatRegion>(track, lower, 960, 1440, 20, 2);
+    kit.Add<RepeatContinue>(track, lower, 1920, 2400, 21, 3);
+}
+
+// Song-level marks: signatures, tempo, space, jumps and the scale region.
+void AddSongMarks(SongKit& kit, const std::shared_ptr<Stave>& lower)
+{
+    auto time = kit.Add<TimeSig>(0, 3, 4, true);
+    time->SetStoredFlags(SharpOrFlat::Flat, MusicObjectFlags{false, true, false});
     auto tempo = kit.Add<Tempo>(0, 96);
     tempo->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{false, true, true});
-    kit.Add<Pad>(480, 25);
+    auto pad = kit.Add<Pad>(480, 25);
+    pad->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{true, true, false});
     auto end = kit.Add<EndOfSong>(3840);
     end->SetTreatAsPart(true);
     end->SetIgnore(true);
+    end->SetJustify(false);
     kit.Add<RepeatStart>(960);
     kit.Add<RepeatEnd>(1920);
-    kit.Add<DoubleBar>(2880);
+    auto bar = kit.Add<DoubleBar>(200000);
+    bar->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{false, true, true});
     kit.Add<ScaleRegion>(lower, 480, 150, true, ScaleRegionAppliesTo::EndOfLine);
+}
+
+// A song with every kind the program keeps, each field away from its default.
+void FillSong(SongKit& kit)
+{
+    FillSongRecord(kit);
+    auto upper = AddStave(kit, "Upper", ClefType::Treble, 6);
+    auto lower = AddStave(kit, "Lower", ClefType::Bass);
+    lower->SetBraceType(1);
+    lower->SetLinesHidden(true);
+    lower->SetClefHidden(true);
+    lower->SetSpaceBelow(7);
+    lower->SetJoinToLast(true);
+    lower->SetBraceToLast(true);
+    lower->SetVisible(false);
+    lower->SetPrintable(false);
+    kit.Add<KeySig>(upper, 960, KeySigDetails{static_cast<KeySigType>(5), 0}, 12);
+    kit.Add<Clef>(upper, 1920, ClefType::Alto, 80);
+
+    auto melody = AddTrack(kit, "Melody");
+    auto bass = AddTrack(kit, "Bass", false);
+    bass->SetVisible(false);
+    bass->SetPrintable(false);
+    AddNotesAndConnectors(kit, melody, upper);
+    kit.AddNote({.tick = 240, .pitch = 21, .duration = 120, .stave = lower, .track = bass});
+    AddTextsAndSigns(kit, melody, upper);
+    AddMidiEvents(kit, bass, upper, lower);
+    AddRegions(kit, melody, upper, lower);
+    AddSongMarks(kit, lower);
 }
 
 LoadResult Load(SongKit& kit, std::span<const std::uint8_t> image, const Filter* filter = nullptr)
 {
-    QS2FileReader reader(&kit.ctx.context, "test");
-    return reader.LoadImage(image, kit.Factory(), 0, 0, false, filter);
+    QS2FileReader reader(&kit.context, "test");
+    return reader.LoadImage(image, FactoryOf(kit), 0, 0, false, filter);
 }
 
 Bytes Save(SongKit& kit, int revision = sf::kNewestRevision)
 {
-    QS2FileWriter writer(&kit.ctx.context, "test");
+    QS2FileWriter writer(&kit.context, "test");
     return writer.SaveImage(kit.song.get(), 0, revision, true, nullptr).value();
 }
 
@@ -275,30 +486,46 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     FillSong(saved);
     test::TempFolder folder;
     const auto path = folder / "song.qsw";
-    QS2FileWriter writer(&saved.ctx.context, "test");
+    QS2FileWriter writer(&saved.context, "test");
     ASSERT_TRUE(writer.SaveFile(saved.song.get(), path, 0, sf::kNewestRevision, true, nullptr));
 
     SongKit loaded;
-    QS2FileReader reader(&loaded.ctx.context, "test");
-    const auto [song, counts, ok] = reader.LoadFile(path, loaded.Factory(), 0, 0, false, nullptr);
+    QS2FileReader reader(&loaded.context, "test");
+    const auto [song, counts, ok] = reader.LoadFile(path, FactoryOf(loaded), 0, 0, false, nullptr);
     ASSERT_TRUE(ok) << reader.GetDamage();
     ASSERT_TRUE(song);
-    EXPECT_EQ(Describe(*song), Describe(*saved.song));
-    EXPECT_EQ(counts.at("Note"), 4u);
-    EXPECT_EQ(counts.at("Track"), 2u);
-    EXPECT_EQ(counts.at("Stave"), 2u);
-    EXPECT_EQ(counts.at("Beam"), 1u);
-    EXPECT_EQ(counts.at("Slurs"), 1u);
-    EXPECT_EQ(loaded.ctx.context.GetSongTitle(), "Étude");
-    EXPECT_EQ(loaded.ctx.context.GetCopyright(), "(c) us");
-    EXPECT_EQ(loaded.ctx.context.GetUserString3(), "three");
+    ExpectSameLines(Describe(*song), Describe(*saved.song));
+    EXPECT_EQ(DescribeDefinitions(loaded.context), DescribeDefinitions(saved.context));
+    // Regions count as ornaments; jumps in the tempo list, symbols and chords are not counted.
+    const std::map<std::string, std::size_t> expectedCounts = {{"Note", 9},
+                                                               {"Track", 2},
+                                                               {"Stave", 2},
+                                                               {"Beam", 1},
+                                                               {"Slurs", 2},
+                                                               {"Ties", 1},
+                                                               {"Triplets", 1},
+                                                               {"Lyric", 1},
+                                                               {"Text", 1},
+                                                               {"Ornament", 10},
+                                                               {"Key", 3},
+                                                               {"Clef", 3},
+                                                               {"Time", 1},
+                                                               {"Tempo", 1},
+                                                               {"ControlChange", 1},
+                                                               {"SysExe", 1},
+                                                               {"ChannelPressure", 1},
+                                                               {"PitchWheel", 1}};
+    for (const auto& [key, count] : expectedCounts) EXPECT_EQ(counts.contains(key) ? counts.at(key) : 0, count) << key;
+    EXPECT_EQ(loaded.context.GetSongTitle(), "Étude");
+    EXPECT_EQ(loaded.context.GetCopyright(), "(c) us");
+    EXPECT_EQ(loaded.context.GetUserString3(), "three");
     const auto& numbering = song->GetNumbering();
     EXPECT_EQ(numbering.customBarNumbers, "1 2 3a");
     EXPECT_EQ(numbering.barNumberType, BarNumberType::Custom);
     EXPECT_EQ(numbering.startPageNumber, 2);
     EXPECT_TRUE(numbering.showLeftBarLine);
     // Saved again, the loaded song gives the very same bytes.
-    const Bytes again = QS2FileWriter(&loaded.ctx.context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
+    const Bytes again = QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
     const Bytes first = Save(saved);
     ASSERT_EQ(again.size(), first.size());
     const auto differ = std::ranges::mismatch(again, first);
@@ -314,26 +541,33 @@ TEST(QS2File, ExportRevisionHasTheSameLayoutAndReadsBack)
     SongKit loaded;
     const auto [song, counts, ok] = Load(loaded, image);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(Describe(*song), Describe(*saved.song));
+    // Tuplets of this revision have no hidden flag: they come back shown.
+    for (const auto& [key, object] : saved.song->GetExtrasList()) {
+        if (auto tuplet = std::dynamic_pointer_cast<Triplet>(std::const_pointer_cast<IPersistable>(object))) {
+            EXPECT_FALSE(tuplet->IsVisible());
+            tuplet->SetStoredFlags(SharpOrFlat::None, MusicObjectFlags{true, true, true});
+        }
+    }
+    ExpectSameLines(Describe(*song), Describe(*saved.song));
 }
 
 TEST(QS2File, SelectionImageInMemoryHoldsOnlyTheSelectedNoteFromItsTick)
 {
     SongKit saved;
-    auto stave = saved.AddStave("Upper", ClefType::Treble);
-    auto other = saved.AddStave("Other", ClefType::Bass);
-    auto track = saved.AddTrack("Melody");
-    saved.AddTrack("Unused");
-    saved.AddNote(track, stave, 0, 35);
-    auto picked = saved.AddNote(track, stave, 960, 37);
-    saved.AddNote(track, other, 960, 20);
+    auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    auto other = AddStave(saved, "Other", ClefType::Bass);
+    auto track = AddTrack(saved, "Melody");
+    AddTrack(saved, "Unused");
+    saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = stave, .track = track});
+    auto picked = saved.AddNote({.tick = 960, .pitch = 37, .duration = 120, .stave = stave, .track = track});
+    saved.AddNote({.tick = 960, .pitch = 20, .duration = 120, .stave = other, .track = track});
     saved.song->GetSelectList().AddObject(picked);
     const Bytes image =
-        QS2FileWriter(&saved.ctx.context, "clip").SaveImage(saved.song.get(), 960, 77, false, nullptr).value();
+        QS2FileWriter(&saved.context, "clip").SaveImage(saved.song.get(), 960, 77, false, nullptr).value();
 
     SongKit pasted;
-    QS2FileReader reader(&pasted.ctx.context, "paste");
-    const auto [song, counts, ok] = reader.LoadImage(image, pasted.Factory(), 0, 480, false, nullptr);
+    QS2FileReader reader(&pasted.context, "paste");
+    const auto [song, counts, ok] = reader.LoadImage(image, FactoryOf(pasted), 0, 480, false, nullptr);
     ASSERT_TRUE(ok);
     EXPECT_EQ(song->GetTracks().size(), 2u);
     ASSERT_EQ(song->GetStaves().size(), 1u);
@@ -346,7 +580,7 @@ TEST(QS2File, SelectionImageInMemoryHoldsOnlyTheSelectedNoteFromItsTick)
     // Relative to bar 2 of the default 4/4.
     SongKit inBar;
     const auto [barSong, barCounts, barOk] =
-        QS2FileReader(&inBar.ctx.context, "paste").LoadImage(image, inBar.Factory(), 2, 0, true, nullptr);
+        QS2FileReader(&inBar.context, "paste").LoadImage(image, FactoryOf(inBar), 2, 0, true, nullptr);
     ASSERT_TRUE(barOk);
     EXPECT_EQ(dynamic_cast<const Note*>(barSong->GetNoteList().begin()->second.get())->GetTick(), 1920);
 }
@@ -362,30 +596,31 @@ TEST(QS2File, FilterDropsWhatItRefusesOnReading)
     filter.Set(Filter::Ornament, false);
     filter.Set(Filter::SongTexts, false);
     SongKit loaded;
-    loaded.ctx.context.SetSongTitle("kept");
+    loaded.context.SetSongTitle("kept");
     const auto [song, counts, ok] = Load(loaded, image, &filter);
     ASSERT_TRUE(ok);
     EXPECT_FALSE(counts.contains("Lyric"));
+    EXPECT_FALSE(counts.contains("Text"));
     EXPECT_FALSE(counts.contains("Ornament"));
     EXPECT_FALSE(counts.contains("Key"));
-    EXPECT_EQ(counts.at("Note"), 4u);
-    EXPECT_EQ(loaded.ctx.context.GetSongTitle(), "kept");
+    EXPECT_EQ(counts.at("Note"), 9u);
+    EXPECT_EQ(loaded.context.GetSongTitle(), "kept");
 }
 
 TEST(QS2File, WithTheCurrentStaveOptionEverythingGoesOnTheCurrentStave)
 {
     SongKit saved;
-    auto upper = saved.AddStave("Upper", ClefType::Treble);
-    auto lower = saved.AddStave("Lower", ClefType::Bass);
-    auto track = saved.AddTrack("Melody");
-    saved.AddNote(track, upper, 0, 35);
-    saved.AddNote(track, lower, 240, 20);
+    auto upper = AddStave(saved, "Upper", ClefType::Treble);
+    auto lower = AddStave(saved, "Lower", ClefType::Bass);
+    auto track = AddTrack(saved, "Melody");
+    saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = upper, .track = track});
+    saved.AddNote({.tick = 240, .pitch = 20, .duration = 120, .stave = lower, .track = track});
     saved.Add<KeySig>(lower, 480, KeySigDetails{static_cast<KeySigType>(9), 0}, 0);
     const Bytes image = Save(saved);
 
     SongKit pasted;
-    auto current = pasted.AddStave("Current", ClefType::Treble);
-    pasted.ctx.context.GetStateFactory()->GetState().current.stave = current;
+    auto current = AddStave(pasted, "Current", ClefType::Treble);
+    pasted.context.GetStateFactory()->GetState().current.stave = current;
     Filter filter;
     filter.Set(Filter::UseCurrentStave, true);
     const auto [song, counts, ok] = Load(pasted, image, &filter);
@@ -406,10 +641,10 @@ TEST(QS2File, SavingIntoAMissingFolderFailsAndLeavesNothing)
     SongKit saved;
     test::TempFolder folder;
     const auto path = folder / "missing" / "song.qsw";
-    EXPECT_FALSE(QS2FileWriter(&saved.ctx.context, "test").SaveFile(saved.song.get(), path, 0, 77, true, nullptr));
+    EXPECT_FALSE(QS2FileWriter(&saved.context, "test").SaveFile(saved.song.get(), path, 0, 77, true, nullptr));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(
-        QS2FileWriter(&saved.ctx.context, "test").SaveFile(saved.song.get(), folder / "a.qsw", 0, 23, true, nullptr));
+        QS2FileWriter(&saved.context, "test").SaveFile(saved.song.get(), folder / "a.qsw", 0, 23, true, nullptr));
 }
 
 TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
@@ -417,15 +652,15 @@ TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
     SongKit saved;
     std::string title(254, 'a');
     title += "é"; // two bytes that do not fit the field with its NUL
-    saved.ctx.context.SetSongTitle(title);
-    auto stave = saved.AddStave(std::string(78, 'b') + "ü", ClefType::Treble);
-    auto track = saved.AddTrack("Melody");
-    saved.AddNote(track, stave, 0, 35, 70000);
+    saved.context.SetSongTitle(title);
+    auto stave = AddStave(saved, std::string(78, 'b') + "ü", ClefType::Treble);
+    auto track = AddTrack(saved, "Melody");
+    saved.AddNote({.tick = 0, .pitch = 35, .duration = 70000, .stave = stave, .track = track});
     SongKit loaded;
     test::LogCapture log;
     const auto [song, counts, ok] = Load(loaded, Save(saved));
     ASSERT_TRUE(ok);
-    EXPECT_EQ(loaded.ctx.context.GetSongTitle(), std::string(254, 'a'));
+    EXPECT_EQ(loaded.context.GetSongTitle(), std::string(254, 'a'));
     EXPECT_EQ(song->GetStaves()[0]->GetName(), std::string(78, 'b'));
     EXPECT_EQ(song->GetNoteList().begin()->second->GetTypeName(), "Note");
     EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetDuration(), 65535);
@@ -435,32 +670,31 @@ TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
 TEST(QS2File, StavesAndTracksOfOneNameStayApartThroughASaveAndReload)
 {
     SongKit saved;
-    auto first = saved.AddStave("Piano", ClefType::Treble);
-    auto second = saved.AddStave("Piano", ClefType::Bass);
-    auto melody = saved.AddTrack("Piano");
-    auto locked = saved.AddTrack("Piano", false);
+    auto first = AddStave(saved, "Piano", ClefType::Treble);
+    auto second = AddStave(saved, "Piano", ClefType::Bass);
+    auto melody = AddTrack(saved, "Piano");
+    auto locked = AddTrack(saved, "Piano", false);
     EXPECT_EQ(second->GetName(), "Piano 2");
     EXPECT_EQ(locked->GetName(), "Piano 2");
     EXPECT_FALSE(locked->IsEditable());
-    saved.AddNote(melody, first, 0, 35);
-    saved.AddNote(locked, second, 0, 20);
+    saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = first, .track = melody});
+    saved.AddNote({.tick = 0, .pitch = 20, .duration = 120, .stave = second, .track = locked});
     SongKit loaded;
     const auto [song, counts, ok] = Load(loaded, Save(saved));
     ASSERT_TRUE(ok);
     EXPECT_EQ(song->GetStaves().size(), 2u);
     EXPECT_EQ(song->GetTracks().size(), 2u);
-    EXPECT_EQ(Describe(*song), Describe(*saved.song));
+    ExpectSameLines(Describe(*song), Describe(*saved.song));
 }
 
 TEST(QS2File, ASlurThatLosesAnEndLeavesTheSongAndItsNote)
 {
     SongKit saved;
-    auto stave = saved.AddStave("Upper", ClefType::Treble);
-    auto track = saved.AddTrack("Melody");
-    auto first = saved.AddNote(track, stave, 0, 35);
+    auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    auto track = AddTrack(saved, "Melody");
+    auto first = saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = stave, .track = track});
     // The slur's end is a note that is not in the song, so no record names it.
-    auto unfiled = std::make_shared<Note>(&saved.ctx.context, saved.song, saved.N(), saved.U(), track, stave, 480, 37,
-                                          SharpOrFlat::None, 120);
+    auto unfiled = saved.MakeNote({.tick = 480, .pitch = 37, .duration = 120, .stave = stave, .track = track});
     auto slur = saved.Add<Slur>(track, stave, first, unfiled, 1, 15, 15, 20);
     first->SetSlurRight(slur);
     SongKit loaded;
@@ -521,7 +755,7 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     SongKit loaded;
     const auto [song, counts, ok] = Load(loaded, file.bytes);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(loaded.ctx.context.GetSongTitle(), "Old tune");
+    EXPECT_EQ(loaded.context.GetSongTitle(), "Old tune");
     EXPECT_EQ(counts.at("Stave"), 2u);
     EXPECT_EQ(counts.at("Key"), 1u);
     EXPECT_EQ(counts.at("Time"), 1u);
@@ -692,13 +926,13 @@ TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
     SongKit loaded;
     const auto [song, counts, ok] = Load(loaded, file.bytes);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(loaded.ctx.context.GetUserString3(), "user three");
-    EXPECT_EQ(loaded.ctx.context.GetCopyright(), "");
+    EXPECT_EQ(loaded.context.GetUserString3(), "user three");
+    EXPECT_EQ(loaded.context.GetCopyright(), "");
     const auto& numbering = song->GetNumbering();
     EXPECT_EQ(numbering.startBarNumber, 5);
     EXPECT_TRUE(numbering.showLeftBarLine);
     EXPECT_TRUE(numbering.showRightBarLine);
-    EXPECT_EQ(numbering.customBarNumbers, SongNumbering(*loaded.ctx.config).customBarNumbers);
+    EXPECT_EQ(numbering.customBarNumbers, SongNumbering(*loaded.config).customBarNumbers);
     EXPECT_EQ(counts.at("Tempo"), 1u);
     const KeySig* twoSharps = nullptr;
     for (const auto& [key, object] : song->GetKeySigList()) {
@@ -781,8 +1015,8 @@ TEST(QS2File, DamagedFilesGiveAClearErrorAndKeepWhatCameBefore)
     };
     for (const auto& c : cases) {
         SongKit loaded;
-        QS2FileReader reader(&loaded.ctx.context, "test");
-        const auto [song, counts, ok] = reader.LoadImage(c.image, loaded.Factory(), 0, 0, false, nullptr);
+        QS2FileReader reader(&loaded.context, "test");
+        const auto [song, counts, ok] = reader.LoadImage(c.image, FactoryOf(loaded), 0, 0, false, nullptr);
         EXPECT_FALSE(ok) << c.what;
         EXPECT_EQ(song != nullptr, c.songMade) << c.what;
     }
@@ -795,7 +1029,10 @@ TEST(QS2File, EveryCutOfAGoodImageLoadsSafelyAndOnlyTheWholeOneIsWhole)
     const Bytes image = Save(saved);
     // Nothing marks the last track: a file cut right after the first track's
     // end reads as a song of one track.
-    const std::size_t afterFirstTrack = image.size() - (105 + 60 + 2);
+    const Bytes lastTrackName{'B', 'a', 's', 's', 0};
+    const auto afterFirstTrack =
+        static_cast<std::size_t>(std::ranges::search(image, lastTrackName).begin() - image.begin());
+    ASSERT_LT(afterFirstTrack, image.size());
     for (std::size_t size = 0; size < image.size(); size += size < afterFirstTrack - 200 ? 11 : 1) {
         SongKit loaded;
         const auto [song, counts, ok] = Load(loaded, std::span(image).first(size));
@@ -808,9 +1045,9 @@ TEST(QS2File, EveryCutOfAGoodImageLoadsSafelyAndOnlyTheWholeOneIsWhole)
 TEST(QS2File, RecordsOfKindsNotKeptArePassedOverByTheirLength)
 {
     SongKit saved;
-    auto stave = saved.AddStave("Upper", ClefType::Treble);
-    auto track = saved.AddTrack("Melody");
-    saved.AddNote(track, stave, 0, 35);
+    auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    auto track = AddTrack(saved, "Melody");
+    saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = stave, .track = track});
     Bytes image = Save(saved);
     // Before the track's end of list: a text record, a control change, a
     // SysEx with its data, a tie record and a note naming that tie.
@@ -851,8 +1088,8 @@ TEST(QS2File, RecordsOfKindsNotKeptArePassedOverByTheirLength)
 
     SongKit loaded;
     test::LogCapture log;
-    QS2FileReader reader(&loaded.ctx.context, "test");
-    const auto [song, counts, ok] = reader.LoadImage(image, loaded.Factory(), 0, 0, false, nullptr);
+    QS2FileReader reader(&loaded.context, "test");
+    const auto [song, counts, ok] = reader.LoadImage(image, FactoryOf(loaded), 0, 0, false, nullptr);
     EXPECT_TRUE(ok) << reader.GetDamage();
     EXPECT_EQ(counts.at("Note"), 2u);
     EXPECT_FALSE(log.Contains("Error loading Load File Note Tie Left Not Stored."));
@@ -863,11 +1100,59 @@ TEST(QS2File, RecordsOfKindsNotKeptArePassedOverByTheirLength)
 Bytes OpenTrackImage()
 {
     SongKit saved;
-    saved.AddStave("Upper", ClefType::Treble);
-    saved.AddTrack("Melody");
+    AddStave(saved, "Upper", ClefType::Treble);
+    AddTrack(saved, "Melody");
     Bytes image = Save(saved);
     image.resize(image.size() - 2);
     return image;
+}
+
+// Our writer keeps jumps in the tempo list, but a jump record in a track's
+// list is read too: it becomes the song's jump and is saved with the others.
+TEST(QS2File, JumpRecordsInATrackListBecomeTheSongsJumpsAndStayThroughASave)
+{
+    struct Jump {
+        ObjectType type;
+        Tick tick;
+        std::array<std::uint16_t, 4> flags;
+        const char* expected;
+    };
+    const Jump jumps[] = {
+        {ObjectType::EndOfSong, 3840, {1, 1, 0, 0}, "EndOfSong t3840 p-1 a1 11 -/- x0 1100"},
+        {ObjectType::RepeatStart, 960, {}, "RepeatStart t960 p-1 a1 11 -/- x0"},
+        {ObjectType::RepeatEnd, 1920, {}, "RepeatEnd t1920 p-1 a1 11 -/- x0"},
+        {ObjectType::DoubleBar, 2880, {}, "DoubleBar t2880 p-1 a1 11 -/- x0"},
+    };
+    Bytes image = OpenTrackImage();
+    ByteWriter out(image);
+    for (const auto& jump : jumps) {
+        const std::size_t start = out.Size();
+        out.U16(static_cast<unsigned>(jump.type));
+        out.S32(jump.tick);
+        out.S16(-1); // pitch, not read
+        out.Zeros(2 + 4);
+        for (const auto flag : jump.flags) out.U16(flag);
+        out.PadTo(start + sf::kFixedRecordSize);
+    }
+    out.U16(sf::kEndOfList);
+
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, image);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(counts.at("Ornament"), 4u);
+    std::vector<std::string> expected;
+    for (const auto& jump : jumps) expected.emplace_back(jump.expected);
+    std::vector<std::string> read;
+    for (const auto& [key, object] : song->GetGlobalList()) read.push_back(DescribeObject(*object));
+    std::ranges::sort(read);
+    std::ranges::sort(expected);
+    EXPECT_EQ(read, expected);
+
+    SongKit reloaded;
+    const Bytes again = QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
+    const auto [second, secondCounts, secondOk] = Load(reloaded, again);
+    ASSERT_TRUE(secondOk);
+    ExpectSameLines(Describe(*second), Describe(*song));
 }
 
 TEST(QS2File, ASysExCutShortMakesNothingAndIsDamage)
@@ -902,19 +1187,19 @@ TEST(QS2File, ErrorsAreLoggedAndShownOnlyWhenAskedTo)
 {
     // A paste into the current track when the song has none.
     SongKit saved;
-    saved.AddStave("Upper", ClefType::Treble);
-    saved.AddTrack("Melody");
+    AddStave(saved, "Upper", ClefType::Treble);
+    AddTrack(saved, "Melody");
     const Bytes image = Save(saved);
     Filter filter;
     filter.Set(Filter::UseCurrentTrack, true);
     for (const bool show : {false, true}) {
         SongKit loaded;
-        loaded.ctx.config->SetBool("Debug.ShowError", show);
+        loaded.config->SetBool("Debug.ShowError", show);
         test::ScriptedUserInteraction ui;
         test::LogCapture log;
-        QS2FileReader reader(&loaded.ctx.context, "test");
+        QS2FileReader reader(&loaded.context, "test");
         reader.SetUserInteraction(&ui);
-        const auto [song, counts, ok] = reader.LoadImage(image, loaded.Factory(), 0, 0, false, &filter);
+        const auto [song, counts, ok] = reader.LoadImage(image, FactoryOf(loaded), 0, 0, false, &filter);
         EXPECT_TRUE(ok);
         EXPECT_TRUE(log.Contains("Error loading Load File No current track."));
         EXPECT_EQ(ui.Texts().size(), show ? 1u : 0u);
@@ -952,12 +1237,12 @@ TEST(QS2File, TextsThatAreNotUtf8AreReadAsWindows1252)
 TEST(QS2File, LinkIndexSkips255AndConnectorsGetTheirIndicesInListOrder)
 {
     SongKit saved;
-    auto stave = saved.AddStave("Upper", ClefType::Treble);
-    auto track = saved.AddTrack("Melody");
+    auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    auto track = AddTrack(saved, "Melody");
     std::vector<std::shared_ptr<Note>> notes;
     for (int i = 0; i < 256; ++i) {
-        auto a = saved.AddNote(track, stave, i * 480, 35, 60);
-        auto b = saved.AddNote(track, stave, i * 480 + 60, 36, 60);
+        auto a = saved.AddNote({.tick = i * 480, .pitch = 35, .duration = 60, .stave = stave, .track = track});
+        auto b = saved.AddNote({.tick = i * 480 + 60, .pitch = 36, .duration = 60, .stave = stave, .track = track});
         auto beam = saved.Add<Beam>(track, stave, 35, 36, 1);
         a->SetBeam(beam);
         beam->AddNote(a);

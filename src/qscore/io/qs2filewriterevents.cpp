@@ -7,6 +7,7 @@
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
+#include "qscore/layout/stave.h"
 #include "qscore/objects/eventimpl.h"
 
 namespace qs::io {
@@ -56,13 +57,16 @@ void QS2FileWriter::SavePitchWheel(ByteWriter& out, const EventImpl& event) cons
     WriteChannelEventRecord(out, event, 2);
 }
 
-// Type, tick, stave 0, channel and the data bytes the kind uses, in a
-// zero-filled record of the fixed size.
+// Type, tick, stave, channel and the data bytes the kind uses, in a
+// zero-filled record of the fixed size. The stave's number is stored, not 0,
+// so that an event placed on a lower stave comes back on it; files that hold
+// 0 still read onto the first stave.
 void QS2FileWriter::WriteEventRecordStart(ByteWriter& out, const EventImpl& event) const
 {
     out.U16(static_cast<unsigned>(event.GetObjectType()));
     WriteTick(out, event.GetTick());
-    out.U16(0);
+    const auto stave = event.GetStave();
+    out.U16(stave ? static_cast<unsigned>(stave->GetNumber()) : 0);
     out.U16(event.GetChannel());
 }
 
