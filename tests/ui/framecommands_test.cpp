@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
@@ -401,6 +402,10 @@ TEST_F(FrameCommandsTest, ToggleKeysFlipTheirSettings)
     EXPECT_NE(context.GetDivisionsMatchNote(), match);
     Press("L");
     EXPECT_EQ(context.GetSnap(), snap);
+    // The listener's tick display switch replaces the flags whole.
+    const auto flags = context.GetControlFlags();
+    EXPECT_TRUE(frame->DispatchCommand(32827));
+    EXPECT_NE(context.GetControlFlags()->showBarBeatTick, flags->showBarBeatTick);
 }
 
 TEST_F(FrameCommandsTest, AudibleDragIsSwitchedOnOnlyWhileSomethingIsDragged)

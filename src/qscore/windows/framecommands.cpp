@@ -5,11 +5,13 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/page/pagewindow.h"
@@ -155,6 +157,14 @@ void QSFrameWindow::AddViewCommands()
                              rebuildPage();
                          }});
     m_commands.Add(661, {"", "", [this] { Page().Invalidate(true); }});
+    // The listener's "fliptickdisplay": positions in ticks or as bar:beat:tick; nothing is redrawn.
+    m_commands.Add(32827, {"", "", [this] {
+                               const auto flags = m_context.GetControlFlags();
+                               if (!flags) return;
+                               auto flipped = std::make_shared<ControlFlags>(*flags);
+                               flipped->showBarBeatTick = !flipped->showBarBeatTick;
+                               m_context.SetControlFlags(std::move(flipped));
+                           }});
     m_commands.Add(527, {"Page &Up", "", [this] { Page().ScrollPage(-1); }});
     m_commands.Add(528, {"Page &Down", "", [this] { Page().ScrollPage(1); }});
 }
