@@ -135,6 +135,14 @@ TEST_F(ContextInitTest, DamagedInputsWarnAndStartWithDefaults)
     EXPECT_TRUE(fs::exists(os.music / "Quillstave" / "Examples" / "example.qsw"));
 }
 
+TEST_F(ContextInitTest, AStoredDivisionGapFinerThanATickStillGivesOneTick)
+{
+    WriteFile(ConfigFile(), "Limits\n{\n    CrotchetDuration 240\n    DivisionGap 1000\n}\n");
+    qs::QSContext context;
+    Start(context);
+    EXPECT_EQ(context.GetTicksPerDivision(), 1);
+}
+
 TEST_F(ContextInitTest, UnreadableConfigurationIsNeverOverwritten)
 {
     WriteFile(ConfigFile(), "Configure\n{\n    unfinished\n");

@@ -91,8 +91,11 @@ TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerButKeepsTheUsersCh
     auto output = std::make_shared<test::MemoryMidiOutput>();
     manager.GetCurrentTool()->SetMidiOutHandle(output);
     EXPECT_EQ(output.use_count(), 2);
+    // Someone still holding the old tool does not keep its note player open.
+    const auto heldNoteTool = manager.GetCurrentTool();
     manager.SetCurrentTool(1);
     EXPECT_EQ(output.use_count(), 1);
+    EXPECT_EQ(heldNoteTool->GetMidiOutHandle(), nullptr);
     EXPECT_TRUE(context.GetPlayNoteWhenDragging());
 }
 

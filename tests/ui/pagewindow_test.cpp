@@ -132,10 +132,13 @@ TEST_F(PageWindowTest, APageOfNoSizeIsNeverMapped)
 {
     context.GetPageSize()->SetPaperSize({0, 0});
     window->Invalidate(true);
+    const double before = context.GetZoomScale();
     window->CmZoomPage();
     window->ZoomIn();
+    window->CmZoomOut();
+    window->ZoomWindow({100, 100, 900, 700});
     EXPECT_FALSE(window->BackBuffer().isNull());
-    EXPECT_TRUE(std::isfinite(context.GetZoomScale()));
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), before);
 }
 
 TEST_F(PageWindowTest, TheMarkerIsOneCrossThroughPaintsAndLeavesNothingWhenHidden)

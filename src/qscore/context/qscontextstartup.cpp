@@ -172,7 +172,8 @@ void QSContext::ReadSettings()
     m_disableWarning = config.GetBool("Preferences.DisableWarnings", true);
 
     m_crotchetDuration = config.GetInt("Limits.CrotchetDuration", 240);
-    m_ticksPerDivision = m_crotchetDuration / std::max(config.GetInt("Limits.DivisionGap", 1), 1);
+    // A gap of more divisions than the crotchet has ticks still leaves a division of one tick.
+    m_ticksPerDivision = std::max<Tick>(1, m_crotchetDuration / std::max(config.GetInt("Limits.DivisionGap", 1), 1));
     m_doDivisionsMatchNote = config.GetBool("Preferences.DivisionsMatchNote", true);
     m_adjustNoteLengths = config.GetBool("Preferences.AdjustNoteLengths", false);
     m_showHandles = config.GetBool("Preferences.ShowHandles", false);

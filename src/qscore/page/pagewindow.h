@@ -86,6 +86,13 @@ public:
     void SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared_ptr<const Stave>& stave);
     void MarkerNext();
     void MarkerPrevious();
+    // Half a staff space up or down on the marker's line.
+    void MarkerUp();
+    void MarkerDown();
+    // The current tool takes a click at the marker, as though the user clicked there.
+    void ClickAtMarker();
+    // One window's height up (-1) or down (1).
+    void ScrollPage(int direction);
     void HideHandles(platform::Dc& dc);
     void HighlightHandle(platform::Dc& dc, geom::Point<int> point);
     void SetPlayTrackerPosBP(Tick tick);
@@ -140,6 +147,9 @@ private:
     // Scrolls so that the point stands inside the window; true when it scrolled.
     bool ScrollIntoView(geom::Point<int> point);
     [[nodiscard]] int DeviceLength(int pixels) const;
+    // Ticks of one marker step: the ruler division scaled by the division factor, at least 1.
+    [[nodiscard]] Tick MarkerStep() const;
+    void MoveMarkerVertically(int direction);
 
     IQSContext& m_context;
     INotifier& m_notifier;

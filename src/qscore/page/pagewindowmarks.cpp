@@ -9,6 +9,7 @@
 #include "common/messagetype.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/roundscaled.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pageviewstate.h"
@@ -177,15 +178,19 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     if (coord != m_state.marker) m_state.marker = coord;
 }
 
+Tick PageWindow::MarkerStep() const
+{
+    // A division of no ticks would never move the marker.
+    return std::max<Tick>(1, RoundScaled(m_context.GetTicksPerDivision(), m_context.GetDivisionFactor()));
+}
+
 void PageWindow::MarkerNext()
 {
     auto* layout = m_context.GetLayout();
     if (!layout || !m_state.marker.isValid || !layout->GetRulerForTick(m_state.marker.tick)) return;
     const auto stave = m_state.marker.stave.lock();
     const auto [found, pitch] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_markerPoint.y);
-    // A division of no ticks would never move the marker.
-    const Tick step = std::max<Tick>(
-        1, static_cast<Tick>(std::lround(m_context.GetDivisionFactor() * m_context.GetTicksPerDivision())));
+    const Tick step = MarkerStep();
     const Tick next = step * ((m_state.marker.tick + step) / step);
     SetMarkerPosBP(next, found ? pitch : m_state.marker.pitch, found ? found : stave);
 }
@@ -196,8 +201,7 @@ void PageWindow::MarkerPrevious()
     if (!layout || !m_state.marker.isValid || !layout->GetRulerForTick(m_state.marker.tick)) return;
     const auto stave = m_state.marker.stave.lock();
     const auto [found, pitch] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_markerPoint.y);
-    const Tick step = std::max<Tick>(
-        1, static_cast<Tick>(std::lround(m_context.GetDivisionFactor() * m_context.GetTicksPerDivision())));
+    const Tick step = MarkerStep();
     const Tick previous = std::max<Tick>(0, (m_state.marker.tick - 1) / step * step);
     SetMarkerPosBP(previous, found ? pitch : m_state.marker.pitch, found ? found : stave);
 }

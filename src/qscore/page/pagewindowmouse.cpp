@@ -204,7 +204,9 @@ void PageWindow::ZoomWindow(geom::Rect<int> rect)
     const geom::Point<int> centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     const int cw = viewport()->width();
     const int ch = viewport()->height();
-    if (cw <= 0 || ch <= 0) return;
+    const auto paper = PaperSize();
+    // A window or a page of no size has no scale to zoom to.
+    if (cw <= 0 || ch <= 0 || paper.cx <= 0 || paper.cy <= 0) return;
     std::optional<geom::Size<int>> device;
     WithClientDc([&](platform::Dc& dc) {
         const auto a = dc.LPtoDP({rect.left, rect.top});

@@ -37,6 +37,9 @@ void MusicToolManager::SetCurrentTool(int toolType)
     // The new tool is current before the old one goes, so whatever the old
     // one's release does finds a tool in place.
     std::swap(m_currentTool, tool);
+    // The note player closes with the change even when someone still holds
+    // the old tool; the user's choice of sounding dragged notes stays.
+    if (tool) tool->CloseMidiOutHandle();
     tool.reset();
     m_currentTool->MakeCursor();
     if (m_notifier) m_notifier->Notify("Context.MusicTool", MusicToolTypeName(m_currentTool->GetToolType()));

@@ -16,6 +16,12 @@ bool CommandTable::IsEnabled(int id) const
     return !command->enabler || command->enabler();
 }
 
+bool CommandTable::IsChecked(int id) const
+{
+    const auto* command = Find(id);
+    return command && command->checked && command->checked();
+}
+
 bool CommandTable::Dispatch(int id) const
 {
     if (!IsEnabled(id)) return false;

@@ -14,13 +14,17 @@ class CommandTable {
 public:
     struct Command {
         std::string text;
-        // The key that runs the command, in the form menus show ("Ctrl+L"); empty when none.
+        // The key the menu names, when the accelerator table binds more than
+        // one to the command ("Ctrl+Z" rather than "Alt+Backspace"); empty
+        // names the first. Menus show only keys the accelerators really bind.
         std::string keys;
         std::function<void()> handler;
         // Empty: enabled whenever a handler exists.
         std::function<bool()> enabler;
         // Commands that change the song are refused while the player plays.
         bool changesSong{false};
+        // Set: the menu item carries a check mark while this answers true.
+        std::function<bool()> checked;
     };
 
     // Whether the player plays; song-changing commands wait for it to stop.
@@ -29,6 +33,7 @@ public:
 
     [[nodiscard]] const Command* Find(int id) const;
     [[nodiscard]] bool IsEnabled(int id) const;
+    [[nodiscard]] bool IsChecked(int id) const;
     // Runs the command when it is enabled; false when it was dropped.
     bool Dispatch(int id) const;
 

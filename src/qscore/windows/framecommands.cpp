@@ -4,36 +4,76 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/tools/currenttoolproperties.h"
+#include "qscore/tools/imusictool.h"
+#include "qscore/tools/musictooltype.h"
+#include "qscore/windows/frameresources.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 
 namespace qs {
 namespace {
 
-constexpr int kSeparator = 0;
-
-struct MenuData {
-    const char* title;
-    std::vector<int> ids;
+// The tool each tool command chooses; its menu item is checked while that tool is current.
+struct ToolCommand {
+    int id;
+    const char* text;
+    MusicToolType tool;
 };
 
-// The menus, top to bottom; commands not written yet are left out.
-const std::vector<MenuData>& Menus()
+constexpr ToolCommand kToolCommands[]{
+    {364, "Pointer", MusicToolType::Pointer}, {583, "Note", MusicToolType::Note},
+    {315, "T&ie", MusicToolType::Tie},        {355, "S&lur", MusicToolType::Slur},
+    {333, "T&uplet", MusicToolType::Tuplet},  {314, "&Beam", MusicToolType::Beam},
+    {512, "Zoom &In", MusicToolType::ZoomIn}, {660, "Lyric", MusicToolType::Lyric},
+    {365, "Text", MusicToolType::Text},
+};
+
+// The note-value keys and the value each gives.
+constexpr std::pair<int, NoteType> kNoteTypeCommands[]{
+    {32782, NoteType::Breve},  {32784, NoteType::Minim},      {32786, NoteType::Crotchet},
+    {32788, NoteType::Quaver}, {32790, NoteType::SemiQuaver},
+};
+
+constexpr double kMaxDivisionFactor = 4.0;
+constexpr double kMinDivisionFactor = 0.25;
+constexpr int kWidthFactorStep = 10;
+constexpr int kMinWidthFactor = 50;
+constexpr int kMaxWidthFactor = 200;
+
+// None, Staccato, Staccatissimo, Martelato, Marcato, Tenuto and round again;
+// any other accent starts the round at None.
+Accent NextAccent(Accent accent)
 {
-    static const std::vector<MenuData> menus{
-        {"&File", {24332, 24333, 24334, 32818, kSeparator, 24310}},
-        {"&View", {662, 663, 512, 513, 514, 515}},
-        {"&Tools", {364, 583, 314, 315, 355, 333, 660, 365}},
-        {"P&layer", {322, 330, 331, 332, 326, 323, 324, 327}},
-    };
-    return menus;
+    if (accent < Accent::None || accent >= Accent::Tenuto) return Accent::None;
+    return static_cast<Accent>(static_cast<int>(accent) + 1);
+}
+
+// The menu's items whose commands exist, without a separator at either end
+// or two in a row.
+std::vector<int> RunnableItems(const std::vector<int>& items, const CommandTable& commands)
+{
+    std::vector<int> kept;
+    for (const int id : items) {
+        if (id == kMenuSeparator) {
+            if (!kept.empty() && kept.back() != kMenuSeparator) kept.push_back(id);
+        } else if (commands.Find(id)) {
+            kept.push_back(id);
+        }
+    }
+    if (!kept.empty() && kept.back() == kMenuSeparator) kept.pop_back();
+    return kept;
 }
 
 } // namespace
@@ -48,7 +88,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(24333, {"&Save", "Ctrl+S", [this] { CMFileSave(); }});
     m_commands.Add(24334, {"Save &as...", "", [this] { SaveAs(77); }});
     m_commands.Add(32818, {"Export QS2/3...", "", [this] { SaveAs(74); }});
-    m_commands.Add(662, {"Refresh", "Ctrl+F5", [this, page] {
+    m_commands.Add(662, {"Refresh", "Shift+F5", [this, page] {
                              if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
                              page().Invalidate(false);
                          }});
@@ -62,16 +102,15 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(514, {"Zoom Page &Width", "", [page] { page().CmZoomPageWidth(); }});
     m_commands.Add(515, {"&Zoom Page", "", [page] { page().CmZoomPage(); }});
 
+    AddViewCommands();
+    AddMarkerCommands();
+    AddNoteEntryCommands();
+
     const auto tool = [this](int type) { return [this, type] { m_context.SetCurrentTool(type); }; };
-    m_commands.Add(364, {"Pointer", "", tool(1)});
-    m_commands.Add(583, {"Note", "", tool(2)});
-    m_commands.Add(315, {"T&ie", "", tool(4)});
-    m_commands.Add(355, {"S&lur", "", tool(6)});
-    m_commands.Add(333, {"T&uplet", "", tool(8)});
-    m_commands.Add(314, {"&Beam", "", tool(10)});
-    m_commands.Add(512, {"Zoom &In", "", tool(12)});
-    m_commands.Add(660, {"Lyric", "", tool(13)});
-    m_commands.Add(365, {"Text", "", tool(14)});
+    for (const auto& [id, text, type] : kToolCommands) {
+        const int number = static_cast<int>(type);
+        m_commands.Add(id, {text, "", tool(number), {}, false, [this, number] { return CurrentToolType() == number; }});
+    }
     m_commands.Add(32798, {"Pointer", "Esc", tool(1)});
 
     // Nothing plays yet: the player commands stay disabled.
@@ -89,36 +128,179 @@ void QSFrameWindow::BuildCommandTable()
     for (const auto& [id, command] : playerCommands) m_commands.Add(id, command);
 }
 
+void QSFrameWindow::AddViewCommands()
+{
+    const auto rebuildPage = [this] {
+        if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+        Page().Invalidate(false);
+    };
+    const auto stepWidthFactor = [this, rebuildPage](int step) {
+        return [this, rebuildPage, step] {
+            const int factor = m_context.GetWidthFactor() + step;
+            if (factor < kMinWidthFactor || factor > kMaxWidthFactor) return;
+            m_context.SetWidthFactor(factor);
+            rebuildPage();
+        };
+    };
+    m_commands.Add(545,
+                   {"", "", [this] {
+                        m_context.SetDivisionFactor(std::min(kMaxDivisionFactor, m_context.GetDivisionFactor() * 2));
+                    }});
+    m_commands.Add(546,
+                   {"", "", [this] {
+                        m_context.SetDivisionFactor(std::max(kMinDivisionFactor, m_context.GetDivisionFactor() / 2));
+                    }});
+    m_commands.Add(547, {"", "", stepWidthFactor(-kWidthFactorStep)});
+    m_commands.Add(548, {"", "", stepWidthFactor(kWidthFactorStep)});
+    m_commands.Add(543, {"", "", [this, rebuildPage] {
+                             m_context.SetUseTriplets(!m_context.GetUseTriplets());
+                             rebuildPage();
+                         }});
+    m_commands.Add(661, {"", "", [this] { Page().Invalidate(true); }});
+    // The listener's "fliptickdisplay": positions in ticks or as bar:beat:tick; nothing is redrawn.
+    m_commands.Add(32827, {"", "", [this] {
+                               const auto flags = m_context.GetControlFlags();
+                               if (!flags) return;
+                               auto flipped = std::make_shared<ControlFlags>(*flags);
+                               flipped->showBarBeatTick = !flipped->showBarBeatTick;
+                               m_context.SetControlFlags(std::move(flipped));
+                           }});
+    m_commands.Add(527, {"Page &Up", "", [this] { Page().ScrollPage(-1); }});
+    m_commands.Add(528, {"Page &Down", "", [this] { Page().ScrollPage(1); }});
+}
+
+void QSFrameWindow::AddMarkerCommands()
+{
+    const auto previous = [this] { Page().MarkerPrevious(); };
+    const auto next = [this] { Page().MarkerNext(); };
+    m_commands.Add(523, {"", "", previous});
+    m_commands.Add(32796, {"", "", previous});
+    m_commands.Add(524, {"", "", next});
+    m_commands.Add(32795, {"", "", next});
+    m_commands.Add(525, {"", "", [this] { Page().MarkerUp(); }});
+    m_commands.Add(526, {"", "", [this] { Page().MarkerDown(); }});
+    // The current tool places at the marker: that changes the song.
+    m_commands.Add(32794, {"", "", [this] { Page().ClickAtMarker(); }, {}, true});
+    // Enter has no effect of its own.
+    m_commands.Add(32797, {"", "", [] {}});
+}
+
+void QSFrameWindow::AddNoteEntryCommands()
+{
+    auto* properties = m_context.GetCurrentToolProperties();
+    if (!properties) return;
+    for (const auto& [id, noteType] : kNoteTypeCommands) {
+        m_commands.Add(id, {"", "", [properties, noteType] { properties->SetNoteType(noteType); }});
+    }
+    const auto nextNoteType = [properties] { properties->NextNoteType(); };
+    m_commands.Add(2312, {"", "", nextNoteType});
+    m_commands.Add(32792, {"", "", nextNoteType});
+    m_commands.Add(32777,
+                   {"", "", [properties] { properties->SetDot(CurrentToolProperties::NextDot(properties->dot)); }});
+    m_commands.Add(32778,
+                   {"", "", [properties] {
+                        properties->SetSharpOrFlat(CurrentToolProperties::NextSharpOrFlat(properties->sharpOrFlat));
+                    }});
+    m_commands.Add(32779, {"", "", [properties] { properties->SetAccent(NextAccent(properties->accent)); }});
+    m_commands.Add(32781, {"", "", [properties] {
+                               properties->SetHeadType(CurrentToolProperties::NextHeadType(properties->headType));
+                           }});
+    m_commands.Add(32773, {"", "", [this] { m_context.SetShowHandles(!m_context.GetShowHandles()); }});
+    m_commands.Add(32776,
+                   {"", "", [this] { m_context.SetSnap(m_context.GetSnap() == Snap::Off ? Snap::On : Snap::Off); }});
+    m_commands.Add(32774, {"", "", [this] { m_context.SetDivisionsMatchNote(!m_context.GetDivisionsMatchNote()); }});
+    m_commands.Add(32775, {"", "", [this] { TogglePlayNoteWhenDragging(); }});
+    m_commands.Add(32804, {"", "", [this] { m_context.SetupControlFlags(); }});
+}
+
+void QSFrameWindow::TogglePlayNoteWhenDragging()
+{
+    const auto tool = m_context.GetCurrentTool();
+    if (m_context.GetPlayNoteWhenDragging()) {
+        m_context.SetPlayNoteWhenDragging(false);
+        if (tool && tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+        return;
+    }
+    // Switched on only while something is being placed or dragged; the tool
+    // opens its note player when it first sounds a note.
+    if (tool && tool->GetDragObject()) m_context.SetPlayNoteWhenDragging(true);
+}
+
+int QSFrameWindow::CurrentToolType() const
+{
+    const auto tool = m_context.GetCurrentTool();
+    return tool ? tool->GetToolType() : 0;
+}
+
+PageWindow& QSFrameWindow::Page() const { return m_workWindow->GetPageWindow(); }
+
+std::string QSFrameWindow::MenuText(int id) const
+{
+    const auto* command = m_commands.Find(id);
+    if (!command) return {};
+    // Only a key that runs the command is named: the one the command asks
+    // for when the keys bind it, else the first that does.
+    const auto keys = KeysOf(id);
+    std::string key = keys.empty() ? std::string{} : keys.front();
+    if (std::ranges::find(keys, command->keys) != keys.end()) key = command->keys;
+    return key.empty() ? command->text : command->text + "\t" + key;
+}
+
 void QSFrameWindow::BuildMenus()
 {
-    for (const auto& menuData : Menus()) {
+    for (const auto& menuData : MainMenuData()) {
+        const auto items = RunnableItems(menuData.items, m_commands);
+        if (items.empty()) continue;
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuData.title));
-        for (const int id : menuData.ids) {
-            if (id == kSeparator) {
+        for (const int id : items) {
+            if (id == kMenuSeparator) {
                 menu->addSeparator();
                 continue;
             }
-            const auto* command = m_commands.Find(id);
-            if (!command) continue;
-            QAction* action = menu->addAction(QString::fromStdString(command->text));
-            // The shortcut is the key that really runs the command; the menu shows it.
-            if (!command->keys.empty()) action->setShortcut(QKeySequence(QString::fromStdString(command->keys)));
+            QAction* action = menu->addAction(QString::fromStdString(MenuText(id)));
+            action->setData(id);
             connect(action, &QAction::triggered, this, [this, id] { DispatchCommand(id); });
             m_actions[id] = action;
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateEnablers(); });
     }
-    // Keys without a menu item.
-    auto* escape = new QAction(this);
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(escape, &QAction::triggered, this, [this] { DispatchCommand(32798); });
-    addAction(escape);
+    BuildAccelerators();
     UpdateEnablers();
+}
+
+void QSFrameWindow::BuildAccelerators()
+{
+    // One action per key, apart from the menus' items, so that a command with
+    // several keys answers to each and no key is bound twice.
+    for (const auto& accelerator : AcceleratorData()) {
+        if (!m_commands.Find(accelerator.id)) continue;
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QString::fromUtf8(accelerator.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setData(accelerator.id);
+        const int id = accelerator.id;
+        connect(action, &QAction::triggered, this, [this, id] { DispatchCommand(id); });
+        addAction(action);
+        m_keyActions.emplace_back(action, accelerator.inEditFieldTable);
+    }
+}
+
+void QSFrameWindow::SetAcceleratorTable(int table)
+{
+    const bool editField = table == kEditFieldAccelerators;
+    for (const auto& [action, inEditFieldTable] : m_keyActions) action->setEnabled(!editField || inEditFieldTable);
 }
 
 void QSFrameWindow::UpdateEnablers()
 {
-    for (const auto& [id, action] : m_actions) action->setEnabled(m_commands.IsEnabled(id));
+    for (const auto& [id, action] : m_actions) {
+        action->setEnabled(m_commands.IsEnabled(id));
+        const auto* command = m_commands.Find(id);
+        if (command && command->checked) {
+            action->setCheckable(true);
+            action->setChecked(m_commands.IsChecked(id));
+        }
+    }
 }
 
 bool QSFrameWindow::DispatchCommand(int id) { return m_commands.Dispatch(id); }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
@@ -28,6 +29,7 @@ class INotifier;
 class ISong;
 class IPersistable;
 class IQSContext;
+class PageWindow;
 class WorkWindow;
 
 // The program's main window: it holds the work window with the page, turns
@@ -69,6 +71,9 @@ public:
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
     // Enables or greys each menu item by its command's enabler.
     void UpdateEnablers();
+    // Table 1000 answers every key; table 133, while a text is typed in the
+    // status bar, only the keys that type no character.
+    void SetAcceleratorTable(int table);
 
     // File commands. Open reads the file as the new song and changes nothing
     // when it cannot; the saves answer whether the file was written.
@@ -99,6 +104,15 @@ private:
 
     void BuildCommandTable();
     void BuildMenus();
+    void BuildAccelerators();
+    void AddViewCommands();
+    void AddMarkerCommands();
+    void AddNoteEntryCommands();
+    void TogglePlayNoteWhenDragging();
+    [[nodiscard]] int CurrentToolType() const;
+    [[nodiscard]] PageWindow& Page() const;
+    // The command's menu text with the key that runs it after a tab.
+    [[nodiscard]] std::string MenuText(int id) const;
     void WireServices();
     void OpenStartSong();
     void TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path);
@@ -118,6 +132,8 @@ private:
     bool m_displayMessagesSuppressed{false};
     CommandTable m_commands;
     std::map<int, QAction*> m_actions;
+    // The key actions, each with whether table 133 keeps it.
+    std::vector<std::pair<QAction*, bool>> m_keyActions;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };
 

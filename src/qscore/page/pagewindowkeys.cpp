@@ -1,0 +1,58 @@
+// The page window: what the main window's marker and page keys do on it.
+#include <QScrollBar>
+
+#include "qscore/base/scorecoord.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/layout/layout.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/imusictool.h"
+#include "qscore/tools/musictooltype.h"
+
+namespace qs {
+namespace {
+
+// Tools that place something where they are pressed and need no release.
+bool PlacesOnPress(int toolType)
+{
+    return toolType == static_cast<int>(MusicToolType::Note) || toolType == static_cast<int>(MusicToolType::Marker);
+}
+
+} // namespace
+
+void PageWindow::MarkerUp() { MoveMarkerVertically(-1); }
+
+void PageWindow::MarkerDown() { MoveMarkerVertically(1); }
+
+void PageWindow::MoveMarkerVertically(int direction)
+{
+    // A marker at the origin was never placed: there is nothing to move.
+    if (m_markerPoint == geom::Point<int>{0, 0}) return;
+    if (auto* layout = m_context.GetLayout()) layout->SetCurrentRulerFromTick(m_state.marker.tick);
+    const int halfGap = m_context.GetLineGap() / 2;
+    MoveMarker({m_markerPoint.x, m_markerPoint.y + direction * halfGap});
+    NotifyCursorLocation(m_state.marker);
+}
+
+void PageWindow::ClickAtMarker()
+{
+    const auto tool = m_context.GetCurrentTool();
+    // Any other tool would take the press as the start of a drag or a band
+    // that no release ends, and keep the mouse.
+    if (!tool || !PlacesOnPress(tool->GetToolType())) return;
+    if (m_markerPoint == geom::Point<int>{0, 0}) return;
+    const geom::Point<int> at = m_markerPoint;
+    WithClientDc([&](platform::Dc& dc) {
+        tool->LButtonDown(dc, at, 0);
+        if (tool->IsDragging()) tool->LButtonUp(dc, at, 0);
+    });
+}
+
+void PageWindow::ScrollPage(int direction)
+{
+    verticalScrollBar()->triggerAction(direction < 0 ? QAbstractSlider::SliderPageStepSub
+                                                     : QAbstractSlider::SliderPageStepAdd);
+    Invalidate(false);
+}
+
+} // namespace qs

@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/playerstatus.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/basictool.h"
+#include "qscore/tools/currenttoolproperties.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/frameresources.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+#include "testsupport/memorymidioutput.h"
+#include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkit.h"
+
+namespace qs {
+namespace {
+
+// A tool of any number that writes down the presses and releases it gets;
+// with `holds` set it starts a drag on a press, as the pointer tool does.
+class PressRecordingTool : public BasicTool {
+public:
+    PressRecordingTool(IQSContext* context, int type, bool holds)
+        : BasicTool(context, nullptr, {}, type),
+          m_holds(holds)
+    {}
+
+    bool LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsigned keys) override
+    {
+        presses.push_back(point);
+        pressKeys = keys;
+        m_dragging = m_holds;
+        return true;
+    }
+    bool LButtonUp(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) override
+    {
+        ++releases;
+        m_dragging = false;
+        return true;
+    }
+    [[nodiscard]] bool IsDragging() const override { return m_dragging; }
+
+    std::vector<geom::Point<int>> presses;
+    unsigned pressKeys{99};
+    int releases{0};
+
+private:
+    bool m_holds;
+    bool m_dragging{false};
+};
+
+// The main window over a song of one stave of crotchets, shown and active so
+// that its keys reach it.
+class FrameCommandsTest : public ::testing::Test, public test::SongKit {
+protected:
+    FrameCommandsTest()
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(80);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.KeepToolManager(&tools);
+        context.ConnectPlayerStatus();
+        auto track = AddTrack("Piano");
+        stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
+        for (int i = 0; i < 32; ++i)
+            AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
+        frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
+        frame->resize(900, 700);
+        frame->show();
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        for (auto* action : frame->actions()) {
+            QObject::connect(action, &QAction::triggered, [this, action] { ran.push_back(action->data().toInt()); });
+        }
+        (void)Page().BackBuffer();
+    }
+    ~FrameCommandsTest() override
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
+    PageViewState& State() { return context.GetStateFactory()->GetState(); }
+    CurrentToolProperties& Properties() { return *context.GetCurrentToolProperties(); }
+
+    // Presses the key as Qt reads it from the text; Shift+Tab arrives as a back tab.
+    void Press(const std::string& keys)
+    {
+        const QKeySequence sequence(QString::fromStdString(keys));
+        ASSERT_EQ(sequence.count(), 1) << keys;
+        auto key = sequence[0].key();
+        const auto modifiers = sequence[0].keyboardModifiers();
+        if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
+        QTest::keyClick(frame.get(), key, modifiers);
+    }
+
+    // The menus of the menu bar, left to right.
+    std::vector<QMenu*> Menus()
+    {
+        std::vector<QMenu*> menus;
+        for (auto* action : frame->menuBar()->actions()) {
+            if (auto* menu = action->menu()) menus.push_back(menu);
+        }
+        return menus;
+    }
+
+    // The menu items, each with its command id and text.
+    std::map<int, std::string> MenuItems()
+    {
+        std::map<int, std::string> items;
+        for (auto* menu : Menus()) {
+            for (auto* action : menu->actions()) {
+                if (!action->isSeparator()) items[action->data().toInt()] = action->text().toStdString();
+            }
+        }
+        return items;
+    }
+
+    std::shared_ptr<PressRecordingTool> UseTool(int type, bool holds = false)
+    {
+        auto tool = std::make_shared<PressRecordingTool>(&context, type, holds);
+        tools.SetCurrentTool(tool);
+        return tool;
+    }
+
+    void PlaceMarker(Tick tick)
+    {
+        Page().SetMarkerPosBP(tick, 35, stave);
+        State().marker.isValid = true;
+    }
+
+    MusicToolManager tools{&context, &notifier, {}};
+    test::ScriptedUserInteraction interaction;
+    std::shared_ptr<Stave> stave;
+    std::unique_ptr<QSFrameWindow> frame;
+    std::vector<int> ran;
+};
+
+TEST_F(FrameCommandsTest, MenusHoldOnlyCommandsThatRunWithoutStraySeparators)
+{
+    const auto& commands = frame->GetCommands();
+    for (const auto& [id, text] : MenuItems()) EXPECT_NE(commands.Find(id), nullptr) << text;
+    std::vector<std::string> titles;
+    for (auto* menu : Menus()) {
+        titles.push_back(menu->title().toStdString());
+        const auto actions = menu->actions();
+        ASSERT_FALSE(actions.isEmpty());
+        EXPECT_FALSE(actions.front()->isSeparator()) << titles.back();
+        EXPECT_FALSE(actions.back()->isSeparator()) << titles.back();
+        for (int i = 1; i < actions.size(); ++i)
+            EXPECT_FALSE(actions[i]->isSeparator() && actions[i - 1]->isSeparator()) << titles.back();
+    }
+    // Nothing of the Help menu runs yet, so there is no Help menu.
+    EXPECT_EQ(std::ranges::count(titles, "&Help"), 0);
+    EXPECT_EQ(std::ranges::count(titles, "&Tools"), 1);
+}
+
+TEST_F(FrameCommandsTest, EveryKeyAMenuNamesRunsThatCommand)
+{
+    int named = 0;
+    for (const auto& [id, text] : MenuItems()) {
+        const auto tab = text.find('\t');
+        if (tab == std::string::npos) continue;
+        ++named;
+        ran.clear();
+        Press(text.substr(tab + 1));
+        EXPECT_EQ(ran, std::vector<int>{id}) << text;
+    }
+    EXPECT_GE(named, 5);
+    // Refresh names the key bound to it, not the one once written beside it.
+    EXPECT_EQ(MenuItems()[662], "Refresh\tShift+F5");
+    // A key a command names for itself is one the table binds to it.
+    for (const auto& [id, text] : MenuItems()) {
+        const auto* command = frame->GetCommands().Find(id);
+        if (command->keys.empty()) continue;
+        const auto keys = KeysOf(id);
+        EXPECT_NE(std::ranges::find(keys, command->keys), keys.end()) << text;
+    }
+}
+
+TEST_F(FrameCommandsTest, EveryBoundKeyRunsItsCommandAndTheEditFieldTableTypesLetters)
+{
+    std::vector<Accelerator> bound;
+    for (const auto& accelerator : AcceleratorData()) {
+        if (frame->GetCommands().Find(accelerator.id)) bound.push_back(accelerator);
+    }
+    ASSERT_GT(bound.size(), 30U);
+    for (const auto& accelerator : bound) {
+        ran.clear();
+        Press(accelerator.keys);
+        EXPECT_EQ(ran, std::vector<int>{accelerator.id}) << accelerator.keys;
+    }
+    frame->SetAcceleratorTable(kEditFieldAccelerators);
+    for (const auto& accelerator : bound) {
+        ran.clear();
+        Press(accelerator.keys);
+        EXPECT_EQ(ran.size(), accelerator.inEditFieldTable ? 1U : 0U) << accelerator.keys;
+    }
+    frame->SetAcceleratorTable(kMainAccelerators);
+    ran.clear();
+    Press("N");
+    EXPECT_EQ(ran, std::vector<int>{2312});
+}
+
+TEST_F(FrameCommandsTest, TheToolsMenuChecksTheCurrentTool)
+{
+    const auto checked = [this] {
+        frame->UpdateEnablers();
+        std::vector<std::string> texts;
+        for (auto* menu : Menus()) {
+            for (auto* action : menu->actions()) {
+                if (action->isChecked()) texts.push_back(action->text().toStdString());
+            }
+        }
+        return texts;
+    };
+    EXPECT_EQ(checked(), std::vector<std::string>{"Pointer"});
+    EXPECT_TRUE(frame->DispatchCommand(355));
+    EXPECT_EQ(checked(), std::vector<std::string>{"S&lur"});
+    Press("Esc");
+    EXPECT_EQ(checked(), std::vector<std::string>{"Pointer"});
+}
+
+TEST_F(FrameCommandsTest, SongChangingCommandsWaitWhileThePlayerPlaysFromEverySource)
+{
+    const auto tool = UseTool(2);
+    PlaceMarker(480);
+    notifier.Notify(PlayerStatus::Playing);
+    Press("Space");
+    EXPECT_FALSE(frame->DispatchCommand(32794));
+    EXPECT_FALSE(frame->DispatchCommand(24332));
+    EXPECT_TRUE(tool->presses.empty());
+    // Looking around still works while it plays.
+    EXPECT_TRUE(frame->DispatchCommand(524));
+    notifier.Notify(PlayerStatus::Stopped);
+    Press("Space");
+    EXPECT_EQ(tool->presses.size(), 1U);
+}
+
+TEST_F(FrameCommandsTest, SpacePlacesWithTheNoteAndMarkerToolsOnly)
+{
+    PlaceMarker(480);
+    const auto at = Page().GetMarkerPoint();
+    for (const int type : {2, 3}) {
+        const auto tool = UseTool(type);
+        Press("Space");
+        EXPECT_EQ(tool->presses, std::vector<geom::Point<int>>{at}) << type;
+        EXPECT_EQ(tool->pressKeys, 0U);
+    }
+    // A tool that would take the press as the start of a drag never gets it.
+    for (const int type : {1, 4, 12, 13}) {
+        const auto tool = UseTool(type, true);
+        Press("Space");
+        EXPECT_TRUE(tool->presses.empty()) << type;
+        EXPECT_FALSE(tool->IsDragging());
+    }
+    // A note tool that holds on a press is let go at once.
+    const auto holding = UseTool(2, true);
+    Press("Space");
+    EXPECT_EQ(holding->presses.size(), 1U);
+    EXPECT_EQ(holding->releases, 1);
+    EXPECT_FALSE(holding->IsDragging());
+}
+
+TEST_F(FrameCommandsTest, ArrowAndTabKeysMoveTheMarker)
+{
+    context.SetTicksPerDivision(240);
+    PlaceMarker(250);
+    Press("Right");
+    EXPECT_EQ(State().marker.tick, 480);
+    Press("Tab");
+    EXPECT_EQ(State().marker.tick, 720);
+    Press("Shift+Tab");
+    EXPECT_EQ(State().marker.tick, 480);
+    Press("Left");
+    EXPECT_EQ(State().marker.tick, 240);
+    // A division factor of a half steps by half a division, rounded.
+    context.SetTicksPerDivision(3);
+    context.SetDivisionFactor(0.5);
+    Press("Right");
+    EXPECT_EQ(State().marker.tick, 242);
+
+    const auto before = Page().GetMarkerPoint();
+    Press("Up");
+    EXPECT_EQ(Page().GetMarkerPoint(), (geom::Point<int>{before.x, before.y - 40}));
+    Press("Down");
+    Press("Down");
+    EXPECT_EQ(Page().GetMarkerPoint(), (geom::Point<int>{before.x, before.y + 40}));
+    EXPECT_TRUE(Page().IsMarkerShown());
+}
+
+TEST_F(FrameCommandsTest, DivisionAndWidthButtonsStayInTheirRanges)
+{
+    const struct {
+        int id;
+        double factor;
+        double expected;
+    } divisions[] = {{545, 3.0, 4.0}, {545, 1.0, 2.0}, {546, 0.3, 0.25}, {546, 2.0, 1.0}};
+    for (const auto& c : divisions) {
+        context.SetDivisionFactor(c.factor);
+        EXPECT_TRUE(frame->DispatchCommand(c.id));
+        EXPECT_DOUBLE_EQ(context.GetDivisionFactor(), c.expected) << c.id << " at " << c.factor;
+    }
+    const struct {
+        int id;
+        int width;
+        int expected;
+    } widths[] = {{548, 200, 200}, {548, 190, 200}, {547, 50, 50}, {547, 60, 50}};
+    for (const auto& c : widths) {
+        context.SetWidthFactor(c.width);
+        EXPECT_TRUE(frame->DispatchCommand(c.id));
+        EXPECT_EQ(context.GetWidthFactor(), c.expected) << c.id << " at " << c.width;
+    }
+    context.GetDisplayList()->SetRebuild(false);
+    const bool triplets = context.GetUseTriplets();
+    Press("Ctrl+D");
+    EXPECT_NE(context.GetUseTriplets(), triplets);
+    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+}
+
+TEST_F(FrameCommandsTest, PageKeysScrollByAWindow)
+{
+    context.SetZoomScale(2.0, 1);
+    auto* bar = Page().verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->pageStep());
+    Press("PgDown");
+    EXPECT_EQ(bar->value(), bar->pageStep());
+    Press("PgUp");
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)
+{
+    const struct {
+        const char* key;
+        NoteType type;
+    } values[] = {{"1", NoteType::Breve},     {"B", NoteType::Breve},    {"2", NoteType::Minim},
+                  {"M", NoteType::Minim},     {"3", NoteType::Crotchet}, {"C", NoteType::Crotchet},
+                  {"4", NoteType::Quaver},    {"Q", NoteType::Quaver},   {"5", NoteType::SemiQuaver},
+                  {"S", NoteType::SemiQuaver}};
+    for (const auto& c : values) {
+        Properties().SetNoteType(NoteType::Invalid);
+        Press(c.key);
+        EXPECT_EQ(Properties().noteType, c.type) << c.key;
+    }
+    Press("N");
+    EXPECT_EQ(Properties().noteType, NoteType::DemiSemiQuaver);
+    Press("R");
+    EXPECT_EQ(Properties().noteType, NoteType::HemiDemiSemiQuaver);
+    Press(".");
+    EXPECT_EQ(Properties().dot, Dot::Single);
+    Press("A");
+    EXPECT_EQ(Properties().sharpOrFlat, SharpOrFlat::Sharp);
+    Press("H");
+    EXPECT_EQ(Properties().headType, HeadType::Drum);
+    // The accents go round None to Tenuto; a stranger starts at None.
+    const struct {
+        Accent from;
+        Accent to;
+    } accents[] = {{Accent::None, Accent::Staccato},
+                   {Accent::Marcato, Accent::Tenuto},
+                   {Accent::Tenuto, Accent::None},
+                   {Accent::Invalid, Accent::None}};
+    for (const auto& c : accents) {
+        Properties().SetAccent(c.from);
+        Press("E");
+        EXPECT_EQ(Properties().accent, c.to) << static_cast<int>(c.from);
+    }
+}
+
+TEST_F(FrameCommandsTest, ToggleKeysFlipTheirSettings)
+{
+    const bool handles = context.GetShowHandles();
+    const Snap snap = context.GetSnap();
+    const bool match = context.GetDivisionsMatchNote();
+    Press("X");
+    Press("L");
+    Press("I");
+    EXPECT_NE(context.GetShowHandles(), handles);
+    EXPECT_NE(context.GetSnap(), snap);
+    EXPECT_NE(context.GetDivisionsMatchNote(), match);
+    Press("L");
+    EXPECT_EQ(context.GetSnap(), snap);
+    // The listener's tick display switch replaces the flags whole.
+    const auto flags = context.GetControlFlags();
+    EXPECT_TRUE(frame->DispatchCommand(32827));
+    EXPECT_NE(context.GetControlFlags()->showBarBeatTick, flags->showBarBeatTick);
+}
+
+TEST_F(FrameCommandsTest, AudibleDragIsSwitchedOnOnlyWhileSomethingIsDragged)
+{
+    const auto tool = UseTool(2);
+    context.SetPlayNoteWhenDragging(false);
+    Press("P"); // nothing dragged: stays off
+    EXPECT_FALSE(context.GetPlayNoteWhenDragging());
+    tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave}));
+    Press("P");
+    EXPECT_TRUE(context.GetPlayNoteWhenDragging());
+    auto output = std::make_shared<test::MemoryMidiOutput>();
+    tool->SetMidiOutHandle(output);
+    Press("P");
+    EXPECT_FALSE(context.GetPlayNoteWhenDragging());
+    EXPECT_EQ(tool->GetMidiOutHandle(), nullptr);
+}
+
+} // namespace
+} // namespace qs
