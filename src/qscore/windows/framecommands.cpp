@@ -28,7 +28,7 @@ struct MenuData {
 const std::vector<MenuData>& Menus()
 {
     static const std::vector<MenuData> menus{
-        {"&File", {24332, 24333, 24334, 32818, kSeparator, 24310}},
+        {"&File", {24331, 24332, 116, 110, 24333, 24334, 32807, 32818, kSeparator, 24310}},
         {"&View", {662, 663, 512, 513, 514, 515}},
         {"&Tools", {364, 583, 314, 315, 355, 333, 660, 365}},
         {"P&layer", {322, 330, 331, 332, 326, 323, 324, 327}},
@@ -42,6 +42,7 @@ void QSFrameWindow::BuildCommandTable()
 {
     m_commands.SetPlayingCheck([this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; });
     const auto page = [this]() -> PageWindow& { return m_workWindow->GetPageWindow(); };
+    AddFileCommands();
 
     m_commands.Add(24310, {"E&xit", "", [this] { close(); }});
     m_commands.Add(24332, {"&Open...", "Ctrl+O", [this] { CMFileOpen(); }, {}, true});

@@ -12,10 +12,12 @@
 
 #include "common/actiontype.h"
 #include "common/geom/rect.h"
+#include "common/musictypes.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/windows/commandtable.h"
 
 class QAction;
+class QMenu;
 
 namespace platform {
 class IUserInteraction;
@@ -28,6 +30,8 @@ class INotifier;
 class ISong;
 class IPersistable;
 class IQSContext;
+class RecentFilesMenu;
+struct SongRead;
 class WorkWindow;
 
 // The program's main window: it holds the work window with the page, turns
@@ -86,6 +90,22 @@ public:
     // The application name, " - edited - " while the song has unsaved changes (else " - "), and the file.
     void UpdateCaption();
 
+    // New song from a chosen template (or the prototype song), Open with a
+    // chosen filter set, Merge at the insertion marker, Save as Template.
+    void CMFileNew();
+    void CMFileOpenSpecial();
+    void CMMerge();
+    void CMSaveAsTemplate();
+    // The chosen template; empty when the choice was cancelled.
+    [[nodiscard]] std::filesystem::path ChooseTemplate();
+    // The prototype song, read at start-up when no file was named.
+    void LoadTemplateFile();
+    // Recent files: place k (from 1) of the list opens that file.
+    void CMOpenRecentFile(int place);
+    void AddFilesToMenu();
+    void UpdateFileListAndAddToMenu(const std::string& path);
+    [[nodiscard]] RecentFilesMenu& GetRecentFiles() const { return *m_recentFiles; }
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -102,6 +122,16 @@ private:
     void WireServices();
     void OpenStartSong();
     void TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path);
+    SongRead ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
+    void ReportUnreadable(const std::filesystem::path& path, const SongRead& read);
+    void ShowLoadReport(const SongRead& read, std::size_t limit);
+    void ShowSongReplaced();
+    void ResetPageForNewSong();
+    void ShowFirstPage(int storedPage);
+    void AddFileCommands();
+    [[nodiscard]] QMenu* FileMenu() const;
+    [[nodiscard]] std::filesystem::path MusicFolder() const;
+    void KeepMusicFolder(const std::filesystem::path& file);
     [[nodiscard]] const Filter* FilterSet(int type) const;
     void SetupWindow();
     void RestorePlacement();
@@ -119,6 +149,7 @@ private:
     CommandTable m_commands;
     std::map<int, QAction*> m_actions;
     std::vector<boost::signals2::scoped_connection> m_connections;
+    std::unique_ptr<RecentFilesMenu> m_recentFiles;
 };
 
 // The main window the program's start-up shows.
