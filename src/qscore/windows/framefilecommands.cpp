@@ -240,7 +240,7 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
         m_interaction->MessageBox(kCaption, "Unable to make a backup copy of " + path.string(),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    ShowFirstPage(config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1);
+    ShowFirstPage(config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1, true);
     return true;
 }
 
@@ -258,7 +258,7 @@ void QSFrameWindow::TakeSong(const std::shared_ptr<ISong>& song, const std::file
     m_notifier.Notify("File.New", path.string());
 }
 
-void QSFrameWindow::ShowFirstPage(int storedPage)
+void QSFrameWindow::ShowFirstPage(int storedPage, bool resetZoom)
 {
     m_context.SetCurrentPage(1);
     if (auto* details = m_context.GetPageDetails(); details && storedPage > 1) {
@@ -267,7 +267,7 @@ void QSFrameWindow::ShowFirstPage(int storedPage)
     }
     if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
     m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
-    m_context.SetZoomScale(1.0, 1);
+    if (resetZoom) m_context.SetZoomScale(1.0, 1);
     auto& page = m_workWindow->GetPageWindow();
     page.verticalScrollBar()->setValue(0);
     page.Invalidate(true);
@@ -339,7 +339,7 @@ void QSFrameWindow::CMFileNew()
     m_context.SetSongFileName({});
     if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
     ShowSongReplaced();
-    ShowFirstPage(1);
+    ShowFirstPage(1, false);
     m_notifier.Notify("File.New", "");
 }
 

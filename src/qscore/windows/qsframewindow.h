@@ -127,7 +127,8 @@ private:
     void ShowLoadReport(const SongRead& read, std::size_t limit);
     void ShowSongReplaced();
     void ResetPageForNewSong();
-    void ShowFirstPage(int storedPage);
+    // Page 1, or the stored page when there is one, shown from its top.
+    void ShowFirstPage(int storedPage, bool resetZoom);
     void AddFileCommands();
     [[nodiscard]] QMenu* FileMenu() const;
     [[nodiscard]] std::filesystem::path MusicFolder() const;
