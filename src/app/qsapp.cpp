@@ -17,6 +17,7 @@
 #include "qscore/context/osspecific.h"
 #include "qscore/context/qscontext.h"
 #include "qscore/context/userinteraction.h"
+#include "qscore/dlg/registerdialogs.h"
 #include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/musictoolmanager.h"
 
@@ -69,6 +70,7 @@ void QSApp::InitMainWindow()
 
     m_folders = std::make_unique<platform::XdgFolders>();
     m_platformInteraction = std::make_unique<qs::NoticeUserInteraction>();
+    qs::dlg::RegisterDialogs(*m_platformInteraction);
     m_fontRegistry = std::make_unique<platform::qt::QtFontRegistry>();
     m_messageQueue = std::make_unique<platform::qt::QtMessageQueue>();
     m_midiDevices = std::make_unique<platform::SystemMidiDevices>();

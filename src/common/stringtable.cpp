@@ -15,6 +15,9 @@ struct ProgramString {
 
 // Sorted by id. Add entries in place as parts of the program need them.
 constexpr std::array kStrings = std::to_array<ProgramString>({
+    {1, "QSW (*.QSW)|*.qsw|MIDI Files (*.MID)|*.mid|Json Files (*.QSJSON)|*.qsjson|All Files (*.*)|*.*|"},
+    {2, "QSW (*.QSW)|*.qsw|MIDI Files (*.MID)|*.mid|All Files (*.*)|*.*|"},
+    {3, "qsw"},
     {24, "No valid midi devices found"},
     {27, "Number of first bar"},
     {28, "Number all bars"},
@@ -86,6 +89,8 @@ constexpr std::array kStrings = std::to_array<ProgramString>({
     {448, "There is no data to play"},
     {ProductCaptionStringId, "Quillstave Vododava"},
     {454, "Load File"},
+    {483, "SysEx (*.SYX)|*.syx|All Files (*.*)|*.*|"},
+    {484, "syx"},
     {3614, "Display layout marks"},
     {3615, "MIDI event to display"},
     {3616, "Display only the selected MIDI event"},

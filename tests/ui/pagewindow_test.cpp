@@ -18,7 +18,7 @@
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
-#include "ui/uitestenvironment.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {

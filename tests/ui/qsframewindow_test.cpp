@@ -19,7 +19,7 @@
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
-#include "ui/uitestenvironment.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {

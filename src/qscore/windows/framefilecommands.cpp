@@ -15,6 +15,7 @@
 #include "common/logger.h"
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
@@ -26,6 +27,7 @@
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/musicfiledialogs.h"
 #include "qscore/io/jsonwriter.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
@@ -56,18 +58,13 @@ constexpr int kRevision = 77;
 constexpr std::size_t kOpenReportLength = 511;
 constexpr std::size_t kMergeReportLength = 4096;
 
-std::vector<platform::FileFilter> SongFilters(bool withJson)
+// The music file choosers' request: the save chooser also offers the JSON export.
+platform::FileRequest SongFileRequest(const char* title, bool forSaving, const std::filesystem::path& folder)
 {
-    std::vector<platform::FileFilter> filters{{"QSW", "*.qsw"}, {"MIDI Files", "*.mid"}};
-    if (withJson) filters.push_back({"Json Files", "*.qsjson"});
-    filters.push_back({"All Files", "*.*"});
-    return filters;
-}
-
-platform::FileRequest SongFileRequest(const char* title, bool withJson, const std::filesystem::path& folder)
-{
+    const int filterId = forSaving ? dlg::kSaveMusicFilterId : dlg::kOpenMusicFilterId;
     // A trailing separator makes the folder the starting place with no file name in it.
-    return {title, folder.empty() ? folder : folder / "", SongFilters(withJson), "qsw"};
+    return {title, folder.empty() ? folder : folder / "", dlg::ParseFileFilters(LoadProgramString(filterId)),
+            LoadProgramString(dlg::kMusicExtensionId)};
 }
 
 // A wait cursor while a file is read or written.
@@ -481,7 +478,7 @@ void QSFrameWindow::CMSaveAsTemplate()
 {
     const auto* folders = m_context.GetFolderManager();
     auto path = m_interaction->ChooseSaveFile(
-        SongFileRequest("Save Template File", false, folders ? folders->GetTemplateFolder() : MusicFolder()));
+        SongFileRequest("Save Template File", true, folders ? folders->GetTemplateFolder() : MusicFolder()));
     if (!path.empty()) {
         // A template is a song file or a MIDI file; any other name is saved as a song file.
         if (const int kind = FileKindFromExtension(path); kind != MidiFileKind && kind != QswFileKind) path += ".qsw";

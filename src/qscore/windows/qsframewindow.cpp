@@ -21,8 +21,10 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/editorcontext.h"
+#include "qscore/dlg/ieditor.h"
+#include "qscore/dlg/registerdialogs.h"
 #include "qscore/dlg/showwarning.h"
-#include "qscore/dlg/warningdlg.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
@@ -54,11 +56,11 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
 {
     setWindowTitle("QS");
     if (!m_interaction) {
-        m_ownInteraction = std::make_unique<platform::qt::QtUserInteraction>([this] { return this; });
+        auto own = std::make_unique<platform::qt::QtUserInteraction>([this] { return this; });
+        dlg::RegisterDialogs(*own);
+        m_ownInteraction = std::move(own);
         m_interaction = m_ownInteraction.get();
     }
-    if (auto* qtInteraction = dynamic_cast<platform::qt::QtUserInteraction*>(m_interaction))
-        dlg::WarningDlg::Register(*qtInteraction);
     // The default placement: the top left corner, three quarters of the
     // desktop's width and two thirds of its height.
     if (const auto* screen = QGuiApplication::primaryScreen()) {
@@ -209,7 +211,12 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
     return dlg::ShowWarning(*m_interaction, caption, text, isEnabled, setEnabled);
 }
 
-bool QSFrameWindow::EditObject(MusicObjectImpl& /*object*/) { return false; }
+bool QSFrameWindow::EditObject(MusicObjectImpl& object)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    const auto editor = editors.MakeEditor(object.GetObjectType());
+    return editor && editor->Edit(object.shared_from_this());
+}
 
 bool QSFrameWindow::EditAccidental(Note& /*note*/) { return false; }
 

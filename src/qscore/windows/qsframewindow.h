@@ -51,7 +51,7 @@ public:
     // IQSBaseWindow: a switched-off warning counts as answered yes.
     bool Warning(const std::string& text, CanDisableWarning canDisable, const std::function<bool()>& isEnabled,
                  const std::function<void(bool)>& setEnabled) override;
-    // IFrameWindow: no object editors are available here yet.
+    // IFrameWindow: the object editors run through the window's user interaction.
     bool EditObject(MusicObjectImpl& object) override;
     bool EditAccidental(Note& note) override;
     int EditKeySig(KeySig& keySig) override;

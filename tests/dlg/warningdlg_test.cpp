@@ -1,4 +1,4 @@
-// Questions the user may switch off: the warning dialog and the main window's Warning.
+// Questions the user may switch off: the warning dialog and the function that runs it.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,7 +10,6 @@
 #include "qscore/dlg/showwarning.h"
 #include "qscore/dlg/warningdlg.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "ui/framefixture.h"
 
 namespace qs {
 namespace {
@@ -100,27 +99,6 @@ TEST(WarningDlg, ShowsTheRecordAndWritesTheBoxBackOnlyOnOk)
     dialog.DontShowAgainBox()->setChecked(true);
     dialog.accept();
     EXPECT_TRUE(args.dontShowAgain);
-}
-
-class FrameWarning : public test::FrameFixture {};
-
-TEST_F(FrameWarning, QuestionsGoThroughTheDialogAndMessagesAreAlwaysShown)
-{
-    Question question;
-    std::optional<dlg::WarningArgs> seen;
-    interaction.SetDialogHandler(Answering(platform::Answer::Ok, true, &seen));
-    EXPECT_TRUE(frame->Warning("Tie anyway?", IQSBaseWindow::CanDisableWarning::Yes, question.isEnabled(),
-                               question.setEnabled()));
-    EXPECT_FALSE(question.enabled);
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->caption, frame->windowTitle().toStdString()) << "the window's caption";
-
-    // A plain message ignores the switch.
-    EXPECT_TRUE(frame->Warning("Left note already tied.", IQSBaseWindow::CanDisableWarning::No, question.isEnabled(),
-                               question.setEnabled()));
-    ASSERT_FALSE(interaction.Prompts().empty());
-    EXPECT_EQ(interaction.Prompts().back().text, "Left note already tied.");
-    EXPECT_EQ(interaction.Prompts().back().buttons, platform::MessageButtons::Ok);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/uitestenvironment.h"
+#include "uisupport/uitestenvironment.h"
 
 #include <gtest/gtest.h>
 

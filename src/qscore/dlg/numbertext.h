@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qs::dlg {
+
+// Whole numbers in edit fields: written in plain decimal, read back with the
+// base their prefix gives ("0x" hexadecimal, a leading 0 octal, otherwise
+// decimal). Reading stops at the first character that is no digit; text that
+// starts with no number reads as 0, and a number too large for an int gives
+// the nearest end of the range.
+[[nodiscard]] std::string NumberText(int value);
+[[nodiscard]] int ParseNumberText(std::string_view text);
+
+// A MIDI data byte as shown: "0x%02X" with hexadecimal display, else
+// decimal. Read back in base 16 with hexadecimal display, else with the base
+// of its prefix; the result keeps its low 8 bits.
+[[nodiscard]] std::string MidiByteText(int value, bool hex);
+[[nodiscard]] int ParseMidiByte(std::string_view text, bool hex);
+
+} // namespace qs::dlg

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qtuserinteraction.h"
+#include "qscore/dlg/rangevalidator.h"
+#include "qscore/dlg/registertransferdialog.h"
+#include "qscore/dlg/tcolourcontrol.h"
+#include "qscore/dlg/transferdialog.h"
+#include "qscore/dlg/validatedcombobox.h"
+#include "qscore/dlg/validatoradaptor.h"
+#include "testsupport/scripteduserinteraction.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs::dlg {
+namespace {
+
+struct SampleArgs {
+    std::string name;
+    int count{};
+    bool flag{};
+    std::optional<bool> maybe;
+    int choice{};
+    ComboBoxData list;
+};
+
+// One control of each kind, the count guarded by a range validator.
+class SampleDlg : public TransferDialog {
+public:
+    SampleDlg(QWidget* parent, SampleArgs& args, platform::IUserInteraction& ui)
+        : TransferDialog(parent, ui, "Sample"),
+          m_args(args),
+          m_name(new QLineEdit(this)),
+          m_count(new QLineEdit(this)),
+          m_flag(new QCheckBox("Flag", this)),
+          m_maybe(new QCheckBox("Maybe", this)),
+          m_radios{new QRadioButton("One", this), new QRadioButton("Two", this)},
+          m_list(new ValidatedComboBox(this, ui))
+    {
+        Form()->addRow("Name", m_name);
+        Form()->addRow("Count", m_count);
+        Form()->addRow(m_flag);
+        Form()->addRow(m_maybe);
+        for (auto* radio : m_radios) Form()->addRow(radio);
+        m_list->setEditable(true);
+        Form()->addRow("List", m_list);
+        ValidatorAdaptor::Install(m_count, std::make_shared<RangeValidator>(std::pair{0, 50}), ui);
+    }
+
+protected:
+    void DoTransferData(TransferDirection direction) override
+    {
+        TransferText(m_name, m_args.name, direction);
+        TransferNumber(m_count, m_args.count, direction);
+        TransferCheckBox(m_flag, m_args.flag, direction);
+        TransferOptionalCheckBox(m_maybe, m_args.maybe, direction);
+        TransferRadio(m_radios, m_args.choice, direction);
+        TransferComboBox(m_list, m_args.list, direction);
+    }
+
+public:
+    SampleArgs& m_args;
+    QLineEdit* m_name;
+    QLineEdit* m_count;
+    QCheckBox* m_flag;
+    QCheckBox* m_maybe;
+    std::vector<QRadioButton*> m_radios;
+    ValidatedComboBox* m_list;
+};
+
+SampleArgs FilledArgs()
+{
+    SampleArgs args{"Tune", 12, true, std::nullopt, 1, {}};
+    args.list.AddString("Piano");
+    args.list.AddString("Bass", true);
+    return args;
+}
+
+TEST(TransferDialogTest, ShowsTheRecordAndReadsItBackOnlyOnOk)
+{
+    test::ScriptedUserInteraction ui;
+    SampleArgs args = FilledArgs();
+    SampleDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    EXPECT_EQ(dialog.m_name->text(), "Tune");
+    EXPECT_EQ(dialog.m_count->text(), "12");
+    EXPECT_TRUE(dialog.m_flag->isChecked());
+    EXPECT_EQ(dialog.m_maybe->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(dialog.m_radios[1]->isChecked());
+    EXPECT_EQ(dialog.m_list->currentText(), "Bass");
+    QTest::qWait(0); // nothing is read back before OK
+    dialog.m_name->setText("Other");
+    EXPECT_EQ(args.name, "Tune");
+
+    dialog.m_count->setText("32");
+    dialog.m_maybe->setCheckState(Qt::Checked);
+    dialog.m_radios[0]->setChecked(true);
+    dialog.m_list->setEditText("Piano");
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(args.name, "Other");
+    EXPECT_EQ(args.count, 32);
+    EXPECT_EQ(args.maybe, std::optional<bool>(true));
+    EXPECT_EQ(args.choice, 0);
+    EXPECT_EQ(args.list.selection, "Piano");
+    EXPECT_EQ(args.list.selIndex, 0);
+    EXPECT_TRUE(ui.Texts().empty());
+}
+
+TEST(TransferDialogTest, ARefusedFieldKeepsTheDialogOpenAndTheRecordUnread)
+{
+    test::ScriptedUserInteraction ui;
+    SampleArgs args = FilledArgs();
+    SampleDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    dialog.m_count->setText("51");
+    dialog.m_name->setText("Changed");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"value must be in range 0 to 50"});
+    EXPECT_EQ(args.name, "Tune");
+
+    // A disabled field is not asked.
+    dialog.m_count->setEnabled(false);
+    EXPECT_TRUE(dialog.TryOk());
+}
+
+TEST(TransferDialogTest, TheRecordCheckRunsAfterReadingBackAndCanRefuse)
+{
+    test::ScriptedUserInteraction ui;
+    SampleArgs args = FilledArgs();
+    SampleDlg dialog(nullptr, args, ui);
+    dialog.SetRecordCheck([&]() -> std::optional<std::string> {
+        if (args.name.empty()) return "Give a name.";
+        return std::nullopt;
+    });
+    dialog.SetupWindow();
+    dialog.m_name->clear();
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Give a name."});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    dialog.m_name->setText("Back");
+    EXPECT_TRUE(dialog.TryOk());
+}
+
+TEST(TransferDialogTest, TypingIsCheckedKeystrokeByKeystrokeButDeletingIsAlwaysAllowed)
+{
+    test::ScriptedUserInteraction ui;
+    SampleArgs args = FilledArgs();
+    SampleDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    dialog.m_count->clear();
+    QTest::keyClicks(dialog.m_count, "1-a2");
+    EXPECT_EQ(dialog.m_count->text(), "12");
+    QTest::keyClick(dialog.m_count, Qt::Key_Backspace);
+    QTest::keyClick(dialog.m_count, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.m_count->text(), "");
+}
+
+TEST(ValidatedComboBoxTest, AValidatorReachesTheEditFieldOnlyOfAnEditableBox)
+{
+    test::ScriptedUserInteraction ui;
+    ValidatedComboBox editable(nullptr, ui);
+    editable.setEditable(true);
+    editable.SetValidator(std::make_shared<RangeValidator>(std::pair{0, 9}));
+    ASSERT_NE(ValidatorAdaptor::Of(editable.lineEdit()), nullptr);
+    QTest::keyClicks(editable.lineEdit(), "4x");
+    EXPECT_EQ(editable.currentText(), "4");
+
+    ValidatedComboBox list(nullptr, ui);
+    list.SetValidator(std::make_shared<RangeValidator>(std::pair{0, 9}));
+    EXPECT_EQ(list.lineEdit(), nullptr);
+
+    // A validator set before the box became editable is handed over when it shows.
+    ValidatedComboBox later(nullptr, ui);
+    later.SetValidator(std::make_shared<RangeValidator>(std::pair{0, 9}));
+    later.setEditable(true);
+    later.show();
+    EXPECT_NE(ValidatorAdaptor::Of(later.lineEdit()), nullptr);
+}
+
+TEST(TransferDialogTest, RunsThroughTheUserInteractionByItsId)
+{
+    platform::qt::QtUserInteraction ui;
+    RegisterTransferDialog<SampleDlg, SampleArgs>(ui, 4999);
+    SampleArgs args = FilledArgs();
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<SampleDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->m_name->setText("Confirmed");
+        dialog->grab().save(QString::fromStdString(test::ShownPicture("dialog_sample").string()));
+        dialog->TryOk();
+    });
+    EXPECT_EQ(RunTransferDialog(ui, 4999, args), platform::Answer::Ok);
+    EXPECT_EQ(args.name, "Confirmed");
+
+    // Cancel reads nothing back; a record of another kind is refused.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(RunTransferDialog(ui, 4999, args), platform::Answer::Cancel);
+    int other = 0;
+    EXPECT_EQ(RunTransferDialog(ui, 4999, other), platform::Answer::Cancel);
+}
+
+TEST(ColourControlTest, PaintsTheColourInsideABlackOutline)
+{
+    TColourControl swatch(nullptr, Colour::FromRgb(200, 10, 10));
+    swatch.resize(30, 20);
+    swatch.SetColour(Colour::FromRgb(10, 200, 10));
+    const QImage image = swatch.grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(15, 10)), QColor(10, 200, 10));
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));
+}
+
+} // namespace
+} // namespace qs::dlg
