@@ -53,6 +53,8 @@ struct LargeFile {
         context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
         context.SetCurrentPage(1);
         context.LoadFonts();
+        // Nothing may wait for a person: no load report after each open.
+        context.SetDisableWarning(true);
         WriteFile();
         frame = std::make_unique<qs::QSFrameWindow>(context, "");
         frame->resize(1000, 800);

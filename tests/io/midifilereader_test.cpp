@@ -52,6 +52,8 @@ protected:
         auto result = reader.LoadFile(
             folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
         song = std::get<0>(result);
+        failure = reader.GetFailure();
+        damage = reader.GetDamage();
         return result;
     }
 
@@ -88,6 +90,8 @@ protected:
     test::TempFolder folder;
     test::LogCapture log;
     std::shared_ptr<ISong> song;
+    std::string failure;
+    std::vector<std::string> damage;
 };
 
 TEST_F(MidiFileReaderTest, FormatZeroKeepsTheChannelsInUseAsNamedTracks)
@@ -199,17 +203,47 @@ TEST_F(MidiFileReaderTest, FilesThatCannotBeReadGiveAClearErrorAndNoSong)
         std::string bytes;
         const char* report;
     };
+    const std::string track = SmfTrack(FourNotes(0, 60) + kEnd);
+    std::string headerPastTheEnd = SmfHeader(1, 1, 96) + track;
+    headerPastTheEnd[7] = 100;
     const Case cases[] = {
-        {"not a MIDI file", "RIFF0000", "Unable to open file"},
-        {"division 0", SmfHeader(0, 1, 0) + SmfTrack(FourNotes(0, 60) + kEnd), "division is 0"},
+        {"not a MIDI file", "RIFF0000", "too short for a MIDI file header"},
+        {"another kind of file", "RIFF" + SmfHeader(0, 1, 96).substr(4) + track, "does not start with a MIDI file"},
+        {"text after the header id", "MThd not really", "header claims 544108404 bytes but the file holds 7"},
+        {"header too short", SmfHeader(0, 1, 96).substr(0, 7) + '\x04' + SmfHeader(0, 1, 96).substr(8) + track,
+         "header is 4 bytes long"},
+        {"header past the end", headerPastTheEnd, "header claims 100 bytes but the file holds"},
+        {"format 3", SmfHeader(3, 1, 96) + track, "gives format 3"},
+        {"no tracks announced", SmfHeader(1, 0, 96) + track, "announces no tracks"},
+        {"no track chunk", SmfHeader(0, 1, 96), "holds no track chunk"},
+        {"wrong chunk id", SmfHeader(0, 1, 96) + "MTrx" + track.substr(4), "holds no track chunk"},
+        {"division 0", SmfHeader(0, 1, 0) + track, "division is 0"},
         {"time code at 23 frames", SmfHeader(0, 1, 0xE928) + SmfTrack(kEnd), "time-code division"},
     };
     for (const Case& c : cases) {
         const auto [loaded, counts, ok] = Load(c.bytes);
         EXPECT_FALSE(ok) << c.what;
         EXPECT_FALSE(loaded) << c.what;
-        EXPECT_TRUE(Reported(c.report)) << c.what;
+        EXPECT_NE(failure.find(c.report), std::string::npos) << c.what << ": " << failure;
+        EXPECT_TRUE(Reported((folder / "in.mid").string() + " ")) << c.what << ": the report names the file";
     }
+}
+
+TEST_F(MidiFileReaderTest, ChunksOfOtherKindsAreSkippedAndCutChunksAreNamedAsDamage)
+{
+    const std::string track = SmfTrack(FourNotes(0, 60) + kEnd);
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 1, 96) + "XFIR" + std::string("\0\0\0\x02", 4) + "ab" + track);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Notes().size(), 4U);
+    EXPECT_TRUE(damage.empty());
+
+    std::string cut = SmfHeader(1, 1, 96) + track;
+    cut[14 + 7] = static_cast<char>(cut[14 + 7] + 20);
+    const auto [cutSong, cutCounts, cutOk] = Load(cut);
+    ASSERT_TRUE(cutOk);
+    EXPECT_EQ(Notes().size(), 4U);
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_NE(damage[0].find("track chunk 0 claims"), std::string::npos) << damage[0];
 }
 
 TEST_F(MidiFileReaderTest, ATimeCodeDivisionIsReadAtTwoBeatsASecond)
@@ -249,6 +283,7 @@ TEST_F(MidiFileReaderTest, UnusableSignaturesAndDamagedTracksAreReportedAndTheRe
     EXPECT_TRUE(Reported("the key signature event"));
     EXPECT_TRUE(Reported("track 1 is damaged"));
     EXPECT_TRUE(Reported("announces 3 tracks but holds 2"));
+    EXPECT_EQ(damage.size(), 2U) << "the damaged track and the missing one; unusable signatures are no damage";
 }
 
 TEST_F(MidiFileReaderTest, FileTimeIsSummedWithoutOverflowAndEndsBeyondTheLastTick)

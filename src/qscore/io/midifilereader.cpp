@@ -40,6 +40,33 @@ int MidiFileReader::Error(int /*code*/, const std::filesystem::path& path, const
     return io::FileErrorReport(m_context, m_ui, "loading")(path.string(), text);
 }
 
+MidiFileReader::LoadResult MidiFileReader::Fail(const std::filesystem::path& path, std::string why)
+{
+    Error(233, path, why);
+    m_failure = std::move(why);
+    return {nullptr, m_counts, false};
+}
+
+void MidiFileReader::ReportDamage(const std::filesystem::path& path, std::string what)
+{
+    Error(222, path, what);
+    m_damage.push_back(std::move(what));
+}
+
+std::string MidiFileReader::CheckHeader(const smfblok& file)
+{
+    if (file.format > 2) {
+        return fmt::format("the header gives format {}, where a Standard MIDI File has format 0, 1 or 2", file.format);
+    }
+    if (file.trackCount == 0) {
+        return "the header announces no tracks";
+    }
+    if (file.ChunkCount() == 0) {
+        return "the file holds no track chunk (\"MTrk\")";
+    }
+    return {};
+}
+
 MidiFileReader::Division MidiFileReader::ReadDivision(std::uint16_t division)
 {
     if (division == 0) {
@@ -77,16 +104,24 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_highestPitch = config->GetInt("Limits.HighestPitch", 180);
     const MidiFileReaderFlags flags = MidiFileReaderFlags::Read(*config);
 
+    m_failure.clear();
+    m_damage.clear();
     smfblok file;
-    if (!m_song || file.OpenForReading(path) <= 0) {
-        Error(233, path, kUnableToOpen);
-        return {nullptr, m_counts, false};
+    if (!m_song) {
+        return Fail(path, kUnableToOpen);
+    }
+    if (file.OpenForReading(path) <= 0) {
+        return Fail(path, file.GetProblem());
+    }
+    if (auto problem = CheckHeader(file); !problem.empty()) {
+        return Fail(path, std::move(problem));
     }
     const Division division = ReadDivision(file.division);
     if (!division.problem.empty()) {
-        Error(233, path, division.problem);
-        file.Close();
-        return {nullptr, m_counts, false};
+        return Fail(path, division.problem);
+    }
+    for (const auto& damage : file.GetDamage()) {
+        ReportDamage(path, damage);
     }
     m_context->SetCrotchetDuration(config->GetInt("Limits.CrotchetDuration", 240));
     const double scale = static_cast<double>(m_context->GetCrotchetDuration()) / division.ticksPerCrotchet;
@@ -106,8 +141,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         QS_LOG(info) << "number tracks in midi file " << announced;
         const int present = std::min(announced, file.ChunkCount());
         if (present < announced) {
-            Error(233, path,
-                  fmt::format("the file announces {} tracks but holds {}; those present are read", announced, present));
+            ReportDamage(path, fmt::format("the file announces {} tracks but holds {}; those present are read",
+                                           announced, present));
         }
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);

@@ -42,8 +42,11 @@ struct SmfEvent;
 // copyright. Empty tracks and staves are tidied away at the end. One reader
 // serves one load.
 //
-// A damaged file never crashes the load: what cannot be read is reported,
-// and a track whose bytes go wrong ends where they do.
+// A damaged file never crashes the load. A file that is no Standard MIDI
+// File, or whose header does not fit it, fails the load with a report that
+// names the file and what is wrong (GetFailure). Within a sound header a
+// track whose bytes go wrong ends where they do; the load goes on and
+// GetDamage lists what was left out, so the caller can say so.
 class MidiFileReader : public io::IFileReader {
 public:
     using Counts = io::LoadCounts;
@@ -72,6 +75,10 @@ public:
 
     // The report of every song file reader, with the path as the first text.
     int Error(int code, const std::filesystem::path& path, const std::string& text);
+    // Why the last load failed; empty when it did not.
+    [[nodiscard]] const std::string& GetFailure() const { return m_failure; }
+    // What the last load had to leave out of a damaged file, one text each.
+    [[nodiscard]] const std::vector<std::string>& GetDamage() const { return m_damage; }
     // Where the report shows its message box when Debug.ShowError is on.
     void SetUserInteraction(platform::IUserInteraction* ui) { m_ui = ui; }
 
@@ -97,6 +104,10 @@ private:
     };
 
     // --- loading and the track readers ---
+    LoadResult Fail(const std::filesystem::path& path, std::string why);
+    void ReportDamage(const std::filesystem::path& path, std::string what);
+    // Why the opened file's header cannot be read as a song; empty when it can.
+    [[nodiscard]] static std::string CheckHeader(const smfblok& file);
     struct Division {
         double ticksPerCrotchet{0};
         std::string problem;
@@ -150,6 +161,8 @@ private:
     platform::IUserInteraction* m_ui{nullptr};
     std::shared_ptr<ISong> m_song;
     Counts m_counts;
+    std::string m_failure;
+    std::vector<std::string> m_damage;
     SharedFont m_textFont;
     NotePitch m_lowestPitch{10};
     NotePitch m_highestPitch{180};

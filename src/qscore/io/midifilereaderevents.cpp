@@ -91,9 +91,8 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
     ++reading.callNumber;
     const SmfEvent event = reading.block->GetEvent();
     if (!event.damage.empty()) {
-        Error(222, reading.path,
-              fmt::format("track {} is damaged ({}); the rest of the track is not read", reading.trackNumber,
-                          event.damage));
+        ReportDamage(reading.path, fmt::format("track {} is damaged ({}); the rest of the track is not read",
+                                               reading.trackNumber, event.damage));
         return;
     }
     if (event.kind == SmfEvent::None) {
@@ -102,10 +101,10 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
     reading.time += event.delta;
     ++reading.eventNumber;
     if (static_cast<double>(reading.time) * reading.scale > static_cast<double>(std::numeric_limits<Tick>::max())) {
-        Error(222, reading.path,
-              fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track is "
-                          "not read",
-                          reading.trackNumber));
+        ReportDamage(reading.path,
+                     fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track "
+                                 "is not read",
+                                 reading.trackNumber));
         reading.block->flags |= tiob::Ended;
         return;
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "common/logger.h"
 #include "common/safefilewriter.h"
@@ -38,17 +41,26 @@ int smfblok::OpenForReading(const std::filesystem::path& path)
     if (open != 0) {
         return -1;
     }
+    m_problem.clear();
+    m_damage.clear();
+    const auto refuse = [this](std::string why) {
+        m_problem = std::move(why);
+        return 0;
+    };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        return 0;
+        return refuse("it is a folder, not a file");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return 0;
+        return refuse("the file cannot be read");
     }
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || bytes.size() < kHeaderBytes) {
-        return 0;
+    if (in.bad()) {
+        return refuse("the file cannot be read");
+    }
+    if (bytes.size() < kHeaderBytes) {
+        return refuse(fmt::format("the file is {} bytes long, too short for a MIDI file header", bytes.size()));
     }
     std::copy_n(bytes.begin(), 4, headerId.begin());
     headerLength = ReadBigEndian32(std::span<const std::uint8_t, 4>(bytes.data() + 4, 4));
@@ -56,12 +68,18 @@ int smfblok::OpenForReading(const std::filesystem::path& path)
     trackCount = ReadBigEndian16(bytes.data() + 10);
     division = ReadBigEndian16(bytes.data() + 12);
     if (std::string_view(headerId.data(), 4) != "MThd") {
-        return 0;
+        return refuse("the file does not start with a MIDI file header (\"MThd\")");
     }
-    // A longer header is skipped; one that claims to run past the file leaves no tracks.
-    const std::uint64_t start = kChunkHeaderBytes + std::max<std::uint64_t>(headerLength, 6);
-    const std::size_t first = static_cast<std::size_t>(std::min<std::uint64_t>(start, bytes.size()));
-    m_image.assign(bytes.begin() + static_cast<std::ptrdiff_t>(first), bytes.end());
+    if (headerLength < kHeaderBytes - kChunkHeaderBytes) {
+        return refuse(fmt::format("the MIDI file header is {} bytes long where 6 are needed", headerLength));
+    }
+    // A longer header is skipped; one that claims to run past the file is no header.
+    const std::uint64_t start = kChunkHeaderBytes + static_cast<std::uint64_t>(headerLength);
+    if (start > bytes.size()) {
+        return refuse(fmt::format("the MIDI file header claims {} bytes but the file holds {} after it", headerLength,
+                                  bytes.size() - 8));
+    }
+    m_image.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
     FindChunks();
     m_path = path;
     m_writing = false;
@@ -75,16 +93,33 @@ void smfblok::FindChunks()
     std::size_t at = 0;
     // Every chunk takes at least its 8-byte header, so the walk ends.
     while (m_image.size() - at >= kChunkHeaderBytes) {
+        const std::string_view id(reinterpret_cast<const char*>(m_image.data() + at), 4);
         const std::uint32_t length = ReadBigEndian32(std::span<const std::uint8_t, 4>(m_image.data() + at + 4, 4));
         const std::size_t data = at + kChunkHeaderBytes;
         const std::size_t available = m_image.size() - data;
         const std::size_t kept = std::min<std::size_t>(length, available);
-        if (kept < length) {
-            QS_LOG(error) << "track chunk " << m_chunks.size() << " claims " << length << " bytes but the file holds "
-                          << available;
+        const bool printable = std::ranges::all_of(id, [](char c) { return c >= 0x20 && c < 0x7F; });
+        if (!printable) {
+            // Not a chunk header at all: what follows cannot be found.
+            m_damage.push_back(
+                fmt::format("the {} bytes after track chunk {} are not a chunk", m_image.size() - at, m_chunks.size()));
+            break;
         }
-        m_chunks.push_back({data, kept});
+        if (id != "MTrk") {
+            // Chunks of kinds a reader does not know are to be skipped.
+            QS_LOG(info) << "chunk \"" << id << "\" of " << length << " bytes skipped";
+        } else {
+            if (kept < length) {
+                m_damage.push_back(fmt::format("track chunk {} claims {} bytes but the file holds {}", m_chunks.size(),
+                                               length, available));
+                QS_LOG(error) << m_damage.back();
+            }
+            m_chunks.push_back({data, kept});
+        }
         at = data + kept;
+    }
+    if (m_image.size() > at && m_image.size() - at < kChunkHeaderBytes && m_damage.empty()) {
+        QS_LOG(info) << m_image.size() - at << " bytes after the last chunk ignored";
     }
 }
 

@@ -15,15 +15,21 @@ namespace qs {
 // (writing). Results are integers (1 success, 0 or less failure); nothing
 // here throws.
 //
-// Reading takes the whole file into memory once and finds where each chunk
-// lies; a chunk whose length runs past the end of the file ends there.
+// Reading takes the whole file into memory once and finds where each track
+// chunk lies; chunks of other kinds are skipped, and a chunk whose length
+// runs past the end of the file ends there (and is named in GetDamage).
 // Writing collects the bytes in memory and puts them in place in one step on
 // Close, through the safe writer, so a failed save never leaves half a file
 // where a good one was.
 class smfblok {
 public:
-    // 1 opened; 0 not openable, shorter than a header or not "MThd"; -1 open already.
+    // 1 opened; 0 not openable, shorter than a header, not "MThd" or a header
+    // that does not fit the file (GetProblem says which); -1 open already.
     int OpenForReading(const std::filesystem::path& path);
+    // Why the last OpenForReading gave 0; empty after a successful open.
+    [[nodiscard]] const std::string& GetProblem() const { return m_problem; }
+    // What of an opened file was cut short: one text per damaged chunk.
+    [[nodiscard]] const std::vector<std::string>& GetDamage() const { return m_damage; }
     // 1 ready to take tracks; -1 open already. The header always says format 1.
     int OpenForWriting(const std::filesystem::path& path, int format, int trackCount, int division);
     // Reading: drops the image. Writing: writes the file; 0 when that failed.
@@ -56,6 +62,8 @@ private:
 
     std::vector<std::uint8_t> m_image;
     std::vector<Chunk> m_chunks;
+    std::string m_problem;
+    std::vector<std::string> m_damage;
     std::string m_output;
     std::filesystem::path m_path;
     bool m_writing{false};

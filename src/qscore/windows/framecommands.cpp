@@ -82,6 +82,7 @@ void QSFrameWindow::BuildCommandTable()
 {
     m_commands.SetPlayingCheck([this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; });
     const auto page = [this]() -> PageWindow& { return m_workWindow->GetPageWindow(); };
+    AddFileCommands();
 
     m_commands.Add(24310, {"E&xit", "", [this] { close(); }});
     m_commands.Add(24332, {"&Open...", "Ctrl+O", [this] { CMFileOpen(); }, {}, true});

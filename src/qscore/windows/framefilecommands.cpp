@@ -1,7 +1,11 @@
-// The main window's file commands: open, save, save as and export.
+// The main window's file commands: new, open, merge, save, save as, export,
+// save as template, and the recent files.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -11,12 +15,19 @@
 #include "common/logger.h"
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/pastespecialargs.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/musicfiledialogs.h"
 #include "qscore/io/jsonwriter.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
@@ -30,8 +41,12 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
+#include "qscore/song/songmerge.h"
 #include "qscore/song/track.h"
 #include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/recentfilesmenu.h"
+#include "qscore/windows/songread.h"
+#include "qscore/windows/songsettingssnapshot.h"
 #include "qscore/windows/workwindow.h"
 
 namespace qs {
@@ -39,13 +54,17 @@ namespace {
 
 constexpr const char* kCaption = "Quillstave Vododava";
 constexpr int kRevision = 77;
+// How much of a load report a message box shows.
+constexpr std::size_t kOpenReportLength = 511;
+constexpr std::size_t kMergeReportLength = 4096;
 
-std::vector<platform::FileFilter> SongFilters(bool withJson)
+// The music file choosers' request: the save chooser also offers the JSON export.
+platform::FileRequest SongFileRequest(const char* title, bool forSaving, const std::filesystem::path& folder)
 {
-    std::vector<platform::FileFilter> filters{{"QSW", "*.qsw"}, {"MIDI Files", "*.mid"}};
-    if (withJson) filters.push_back({"Json Files", "*.qsjson"});
-    filters.push_back({"All Files", "*.*"});
-    return filters;
+    const int filterId = forSaving ? dlg::kSaveMusicFilterId : dlg::kOpenMusicFilterId;
+    // A trailing separator makes the folder the starting place with no file name in it.
+    return {title, folder.empty() ? folder : folder / "", dlg::ParseFileFilters(LoadProgramString(filterId)),
+            LoadProgramString(dlg::kMusicExtensionId)};
 }
 
 // A wait cursor while a file is read or written.
@@ -56,6 +75,20 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The report of a load: each kind read and its count, one after another.
+std::string LoadReportText(const io::LoadCounts& counts, std::size_t limit)
+{
+    std::string text;
+    for (const auto& [kind, count] : counts) text += fmt::format("{} {}", kind, count);
+    // Cut on a character boundary, never inside a UTF-8 sequence.
+    if (text.size() > limit) {
+        std::size_t cut = limit;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -70,6 +103,18 @@ const Filter* QSFrameWindow::FilterSet(int type) const
     const auto& filters = m_context.GetFilters();
     const auto found = filters.find(type);
     return found == filters.end() ? nullptr : &found->second;
+}
+
+std::filesystem::path QSFrameWindow::MusicFolder() const
+{
+    const auto* folders = m_context.GetFolderManager();
+    return folders ? folders->GetMusicFolder() : std::filesystem::path{};
+}
+
+void QSFrameWindow::KeepMusicFolder(const std::filesystem::path& file)
+{
+    if (auto* folders = m_context.GetFolderManager(); folders && file.has_parent_path())
+        folders->SetMusicFolder(file.parent_path());
 }
 
 int QSFrameWindow::AskSaveChanges()
@@ -87,6 +132,80 @@ int QSFrameWindow::AskSaveChanges()
     }
 }
 
+SongRead QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter)
+{
+    SongRead read;
+    const int kind = FileKindFromExtension(path);
+    if (kind == JsonExportFileKind) {
+        read.failure = "files of this kind are only written, never read";
+        return read;
+    }
+    const auto config = m_context.GetConfig();
+    const auto makeSong = [this, config] {
+        return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *config, m_context.GetCrotchetDuration());
+    };
+    // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
+    const UndoRecordingPause off(m_context.GetUndoManager());
+    const bool suppressed = m_displayMessagesSuppressed;
+    m_displayMessagesSuppressed = true;
+    try {
+        const WaitCursor wait;
+        if (kind == MidiFileKind) {
+            MidiFileReader reader(&m_context, kCaption);
+            reader.SetUserInteraction(m_interaction);
+            std::tie(read.song, read.counts, read.ok) = reader.LoadFile(path, makeSong, 0, tick, false, filter);
+            read.failure = reader.GetFailure();
+            read.damage = reader.GetDamage();
+        } else {
+            io::QS2FileReader reader(&m_context, kCaption);
+            std::tie(read.song, read.counts, read.ok) = reader.LoadFile(path, makeSong, 0, tick, false, filter);
+        }
+    } catch (const std::exception& error) {
+        QS_LOG(error) << "reading " << path.string() << ": " << error.what();
+        read = {};
+        read.failure = error.what();
+    }
+    m_displayMessagesSuppressed = suppressed;
+    if (!read.song) read.ok = false;
+    return read;
+}
+
+void QSFrameWindow::ReportUnreadable(const std::filesystem::path& path, const SongRead& read)
+{
+    const std::string why = read.failure.empty() ? "" : ": " + read.failure;
+    m_interaction->MessageBox(kCaption, "Unable to read " + path.string() + why + ". The song is left as it was",
+                              platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+void QSFrameWindow::ShowLoadReport(const SongRead& read, std::size_t limit)
+{
+    if (!read.damage.empty()) {
+        // What a damaged file lost is told whatever the warnings setting says.
+        std::string text = "Parts of the file could not be read and were left out:";
+        for (const auto& part : read.damage) text += "\n" + part;
+        m_interaction->MessageBox(kCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
+    if (m_context.GetDisableWarning()) return;
+    m_interaction->MessageBox(kCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
+                              platform::MessageIcon::None);
+}
+
+void QSFrameWindow::ShowSongReplaced()
+{
+    m_notifier.Notify(SignalType::TracksChanged);
+    m_notifier.Notify(SignalType::Repaint);
+}
+
+void QSFrameWindow::ResetPageForNewSong()
+{
+    const auto config = m_context.GetConfig();
+    if (!config || (config->GetInt("Debug.FileNewTest", 0xFFFF) & 0x10) != 0) {
+        if (auto* list = m_context.GetDisplayList()) list->flush();
+        if (auto* layout = m_context.GetLayout()) layout->ClearRulers();
+    }
+    if (auto* details = m_context.GetPageDetails()) details->Clear();
+}
+
 bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
 {
     if (IsSongModified() && AskSaveChanges() == 2) return false;
@@ -97,43 +216,28 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
         return false;
     }
     if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
-    const int kind = FileKindFromExtension(path);
-    if (kind == JsonExportFileKind) {
-        m_interaction->MessageBox(kCaption,
-                                  "Unable to open file " + path.string() + ". Files of this kind are only written",
-                                  platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    // The reader writes the file's settings into the context as it goes; a
+    // failed read puts them back, so the current song stays as it was.
+    const SongSettingsSnapshot settings(m_context);
+    m_context.SetCurrentPage(0);
+    const SongRead read = ReadSongFile(path, 0, FilterSet(filterType));
+    if (!read.ok) {
+        settings.Restore(m_context);
+        ReportUnreadable(path, read);
         return false;
     }
-    std::unique_ptr<io::IFileReader> reader;
-    if (kind == MidiFileKind) {
-        reader = std::make_unique<MidiFileReader>(&m_context, kCaption);
-    } else {
-        reader = std::make_unique<io::QS2FileReader>(&m_context, kCaption);
+    // A song file may say which page it was left at; other files open at page 1.
+    const int storedPage = m_context.GetCurrentPage();
+    KeepMusicFolder(path);
+    TakeSong(read.song, path);
+    UpdateFileListAndAddToMenu(path.string());
+    ShowLoadReport(read, kOpenReportLength);
+    const auto config = m_context.GetConfig();
+    if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
+        m_interaction->MessageBox(kCaption, "Unable to make a backup copy of " + path.string(),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    io::LoadResult result;
-    {
-        // The current song stays whole until the new one has been read.
-        const UndoRecordingPause off(m_context.GetUndoManager());
-        const bool suppressed = m_displayMessagesSuppressed;
-        m_displayMessagesSuppressed = true;
-        const WaitCursor wait;
-        const auto config = m_context.GetConfig();
-        result = reader->LoadFile(
-            path,
-            [this, config] {
-                return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *config,
-                                m_context.GetCrotchetDuration());
-            },
-            0, 0, false, FilterSet(filterType));
-        m_displayMessagesSuppressed = suppressed;
-    }
-    const auto& [song, counts, ok] = result;
-    if (!ok || !song) {
-        m_interaction->MessageBox(kCaption, "Unable to read " + path.string() + ". The song is left as it was",
-                                  platform::MessageButtons::Ok, platform::MessageIcon::Error);
-        return false;
-    }
-    TakeSong(song, path);
+    ShowFirstPage(config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1, true);
     return true;
 }
 
@@ -142,21 +246,25 @@ void QSFrameWindow::TakeSong(const std::shared_ptr<ISong>& song, const std::file
     const UndoRecordingPause off(m_context.GetUndoManager());
     if (const auto current = m_context.GetSong()) current->StartNewOperation("Can't undo", 2);
     if (!song->GetTracks().empty()) song->SetCurrentTrack(song->GetTracks().front());
-    if (auto* list = m_context.GetDisplayList()) list->flush();
-    if (auto* layout = m_context.GetLayout()) layout->ClearRulers();
-    if (auto* details = m_context.GetPageDetails()) details->Clear();
+    ResetPageForNewSong();
     m_context.SetSong(song);
     m_context.SetSongFileName(path);
     if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
     m_notifier.Notify("File.Load", path.string());
-    m_notifier.Notify(SignalType::TracksChanged);
-    m_notifier.Notify(SignalType::Repaint);
+    ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
-    // A file opens at its first page: no place is kept per file.
+}
+
+void QSFrameWindow::ShowFirstPage(int storedPage, bool resetZoom)
+{
     m_context.SetCurrentPage(1);
+    if (auto* details = m_context.GetPageDetails(); details && storedPage > 1) {
+        details->GotoPage(OutputDeviceType::Screen, storedPage);
+        m_context.SetCurrentPage(std::max(1, m_context.GetCurrentPage()));
+    }
     if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
     m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
-    m_context.SetZoomScale(1.0, 1);
+    if (resetZoom) m_context.SetZoomScale(1.0, 1);
     auto& page = m_workWindow->GetPageWindow();
     page.verticalScrollBar()->setValue(0);
     page.Invalidate(true);
@@ -164,9 +272,127 @@ void QSFrameWindow::TakeSong(const std::shared_ptr<ISong>& song, const std::file
 
 void QSFrameWindow::CMFileOpen()
 {
-    platform::FileRequest request{"Open Music File", {}, SongFilters(false), "qsw"};
-    const auto path = m_interaction->ChooseOpenFile(request);
+    const auto path = m_interaction->ChooseOpenFile(SongFileRequest("Open Music File", false, MusicFolder()));
     if (!path.empty()) Open(path, FilterList::Default);
+}
+
+void QSFrameWindow::CMFileOpenSpecial()
+{
+    data::PasteSpecialArgs args{m_context.GetControlList(), m_context.GetFilters(), FilterList::FileIn, "Open Special"};
+    if (m_interaction->RunDialog(data::kPasteSpecialDialogId, &args) != platform::Answer::Ok) return;
+    m_context.GetFilters() = args.filterSets;
+    const auto path = m_interaction->ChooseOpenFile(SongFileRequest("Open Music File", false, MusicFolder()));
+    if (!path.empty()) Open(path, FilterList::FileIn);
+}
+
+std::filesystem::path QSFrameWindow::ChooseTemplate()
+{
+    const auto* folders = m_context.GetFolderManager();
+    return m_interaction->ChooseOpenFile(
+        SongFileRequest("Choose Template File", false, folders ? folders->GetTemplateFolder() : MusicFolder()));
+}
+
+void QSFrameWindow::CMFileNew()
+{
+    if (IsSongModified() && AskSaveChanges() == 2) return;
+    std::filesystem::path templateFile;
+    const auto flags = m_context.GetControlFlags();
+    if (!flags || flags->useTemplates) {
+        templateFile = ChooseTemplate();
+        if (templateFile.empty()) return;
+    } else if (const auto* folders = m_context.GetFolderManager()) {
+        templateFile = folders->GetDefaultTemplateFile();
+    }
+    // The template is read before anything changes: a template that cannot
+    // be read leaves the current song as it was.
+    std::shared_ptr<ISong> loaded;
+    if (!templateFile.empty()) {
+        std::error_code error;
+        if (!std::filesystem::exists(templateFile, error)) {
+            m_interaction->MessageBox(kCaption, fmt::format("Unable to find file {}", templateFile.string()),
+                                      platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+            return;
+        }
+        const SongSettingsSnapshot settings(m_context);
+        const SongRead read = ReadSongFile(templateFile, 0, nullptr);
+        if (!read.ok) {
+            settings.Restore(m_context);
+            ReportUnreadable(templateFile, read);
+            return;
+        }
+        loaded = read.song;
+    }
+    const UndoRecordingPause off(m_context.GetUndoManager());
+    if (const auto current = m_context.GetSong()) current->StartNewOperation("Can't undo", 2);
+    if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
+    if (loaded) {
+        if (!loaded->GetTracks().empty()) loaded->SetCurrentTrack(loaded->GetTracks().front());
+        ResetPageForNewSong();
+        m_context.SetSong(loaded);
+    } else {
+        m_context.InitNewSong();
+        ResetPageForNewSong();
+    }
+    m_context.SetSongFileName({});
+    if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
+    ShowSongReplaced();
+    ShowFirstPage(1, false);
+    m_notifier.Notify("File.New", "");
+}
+
+void QSFrameWindow::LoadTemplateFile()
+{
+    const auto* folders = m_context.GetFolderManager();
+    const auto path = folders ? folders->GetDefaultTemplateFile() : std::filesystem::path{};
+    if (path.empty()) {
+        m_notifier.Notify("File.Load", "");
+    } else if (std::error_code error; !std::filesystem::exists(path, error)) {
+        m_notifier.Notify("File.Load", path.string());
+        m_interaction->MessageBox(kCaption, fmt::format("Unable to find file {}", path.string()),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    } else {
+        const SongSettingsSnapshot settings(m_context);
+        const SongRead read = ReadSongFile(path, 0, nullptr);
+        if (read.ok) {
+            if (!read.song->GetTracks().empty()) read.song->SetCurrentTrack(read.song->GetTracks().front());
+            ResetPageForNewSong();
+            m_context.SetSong(read.song);
+            ShowSongReplaced();
+        } else {
+            settings.Restore(m_context);
+            ReportUnreadable(path, read);
+        }
+        // The prototype gives the song its start, not its name: it stays "Untitled".
+        m_notifier.Notify("File.Load", path.string());
+    }
+    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
+}
+
+void QSFrameWindow::CMMerge()
+{
+    if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto path = m_interaction->ChooseOpenFile(SongFileRequest("Open Music File", false, MusicFolder()));
+    if (path.empty()) return;
+    KeepMusicFolder(path);
+    Tick tick = 0;
+    if (const auto* states = m_context.GetStateFactory()) tick = std::max<Tick>(0, states->GetState().marker.tick);
+    const SongSettingsSnapshot settings(m_context);
+    const SongRead read = ReadSongFile(path, tick, FilterSet(FilterList::Merge));
+    // The merged file's own settings never replace the song's.
+    settings.Restore(m_context);
+    if (!read.ok) {
+        ReportUnreadable(path, read);
+        return;
+    }
+    const auto song = m_context.GetSong();
+    if (!song) return;
+    song->StartNewOperation("Merge Song", 1);
+    MergeSong(read.song.get(), song, tick, m_context.GetCurrentPage(), &m_context, &m_notifier,
+              m_context.GetUndoManager());
+    ShowSongReplaced();
+    ShowLoadReport(read, kMergeReportLength);
+    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    m_workWindow->GetPageWindow().Invalidate(false);
 }
 
 bool QSFrameWindow::MakeBackupCopy(const std::filesystem::path& path)
@@ -201,12 +427,12 @@ bool QSFrameWindow::CMFileSave()
 
 bool QSFrameWindow::SaveAs(int revision)
 {
-    platform::FileRequest request{"Save Music File", {}, SongFilters(true), "qsw"};
-    auto path = m_interaction->ChooseSaveFile(request);
+    auto path = m_interaction->ChooseSaveFile(SongFileRequest("Save Music File", true, MusicFolder()));
     if (path.empty()) return false;
     const int kind = FileKindFromExtension(path);
     // A name of a kind nothing writes is saved in the song format.
     if (kind == QsFileKind || kind == QsoFileKind) path += ".qsw";
+    KeepMusicFolder(path);
     return WriteSongFile(path, revision);
 }
 
@@ -242,9 +468,54 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
     // An export leaves the song's own file and its unsaved changes as they are.
     if (kind == JsonExportFileKind) return true;
     m_context.SetSongFileName(path);
+    UpdateFileListAndAddToMenu(path.string());
     m_notifier.Notify("File.Load", path.string());
     if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
     return true;
+}
+
+void QSFrameWindow::CMSaveAsTemplate()
+{
+    const auto* folders = m_context.GetFolderManager();
+    auto path = m_interaction->ChooseSaveFile(
+        SongFileRequest("Save Template File", true, folders ? folders->GetTemplateFolder() : MusicFolder()));
+    if (!path.empty()) {
+        // A template is a song file or a MIDI file; any other name is saved as a song file.
+        if (const int kind = FileKindFromExtension(path); kind != MidiFileKind && kind != QswFileKind) path += ".qsw";
+        WriteSongFile(path, kRevision);
+    }
+    m_notifier.Notify("File.Save", "");
+}
+
+QMenu* QSFrameWindow::FileMenu() const
+{
+    const auto actions = menuBar()->actions();
+    return actions.isEmpty() ? nullptr : actions.front()->menu();
+}
+
+void QSFrameWindow::AddFilesToMenu() { m_recentFiles->AddFilesToMenu(FileMenu()); }
+
+void QSFrameWindow::UpdateFileListAndAddToMenu(const std::string& path)
+{
+    m_recentFiles->UpdateFileListAndAddToMenu(FileMenu(), path);
+}
+
+void QSFrameWindow::CMOpenRecentFile(int place)
+{
+    const auto path = m_recentFiles->EntryAt(place);
+    if (!path.empty()) Open(path, FilterList::Default);
+}
+
+void QSFrameWindow::AddFileCommands()
+{
+    m_recentFiles = std::make_unique<RecentFilesMenu>(m_context, [this](int id) { DispatchCommand(id); });
+    m_commands.Add(24331, {"&New", "Ctrl+N", [this] { CMFileNew(); }, {}, true});
+    m_commands.Add(116, {"Op&en Special...", "", [this] { CMFileOpenSpecial(); }, {}, true});
+    m_commands.Add(110, {"&Merge...", "", [this] { CMMerge(); }, {}, true});
+    m_commands.Add(32807, {"Save as Template...", "", [this] { CMSaveAsTemplate(); }});
+    for (const int id : RecentFilesMenu::kCommandIds) {
+        m_commands.Add(id, {"", "", [this, id] { CMOpenRecentFile(RecentFilesMenu::PlaceOfCommand(id)); }, {}, true});
+    }
 }
 
 } // namespace qs

@@ -24,9 +24,11 @@
 #include "qscore/dlg/editorcontext.h"
 #include "qscore/dlg/ieditor.h"
 #include "qscore/dlg/registerdialogs.h"
+#include "qscore/dlg/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
 
 namespace qs {
@@ -91,6 +93,7 @@ void QSFrameWindow::SetupWindow()
     WireServices();
     BuildCommandTable();
     BuildMenus();
+    AddFilesToMenu();
     RestorePlacement();
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
@@ -152,10 +155,13 @@ void QSFrameWindow::SaveWindowState()
 
 void QSFrameWindow::OpenStartSong()
 {
-    if (m_startFile.empty()) return;
     // The first song is no step the user could take back.
     const UndoRecordingPause off(m_context.GetUndoManager());
-    Open(m_startFile, FilterList::FileIn);
+    if (m_startFile.empty()) {
+        LoadTemplateFile();
+    } else {
+        Open(m_startFile, FilterList::FileIn);
+    }
 }
 
 void QSFrameWindow::UpdateCaption()
@@ -196,14 +202,13 @@ void QSFrameWindow::closeEvent(QCloseEvent* event)
 bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisable,
                             const std::function<bool()>& isEnabled, const std::function<void(bool)>& setEnabled)
 {
-    if (isEnabled && !isEnabled()) return true;
+    const std::string caption = windowTitle().toStdString();
+    // A plain message cannot be switched off: it is shown whatever the switch says.
     if (canDisable == CanDisableWarning::No) {
-        m_interaction->MessageBox(kAppName, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        m_interaction->MessageBox(caption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         return true;
     }
-    const bool goOn = m_interaction->Question(kAppName, text);
-    (void)setEnabled;
-    return goOn;
+    return dlg::ShowWarning(*m_interaction, caption, text, isEnabled, setEnabled);
 }
 
 bool QSFrameWindow::EditObject(MusicObjectImpl& object)

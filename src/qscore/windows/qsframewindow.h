@@ -13,10 +13,12 @@
 
 #include "common/actiontype.h"
 #include "common/geom/rect.h"
+#include "common/musictypes.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/windows/commandtable.h"
 
 class QAction;
+class QMenu;
 
 namespace platform {
 class IUserInteraction;
@@ -30,6 +32,8 @@ class ISong;
 class IPersistable;
 class IQSContext;
 class PageWindow;
+class RecentFilesMenu;
+struct SongRead;
 class WorkWindow;
 
 // The program's main window: it holds the work window with the page, turns
@@ -91,6 +95,22 @@ public:
     // The application name, " - edited - " while the song has unsaved changes (else " - "), and the file.
     void UpdateCaption();
 
+    // New song from a chosen template (or the prototype song), Open with a
+    // chosen filter set, Merge at the insertion marker, Save as Template.
+    void CMFileNew();
+    void CMFileOpenSpecial();
+    void CMMerge();
+    void CMSaveAsTemplate();
+    // The chosen template; empty when the choice was cancelled.
+    [[nodiscard]] std::filesystem::path ChooseTemplate();
+    // The prototype song, read at start-up when no file was named.
+    void LoadTemplateFile();
+    // Recent files: place k (from 1) of the list opens that file.
+    void CMOpenRecentFile(int place);
+    void AddFilesToMenu();
+    void UpdateFileListAndAddToMenu(const std::string& path);
+    [[nodiscard]] RecentFilesMenu& GetRecentFiles() const { return *m_recentFiles; }
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -116,6 +136,17 @@ private:
     void WireServices();
     void OpenStartSong();
     void TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path);
+    SongRead ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
+    void ReportUnreadable(const std::filesystem::path& path, const SongRead& read);
+    void ShowLoadReport(const SongRead& read, std::size_t limit);
+    void ShowSongReplaced();
+    void ResetPageForNewSong();
+    // Page 1, or the stored page when there is one, shown from its top.
+    void ShowFirstPage(int storedPage, bool resetZoom);
+    void AddFileCommands();
+    [[nodiscard]] QMenu* FileMenu() const;
+    [[nodiscard]] std::filesystem::path MusicFolder() const;
+    void KeepMusicFolder(const std::filesystem::path& file);
     [[nodiscard]] const Filter* FilterSet(int type) const;
     void SetupWindow();
     void RestorePlacement();
@@ -135,6 +166,7 @@ private:
     // The key actions, each with whether table 133 keeps it.
     std::vector<std::pair<QAction*, bool>> m_keyActions;
     std::vector<boost::signals2::scoped_connection> m_connections;
+    std::unique_ptr<RecentFilesMenu> m_recentFiles;
 };
 
 // The main window the program's start-up shows.

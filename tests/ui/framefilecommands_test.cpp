@@ -1,0 +1,244 @@
+// The main window's file commands: what New, Open, Merge and the saves do to
+// the song, and that a failed save or read never costs the user the song.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/pastespecialargs.h"
+#include "qscore/context/filter.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/song/isong.h"
+#include "qscore/windows/recentfilesmenu.h"
+#include "testsupport/filebytes.h"
+#include "ui/framefixture.h"
+
+namespace qs {
+namespace {
+
+constexpr const char* kCaption = "Quillstave Vododava";
+
+class FrameFileCommands : public test::FrameFixture {
+protected:
+    std::filesystem::path WriteSong(const std::string& name)
+    {
+        const auto path = folder / name;
+        EXPECT_TRUE(io::QS2FileWriter(&context, kCaption).SaveFile(song.get(), path, 0, 77, true, nullptr));
+        return path;
+    }
+    std::filesystem::path WriteMidi(const std::string& name)
+    {
+        const auto path = folder / name;
+        EXPECT_TRUE(MidiFileWriter(&context, kCaption).SaveFile(song.get(), path, 0, 77, true, nullptr));
+        return path;
+    }
+    std::size_t NoteCount() const { return context.GetSong()->GetNoteList().size(); }
+    // A save that cannot succeed: the chosen folder does not exist.
+    void QueueFailingSave()
+    {
+        interaction.QueueAnswer(platform::Answer::Yes);
+        interaction.QueuePath(folder / "no such folder" / "x.qsw");
+    }
+    void Drop(const std::filesystem::path& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame.get(), &drop);
+    }
+};
+
+TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
+{
+    const auto other = WriteMidi("other.mid");
+    const auto before = context.GetSong();
+    context.SetSongFileName({});
+    Edit();
+    const struct {
+        const char* what;
+        std::function<void()> replace;
+    } cases[] = {
+        {"New", [&] { frame->CMFileNew(); }},
+        {"Open", [&] { frame->Open(other, 7); }},
+        {"a recent file",
+         [&] {
+             context.GetConfig()->SetString("Files.Recent.File_1", other.string());
+             frame->CMOpenRecentFile(1);
+         }},
+        {"a dropped file", [&] { Drop(other); }},
+    };
+    for (const auto& c : cases) {
+        QueueFailingSave();
+        c.replace();
+        EXPECT_EQ(context.GetSong(), before) << c.what;
+        EXPECT_TRUE(frame->IsSongModified()) << c.what;
+    }
+    QueueFailingSave();
+    QCloseEvent close;
+    QApplication::sendEvent(frame.get(), &close);
+    EXPECT_FALSE(close.isAccepted()) << "the window stays open";
+    EXPECT_TRUE(frame->IsSongModified());
+}
+
+TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)
+{
+    const auto templateFile = WriteSong("template.qsw");
+    context.SetSongFileName(folder / "old.qsw");
+    Edit();
+    interaction.QueueAnswer(platform::Answer::Cancel);
+    frame->CMFileNew();
+    EXPECT_EQ(context.GetSongFileName(), folder / "old.qsw") << "Cancel stops New before anything changes";
+
+    interaction.QueueAnswer(platform::Answer::No);
+    interaction.QueuePath(templateFile);
+    const auto before = context.GetSong();
+    frame->CMFileNew();
+    EXPECT_NE(context.GetSong(), before);
+    EXPECT_EQ(NoteCount(), 16U);
+    EXPECT_TRUE(context.GetSongFileName().empty());
+    EXPECT_FALSE(frame->IsSongModified());
+    EXPECT_EQ(interaction.Prompts().back().caption, "Choose Template File");
+    QApplication::processEvents();
+    EXPECT_EQ(frame->windowTitle().toStdString(), context.GetAppName() + " - Untitled");
+
+    // Without templates New starts an empty song; a cancelled template choice changes nothing.
+    const auto current = context.GetSong();
+    frame->CMFileNew();
+    EXPECT_EQ(context.GetSong(), current);
+    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    flags->useTemplates = false;
+    context.SetControlFlags(flags);
+    frame->CMFileNew();
+    EXPECT_NE(context.GetSong(), current);
+    EXPECT_EQ(NoteCount(), 0U);
+}
+
+TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesNothing)
+{
+    const auto text = folder / "text.mid";
+    test::WriteFileBytes(text, "MThd not really");
+    const auto before = context.GetSong();
+    context.SetCurrentPage(2);
+    context.SetZoomScale(0.6, 1);
+    context.SetLineGap(90);
+    EXPECT_FALSE(frame->Open(text, 7));
+    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_EQ(context.GetLineGap(), 90);
+    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 0.6);
+    const auto message = interaction.Texts().back();
+    EXPECT_NE(message.find(text.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("header claims"), std::string::npos) << message;
+    EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty()) << "a file that was not opened is not listed";
+
+    // A file of the kind that is only written is refused the same way.
+    std::ofstream(folder / "song.qsjson") << "{}";
+    EXPECT_FALSE(frame->Open(folder / "song.qsjson", 7));
+    EXPECT_EQ(context.GetSong(), before);
+}
+
+TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)
+{
+    auto bytes = test::ReadFileBytes(WriteMidi("cut.mid"));
+    bytes.resize(bytes.size() - 10);
+    test::WriteFileBytes(folder / "cut.mid", bytes);
+    EXPECT_TRUE(frame->Open(folder / "cut.mid", 7));
+    const auto texts = interaction.Texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& t) {
+        return t.starts_with("Parts of the file could not be read") && t.find("claims") != std::string::npos;
+    }));
+}
+
+TEST_F(FrameFileCommands, OpeningShowsPageOneUnlessTheSongFileStoredItsPage)
+{
+    context.SetCurrentPage(3);
+    const auto stored = WriteSong("stored.qsw");
+    const auto midi = WriteMidi("tune.mid");
+    context.SetCurrentPage(2);
+    EXPECT_TRUE(frame->Open(midi, 7));
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_TRUE(frame->Open(stored, 7));
+    EXPECT_EQ(context.GetCurrentPage(), 3);
+    context.GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", false);
+    EXPECT_TRUE(frame->Open(stored, 7));
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+}
+
+TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
+{
+    const auto other = WriteMidi("other.mid");
+    context.SetSongFileName(folder / "mine.qsw");
+    const auto before = context.GetSong();
+    interaction.QueuePath(other);
+    frame->CMMerge();
+    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_EQ(NoteCount(), 32U);
+    EXPECT_EQ(context.GetSongFileName(), folder / "mine.qsw");
+    EXPECT_TRUE(frame->IsSongModified());
+    EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty());
+    context.GetSong()->Undo();
+    EXPECT_EQ(NoteCount(), 16U);
+}
+
+TEST_F(FrameFileCommands, OpenSpecialReadsWithTheInputFilterChosenInItsDialog)
+{
+    const auto midi = WriteMidi("tune.mid");
+    interaction.SetDialogHandler([](int id, std::any& record) {
+        auto* args = std::any_cast<data::PasteSpecialArgs*>(record);
+        EXPECT_EQ(id, data::kPasteSpecialDialogId);
+        EXPECT_EQ(args->type, FilterList::FileIn);
+        EXPECT_EQ(args->caption, "Open Special");
+        args->filterSets[FilterList::FileIn].Set(Filter::Lyrics, false);
+        return platform::Answer::Ok;
+    });
+    interaction.QueuePath(midi);
+    frame->CMFileOpenSpecial();
+    EXPECT_EQ(context.GetSongFileName(), midi);
+    EXPECT_FALSE(context.GetFilters().at(FilterList::FileIn).Has(Filter::Lyrics));
+
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
+    interaction.QueuePath(WriteMidi("second.mid"));
+    frame->CMFileOpenSpecial();
+    EXPECT_EQ(context.GetSongFileName(), midi) << "a cancelled dialog opens nothing";
+}
+
+TEST_F(FrameFileCommands, SavesWriteWhereTheirKindHasAWriter)
+{
+    // Save As to a name of a kind nothing writes adds the song file's extension.
+    Edit();
+    interaction.QueuePath(folder / "notes.txt");
+    EXPECT_TRUE(frame->SaveAs(77));
+    EXPECT_EQ(context.GetSongFileName(), folder / "notes.txt.qsw");
+
+    // Save as Template names the song after the template.
+    interaction.QueuePath(folder / "mytemplate.qsw");
+    frame->CMSaveAsTemplate();
+    EXPECT_TRUE(std::filesystem::exists(folder / "mytemplate.qsw"));
+    EXPECT_EQ(context.GetSongFileName(), folder / "mytemplate.qsw");
+    EXPECT_EQ(interaction.Prompts().back().caption, "Save Template File");
+
+    // A backup that cannot be made is a warning, and the save goes on.
+    std::filesystem::create_directories(folder / "mytemplate.~qsw" / "in the way");
+    Edit();
+    EXPECT_TRUE(frame->CMFileSave());
+    EXPECT_FALSE(frame->IsSongModified());
+    EXPECT_EQ(interaction.Texts().back(), "Unable to make a backup copy of " + (folder / "mytemplate.qsw").string());
+    EXPECT_EQ(interaction.Prompts().back().icon, platform::MessageIcon::Warning);
+
+    // Export writes the older revision into the song file.
+    interaction.QueuePath(folder / "old.qsw");
+    EXPECT_TRUE(frame->DispatchCommand(32818));
+    EXPECT_EQ(static_cast<unsigned char>(test::ReadFileBytes(folder / "old.qsw").at(20)), 74);
+}
+
+} // namespace
+} // namespace qs

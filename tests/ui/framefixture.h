@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "qscore/layout/ipagesize.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/qsframewindow.h"
+#include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkit.h"
+#include "testsupport/tempfolder.h"
+
+namespace qs::test {
+
+// A main window shown offscreen over a song of sixteen notes on one stave,
+// with every question answered from a script.
+class FrameFixture : public ::testing::Test, public SongKit {
+protected:
+    FrameFixture()
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(80);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.SetNumFilesToDisplay(5);
+        context.KeepToolManager(&tools);
+        track = AddTrack("Piano");
+        stave = AddStave("Melody", 0, ClefType::Treble);
+        for (int i = 0; i < 16; ++i)
+            AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
+        frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
+        frame->resize(900, 700);
+        frame->show();
+        QApplication::processEvents();
+    }
+    ~FrameFixture() override
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    // The song counts as edited, as after any change the user made.
+    void Edit() { undoManager.BeginOperation(); }
+
+    MusicToolManager tools{&context, &notifier, {}};
+    ScriptedUserInteraction interaction;
+    TempFolder folder;
+    std::shared_ptr<Track> track;
+    std::shared_ptr<Stave> stave;
+    std::unique_ptr<QSFrameWindow> frame;
+};
+
+} // namespace qs::test

@@ -1,0 +1,41 @@
+// The main window's Warning: questions go through the warning dialog, plain
+// messages are always shown.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "qscore/dlg/warningargs.h"
+#include "ui/framefixture.h"
+
+namespace qs {
+namespace {
+
+class FrameWarning : public test::FrameFixture {};
+
+TEST_F(FrameWarning, QuestionsGoThroughTheDialogAndMessagesAreAlwaysShown)
+{
+    bool enabled = true;
+    const auto isEnabled = [&] { return enabled; };
+    const auto setEnabled = [&](bool on) { enabled = on; };
+    std::optional<dlg::WarningArgs> seen;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kWarningDialogId);
+        auto* args = std::any_cast<dlg::WarningArgs*>(record);
+        seen = *args;
+        args->dontShowAgain = true;
+        return platform::Answer::Ok;
+    });
+    EXPECT_TRUE(frame->Warning("Tie anyway?", IQSBaseWindow::CanDisableWarning::Yes, isEnabled, setEnabled));
+    EXPECT_FALSE(enabled);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->caption, frame->windowTitle().toStdString()) << "the window's caption";
+
+    // A plain message ignores the switch.
+    EXPECT_TRUE(frame->Warning("Left note already tied.", IQSBaseWindow::CanDisableWarning::No, isEnabled, setEnabled));
+    ASSERT_FALSE(interaction.Prompts().empty());
+    EXPECT_EQ(interaction.Prompts().back().text, "Left note already tied.");
+    EXPECT_EQ(interaction.Prompts().back().buttons, platform::MessageButtons::Ok);
+}
+
+} // namespace
+} // namespace qs
