@@ -21,6 +21,8 @@ public:
         std::function<bool()> enabler;
         // Commands that change the song are refused while the player plays.
         bool changesSong{false};
+        // Empty: the menu always shows text; otherwise the text to show now.
+        std::function<std::string()> currentText;
     };
 
     // Whether the player plays; song-changing commands wait for it to stop.

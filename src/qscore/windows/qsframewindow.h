@@ -18,6 +18,7 @@
 class QAction;
 
 namespace platform {
+class IMidiDevices;
 class IUserInteraction;
 } // namespace platform
 
@@ -25,10 +26,15 @@ namespace qs {
 
 class Filter;
 class INotifier;
+class IPlayWindowModel;
 class ISong;
 class IPersistable;
 class IQSContext;
 class WorkWindow;
+
+namespace play {
+class MidiDeviceManager;
+} // namespace play
 
 // The program's main window: it holds the work window with the page, turns
 // the song's object changes into display work on the page, and keeps its
@@ -63,6 +69,10 @@ public:
     void WMRefreshDisplayed(int id);
     void WMRemoveFromDisplay(int id);
     void WMAddToDisplay(int id);
+
+    // Plays through these devices (they outlive the window): the player
+    // commands drive a play window model over them. Once only.
+    void UseMidiDevices(platform::IMidiDevices& devices);
 
     // Runs a command from any source when its enabler allows it; false when it was dropped.
     bool DispatchCommand(int id);
@@ -119,6 +129,9 @@ private:
     CommandTable m_commands;
     std::map<int, QAction*> m_actions;
     std::vector<boost::signals2::scoped_connection> m_connections;
+    // The player: its devices and the play window model the player commands drive.
+    std::unique_ptr<play::MidiDeviceManager> m_playDevices;
+    std::unique_ptr<IPlayWindowModel> m_playModel;
 };
 
 // The main window the program's start-up shows.
