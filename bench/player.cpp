@@ -190,22 +190,25 @@ public:
                          std::string_view /*note*/) override
     {
         if (device != nullptr) device->SendShort(message);
-        if (m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
+        if (!m_frozen && m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
         return 0;
     }
     int SendLongMessage(int time, platform::IMidiOutput* device, std::span<const std::uint8_t> bytes) override
     {
         if (device != nullptr) device->SendLong(bytes);
-        if (m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
+        if (!m_frozen && m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
         return 0;
     }
     void NotifyTick(int /*value1*/, int /*value2*/) override {}
     void NotifyEventType4() override {}
 
     [[nodiscard]] const std::vector<Send>& Sends() const { return m_sends; }
+    // The note-offs a stop sends are not the run's timing: they are not kept.
+    void Freeze() { m_frozen = true; }
 
 private:
     std::vector<Send> m_sends;
+    bool m_frozen{false};
 };
 
 double Percentile(std::vector<double> values, double fraction)
@@ -242,6 +245,7 @@ void BM_PlayerLateness(benchmark::State& state)
         timer->Start([&objects] { qs::PlayTimerCallback(objects); });
         std::this_thread::sleep_for(runFor);
         timer->Stop();
+        events->Freeze();
         objects.Release();
         player->Stop();
         metronome.Reset();
