@@ -94,7 +94,8 @@ void QSApp::InitMainWindow()
     }
     if (auto* properties = m_context->GetCurrentToolProperties())
         properties->Connect(m_context.get(), m_notifier.get());
-    m_window = qs::MakeTopLevelWindow(*m_context, m_fileToOpen, *m_messageQueue, m_platformInteraction.get());
+    m_window = qs::MakeTopLevelWindow(*m_context, m_fileToOpen, *m_messageQueue, m_platformInteraction.get(),
+                                      m_midiDevices.get());
     m_windowHandle.store(m_window.handle);
 }
 

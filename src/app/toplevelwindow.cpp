@@ -13,10 +13,12 @@
 namespace qs {
 
 TopLevelWindow MakeTopLevelWindow(IQSContext& context, const std::filesystem::path& fileToOpen,
-                                  platform::qt::QtMessageQueue& messages, platform::IUserInteraction* interaction)
+                                  platform::qt::QtMessageQueue& messages, platform::IUserInteraction* interaction,
+                                  platform::IMidiDevices* midiDevices)
 {
     std::unique_ptr<QMainWindow> frame = MakeMainFrame(context, fileToOpen.string(), interaction);
     QPointer<QSFrameWindow> target(dynamic_cast<QSFrameWindow*>(frame.get()));
+    if (target && midiDevices) target->UseMidiDevices(*midiDevices);
     // The listener's commands arrive as posted messages and pass each command's
     // enabler like a menu item; the play position goes to whoever follows it.
     const auto handle = messages.Register([target, &context](const platform::Message& message) {

@@ -8,8 +8,9 @@
 #include "platform/message.h"
 
 namespace platform {
+class IMidiDevices;
 class IUserInteraction;
-}
+} // namespace platform
 namespace platform::qt {
 class QtMessageQueue;
 }
@@ -26,7 +27,9 @@ struct TopLevelWindow {
     platform::WindowHandle handle{0};
 };
 
+// The window plays through the MIDI devices when it is given them.
 TopLevelWindow MakeTopLevelWindow(IQSContext& context, const std::filesystem::path& fileToOpen,
-                                  platform::qt::QtMessageQueue& messages, platform::IUserInteraction* interaction);
+                                  platform::qt::QtMessageQueue& messages, platform::IUserInteraction* interaction,
+                                  platform::IMidiDevices* midiDevices = nullptr);
 
 } // namespace qs

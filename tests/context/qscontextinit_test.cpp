@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "qscleancore/notifier.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/qscontext.h"
@@ -13,6 +14,7 @@
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/fakeosspecific.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/memorymididevices.h"
 #include "testsupport/tempfolder.h"
 
 namespace {
@@ -110,6 +112,32 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
     const std::string saved = ReadFile(ConfigFile());
     EXPECT_NE(saved.find("4.0.184.0"), std::string::npos);
     EXPECT_NE(saved.find("patch.lst"), std::string::npos);
+}
+
+// The devices chosen at the first start of a version are the ones the
+// control flags hold, so the save at exit keeps them; the user is told.
+TEST_F(ContextInitTest, FirstStartChoosesTheDevicesAndKeepsThemAtExit)
+{
+    qs::test::MemoryMidiDevices devices;
+    devices.SetOutputs({{"Synth", platform::MidiTechnology::Synth},
+                        {"Port", platform::MidiTechnology::Port},
+                        {"FM", platform::MidiTechnology::FmSynth}});
+    devices.SetInputs({{"Keys", platform::MidiTechnology::Port}});
+    {
+        qs::QSContext context;
+        context.KeepPlatformServices(nullptr, &devices);
+        Start(context);
+        const auto flags = context.GetControlFlags();
+        EXPECT_EQ(flags->playerDevice, 2);
+        EXPECT_EQ(flags->metronomeDevice, 2);
+        EXPECT_EQ(flags->passThroughDevice, 2);
+        EXPECT_EQ(flags->notePlayerDevice, 2);
+        EXPECT_EQ(flags->recorderDevice, 0);
+        EXPECT_EQ(user.shown, (std::vector<std::string>{"MIDI out device set to FM (device no. 2).",
+                                                        "MIDI in device set to Keys."}));
+    }
+    const std::string saved = ReadFile(ConfigFile());
+    EXPECT_NE(saved.find("Device 2"), std::string::npos) << saved;
 }
 
 TEST_F(ContextInitTest, DamagedInputsWarnAndStartWithDefaults)

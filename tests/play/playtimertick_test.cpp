@@ -154,5 +154,28 @@ TEST(PlayTimerThreads, ARunPlaysThroughAndStopsItself)
     player->Stop();
 }
 
+// The run's clock moves one interval a tick: a wake that comes several
+// periods late runs the ticks of the periods it missed, so the run keeps time.
+TEST(PlayTimerTest, ALateWakeRunsTheTicksOfThePeriodsItMissed)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto now = start;
+    auto manual = std::make_unique<test::ManualTimer>();
+    auto* fire = manual.get();
+    PlayTimer timer(0, true, 0, 20, 1, std::move(manual), [&now] { return now; });
+    int ticks = 0;
+    ASSERT_TRUE(timer.Start([&ticks] { ++ticks; }));
+    now = start + std::chrono::milliseconds(20);
+    fire->Fire();
+    EXPECT_EQ(ticks, 1);
+    now = start + std::chrono::milliseconds(100);
+    fire->Fire();
+    EXPECT_EQ(ticks, 5) << "four periods were missed";
+    fire->Fire();
+    EXPECT_EQ(ticks, 6) << "a wake always ticks once";
+    timer.Stop();
+    EXPECT_EQ(fire->Fire(), 0);
+}
+
 } // namespace
 } // namespace qs

@@ -1,5 +1,7 @@
 #include "qscore/context/defaultmididevices.h"
 
+#include <string>
+
 #include "platform/imididevices.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iuserinteraction.h"
@@ -35,6 +37,9 @@ void SetDefaultMidiOutDevice(IConfig& config, const platform::IMidiDevices& devi
     }
     for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
         config.SetInt(key, chosen);
+    const auto caps = devices.GetOutputCaps(chosen);
+    user.ShowError("MIDI out device set to " + (caps ? caps->name : std::string()) + " (device no. " +
+                   std::to_string(chosen) + ").");
 }
 
 void SetDefaultMidiInDevice(IConfig& config, const platform::IMidiDevices& devices, IUserInteraction& user)

@@ -108,6 +108,14 @@ void QSContext::RunVersionStep()
             if (m_midiDevices == nullptr) return;
             play::SetDefaultMidiOutDevice(store, *m_midiDevices, *m_userInteraction);
             play::SetDefaultMidiInDevice(store, *m_midiDevices, *m_userInteraction);
+            // The control flags were read before the choice and are written back at exit.
+            auto flags = std::make_shared<ControlFlags>(*GetControlFlags());
+            flags->playerDevice = store.GetInt("Play.Device", flags->playerDevice);
+            flags->metronomeDevice = store.GetInt("Metronome.Device", flags->metronomeDevice);
+            flags->passThroughDevice = store.GetInt("PassThrough.Device", flags->passThroughDevice);
+            flags->notePlayerDevice = store.GetInt("NotePlayer.Device", flags->notePlayerDevice);
+            flags->recorderDevice = store.GetInt("Record.Device", flags->recorderDevice);
+            SetControlFlags(std::move(flags));
         });
     } catch (const std::exception& e) {
         QS_LOG(warning) << "installing the examples failed: " << e.what();

@@ -1,5 +1,6 @@
 #include "qscore/play/playtimer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/itimer.h"
@@ -7,13 +8,14 @@
 namespace qs {
 
 PlayTimer::PlayTimer(int kind, bool callBeginPeriod, int startDelay, int interval, int resolution,
-                     std::unique_ptr<platform::ITimer> timer)
+                     std::unique_ptr<platform::ITimer> timer, Clock clock)
     : m_kind(kind),
       m_callBeginPeriod(callBeginPeriod),
       m_startDelay(startDelay),
       m_interval(interval),
       m_resolution(resolution),
-      m_timer(std::move(timer))
+      m_timer(std::move(timer)),
+      m_clock(std::move(clock))
 {}
 
 PlayTimer::~PlayTimer()
@@ -32,9 +34,19 @@ bool PlayTimer::Start(std::function<void()> tick)
     if (!m_timer || !tick) {
         return false;
     }
-    return m_timer->Start(std::chrono::milliseconds(m_interval), [inTick = m_tickThread, tick = std::move(tick)] {
+    const auto period = std::chrono::milliseconds(m_interval);
+    const auto start = m_clock();
+    // Shared by every copy of the callback the timer may make.
+    auto ticksRun = std::make_shared<long long>(0);
+    return m_timer->Start(period, [inTick = m_tickThread, tick = std::move(tick), timer = m_timer.get(),
+                                   clock = m_clock, period, start, ticksRun] {
         *inTick = std::this_thread::get_id();
-        tick();
+        // The timer skips the deadlines it has missed; the ticks of those periods run now.
+        const long long due = std::max(*ticksRun + 1, static_cast<long long>((clock() - start) / period));
+        while (*ticksRun < due && timer->IsRunning()) {
+            ++*ticksRun;
+            tick();
+        }
         *inTick = std::thread::id{};
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -16,13 +17,18 @@ namespace qs {
 // resolution); here one absolute-deadline timer serves every kind.
 class PlayTimer {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // The clock says how many periods have passed (tests give their own).
     PlayTimer(int kind, bool callBeginPeriod, int startDelay, int interval, int resolution,
-              std::unique_ptr<platform::ITimer> timer);
+              std::unique_ptr<platform::ITimer> timer, Clock clock = std::chrono::steady_clock::now);
     ~PlayTimer();
     PlayTimer(const PlayTimer&) = delete;
     PlayTimer& operator=(const PlayTimer&) = delete;
 
     // Ticks every interval until stopped; false when the timer cannot start.
+    // A wake that comes after several periods runs one tick for each, so the
+    // run's clock, which moves by one interval a tick, keeps to real time.
     bool Start(std::function<void()> tick);
     // Stops the ticks; any number of times, also from a tick. From another
     // thread it waits for a tick under way.
@@ -37,6 +43,7 @@ private:
     int m_interval;
     int m_resolution;
     std::unique_ptr<platform::ITimer> m_timer;
+    Clock m_clock;
     // The thread of a tick under way, none between ticks; shared with the
     // ticks, which may outlive this object when a tick lets the run go.
     std::shared_ptr<std::atomic<std::thread::id>> m_tickThread{std::make_shared<std::atomic<std::thread::id>>()};

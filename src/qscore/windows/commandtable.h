@@ -25,6 +25,8 @@ public:
         bool changesSong{false};
         // Set: the menu item carries a check mark while this answers true.
         std::function<bool()> checked;
+        // Empty: the menu always shows text; otherwise the text to show now.
+        std::function<std::string()> currentText;
     };
 
     // Whether the player plays; song-changing commands wait for it to stop.

@@ -8,13 +8,23 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "common/eventtype.h"
 #include "common/playerstatus.h"
+#include "common/stringtable.h"
+#include "platform/iuserinteraction.h"
+#include "platform/threadtimer.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/play/mididevicemanager.h"
+#include "qscore/play/playwindowmodel.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
 #include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/imusictool.h"
 #include "qscore/tools/musictooltype.h"
@@ -114,17 +124,40 @@ void QSFrameWindow::BuildCommandTable()
     }
     m_commands.Add(32798, {"Pointer", "Esc", tool(1)});
 
-    // Nothing plays yet: the player commands stay disabled.
-    const auto noPlayer = [] { return false; };
+    // The player: without devices (UseMidiDevices) its commands stay disabled. Recording is not
+    // available, so Record and Step Record stay disabled.
+    const auto play = [this](bool (IPlayWindowModel::*run)(Tick, Tick)) {
+        return [this, run] {
+            m_context.SetRecordMode(0);
+            if (m_playModel) (m_playModel.get()->*run)(-1, -1);
+        };
+    };
+    const auto playing = [this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; };
+    const auto idle = [this] { return m_playModel && !m_playModel->IsPlaying() && !m_playModel->IsRecording(); };
+    const auto noRecorder = [] { return false; };
     const std::pair<int, Command> playerCommands[] = {
-        {322, {"P&lay", "Ctrl+L", [] {}, noPlayer}},
-        {330, {"Play &Current Track", "", [] {}, noPlayer}},
-        {331, {"Play Curr&ent Stave", "", [] {}, noPlayer}},
-        {332, {"Play &Selection", "", [] {}, noPlayer}},
-        {326, {"Pause", "", [] {}, noPlayer}},
-        {323, {"&Record", "Ctrl+R", [] {}, noPlayer, true}},
-        {324, {"S&tep Record", "Ctrl+T", [] {}, noPlayer, true}},
-        {327, {"Re&wind", "", [] {}, noPlayer}},
+        {322,
+         {"P&lay", "Ctrl+L", play(&IPlayWindowModel::PlaySong),
+          [this] { return m_playModel && !m_playModel->IsRecording(); }, false,
+          [playing] { return playing() ? "&Stop" : "P&lay"; }}},
+        {330, {"Play &Current Track", "", play(&IPlayWindowModel::PlayTrack), idle}},
+        {331, {"Play Curr&ent Stave", "", play(&IPlayWindowModel::PlayStave), idle}},
+        {332,
+         {"Play &Selection", "",
+          [this] {
+              m_context.SetRecordMode(0);
+              if (m_playModel) m_playModel->PlaySelection(-1, -1);
+          },
+          [this, idle] {
+              const auto song = m_context.GetSong();
+              return idle() && song && song->GetSelectList().GetFirstObject() != nullptr;
+          }}},
+        {326,
+         {"Pause", "Ctrl+U", [this] { m_playModel->Pause(); }, [this, playing] { return m_playModel && playing(); },
+          false, [this] { return m_playModel && m_playModel->IsPaused() ? "&Resume" : "&Pause"; }}},
+        {323, {"&Record", "Ctrl+R", [] {}, noRecorder, true}},
+        {324, {"S&tep Record", "Ctrl+T", [] {}, noRecorder, true}},
+        {327, {"Re&wind", "", [this] { m_playModel->Reposition(); }, [this] { return m_playModel != nullptr; }}},
     };
     for (const auto& [id, command] : playerCommands) m_commands.Add(id, command);
 }
@@ -247,6 +280,32 @@ std::string QSFrameWindow::MenuText(int id) const
     return key.empty() ? command->text : command->text + "\t" + key;
 }
 
+void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
+{
+    if (m_playModel) return;
+    m_playDevices = std::make_unique<play::MidiDeviceManager>(devices);
+    const auto showMessage = [this](const std::variant<int, std::string>& message, const std::string& caption,
+                                    int style) {
+        const auto* id = std::get_if<int>(&message);
+        m_interaction->MessageBox(caption, id ? LoadProgramString(*id) : std::get<std::string>(message),
+                                  platform::MessageButtons::Ok,
+                                  style == 16 ? platform::MessageIcon::Error : platform::MessageIcon::None);
+    };
+    m_playModel = std::make_unique<PlayWindowModel>(
+        showMessage,
+        PlayWindowModel::Services{m_playDevices.get(), [] { return std::make_unique<platform::ThreadTimer>(); },
+                                  [this](std::function<void()> call) {
+                                      QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+                                  }});
+    m_playModel->SetContext(&m_context, &m_notifier);
+    // Keys act only through enabled items: the items follow each change of the run.
+    m_connections.emplace_back(m_notifier.ConnectEvent([this](EventType type, int, int) {
+        if (type != EventType::PlayRecordStateChanged) return;
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateEnablers(); }, Qt::QueuedConnection);
+    }));
+}
+
 void QSFrameWindow::BuildMenus()
 {
     for (const auto& menuData : MainMenuData()) {
@@ -300,6 +359,9 @@ void QSFrameWindow::UpdateEnablers()
         if (command && command->checked) {
             action->setCheckable(true);
             action->setChecked(m_commands.IsChecked(id));
+        }
+        if (command && command->currentText) {
+            action->setText(QString::fromStdString(MenuText(id)));
         }
     }
 }

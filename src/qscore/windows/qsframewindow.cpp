@@ -27,6 +27,8 @@
 #include "qscore/dlg/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/play/iplaywindowmodel.h"
+#include "qscore/play/mididevicemanager.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"

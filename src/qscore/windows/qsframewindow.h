@@ -21,6 +21,7 @@ class QAction;
 class QMenu;
 
 namespace platform {
+class IMidiDevices;
 class IUserInteraction;
 } // namespace platform
 
@@ -28,6 +29,7 @@ namespace qs {
 
 class Filter;
 class INotifier;
+class IPlayWindowModel;
 class ISong;
 class IPersistable;
 class IQSContext;
@@ -35,6 +37,10 @@ class PageWindow;
 class RecentFilesMenu;
 struct SongRead;
 class WorkWindow;
+
+namespace play {
+class MidiDeviceManager;
+} // namespace play
 
 // The program's main window: it holds the work window with the page, turns
 // the song's object changes into display work on the page, and keeps its
@@ -69,6 +75,10 @@ public:
     void WMRefreshDisplayed(int id);
     void WMRemoveFromDisplay(int id);
     void WMAddToDisplay(int id);
+
+    // Plays through these devices (they outlive the window): the player
+    // commands drive a play window model over them. Once only.
+    void UseMidiDevices(platform::IMidiDevices& devices);
 
     // Runs a command from any source when its enabler allows it; false when it was dropped.
     bool DispatchCommand(int id);
@@ -167,6 +177,9 @@ private:
     std::vector<std::pair<QAction*, bool>> m_keyActions;
     std::vector<boost::signals2::scoped_connection> m_connections;
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
+    // The player: its devices and the play window model the player commands drive.
+    std::unique_ptr<play::MidiDeviceManager> m_playDevices;
+    std::unique_ptr<IPlayWindowModel> m_playModel;
 };
 
 // The main window the program's start-up shows.

@@ -1,13 +1,20 @@
-// The play block of a large song: 100,000 notes on 8 staves and 4 tracks,
-// with key signatures, accidentals, ties, tempo changes and the metronome,
-// collected, sorted and converted before a run starts.
+// The player over a large song: 100,000 notes on 8 staves and 4 tracks, with
+// key signatures, accidentals, ties, tempo changes and the metronome. How long
+// the play block takes to build before a run starts, and how late each message
+// leaves when the play timer drives the run at a 1 ms period.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "platform/imidioutput.h"
+#include "platform/threadtimer.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/qscontext.h"
@@ -18,9 +25,12 @@
 #include "qscore/markings/tie.h"
 #include "qscore/objects/note.h"
 #include "qscore/play/eventproxyfactory.h"
+#include "qscore/play/imidieventplayer.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"
 #include "qscore/play/player.h"
+#include "qscore/play/playobjects.h"
+#include "qscore/play/playtimer.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/play/windowsmidieventplayer.h"
@@ -144,5 +154,118 @@ void BM_PlayerStart(benchmark::State& state)
     state.counters["bytes_per_entry"] = bytesPerEntry;
 }
 BENCHMARK(BM_PlayerStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+using Clock = std::chrono::steady_clock;
+
+// The in-memory output: it keeps the bytes of every message, in room made
+// before the run so that keeping them costs the timer thread no allocation.
+class MemoryOutput final : public platform::IMidiOutput {
+public:
+    explicit MemoryOutput(std::size_t room) { m_bytes.reserve(room); }
+    bool SendShort(std::uint32_t packed) override
+    {
+        if (m_bytes.size() < m_bytes.capacity()) m_bytes.push_back(packed);
+        return true;
+    }
+    bool SendLong(std::span<const std::uint8_t> /*bytes*/) override { return true; }
+    void Reset() override {}
+
+private:
+    std::vector<std::uint32_t> m_bytes;
+};
+
+// Sends to the output like the program's event player and notes, for each
+// message, when it was due (run time in ms) and when it really left.
+class LatenessEventPlayer final : public qs::IMidiEventPlayer {
+public:
+    struct Send {
+        int due;
+        Clock::time_point sent;
+    };
+    explicit LatenessEventPlayer(std::size_t room) { m_sends.reserve(room); }
+
+    void NotifyStartRecording() override {}
+    void NotifyStopped(int /*reason*/, int /*value*/) override {}
+    int SendShortMessage(int time, platform::IMidiOutput* device, std::uint32_t message,
+                         std::string_view /*note*/) override
+    {
+        if (device != nullptr) device->SendShort(message);
+        if (!m_frozen && m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
+        return 0;
+    }
+    int SendLongMessage(int time, platform::IMidiOutput* device, std::span<const std::uint8_t> bytes) override
+    {
+        if (device != nullptr) device->SendLong(bytes);
+        if (!m_frozen && m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
+        return 0;
+    }
+    void NotifyTick(int /*value1*/, int /*value2*/) override {}
+    void NotifyEventType4() override {}
+
+    [[nodiscard]] const std::vector<Send>& Sends() const { return m_sends; }
+    // The note-offs a stop sends are not the run's timing: they are not kept.
+    void Freeze() { m_frozen = true; }
+
+private:
+    std::vector<Send> m_sends;
+    bool m_frozen{false};
+};
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+// A run of the song, clicks included, driven by the play timer at a 1 ms
+// period for 10 seconds into the in-memory output, through the same tick the
+// program runs. A message due at run time t is sent by the tick whose
+// deadline is t after the timer's start (the first tick is one period in), so
+// its lateness is how long after that deadline it left.
+void BM_PlayerLateness(benchmark::State& state)
+{
+    auto& big = Song();
+    constexpr int kPeriodMs = 1;
+    const auto runFor = std::chrono::seconds(10);
+    std::vector<double> late;
+    std::size_t sent = 0;
+    for (auto _ : state) {
+        auto output = std::make_shared<MemoryOutput>(1'000'000);
+        auto events = std::make_shared<LatenessEventPlayer>(1'000'000);
+        auto player = std::make_shared<qs::Player>(events);
+        qs::play::Metronome metronome(&big.context);
+        metronome.Setup(false);
+        player->Start(&big.context, std::make_shared<qs::TrackListEventGrabber>(&big.song->GetNoteList()), output,
+                      output, kPeriodMs, 0, 0, nullptr, true, false, &metronome);
+        auto timer =
+            std::make_shared<qs::PlayTimer>(0, true, 0, kPeriodMs, 1, std::make_unique<platform::ThreadTimer>());
+        qs::PlayObjects objects;
+        objects.Set({timer, player, events});
+        const auto start = Clock::now();
+        timer->Start([&objects] { qs::PlayTimerCallback(objects); });
+        std::this_thread::sleep_for(runFor);
+        timer->Stop();
+        events->Freeze();
+        objects.Release();
+        player->Stop();
+        metronome.Reset();
+
+        late.clear();
+        for (const auto& send : events->Sends()) {
+            const auto due = start + std::chrono::milliseconds(std::max(std::abs(send.due), kPeriodMs));
+            late.push_back(std::chrono::duration<double, std::micro>(send.sent - due).count());
+        }
+        sent = late.size();
+    }
+    if (late.empty()) {
+        state.SkipWithError("nothing was sent");
+        return;
+    }
+    state.counters["messages"] = static_cast<double>(sent);
+    state.counters["late_p50_us"] = Percentile(late, 0.5);
+    state.counters["late_p99_us"] = Percentile(late, 0.99);
+    state.counters["late_max_us"] = *std::max_element(late.begin(), late.end());
+}
+BENCHMARK(BM_PlayerLateness)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "qscore/play/mididevicemanager.h"
+
+#include "common/logger.h"
+#include "platform/imididevices.h"
+
+namespace qs::play {
+
+std::shared_ptr<platform::IMidiOutput> MidiDeviceManager::OpenOutputDevice(int device)
+{
+    const int number = device < 0 ? 0 : device;
+    std::lock_guard lock(m_mutex);
+    auto& slot = m_outputs[number];
+    if (auto held = slot.lock()) return held;
+    auto opened = m_devices.OpenOutput(number);
+    if (!opened) {
+        QS_LOG(error) << "error " << opened.error().text << " opening MIDI output";
+        return nullptr;
+    }
+    std::shared_ptr<platform::IMidiOutput> output = std::move(*opened);
+    slot = output;
+    return output;
+}
+
+int MidiDeviceManager::GetOutputCount() const { return m_devices.GetOutputCount(); }
+
+} // namespace qs::play

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+class IMidiDevices;
+class IMidiOutput;
+} // namespace platform
+
+namespace qs::play {
+
+// Opens MIDI outputs for the play run, its metronome and the note player.
+// Whoever asks for a device that someone still holds gets the same open
+// output, so a device is never opened twice; the last holder's release
+// closes it. Any thread may ask.
+class MidiDeviceManager {
+public:
+    explicit MidiDeviceManager(platform::IMidiDevices& devices) : m_devices(devices) {}
+
+    // The output under this number (-1 is the default, output 0); empty when
+    // it cannot be opened, which is logged.
+    [[nodiscard]] std::shared_ptr<platform::IMidiOutput> OpenOutputDevice(int device);
+    [[nodiscard]] int GetOutputCount() const;
+
+private:
+    platform::IMidiDevices& m_devices;
+    std::mutex m_mutex; // guards m_outputs, and is held while a device opens
+    std::map<int, std::weak_ptr<platform::IMidiOutput>> m_outputs;
+};
+
+} // namespace qs::play

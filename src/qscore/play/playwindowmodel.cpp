@@ -1,0 +1,384 @@
+#include "qscore/play/playwindowmodel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/actiontype.h"
+#include "common/eventtype.h"
+#include "common/objecttype.h"
+#include "common/playerstatus.h"
+#include "common/stringtable.h"
+#include "platform/itimer.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/play/iplayer.h"
+#include "qscore/play/makemidieventplayer.h"
+#include "qscore/play/metronome.h"
+#include "qscore/play/mididevicemanager.h"
+#include "qscore/play/player.h"
+#include "qscore/play/playtimer.h"
+#include "qscore/play/selectlistgetevents.h"
+#include "qscore/play/timebeatconverter.h"
+#include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/play/tracklistgeteventsonstave.h"
+#include "qscore/play/tracklistgeteventsontrack.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songmarkers.h"
+#include "qscore/tools/imusictool.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kNoOutputDevices = 432;
+constexpr int kNoDataToPlay = 448;
+constexpr int kUnableToSetTimer = 344;
+constexpr int kErrorIcon = 16;
+constexpr int kUsePatchCachesOnPlay = 4;
+constexpr int kMetronomeOnPlay = 2;
+
+} // namespace
+
+PlayWindowModel::PlayWindowModel(const MessageCallback& showMessage, Services services)
+    : m_showMessage(showMessage),
+      m_services(std::move(services))
+{}
+
+PlayWindowModel::~PlayWindowModel()
+{
+    m_eventConnection.disconnect();
+    m_newSongConnection.disconnect();
+    StopTimer();
+    StopPlaying();
+    StopRecording();
+    if (const auto refs = m_run.Copy(); refs.player) refs.player->Stop();
+    ReleasePlayer();
+    ReleaseMidiOutput();
+    ReleaseMetronome();
+    CloseMidiInput();
+    // The timer of the last run goes with the run objects; it joins its thread.
+    m_run.Release();
+}
+
+void PlayWindowModel::SetContext(IQSContext* context, INotifier* notifier)
+{
+    m_context = context;
+    m_notifier = notifier;
+    const auto config = context->GetConfig();
+    m_useOldTimer = config->GetBool("Play.UseOldTimer", false) ? 1 : 0;
+    m_timerStartDelay = config->GetInt("Play.TimerStartDelayMS", 0);
+    m_timerResolution = config->GetInt("Play.TimerResolutionMS", 0);
+    m_timerInterval = config->GetInt("Play.TimerIntervalMS", m_useOldTimer == 1 ? 1 : 20);
+    m_timerCallBeginPeriod = config->GetBool("Play.TimerCallBeginPeriod", true);
+    if (notifier != nullptr) {
+        m_eventConnection =
+            notifier->ConnectEvent([this](EventType type, int, int) { OnEvent(static_cast<int>(type)); });
+        // A run does not outlast its song.
+        m_newSongConnection = notifier->ConnectKey("File.New", false, [this](const std::string&) { Stop(); });
+    }
+}
+
+void PlayWindowModel::OnEvent(int type)
+{
+    if (type == static_cast<int>(EventType::Stopped)) {
+        Post([this, run = m_runNumber.load()] {
+            if (run == m_runNumber.load()) StopAndRelease();
+        });
+    } else if (type == static_cast<int>(EventType::Position)) {
+        // Reports that come faster than the window thread takes them merge into one.
+        if (m_positionPosted.exchange(true)) return;
+        Post([this] {
+            m_positionPosted = false;
+            NotifyPlayTick();
+        });
+    }
+}
+
+void PlayWindowModel::Post(std::function<void()> call)
+{
+    if (!m_services.post) return;
+    m_services.post([alive = std::weak_ptr<PlayWindowModel*>(m_alive), call = std::move(call)] {
+        if (alive.lock()) call();
+    });
+}
+
+void PlayWindowModel::ShowMessage(const std::variant<int, std::string>& message, int style)
+{
+    m_showMessage(message, LoadProgramString(ProductCaptionStringId), style);
+}
+
+void PlayWindowModel::NotifyStateChanged()
+{
+    if (m_notifier != nullptr) m_notifier->Notify(EventType::PlayRecordStateChanged, 0, 0);
+}
+
+bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick start, Tick end)
+{
+    if (m_context == nullptr) return false;
+    const auto song = m_context->GetSong();
+    if (!song) return false;
+    const auto config = m_context->GetConfig();
+    if (config->GetInt("Play.ShowStartBeat", 0) != 0) ShowStartBeat(start, end);
+    CloseToolOutput();
+    m_stopRequested = false;
+    if (m_services.devices == nullptr || m_services.devices->GetOutputCount() == 0) {
+        ShowMessage(kNoOutputDevices, kErrorIcon);
+        return false;
+    }
+    if (m_playing) return false;
+    m_countInTicks = 0;
+    if (song->CountObjectsOfType(ObjectType::Note) == 0) {
+        ShowMessage(kNoDataToPlay, 0);
+        return false;
+    }
+    CreatePlayer();
+    const auto flags = m_context->GetControlFlags();
+    if ((flags->usePatchCaches & kUsePatchCachesOnPlay) != 0) CachePatches();
+    if (!OpenPlayOutput()) {
+        StopAndRelease();
+        return false;
+    }
+    if ((flags->metronomeMode & kMetronomeOnPlay) != 0) OpenMetronome(false);
+
+    const auto& markers = song->GetMarkers();
+    if (start == -1) start = std::max<Tick>(0, markers.GetPlacedTick(PlayMarkerKind::PlayFrom));
+    if (end == -1) end = std::max<Tick>(0, markers.GetPlacedTick(PlayMarkerKind::PlayTo));
+    m_startTick = start;
+    m_startTime = TimeBeatConverter(m_context, &song->GetGlobalList(), 0).GetTime(start);
+
+    ++m_runNumber;
+    const auto& filters = m_context->GetFilters();
+    const auto filter = filters.find(FilterList::Play);
+    m_run.Copy().player->Start(m_context, std::move(source), m_playOutput, m_metronomeOutput, m_timerInterval, start,
+                               end, filter == filters.end() ? nullptr : &filter->second, true, false,
+                               m_metronome.get());
+    if (!StartTimer()) {
+        // Nothing will play: the run and its devices go again.
+        ShowMessage(kUnableToSetTimer, kErrorIcon);
+        Stop();
+        return false;
+    }
+    m_playing = true;
+    if (m_notifier != nullptr) m_notifier->Notify(PlayerStatus::Playing);
+    NotifyStateChanged();
+    return true;
+}
+
+void PlayWindowModel::ShowStartBeat(Tick start, Tick end)
+{
+    const auto song = m_context->GetSong();
+    const auto& markers = song->GetMarkers();
+    ShowMessage(fmt::format("start tick {} end tick {} recorder play from {} to {}", start, end,
+                            markers.GetPlacedTick(PlayMarkerKind::PlayFrom),
+                            markers.GetPlacedTick(PlayMarkerKind::PlayTo)),
+                0);
+}
+
+void PlayWindowModel::CloseToolOutput()
+{
+    if (const auto tool = m_context->GetCurrentTool(); tool && tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+}
+
+bool PlayWindowModel::PlaySong(Tick start, Tick end)
+{
+    if (m_playing) {
+        Stop();
+        return true;
+    }
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!song) return false;
+    return Play(std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), start, end);
+}
+
+bool PlayWindowModel::PlayStave(Tick start, Tick end)
+{
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!song) return false;
+    auto* states = m_context->GetStateFactory();
+    auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
+    return Play(std::make_shared<TrackListGetEventsOnStave>(&song->GetNoteList(), std::move(stave)), start, end);
+}
+
+bool PlayWindowModel::PlayTrack(Tick start, Tick end)
+{
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!song) return false;
+    return Play(std::make_shared<TrackListGetEventsOnTrack>(&song->GetNoteList(), song->GetCurrentTrack().lock()),
+                start, end);
+}
+
+bool PlayWindowModel::PlaySelection(int /*unused*/, Tick end)
+{
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (!song) return false;
+    auto source = std::make_shared<SelectListGetEvents>(&song->GetNoteList(), &song->GetSelectList());
+    const Tick start = source->GetStartTick();
+    return Play(std::move(source), start, end);
+}
+
+void PlayWindowModel::CreatePlayer()
+{
+    if (m_playerCreated) return;
+    auto eventPlayer = MakeMidiEventPlayer(*m_context->GetConfig(), m_notifier);
+    auto player = std::make_shared<Player>(eventPlayer);
+    auto refs = m_run.Copy();
+    refs.player = std::move(player);
+    refs.eventPlayer = std::move(eventPlayer);
+    m_run.Set(std::move(refs));
+    m_playerCreated = true;
+    m_runSong = m_context->GetSong();
+    m_converter = std::make_unique<TimeBeatConverter>(m_context, &m_runSong->GetGlobalList(), 0);
+}
+
+bool PlayWindowModel::StartTimer()
+{
+    CreatePlayer();
+    auto timer =
+        std::make_shared<PlayTimer>(m_useOldTimer, m_timerCallBeginPeriod, m_timerStartDelay, m_timerInterval,
+                                    m_timerResolution, m_services.makeTimer ? m_services.makeTimer() : nullptr);
+    auto refs = m_run.Copy();
+    refs.timer = timer;
+    m_run.Set(std::move(refs));
+    m_timerRunning = timer->Start([objects = &m_run] { PlayTimerCallback(*objects); });
+    return m_timerRunning;
+}
+
+void PlayWindowModel::StopTimer()
+{
+    if (!m_timerRunning) return;
+    // Waits for a tick under way; ticks only post, so none waits for this thread.
+    if (const auto timer = m_run.Copy().timer) timer->Stop();
+    m_timerRunning = false;
+}
+
+void PlayWindowModel::Pause()
+{
+    if (!m_playing) return;
+    if (m_paused) {
+        StartTimer();
+        m_paused = false;
+    } else {
+        m_paused = true;
+        StopTimer();
+        if (const auto player = m_run.Copy().player) player->StopBuffers();
+    }
+    NotifyStateChanged();
+}
+
+void PlayWindowModel::StopPlaying()
+{
+    if (!m_playing) return;
+    if (const auto player = m_run.Copy().player) player->Stop();
+    m_playing = false;
+    if (m_notifier != nullptr) m_notifier->Notify(PlayerStatus::Stopped);
+    NotifyStateChanged();
+}
+
+void PlayWindowModel::Stop()
+{
+    m_paused = false;
+    StopTimer();
+    StopPlaying();
+    StopRecording();
+    if (const auto player = m_run.Copy().player) player->Stop();
+    StopAndRelease();
+    m_stopped = true;
+}
+
+void PlayWindowModel::StopAndRelease()
+{
+    ReleasePlayer();
+    ReleaseMidiOutput();
+    ReleaseMetronome();
+    CloseMidiInput();
+}
+
+void PlayWindowModel::ReleasePlayer()
+{
+    StopTimer();
+    if (!m_playerCreated) return;
+    auto refs = m_run.Copy();
+    // A run that ends by its end time still has notes sounding: they are
+    // released before the player goes.
+    if (refs.player) refs.player->Stop();
+    refs.player.reset();
+    m_run.Set(std::move(refs));
+    m_playerCreated = false;
+    m_converter.reset();
+    m_runSong.reset();
+}
+
+void PlayWindowModel::ReleaseMidiOutput()
+{
+    StopPlaying();
+    m_playOutput.reset();
+}
+
+void PlayWindowModel::StopMidiInput()
+{
+    StopRecording();
+    NotifyStateChanged();
+}
+
+void PlayWindowModel::RequestStop()
+{
+    if (!m_playing) return;
+    m_stopRequested = true;
+    // The next tick sees it and reports the stop.
+    if (const auto player = m_run.Copy().player) player->SetStopRequested(true);
+}
+
+void PlayWindowModel::Reposition()
+{
+    if (m_paused || m_context == nullptr) return;
+    const auto song = m_context->GetSong();
+    if (!song) return;
+    auto& markers = song->GetMarkers();
+    const Tick from = markers.GetPlacedTick(PlayMarkerKind::PlayFrom);
+    if (markers.GetCurrentTick() == from) {
+        if (m_notifier != nullptr) m_notifier->Notify("Play.Tick", "0");
+        const auto& marker = markers.GetMarker(PlayMarkerKind::PlayFrom);
+        if (!(markers.IsPlaced(PlayMarkerKind::PlayFrom) && marker->GetTick() == 0)) {
+            markers.SetPlaced(PlayMarkerKind::PlayFrom, true);
+            marker->SetTick(0);
+            if (m_notifier != nullptr) m_notifier->Notify(ActionType::Refresh, marker.get());
+        }
+        markers.SetCurrentTick(0);
+    } else {
+        if (m_notifier != nullptr) m_notifier->Notify("Play.Tick", std::to_string(from));
+        markers.SetCurrentTick(from);
+    }
+    if (m_playing) {
+        Stop();
+        PlaySong(markers.GetCurrentTick(), -1);
+    }
+}
+
+void PlayWindowModel::JumpToTick(Tick tick)
+{
+    if (!m_playing || m_paused || m_context == nullptr) return;
+    Stop();
+    if (const auto song = m_context->GetSong()) song->GetMarkers().SetCurrentTick(tick);
+    PlaySong(tick, -1);
+}
+
+void PlayWindowModel::NotifyPlayTick()
+{
+    const auto player = m_run.Copy().player;
+    if (!player || !m_converter) return;
+    const long long time = player->GetTime();
+    if (time < player->GetMinUpdateTime() || time > player->GetMaxUpdateTime()) return;
+    const long long tick =
+        static_cast<long long>(m_converter->GetTick(static_cast<int>(time) + m_startTime)) - m_countInTicks;
+    if (tick < player->GetMinUpdateBeat() || tick > player->GetMaxUpdateBeat()) return;
+    if (m_notifier != nullptr) m_notifier->Notify("Play.Tick", std::to_string(tick));
+}
+
+} // namespace qs

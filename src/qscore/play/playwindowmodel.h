@@ -1,0 +1,150 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <boost/signals2/connection.hpp>
+
+#include "qscore/play/iplaywindowmodel.h"
+#include "qscore/play/playobjects.h"
+
+namespace platform {
+class IMidiOutput;
+class ITimer;
+} // namespace platform
+
+namespace qs {
+
+class ISong;
+class TimeBeatConverter;
+
+namespace play {
+class Metronome;
+class MidiDeviceManager;
+} // namespace play
+
+// The play window model: it owns a run's devices, timer, player and
+// metronome, starts, pauses and stops runs, and publishes the run's
+// position. Every operation runs on the user-interface thread; the reports
+// the timer raises on its own thread are posted there through the poster.
+class PlayWindowModel final : public IPlayWindowModel {
+public:
+    // A message for the user: a string-table id or a text, the caption, and
+    // the style (16 the error icon, 0 plain).
+    using MessageCallback =
+        std::function<void(const std::variant<int, std::string>& message, const std::string& caption, int style)>;
+    // Runs a function later on the user-interface thread; callable from any thread.
+    using Poster = std::function<void(std::function<void()>)>;
+    using TimerMaker = std::function<std::unique_ptr<platform::ITimer>()>;
+
+    struct Services {
+        play::MidiDeviceManager* devices{nullptr};
+        TimerMaker makeTimer;
+        Poster post;
+    };
+
+    PlayWindowModel(const MessageCallback& showMessage, Services services);
+    ~PlayWindowModel() override;
+    PlayWindowModel(const PlayWindowModel&) = delete;
+    PlayWindowModel& operator=(const PlayWindowModel&) = delete;
+
+    void SetContext(IQSContext* context, INotifier* notifier) override;
+    void Stop() override;
+    void StopAndRelease() override;
+    void Pause() override;
+    bool Play(std::shared_ptr<TrackListEventGrabber> source, Tick start, Tick end) override;
+    bool PlaySong(Tick start, Tick end) override;
+    bool PlayStave(Tick start, Tick end) override;
+    bool PlayTrack(Tick start, Tick end) override;
+    bool PlaySelection(int unused, Tick end) override;
+    // Recording is not available: nothing starts.
+    void Record() override {}
+    [[nodiscard]] bool IsStopped() const override { return m_stopped; }
+    void SetStopped(bool stopped) override { m_stopped = stopped; }
+    [[nodiscard]] bool HasMidiInput() const override { return false; }
+    [[nodiscard]] bool HasMidiOutput() const override { return m_playOutput != nullptr; }
+    [[nodiscard]] bool HasPlayer() const override { return m_playerCreated; }
+    [[nodiscard]] bool HasMetronomeOutput() const override { return m_metronomeOutput != nullptr; }
+    [[nodiscard]] bool IsPlaying() const override { return m_playing; }
+    [[nodiscard]] bool IsRecording() const override { return false; }
+    [[nodiscard]] bool IsTimerRunning() const override { return m_timerRunning; }
+    void StartMidiInput() override {}
+    void StopMidiInput() override;
+    bool PreparePlayer() override { return false; }
+    void StopPlaying() override;
+    void StopRecording() override {}
+    void ReleasePlayer() override;
+    void ReleaseMidiOutput() override;
+    void CloseMidiInput() override {}
+    void RequestStop() override;
+    void Reposition() override;
+    void JumpToTick(Tick tick) override;
+    [[nodiscard]] bool IsPlayerStarted() const override { return false; }
+    [[nodiscard]] bool IsPaused() const override { return m_paused; }
+    [[nodiscard]] bool IsStopRequested() const override { return m_stopRequested; }
+    [[nodiscard]] int GetTimerStartDelay() const override { return m_timerStartDelay; }
+    [[nodiscard]] int GetTimerResolution() const override { return m_timerResolution; }
+    [[nodiscard]] int GetTimerInterval() const override { return m_timerInterval; }
+    [[nodiscard]] int GetRecordSetting() const override { return 0; }
+    void NotifyPlayTick() override;
+    void ResetMidiInput() override;
+    [[nodiscard]] std::shared_ptr<platform::IMidiInput> GetMidiInHandle() const override { return nullptr; }
+
+    // Outputs and metronome of a run.
+    std::shared_ptr<platform::IMidiOutput> OpenPlayOutput();
+    void OpenMetronome(bool countIn);
+    void CachePatches();
+    void ReleaseMetronome();
+
+private:
+    void ShowMessage(const std::variant<int, std::string>& message, int style);
+    void ShowStartBeat(Tick start, Tick end);
+    void CloseToolOutput();
+    void CreatePlayer();
+    bool StartTimer();
+    void StopTimer();
+    void NotifyStateChanged();
+    // Called on whatever thread raised the report: only posts.
+    void OnEvent(int type);
+    void Post(std::function<void()> call);
+
+    IQSContext* m_context{nullptr};
+    INotifier* m_notifier{nullptr};
+    bool m_stopped{true};
+    bool m_playing{false};
+    bool m_timerRunning{false};
+    bool m_playerCreated{false};
+    bool m_paused{false};
+    int m_useOldTimer{0};
+    int m_timerStartDelay{0};
+    int m_timerInterval{20};
+    int m_timerResolution{0};
+    bool m_timerCallBeginPeriod{true};
+    bool m_stopRequested{false};
+    std::shared_ptr<platform::IMidiOutput> m_playOutput;
+    std::shared_ptr<platform::IMidiOutput> m_metronomeOutput;
+    PlayObjects m_run;
+    std::unique_ptr<play::Metronome> m_metronome;
+    // The song of the run, kept while the run's converter and player read it.
+    std::shared_ptr<ISong> m_runSong;
+    std::unique_ptr<TimeBeatConverter> m_converter;
+    int m_countInTicks{0};
+    Tick m_startTick{0};
+    int m_startTime{0};
+    MessageCallback m_showMessage;
+    Services m_services;
+    // Which run a posted stop report belongs to: a report of an earlier run
+    // must not stop the next one.
+    std::atomic<int> m_runNumber{0};
+    // One posted position report at a time; it reads the newest time when it runs.
+    std::atomic<bool> m_positionPosted{false};
+    // Posted calls run only while the model lives.
+    std::shared_ptr<PlayWindowModel*> m_alive{std::make_shared<PlayWindowModel*>(this)};
+    boost::signals2::scoped_connection m_eventConnection;
+    boost::signals2::scoped_connection m_newSongConnection;
+};
+
+} // namespace qs

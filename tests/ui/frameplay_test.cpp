@@ -1,0 +1,122 @@
+// The main window's player commands: Play sounds the song on the play device,
+// the page's tracker follows on the window thread, and Stop stops at once.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+#include <chrono>
+#include <thread>
+
+#include "common/playerstatus.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+#include "testsupport/memorymididevices.h"
+#include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkit.h"
+
+namespace qs {
+namespace {
+
+class FramePlayTest : public ::testing::Test, public test::SongKit {
+protected:
+    FramePlayTest()
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(80);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        context.KeepToolManager(&tools);
+        const auto track = AddTrack("Piano");
+        const auto stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
+        for (int i = 0; i < 16; ++i)
+            AddNote({.tick = i * 240, .pitch = 35, .duration = 240, .stave = stave, .track = track});
+        frame = MakeMainFrame(context, "", &interaction);
+        Window().UseMidiDevices(devices);
+        frame->resize(900, 700);
+        frame->show();
+        QApplication::processEvents();
+    }
+    ~FramePlayTest() override
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    QSFrameWindow& Window() { return dynamic_cast<QSFrameWindow&>(*frame); }
+    PageWindow& Page() { return Window().GetWorkWindow().GetPageWindow(); }
+    // Runs the window thread until the condition holds or a few seconds pass.
+    template <typename Condition>
+    bool ProcessUntil(Condition condition)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return condition();
+    }
+    QString TextOfPlay()
+    {
+        Window().UpdateEnablers();
+        for (auto* menu : frame->menuBar()->findChildren<QMenu*>()) {
+            for (auto* action : menu->actions()) {
+                if (action->shortcut() == QKeySequence("Ctrl+L")) return action->text();
+            }
+        }
+        return {};
+    }
+    QAction* PauseAction()
+    {
+        for (auto* action : frame->findChildren<QAction*>())
+            if (action->shortcut() == QKeySequence("Ctrl+U")) return action;
+        return nullptr;
+    }
+    int NotesOn()
+    {
+        int on = 0;
+        for (const auto& message : devices.Output(0)->Messages())
+            if ((message.bytes[0] & 0xF0) == 0x90 && message.bytes[2] != 0) ++on;
+        return on;
+    }
+
+    test::MemoryMidiDevices devices;
+    MusicToolManager tools{&context, &notifier, {}};
+    test::ScriptedUserInteraction interaction;
+    std::unique_ptr<QMainWindow> frame;
+};
+
+TEST_F(FramePlayTest, PlaySoundsTheSongTheTrackerFollowsAndStopStopsAtOnce)
+{
+    (void)Page().BackBuffer();
+    EXPECT_FALSE(Window().GetCommands().IsEnabled(323)) << "no recording";
+    EXPECT_FALSE(Window().GetCommands().IsEnabled(326)) << "nothing to pause";
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    QApplication::processEvents();
+    ASSERT_NE(PauseAction(), nullptr);
+    EXPECT_TRUE(PauseAction()->isEnabled()) << "Ctrl+U pauses without a menu opened first";
+    EXPECT_EQ(TextOfPlay(), "&Stop");
+    EXPECT_TRUE(Window().GetCommands().IsEnabled(326));
+    EXPECT_TRUE(ProcessUntil([this] { return Page().IsTrackerDrawn(); }));
+    EXPECT_GE(NotesOn(), 1);
+
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Stopped);
+    const auto heard = devices.Output(0)->Messages().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    QApplication::processEvents();
+    EXPECT_EQ(devices.Output(0)->Messages().size(), heard) << "nothing plays after Stop";
+    EXPECT_EQ(TextOfPlay(), "P&lay");
+    EXPECT_TRUE(interaction.Texts().empty());
+}
+
+} // namespace
+} // namespace qs
