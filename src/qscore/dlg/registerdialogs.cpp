@@ -1,7 +1,15 @@
 #include "qscore/dlg/registerdialogs.h"
 
 #include "platform/qt/qtuserinteraction.h"
+#include "qscore/dlg/channelpressuredlg.h"
+#include "qscore/dlg/channelpressureeditor.h"
+#include "qscore/dlg/eventeditor.h"
+#include "qscore/dlg/midieventdlg.h"
+#include "qscore/dlg/pitchwheeldlg.h"
+#include "qscore/dlg/pitchwheeleditor.h"
 #include "qscore/dlg/registertransferdialog.h"
+#include "qscore/dlg/sysexdlg.h"
+#include "qscore/dlg/sysexeditor.h"
 #include "qscore/dlg/warningdlg.h"
 
 namespace qs::dlg {
@@ -10,6 +18,10 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
 {
     // One line per dialog: RegisterTransferDialog<TheDlg, TheArgs>(ui, kTheDialogId);
     WarningDlg::Register(ui);
+    RegisterTransferDialog<ChannelPressureDlg, ChannelPressureArgs>(ui, kChannelPressureDialogId);
+    RegisterTransferDialog<MidiEventDlg, MidiEventArgs>(ui, kMidiEventDialogId);
+    RegisterTransferDialog<PitchWheelDlg, PitchWheelArgs>(ui, kPitchWheelDialogId);
+    RegisterTransferDialog<SysExDlg, SysExArgs>(ui, kSysExDialogId);
 }
 
 } // namespace qs::dlg

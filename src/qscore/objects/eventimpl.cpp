@@ -12,6 +12,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
+#include "qscore/song/iundomanager.h"
 
 namespace qs {
 
@@ -72,8 +73,10 @@ void EventImpl::ApplyEditor(const Data& data)
     if (IsTrackLocked()) return;
     const Data bytes = MessageData(m_status, data);
     if (bytes == m_data) return;
-    // The dialog has closed: the edit is an operation of its own so that it can be undone.
-    if (!StartOperation("Edit " + GetTypeName())) return;
+    // An editor that opened its own step and took the undo copy in it keeps
+    // the bytes in that step, so that one Undo takes back the whole edit;
+    // bytes given outside such a step are an operation of their own.
+    if (!IsLastOpCount(m_undoManager->GetSequence()) && !StartOperation("Edit " + GetTypeName())) return;
     BuildUndoObject();
     m_data = bytes;
     NotifyRefresh();

@@ -138,7 +138,7 @@ void QSFrameWindow::BuildCommandTable()
     const std::pair<int, Command> playerCommands[] = {
         {322,
          {"P&lay", "Ctrl+L", play(&IPlayWindowModel::PlaySong),
-          [this] { return m_playModel && !m_playModel->IsRecording(); }, false,
+          [this] { return m_playModel && !m_playModel->IsRecording(); }, false, {},
           [playing] { return playing() ? "&Stop" : "P&lay"; }}},
         {330, {"Play &Current Track", "", play(&IPlayWindowModel::PlayTrack), idle}},
         {331, {"Play Curr&ent Stave", "", play(&IPlayWindowModel::PlayStave), idle}},
@@ -154,7 +154,7 @@ void QSFrameWindow::BuildCommandTable()
           }}},
         {326,
          {"Pause", "Ctrl+U", [this] { m_playModel->Pause(); }, [this, playing] { return m_playModel && playing(); },
-          false, [this] { return m_playModel && m_playModel->IsPaused() ? "&Resume" : "&Pause"; }}},
+          false, {}, [this] { return m_playModel && m_playModel->IsPaused() ? "&Resume" : "&Pause"; }}},
         {323, {"&Record", "Ctrl+R", [] {}, noRecorder, true}},
         {324, {"S&tep Record", "Ctrl+T", [] {}, noRecorder, true}},
         {327, {"Re&wind", "", [this] { m_playModel->Reposition(); }, [this] { return m_playModel != nullptr; }}},
@@ -277,7 +277,8 @@ std::string QSFrameWindow::MenuText(int id) const
     const auto keys = KeysOf(id);
     std::string key = keys.empty() ? std::string{} : keys.front();
     if (std::ranges::find(keys, command->keys) != keys.end()) key = command->keys;
-    return key.empty() ? command->text : command->text + "\t" + key;
+    const std::string text = command->currentText ? command->currentText() : command->text;
+    return key.empty() ? text : text + "\t" + key;
 }
 
 void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
