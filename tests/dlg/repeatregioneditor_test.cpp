@@ -74,7 +74,10 @@ TEST_P(BothEndingsTest, NothingOpensWhilePlayingAndALockedTrackKeepsTheNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(RepeatAndContinue, BothEndingsTest,
-                         ::testing::Values(ObjectType::RepeatRegion, ObjectType::RepeatContinue));
+                         ::testing::Values(ObjectType::RepeatRegion, ObjectType::RepeatContinue),
+                         [](const ::testing::TestParamInfo<ObjectType>& info) {
+                             return info.param == ObjectType::RepeatRegion ? "RepeatRegion" : "RepeatContinue";
+                         });
 
 TEST_F(RepeatRegionEditorTest, ANumberNoButtonShowsOpensWithNoneCheckedAndMustBeChosen)
 {

@@ -3,6 +3,7 @@
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"

@@ -7,12 +7,12 @@
 #include <type_traits>
 
 #include "platform/iuserinteraction.h"
-#include "qscore/context/controlflags.h"
 #include "qscore/dlg/editorcontext.h"
 #include "qscore/dlg/transferrequest.h"
 #include "qscore/dlg/validator.h"
 
 namespace qs {
+class ControlFlags;
 class ISong;
 class MusicObjectImpl;
 } // namespace qs

@@ -1,5 +1,6 @@
 #include "qscore/dlg/scaleregioneditor.h"
 
+#include "qscore/context/controlflags.h"
 #include "qscore/dlg/markingeditorsteps.h"
 #include "qscore/dlg/positiontext.h"
 #include "qscore/dlg/songcombolists.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/dlg/markingeditorsteps.h"
