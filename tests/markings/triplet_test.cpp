@@ -62,7 +62,7 @@ TEST_F(TripletTest, OnTheHeadSideItLiesBeyondTheHead)
     EXPECT_EQ(tuplet->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{100, 185}));
 }
 
-TEST_F(TripletTest, TheNumberChangesUndoablyAndUndoLeavesTheSpan)
+TEST_F(TripletTest, TheNumberSpanAndVisibilityChangeUndoablyInOneStep)
 {
     const auto tuplet = Bracket(StemOrientation::Up, 1);
     announced.clear();
@@ -73,11 +73,14 @@ TEST_F(TripletTest, TheNumberChangesUndoablyAndUndoLeavesTheSpan)
     const int opened = UndoCount();
     tuplet->SetNumberToShow(5);
     tuplet->SetNumberToShow(7);
-    tuplet->SetSpan(4);
+    tuplet->EditSpan(4);
+    tuplet->SetVisible(false);
     EXPECT_EQ(UndoCount(), opened + 1);
+    EXPECT_EQ(announced.size(), 4u);
     song->Undo();
     EXPECT_EQ(tuplet->GetNumberToShow(), 3);
-    EXPECT_EQ(tuplet->GetSpan(), 4);
+    EXPECT_EQ(tuplet->GetSpan(), std::nullopt);
+    EXPECT_TRUE(tuplet->IsVisible());
 }
 
 TEST_F(TripletTest, DoubleClickingFlipsAsOneStep)

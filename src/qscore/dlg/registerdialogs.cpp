@@ -5,11 +5,17 @@
 #include "qscore/dlg/channelpressureeditor.h"
 #include "qscore/dlg/eventeditor.h"
 #include "qscore/dlg/midieventdlg.h"
+#include "qscore/dlg/multibarrestdlg.h"
 #include "qscore/dlg/pitchwheeldlg.h"
 #include "qscore/dlg/pitchwheeleditor.h"
+#include "qscore/dlg/regiondlg.h"
 #include "qscore/dlg/registertransferdialog.h"
+#include "qscore/dlg/scaleregiondlg.h"
 #include "qscore/dlg/sysexdlg.h"
 #include "qscore/dlg/sysexeditor.h"
+#include "qscore/dlg/tempodlg.h"
+#include "qscore/dlg/timesigdlg.h"
+#include "qscore/dlg/tupletdlg.h"
 #include "qscore/dlg/warningdlg.h"
 
 namespace qs::dlg {
@@ -22,6 +28,12 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<MidiEventDlg, MidiEventArgs>(ui, kMidiEventDialogId);
     RegisterTransferDialog<PitchWheelDlg, PitchWheelArgs>(ui, kPitchWheelDialogId);
     RegisterTransferDialog<SysExDlg, SysExArgs>(ui, kSysExDialogId);
+    RegisterTransferDialog<TempoDlg, TempoArgs>(ui, kTempoDialogId);
+    RegisterTransferDialog<TimeSigDlg, TimeSigArgs>(ui, kTimeSigDialogId);
+    RegisterTransferDialog<TupletDlg, TupletArgs>(ui, kTupletDialogId);
+    RegisterTransferDialog<RegionDlg, RegionArgs>(ui, kRegionDialogId);
+    RegisterTransferDialog<ScaleRegionDlg, ScaleRegionArgs>(ui, kScaleRegionDialogId);
+    RegisterTransferDialog<MultiBarRestDlg, MultiBarRestArgs>(ui, kMultiBarRestDialogId);
 }
 
 } // namespace qs::dlg

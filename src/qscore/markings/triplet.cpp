@@ -43,7 +43,10 @@ void Triplet::BuildUndoObject() { SaveUndoCopy("attempting to lock song"); }
 void Triplet::CopyFrom(const IPersistable& other)
 {
     TieImpl::CopyFrom(other);
-    if (const auto* tuplet = dynamic_cast<const Triplet*>(&other)) m_numberToShow = tuplet->m_numberToShow;
+    if (const auto* tuplet = dynamic_cast<const Triplet*>(&other)) {
+        m_numberToShow = tuplet->m_numberToShow;
+        m_span = tuplet->m_span;
+    }
 }
 
 void Triplet::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
@@ -113,5 +116,9 @@ std::expected<geom::Point<int>, Error> Triplet::BracketEnd(const std::weak_ptr<I
 }
 
 void Triplet::SetNumberToShow(int numberToShow) { EditField(numberToShow, m_numberToShow); }
+
+void Triplet::EditSpan(int span) { EditField(std::optional<int>(span), m_span); }
+
+void Triplet::SetVisible(bool isVisible) { EditField(isVisible, m_isVisible); }
 
 } // namespace qs

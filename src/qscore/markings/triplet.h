@@ -33,7 +33,6 @@ public:
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
-    // The span is the editor's alone: undo leaves it as the editor last set it.
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     // The notes under the bracket get their ordinary timing back, then the
@@ -53,7 +52,12 @@ public:
     // The number of ordinary notes in whose time the tuplet plays; set by the
     // tuplet editor, absent until then.
     [[nodiscard]] std::optional<int> GetSpan() const { return m_span; }
+    // For a tuplet not yet filed (a prototype): no undo copy and no notice.
     void SetSpan(std::optional<int> span) { m_span = span; }
+    // The editor's changes: an undo copy and a refresh; nothing when unchanged
+    // or when the tuplet's track is locked.
+    void EditSpan(int span);
+    void SetVisible(bool isVisible);
 
 private:
     [[nodiscard]] std::expected<geom::Point<int>, Error>
