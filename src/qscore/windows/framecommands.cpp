@@ -73,6 +73,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(660, {"Lyric", "", tool(13)});
     m_commands.Add(365, {"Text", "", tool(14)});
     m_commands.Add(32798, {"Pointer", "Esc", tool(1)});
+    m_commands.Add(212, {"&Select...", "", [this] { CMSelect(); }});
 
     // Nothing plays yet: the player commands stay disabled.
     const auto noPlayer = [] { return false; };
