@@ -14,6 +14,7 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/dlg/keysigargs.h"
 #include "qscore/dlg/ornamentargs.h"
+#include "qscore/dlg/selectargs.h"
 #include "qscore/dlg/transferrequest.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
@@ -21,6 +22,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/commandtable.h"
 #include "qscore/windows/qsframewindow.h"
@@ -287,6 +289,20 @@ TEST_F(FrameWindowTest, ADoubleClickOnASignInThePageOpensItsDialog)
     // A double click on empty paper opens nothing.
     QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(opened.size(), 2U);
+}
+
+TEST_F(FrameWindowTest, TheSelectCommandSelectsWhatTheDialogDescribes)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    interaction.SetDialogHandler([](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kSelectDialogId);
+        auto* args = dlg::RecordOf<dlg::SelectArgs>(record);
+        args->highBeat = "2"; // the first bar's four crotchets
+        args->tracks.Select("Piano");
+        return platform::Answer::Ok;
+    });
+    EXPECT_TRUE(window.DispatchCommand(212));
+    EXPECT_EQ(song->GetSelectList().GetCount(), 5); // and the one that starts bar 2
 }
 
 TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)
