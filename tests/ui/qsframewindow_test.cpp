@@ -1,17 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/dlg/keysigargs.h"
+#include "qscore/dlg/ornamentargs.h"
+#include "qscore/dlg/selectargs.h"
+#include "qscore/dlg/transferrequest.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/layout/ipagesize.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/ornament.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/commandtable.h"
 #include "qscore/windows/qsframewindow.h"
@@ -234,6 +245,64 @@ TEST_F(FrameWindowTest, AStartFileIsOpenedWithoutUndoSteps)
     frame = MakeMainFrame(context, path.string(), &interaction);
     EXPECT_EQ(context.GetSongFileName(), path);
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
+}
+
+TEST_F(FrameWindowTest, ADoubleClickOnASignInThePageOpensItsDialog)
+{
+    const auto keySig = Add<KeySig>(stave, 960, KeySigDetails{KeySigType::GMajor, 0}, 0);
+    const auto ornament = Add<Ornament>(track, stave, 2400, 40, 80);
+    QApplication::processEvents();
+    (void)Page().BackBuffer();
+    std::vector<int> opened;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        opened.push_back(id);
+        if (auto* args = dlg::RecordOf<dlg::KeySigArgs>(record)) args->keySig.Select("D Major/B Minor");
+        if (auto* args = dlg::RecordOf<dlg::OrnamentArgs>(record)) args->xOffset = "1";
+        return platform::Answer::Ok;
+    });
+    // Where the page shows the object, in the page window's pixels.
+    const auto whereShown = [this](const MusicObjectImpl& object) {
+        std::optional<geom::Point<int>> at;
+        context.GetDisplayList()->ForEachIf(
+            [&](const std::shared_ptr<IDisplayable>& part) {
+                if (!at) at = part->GetPosition();
+            },
+            [&](const std::shared_ptr<IDisplayable>& part) { return part->GetMusicObject().get() == &object; });
+        std::optional<geom::Point<int>> pixel;
+        if (at) Page().DrawOnPage([&](platform::Dc& dc) { pixel = dc.LPtoDP(*at); });
+        return pixel ? QPoint(pixel->x, pixel->y) : QPoint();
+    };
+    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, whereShown(*keySig));
+    EXPECT_EQ(opened, std::vector<int>{dlg::kKeySigDialogId});
+    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::DMajor);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Key Signature");
+
+    QApplication::processEvents();
+    (void)Page().BackBuffer();
+    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, whereShown(*ornament));
+    EXPECT_EQ(opened, (std::vector<int>{dlg::kKeySigDialogId, dlg::kOrnamentDialogId}));
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Ornament");
+    song->Undo();
+    song->Undo();
+    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::GMajor);
+
+    // A double click on empty paper opens nothing.
+    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(opened.size(), 2U);
+}
+
+TEST_F(FrameWindowTest, TheSelectCommandSelectsWhatTheDialogDescribes)
+{
+    auto& window = dynamic_cast<QSFrameWindow&>(*frame);
+    interaction.SetDialogHandler([](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kSelectDialogId);
+        auto* args = dlg::RecordOf<dlg::SelectArgs>(record);
+        args->highBeat = "2"; // the first bar's four crotchets
+        args->tracks.Select("Piano");
+        return platform::Answer::Ok;
+    });
+    EXPECT_TRUE(window.DispatchCommand(212));
+    EXPECT_EQ(song->GetSelectList().GetCount(), 5); // and the one that starts bar 2
 }
 
 TEST(CommandTableTest, SongChangingCommandsWaitWhileThePlayerPlays)

@@ -3,14 +3,19 @@
 #include "platform/qt/qtuserinteraction.h"
 #include "qscore/dlg/channelpressuredlg.h"
 #include "qscore/dlg/channelpressureeditor.h"
+#include "qscore/dlg/endofsongdlg.h"
+#include "qscore/dlg/endofsongedit.h"
 #include "qscore/dlg/eventeditor.h"
+#include "qscore/dlg/keysigdlg.h"
 #include "qscore/dlg/midieventdlg.h"
 #include "qscore/dlg/multibarrestdlg.h"
+#include "qscore/dlg/ornamentdlg.h"
 #include "qscore/dlg/pitchwheeldlg.h"
 #include "qscore/dlg/pitchwheeleditor.h"
 #include "qscore/dlg/regiondlg.h"
 #include "qscore/dlg/registertransferdialog.h"
 #include "qscore/dlg/scaleregiondlg.h"
+#include "qscore/dlg/selectdlg.h"
 #include "qscore/dlg/sysexdlg.h"
 #include "qscore/dlg/sysexeditor.h"
 #include "qscore/dlg/tempodlg.h"
@@ -34,6 +39,10 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<RegionDlg, RegionArgs>(ui, kRegionDialogId);
     RegisterTransferDialog<ScaleRegionDlg, ScaleRegionArgs>(ui, kScaleRegionDialogId);
     RegisterTransferDialog<MultiBarRestDlg, MultiBarRestArgs>(ui, kMultiBarRestDialogId);
+    RegisterTransferDialog<OrnamentDlg, OrnamentArgs>(ui, kOrnamentDialogId);
+    RegisterTransferDialog<KeySigDlg, KeySigArgs>(ui, kKeySigDialogId);
+    RegisterTransferDialog<EndOfSongDlg, EndOfSongArgs>(ui, kEndOfSongDialogId);
+    RegisterTransferDialog<SelectDlg, SelectArgs>(ui, kSelectDialogId);
 }
 
 } // namespace qs::dlg

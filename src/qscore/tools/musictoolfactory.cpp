@@ -2,6 +2,7 @@
 
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictooltype.h"
+#include "qscore/tools/pointertool.h"
 
 namespace qs {
 
@@ -9,6 +10,8 @@ std::shared_ptr<IMusicTool> CreateMusicTool(IQSContext* context, INotifier* noti
                                             int toolType)
 {
     if (!IsBuildableMusicTool(toolType)) return nullptr;
+    if (toolType == static_cast<int>(MusicToolType::Pointer))
+        return std::make_shared<PointerTool>(context, notifier, warning);
     return std::make_shared<BasicTool>(context, notifier, warning, toolType);
 }
 

@@ -123,6 +123,7 @@ void QSFrameWindow::BuildCommandTable()
         m_commands.Add(id, {text, "", tool(number), {}, false, [this, number] { return CurrentToolType() == number; }});
     }
     m_commands.Add(32798, {"Pointer", "Esc", tool(1)});
+    m_commands.Add(212, {"&Select...", "", [this] { CMSelect(); }});
 
     // The player: without devices (UseMidiDevices) its commands stay disabled. Recording is not
     // available, so Record and Step Record stay disabled.

@@ -23,7 +23,10 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/editorcontext.h"
 #include "qscore/dlg/ieditor.h"
+#include "qscore/dlg/keysigedit.h"
+#include "qscore/dlg/markingdialogs.h"
 #include "qscore/dlg/registerdialogs.h"
+#include "qscore/dlg/selectcommand.h"
 #include "qscore/dlg/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -216,13 +219,20 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
 bool QSFrameWindow::EditObject(MusicObjectImpl& object)
 {
     const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    if (const auto edited = dlg::EditWithOwnDialog(editors, object)) return *edited;
     const auto editor = editors.MakeEditor(object.GetObjectType());
     return editor && editor->Edit(object.shared_from_this());
 }
 
+void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_context); }
+
 bool QSFrameWindow::EditAccidental(Note& /*note*/) { return false; }
 
-int QSFrameWindow::EditKeySig(KeySig& /*keySig*/) { return kKeySigCancelled; }
+int QSFrameWindow::EditKeySig(KeySig& keySig)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    return dlg::EditKeySig(editors, keySig) ? kKeySigApplied : kKeySigCancelled;
+}
 
 bool QSFrameWindow::EditClef(Clef& /*clef*/) { return false; }
 

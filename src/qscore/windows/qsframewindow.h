@@ -82,6 +82,8 @@ public:
 
     // Runs a command from any source when its enabler allows it; false when it was dropped.
     bool DispatchCommand(int id);
+    // Select...: selects the song's objects that match the Select dialog's choices.
+    void CMSelect();
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
     // Enables or greys each menu item by its command's enabler.
     void UpdateEnablers();
