@@ -49,7 +49,7 @@ TEST_F(MarkingEditorsTest, EachKindGetsItsOwnEditor)
 }
 
 // Each dialog opens through the user interaction under its id with its caption.
-TEST(MarkingDialogsTest, AreRunnableByTheirIds)
+TEST(MarkingEditorDialogsTest, AreRunnableByTheirIds)
 {
     platform::qt::QtUserInteraction ui;
     dlg::RegisterDialogs(ui);

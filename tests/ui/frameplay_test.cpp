@@ -68,7 +68,7 @@ protected:
         Window().UpdateEnablers();
         for (auto* menu : frame->menuBar()->findChildren<QMenu*>()) {
             for (auto* action : menu->actions()) {
-                if (action->shortcut() == QKeySequence("Ctrl+L")) return action->text();
+                if (action->data().toInt() == 322) return action->text().section('\t', 0, 0);
             }
         }
         return {};

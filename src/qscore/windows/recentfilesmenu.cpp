@@ -89,6 +89,11 @@ void RecentFilesMenu::ShowList(QMenu* fileMenu, const std::vector<std::string>& 
 {
     RemoveRecentFilesFromMenu(fileMenu);
     if (!fileMenu) return;
+    bool any = false;
+    ForEachRecentFile(
+        Count(), [&any](int, const std::string&) { any = true; }, list);
+    // No list, no separator: a menu never ends in one.
+    if (!any) return;
     m_added.push_back(fileMenu->addSeparator());
     ForEachRecentFile(
         Count(),
@@ -102,6 +107,7 @@ void RecentFilesMenu::AppendRecentFileItem(QMenu* fileMenu, int index, const std
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* action = fileMenu->addAction(text);
     const int id = kCommandIds[static_cast<std::size_t>(index)];
+    action->setData(id);
     QObject::connect(action, &QAction::triggered, action, [this, id] { m_dispatch(id); });
     m_added.push_back(action);
 }
