@@ -11,6 +11,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 
@@ -73,6 +75,12 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(660, {"Lyric", "", tool(13)});
     m_commands.Add(365, {"Text", "", tool(14)});
     m_commands.Add(32798, {"Pointer", "Esc", tool(1)});
+    m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
+                         [this] {
+                             const auto song = m_context.GetSong();
+                             return song && !song->GetSelectList().IsEmpty();
+                         },
+                         true});
 
     // Nothing plays yet: the player commands stay disabled.
     const auto noPlayer = [] { return false; };

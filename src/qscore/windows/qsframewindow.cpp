@@ -21,11 +21,16 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/accidentaleditor.h"
 #include "qscore/dlg/editorcontext.h"
 #include "qscore/dlg/ieditor.h"
+#include "qscore/dlg/noteeditor.h"
 #include "qscore/dlg/registerdialogs.h"
+#include "qscore/dlg/selectednoteseditor.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/page/pagewindow.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/windows/workwindow.h"
 
@@ -209,11 +214,25 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
 bool QSFrameWindow::EditObject(MusicObjectImpl& object)
 {
     const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    // A note has the full note dialog rather than an editor of its kind.
+    if (dynamic_cast<Note*>(&object) != nullptr) return dlg::NoteEditor(editors).Edit(object.shared_from_this());
     const auto editor = editors.MakeEditor(object.GetObjectType());
     return editor && editor->Edit(object.shared_from_this());
 }
 
-bool QSFrameWindow::EditAccidental(Note& /*note*/) { return false; }
+bool QSFrameWindow::EditAccidental(Note& note)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    return dlg::AccidentalEditor(editors).Edit(note.shared_from_this());
+}
+
+void QSFrameWindow::CMEditSelected()
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    if (!dlg::SelectedNotesEditor(editors).Edit()) return;
+    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    m_workWindow->GetPageWindow().Invalidate(false);
+}
 
 int QSFrameWindow::EditKeySig(KeySig& /*keySig*/) { return kKeySigCancelled; }
 
