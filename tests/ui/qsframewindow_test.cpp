@@ -12,6 +12,9 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/dlg/accidentargs.h"
+#include "qscore/dlg/editnoteargs.h"
+#include "qscore/dlg/editselectedargs.h"
 #include "qscore/dlg/keysigargs.h"
 #include "qscore/dlg/ornamentargs.h"
 #include "qscore/dlg/selectargs.h"
@@ -23,6 +26,8 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/commandtable.h"
 #include "qscore/windows/qsframewindow.h"
@@ -338,6 +343,48 @@ TEST(FrameWindowPlacement, ASavedPlacementIsPulledOntoTheWorkArea)
     for (const auto& c : cases) {
         EXPECT_EQ(QSFrameWindow::FitToWorkArea(c.saved, work), c.expected);
     }
+}
+
+TEST_F(FrameWindowTest, ANotesEditOpensTheNoteDialogsAndOkIsOneUndoStep)
+{
+    const auto note = AddNote({.tick = 4800, .pitch = 35, .duration = 240, .stave = stave, .track = track});
+    std::vector<int> opened;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        opened.push_back(id);
+        if (auto* args = dlg::RecordOf<dlg::EditNoteArgs>(record)) args->velocity = 33;
+        if (auto* args = dlg::RecordOf<dlg::AccidentArgs>(record)) args->showAccidental = false;
+        return platform::Answer::Ok;
+    });
+    note->EditProperties({}, DisplayObjectType::BeamLeft);
+    EXPECT_EQ(note->GetVelocity(), 33);
+    EXPECT_EQ(context.GetUndoManager()->GetUndo().GetUndoCaption(), "Edit Note");
+    note->EditProperties({}, DisplayObjectType::NoteAccident);
+    EXPECT_FALSE(note->GetShowAccidental());
+    EXPECT_EQ(opened, (std::vector<int>{dlg::kEditNoteDialogId, dlg::kAccidentDialogId}));
+    song->Undo();
+    song->Undo();
+    EXPECT_NE(note->GetVelocity(), 33);
+    EXPECT_TRUE(note->GetShowAccidental());
+}
+
+TEST_F(FrameWindowTest, EditSelectedEditsEverySelectedNote)
+{
+    auto& frameWindow = dynamic_cast<QSFrameWindow&>(*frame);
+    EXPECT_FALSE(frameWindow.GetCommands().IsEnabled(216)); // nothing selected
+    const auto a = AddNote({.tick = 4800, .pitch = 35, .stave = stave, .track = track});
+    const auto b = AddNote({.tick = 5040, .pitch = 36, .stave = stave, .track = track});
+    song->GetSelectList().AddObject(a);
+    song->GetSelectList().AddObject(b);
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kEditSelectedDialogId);
+        if (auto* args = dlg::RecordOf<dlg::EditSelectedArgs>(record)) args->velocityList.selection = "-4";
+        return platform::Answer::Ok;
+    });
+    const int velocity = a->GetVelocity();
+    EXPECT_TRUE(frameWindow.DispatchCommand(216));
+    EXPECT_EQ(a->GetVelocity(), velocity - 4);
+    EXPECT_EQ(b->GetVelocity(), velocity - 4);
+    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "qscore/dlg/registerdialogs.h"
 
 #include "platform/qt/qtuserinteraction.h"
+#include "qscore/dlg/accidentdlg.h"
 #include "qscore/dlg/channelpressuredlg.h"
 #include "qscore/dlg/channelpressureeditor.h"
+#include "qscore/dlg/editnotedlg.h"
+#include "qscore/dlg/editselecteddlg.h"
 #include "qscore/dlg/endofsongdlg.h"
 #include "qscore/dlg/endofsongedit.h"
 #include "qscore/dlg/eventeditor.h"
@@ -43,6 +46,9 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<KeySigDlg, KeySigArgs>(ui, kKeySigDialogId);
     RegisterTransferDialog<EndOfSongDlg, EndOfSongArgs>(ui, kEndOfSongDialogId);
     RegisterTransferDialog<SelectDlg, SelectArgs>(ui, kSelectDialogId);
+    RegisterTransferDialog<EditNoteDlg, EditNoteArgs>(ui, kEditNoteDialogId);
+    RegisterTransferDialog<AccidentDlg, AccidentArgs>(ui, kAccidentDialogId);
+    RegisterTransferDialog<EditSelectedDlg, EditSelectedArgs>(ui, kEditSelectedDialogId);
 }
 
 } // namespace qs::dlg

@@ -66,7 +66,10 @@ void BaseNoteImpl::SetChannel(std::uint8_t channel)
 void BaseNoteImpl::SetPitch(const std::string& octaveText, const std::string& letterText, SharpOrFlat accidental)
 {
     BuildUndoObject();
-    if (IsSigned(octaveText) || IsSigned(letterText)) {
+    // "-1" beside a letter is the lowest octave, not a change.
+    const bool lowestOctave = octaveText.starts_with('-') && !letterText.empty() &&
+                              kNoteLetters.find(letterText.front()) != std::string_view::npos;
+    if (IsSigned(letterText) || (IsSigned(octaveText) && !lowestOctave)) {
         MovePitchBy(octaveText, letterText);
         return;
     }

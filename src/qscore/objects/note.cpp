@@ -184,6 +184,8 @@ void Note::SetAccent(Accent accent) { EditField(accent, m_accent); }
 
 void Note::SetShowAccidental(bool showAccidental) { EditField(showAccidental, m_showAccidental); }
 
+void Note::SetAccidentalOffset(int offset) { EditField(offset, m_accidentalOffset); }
+
 void Note::SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch) { EditField(afterTouch, m_afterTouch); }
 
 void Note::StoreVelocity(long long velocity)

@@ -159,6 +159,8 @@ public:
     void SetHeadType(HeadType headType);
     void SetAccent(Accent accent);
     void SetShowAccidental(bool showAccidental);
+    // The accidental's horizontal offset in page units.
+    void SetAccidentalOffset(int offset);
     // Lists with the same ticks and pressures count as equal.
     void SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch);
 

@@ -116,6 +116,12 @@ void QSFrameWindow::BuildCommandTable()
     AddViewCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
+    m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
+                         [this] {
+                             const auto song = m_context.GetSong();
+                             return song && !song->GetSelectList().IsEmpty();
+                         },
+                         true});
 
     const auto tool = [this](int type) { return [this, type] { m_context.SetCurrentTool(type); }; };
     for (const auto& [id, text, type] : kToolCommands) {

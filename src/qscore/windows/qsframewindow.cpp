@@ -21,15 +21,20 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/accidentaleditor.h"
 #include "qscore/dlg/editorcontext.h"
 #include "qscore/dlg/ieditor.h"
 #include "qscore/dlg/keysigedit.h"
 #include "qscore/dlg/markingdialogs.h"
+#include "qscore/dlg/noteeditor.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/dlg/selectcommand.h"
+#include "qscore/dlg/selectednoteseditor.h"
 #include "qscore/dlg/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/page/pagewindow.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/song/iundomanager.h"
@@ -219,6 +224,8 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
 bool QSFrameWindow::EditObject(MusicObjectImpl& object)
 {
     const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    // A note has the full note dialog rather than an editor of its kind.
+    if (dynamic_cast<Note*>(&object) != nullptr) return dlg::NoteEditor(editors).Edit(object.shared_from_this());
     if (const auto edited = dlg::EditWithOwnDialog(editors, object)) return *edited;
     const auto editor = editors.MakeEditor(object.GetObjectType());
     return editor && editor->Edit(object.shared_from_this());
@@ -226,7 +233,19 @@ bool QSFrameWindow::EditObject(MusicObjectImpl& object)
 
 void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_context); }
 
-bool QSFrameWindow::EditAccidental(Note& /*note*/) { return false; }
+bool QSFrameWindow::EditAccidental(Note& note)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    return dlg::AccidentalEditor(editors).Edit(note.shared_from_this());
+}
+
+void QSFrameWindow::CMEditSelected()
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    if (!dlg::SelectedNotesEditor(editors).Edit()) return;
+    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    m_workWindow->GetPageWindow().Invalidate(false);
+}
 
 int QSFrameWindow::EditKeySig(KeySig& keySig)
 {

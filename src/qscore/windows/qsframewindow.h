@@ -67,6 +67,9 @@ public:
     void EditStave(Stave& stave) override;
     void EditStaveTitles() override;
 
+    // Edit Selected: every selected note in one dialog, one undo step; the page is rebuilt after.
+    void CMEditSelected();
+
     // While set, object changes post no display work (bulk changes rebuild the page once instead).
     void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }
     [[nodiscard]] bool GetDisplayMessagesSuppressed() const { return m_displayMessagesSuppressed; }
