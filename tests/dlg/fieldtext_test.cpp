@@ -82,7 +82,7 @@ TEST(PositionTextTest, ShowsBarBeatTickFromOneAndReadsItBack)
     const Tick tick = 4 * crotchet + crotchet + 5; // bar 2, beat 2, tick 5 in 4/4
     EXPECT_EQ(PositionText(*kit.song, flags, tick), "2:2:5");
     EXPECT_EQ(TickFromPositionText(*kit.song, flags, "2:2:5"), tick);
-    for (const std::string bad : {"two", "1:x", "99999999999:1:1", "+1:1:1"}) {
+    for (const std::string bad : {"", " ", "two", "1:x", "99999999999:1:1", "+1:1:1"}) {
         EXPECT_FALSE(TickFromPositionText(*kit.song, flags, bad).has_value()) << bad;
     }
 }

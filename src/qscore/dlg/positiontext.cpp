@@ -24,6 +24,8 @@ std::expected<Tick, std::string> TickFromPositionText(const ISong& song, const C
     const auto refuse = [&] {
         return std::unexpected(fmt::format("\"{}\" is not a position: give bar:beat:tick", text));
     };
+    // An emptied field names no place; taking it as the start would move the object there unasked.
+    if (text.find_first_not_of(" \t") == std::string::npos) return refuse();
     BarBeatTick position;
     try {
         position = ParseBarBeatTick(text, 1);
