@@ -228,7 +228,7 @@ TEST_F(EditNoteDlgTest, ShowsTheNote)
     args.xOffset = 0.1;
     EditNoteDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
-    EXPECT_EQ(dialog.m_xOffset->text(), "0.10000000000000001");
+    EXPECT_EQ(dialog.m_xOffset->text(), "0.1");
     EXPECT_FALSE(dialog.m_detachBeam->isEnabled());
     dialog.adjustSize();
     EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_editnote").string())));

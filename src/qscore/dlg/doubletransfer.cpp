@@ -8,7 +8,7 @@
 
 namespace qs::dlg {
 
-std::string DoubleNumberText(double value) { return fmt::format("{:.17g}", value); }
+std::string DoubleNumberText(double value) { return fmt::format("{}", value); }
 
 double ParseDoubleNumberText(std::string_view text)
 {
