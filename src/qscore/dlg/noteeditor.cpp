@@ -14,6 +14,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/dlg/accidentalbuttons.h"
 #include "qscore/dlg/notecombolists.h"
+#include "qscore/dlg/numbertext.h"
 #include "qscore/dlg/pitchfields.h"
 #include "qscore/dlg/positiontext.h"
 #include "qscore/dlg/songcombolists.h"
@@ -43,15 +44,6 @@ ComboBoxData NoteDurationList(const NoteValueNames* names, Tick duration)
     }
     if (data.selIndex < 0) data.AddString(std::to_string(duration), true);
     return data;
-}
-
-std::optional<int> WholeNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 bool Contains(const ComboBoxData& list, const std::string& text)
@@ -182,7 +174,7 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
     request.stave = args.staveList.selection;
     request.detachBeam = args.detachBeam;
     request.velocity = static_cast<std::uint16_t>(args.velocity);
-    request.octave = *WholeNumber(octaveText);
+    request.octave = static_cast<std::int32_t>(*WholeNumber(octaveText));
     request.accidentIndex = args.accidental;
     request.isStemDown = args.stemDown;
     request.isHeadFlipped = args.headFlipped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace qs::dlg {
 // the nearest end of the range.
 [[nodiscard]] std::string NumberText(int value);
 [[nodiscard]] int ParseNumberText(std::string_view text);
+
+// The whole text as a signed decimal number ("+" allowed); empty for a text
+// that is anything else, even in part, or too large to hold.
+[[nodiscard]] std::optional<long long> WholeNumber(std::string_view text);
 
 // A MIDI data byte as shown: "0x%02X" with hexadecimal display, else
 // decimal. Read back in base 16 with hexadecimal display, else with the base

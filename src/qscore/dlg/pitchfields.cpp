@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string_view>
+
+#include "qscore/dlg/numbertext.h"
 
 namespace qs::dlg {
 namespace {
@@ -26,16 +27,6 @@ bool IsRelative(const std::string& octaveText, const std::string& noteText)
 {
     if (IsSigned(noteText)) return true;
     return IsSigned(octaveText) && !(octaveText.front() == '-' && StartsWithLetter(noteText));
-}
-
-// The whole text as a signed decimal number; empty for anything else.
-std::optional<int> WholeNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::optional<FieldPitch> RelativePitch(const std::string& octaveText, const std::string& noteText)
@@ -61,7 +52,7 @@ std::optional<FieldPitch> PitchFromFields(const KeySigDetails& key, const std::s
                                                                                              : noteText.front());
     const auto step = kLetters.find(letter);
     if (step == std::string_view::npos) return std::nullopt;
-    const NotePitch pitch = 7 * *octave + static_cast<int>(step) + 7;
+    const NotePitch pitch = 7 * static_cast<int>(*octave) + static_cast<int>(step) + 7;
     const MidiPitch midi = NotePitchToMidiPitch(key, {pitch, accidental});
     if (midi < 0 || midi > kHighestMidi) return std::nullopt;
     return FieldPitch{FieldPitch::Kind::Absolute, midi};
@@ -77,7 +68,7 @@ std::optional<MidiTextFields> FieldsFromMidiText(const KeySigDetails& key, const
                               SharpOrFlat::None};
     }
     if (*number < 0 || *number > kHighestMidi) return std::nullopt;
-    const auto [pitch, accidental] = MidiPitchToNotePitch(key, *number);
+    const auto [pitch, accidental] = MidiPitchToNotePitch(key, static_cast<MidiPitch>(*number));
     const int step = pitch % 7;
     return MidiTextFields{fmt::format("{}", pitch / 7 - 1), std::string(1, kLetters[static_cast<std::size_t>(step)]),
                           step, true, accidental};

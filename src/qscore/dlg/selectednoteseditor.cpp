@@ -15,6 +15,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/dlg/accidentalbuttons.h"
 #include "qscore/dlg/notecombolists.h"
+#include "qscore/dlg/numbertext.h"
 #include "qscore/dlg/pitchfields.h"
 #include "qscore/dlg/positiontext.h"
 #include "qscore/dlg/regexsearch.h"
@@ -63,15 +64,6 @@ std::optional<bool> CommonFlag(const auto& values, auto isSet)
 {
     if (!IsSingle(values)) return std::nullopt;
     return isSet(*values.begin());
-}
-
-std::optional<long long> WholeNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::optional<double> DecimalNumber(std::string_view text)
