@@ -5,7 +5,7 @@
 #include "qscore/dlg/mididatabyte.h"
 #include "qscore/dlg/numbertext.h"
 #include "qscore/dlg/positiontext.h"
-#include "qscore/dlg/runeventeditdialog.h"
+#include "qscore/dlg/runeditordialog.h"
 #include "qscore/dlg/songcombolists.h"
 #include "qscore/objects/channelpressure.h"
 #include "qscore/song/isong.h"
@@ -40,8 +40,8 @@ bool ChannelPressureEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object)
     if (!song) return false;
     const auto flags = m_editors.context->GetControlFlags();
     ChannelPressureArgs args = FillChannelPressureArgs(*song, *flags, *event);
-    const auto values = RunEventEditDialog<ChannelPressureArgs, EventEditValues>(
-        *m_editors.ui, kChannelPressureDialogId, args, [&](const ChannelPressureArgs& confirmed) {
+    const auto values =
+        RunEditorDialog(*m_editors.ui, kChannelPressureDialogId, args, [&](const ChannelPressureArgs& confirmed) {
             return ConvertChannelPressureArgs(*song, *flags, confirmed, *event);
         });
     return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit Channel Pressure", *values);

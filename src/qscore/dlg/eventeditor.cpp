@@ -5,7 +5,7 @@
 #include "qscore/dlg/mididatabyte.h"
 #include "qscore/dlg/numbertext.h"
 #include "qscore/dlg/positiontext.h"
-#include "qscore/dlg/runeventeditdialog.h"
+#include "qscore/dlg/runeditordialog.h"
 #include "qscore/dlg/songcombolists.h"
 #include "qscore/objects/event.h"
 #include "qscore/song/isong.h"
@@ -59,9 +59,9 @@ bool EventEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!song) return false;
     const auto flags = m_editors.context->GetControlFlags();
     MidiEventArgs args = FillMidiEventArgs(*song, *flags, m_editors.context->GetControlList(), *event);
-    const auto values = RunEventEditDialog<MidiEventArgs, EventEditValues>(
-        *m_editors.ui, kMidiEventDialogId, args,
-        [&](const MidiEventArgs& confirmed) { return ConvertMidiEventArgs(*song, *flags, confirmed); });
+    const auto values = RunEditorDialog(*m_editors.ui, kMidiEventDialogId, args, [&](const MidiEventArgs& confirmed) {
+        return ConvertMidiEventArgs(*song, *flags, confirmed);
+    });
     return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit MIDI Event", *values);
 }
 

@@ -4,12 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "platform/iuserinteraction.h"
 #include "qscore/dlg/editorcontext.h"
-#include "qscore/dlg/transferrequest.h"
-#include "qscore/dlg/validator.h"
+#include "qscore/dlg/runeditordialog.h"
 
 namespace qs {
 class ControlFlags;
@@ -36,29 +34,5 @@ void OpenEditStep(ISong& song, const std::string& caption);
 
 // Tells the page that the object changed, through the editor's notifier.
 void AnnounceRefresh(const EditorContext& editors, const MusicObjectImpl& object);
-
-// Runs the editor's dialog over the record. Convert turns a confirmed record
-// into the values to apply, or gives the message of the field that cannot be
-// applied; it runs before the dialog closes, so a bad field keeps it open with
-// its message. The converted values on OK; nothing on Cancel or when a
-// confirmed field is still bad (its message is shown then, as the dialog
-// shows it).
-template <class Args, class Convert>
-auto RunEditorDialog(platform::IUserInteraction& ui, int dialogId, Args& args, const Convert& convert)
-    -> std::optional<typename std::invoke_result_t<const Convert&, const Args&>::value_type>
-{
-    const auto check = [&convert](const Args& confirmed) -> std::optional<std::string> {
-        auto converted = convert(confirmed);
-        if (!converted) return converted.error();
-        return std::nullopt;
-    };
-    if (RunTransferDialog<Args>(ui, dialogId, args, check) != platform::Answer::Ok) return std::nullopt;
-    auto converted = convert(args);
-    if (!converted) {
-        ShowValidatorMessage(ui, converted.error());
-        return std::nullopt;
-    }
-    return std::move(*converted);
-}
 
 } // namespace qs::dlg

@@ -5,7 +5,7 @@
 #include "qscore/dlg/mididatabyte.h"
 #include "qscore/dlg/numbertext.h"
 #include "qscore/dlg/positiontext.h"
-#include "qscore/dlg/runeventeditdialog.h"
+#include "qscore/dlg/runeditordialog.h"
 #include "qscore/dlg/songcombolists.h"
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/song/isong.h"
@@ -41,9 +41,9 @@ bool PitchWheelEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) cons
     if (!song) return false;
     const auto flags = m_editors.context->GetControlFlags();
     PitchWheelArgs args = FillPitchWheelArgs(*song, *flags, *event);
-    const auto values = RunEventEditDialog<PitchWheelArgs, EventEditValues>(
-        *m_editors.ui, kPitchWheelDialogId, args,
-        [&](const PitchWheelArgs& confirmed) { return ConvertPitchWheelArgs(*song, *flags, confirmed); });
+    const auto values = RunEditorDialog(*m_editors.ui, kPitchWheelDialogId, args, [&](const PitchWheelArgs& confirmed) {
+        return ConvertPitchWheelArgs(*song, *flags, confirmed);
+    });
     return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit Pitch Wheel", *values);
 }
 

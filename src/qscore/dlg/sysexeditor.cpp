@@ -11,7 +11,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/dlg/eventedit.h"
 #include "qscore/dlg/positiontext.h"
-#include "qscore/dlg/runeventeditdialog.h"
+#include "qscore/dlg/runeditordialog.h"
 #include "qscore/dlg/songcombolists.h"
 #include "qscore/objects/sysex.h"
 #include "qscore/song/isong.h"
@@ -78,17 +78,17 @@ bool SysExEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     const int skip = config ? config->GetInt(kNumberToSkipKey, kDefaultNumberToSkip) : kDefaultNumberToSkip;
     SysExArgs args = FillSysExArgs(*song, *flags, *event, skip);
     FramingQuestion framing(*m_editors.ui);
-    const auto values = RunEventEditDialog<SysExArgs, EventEditValues>(
-        *m_editors.ui, kSysExDialogId, args,
-        [&](const SysExArgs& confirmed) -> std::expected<EventEditValues, std::string> {
-            auto converted = ConvertSysExArgs(*song, *flags, confirmed);
-            if (!converted) return std::unexpected(converted.error());
-            SysExBytes data = SysExDataOf(framing.Settle(converted->message));
-            if (data.size() > kMaxSysExDataBytes)
-                return std::unexpected(
-                    fmt::format("The message is too long: at most {} bytes follow F0", kMaxSysExDataBytes));
-            return EventEditValues{converted->tick, converted->trackName, std::move(data)};
-        });
+    const auto values =
+        RunEditorDialog(*m_editors.ui, kSysExDialogId, args,
+                        [&](const SysExArgs& confirmed) -> std::expected<EventEditValues, std::string> {
+                            auto converted = ConvertSysExArgs(*song, *flags, confirmed);
+                            if (!converted) return std::unexpected(converted.error());
+                            SysExBytes data = SysExDataOf(framing.Settle(converted->message));
+                            if (data.size() > kMaxSysExDataBytes)
+                                return std::unexpected(fmt::format(
+                                    "The message is too long: at most {} bytes follow F0", kMaxSysExDataBytes));
+                            return EventEditValues{converted->tick, converted->trackName, std::move(data)};
+                        });
     return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit System Exclusive", *values);
 }
 
