@@ -6,13 +6,9 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qtuserinteraction.h"
+#include "qscore/base/names/builtintables.h"
 
 namespace qs::dlg {
-namespace {
-
-constexpr const char* kTemplateCaption = "Quillstave Vododava";
-
-} // namespace
 
 WarningDlg::WarningDlg(QWidget* parent, WarningArgs& args)
     : QDialog(parent),
@@ -20,7 +16,7 @@ WarningDlg::WarningDlg(QWidget* parent, WarningArgs& args)
       m_text(new QLabel(this)),
       m_dontShowAgain(new QCheckBox(QStringLiteral("Don't show me this message again"), this))
 {
-    setWindowTitle(QString::fromUtf8(args.caption.empty() ? kTemplateCaption : args.caption.c_str()));
+    setWindowTitle(QString::fromUtf8(args.caption.empty() ? ProductCaption : args.caption.c_str()));
     m_text->setText(QString::fromStdString(args.text));
     m_text->setWordWrap(true);
     m_dontShowAgain->setChecked(args.dontShowAgain);

@@ -18,6 +18,7 @@
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/pastespecialargs.h"
 #include "qscore/context/filtersets.h"
@@ -52,7 +53,6 @@
 namespace qs {
 namespace {
 
-constexpr const char* kCaption = "Quillstave Vododava";
 constexpr int kRevision = 77;
 // How much of a load report a message box shows.
 constexpr std::size_t kOpenReportLength = 511;
@@ -121,7 +121,7 @@ int QSFrameWindow::AskSaveChanges()
 {
     const auto name = m_context.GetSongFileName();
     const auto text = fmt::format("{} has been changed. Save file now ?", name.empty() ? "Song" : name.string());
-    switch (m_interaction->MessageBox(kCaption, text, platform::MessageButtons::YesNoCancel,
+    switch (m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::YesNoCancel,
                                       platform::MessageIcon::Question)) {
     case platform::Answer::Yes:
         return CMFileSave() ? 0 : 2;
@@ -151,13 +151,13 @@ SongRead QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tic
     try {
         const WaitCursor wait;
         if (kind == MidiFileKind) {
-            MidiFileReader reader(&m_context, kCaption);
+            MidiFileReader reader(&m_context, ProductCaption);
             reader.SetUserInteraction(m_interaction);
             std::tie(read.song, read.counts, read.ok) = reader.LoadFile(path, makeSong, 0, tick, false, filter);
             read.failure = reader.GetFailure();
             read.damage = reader.GetDamage();
         } else {
-            io::QS2FileReader reader(&m_context, kCaption);
+            io::QS2FileReader reader(&m_context, ProductCaption);
             std::tie(read.song, read.counts, read.ok) = reader.LoadFile(path, makeSong, 0, tick, false, filter);
         }
     } catch (const std::exception& error) {
@@ -173,7 +173,7 @@ SongRead QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tic
 void QSFrameWindow::ReportUnreadable(const std::filesystem::path& path, const SongRead& read)
 {
     const std::string why = read.failure.empty() ? "" : ": " + read.failure;
-    m_interaction->MessageBox(kCaption, "Unable to read " + path.string() + why + ". The song is left as it was",
+    m_interaction->MessageBox(ProductCaption, "Unable to read " + path.string() + why + ". The song is left as it was",
                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
@@ -183,10 +183,10 @@ void QSFrameWindow::ShowLoadReport(const SongRead& read, std::size_t limit)
         // What a damaged file lost is told whatever the warnings setting says.
         std::string text = "Parts of the file could not be read and were left out:";
         for (const auto& part : read.damage) text += "\n" + part;
-        m_interaction->MessageBox(kCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
     if (m_context.GetDisableWarning()) return;
-    m_interaction->MessageBox(kCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
+    m_interaction->MessageBox(ProductCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
                               platform::MessageIcon::None);
 }
 
@@ -211,7 +211,7 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     if (IsSongModified() && AskSaveChanges() == 2) return false;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        m_interaction->MessageBox(kCaption, "Unable to open file " + path.string() + ". File no longer exists",
+        m_interaction->MessageBox(ProductCaption, "Unable to open file " + path.string() + ". File no longer exists",
                                   platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
@@ -234,7 +234,7 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     ShowLoadReport(read, kOpenReportLength);
     const auto config = m_context.GetConfig();
     if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
-        m_interaction->MessageBox(kCaption, "Unable to make a backup copy of " + path.string(),
+        m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
     ShowFirstPage(config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1, true);
@@ -309,7 +309,7 @@ void QSFrameWindow::CMFileNew()
     if (!templateFile.empty()) {
         std::error_code error;
         if (!std::filesystem::exists(templateFile, error)) {
-            m_interaction->MessageBox(kCaption, fmt::format("Unable to find file {}", templateFile.string()),
+            m_interaction->MessageBox(ProductCaption, fmt::format("Unable to find file {}", templateFile.string()),
                                       platform::MessageButtons::Ok, platform::MessageIcon::Warning);
             return;
         }
@@ -348,7 +348,7 @@ void QSFrameWindow::LoadTemplateFile()
         m_notifier.Notify("File.Load", "");
     } else if (std::error_code error; !std::filesystem::exists(path, error)) {
         m_notifier.Notify("File.Load", path.string());
-        m_interaction->MessageBox(kCaption, fmt::format("Unable to find file {}", path.string()),
+        m_interaction->MessageBox(ProductCaption, fmt::format("Unable to find file {}", path.string()),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     } else {
         const SongSettingsSnapshot settings(m_context);
@@ -416,7 +416,7 @@ bool QSFrameWindow::CMFileSave()
         std::error_code error;
         if ((!config || config->GetBool("Files.MakeBackup", true)) && std::filesystem::exists(path, error) &&
             !MakeBackupCopy(path)) {
-            m_interaction->MessageBox(kCaption, "Unable to make a backup copy of " + path.string(),
+            m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
                                       platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         }
         saved = WriteSongFile(path, kRevision);
@@ -444,13 +444,13 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
     std::unique_ptr<io::IFileWriter> writer;
     switch (kind) {
     case MidiFileKind:
-        writer = std::make_unique<MidiFileWriter>(&m_context, kCaption);
+        writer = std::make_unique<MidiFileWriter>(&m_context, ProductCaption);
         break;
     case QswFileKind:
-        writer = std::make_unique<io::QS2FileWriter>(&m_context, kCaption);
+        writer = std::make_unique<io::QS2FileWriter>(&m_context, ProductCaption);
         break;
     case JsonExportFileKind:
-        writer = std::make_unique<JsonWriter>(&m_context, kCaption);
+        writer = std::make_unique<JsonWriter>(&m_context, ProductCaption);
         break;
     default:
         return false;
@@ -461,7 +461,7 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
         written = writer->SaveFile(song.get(), path, 0, revision, true, FilterSet(FilterList::Default));
     }
     if (!written) {
-        m_interaction->MessageBox(kCaption, "Unable to save " + path.string(), platform::MessageButtons::Ok,
+        m_interaction->MessageBox(ProductCaption, "Unable to save " + path.string(), platform::MessageButtons::Ok,
                                   platform::MessageIcon::Error);
         return false;
     }

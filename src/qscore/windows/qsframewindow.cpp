@@ -16,6 +16,7 @@
 #include "platform/iuserinteraction.h"
 #include "platform/qt/qtuserinteraction.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/names/builtintables.h"
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
@@ -43,8 +44,6 @@
 
 namespace qs {
 namespace {
-
-constexpr const char* kAppName = "Quillstave Vododava";
 
 INotifier& NotifierOf(IQSContext& context)
 {
@@ -91,7 +90,7 @@ QSFrameWindow::~QSFrameWindow()
 
 void QSFrameWindow::WireServices()
 {
-    m_context.SetAppName(kAppName);
+    m_context.SetAppName(ProductCaption);
     m_context.SetSongFileName({});
     m_context.SetFrameWindow(this);
     const UndoRecordingPause off(m_context.GetUndoManager());
