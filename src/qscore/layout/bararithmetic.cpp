@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "qscore/layout/globallistsearch.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/layout/itimesigspacing.h"
+#include "qscore/layout/spacingsign.h"
 
 namespace qs {
 
@@ -38,32 +39,36 @@ std::int64_t BarLength(Tick crotchet, Signature signature)
                                     std::numeric_limits<Tick>::max());
 }
 
-const TimeSig* AsTimeSig(const std::shared_ptr<IPersistable>& entry)
+using TimeSigSign = SpacingSign<ITimeSigSpacing>;
+
+TimeSigSign AsTimeSig(const std::shared_ptr<IPersistable>& entry)
 {
-    return entry ? dynamic_cast<const TimeSig*>(entry.get()) : nullptr;
+    return AsSpacingSign<ITimeSigSpacing>(entry.get());
 }
 
-Tick TickOf(const TimeSig& timeSig) { return timeSig.GetTick(); }
+Tick TickOf(const TimeSigSign& timeSig) { return timeSig.object->GetTick(); }
 
-const TimeSig* TimeSigInForce(const ObjectList& list, Tick tick)
+TimeSigSign TimeSigInForce(const ObjectList& list, Tick tick)
 {
     for (auto it = std::make_reverse_iterator(EndOfTick(list, tick)); it != list.rend(); ++it) {
-        const TimeSig* timeSig = AsTimeSig(it->second);
-        if (timeSig != nullptr && TickOf(*timeSig) <= tick) {
+        const TimeSigSign timeSig = AsTimeSig(it->second);
+        if (timeSig && TickOf(timeSig) <= tick) {
             return timeSig;
         }
     }
-    return nullptr;
+    return {};
+}
+
+Signature SignatureOf(const TimeSigSign& timeSig)
+{
+    return {timeSig.spacing->GetNumerator(), timeSig.spacing->GetDenominator()};
 }
 
 Signature SignatureAt(const ObjectList& list, Tick tick, int defNum, int defDen)
 {
-    const TimeSig* timeSig = TimeSigInForce(list, tick);
-    return timeSig != nullptr ? Signature{timeSig->GetNumerator(), timeSig->GetDenominator()}
-                              : Signature{defNum, defDen};
+    const TimeSigSign timeSig = TimeSigInForce(list, tick);
+    return timeSig ? SignatureOf(timeSig) : Signature{defNum, defDen};
 }
-
-Signature SignatureOf(const TimeSig& timeSig) { return {timeSig.GetNumerator(), timeSig.GetDenominator()}; }
 
 // Ticks from boundary to the first bar line at or after s. A signature whose
 // tick lies before the bar line where the previous change took effect takes
@@ -79,8 +84,8 @@ template <class Visit>
 void ForEachTimeSig(const ObjectList& list, Visit&& visit)
 {
     for (const auto& [key, entry] : list) {
-        const TimeSig* timeSig = AsTimeSig(entry);
-        if (timeSig != nullptr && !visit(*timeSig)) {
+        const TimeSigSign timeSig = AsTimeSig(entry);
+        if (timeSig && !visit(timeSig)) {
             return;
         }
     }
@@ -107,7 +112,7 @@ Bar TickToBar(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum
     std::int64_t boundary = 0;
     std::int64_t last = 0;
     std::int64_t barLen = TicksPerBarAt(globalList, 0, crotchet, defNum, defDen);
-    ForEachTimeSig(globalList, [&](const TimeSig& timeSig) {
+    ForEachTimeSig(globalList, [&](const TimeSigSign& timeSig) {
         const std::int64_t s = TickOf(timeSig);
         // A signature after the tick cannot change the count, and stopping
         // there keeps the walk to the part of the list before the tick.
@@ -138,7 +143,7 @@ Tick BarToTick(const ObjectList& globalList, Bar bar, Tick crotchet, int defNum,
     std::int64_t bars = 0;
     std::int64_t boundary = 0;
     std::int64_t barLen = TicksPerBarAt(globalList, 0, crotchet, defNum, defDen);
-    ForEachTimeSig(globalList, [&](const TimeSig& timeSig) {
+    ForEachTimeSig(globalList, [&](const TimeSigSign& timeSig) {
         if (bars >= b) {
             return false;
         }
@@ -178,13 +183,13 @@ Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, T
     return static_cast<Tick>(ClampToTick(value.beat * beat + value.tick + start));
 }
 
-std::shared_ptr<TimeSig> TimeSigAt(const ObjectList& globalList, Tick tick)
+std::shared_ptr<const ITimeSigSpacing> TimeSigAt(const ObjectList& globalList, Tick tick)
 {
     for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
         if (it->second && it->second->GetObjectType() == ObjectType::TimeSig) {
-            auto timeSig = std::dynamic_pointer_cast<TimeSig>(it->second);
-            if (timeSig && timeSig->GetTick() <= tick) {
-                return timeSig;
+            const TimeSigSign timeSig = AsTimeSig(it->second);
+            if (timeSig && TickOf(timeSig) <= tick) {
+                return {it->second, timeSig.spacing};
             }
         }
     }
@@ -195,15 +200,14 @@ TimeSigSpace NextTimeSigAfter(const ObjectList& globalList, Tick tick, int unit)
 {
     constexpr int kWideFrom = 10;
     for (auto it = StartOfTick(globalList, tick); it != globalList.end(); ++it) {
-        const TimeSig* timeSig = AsTimeSig(it->second);
-        if (timeSig == nullptr || timeSig->GetTick() <= tick) {
+        const TimeSigSign timeSig = AsTimeSig(it->second);
+        if (!timeSig || TickOf(timeSig) <= tick) {
             continue;
         }
-        const int numerator = timeSig->GetNumerator();
-        const int denominator = timeSig->GetDenominator();
+        const auto [numerator, denominator] = SignatureOf(timeSig);
         const int width = unit * (std::max(numerator, denominator) >= kWideFrom ? 4 : 2);
         return TimeSigSpace{
-            timeSig->GetTick(), width, numerator, denominator, numerator % 3 == 0 && denominator == 8, true};
+            TickOf(timeSig), width, numerator, denominator, numerator % 3 == 0 && denominator == 8, true};
     }
     return {};
 }

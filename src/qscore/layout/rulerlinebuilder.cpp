@@ -12,7 +12,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/markings/scaleregion.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -21,7 +21,7 @@ namespace qs {
 namespace {
 
 constexpr Tick kLastTick = std::numeric_limits<Tick>::max();
-constexpr int kOpeningClefSpace = bl::KeySigUtils::kClefSpaces;
+constexpr int kOpeningClefSpace = bl::StaveSignLookups::kClefSpaces;
 
 // Ticks only ever move on; a huge bar near the end of the tick range stops
 // there instead of wrapping round.
@@ -70,8 +70,8 @@ RulerLineBuilder::RulerLineBuilder(const IQSContext& context, OutputDeviceType d
     m_defDen = use.defaultDenominator;
     m_justifyLast = use.justifyLastSystem;
     m_shown = [this](const MusicObjectImpl* object) { return OnShownStave(object); };
-    m_regionFilter = [this](const std::shared_ptr<ScaleRegion>& region) {
-        const auto stave = region->GetStave();
+    m_regionFilter = [this](const MusicObjectImpl& region) {
+        const auto stave = region.GetStave();
         return !stave || stave == m_single;
     };
 }
@@ -173,12 +173,12 @@ void RulerLineBuilder::StartLine(Tick start)
     // Every line opens with the clef and the key signature in force.
     m_nextClef = {start, kOpeningClefSpace};
     m_clefFound = true;
-    if (auto key = bl::KeySigUtils::GetSizeOfKeySigForTick(m_keySigList, start, m_cancelKeys, m_shown)) {
+    if (auto key = bl::StaveSignLookups::GetSizeOfKeySigForTick(m_keySigList, start, m_cancelKeys, m_shown)) {
         m_nextKeySig = {start, key->space};
         m_keySigFound = true;
     } else {
         const auto next =
-            bl::KeySigUtils::GetSizeOfNextKeySigForTick(m_keySigList, Later(start, 1), m_cancelKeys, m_shown);
+            bl::StaveSignLookups::GetSizeOfNextKeySigForTick(m_keySigList, Later(start, 1), m_cancelKeys, m_shown);
         m_keySigFound = next.has_value();
         if (next) m_nextKeySig = *next;
     }
@@ -279,7 +279,7 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
         m_x += m_gap / 2;
         Add(RuleMarkType::Clef, tick);
         m_x += m_gap * ClefRoom(tick, due);
-        const auto next = bl::KeySigUtils::GetSizeOfNextClefForTick(m_keySigList, Later(tick, 1), m_shown);
+        const auto next = bl::StaveSignLookups::GetSizeOfNextClefForTick(m_keySigList, Later(tick, 1), m_shown);
         m_clefFound = next.has_value();
         if (next) m_nextClef = *next;
     }
@@ -287,8 +287,8 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
         m_x += m_gap / 2;
         Add(RuleMarkType::KeySig, tick);
         m_x += m_gap * m_nextKeySig.space;
-        const auto next = bl::KeySigUtils::GetSizeOfNextKeySigForTick(m_keySigList, Later(m_nextKeySig.tick, 1),
-                                                                      m_cancelKeys, m_shown);
+        const auto next = bl::StaveSignLookups::GetSizeOfNextKeySigForTick(m_keySigList, Later(m_nextKeySig.tick, 1),
+                                                                           m_cancelKeys, m_shown);
         m_keySigFound = next.has_value();
         if (next) m_nextKeySig = *next;
     }
@@ -309,7 +309,7 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
 int RulerLineBuilder::ClefRoom(Tick tick, const Due& due) const
 {
     if (!due.keySig) return m_nextClef.space;
-    return std::max(m_nextClef.space, bl::KeySigUtils::GetWidthOfClefsAtTick(m_keySigList, tick, m_shown));
+    return std::max(m_nextClef.space, bl::StaveSignLookups::GetWidthOfClefsAtTick(m_keySigList, tick, m_shown));
 }
 
 void RulerLineBuilder::PlaceDivision(Tick tick)

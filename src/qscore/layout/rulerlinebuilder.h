@@ -10,8 +10,8 @@
 #include "qscore/layout/padspace.h"
 #include "qscore/layout/scaleregionspace.h"
 #include "qscore/layout/spacelookups.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/layout/timesigspace.h"
-#include "qscore/markings/keysigutils.h"
 
 namespace qs {
 
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<const ISong> m_song;
     const ObjectList& m_globalList;
     const ObjectList& m_keySigList;
-    bl::KeySigUtils::Predicate m_shown;
+    bl::StaveSignLookups::Predicate m_shown;
     ScaleRegionFilter m_regionFilter;
 
     // Settings, fixed for the line.

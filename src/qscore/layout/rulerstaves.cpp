@@ -16,9 +16,8 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
+#include "qscore/layout/stavesignlookups.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/songnumbering.h"
 
 namespace qs {
@@ -183,7 +182,7 @@ void RulerStaves::AddStaff(const LineFrame& line, const StavePlace& place, Displ
 
 bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
 {
-    auto clef = bl::KeySigUtils::ClefForTick(m_song.GetKeySigList(), line.start, place.stave.get());
+    auto clef = bl::StaveSignLookups::ClefInForce(m_song.GetKeySigList(), line.start, place.stave.get());
     if (!clef) {
         QS_LOG(error) << clef.error().text;
         return false;
@@ -201,7 +200,7 @@ bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place,
 
 void RulerStaves::AddCarriedKeySig(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
 {
-    auto keySig = bl::KeySigUtils::KeySigForTick(m_song.GetKeySigList(), line.start, place.stave.get());
+    auto keySig = bl::StaveSignLookups::KeySigInForce(m_song.GetKeySigList(), line.start, place.stave.get());
     if (!keySig || keySig->GetTick() == line.start) {
         return;
     }

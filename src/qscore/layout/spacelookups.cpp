@@ -2,36 +2,40 @@
 
 #include "common/rounding.h"
 #include "qscore/layout/globallistsearch.h"
-#include "qscore/markings/endofsong.h"
-#include "qscore/markings/scaleregion.h"
+#include "qscore/layout/iendofsongspacing.h"
+#include "qscore/layout/iscaleregionspacing.h"
+#include "qscore/layout/spacingsign.h"
 #include "qscore/objects/pad.h"
 
 namespace qs {
 
 namespace {
 
-ScaleRegionSpace SpaceOf(const ScaleRegion& region, int baseFactor)
+using RegionSign = SpacingSign<IScaleRegionSpacing>;
+
+ScaleRegionSpace SpaceOf(const RegionSign& region, int baseFactor)
 {
+    const IScaleRegionSpacing& spacing = *region.spacing;
     const int factor =
-        region.GetIsRelative() ? RoundHalfAwayFromZero(baseFactor * region.GetFactor() / 100.0) : region.GetFactor();
-    return {true, region.GetAppliesTo(), factor, region.GetTick()};
+        spacing.GetIsRelative() ? RoundHalfAwayFromZero(baseFactor * spacing.GetFactor() / 100.0) : spacing.GetFactor();
+    return {true, spacing.GetAppliesTo(), factor, region.object->GetTick()};
 }
 
-std::shared_ptr<ScaleRegion> AcceptedRegion(const std::shared_ptr<IPersistable>& entry, const ScaleRegionFilter& filter)
+RegionSign AcceptedRegion(const std::shared_ptr<IPersistable>& entry, const ScaleRegionFilter& filter)
 {
-    auto region = std::dynamic_pointer_cast<ScaleRegion>(entry);
-    return region && (!filter || filter(region)) ? region : nullptr;
+    const auto region = AsSpacingSign<IScaleRegionSpacing>(entry.get());
+    return region && (!filter || filter(*region.object)) ? region : RegionSign{};
 }
 
-// The first entry of type M strictly after the tick.
-template <class M>
-const M* FirstAfter(const ObjectList& list, Tick tick)
+// The first sign of kind S strictly after the tick.
+template <class S>
+SpacingSign<S> FirstAfter(const ObjectList& list, Tick tick)
 {
     for (auto it = StartOfTick(list, tick); it != list.end(); ++it) {
-        const auto* mark = dynamic_cast<const M*>(it->second.get());
-        if (mark != nullptr && mark->GetTick() > tick) return mark;
+        const auto mark = AsSpacingSign<S>(it->second.get());
+        if (mark && mark.object->GetTick() > tick) return mark;
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -40,7 +44,7 @@ ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int base
 {
     for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
         const auto region = AcceptedRegion(it->second, filter);
-        if (region && region->GetTick() <= tick) return SpaceOf(*region, baseFactor);
+        if (region && region.object->GetTick() <= tick) return SpaceOf(region, baseFactor);
     }
     return {};
 }
@@ -50,23 +54,24 @@ ScaleRegionSpace NextScaleRegionAfter(const ObjectList& globalList, Tick tick, i
 {
     for (auto it = StartOfTick(globalList, tick); it != globalList.end(); ++it) {
         const auto region = AcceptedRegion(it->second, filter);
-        if (region && region->GetTick() > tick) return SpaceOf(*region, baseFactor);
+        if (region && region.object->GetTick() > tick) return SpaceOf(region, baseFactor);
     }
     return {};
 }
 
 PadSpace NextPadAfter(const ObjectList& globalList, Tick tick, int unit)
 {
-    const Pad* pad = FirstAfter<Pad>(globalList, tick);
-    if (pad == nullptr) return {};
-    return {true, RoundHalfAwayFromZero(unit * pad->GetPadSpace() * 0.5), pad->GetTick()};
+    const auto pad = FirstAfter<Pad>(globalList, tick);
+    if (!pad) return {};
+    return {true, RoundHalfAwayFromZero(unit * pad.spacing->GetPadSpace() * 0.5), pad.object->GetTick()};
 }
 
 EndOfSongInfo NextEndOfSongAfter(const ObjectList& globalList, Tick tick)
 {
-    const EndOfSong* mark = FirstAfter<EndOfSong>(globalList, tick);
-    if (mark == nullptr) return {};
-    return {true, mark->GetJustify(), mark->GetTreatAsPart() || mark->GetTreatAsEnd(), mark->GetTick()};
+    const auto mark = FirstAfter<IEndOfSongSpacing>(globalList, tick);
+    if (!mark) return {};
+    const IEndOfSongSpacing& spacing = *mark.spacing;
+    return {true, spacing.GetJustify(), spacing.GetTreatAsPart() || spacing.GetTreatAsEnd(), mark.object->GetTick()};
 }
 
 } // namespace qs

@@ -4,8 +4,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysigutils.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -28,9 +27,9 @@ std::expected<int, Error> StaffY::NoteY(const IQSContext* context, const std::sh
     // The ruler's top is taken as it comes, -1 when no line holds the tick.
     const int middle =
         context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() + gap * (stave->GetSpaceAbove() + 2);
-    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    const auto clef = bl::StaveSignLookups::ClefTypeInForce(song->GetKeySigList(), tick, stave.get());
     if (!clef) return std::unexpected(clef.error());
-    return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset((*clef)->GetClefType(), tick) * 0.5) +
+    return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset(*clef, tick) * 0.5) +
            (gap * (kMiddleLinePitch - pitch)) / 2;
 }
 

@@ -12,8 +12,7 @@
 #include "qscore/base/jsontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavedrawing.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysigutils.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 
@@ -169,7 +168,7 @@ int Stave::MidCOffset(ClefType clef, Tick tick) const
     }
     const auto song = LockSong();
     if (!song) return kTrebleMidCOffset;
-    if (!bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, this)) {
+    if (!bl::StaveSignLookups::ClefTypeInForce(song->GetKeySigList(), tick, this)) {
         QS_LOG(error) << "no existing clef found for stave named " << m_name;
     }
     return MidCOffsetForClef(clef);
@@ -181,11 +180,11 @@ std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
     if (!song) {
         return ErrorResult(std::string(kSongLockFailure));
     }
-    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, this);
+    const auto clef = bl::StaveSignLookups::ClefTypeInForce(song->GetKeySigList(), tick, this);
     if (!clef) {
         return std::unexpected(clef.error());
     }
-    return MidCOffsetForClef(*clef ? (*clef)->GetClefType() : ClefType::Treble);
+    return MidCOffsetForClef(*clef);
 }
 
 void Stave::SetStaveNumber(int staveNumber) { EditField(staveNumber, m_staveNumber); }

@@ -11,7 +11,6 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 
 namespace qs {

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/keysigtype.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
@@ -14,8 +13,7 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stavelist.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -25,7 +23,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kFullScale = 100;
 constexpr int kFirstClefType = 1;
 constexpr int kLastClefType = 6;
 
@@ -54,33 +51,20 @@ ScoreCoord OnStave(const ScoreCoord& position, const std::shared_ptr<Stave>& sta
 
 } // namespace
 
-std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave)
-{
-    std::shared_ptr<Clef> first;
-    for (const auto& [key, entry] : keySigList) {
-        auto clef = std::dynamic_pointer_cast<Clef>(entry);
-        if (clef && clef->GetStave().get() == &stave && (!first || clef->GetTick() < first->GetTick())) {
-            first = clef;
-        }
-    }
-    return first;
-}
-
 StaveOperations::StaveOperations(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
                                  gsl::not_null<IUndoManager*> undoManager)
     : m_context(context),
       m_song(std::move(song)),
       m_notifier(notifier),
-      m_undoManager(undoManager)
+      m_undoManager(undoManager),
+      m_signs(MakeStaveSignMaker(context, m_song, notifier, undoManager))
 {}
 
 NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
 {
     NewStave made;
     made.stave = std::make_shared<Stave>(m_context, m_song, m_notifier, m_undoManager, description);
-    made.clef = std::make_shared<Clef>(m_context, m_song, m_notifier, m_undoManager, made.stave, 0, clef, kFullScale);
-    made.keySig = std::make_shared<KeySig>(m_context, m_song, m_notifier, m_undoManager, made.stave, 0,
-                                           KeySigDetails{KeySigType::CMajor, 0}, 0);
+    m_signs->MakeFirstSigns(made, clef);
     return made;
 }
 
@@ -89,8 +73,7 @@ void StaveOperations::FileNewStave(const NewStave& made) const
     StaveList::NumberAfterLast(m_song->GetStaves(), *made.stave);
     // Through the song, so each of the three leaves its record in the open operation.
     m_song->AddToList(made.stave);
-    m_song->AddToList(made.clef);
-    m_song->AddToList(made.keySig);
+    m_signs->FileFirstSigns(made);
 }
 
 std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song, const std::shared_ptr<Stave>& stave) const
@@ -186,14 +169,7 @@ bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std:
 
 void StaveOperations::ApplyFirstClef(ISong& song, int clefTypeIndex, const std::shared_ptr<Stave>& stave) const
 {
-    const ClefType type = ClefTypeOfIndex(clefTypeIndex);
-    auto clef = FindClefOnStave(song.GetKeySigList(), *stave);
-    if (!clef) {
-        clef = std::make_shared<Clef>(m_context, m_song, m_notifier, m_undoManager, stave, 0, type, kFullScale);
-        bl::ListUtils::Add(song.GetKeySigList(), clef, ShouldDelete::No);
-    } else if (clef->GetClefType() != type) {
-        clef->SetClefType(type);
-    }
+    m_signs->SetFirstClef(song, stave, ClefTypeOfIndex(clefTypeIndex));
 }
 
 void StaveOperations::ApplyVisibility(bool visible, const std::shared_ptr<Stave>& stave) const

@@ -5,8 +5,8 @@
 #include <gsl/gsl>
 
 #include "qscore/base/cleftype.h"
-#include "qscore/base/objectlist.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
+#include "qscore/layout/istavesignmaker.h"
 #include "qscore/layout/stave.h"
 
 namespace qs {
@@ -19,7 +19,8 @@ class IUndoManager;
 class KeySig;
 
 // A new stave with the clef and key signature every stave starts with, not
-// yet filed in the song.
+// yet filed in the song. The markings make the signs (IStaveSignMaker); the
+// layout only hands them on.
 struct NewStave {
     std::shared_ptr<Stave> stave;
     std::shared_ptr<Clef> clef;
@@ -64,9 +65,7 @@ private:
     std::shared_ptr<ISong> m_song;
     gsl::not_null<INotifier*> m_notifier;
     gsl::not_null<IUndoManager*> m_undoManager;
+    std::shared_ptr<const IStaveSignMaker> m_signs;
 };
-
-// The stave's first clef in tick order; empty when it has none.
-[[nodiscard]] std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave);
 
 } // namespace qs

@@ -86,10 +86,7 @@ void Clef::SetClefType(ClefType type)
     m_clef = type;
 }
 
-void Clef::SetScalePercent(int scalePercent)
-{
-    EditField(std::clamp(scalePercent, kMinScalePercent, kMaxScalePercent), m_scalePercent);
-}
+void Clef::SetScalePercent(int scalePercent) { EditField(LimitClefScalePercent(scalePercent), m_scalePercent); }
 
 void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
@@ -132,6 +129,18 @@ geom::Rect<int> Clef::GetExtents() const
 {
     const int gap = m_context->GetLineGap();
     return {0, -4 * gap, 4 * gap, 4 * gap};
+}
+
+std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave)
+{
+    std::shared_ptr<Clef> first;
+    for (const auto& [key, entry] : keySigList) {
+        auto clef = std::dynamic_pointer_cast<Clef>(entry);
+        if (clef && clef->GetStave().get() == &stave && (!first || clef->GetTick() < first->GetTick())) {
+            first = clef;
+        }
+    }
+    return first;
 }
 
 } // namespace qs

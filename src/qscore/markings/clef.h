@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/clefscale.h"
 #include "qscore/base/cleftype.h"
+#include "qscore/base/objectlist.h"
+#include "qscore/layout/iclefspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -13,10 +16,10 @@ namespace qs {
 // The clef of one stave from its tick on. Every stave has one at tick 0, made
 // with the stave; further ones are clef changes inside a line. It files with
 // the key signatures, and a change to it lays the whole page out again.
-class Clef final : public MusicObjectImpl {
+class Clef final : public MusicObjectImpl, public IClefSpacing {
 public:
-    static constexpr int kMinScalePercent = 10;
-    static constexpr int kMaxScalePercent = 200;
+    static constexpr int kMinScalePercent = kMinClefScalePercent;
+    static constexpr int kMaxScalePercent = kMaxClefScalePercent;
 
     Clef(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
@@ -57,8 +60,8 @@ public:
     void DrawAtScale(platform::Dc& dc, geom::Point<int> p) const;
     void ReDisplay() override;
 
-    [[nodiscard]] ClefType GetClefType() const { return m_clef; }
-    [[nodiscard]] int GetScalePercent() const { return m_scalePercent; }
+    [[nodiscard]] ClefType GetClefType() const override { return m_clef; }
+    [[nodiscard]] int GetScalePercent() const override { return m_scalePercent; }
     // Records an undo copy when the type changes; sends no notice, the caller
     // lays the page out again.
     void SetClefType(ClefType type);
@@ -72,5 +75,8 @@ private:
     ClefType m_clef;
     int m_scalePercent;
 };
+
+// The stave's first clef in tick order; empty when it has none.
+[[nodiscard]] std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave);
 
 } // namespace qs

@@ -44,7 +44,7 @@ void Clef::DrawAtScale(platform::Dc& dc, geom::Point<int> p) const
     // A size outside what the Clef dialog allows can only come from a damaged
     // file; it is drawn at the nearest allowed size rather than vanishing or
     // filling the page.
-    const int scale = std::clamp(m_scalePercent, kMinScalePercent, kMaxScalePercent);
+    const int scale = LimitClefScalePercent(m_scalePercent);
     const int gap = (m_context->GetLineGap()) * scale / 100;
     const auto scope = markingdrawing::SignScope(dc, m_context, gap);
     win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});

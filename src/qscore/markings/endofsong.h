@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/layout/iendofsongspacing.h"
 #include "qscore/markings/endofsongargs.h"
 #include "qscore/markings/jumpimpl.h"
 
@@ -13,7 +14,7 @@ namespace qs {
 // The final bar of a part or of the song. Besides being drawn it steers the
 // layout and the length of the song: a mark that ends a part or the song ends
 // its line there, and the last mark that ends the song fixes the song's end.
-class EndOfSong final : public JumpImpl {
+class EndOfSong final : public JumpImpl, public IEndOfSongSpacing {
 public:
     // A new mark ends the song and justifies its line.
     EndOfSong(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
@@ -37,9 +38,9 @@ public:
               Tick tick) override;
 
     [[nodiscard]] bool GetIgnore() const { return m_ignore; }
-    [[nodiscard]] bool GetTreatAsPart() const { return m_treatAsPart; }
-    [[nodiscard]] bool GetTreatAsEnd() const { return m_treatAsEnd; }
-    [[nodiscard]] bool GetJustify() const { return m_justify; }
+    [[nodiscard]] bool GetTreatAsPart() const override { return m_treatAsPart; }
+    [[nodiscard]] bool GetTreatAsEnd() const override { return m_treatAsEnd; }
+    [[nodiscard]] bool GetJustify() const override { return m_justify; }
     // Each records the undo copy and announces the change; nothing when unchanged.
     void SetIgnore(bool ignore);
     void SetTreatAsPart(bool treatAsPart);

@@ -7,6 +7,7 @@
 
 #include "common/keysigtype.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/layout/ikeysigspacing.h"
 #include "qscore/markings/keysigglyphs.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -15,7 +16,7 @@ namespace qs {
 // A key signature on one stave from its tick on: one of the fifteen keys from
 // seven flats to seven sharps, major or minor. It has a stave and never a
 // track, and files with the clefs.
-class KeySig final : public MusicObjectImpl {
+class KeySig final : public MusicObjectImpl, public IKeySigSpacing {
 public:
     KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
@@ -62,7 +63,7 @@ public:
     void ReDisplay() override;
 
     // Sharps or flats of the key, at most seven.
-    [[nodiscard]] virtual int GetNumberOfAccidentals() const;
+    [[nodiscard]] int GetNumberOfAccidentals() const override;
 
     [[nodiscard]] KeySigType GetKeySigType() const { return m_key.type; }
     [[nodiscard]] int GetKeySigMode() const { return m_key.mode; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scaleregionappliesto.h"
+#include "qscore/layout/iscaleregionspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +15,7 @@ namespace qs {
 // factor, absolute or as a percentage of the global width, that lasts to the
 // end of the bar, of the line or of the song. It never has a track; without a
 // stave it counts on every line.
-class ScaleRegion final : public MusicObjectImpl {
+class ScaleRegion final : public MusicObjectImpl, public IScaleRegionSpacing {
 public:
     ScaleRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
@@ -55,9 +56,9 @@ public:
     void SetTrack(const std::shared_ptr<Track>& track) override;
     void ReDisplay() override;
 
-    [[nodiscard]] int GetFactor() const { return m_factor; }
-    [[nodiscard]] bool GetIsRelative() const { return m_isRelative; }
-    [[nodiscard]] ScaleRegionAppliesTo GetAppliesTo() const { return m_appliesTo; }
+    [[nodiscard]] int GetFactor() const override { return m_factor; }
+    [[nodiscard]] bool GetIsRelative() const override { return m_isRelative; }
+    [[nodiscard]] ScaleRegionAppliesTo GetAppliesTo() const override { return m_appliesTo; }
     // A factor below 1 is stored as 0.
     void SetFactor(int factor);
     void SetIsRelative(bool isRelative);

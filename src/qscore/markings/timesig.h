@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
+#include "qscore/layout/itimesigspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +15,7 @@ namespace qs {
 // A time signature of the song: from its tick on, numerator beats of the
 // denominator's note value to a bar. It belongs to no stave and no track and
 // is drawn on every stave of the line.
-class TimeSig final : public MusicObjectImpl {
+class TimeSig final : public MusicObjectImpl, public ITimeSigSpacing {
 public:
     TimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
             gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator, int denominator,
@@ -59,8 +60,8 @@ public:
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     void ReDisplay() override;
 
-    [[nodiscard]] int GetNumerator() const { return m_numerator; }
-    [[nodiscard]] int GetDenominator() const { return m_denominator; }
+    [[nodiscard]] int GetNumerator() const override { return m_numerator; }
+    [[nodiscard]] int GetDenominator() const override { return m_denominator; }
     [[nodiscard]] bool IsAlternateDisplay() const { return m_isAlternateDisplay; }
     // Records an undo copy and announces the change; values that may not be
     // filed are refused (false) and change nothing.

@@ -1,0 +1,187 @@
+#include "qscore/layout/stavesignlookups.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "common/objecttype.h"
+#include "qscore/base/clefscale.h"
+#include "qscore/layout/iclefspacing.h"
+#include "qscore/layout/ikeysigspacing.h"
+#include "qscore/layout/spacingsign.h"
+
+namespace qs::bl {
+
+namespace {
+
+// A sign a lookup kept, with the list entry that holds it.
+template <class S>
+struct Kept {
+    const std::shared_ptr<IPersistable>* entry{nullptr};
+    SpacingSign<S> sign;
+
+    [[nodiscard]] Tick GetTick() const { return sign.object->GetTick(); }
+    [[nodiscard]] std::shared_ptr<MusicObjectImpl> Object() const
+    {
+        return std::dynamic_pointer_cast<MusicObjectImpl>(*entry);
+    }
+};
+
+// The signs of one kind that the test accepts, in list order; per stave that
+// is tick order.
+template <class S>
+std::vector<Kept<S>> Filter(const ObjectList& list, ObjectType kind, const StaveSignLookups::Predicate& accepts)
+{
+    std::vector<Kept<S>> kept;
+    for (const auto& [key, entry] : list) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        if (object == nullptr || !accepts(object) || object->GetObjectType() != kind) continue;
+        if (const auto* spacing = dynamic_cast<const S*>(entry.get())) kept.push_back({&entry, {object, spacing}});
+    }
+    return kept;
+}
+
+StaveSignLookups::Predicate OnStave(const Stave* stave)
+{
+    return [stave](const MusicObjectImpl* object) { return object->GetStave().get() == stave; };
+}
+
+// Among several at the tick the last filed wins.
+template <class S>
+std::optional<Kept<S>> LastAtOrBefore(const std::vector<Kept<S>>& sorted, Tick tick)
+{
+    const auto after = std::upper_bound(sorted.begin(), sorted.end(), tick,
+                                        [](Tick t, const Kept<S>& kept) { return t < kept.GetTick(); });
+    if (after == sorted.begin()) return std::nullopt;
+    return *std::prev(after);
+}
+
+// Among several at the tick the first filed wins.
+template <class S>
+std::optional<Kept<S>> FirstAtOrAfter(const std::vector<Kept<S>>& sorted, Tick tick)
+{
+    const auto found = std::lower_bound(sorted.begin(), sorted.end(), tick,
+                                        [](const Kept<S>& kept, Tick t) { return kept.GetTick() < t; });
+    if (found == sorted.end()) return std::nullopt;
+    return *found;
+}
+
+std::optional<Kept<IKeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
+{
+    return LastAtOrBefore(Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, OnStave(stave)), tick);
+}
+
+std::unexpected<Error> ClefError(Tick tick, const char* what)
+{
+    return ErrorResult(
+        fmt::format("Expected to find clef for tick {} in KeySigUtils::ClefForTick, but {}", tick, what));
+}
+
+std::expected<Kept<IClefSpacing>, Error> ClefOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
+{
+    if (tick == -1) tick = 0;
+    const auto clefs = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+    if (clefs.empty()) return ClefError(tick, "clefs is empty");
+    if (clefs.front().GetTick() != 0) return ClefError(tick, "first clefs is not at tick 0");
+    auto clef = LastAtOrBefore(clefs, tick);
+    // Only a tick before 0 can fall before the stave's first clef.
+    if (!clef) return ClefError(tick, "the tick lies before the first clef");
+    return *clef;
+}
+
+} // namespace
+
+std::shared_ptr<MusicObjectImpl> StaveSignLookups::KeySigInForce(const ObjectList& keySigList, Tick tick,
+                                                                 gsl::not_null<const Stave*> stave)
+{
+    const auto keySig = KeySigOnStave(keySigList, tick, stave);
+    return keySig ? keySig->Object() : nullptr;
+}
+
+std::expected<std::shared_ptr<MusicObjectImpl>, Error>
+StaveSignLookups::ClefInForce(const ObjectList& keySigList, Tick tick, gsl::not_null<const Stave*> stave)
+{
+    const auto clef = ClefOnStave(keySigList, tick, stave);
+    if (!clef) return std::unexpected(clef.error());
+    return clef->Object();
+}
+
+std::expected<ClefType, Error> StaveSignLookups::ClefTypeInForce(const ObjectList& keySigList, Tick tick,
+                                                                 gsl::not_null<const Stave*> stave)
+{
+    const auto clef = ClefOnStave(keySigList, tick, stave);
+    if (!clef) return std::unexpected(clef.error());
+    return clef->sign.spacing->GetClefType();
+}
+
+std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySig(const ObjectList& keySigList, Tick tick,
+                                                                     bool cancel, const Predicate& predicate,
+                                                                     const KeySigFinder& finder)
+{
+    const auto found = finder(tick);
+    if (!found) {
+        return ErrorResult(
+            fmt::format("Expected to find keySig for tick {} in KeySigUtils::GetSizeOfKeySig, but found none", tick));
+    }
+    const Tick at = *found;
+    std::optional<TickAndSpace> widest;
+    for (const auto& keySig : Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, predicate)) {
+        if (keySig.GetTick() != at) continue;
+        int space = keySig.sign.spacing->GetNumberOfAccidentals();
+        const auto stave = keySig.sign.object->GetStave();
+        if (cancel && stave) {
+            if (const auto previous = KeySigOnStave(keySigList, at - 1, stave.get())) {
+                space += previous->sign.spacing->GetNumberOfAccidentals();
+            }
+        }
+        space = std::max(space, 1);
+        if (!widest || space > widest->space) widest = TickAndSpace{at, space};
+    }
+    if (!widest) return ErrorResult(fmt::format("expected keysig to get size of at tick {}", tick));
+    return *widest;
+}
+
+std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySigForTick(const ObjectList& keySigList, Tick tick,
+                                                                            bool cancel, const Predicate& predicate)
+{
+    return GetSizeOfKeySig(keySigList, tick, cancel, predicate, [&](Tick t) -> std::optional<Tick> {
+        const auto keySig = LastAtOrBefore(Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, predicate), t);
+        if (!keySig) return std::nullopt;
+        return keySig->GetTick();
+    });
+}
+
+std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextKeySigForTick(const ObjectList& keySigList, Tick tick,
+                                                                         bool cancel, const Predicate& predicate)
+{
+    const auto size = GetSizeOfKeySig(keySigList, tick, cancel, predicate, [&](Tick t) -> std::optional<Tick> {
+        const auto keySig = FirstAtOrAfter(Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, predicate), t);
+        if (!keySig) return std::nullopt;
+        return keySig->GetTick();
+    });
+    if (!size) return std::nullopt;
+    return *size;
+}
+
+std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
+                                                                       const Predicate& predicate)
+{
+    const auto clef = FirstAtOrAfter(Filter<IClefSpacing>(keySigList, ObjectType::Clef, predicate), tick);
+    if (!clef) return std::nullopt;
+    return TickAndSpace{clef->GetTick(), 1};
+}
+
+int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate)
+{
+    int widest = 0;
+    for (const auto& clef : Filter<IClefSpacing>(keySigList, ObjectType::Clef, predicate)) {
+        if (clef.GetTick() != tick) continue;
+        // Drawn at the size the clef's drawing clamps to, rounded up to whole spaces.
+        const int scale = LimitClefScalePercent(clef.sign.spacing->GetScalePercent());
+        widest = std::max(widest, (kClefSpaces * scale + 99) / 100);
+    }
+    return widest;
+}
+
+} // namespace qs::bl
