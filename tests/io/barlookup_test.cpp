@@ -7,19 +7,16 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/song.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
-class BarLookupTest : public ::testing::Test {
+class BarLookupTest : public ::testing::Test, public test::SongKit {
 protected:
-    BarLookupTest() { song = MakeSong(&env.context, &env.notifier, env.context.GetUndoManager(), *env.config, 240); }
-
     void AddTime(Tick tick, int numerator, int denominator)
     {
-        song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, env.context.GetUndoManager(), tick, numerator,
-                                    denominator, false));
+        song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, tick, numerator, denominator, false));
     }
 
     void ExpectSameBars(BarLookup& bars, Tick from, Tick to, Tick step)
@@ -28,9 +25,6 @@ protected:
             ASSERT_EQ(bars.BarOf(tick), TickToBar(song->GetGlobalList(), tick, 240, 4, 4)) << tick;
         }
     }
-
-    test::TestContext env;
-    std::shared_ptr<ISong> song;
 };
 
 TEST_F(BarLookupTest, CountsBarsAsTheBarArithmeticDoes)
@@ -40,7 +34,7 @@ TEST_F(BarLookupTest, CountsBarsAsTheBarArithmeticDoes)
     AddTime(1100, 2, 2); // before that bar line too: this one wins
     AddTime(9000, 7, 8);
     AddTime(9001, 0, 4); // a numerator the arithmetic reads as 4
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, env.context.GetUndoManager(), 500, 90));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 500, 90));
     BarLookup bars(song->GetGlobalList(), 240, 4, 4);
     ExpectSameBars(bars, 0, 40000, 37);
     ExpectSameBars(bars, 0, 2000, 1);

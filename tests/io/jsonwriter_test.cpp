@@ -15,44 +15,34 @@
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
-#include "testsupport/testcontext.h"
 
 namespace qs {
 namespace {
 
-class JsonWriterTest : public ::testing::Test {
+class JsonWriterTest : public ::testing::Test, public test::SongKit {
 protected:
     // A song with one stave (and its clef) and one track named as given.
     void MakeTheSong(const std::string& trackName)
     {
-        IUndoManager* undo = env.context.GetUndoManager();
-        song = MakeSong(&env.context, &env.notifier, undo, *env.config, 240);
-        stave = MakeStave(&env.context, song, &env.notifier, undo, "Melody", 0);
-        song->AddToList(stave);
-        song->AddToList(
-            std::make_shared<Clef>(&env.context, song, &env.notifier, undo, stave, 0, ClefType::Treble, 100));
-        track = MakeTrack(&env.context, song, &env.notifier, undo, trackName, 0, 0, "", 0, 0, 100, SharpOrFlat::None,
-                          true, true, true, 0);
-        song->AddToList(track);
+        stave = AddStave("Melody", 0, ClefType::Treble);
+        track = AddTrack({.name = trackName, .velocity = 100});
     }
 
     void AddNote(Tick tick, NotePitch pitch)
     {
-        song->AddToList(std::make_shared<Note>(&env.context, song, &env.notifier, env.context.GetUndoManager(), track,
-                                               stave, tick, pitch, SharpOrFlat::None, 240));
+        SongKit::AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .track = track});
     }
 
     nlohmann::ordered_json Exported()
     {
-        JsonWriter writer(&env.context, "Quillstave Vododava");
+        JsonWriter writer(&context, "Quillstave Vododava");
         EXPECT_TRUE(writer.SaveFile(song.get(), folder / "song.qsjson", 0, 77, true, nullptr));
         return nlohmann::ordered_json::parse(test::ReadFileBytes(folder / "song.qsjson"));
     }
 
-    test::TestContext env;
     test::TempFolder folder;
-    std::shared_ptr<ISong> song;
     std::shared_ptr<Stave> stave;
     std::shared_ptr<Track> track;
 };
@@ -114,9 +104,9 @@ TEST_F(JsonWriterTest, EveryByteOfAUserTextComesBack)
 TEST_F(JsonWriterTest, AFailedWriteIsAFailure)
 {
     MakeTheSong("Piano");
-    JsonWriter writer(&env.context, "Quillstave Vododava");
+    JsonWriter writer(&context, "Quillstave Vododava");
     EXPECT_FALSE(writer.SaveFile(song.get(), folder / "missing" / "song.qsjson", 0, 77, true, nullptr));
-    EXPECT_EQ(JsonWriter::BuildDocument(env.context, nullptr), "");
+    EXPECT_EQ(JsonWriter::BuildDocument(context, nullptr), "");
 }
 
 } // namespace

@@ -20,8 +20,8 @@
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
-#include "testsupport/testcontext.h"
 
 namespace qs {
 namespace {
@@ -43,25 +43,22 @@ std::string FourNotes(int channel, int key)
 
 const std::string kEnd = Bytes("\x00\xFF\x2F\x00");
 
-class MidiFileReaderTest : public ::testing::Test {
+class MidiFileReaderTest : public ::testing::Test, public test::SongKit {
 protected:
     MidiFileReader::LoadResult Load(const std::string& bytes, Tick tick = 0, const Filter* filter = nullptr)
     {
         test::WriteFileBytes(folder / "in.mid", bytes);
-        MidiFileReader reader(&env.context, "Quillstave Vododava");
+        MidiFileReader reader(&context, "Quillstave Vododava");
         auto result = reader.LoadFile(
             folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
-        song = std::get<0>(result);
+        song = std::dynamic_pointer_cast<Song>(std::get<0>(result));
         failure = reader.GetFailure();
         damage = reader.GetDamage();
         return result;
     }
 
-    std::shared_ptr<ISong> NewSong()
-    {
-        return MakeSong(&env.context, &env.notifier, env.context.GetUndoManager(), *env.config,
-                        env.context.GetCrotchetDuration());
-    }
+    // A new song as the program makes one for a read.
+    std::shared_ptr<ISong> NewSong() { return MakeSong(context.GetCrotchetDuration()); }
 
     template <typename T>
     std::vector<std::shared_ptr<T>> All(const ObjectList& list) const
@@ -86,10 +83,8 @@ protected:
         });
     }
 
-    test::TestContext env;
     test::TempFolder folder;
     test::LogCapture log;
-    std::shared_ptr<ISong> song;
     std::string failure;
     std::vector<std::string> damage;
 };
@@ -132,8 +127,8 @@ TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStav
                               kEnd;
     const auto [loaded, counts, ok] = Load(SmfHeader(1, 2, 480) + SmfTrack(conductor) + SmfTrack(piano));
     ASSERT_TRUE(ok);
-    EXPECT_EQ(env.context.GetSongTitle(), "Night Song");
-    EXPECT_EQ(env.context.GetComposer(), "Anon");
+    EXPECT_EQ(context.GetSongTitle(), "Night Song");
+    EXPECT_EQ(context.GetComposer(), "Anon");
     ASSERT_EQ(song->GetTracks().size(), 1U) << "the empty conductor track is tidied away";
     EXPECT_EQ(song->GetTracks()[0]->GetName(), "Piano");
     ASSERT_EQ(song->GetStaves().size(), 1U);
@@ -160,8 +155,8 @@ TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStav
 
 TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
 {
-    env.config->SetBool("MidiFile.DeleteEmptyTracks", false);
-    env.config->SetBool("MidiFile.DeleteEmptyStaves", false);
+    config->SetBool("MidiFile.DeleteEmptyTracks", false);
+    config->SetBool("MidiFile.DeleteEmptyStaves", false);
     const auto [loaded, counts, ok] = Load(SmfHeader(1, 3, 96) + SmfTrack(kEnd) + SmfTrack(FourNotes(0, 60) + kEnd) +
                                            SmfTrack(FourNotes(1, 40) + kEnd));
     ASSERT_TRUE(ok);

@@ -22,8 +22,8 @@
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
-#include "testsupport/testcontext.h"
 
 namespace qs {
 namespace {
@@ -47,54 +47,42 @@ std::ostream& operator<<(std::ostream& out, const Written& w)
     return out;
 }
 
-class MidiFileWriterTest : public ::testing::Test {
+class MidiFileWriterTest : public ::testing::Test, public test::SongKit {
 protected:
-    MidiFileWriterTest()
-    {
-        env.context.SetCrotchetDuration(240);
-        song = MakeSong(&env.context, &env.notifier, undo(), *env.config, 240);
-    }
-
-    IUndoManager* undo() { return env.context.GetUndoManager(); }
+    MidiFileWriterTest() { context.SetCrotchetDuration(240); }
 
     // --- the song under test ---
     std::shared_ptr<Track> AddTrack(const std::string& name, int channel, int patch = 0, bool visible = true)
     {
-        auto track = MakeTrack(&env.context, song, &env.notifier, undo(), name, channel, patch, "", 0, 0, 100,
-                               SharpOrFlat::None, visible, true, true, 0);
-        song->AddToList(track);
-        return track;
+        return SongKit::AddTrack(
+            {.name = name, .channel = channel, .patch = patch, .velocity = 100, .isVisible = visible});
     }
 
     std::shared_ptr<Stave> AddStave(const std::string& name)
     {
-        auto stave =
-            MakeStave(&env.context, song, &env.notifier, undo(), name, static_cast<int>(song->GetStaves().size()));
-        song->AddToList(stave);
-        song->AddToList(
-            std::make_shared<Clef>(&env.context, song, &env.notifier, undo(), stave, 0, ClefType::Treble, 100));
-        return stave;
+        return SongKit::AddStave(name, static_cast<int>(song->GetStaves().size()), ClefType::Treble);
     }
 
     void AddKey(const std::shared_ptr<Stave>& stave, Tick tick, KeySigType type, int mode = 0)
     {
-        song->AddToList(std::make_shared<KeySig>(&env.context, song, &env.notifier, undo(), stave, tick,
-                                                 KeySigDetails{type, mode}, 0));
+        Add<KeySig>(stave, tick, KeySigDetails{type, mode}, 0);
     }
 
     std::shared_ptr<Note> AddNote(const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
                                   NotePitch pitch, Tick duration, SharpOrFlat accidental = SharpOrFlat::None)
     {
-        auto note = std::make_shared<Note>(&env.context, song, &env.notifier, undo(), track, stave, tick, pitch,
-                                           accidental, duration);
-        song->AddToList(note);
-        return note;
+        return SongKit::AddNote({.tick = tick,
+                                 .pitch = pitch,
+                                 .duration = duration,
+                                 .stave = stave,
+                                 .track = track,
+                                 .accidental = accidental});
     }
 
     // --- the file ---
     bool Save(const std::filesystem::path& path, const Filter* filter = nullptr)
     {
-        MidiFileWriter writer(&env.context, "Quillstave Vododava");
+        MidiFileWriter writer(&context, "Quillstave Vododava");
         return writer.SaveFile(song.get(), path, 0, 77, true, filter);
     }
 
@@ -138,24 +126,22 @@ protected:
         return bytes;
     }
 
-    test::TestContext env;
     test::TempFolder folder;
-    std::shared_ptr<ISong> song;
     std::tuple<int, int, int> header;
 };
 
 TEST_F(MidiFileWriterTest, TheFirstTrackHoldsTheSongTextsAndSignaturesWithKeysFirst)
 {
-    env.context.SetSongTitle("Night Song");
-    env.context.SetComposer("Anon");
-    env.context.SetCopyright("(c)");
+    context.SetSongTitle("Night Song");
+    context.SetComposer("Anon");
+    context.SetCopyright("(c)");
     auto first = AddStave("one");
     auto second = AddStave("two");
     AddTrack("Piano", 0);
     AddTrack("Hidden", 1, 0, false);
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 0, 120));
-    song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), 0, 6, 8, false));
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 960, 100));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 0, 120));
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 6, 8, false));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 960, 100));
     AddKey(first, 0, KeySigType::BFlatMajor, 1);
     AddKey(second, 480, KeySigType::DMajor);
 
@@ -259,9 +245,7 @@ TEST_F(MidiFileWriterTest, TiedNotesSoundAsOneAndTheLaterOnesWriteNothingOfTheir
         AddNote(track, stave, 0, 35, 240), AddNote(track, stave, 241, 35, 240), AddNote(track, stave, 480, 35, 120)};
     for (std::size_t i = 1; i < chain.size(); ++i) {
         chain[i]->SetPatch(9);
-        auto tie = std::make_shared<Tie>(&env.context, song, &env.notifier, undo(), track, stave, chain[i - 1],
-                                         chain[i], 0, 2, 2, 4);
-        song->AddToList(tie);
+        auto tie = Add<Tie>(track, stave, chain[i - 1], chain[i], 0, 2, 2, 4);
         chain[i - 1]->SetTieRight(tie);
         chain[i]->SetTieLeft(tie);
     }
@@ -277,12 +261,10 @@ TEST_F(MidiFileWriterTest, TiedNotesSoundAsOneAndTheLaterOnesWriteNothingOfTheir
 TEST_F(MidiFileWriterTest, ValuesTheFieldsCannotHoldAreClamped)
 {
     auto stave = AddStave("one");
-    auto track = MakeTrack(&env.context, song, &env.notifier, undo(), "High", 0, 0, "", 0, 0, 100, SharpOrFlat::None,
-                           true, true, true, 100);
-    song->AddToList(track);
+    auto track = SongKit::AddTrack({.name = "High", .velocity = 100, .pitchOffset = 100});
     AddNote(track, stave, 0, 70, 240);
-    song->AddToList(std::make_shared<Tempo>(&env.context, song, &env.notifier, undo(), 0, 0));
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 240, 100'000'000));
+    Add<Tempo>(0, 0);
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 240, 100'000'000));
     const auto tracks = SaveAndRead();
     std::vector<std::vector<int>> tempi;
     for (const Written& w : tracks[0]) {
@@ -333,10 +315,10 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     auto stave = AddStave("Melody");
     auto track = AddTrack("Flute", 3, 73);
     AddKey(stave, 0, KeySigType::GMajor);
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 0, 96));
-    song->AddToList(MakeTempo(&env.context, song, &env.notifier, undo(), 1440, 132));
-    song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), 0, 3, 4, false));
-    song->AddToList(MakeTimeSig(&env.context, song, &env.notifier, undo(), 1440, 5, 8, false));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 0, 96));
+    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 1440, 132));
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false));
+    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 1440, 5, 8, false));
     const struct {
         Tick tick;
         NotePitch pitch;
@@ -351,10 +333,9 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     }
     ASSERT_TRUE(Save(folder / "song.mid"));
 
-    MidiFileReader reader(&env.context, "Quillstave Vododava");
+    MidiFileReader reader(&context, "Quillstave Vododava");
     const auto [back, counts, ok] = reader.LoadFile(
-        folder / "song.mid", [this] { return MakeSong(&env.context, &env.notifier, undo(), *env.config, 240); }, 0, 0,
-        false, nullptr);
+        folder / "song.mid", [this] { return MakeSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(ok);
     ASSERT_EQ(back->GetTracks().size(), 1U);
     EXPECT_EQ(back->GetTracks()[0]->GetName(), "Flute");

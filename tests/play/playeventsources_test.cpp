@@ -15,32 +15,27 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
-class PlayEventSources : public ::testing::Test {
+class PlayEventSources : public ::testing::Test, public test::SongKit {
 protected:
     // Two staves and two tracks, the second hidden; notes at 0, 240, ... on
     // alternate staves and tracks, and a clef on each stave.
     PlayEventSources()
     {
-        IUndoManager* undo = env.context.GetUndoManager();
-        song = MakeSong(&env.context, &env.notifier, undo, *env.config, 240);
         for (int i = 0; i < 2; ++i) {
-            staves.push_back(MakeStave(&env.context, song, &env.notifier, undo, "Stave", i));
-            song->AddToList(staves.back());
-            song->AddToList(std::make_shared<Clef>(&env.context, song, &env.notifier, undo, staves.back(), 0,
-                                                   ClefType::Treble, 100));
-            tracks.push_back(MakeTrack(&env.context, song, &env.notifier, undo, "Track", i, 0, "", 0, 0, 100,
-                                       SharpOrFlat::None, i == 0, true, true, 0));
-            song->AddToList(tracks.back());
+            staves.push_back(AddStave("Stave", i, ClefType::Treble));
+            tracks.push_back(AddTrack({.name = "Track", .channel = i, .velocity = 100, .isVisible = i == 0}));
         }
         for (int i = 0; i < 6; ++i) {
-            notes.push_back(std::make_shared<Note>(&env.context, song, &env.notifier, undo, tracks[i % 2 == 0 ? 0 : 1],
-                                                   staves[i < 3 ? 0 : 1], i * 240, 35, SharpOrFlat::None, 240));
-            song->AddToList(notes.back());
+            notes.push_back(AddNote({.tick = i * 240,
+                                     .pitch = 35,
+                                     .duration = 240,
+                                     .stave = staves[i < 3 ? 0 : 1],
+                                     .track = tracks[i % 2 == 0 ? 0 : 1]}));
         }
     }
 
@@ -55,8 +50,6 @@ protected:
         return ticks;
     }
 
-    test::TestContext env;
-    std::shared_ptr<ISong> song;
     std::vector<std::shared_ptr<Stave>> staves;
     std::vector<std::shared_ptr<Track>> tracks;
     std::vector<std::shared_ptr<Note>> notes;

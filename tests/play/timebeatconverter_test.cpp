@@ -7,28 +7,21 @@
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/song/song.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/testcontext.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
-class TimeBeatConverterTest : public ::testing::Test {
+class TimeBeatConverterTest : public ::testing::Test, public test::SongKit {
 protected:
-    TimeBeatConverterTest()
-    {
-        env.context.SetCrotchetDuration(240);
-        song = MakeSong(&env.context, &env.notifier, env.context.GetUndoManager(), *env.config, 240);
-    }
+    TimeBeatConverterTest() { context.SetCrotchetDuration(240); }
 
     void AddTempo(Tick tick, int tempo)
     {
-        song->AddToList(MakeTempo(&env.context, song, &env.notifier, env.context.GetUndoManager(), tick, tempo));
+        song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, tick, tempo));
     }
 
-    TimeBeatConverter Converter(Tick start = 0) { return {&env.context, &song->GetGlobalList(), start}; }
-
-    test::TestContext env;
-    std::shared_ptr<ISong> song;
+    TimeBeatConverter Converter(Tick start = 0) { return {&context, &song->GetGlobalList(), start}; }
 };
 
 TEST_F(TimeBeatConverterTest, WithoutTempoMarksTheDefaultTempoHoldsThroughout)
@@ -100,7 +93,7 @@ TEST_F(TimeBeatConverterTest, ATempoOfZeroPlaysAtTheDefaultTempo)
 {
     // The song files no such mark; a list can still hold one.
     const auto fileDirectly = [this](Tick tick, int tempo) {
-        auto mark = MakeTempo(&env.context, song, &env.notifier, env.context.GetUndoManager(), tick, tempo);
+        auto mark = MakeTempo(&context, song, &notifier, &undoManager, tick, tempo);
         song->GetGlobalList().emplace(mark->GetKey(), mark);
     };
     fileDirectly(0, 0);

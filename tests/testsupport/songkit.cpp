@@ -7,9 +7,9 @@ SongKit::SongKit() : undoManager(dynamic_cast<UndoManager&>(*context.GetUndoMana
 // The context may hold the song; it lets go before the song's objects go.
 SongKit::~SongKit() { context.SetSong(nullptr); }
 
-std::shared_ptr<Song> SongKit::MakeSong()
+std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 {
-    return qs::MakeSong(&context, &notifier, &undoManager, *config, kDefaultCrotchetDuration);
+    return qs::MakeSong(&context, &notifier, &undoManager, *config, crotchetDuration);
 }
 
 void SongKit::StartNewSong()

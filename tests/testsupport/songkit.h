@@ -54,7 +54,7 @@ public:
     }
 
     // Another empty song with the kit's services.
-    [[nodiscard]] std::shared_ptr<Song> MakeSong();
+    [[nodiscard]] std::shared_ptr<Song> MakeSong(Tick crotchetDuration = kDefaultCrotchetDuration);
     // The context's new song, as a new document starts, becomes the kit's song.
     void StartNewSong();
     // The kit's song becomes the context's song, the one the page shows.

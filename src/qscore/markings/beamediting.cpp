@@ -35,11 +35,8 @@ bool LogFailure(const Error& error)
 
 void Beam::LButtonDblClk(geom::Point<int>, DisplayObjectType)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "unable to lock song.";
-        return;
-    }
+    const auto song = LockSong("unable to lock song.");
+    if (!song) return;
     song->StartNewOperation(LoadProgramString(kFlipBeamString), 1);
     SetOrientation(m_orientation == 1 ? 0 : 1);
 }
@@ -57,11 +54,8 @@ std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> B
 void Beam::Start(const geom::Point<int>&, DisplayObjectType part)
 {
     if (!DraggableEnds()) return;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     if (part == DisplayObjectType::Beam) {
         song->StartNewOperation(LoadProgramString(kMoveBeamString), 1);
     } else if (part == DisplayObjectType::BeamLeft || part == DisplayObjectType::BeamRight) {
@@ -147,11 +141,8 @@ std::vector<std::shared_ptr<ISelectable>> Beam::SelectableNotes() const
 
 void Beam::SelectSpecial(const SelectFilter&)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     auto& selection = song->GetSelectList();
     const auto notes = SelectableNotes();
     if (std::ranges::none_of(notes, [&selection](const auto& note) { return selection.IsSelected(note); })) return;
@@ -161,21 +152,15 @@ void Beam::SelectSpecial(const SelectFilter&)
 
 void Beam::SelectAttachedNotes()
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     for (const auto& note : SelectableNotes()) song->GetSelectList().AddObject(note);
 }
 
 bool Beam::CheckIfAllNotesSelected(bool) const
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return false;
-    }
+    const auto song = LockSong();
+    if (!song) return false;
     const auto& selection = song->GetSelectList();
     const auto notes = SelectableNotes();
     return std::ranges::all_of(notes, [&selection](const auto& note) { return selection.IsSelected(note); });

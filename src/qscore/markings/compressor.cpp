@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "common/actiontype.h"
-#include "common/logger.h"
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/markings/beam.h"
@@ -14,6 +13,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 
 namespace qs {
 
@@ -38,11 +38,8 @@ Compressor::Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContex
 
 int Compressor::Execute()
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return 0;
-    }
+    const auto song = LockSong(m_song);
+    if (!song) return 0;
     m_timeFactor = m_args.beatPercent / kWhole;
     m_pitchFactor = m_args.pitchPercent / kWhole;
     const bool anyAdjust = m_args.adjustStartBeat || m_args.adjustLength || m_args.adjustPitch;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/logger.h"
 #include "common/rounding.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/doubledotted.h"
@@ -106,11 +105,8 @@ void TieImpl::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch
 
 void TieImpl::SelectSpecial(const SelectFilter&)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     auto& selection = song->GetSelectList();
     const auto isSelected = [&selection](const std::weak_ptr<ITieable>& end) {
         const auto object = std::dynamic_pointer_cast<ISelectable>(end.lock());
@@ -123,11 +119,8 @@ void TieImpl::SelectSpecial(const SelectFilter&)
 
 void TieImpl::FlipInOperation(const std::string& caption)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     song->StartNewOperation(caption, 1);
     SetOrientation(GetOrientation() == 1 ? 0 : 1);
     NotifyRefresh();
@@ -135,11 +128,8 @@ void TieImpl::FlipInOperation(const std::string& caption)
 
 void TieImpl::OpenEditOperation(const std::string& caption)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     song->StartNewOperation(caption, 1);
 }
 

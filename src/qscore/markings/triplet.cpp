@@ -1,6 +1,5 @@
 #include "qscore/markings/triplet.h"
 
-#include "common/logger.h"
 #include "common/stringtable.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/iqscontext.h"
@@ -56,11 +55,8 @@ void Triplet::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 
 void Triplet::Disconnect()
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const auto first = std::dynamic_pointer_cast<MusicObjectImpl>(m_tieFrom.lock());
     const auto last = std::dynamic_pointer_cast<MusicObjectImpl>(m_tieTo.lock());
     if (first && last) song->RemoveTuplet(first, last);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/logger.h"
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/base/pitchconversion.h"
@@ -110,11 +109,8 @@ void BaseNoteImpl::Shift(const BeatStruct* move)
 // way; a number outside the channels is kept within them.
 void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     BuildUndoObject();
     const Tick tick = SongBars(*song, m_context).ToTick(ParseBarBeatTick(args.beatValue, 1));
     SetTick(std::max(tick, Tick{0}));

@@ -90,9 +90,7 @@ std::shared_ptr<ISong> MusicObjectImpl::SongForConnecting(const ITieable& other)
         QS_LOG(debug) << "a connector end's track does not accept changes";
         return {};
     }
-    auto song = m_song.lock();
-    if (!song) QS_LOG(error) << "attempting to lock song";
-    return song;
+    return LockSong();
 }
 
 void MusicObjectImpl::LinkConnector(ISong& song, const std::shared_ptr<MusicObjectImpl>& connector, ITieable& other,
@@ -184,11 +182,8 @@ bool MusicObjectImpl::CanShareBeam(const ISong& song, const ITieable& other, con
 bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refresh,
                               const std::function<bool(BeamWarning)>& onWarning)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return false;
-    }
+    const auto song = LockSong();
+    if (!song) return false;
     if (IsPlayerPlaying() || !other) return false;
     const auto ownBeam = std::dynamic_pointer_cast<Beam>(m_links.beam);
     const auto otherBeam = std::dynamic_pointer_cast<Beam>(other->GetBeam());
@@ -268,11 +263,8 @@ void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam)
 // and tuplets it starts, and right along the ties with their beams.
 bool MusicObjectImpl::CheckIfAllNotesSelected(bool checkConnectors) const
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return false;
-    }
+    const auto song = LockSong();
+    if (!song) return false;
     const ISelectList& selection = song->GetSelectList();
     const auto isSelected = [&selection](const std::shared_ptr<ITieable>& object) {
         const auto* selectable = dynamic_cast<const ISelectable*>(object.get());

@@ -2,7 +2,6 @@
 // is selected by filter or together with what it is joined to.
 #include <memory>
 
-#include "common/logger.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
@@ -38,11 +37,8 @@ std::shared_ptr<ITieable> TieEnd(const std::shared_ptr<ITieable>& tie, bool star
 // brings the note back joined as it was.
 void Note::Disconnect()
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     for (const auto& side : ConnectorSide::All()) {
         if (const auto connector = (this->*side.get)())
             DetachConnector(*song, connector, side.isLeft, side.clearOpposite);
@@ -78,11 +74,8 @@ void Note::LeaveBeam(ISong& song)
 
 void Note::SelectSpecial(const SelectFilter& filter)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const auto flags = m_context->GetControlFlags();
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const Tick tick = GetTick();
@@ -96,11 +89,8 @@ void Note::SelectSpecial(const SelectFilter& filter)
 
 void Note::SelectAttachedNotes()
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     std::shared_ptr<ITieable> current = SharedTieable();
     if (!m_links.tieLeft && !m_links.tieRight) {
         if (const auto* beam = dynamic_cast<const Beam*>(m_links.beam.get())) {

@@ -159,11 +159,8 @@ void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted double
 
 void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     SetVelocity(args.velocity);
     SetDuration(args.duration, doubleDotted);
     SetPatch(args.patch);

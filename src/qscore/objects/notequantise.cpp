@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/logger.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
@@ -117,11 +116,8 @@ std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffs
 // bar lines; the play offsets keep it sounding where it did.
 void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds)
 {
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return;
-    }
+    const auto song = LockSong();
+    if (!song) return;
     const Tick shortest = crotchet / 16;
     const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
     const Tick played = GetPlayDuration();
@@ -182,11 +178,8 @@ std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std:
 {
     const Tick tick = GetTick();
     if (!(tick < at && at < tick + m_duration)) return nullptr;
-    const auto song = m_song.lock();
-    if (!song) {
-        QS_LOG(error) << "attempting to lock song";
-        return nullptr;
-    }
+    const auto song = LockSong();
+    if (!song) return nullptr;
     if (IsTrackLocked()) return nullptr;
     const Tick second = tick + m_duration - at;
     const int startOffset = m_playTickOffset;
