@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "bigsong.h"
+#include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
-#include "qscore/display/autolayout.h"
-#include "qscore/display/autolayoutrun.h"
 #include "qscore/song/iselectlist.h"
 
 namespace {

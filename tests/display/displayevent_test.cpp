@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "qscleancore/fontsymbolmap.h"
+#include "qscore/base/ieventdata.h"
 #include "qscore/display/displayevent.h"
 #include "qscore/display/displayobjectfactory.h"
-#include "qscore/objects/ieventdata.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
@@ -28,6 +28,7 @@ public:
     {}
     const std::vector<std::uint8_t>& GetData() const override { return m_data; }
     SymbolIndex GetEventSymbol() const override { return m_sign; }
+    const IEventData* GetEventData() const override { return this; }
 
 private:
     std::vector<std::uint8_t> m_data;

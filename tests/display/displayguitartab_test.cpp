@@ -7,8 +7,8 @@
 #include "qscore/context/displayini.h"
 #include "qscore/display/displayguitartab.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/iguitartabdata.h"
 #include "qscore/layout/guitartabdefinition.h"
-#include "qscore/markings/iguitartabdata.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
@@ -30,6 +30,7 @@ public:
     const std::string& GetTabName() const override { return m_name; }
     bool GetShowName() const override { return true; }
     bool GetShowMatrix() const override { return true; }
+    const IGuitarTabData* GetGuitarTabData() const override { return this; }
 
 private:
     std::string m_name;

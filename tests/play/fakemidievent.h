@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/ieventdata.h"
 #include "qscore/objects/basenoteimpl.h"
-#include "qscore/objects/ieventdata.h"
 
 namespace qs::test {
 

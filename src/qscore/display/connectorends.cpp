@@ -3,16 +3,17 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "qscore/display/iconnectordrawing.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/tieimpl.h"
 
 namespace qs {
 
-std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, OutputDeviceType device, const Layout& layout)
+std::optional<ConnectorEnds> ConnectorEnds::Of(const IConnectorDrawing& connector, OutputDeviceType device,
+                                               const Layout& layout)
 {
-    const auto from = connector.GetTieFrom();
-    const auto to = connector.GetTieTo();
-    if (!from || !to) return std::nullopt;
+    const auto ticks = connector.GetEndTicks();
+    if (!ticks) return std::nullopt;
+    const auto [fromTick, toTick] = *ticks;
     const auto start = connector.GetStartPos(device);
     if (!start) {
         QS_LOG(error) << start.error().text;
@@ -23,9 +24,8 @@ std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, OutputD
         QS_LOG(error) << end.error().text;
         return std::nullopt;
     }
-    ConnectorEnds ends{*start, *end, layout.GetRulerTopForTick(from->GetTick()),
-                       layout.GetRulerTopForTick(to->GetTick())};
-    if (to->GetTick() < from->GetTick()) {
+    ConnectorEnds ends{*start, *end, layout.GetRulerTopForTick(fromTick), layout.GetRulerTopForTick(toTick)};
+    if (toTick < fromTick) {
         std::swap(ends.start, ends.end);
         std::swap(ends.startRulerTop, ends.endRulerTop);
     }

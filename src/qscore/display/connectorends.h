@@ -10,7 +10,7 @@
 namespace qs {
 
 class Layout;
-class TieImpl;
+class IConnectorDrawing;
 
 // Where a tie's, slur's or tuplet's curve starts and ends on the page, the
 // earlier end first, with the tops of the lines that hold them.
@@ -23,7 +23,7 @@ struct ConnectorEnds {
     // Empty, with the reason logged, when an end object is gone or cannot be
     // placed: such a connector is not drawn at all. Ends stored out of time
     // order are put in order here; the connector itself is left as it is.
-    [[nodiscard]] static std::optional<ConnectorEnds> Of(const TieImpl& connector, OutputDeviceType device,
+    [[nodiscard]] static std::optional<ConnectorEnds> Of(const IConnectorDrawing& connector, OutputDeviceType device,
                                                          const Layout& layout);
 
     [[nodiscard]] bool OnOneLine() const { return startRulerTop == endRulerTop; }

@@ -16,8 +16,9 @@
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
-#include "qscore/markings/beam.h"
-#include "qscore/objects/note.h"
+#include "qscore/display/ibeamdrawing.h"
+#include "qscore/display/idisplayowner.h"
+#include "qscore/display/inotedrawing.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -27,7 +28,7 @@ namespace qs {
 
 namespace {
 
-std::optional<geom::Point<int>> HeadCentre(const ITieable& note, OutputDeviceType device)
+std::optional<geom::Point<int>> HeadCentre(const INoteDrawing& note, OutputDeviceType device)
 {
     const auto x = note.FindXPos();
     const auto y = note.FindPos(device);
@@ -36,16 +37,6 @@ std::optional<geom::Point<int>> HeadCentre(const ITieable& note, OutputDeviceTyp
         return std::nullopt;
     }
     return geom::Point<int>{*x, *y};
-}
-
-std::shared_ptr<Note> AsNote(const std::shared_ptr<ITieable>& object)
-{
-    auto note = std::dynamic_pointer_cast<Note>(object);
-    if (!note) {
-        const auto persistable = std::dynamic_pointer_cast<IPersistable>(object);
-        QS_LOG(warning) << "beam connected to " << (persistable ? persistable->GetTypeName() : std::string{});
-    }
-    return note;
 }
 
 } // namespace
@@ -58,43 +49,42 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const auto object = GetMusicObject();
     // A display object without its score object reports it as a lost song.
     if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
-    const auto beam = std::dynamic_pointer_cast<Beam>(object);
-    if (!beam) return;
-    const auto notes = beam->GetNotes();
-    if (notes.empty()) {
+    const IBeamDrawing* beam = object->GetBeamDrawing();
+    if (beam == nullptr) return;
+    const auto counts = beam->CountNotes();
+    if (counts.objects == 0) {
         QS_LOG(warning) << "attempting to display beam with no attachments";
         return;
     }
-    if (notes.size() == 1) {
+    if (counts.objects == 1) {
         QS_LOG(warning) << "attempting to display beam attached to single object";
         return;
     }
     const win::BaseDeviceContext scope(&dc);
     const OutputDeviceType device = platform::OutputDeviceTypeOf(dc);
-    const auto ends = beam->ScanNoteExtremes();
-    if (!ends.first || !ends.last) return;
+    const auto ends = beam->GetEnds();
+    if (!ends.found) return;
 
-    if (ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust()) {
-        const GraceNoteScope grace(&dc, *beam->GetContext(), ends.first->GetGraceType() == 1);
-        DrawChordStem(dc, *beam, ends, device);
+    IQSContext& context = *object->GetContext();
+    if (ends.oneChord) {
+        const GraceNoteScope grace(&dc, context, ends.isGrace);
+        DrawChordStem(dc, *beam, context, device);
         return;
     }
     // Measured at the page's line gap before a grace beam halves it.
-    const win::Chord line = beam->CalcBeamPos(device, ends.first, ends.last);
-    const auto beamable = std::ranges::count_if(notes, [](const auto& note) { return note->CanBeam(); });
-    if (beamable < 2) return;
-    const auto groups = StemGroups(*beam, device);
-    const GraceNoteScope grace(&dc, *beam->GetContext(), ends.first->GetGraceType() == 1);
-    DrawStemsAndBars(dc, *beam, line, groups);
+    const win::Chord line = beam->GetBeamLine(device);
+    if (counts.beamable < 2) return;
+    const auto groups = StemGroups(*beam, context, device);
+    const GraceNoteScope grace(&dc, context, ends.isGrace);
+    DrawStemsAndBars(dc, *beam, context, line, groups);
 }
 
-std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, OutputDeviceType device)
+std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const IBeamDrawing& beam, const IQSContext& context,
+                                                            OutputDeviceType device)
 {
-    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(beam.GetContext());
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context);
     std::vector<StemGroup> groups;
-    for (const auto& entry : beam.GetNotes()) {
-        const auto note = std::dynamic_pointer_cast<Note>(entry);
-        if (!note) continue;
+    for (const auto& note : beam.GetDrawnNotes()) {
         const auto x = note->FindXPos();
         if (!x) {
             if (groups.empty()) {
@@ -121,10 +111,9 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, Ou
     return groups;
 }
 
-void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const win::Chord& line,
-                                   const std::vector<StemGroup>& groups) const
+void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context,
+                                   const win::Chord& line, const std::vector<StemGroup>& groups) const
 {
-    const IQSContext& context = *beam.GetContext();
     const int gap = context.GetLineGap();
     const int headWidth = context.GetHeadWidth();
     const int orientation = beam.GetOrientation();
@@ -142,17 +131,15 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const win
 
 // Notes of one chord under a beam: one stem from the note farthest from the
 // beam through the nearest, with the tail at its end.
-void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const BeamGeometry::NoteExtremes& ends,
+void DisplayBeam::DrawChordStem(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context,
                                 OutputDeviceType device) const
 {
-    const auto highest = AsNote(ends.highest);
-    const auto lowest = AsNote(ends.lowest);
+    const auto [highest, lowest] = beam.GetChordNotes();
     if (!highest || !lowest) return;
     const auto high = HeadCentre(*highest, device);
     const auto low = HeadCentre(*lowest, device);
     if (!high || !low) return;
 
-    const IQSContext& context = *beam.GetContext();
     const int gap = context.GetLineGap();
     const int headWidth = context.GetHeadWidth();
     win::BaseDeviceContext scope(&dc);
@@ -178,41 +165,38 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
 {
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
-    const auto beam = std::dynamic_pointer_cast<Beam>(GetMusicObject());
-    if (!beam) {
+    const auto object = GetMusicObject();
+    const IBeamDrawing* beam = object ? object->GetBeamDrawing() : nullptr;
+    if (beam == nullptr) {
         QS_LOG(error) << "attempting cast from MusicObjectImpl to Beam";
         return;
     }
-    const IQSContext* context = beam->GetContext();
-    if (!LockSong(beam->GetSong())) return;
-    const auto ends = beam->ScanNoteExtremes();
-    if (!ends.first || !ends.last) return;
-    if (ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust()) return;
+    const IQSContext* context = object->GetContext();
+    if (!LockSong(object->GetSong())) return;
+    const auto ends = beam->GetEnds();
+    if (!ends.found || ends.oneChord) return;
 
     const OutputDeviceType device = platform::OutputDeviceTypeOf(dc);
     const int headWidth = context->GetHeadWidth();
-    const int offsetSize = ends.first->GetGraceType() == 1 ? headWidth / 4 : headWidth / 2;
+    const int offsetSize = ends.isGrace ? headWidth / 4 : headWidth / 2;
     const int offset = beam->GetOrientation() != 0 ? offsetSize : -offsetSize;
-    const auto firstX = ends.first->FindXPos();
-    const auto lastX = ends.last->FindXPos();
-    const auto leftY = beam->CalcNoteEnd(device, ends.first->GetStave(), ends.first->GetTick(), beam->GetLeftPitch());
-    const auto rightY = beam->CalcNoteEnd(device, ends.last->GetStave(), ends.last->GetTick(), beam->GetRightPitch());
-    for (const auto* measured : {&firstX, &lastX, &leftY, &rightY}) {
-        if (!*measured) {
-            QS_LOG(error) << fmt::format("{}", measured->error().text);
-            return;
-        }
+    const auto points = beam->GetEndPoints(device);
+    if (!points) {
+        QS_LOG(error) << fmt::format("{}", points.error().text);
+        return;
     }
-    const int x1 = *firstX + offset;
-    const int x2 = *lastX + offset;
+    const int x1 = points->firstX + offset;
+    const int x2 = points->lastX + offset;
+    const int leftY = points->leftY;
+    const int rightY = points->rightY;
     const int y = cursor.pt.y;
-    int newLeft = y - (*rightY - *leftY) / 2;
-    int newRight = y + (*rightY - *leftY) / 2;
+    int newLeft = y - (rightY - leftY) / 2;
+    int newRight = y + (rightY - leftY) / 2;
     if (part == DisplayObjectType::BeamLeft) {
         newLeft = y;
-        newRight = *rightY;
+        newRight = rightY;
     } else if (part == DisplayObjectType::BeamRight) {
-        newLeft = *leftY;
+        newLeft = leftY;
         newRight = y;
     }
     const int gap = context->GetLineGap();

@@ -5,13 +5,13 @@
 
 #include "common/outputdevicetype.h"
 #include "qscore/display/displayobject.h"
-#include "qscore/layout/beamgeometry.h"
 #include "qswindows/chord.h"
 
 namespace qs {
 
-class Beam;
-class Note;
+class IBeamDrawing;
+class INoteDrawing;
+class IQSContext;
 
 // A beam with the stems of the notes it joins, and the drag image of the
 // beam or of one of its ends. Only the whole beam paints; its end handles
@@ -37,13 +37,14 @@ private:
         int tails{0};
         Tick tick{0};
         Tick duration{0};
-        std::shared_ptr<Note> note;
+        std::shared_ptr<const INoteDrawing> note;
     };
 
-    static std::vector<StemGroup> StemGroups(const Beam& beam, OutputDeviceType device);
-    void DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const win::Chord& line,
+    static std::vector<StemGroup> StemGroups(const IBeamDrawing& beam, const IQSContext& context,
+                                             OutputDeviceType device);
+    void DrawStemsAndBars(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context, const win::Chord& line,
                           const std::vector<StemGroup>& groups) const;
-    void DrawChordStem(platform::Dc& dc, const Beam& beam, const BeamGeometry::NoteExtremes& ends,
+    void DrawChordStem(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context,
                        OutputDeviceType device) const;
 };
 

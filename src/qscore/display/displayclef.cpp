@@ -2,19 +2,22 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/markingplacement.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/iclefdrawing.h"
+#include "qscore/display/idisplayowner.h"
+#include "qswindows/drawprimitives.h"
 
 namespace qs {
 
 void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
-    const auto clef = std::dynamic_pointer_cast<Clef>(GetMusicObject());
-    if (!clef) {
+    const auto owner = GetMusicObject();
+    const IClefDrawing* clef = owner ? owner->GetClefDrawing() : nullptr;
+    if (clef == nullptr) {
         QS_LOG(error) << "could not cast object to clef";
         return;
     }
-    if (!clef->IsVisible()) return;
+    if (!owner->IsVisible()) return;
     clef->DrawAtScale(dc, point);
 }
 
@@ -22,9 +25,11 @@ void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
-    const auto clef = std::dynamic_pointer_cast<Clef>(GetMusicObject());
-    if (!clef || !cursor.coord.isValid) return;
-    markingplacement::DrawDragOutline(dc, clef->GetContext(), clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y));
+    const auto owner = GetMusicObject();
+    const IClefDrawing* clef = owner ? owner->GetClefDrawing() : nullptr;
+    if (clef == nullptr || !cursor.coord.isValid) return;
+    win::DrawXorDottedRect(dc, clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y),
+                           owner->GetContext()->GetHighlightColour());
 }
 
 void DisplayClef::FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)

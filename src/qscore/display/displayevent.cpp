@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "qscore/base/ieventdata.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayowner.h"
 #include "qscore/display/pagefonts.h"
-#include "qscore/objects/ieventdata.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -44,9 +44,9 @@ int MapToDevicePixels(platform::Dc& dc)
     return level;
 }
 
-const IEventData* EventData(const std::shared_ptr<MusicObjectImpl>& object)
+const IEventData* EventData(const std::shared_ptr<IDisplayOwner>& object)
 {
-    return dynamic_cast<const IEventData*>(object.get());
+    return object ? object->GetEventData() : nullptr;
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "qscore/context/fontutils.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayowner.h"
+#include "qscore/display/iguitartabdata.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
-#include "qscore/markings/iguitartabdata.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -83,7 +83,7 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
     const auto object = GetMusicObject();
     if (!object) return;
     if (!LockSong(object->GetSong())) return;
-    const auto* chord = dynamic_cast<const IGuitarTabData*>(object.get());
+    const IGuitarTabData* chord = object->GetGuitarTabData();
     const IQSContext* context = object->GetContext();
     if (!chord || !ShowsTabs(*context)) return;
     const auto tab = GuitarTabDefinitionUtils::FindByName(context->GetGuitarTabs(), chord->GetTabName());

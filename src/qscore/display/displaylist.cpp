@@ -5,16 +5,15 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/idisplayowner.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/pagefonts.h"
-#include "qscore/objects/musicobjectimpl.h"
-#include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/track.h"
 #include "qswindows/basedevicecontext.h"
 
 namespace qs {
@@ -38,15 +37,9 @@ bool BelongsTo(const std::shared_ptr<IDisplayable>& part, int id)
     return object && object->GetId() == id;
 }
 
-bool BelongsTo(const std::shared_ptr<IDisplayable>& part, const MusicObjectImpl* object)
+bool BelongsTo(const std::shared_ptr<IDisplayable>& part, const IDisplayOwner* object)
 {
     return part && part->GetMusicObject().get() == object;
-}
-
-bool IsOnEditableTrack(const MusicObjectImpl& object)
-{
-    const auto track = object.GetTrack();
-    return !track || track->IsEditable();
 }
 
 // Handles of hidden objects are not highlighted; decorations never are.
@@ -79,11 +72,10 @@ void DisplayList::flush()
     m_displayObjects.clear();
 }
 
-bool DisplayList::IsSelected(const std::shared_ptr<MusicObjectImpl>& object) const
+bool DisplayList::IsSelected(const std::shared_ptr<IDisplayOwner>& object) const
 {
     if (m_context == nullptr || !object) return false;
-    const auto song = m_context->GetSong();
-    return song && song->GetSelectList().IsSelected(object.get());
+    return m_context->GetSong() && object->IsSelected();
 }
 
 int DisplayList::ShowObjectExtentsFlags() const
@@ -154,8 +146,7 @@ void DisplayList::AddObjectToDisplay(int id)
         QS_LOG(warning) << "unable to find object with id " << id;
         return;
     }
-    const auto object =
-        std::const_pointer_cast<MusicObjectImpl>(std::dynamic_pointer_cast<const MusicObjectImpl>(found));
+    const auto object = std::const_pointer_cast<IDisplayOwner>(std::dynamic_pointer_cast<const IDisplayOwner>(found));
     if (!object) {
         QS_LOG(error) << "unable to cast object " << id << " to MusicObjectImpl";
         return;
@@ -173,7 +164,7 @@ void DisplayList::ClearObjectFromDisplay(int id)
     std::erase_if(m_displayObjects, belongs);
 }
 
-void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const MusicObjectImpl>& object)
+void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object)
 {
     if (!object) return;
     QS_LOG(debug) << "with object id " << object->GetId();
@@ -182,7 +173,7 @@ void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const MusicObject
     std::erase_if(m_displayObjects, belongs);
 }
 
-void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<MusicObjectImpl>& object)
+void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object)
 {
     if (!object) return;
     QS_LOG(debug) << "id " << object->GetId();
@@ -268,21 +259,15 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
 {
     const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
     if (!song) return;
-    const auto selected = song->GetSelectList().GetObjects();
-    std::vector<int> ids;
-    for (const auto& object : selected) {
-        if (std::dynamic_pointer_cast<MusicObjectImpl>(object)) ids.push_back(object->GetId());
-    }
-    std::ranges::sort(ids);
     Objects collected;
     for (const auto& part : m_displayObjects) {
         const auto object = part ? part->GetMusicObject() : nullptr;
-        if (object && std::ranges::binary_search(ids, object->GetId()) && predicate(part)) collected.push_back(part);
+        if (object && object->IsSelected() && predicate(part)) collected.push_back(part);
     }
     for (const auto& part : collected) action(part);
 }
 
-void DisplayList::ApplyToFirst(const std::shared_ptr<MusicObjectImpl>& object, const Action& action)
+void DisplayList::ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action)
 {
     if (!object) return;
     const int id = object->GetId();
@@ -337,8 +322,8 @@ void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
         const auto p = part->GetPosition();
         if (!(rect.left < p.x && p.x < rect.right && rect.top < p.y && p.y < rect.bottom)) continue;
         const auto object = part->GetMusicObject();
-        if (!object || object->GetClassNumber() == kStaveClassNumber || !IsOnEditableTrack(*object)) continue;
-        song->GetSelectList().AddObject(object);
+        if (!object || object->GetClassNumber() == kStaveClassNumber || !object->IsOnEditableTrack()) continue;
+        object->AddToSelection();
     }
 }
 

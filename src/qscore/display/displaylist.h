@@ -19,10 +19,10 @@ class BaseDeviceContext;
 namespace qs {
 
 class IDisplayable;
+class IDisplayOwner;
 class INotifier;
 class IPageSurface;
 class IQSContext;
-class MusicObjectImpl;
 struct CursorPos;
 
 // The display objects of the page the page window shows. It keeps them in
@@ -58,8 +58,8 @@ public:
     void RefreshObject(int id);
     void AddObjectToDisplay(int id);
     void ClearObjectFromDisplay(int id);
-    void ClearObjectFromDisplay(const std::shared_ptr<const MusicObjectImpl>& object);
-    void ShowObjectOnDisplay(const std::shared_ptr<MusicObjectImpl>& object);
+    void ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object);
+    void ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object);
 
     // The whole page (printing, export, a page as a picture).
     void ShowObjects(platform::Dc& dc);
@@ -67,7 +67,7 @@ public:
     void ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect);
 
     void DrawObjects(const Action& action, const Predicate& predicate);
-    void ApplyToFirst(const std::shared_ptr<MusicObjectImpl>& object, const Action& action);
+    void ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action);
     void ForEachIf(const Action& action, const Predicate& predicate);
 
     // The first display object hit by the pick rectangle, in list order.
@@ -92,7 +92,7 @@ public:
 private:
     void MarkForRebuild();
     void InvalidateParts(const Predicate& belongs, bool eraseWhenSelected);
-    bool IsSelected(const std::shared_ptr<MusicObjectImpl>& object) const;
+    bool IsSelected(const std::shared_ptr<IDisplayOwner>& object) const;
     void HighlightSelection(platform::Dc& dc, const Predicate& clip);
     int ShowObjectExtentsFlags() const;
     win::BaseDeviceContext MusicScope(platform::Dc& dc) const;

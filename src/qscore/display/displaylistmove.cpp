@@ -15,14 +15,14 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/idisplayowner.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/clefinforce.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/selectionqueries.h"
 
 namespace qs {
 
@@ -52,14 +52,14 @@ struct DragValues {
 
 bool KeepsItsPitch(PitchType type) { return type == PitchType::Signature || type == PitchType::NotConverted; }
 
-bool IsPitchMovable(const MusicObjectImpl& object)
+bool IsPitchMovable(const IDisplayOwner& object)
 {
     return object.GetPitch() != -1 && !KeepsItsPitch(object.GetGroup());
 }
 
 // The tick offset counts from the dragged object's tick; an object without
 // one moves nothing in time.
-DragValues ValuesOf(const MusicObjectImpl& dragged, const CursorPos& cursor, DeltaPitch delta)
+DragValues ValuesOf(const IDisplayOwner& dragged, const CursorPos& cursor, DeltaPitch delta)
 {
     DragValues values;
     values.hasTick = dragged.GetTick() != -1;
@@ -82,7 +82,7 @@ bool IsConnector(ObjectType type)
            type == ObjectType::Triplet;
 }
 
-bool GoesAlong(const MusicObjectImpl& object, const DragValues& values, DisplayObjectType textTest)
+bool GoesAlong(const IDisplayOwner& object, const DragValues& values, DisplayObjectType textTest)
 {
     return (values.hasTick && object.GetTick() != -1) || (values.pitchMovable && object.GetPitch() != -1) ||
            (values.hasNeither && textTest == DisplayObjectType::Text);
@@ -93,9 +93,7 @@ bool GoesAlong(const MusicObjectImpl& object, const DragValues& values, DisplayO
 std::expected<ClefType, Error> ClefAt(const ISong& song, Tick tick, const std::shared_ptr<Stave>& stave)
 {
     if (!stave) return ClefType::Treble;
-    const auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
-    if (!clef) return std::unexpected(clef.error());
-    return (*clef)->GetClefType();
+    return ClefTypeInForce(song, tick, *stave);
 }
 
 Tick MovedTick(Tick tick, Tick offset) { return std::max(tick + offset, Tick{0}); }
@@ -108,7 +106,7 @@ DisplayList::Predicate MakeFilter(const IQSContext* context, const DragValues& v
     return [context, values, draggedType, filter](const std::shared_ptr<IDisplayable>& part) {
         const auto object = part ? part->GetMusicObject() : nullptr;
         const auto song = context != nullptr ? context->GetSong() : nullptr;
-        if (!object || !song || !song->GetSelectList().IsSelected(object.get())) return false;
+        if (!object || !song || !object->IsSelected()) return false;
         if (!IsWholeObject(*part) || !GoesAlong(*object, values, draggedType)) return false;
         const ObjectType type = object->GetObjectType();
         if (IsConnector(type)) return false;
@@ -125,7 +123,7 @@ DisplayList::Predicate MakeFilter(const IQSContext* context, const DragValues& v
 }
 
 struct MoveRecord {
-    std::shared_ptr<MusicObjectImpl> object;
+    std::shared_ptr<IDisplayOwner> object;
     CursorPos cursor;
     NotePitch pitch{};
     std::shared_ptr<IDisplayable> part;
@@ -167,16 +165,7 @@ MoveRecord MakeMoveRecord(const ISong& song, const IDisplayable& part, const Dra
 // beams that the selection does not wholly hold; the user is asked first.
 bool MayLeaveAttachments(const IQSContext* context, const ISelectList& selection, const std::shared_ptr<Stave>& target)
 {
-    const auto& objects = selection.GetObjects();
-    const auto first = std::ranges::find_if(objects, [&target](const auto& selected) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(selected.get());
-        return object != nullptr && object->IsNote() && object->GetStave() != target;
-    });
-    const bool broken = std::any_of(first, objects.end(), [](const auto& selected) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(selected.get());
-        return object != nullptr && object->IsNote() && !object->CheckIfAllNotesSelected(false);
-    });
-    if (!broken) return true;
+    if (!SelectionQueries::MoveBreaksAttachments(selection.GetObjects(), target)) return true;
     auto* frame = context->GetFrameWindow();
     return frame != nullptr &&
            frame->Warning(
@@ -198,8 +187,7 @@ void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor,
     const bool overOwnStave = draggedObject->GetStave() == values.target;
     for (const auto& part : m_displayObjects) {
         const auto object = part->GetMusicObject();
-        if (!object || !song->GetSelectList().IsSelected(object.get()) || !IsWholeObject(*part) ||
-            !GoesAlong(*object, values, part->GetType())) {
+        if (!object || !object->IsSelected() || !IsWholeObject(*part) || !GoesAlong(*object, values, part->GetType())) {
             continue;
         }
         const auto clef = ClefAt(*song, object->GetTick(), object->GetStave());

@@ -6,6 +6,7 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/base/stemlengths.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
@@ -13,11 +14,10 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
+#include "qscore/display/idisplayowner.h"
+#include "qscore/display/inotedrawing.h"
 #include "qscore/display/pagefonts.h"
-#include "qscore/objects/note.h"
-#include "qscore/objects/stemlengths.h"
 #include "qscore/song/locksong.h"
-#include "qscore/song/track.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -69,12 +69,12 @@ std::optional<SymbolIndex> AccentSign(Accent accent)
 }
 
 // Black while the pointer drags: the drag image inverts cleanly.
-Colour StemColour(const Note& note, const platform::Dc& dc)
+Colour StemColour(const INoteDrawing& note, const platform::Dc& dc)
 {
-    const auto track = note.GetTrack();
-    if (!track) return Colour{0};
+    const auto colour = note.GetTrackColour(platform::OutputDeviceTypeOf(dc));
+    if (!colour) return Colour{0};
     if (IsPointerDragging(*note.GetContext())) return Colour{0};
-    return Colour{static_cast<std::uint32_t>(track->GetColour(platform::OutputDeviceTypeOf(dc)))};
+    return *colour;
 }
 
 } // namespace
@@ -83,9 +83,10 @@ void DisplayNote::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
-    const auto note = std::dynamic_pointer_cast<Note>(GetMusicObject());
+    const auto owner = GetMusicObject();
+    const INoteDrawing* note = owner ? owner->GetNoteDrawing() : nullptr;
     if (!note) return;
-    if (!LockSong(note->GetSong())) return;
+    if (!LockSong(owner->GetSong())) return;
     {
         const GraceNoteScope grace(&dc, *note->GetContext(), note->GetGraceType() == 1);
         switch (GetType()) {
@@ -115,7 +116,7 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     if (GetType() == DisplayObjectType::NoteLedgerLines) DrawLedgerLines(dc, *note);
 }
 
-void DisplayNote::DrawHead(platform::Dc& dc, const Note& note) const
+void DisplayNote::DrawHead(platform::Dc& dc, const INoteDrawing& note) const
 {
     const IQSContext& context = *note.GetContext();
     const ControlFlags& flags = *context.GetControlFlags();
@@ -144,14 +145,14 @@ void DisplayNote::DrawHead(platform::Dc& dc, const Note& note) const
     DrawSign(dc, context, sign, at);
 }
 
-void DisplayNote::DrawTail(platform::Dc& dc, const Note& note) const
+void DisplayNote::DrawTail(platform::Dc& dc, const INoteDrawing& note) const
 {
     const auto sign =
         StemLengths::TailSign(std::get<NoteType>(note.GetDisplayedNoteType()), note.GetOrientation() == 1);
     if (sign) DrawSign(dc, *note.GetContext(), *sign, GetPosition());
 }
 
-void DisplayNote::DrawStem(platform::Dc& dc, const Note& note) const
+void DisplayNote::DrawStem(platform::Dc& dc, const INoteDrawing& note) const
 {
     int width = DisplaySettings::ThicknessToWidth(DisplaySettings::Of(note.GetContext()).stemLineThickness);
     if (note.GetGraceType() == 1) width /= 2;
@@ -172,7 +173,7 @@ void DisplayNote::DrawStem(platform::Dc& dc, const Note& note) const
     }
 }
 
-void DisplayNote::DrawAccidental(platform::Dc& dc, const Note& note) const
+void DisplayNote::DrawAccidental(platform::Dc& dc, const INoteDrawing& note) const
 {
     const IQSContext& context = *note.GetContext();
     const auto sign = AccidentalSign(note.GetAccidental(), context.GetControlFlags()->useDoubleSharpSymbol);
@@ -181,13 +182,13 @@ void DisplayNote::DrawAccidental(platform::Dc& dc, const Note& note) const
     DrawSign(dc, context, *sign, {GetPosition().x - gap / 2, GetPosition().y + gap / 2});
 }
 
-void DisplayNote::DrawAccent(platform::Dc& dc, const Note& note) const
+void DisplayNote::DrawAccent(platform::Dc& dc, const INoteDrawing& note) const
 {
     if (const auto sign = AccentSign(note.GetAccent())) DrawSign(dc, *note.GetContext(), *sign, GetPosition());
 }
 
 // Black whatever the track's colour: ledger lines are part of the stave.
-void DisplayNote::DrawLedgerLines(platform::Dc& dc, const Note& note) const
+void DisplayNote::DrawLedgerLines(platform::Dc& dc, const INoteDrawing& note) const
 {
     const int gap = note.GetContext()->GetLineGap();
     // Without a line gap there is no next line to step to.
@@ -205,7 +206,7 @@ void DisplayNote::DrawLedgerLines(platform::Dc& dc, const Note& note) const
     }
 }
 
-void DisplayNote::DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre,
+void DisplayNote::DrawStemAndTail(const INoteDrawing& note, platform::Dc& dc, geom::Point<int> headCentre,
                                   bool useStemDirection)
 {
     const IQSContext* context = note.GetContext();
@@ -239,7 +240,7 @@ void DisplayNote::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const auto object = GetMusicObject();
     // A display object without its score object reports it as a lost song.
     if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
-    const auto note = std::dynamic_pointer_cast<Note>(object);
+    const INoteDrawing* note = object->GetNoteDrawing();
     if (!note) return;
     const IQSContext& context = *note->GetContext();
     const win::BaseDeviceContext scope =
@@ -281,7 +282,7 @@ void DisplayNote::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     DrawDraggedAccent(dc, *note, head, type);
 }
 
-void DisplayNote::DrawDraggedAccidental(platform::Dc& dc, const Note& note, geom::Point<int> head)
+void DisplayNote::DrawDraggedAccidental(platform::Dc& dc, const INoteDrawing& note, geom::Point<int> head)
 {
     const IQSContext& context = *note.GetContext();
     const int gap = context.GetLineGap();
@@ -294,7 +295,7 @@ void DisplayNote::DrawDraggedAccidental(platform::Dc& dc, const Note& note, geom
     if (twoSigns) DrawSign(dc, context, *sign, {head.x - 2 * gap, head.y});
 }
 
-void DisplayNote::DrawDraggedAccent(platform::Dc& dc, const Note& note, geom::Point<int> head, NoteType type)
+void DisplayNote::DrawDraggedAccent(platform::Dc& dc, const INoteDrawing& note, geom::Point<int> head, NoteType type)
 {
     const IQSContext& context = *note.GetContext();
     const auto sign = AccentSign(note.GetAccent());

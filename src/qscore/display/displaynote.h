@@ -6,7 +6,7 @@
 
 namespace qs {
 
-class Note;
+class INoteDrawing;
 
 // Every drawn part of a note: head, accidental, tail, stem, dots, accent and
 // ledger lines, one part per object; and the drag image of the whole note.
@@ -22,20 +22,21 @@ public:
 
     // The stem and tail of a note whose head centre is at the point. With
     // useStemDirection the stem goes the way of the note's beam, if any.
-    static void DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre, bool useStemDirection);
+    static void DrawStemAndTail(const INoteDrawing& note, platform::Dc& dc, geom::Point<int> headCentre,
+                                bool useStemDirection);
 
 protected:
     void DrawPart(platform::Dc& dc) override;
 
 private:
-    void DrawHead(platform::Dc& dc, const Note& note) const;
-    void DrawTail(platform::Dc& dc, const Note& note) const;
-    void DrawStem(platform::Dc& dc, const Note& note) const;
-    void DrawAccidental(platform::Dc& dc, const Note& note) const;
-    void DrawAccent(platform::Dc& dc, const Note& note) const;
-    void DrawLedgerLines(platform::Dc& dc, const Note& note) const;
-    static void DrawDraggedAccidental(platform::Dc& dc, const Note& note, geom::Point<int> head);
-    static void DrawDraggedAccent(platform::Dc& dc, const Note& note, geom::Point<int> head, NoteType type);
+    void DrawHead(platform::Dc& dc, const INoteDrawing& note) const;
+    void DrawTail(platform::Dc& dc, const INoteDrawing& note) const;
+    void DrawStem(platform::Dc& dc, const INoteDrawing& note) const;
+    void DrawAccidental(platform::Dc& dc, const INoteDrawing& note) const;
+    void DrawAccent(platform::Dc& dc, const INoteDrawing& note) const;
+    void DrawLedgerLines(platform::Dc& dc, const INoteDrawing& note) const;
+    static void DrawDraggedAccidental(platform::Dc& dc, const INoteDrawing& note, geom::Point<int> head);
+    static void DrawDraggedAccent(platform::Dc& dc, const INoteDrawing& note, geom::Point<int> head, NoteType type);
 };
 
 } // namespace qs

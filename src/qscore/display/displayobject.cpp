@@ -8,14 +8,12 @@
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/snap.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayowner.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/clefinforce.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
-#include "qscore/song/track.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 
@@ -63,7 +61,7 @@ LogFont ExtentsLabelFont()
 } // namespace
 
 DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect,
-                             std::shared_ptr<MusicObjectImpl> musicObject, DisplayObjectType type,
+                             std::shared_ptr<IDisplayOwner> musicObject, DisplayObjectType type,
                              std::shared_ptr<Ruler> ruler, Tick tick)
     : m_position(position),
       m_rect(rect),
@@ -81,33 +79,27 @@ bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
     if (!Encloses(pickArea, m_position)) {
         return false;
     }
-    if (m_musicObject) {
-        if (auto track = m_musicObject->GetTrack()) {
-            return track->IsEditable();
-        }
-    }
-    return true;
+    return !m_musicObject || m_musicObject->IsOnEditableTrack();
 }
 
 Colour DisplayObject::PartColour(const platform::Dc& dc) const
 {
-    const auto track = m_musicObject ? m_musicObject->GetTrack() : nullptr;
-    if (!track) return Colour{0};
-    return Colour{static_cast<std::uint32_t>(track->GetColour(platform::OutputDeviceTypeOf(dc)))};
+    if (!m_musicObject) return Colour{0};
+    return m_musicObject->GetTrackColour(platform::OutputDeviceTypeOf(dc)).value_or(Colour{0});
 }
 
 void DisplayObject::DrawObject(platform::Dc& dc)
 {
     if (!m_musicObject || !m_musicObject->IsVisible()) return;
-    if (!m_musicObject->GetTrack()) {
+    const auto colour = m_musicObject->GetTrackColour(platform::OutputDeviceTypeOf(dc));
+    if (!colour) {
         DrawPart(dc);
         return;
     }
-    const Colour colour = PartColour(dc);
     win::BaseDeviceContext scope(&dc);
-    scope.SetTextColour(colour);
-    scope.SelectBrush(platform::Brush::Solid(colour));
-    scope.SelectPen(win::SolidPen(1, colour));
+    scope.SetTextColour(*colour);
+    scope.SelectBrush(platform::Brush::Solid(*colour));
+    scope.SelectPen(win::SolidPen(1, *colour));
     DrawPart(dc);
 }
 
@@ -148,12 +140,12 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
     const auto stave = m_musicObject->GetStave();
     NotePitch target = m_musicObject->GetPitch();
     if (stave) {
-        const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), m_musicObject->GetTick(), stave.get());
+        const auto clef = ClefTypeInForce(*song, m_musicObject->GetTick(), *stave);
         if (!clef) {
             QS_LOG(error) << fmt::format("{}", clef.error().text);
             return;
         }
-        target = PitchUtils::DisplayPitchToNotePitch((*clef)->GetClefType(), m_musicObject->GetGroup(), coord.pitch);
+        target = PitchUtils::DisplayPitchToNotePitch(*clef, m_musicObject->GetGroup(), coord.pitch);
     }
 
     const bool snapping = context->GetSnap() == Snap::On;

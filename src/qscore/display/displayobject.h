@@ -16,10 +16,10 @@ namespace qs {
 // part's type; a class of its own paints in Draw instead.
 class DisplayObject : public IDisplayable, public IDrawable, public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<MusicObjectImpl> musicObject,
+    DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<IDisplayOwner> musicObject,
                   DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick);
 
-    [[nodiscard]] std::shared_ptr<MusicObjectImpl> GetMusicObject() const override { return m_musicObject; }
+    [[nodiscard]] std::shared_ptr<IDisplayOwner> GetMusicObject() const override { return m_musicObject; }
     [[nodiscard]] DisplayObjectType GetType() const override { return m_type; }
     [[nodiscard]] geom::Point<int> GetPosition() const override { return m_position; }
     [[nodiscard]] geom::Rect<int> GetRect() const override { return m_rect; }
@@ -42,8 +42,8 @@ public:
     virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part);
     virtual void RButtonDblClk(geom::Point<int> point, DisplayObjectType part);
 
-    // The colour the part is drawn in on this device: its track's colour,
-    // black on paper when all colours print black. Black without a track.
+    // The colour the part is drawn in on this device: its owner's track's
+    // colour, black on paper when all colours print black. Black without a track.
     [[nodiscard]] Colour PartColour(const platform::Dc& dc) const;
 
 protected:
@@ -54,7 +54,7 @@ protected:
 private:
     geom::Point<int> m_position;
     geom::Rect<int> m_rect;
-    std::shared_ptr<MusicObjectImpl> m_musicObject;
+    std::shared_ptr<IDisplayOwner> m_musicObject;
     DisplayObjectType m_type;
     std::shared_ptr<Ruler> m_ruler;
     Tick m_tick;

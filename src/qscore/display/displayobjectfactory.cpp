@@ -19,7 +19,7 @@ namespace {
 struct PartArgs {
     geom::Point<int> position;
     geom::Rect<int> rect;
-    const std::shared_ptr<MusicObjectImpl>& musicObject;
+    const std::shared_ptr<IDisplayOwner>& musicObject;
     DisplayObjectType type;
     const std::shared_ptr<Ruler>& ruler;
     Tick tick;
@@ -111,15 +111,15 @@ DisplayClass DisplayObjectFactory::ClassFor(DisplayObjectType type)
 }
 
 std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> position, geom::Rect<int> rect,
-                                                           const std::shared_ptr<MusicObjectImpl>& musicObject,
+                                                           const std::shared_ptr<IDisplayOwner>& musicObject,
                                                            DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
                                                            Tick tick)
 {
     return MakerFor(ClassFor(type))({position, rect, musicObject, type, ruler, tick});
 }
 
-std::shared_ptr<IDisplayable>
-DisplayObjectFactory::CreateForDragging(DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject)
+std::shared_ptr<IDisplayable> DisplayObjectFactory::CreateForDragging(DisplayObjectType type,
+                                                                      const std::shared_ptr<IDisplayOwner>& musicObject)
 {
     return Create({0, 0}, {0, 0, 0, 0}, musicObject, type, nullptr, -1);
 }

@@ -11,7 +11,7 @@
 namespace qs {
 
 class IDisplayable;
-class MusicObjectImpl;
+class IDisplayOwner;
 class Ruler;
 
 // The one place that decides which display class shows a kind of part, so
@@ -20,13 +20,13 @@ class DisplayObjectFactory {
 public:
     // Never empty.
     [[nodiscard]] static std::shared_ptr<IDisplayable> Create(geom::Point<int> position, geom::Rect<int> rect,
-                                                              const std::shared_ptr<MusicObjectImpl>& musicObject,
+                                                              const std::shared_ptr<IDisplayOwner>& musicObject,
                                                               DisplayObjectType type,
                                                               const std::shared_ptr<Ruler>& ruler, Tick tick);
     // The image of an object under the mouse before it is placed: at the
     // origin, with no ruler and no tick.
     [[nodiscard]] static std::shared_ptr<IDisplayable>
-    CreateForDragging(DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& musicObject);
+    CreateForDragging(DisplayObjectType type, const std::shared_ptr<IDisplayOwner>& musicObject);
 
     // Any value, named or not; unnamed values are Plain.
     [[nodiscard]] static DisplayClass ClassFor(DisplayObjectType type);

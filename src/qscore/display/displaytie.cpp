@@ -6,7 +6,8 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/connectordrawing.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/display/iconnectordrawing.h"
+#include "qscore/display/idisplayowner.h"
 
 namespace qs {
 
@@ -30,8 +31,9 @@ void DisplayTie::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 void DisplayTie::Draw(platform::Dc& dc, geom::Point<int>, double spread)
 {
     if (GetType() != DisplayObjectType::Tie) return;
-    const auto connector = std::dynamic_pointer_cast<TieImpl>(GetMusicObject());
-    if (!connector) return;
+    const auto owner = GetMusicObject();
+    const IConnectorDrawing* connector = owner ? owner->GetConnectorDrawing() : nullptr;
+    if (connector == nullptr) return;
     ConnectorDrawing::DrawCurve(dc, *connector, *this, PartColour(dc), spread);
 }
 
@@ -39,8 +41,9 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
 {
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
-    const auto connector = std::dynamic_pointer_cast<TieImpl>(GetMusicObject());
-    if (!connector) return;
+    const auto owner = GetMusicObject();
+    IConnectorDrawing* connector = owner ? owner->GetConnectorDrawing() : nullptr;
+    if (connector == nullptr) return;
     const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
     if (!shape) return;
     ConnectorDrawing::DrawControlPolygon(dc, shape->start, shape->control, shape->end,

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "qscore/display/connectordrawing.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/display/iconnectordrawing.h"
+#include "qscore/display/idisplayowner.h"
 
 namespace qs {
 
@@ -11,8 +12,9 @@ void DisplayTriplet::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
     const DisplayObjectType type = GetType();
     if (type != DisplayObjectType::Triplet && type != DisplayObjectType::TripletExtra) return;
-    const auto connector = std::dynamic_pointer_cast<TieImpl>(GetMusicObject());
-    if (!connector) return;
+    const auto owner = GetMusicObject();
+    const IConnectorDrawing* connector = owner ? owner->GetConnectorDrawing() : nullptr;
+    if (connector == nullptr) return;
     ConnectorDrawing::DrawTuplet(dc, *connector, *this, PartColour(dc));
 }
 

@@ -9,7 +9,7 @@
 
 namespace qs {
 
-class MusicObjectImpl;
+class IDisplayOwner;
 class Ruler;
 
 // One drawn part of a score object on the laid-out page. The display list
@@ -19,7 +19,7 @@ class IDisplayable {
 public:
     virtual ~IDisplayable() = default;
 
-    [[nodiscard]] virtual std::shared_ptr<MusicObjectImpl> GetMusicObject() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<IDisplayOwner> GetMusicObject() const = 0;
     [[nodiscard]] virtual DisplayObjectType GetType() const = 0;
     // The anchor point, in logical page units.
     [[nodiscard]] virtual geom::Point<int> GetPosition() const = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/display/ibeamdrawing.h"
 #include "qscore/layout/beamgeometry.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qswindows/chord.h"
@@ -16,7 +17,7 @@ class Ruler;
 // The score object that joins notes by a beam across their stems. It knows its
 // notes weakly, in time order (then pitch), and holds which side of the notes
 // it lies on and the heights of its two ends.
-class Beam final : public MusicObjectImpl {
+class Beam final : public MusicObjectImpl, public IBeamDrawing {
 public:
     // orientation 1: above the notes; 0: below.
     Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
@@ -98,6 +99,15 @@ public:
     // line break splits is not drawn, and keeps its notes.
     [[nodiscard]] bool IsOnOneLine() const;
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
+
+    // --- what its display part draws from (IBeamDrawing) ---
+    [[nodiscard]] const IBeamDrawing* GetBeamDrawing() const override { return this; }
+    [[nodiscard]] Counts CountNotes() const override;
+    [[nodiscard]] Ends GetEnds() const override;
+    [[nodiscard]] std::vector<std::shared_ptr<const INoteDrawing>> GetDrawnNotes() const override;
+    [[nodiscard]] ChordNotes GetChordNotes() const override;
+    [[nodiscard]] win::Chord GetBeamLine(OutputDeviceType device) const override;
+    [[nodiscard]] std::expected<EndPoints, Error> GetEndPoints(OutputDeviceType device) const override;
 
 private:
     void SortNotes();

@@ -15,6 +15,7 @@
 #include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
 
 namespace qs {
 
@@ -37,6 +38,22 @@ win::Chord Unmeasured(const Error& error)
 {
     QS_LOG(error) << fmt::format("{}", error.text);
     return {};
+}
+
+bool StandTogether(const BeamGeometry::NoteExtremes& ends)
+{
+    return ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust();
+}
+
+// Only a note is drawn as one; anything else a damaged file put under a beam is named in the log.
+std::shared_ptr<const INoteDrawing> AsNote(const std::shared_ptr<ITieable>& object)
+{
+    auto note = std::dynamic_pointer_cast<const Note>(object);
+    if (!note) {
+        const auto persistable = std::dynamic_pointer_cast<IPersistable>(object);
+        QS_LOG(warning) << "beam connected to " << (persistable ? persistable->GetTypeName() : std::string{});
+    }
+    return note;
 }
 
 } // namespace
@@ -134,9 +151,7 @@ std::vector<std::shared_ptr<IDisplayable>> Beam::CreateDisplayObjects(OutputDevi
     objects.push_back(DisplayObjectFactory::Create({(line.x1 + line.x2) / 2 + offset, (line.y1 + line.y2) / 2},
                                                    {line.x1 - 2 * gap, top - gap, line.x2 + 2 * gap, bottom + gap},
                                                    self, DisplayObjectType::Beam, ruler, -1));
-    const bool oneChord =
-        ends.first->GetTick() == ends.last->GetTick() && ends.first->GetXAdjust() == ends.last->GetXAdjust();
-    if (m_context->GetControlFlags()->selectBeamEnds && !oneChord) {
+    if (m_context->GetControlFlags()->selectBeamEnds && !StandTogether(ends)) {
         objects.push_back(DisplayObjectFactory::Create({line.x1 + offset, line.y1},
                                                        {line.x1, line.y1, line.x1, line.y1}, self,
                                                        DisplayObjectType::BeamLeft, ruler, -1));
@@ -145,6 +160,58 @@ std::vector<std::shared_ptr<IDisplayable>> Beam::CreateDisplayObjects(OutputDevi
                                                        DisplayObjectType::BeamRight, ruler, -1));
     }
     return objects;
+}
+
+IBeamDrawing::Counts Beam::CountNotes() const
+{
+    const auto notes = GetNotes();
+    const auto beamable = std::ranges::count_if(notes, [](const auto& note) { return note->CanBeam(); });
+    return {notes.size(), static_cast<std::size_t>(beamable)};
+}
+
+IBeamDrawing::Ends Beam::GetEnds() const
+{
+    const auto ends = ScanNoteExtremes();
+    if (!ends.first || !ends.last) return {};
+    return {true, StandTogether(ends), ends.first->GetGraceType() == 1};
+}
+
+std::vector<std::shared_ptr<const INoteDrawing>> Beam::GetDrawnNotes() const
+{
+    std::vector<std::shared_ptr<const INoteDrawing>> notes;
+    for (const auto& entry : GetNotes()) {
+        if (auto note = std::dynamic_pointer_cast<const Note>(entry)) notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+IBeamDrawing::ChordNotes Beam::GetChordNotes() const
+{
+    const auto ends = ScanNoteExtremes();
+    auto highest = AsNote(ends.highest);
+    auto lowest = AsNote(ends.lowest);
+    return {std::move(highest), std::move(lowest)};
+}
+
+win::Chord Beam::GetBeamLine(OutputDeviceType device) const
+{
+    const auto ends = ScanNoteExtremes();
+    return CalcBeamPos(device, ends.first, ends.last);
+}
+
+// Measured in this order; the first failure is the error.
+std::expected<IBeamDrawing::EndPoints, Error> Beam::GetEndPoints(OutputDeviceType device) const
+{
+    const auto ends = ScanNoteExtremes();
+    if (!ends.first || !ends.last) return ErrorResult("the beam has no notes to end at");
+    const auto firstX = ends.first->FindXPos();
+    const auto lastX = ends.last->FindXPos();
+    const auto leftY = CalcNoteEnd(device, ends.first->GetStave(), ends.first->GetTick(), m_leftPitch);
+    const auto rightY = CalcNoteEnd(device, ends.last->GetStave(), ends.last->GetTick(), m_rightPitch);
+    for (const auto* measured : {&firstX, &lastX, &leftY, &rightY}) {
+        if (!*measured) return std::unexpected(measured->error());
+    }
+    return EndPoints{*firstX, *lastX, *leftY, *rightY};
 }
 
 } // namespace qs

@@ -8,6 +8,7 @@
 #include "qscore/base/clefscale.h"
 #include "qscore/base/cleftype.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/display/iclefdrawing.h"
 #include "qscore/layout/iclefspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -16,7 +17,7 @@ namespace qs {
 // The clef of one stave from its tick on. Every stave has one at tick 0, made
 // with the stave; further ones are clef changes inside a line. It files with
 // the key signatures, and a change to it lays the whole page out again.
-class Clef final : public MusicObjectImpl, public IClefSpacing {
+class Clef final : public MusicObjectImpl, public IClefSpacing, public IClefDrawing {
 public:
     static constexpr int kMinScalePercent = kMinClefScalePercent;
     static constexpr int kMaxScalePercent = kMaxClefScalePercent;
@@ -57,7 +58,8 @@ public:
               Tick tick) override;
     // The sign at scalePercent of the normal size, its bottom line two scaled
     // line gaps below p. Nothing for a damaged clef type.
-    void DrawAtScale(platform::Dc& dc, geom::Point<int> p) const;
+    void DrawAtScale(platform::Dc& dc, geom::Point<int> p) const override;
+    [[nodiscard]] const IClefDrawing* GetClefDrawing() const override { return this; }
     void ReDisplay() override;
 
     [[nodiscard]] ClefType GetClefType() const override { return m_clef; }

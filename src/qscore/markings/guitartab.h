@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "qscore/markings/iguitartabdata.h"
+#include "qscore/display/iguitartabdata.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -56,6 +56,7 @@ public:
     [[nodiscard]] const std::string& GetTabName() const override { return m_tabName; }
     [[nodiscard]] bool GetShowName() const override { return m_showName; }
     [[nodiscard]] bool GetShowMatrix() const override { return m_showMatrix; }
+    [[nodiscard]] const IGuitarTabData* GetGuitarTabData() const override { return this; }
     void SetTabName(const char* name);
     void SetShowName(bool show);
     void SetShowMatrix(bool show);

@@ -5,6 +5,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagefonts.h"
+#include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::markingdrawing {
 

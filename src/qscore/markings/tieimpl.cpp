@@ -165,6 +165,14 @@ int TieImpl::HalfGapAway(int y) const
 
 int TieImpl::GetGapSize() const { return GetLineGap() / 4; }
 
+std::optional<std::pair<Tick, Tick>> TieImpl::GetEndTicks() const
+{
+    const auto from = GetTieFrom();
+    const auto to = GetTieTo();
+    if (!from || !to) return std::nullopt;
+    return std::pair{from->GetTick(), to->GetTick()};
+}
+
 void TieImpl::SetOrientation(int orientation) { EditField(orientation, m_orientation); }
 
 void TieImpl::SetTieFrom(const std::shared_ptr<ITieable>& tieFrom) { EditReference(tieFrom, m_tieFrom); }

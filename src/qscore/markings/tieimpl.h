@@ -9,8 +9,9 @@
 
 #include "common/error.h"
 #include "common/geom/point.h"
+#include "qscore/base/curveshape.h"
 #include "qscore/base/doubledotted.h"
-
+#include "qscore/display/iconnectordrawing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -19,7 +20,7 @@ namespace qs {
 // side of the notes the curve lies on and its shape values. The ends are held
 // weakly; each end holds the connector in its links. Shape values are kept
 // within limits from the settings, read each time they are set.
-class TieImpl : public MusicObjectImpl {
+class TieImpl : public MusicObjectImpl, public IConnectorDrawing {
 public:
     // The shape values are stored as given; note that endGap comes before midOffset.
     TieImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
@@ -51,8 +52,8 @@ public:
     void SelectSpecial(const SelectFilter& filter) override;
 
     // Signed height of the curve's control point beyond the midpoint of its ends.
-    [[nodiscard]] virtual int GetCurveHeight() const = 0;
-    [[nodiscard]] int GetGapSize() const;
+    [[nodiscard]] int GetCurveHeight() const override = 0;
+    [[nodiscard]] int GetGapSize() const override;
     // The display types of the curve, its two handles and its decoration; a
     // tuplet has its own.
     [[nodiscard]] virtual DisplayObjectType GetWholeDisplayType() const { return DisplayObjectType::Tie; }
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] virtual DisplayObjectType GetRightHandleType() const { return DisplayObjectType::TieRight; }
     [[nodiscard]] virtual DisplayObjectType GetExtraType() const { return DisplayObjectType::TieExtra; }
     // The number a tuplet shows over its notes; other connectors show none (0).
-    [[nodiscard]] virtual int GetNumberToShow() const { return 0; }
+    [[nodiscard]] int GetNumberToShow() const override { return 0; }
 
     // Where the curve is measured from at each end object, before the gaps
     // and horizontal offsets; an error when the end cannot be placed.
@@ -70,24 +71,25 @@ public:
                                                                                DoubleDotted doubleDotted) const = 0;
     // The curve's ends: the base points moved away from the notes by the gaps
     // and sideways by the horizontal offsets.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetEndPos(OutputDeviceType device) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const override;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetEndPos(OutputDeviceType device) const override;
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetMidPoint(OutputDeviceType device) const;
     // The point the curve bows towards.
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetControlPoint(OutputDeviceType device) const;
 
-    // The three points that define a curve.
-    struct CurveShape {
-        geom::Point<int> start;
-        geom::Point<int> control;
-        geom::Point<int> end;
-    };
     // The curve reshaped by dragging one of its parts to the point: a handle
     // moves its end, the curve itself its height. A preview stores nothing;
     // otherwise the new shape values are stored and announced. Empty, with
     // nothing stored, when an end is gone or cannot be placed.
     std::optional<CurveShape> Tweak(OutputDeviceType device, geom::Point<int> point, DisplayObjectType part,
-                                    bool preview);
+                                    bool preview) override;
+
+    // --- its drawing facts that the base keeps (IConnectorDrawing) ---
+    [[nodiscard]] IConnectorDrawing* GetConnectorDrawing() override { return this; }
+    [[nodiscard]] gsl::not_null<IQSContext*> GetContext() const override { return MusicObjectImpl::GetContext(); }
+    [[nodiscard]] std::weak_ptr<ISong> GetSong() const override { return MusicObjectImpl::GetSong(); }
+    [[nodiscard]] bool IsVisible() const override { return MusicObjectImpl::IsVisible(); }
+    [[nodiscard]] std::optional<std::pair<Tick, Tick>> GetEndTicks() const override;
 
     [[nodiscard]] std::shared_ptr<ITieable> GetTieFrom() const { return m_tieFrom.lock(); }
     [[nodiscard]] std::shared_ptr<ITieable> GetTieTo() const { return m_tieTo.lock(); }

@@ -49,8 +49,8 @@ std::optional<int> TieImpl::SecondLineStartX(Tick tick) const
     return *x - 2 * GetLineGap();
 }
 
-std::optional<TieImpl::CurveShape> TieImpl::Tweak(OutputDeviceType device, geom::Point<int> point,
-                                                  DisplayObjectType part, bool preview)
+std::optional<CurveShape> TieImpl::Tweak(OutputDeviceType device, geom::Point<int> point, DisplayObjectType part,
+                                         bool preview)
 {
     const auto from = m_tieFrom.lock();
     const auto to = m_tieTo.lock();

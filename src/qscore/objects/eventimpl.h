@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/ieventdata.h"
 #include "qscore/objects/basenoteimpl.h"
-#include "qscore/objects/ieventdata.h"
 
 namespace qs {
 
@@ -37,6 +37,7 @@ public:
     [[nodiscard]] virtual DisplayObjectType GetEventDisplayType() const = 0;
     [[nodiscard]] SymbolIndex GetEventSymbol() const override = 0;
     [[nodiscard]] const Data& GetData() const override { return m_data; }
+    [[nodiscard]] const IEventData* GetEventData() const override { return this; }
     // The data byte at the index, 0 when the message lacks it.
     [[nodiscard]] std::uint8_t GetDataByte(std::size_t index) const;
 

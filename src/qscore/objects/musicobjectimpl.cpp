@@ -24,6 +24,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/track.h"
 
 namespace qs {
 
@@ -485,6 +486,32 @@ std::vector<std::shared_ptr<IDisplayable>> MusicObjectImpl::CreateDisplayObjects
 }
 
 void MusicObjectImpl::ReDisplay() { WarnUndefined("ReDisplay"); }
+
+// --- IDisplayOwner ---
+
+std::optional<Colour> MusicObjectImpl::GetTrackColour(OutputDeviceType device) const
+{
+    const auto track = GetTrack();
+    if (!track) return std::nullopt;
+    return Colour{static_cast<std::uint32_t>(track->GetColour(device))};
+}
+
+bool MusicObjectImpl::IsOnEditableTrack() const
+{
+    const auto track = GetTrack();
+    return !track || track->IsEditable();
+}
+
+bool MusicObjectImpl::IsSelected() const
+{
+    const auto song = m_song.lock();
+    return song && song->GetSelectList().IsSelected(this);
+}
+
+void MusicObjectImpl::AddToSelection()
+{
+    if (const auto song = m_song.lock()) song->GetSelectList().AddObject(shared_from_this());
+}
 
 // --- plain operations ---
 

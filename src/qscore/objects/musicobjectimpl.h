@@ -19,6 +19,7 @@
 #include "common/outputdevicetype.h"
 #include "common/sharporflat.h"
 #include "qscore/base/ipersistable.h"
+#include "qscore/display/idisplayowner.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/objects/iundoable.h"
@@ -54,9 +55,10 @@ enum class RuleMarkType : int;
 enum class TransposeType : int;
 
 // The common base of every object that lives in a song. It implements the four
-// score-object interfaces once (one override serves all of them), holds the
-// fields every score object has and gives every operation a default that a
-// subclass overrides where it has something of its own to do.
+// score-object interfaces and the page's view of it (IDisplayOwner) once (one
+// override serves all of them), holds the fields every score object has and
+// gives every operation a default that a subclass overrides where it has
+// something of its own to do.
 //
 // Objects are made with std::make_shared. They refer back to their song, track
 // and stave weakly and to the services through pointers they do not own.
@@ -64,7 +66,8 @@ class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
                         public IPersistable,
                         public ISelectable,
                         public IUndoable,
-                        public ITieable {
+                        public ITieable,
+                        public IDisplayOwner {
 public:
     MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
@@ -93,7 +96,7 @@ public:
     bool IsLastOpCount(int opCount) const override;
 
     // --- the base's own operations ---
-    virtual PitchType GetGroup() const;
+    PitchType GetGroup() const override;
     virtual bool IsValid() const;
     virtual bool IsMovable() const;
     // Saves the undo copy for the current operation; each class does it.
@@ -113,18 +116,18 @@ public:
     // kConnectorSplit when the connector no longer joins anything, else kConnectorKept.
     virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
     virtual void ClearObjectChanged();
-    virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part);
-    virtual void LButtonDown(geom::Point<int> point, DisplayObjectType part);
+    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    void LButtonDown(geom::Point<int> point, DisplayObjectType part) override;
     virtual void EditProperties(geom::Point<int> point, DisplayObjectType part);
     virtual void Start(const geom::Point<int>& point, DisplayObjectType part);
-    virtual void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                        const std::shared_ptr<IDisplayable>& displayObject);
-    virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part);
+    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& displayObject) override;
+    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     virtual void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
                              const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch);
     virtual geom::Rect<int> GetExtents() const;
-    virtual void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-                      Tick tick);
+    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
+              Tick tick) override;
     virtual int GetSubIndex(int part) const;
     virtual DisplayObjectType GetDisplayObjectType() const;
     virtual Tick GetEndTick() const;
@@ -146,7 +149,7 @@ public:
     virtual void SetPitch(NotePitch pitch);
     virtual void SetObjectType(ObjectType type);
     // True for objects whose change needs the whole page laid out again.
-    virtual bool IsStaveAttribute() const;
+    bool IsStaveAttribute() const override;
     virtual RuleMarkType GetRuleMarkType() const;
     virtual std::vector<int> GetHitParts() const;
     virtual bool IsLeftEndValid() const;
@@ -224,6 +227,19 @@ public:
     std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
     void ReDisplay() override;
 
+    // --- IDisplayOwner ---
+    std::optional<Colour> GetTrackColour(OutputDeviceType device) const override;
+    bool IsOnEditableTrack() const override;
+    bool IsSelected() const override;
+    void AddToSelection() override;
+    // None here: the kinds that draw on their own hand out their facts.
+    const INoteDrawing* GetNoteDrawing() const override { return nullptr; }
+    const IBeamDrawing* GetBeamDrawing() const override { return nullptr; }
+    IConnectorDrawing* GetConnectorDrawing() override { return nullptr; }
+    const IClefDrawing* GetClefDrawing() const override { return nullptr; }
+    const IEventData* GetEventData() const override { return nullptr; }
+    const IGuitarTabData* GetGuitarTabData() const override { return nullptr; }
+
     // --- plain operations ---
     // The length in ticks with which the object sounds.
     Tick GetPlayDuration() const;
@@ -258,7 +274,7 @@ public:
     }
 
     SharpOrFlat GetAccidental() const { return m_accidental; }
-    bool IsVisible() const { return m_isVisible; }
+    bool IsVisible() const override { return m_isVisible; }
     bool IsPrintable() const { return m_isPrintable; }
     bool IsEditable() const { return m_isEditable; }
     int GetPlayTickOffset() const { return m_playTickOffset; }
@@ -266,7 +282,7 @@ public:
     int GetTripletFlag() const { return m_tripletFlag; }
     bool IsObjectChanged() const { return m_isObjectChanged; }
     const MusicObjectLinks& GetLinks() const { return m_links; }
-    std::weak_ptr<ISong> GetSong() const { return m_song; }
+    std::weak_ptr<ISong> GetSong() const override { return m_song; }
     INotifier* GetNotifier() const { return m_notifier; }
     IUndoManager* GetUndoManager() const { return m_undoManager; }
 

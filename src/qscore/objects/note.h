@@ -13,6 +13,7 @@
 #include "qscore/base/headtype.h"
 #include "qscore/base/notetype.h"
 #include "qscore/base/stemorientation.h"
+#include "qscore/display/inotedrawing.h"
 #include "qscore/objects/basenoteimpl.h"
 
 namespace qs {
@@ -31,7 +32,7 @@ struct AfterTouchEntry {
 
 // A note of the score: a length, a velocity and patch, how it is drawn, and the
 // after-touch messages that play with it.
-class Note final : public BaseNoteImpl {
+class Note final : public BaseNoteImpl, public INoteDrawing {
 public:
     // Patch 0xFFFF: the track's patch is used.
     static constexpr std::uint16_t kNoPatch = 0xFFFF;
@@ -146,9 +147,9 @@ public:
     // --- values ---
     [[nodiscard]] std::uint16_t GetVelocity() const { return m_velocity; }
     [[nodiscard]] std::uint16_t GetPatch() const { return m_patch; }
-    [[nodiscard]] HeadType GetHeadType() const { return m_headType; }
-    [[nodiscard]] Accent GetAccent() const { return m_accent; }
-    [[nodiscard]] bool GetShowAccidental() const { return m_showAccidental; }
+    [[nodiscard]] HeadType GetHeadType() const override { return m_headType; }
+    [[nodiscard]] Accent GetAccent() const override { return m_accent; }
+    [[nodiscard]] bool GetShowAccidental() const override { return m_showAccidental; }
     [[nodiscard]] int GetAccidentalOffset() const { return m_accidentalOffset; }
     [[nodiscard]] const std::vector<AfterTouchEntry>& GetAfterTouches() const { return m_afterTouch; }
 
@@ -190,11 +191,25 @@ public:
     [[nodiscard]] StemOrientation GetStemOrientation() const override;
     // Relative to the note's position.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
+
+    // --- its drawing facts that the base keeps (INoteDrawing) ---
+    [[nodiscard]] const INoteDrawing* GetNoteDrawing() const override { return this; }
+    [[nodiscard]] gsl::not_null<IQSContext*> GetContext() const override { return BaseNoteImpl::GetContext(); }
+    [[nodiscard]] std::optional<Colour> GetTrackColour(OutputDeviceType device) const override
+    {
+        return BaseNoteImpl::GetTrackColour(device);
+    }
+    [[nodiscard]] SharpOrFlat GetAccidental() const override { return BaseNoteImpl::GetAccidental(); }
+    [[nodiscard]] int GetGraceType() const override { return BaseNoteImpl::GetGraceType(); }
+    [[nodiscard]] int GetPlayTickOffset() const override { return BaseNoteImpl::GetPlayTickOffset(); }
+    [[nodiscard]] Tick GetTick() const override { return BaseNoteImpl::GetTick(); }
+    [[nodiscard]] bool IsTailHidden() const override { return BaseNoteImpl::IsTailHidden(); }
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override { return BaseNoteImpl::FindXPos(); }
     [[nodiscard]] int GetTailCount(DoubleDotted doubleDotted) const override;
     // Redraws the connectors of the note, all but the one given.
     void UpdateBeam(ITieable* leaveOut) override;
     // The note value and dots as the display settings allow them.
-    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const;
+    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const override;
     // "tick:pressure" pairs in hexadecimal, separated by blanks, tabs, commas,
     // semicolons or hyphens.
     [[nodiscard]] static std::vector<AfterTouchEntry> ParseAfterTouchList(const std::string& text);

@@ -5,6 +5,7 @@
 
 #include "common/logger.h"
 #include "common/trace.h"
+#include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
@@ -17,7 +18,6 @@
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
-#include "qscore/objects/stemlengths.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/shoulddelete.h"

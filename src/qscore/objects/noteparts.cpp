@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "qscore/objects/stemlengths.h"
+#include "qscore/base/stemlengths.h"
 
 namespace qs {
 

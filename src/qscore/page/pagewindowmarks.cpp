@@ -245,9 +245,11 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
 {
     auto* list = m_context.GetDisplayList();
     if (!list) return;
-    const auto isOwner = [object](const std::shared_ptr<IDisplayable>& part) {
+    // The object as the page's parts know their owners; none for an object that makes no parts.
+    const auto* target = dynamic_cast<const IDisplayOwner*>(object);
+    const auto isOwner = [target](const std::shared_ptr<IDisplayable>& part) {
         const auto owner = part ? part->GetMusicObject() : nullptr;
-        return owner && static_cast<const IPersistable*>(owner.get()) == object;
+        return owner && owner.get() == target;
     };
     const auto first = [&]() -> std::shared_ptr<IDisplayable> {
         const auto& objects = list->GetObjects();

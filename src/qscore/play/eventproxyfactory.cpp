@@ -8,6 +8,7 @@
 
 #include "common/logger.h"
 #include "common/objecttype.h"
+#include "qscore/base/ieventdata.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
@@ -15,7 +16,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/basenoteimpl.h"
-#include "qscore/objects/ieventdata.h"
 #include "qscore/objects/note.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/song/isong.h"

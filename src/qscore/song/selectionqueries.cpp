@@ -1,5 +1,7 @@
 #include "qscore/song/selectionqueries.h"
 
+#include <algorithm>
+
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -59,6 +61,18 @@ SelectionSummary SelectionQueries::Summary(const Objects& objects)
     SelectionSummary summary;
     for (const auto& entry : objects) entry->AddToSelectText(summary);
     return summary;
+}
+
+bool SelectionQueries::MoveBreaksAttachments(const Objects& objects, const std::shared_ptr<Stave>& target)
+{
+    const auto first = std::ranges::find_if(objects, [&target](const auto& selected) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(selected.get());
+        return object != nullptr && object->IsNote() && object->GetStave() != target;
+    });
+    return std::any_of(first, objects.end(), [](const auto& selected) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(selected.get());
+        return object != nullptr && object->IsNote() && !object->CheckIfAllNotesSelected(false);
+    });
 }
 
 } // namespace qs

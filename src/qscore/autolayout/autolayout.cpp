@@ -1,4 +1,4 @@
-#include "qscore/display/autolayout.h"
+#include "qscore/autolayout/autolayout.h"
 
 #include <algorithm>
 #include <limits>

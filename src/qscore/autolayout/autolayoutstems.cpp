@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/logger.h"
-#include "qscore/display/autolayout.h"
+#include "qscore/autolayout/autolayout.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"

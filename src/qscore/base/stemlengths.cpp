@@ -1,4 +1,4 @@
-#include "qscore/objects/stemlengths.h"
+#include "qscore/base/stemlengths.h"
 
 namespace qs {
 

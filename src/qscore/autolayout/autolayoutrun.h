@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/error.h"
-#include "qscore/display/autolayout.h"
+#include "qscore/autolayout/autolayout.h"
 
 namespace qs {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "qscore/display/autolayout.h"
+#include "qscore/autolayout/autolayout.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"

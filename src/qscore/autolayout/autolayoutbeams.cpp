@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/logger.h"
-#include "qscore/display/autolayout.h"
+#include "qscore/autolayout/autolayout.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"

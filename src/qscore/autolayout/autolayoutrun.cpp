@@ -1,4 +1,4 @@
-#include "qscore/display/autolayoutrun.h"
+#include "qscore/autolayout/autolayoutrun.h"
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"

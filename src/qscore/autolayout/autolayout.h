@@ -12,8 +12,8 @@
 
 #include "common/musictypes.h"
 #include "qscleancore/symbolindex.h"
+#include "qscore/autolayout/iautolayout.h"
 #include "qscore/base/doubledotted.h"
-#include "qscore/display/iautolayout.h"
 
 namespace qs {
 

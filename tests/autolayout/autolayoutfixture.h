@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
+#include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
-#include "qscore/display/autolayout.h"
-#include "qscore/display/autolayoutrun.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/beamwarning.h"
 #include "qscore/objects/tiewarning.h"
