@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "qscore/markings/endofsongargs.h"
+#include "qscore/context/dialogargs/endofsongargs.h"
 #include "qscore/markings/jumpimpl.h"
 
 namespace qs {
