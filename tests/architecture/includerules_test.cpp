@@ -129,6 +129,7 @@ std::vector<Include> ScanIncludes()
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         const fs::path relative = path.lexically_relative(kAreasRoot);
+        // A file in a subfolder (dlg/markings, editors/notes) belongs to the area of its top folder.
         const std::string fromArea = relative.begin()->string();
         std::ifstream in(path);
         std::string text;
@@ -230,17 +231,31 @@ TEST(IncludeRules, BaseIncludesOnlyTheLowestFolders)
     EXPECT_TRUE(violations.empty()) << JoinLines(violations);
 }
 
+// The areas whose folders (or subfolders) hold at least one source file.
+std::set<std::string> AreasWithSources()
+{
+    std::set<std::string> areas;
+    for (const auto& entry : fs::recursive_directory_iterator(kAreasRoot)) {
+        if (entry.is_regular_file() && IsSourceFile(entry.path()))
+            areas.insert(entry.path().lexically_relative(kAreasRoot).begin()->string());
+    }
+    return areas;
+}
+
 // A rule that no include needs any more is removed, so that the file keeps
-// showing the directions the code really has.
+// showing the directions the code really has. The rules of an area that has
+// no source file yet are written before its first file and wait for it.
 TEST(IncludeRules, EveryRuleIsUsed)
 {
     const Rules rules = ReadRules();
     ASSERT_TRUE(rules.errors.empty()) << JoinLines(rules.errors);
     std::set<std::pair<std::string, std::string>> used;
     for (const auto& include : Includes()) used.insert({include.fromArea, AreaOf(include.target)});
+    const std::set<std::string> withSources = AreasWithSources();
     std::vector<std::string> unused;
     for (const auto& [direction, line] : rules.allowed) {
-        if (!used.contains(direction)) {
+        const bool waiting = !withSources.contains(direction.first) || !withSources.contains(direction.second);
+        if (!used.contains(direction) && !waiting) {
             unused.push_back("include-rules.txt:" + std::to_string(line) + ": " + direction.first + " -> " +
                              direction.second + " is allowed but no file uses it; remove the rule");
         }

@@ -1,263 +1,254 @@
+// The marking dialogs as the user sees them: each shows the record its
+// editor fills and reads the user's changes back into it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "common/playerstatus.h"
-#include "qscore/dlg/editorcontext.h"
-#include "qscore/dlg/endofsongdlg.h"
-#include "qscore/dlg/endofsongedit.h"
-#include "qscore/dlg/ieditor.h"
-#include "qscore/dlg/keysigdlg.h"
-#include "qscore/dlg/keysigedit.h"
-#include "qscore/dlg/markingdialogs.h"
-#include "qscore/dlg/ornamentdlg.h"
-#include "qscore/dlg/ornamentedit.h"
-#include "qscore/dlg/transferrequest.h"
-#include "qscore/markings/endofsong.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/ornament.h"
-#include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "platform/qt/qtuserinteraction.h"
+#include "qscore/dlg/markings/endofsongdlg.h"
+#include "qscore/dlg/markings/keysigdlg.h"
+#include "qscore/dlg/markings/multibarrestdlg.h"
+#include "qscore/dlg/markings/ornamentdlg.h"
+#include "qscore/dlg/markings/regiondlg.h"
+#include "qscore/dlg/markings/scaleregiondlg.h"
+#include "qscore/dlg/markings/tempodlg.h"
+#include "qscore/dlg/markings/timesigdlg.h"
+#include "qscore/dlg/markings/tupletdlg.h"
+#include "qscore/dlg/registerdialogs.h"
+#include "qscore/editors/markings/keysigeditor.h"
+#include "qscore/editors/markings/multibarrestregioneditor.h"
+#include "qscore/editors/markings/ornamenteditor.h"
+#include "qscore/editors/markings/regioneditor.h"
+#include "qscore/editors/markings/scaleregioneditor.h"
+#include "qscore/editors/markings/tempoeditor.h"
+#include "qscore/editors/markings/timesigeditor.h"
+#include "qscore/editors/markings/tripleteditor.h"
+#include "qscore/markings/tempo.h"
+#include "testsupport/editors/markingdialogsfixture.h"
+#include "testsupport/editors/markingeditorfixture.h"
 #include "uisupport/uitestenvironment.h"
+
+namespace qs::test {
+namespace {
+
+using dlg::MultiBarRestArgs;
+using dlg::RegionArgs;
+using dlg::ScaleRegionArgs;
+using dlg::TempoArgs;
+using dlg::TimeSigArgs;
+using dlg::TupletArgs;
+
+class TempoEditorTest : public MarkingEditorFixture {};
+class TimeSigEditorTest : public MarkingEditorFixture {};
+class TripletEditorTest : public MarkingEditorFixture {};
+class RepeatRegionEditorTest : public MarkingEditorFixture {};
+class MultiBarRestRegionEditorTest : public MarkingEditorFixture {};
+
+class ScaleRegionEditorTest : public MarkingEditorFixture {
+protected:
+    ScaleRegionEditorTest() { lower = AddStave("Lower", 2); }
+
+    std::shared_ptr<Stave> lower;
+};
+
+TEST_F(TempoEditorTest, TheDialogShowsTheRecordAndRefusesABadTempoOnOk)
+{
+    const auto tempo = Add<Tempo>(480, 132);
+    TempoArgs args = dlg::FillTempoArgs(*tempo, *song, *context.GetControlFlags(), config.get());
+    dlg::TempoDlg dialog(nullptr, args, ui);
+    dialog.SetRecordCheck([&] {
+        const auto converted = dlg::ConvertTempoArgs(args, *song, *context.GetControlFlags());
+        return converted ? std::nullopt : std::optional<std::string>(converted.error());
+    });
+    dialog.SetupWindow();
+    auto* beat = dialog.findChild<QLineEdit*>("beat");
+    auto* number = dialog.findChild<QLineEdit*>("tempo");
+    ASSERT_NE(beat, nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(beat->text(), "1:3:0");
+    EXPECT_EQ(number->text(), "132");
+    EXPECT_EQ(dialog.windowTitle(), "Edit Tempo");
+    dialog.grab().save(QString::fromStdString(ShownPicture("dialog_tempo").string()));
+
+    number->setText("1200");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The tempo must be from 1 to 999."});
+    number->setText("60");
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.tempo, 60);
+}
+
+TEST_F(TimeSigEditorTest, TheDialogTakesDigitsOnly)
+{
+    const auto timeSig = AddTimeSig(12, 8);
+    TimeSigArgs args = dlg::FillTimeSigArgs(*timeSig);
+    dlg::TimeSigDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* numerator = dialog.findChild<QLineEdit*>("numerator");
+    auto* denominator = dialog.findChild<QLineEdit*>("denominator");
+    ASSERT_NE(numerator, nullptr);
+    ASSERT_NE(denominator, nullptr);
+    EXPECT_EQ(numerator->text(), "12");
+    EXPECT_EQ(denominator->text(), "8");
+    EXPECT_EQ(dialog.windowTitle(), "Time Signature");
+    dialog.grab().save(QString::fromStdString(ShownPicture("dialog_timesig").string()));
+    numerator->clear();
+    QTest::keyClicks(numerator, "-7/x");
+    EXPECT_EQ(numerator->text(), "7");
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.numerator, 7);
+}
+
+TEST_F(TripletEditorTest, TheDialogShowsTheRecord)
+{
+    const auto tuplet = AddTuplet();
+    TupletArgs args = dlg::FillTupletArgs(*tuplet, context.GetCrotchetDuration());
+    dlg::TupletDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* number = dialog.findChild<QLineEdit*>("noOfNotes");
+    auto* span = dialog.findChild<QLineEdit*>("span");
+    auto* visible = dialog.findChild<QCheckBox*>("visible");
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(span, nullptr);
+    ASSERT_NE(visible, nullptr);
+    EXPECT_EQ(number->text(), "3");
+    EXPECT_EQ(span->text(), "2");
+    EXPECT_TRUE(visible->isChecked());
+    EXPECT_EQ(dialog.windowTitle(), "Tuplet");
+    dialog.grab().save(QString::fromStdString(ShownPicture("dialog_tuplet").string()));
+    visible->setChecked(false);
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_FALSE(args.visible);
+}
+
+TEST_F(RepeatRegionEditorTest, ANumberNoButtonShowsOpensWithNoneChecked)
+{
+    const auto ending = AddEnding(ObjectType::RepeatRegion, 7);
+    RegionArgs args = dlg::FillRegionArgs(*ending);
+    dlg::RegionDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    for (auto* button : dialog.findChildren<QRadioButton*>()) EXPECT_FALSE(button->isChecked());
+}
+
+TEST_F(RepeatRegionEditorTest, TheDialogChecksTheStoredNumber)
+{
+    const auto ending = AddEnding(ObjectType::RepeatContinue, 2);
+    RegionArgs args = dlg::FillRegionArgs(*ending);
+    dlg::RegionDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* two = dialog.findChild<QRadioButton*>("2");
+    auto* none = dialog.findChild<QRadioButton*>("None");
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_EQ(dialog.windowTitle(), "Repeat Region");
+    dialog.grab().save(QString::fromStdString(ShownPicture("dialog_region").string()));
+    none->click();
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.number, 0);
+}
+
+TEST_F(ScaleRegionEditorTest, TheDialogShowsAndReadsBackEveryField)
+{
+    const auto space = AddSpace(lower);
+    ScaleRegionArgs args = dlg::FillScaleRegionArgs(*space, *song, *context.GetControlFlags());
+    dlg::ScaleRegionDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* factor = dialog.findChild<QLineEdit*>("factor");
+    auto* bar = dialog.findChild<QLineEdit*>("bar");
+    auto* relative = dialog.findChild<QCheckBox*>("isRelative");
+    auto* toEndOfLine = dialog.findChild<QRadioButton*>("To end of line");
+    auto* toEndOfScore = dialog.findChild<QRadioButton*>("To end of score");
+    auto* staves = dialog.findChild<QComboBox*>("stave");
+    ASSERT_TRUE(factor && bar && relative && toEndOfLine && toEndOfScore && staves);
+    EXPECT_EQ(factor->text(), "150");
+    EXPECT_EQ(bar->text(), "2:1:0");
+    EXPECT_TRUE(relative->isChecked());
+    EXPECT_TRUE(toEndOfLine->isChecked());
+    EXPECT_EQ(staves->currentText(), "Lower");
+    EXPECT_EQ(dialog.windowTitle(), "Custom Space");
+    dialog.grab().save(QString::fromStdString(ShownPicture("dialog_scaleregion").string()));
+
+    bar->clear();
+    QTest::keyClicks(bar, "4:2:x0");
+    EXPECT_EQ(bar->text(), "4:2:0");
+    toEndOfScore->click();
+    staves->setCurrentIndex(2);
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.bar, "4:2:0");
+    EXPECT_EQ(args.appliesTo, 2);
+    EXPECT_EQ(args.stave.GetSelection(), "[all]");
+}
+
+TEST_F(MultiBarRestRegionEditorTest, TheDialogShowsTheNumber)
+{
+    const auto rest = AddRest(16);
+    MultiBarRestArgs args = dlg::FillMultiBarRestArgs(*rest);
+    dlg::MultiBarRestDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* number = dialog.findChild<QLineEdit*>("numberToShow");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), "16");
+    EXPECT_EQ(dialog.windowTitle(), "Multi-bar Rest");
+    dialog.grab().save(QString::fromStdString(ShownPicture("dialog_multibarrest").string()));
+    number->setText("9");
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.numberToShow, 9);
+}
+
+// Each dialog opens through the user interaction under its id with its caption.
+TEST(MarkingEditorDialogsTest, AreRunnableByTheirIds)
+{
+    platform::qt::QtUserInteraction ui;
+    dlg::RegisterDialogs(ui);
+    std::vector<std::string> titles;
+    const auto closeNext = [&titles] {
+        QTimer::singleShot(0, [&titles] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            titles.push_back(dialog->windowTitle().toStdString());
+            dialog->reject();
+        });
+    };
+    dlg::TempoArgs tempo{"1:1:0", 120};
+    dlg::TimeSigArgs timeSig{4, 4};
+    dlg::TupletArgs tuplet{"3", "2", true};
+    dlg::RegionArgs region{1};
+    dlg::MultiBarRestArgs rest{4};
+    dlg::ScaleRegionArgs space{100, false, 0, "1:1:0", {}};
+    closeNext();
+    EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kTempoDialogId, tempo), platform::Answer::Cancel);
+    closeNext();
+    EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kTimeSigDialogId, timeSig), platform::Answer::Cancel);
+    closeNext();
+    EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kTupletDialogId, tuplet), platform::Answer::Cancel);
+    closeNext();
+    EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kRegionDialogId, region), platform::Answer::Cancel);
+    closeNext();
+    EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kMultiBarRestDialogId, rest), platform::Answer::Cancel);
+    closeNext();
+    EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kScaleRegionDialogId, space), platform::Answer::Cancel);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Edit Tempo", "Time Signature", "Tuplet", "Repeat Region",
+                                                "Multi-bar Rest", "Custom Space"}));
+}
+
+} // namespace
+} // namespace qs::test
 
 namespace qs::dlg {
 namespace {
 
-constexpr int kTrillGlyph = 80;
-constexpr int kRestGlyph = 112;
-
-// A song with two staves and two tracks, an ornament on the upper stave, a
-// key signature in F major and an end-of-song mark; the user's units are
-// millimetres (50 page units each).
-class MarkingDialogsTest : public ::testing::Test, public test::SongKit {
-protected:
-    MarkingDialogsTest()
-    {
-        piano = AddTrack("Piano");
-        organ = AddTrack("Organ");
-        upper = AddStave("Upper", 0, ClefType::Treble);
-        lower = AddStave("Lower", 1, ClefType::Bass);
-        context.SetActiveUnitsToQsUnits(50.0);
-        context.SetActiveUnitName("mm");
-        ornament = Add<Ornament>(piano, upper, 480, 38, kTrillGlyph);
-        ornament->SetXAdjust(125.0);
-        keySig = Add<KeySig>(upper, 0, KeySigDetails{KeySigType::FMajor, 0}, 0);
-        mark = Add<EndOfSong>(1920);
-        undoManager.BeginOperation(); // what the set-up did is no step of the user's
-    }
-
-    // The user's answer to the next dialog: changes made to the record, then OK.
-    template <class Args>
-    void Answer(std::function<void(Args&)> change, platform::Answer answer = platform::Answer::Ok)
-    {
-        ui.SetDialogHandler([this, change, answer](int id, std::any& record) {
-            dialogIds.push_back(id);
-            Args* args = RecordOf<Args>(record);
-            if (args == nullptr) return platform::Answer::Cancel;
-            change(*args);
-            // The dialog runs the caller's check before it closes with OK.
-            if (answer == platform::Answer::Ok) {
-                if (auto* request = RequestOf<Args>(record); request->check) refusal = request->check(*args);
-            }
-            return answer;
-        });
-    }
-
-    [[nodiscard]] EditorContext Editors() { return {&ui, &context, &notifier}; }
-
-    test::ScriptedUserInteraction ui;
-    std::vector<int> dialogIds;
-    std::optional<std::string> refusal;
-    std::shared_ptr<Track> piano;
-    std::shared_ptr<Track> organ;
-    std::shared_ptr<Stave> upper;
-    std::shared_ptr<Stave> lower;
-    std::shared_ptr<Ornament> ornament;
-    std::shared_ptr<KeySig> keySig;
-    std::shared_ptr<EndOfSong> mark;
-};
-
-TEST_F(MarkingDialogsTest, TheOrnamentRecordShowsItsPlaceInTheUsersUnits)
-{
-    const OrnamentArgs args = FillOrnamentArgs(*ornament, context, "Edit Ornament");
-    EXPECT_EQ(args.stave.strings, (std::vector<std::string>{"Upper", "Lower"}));
-    EXPECT_EQ(args.stave.GetSelection(), "Upper");
-    EXPECT_EQ(args.track.strings, (std::vector<std::string>{"Piano", "Organ"}));
-    EXPECT_EQ(args.track.GetSelection(), "Piano");
-    EXPECT_EQ(args.xOffset, "2.50");
-    EXPECT_EQ(args.units, "mm");
-}
-
-TEST_F(MarkingDialogsTest, AnOffsetMustBeANumberFromMinusToPlusAHundred)
-{
-    OrnamentArgs args = FillOrnamentArgs(*ornament, context, "Edit Ornament");
-    const struct {
-        std::string text;
-        std::optional<double> pageUnits;
-    } cases[] = {{"100", 5000.0},         {"-100", -5000.0},  {"+1.5", 75.0},        {"0", 0.0},
-                 {"100.5", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"1e3", std::nullopt}};
-    for (const auto& c : cases) {
-        args.xOffset = c.text;
-        const auto edit = ConvertOrnamentArgs(args, context);
-        ASSERT_EQ(edit.has_value(), c.pageUnits.has_value()) << c.text;
-        if (edit) {
-            EXPECT_DOUBLE_EQ(edit->xAdjust, *c.pageUnits) << c.text;
-        } else {
-            EXPECT_EQ(edit.error(), "value must be in range -100.000000 to 100.000000");
-        }
-    }
-}
-
-TEST_F(MarkingDialogsTest, AConfirmedOrnamentEditIsOneUndoableStep)
-{
-    Answer<OrnamentArgs>([](OrnamentArgs& args) {
-        args.stave.Select("Lower");
-        args.track.Select("Organ");
-        args.xOffset = "-4";
-    });
-    ASSERT_EQ(EditWithOwnDialog(Editors(), *ornament), std::optional<bool>(true));
-    EXPECT_EQ(dialogIds, std::vector<int>{kOrnamentDialogId});
-    EXPECT_EQ(ornament->GetStave(), lower);
-    EXPECT_EQ(ornament->GetTrack(), organ);
-    EXPECT_EQ(ornament->GetXAdjust(), -200);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Ornament");
-
-    song->Undo();
-    EXPECT_EQ(ornament->GetStave(), upper);
-    EXPECT_EQ(ornament->GetTrack(), piano);
-    EXPECT_EQ(ornament->GetXAdjust(), 125);
-}
-
-TEST_F(MarkingDialogsTest, ABadOffsetKeepsTheDialogOpenAndChangesNothing)
-{
-    const int stepsBefore = undoManager.GetUndo().GetUndoCount();
-    // The dialog would not close; the user then cancels it.
-    ui.SetDialogHandler([this](int, std::any& record) {
-        auto* request = RequestOf<OrnamentArgs>(record);
-        request->record->stave.Select("Lower");
-        request->record->xOffset = "100.5";
-        refusal = request->check(*request->record);
-        return platform::Answer::Cancel;
-    });
-    EXPECT_EQ(EditWithOwnDialog(Editors(), *ornament), std::optional<bool>(false));
-    EXPECT_EQ(refusal, std::optional<std::string>("value must be in range -100.000000 to 100.000000"));
-    EXPECT_EQ(ornament->GetStave(), upper);
-    EXPECT_EQ(ornament->GetXAdjust(), 125);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), stepsBefore);
-}
-
-TEST_F(MarkingDialogsTest, ARestIsTitledEditRestButItsStepIsAnOrnaments)
-{
-    const auto rest = Add<Ornament>(piano, upper, 960, 35, kRestGlyph);
-    std::string title;
-    ui.SetDialogHandler([&](int, std::any& record) {
-        title = RecordOf<OrnamentArgs>(record)->caption;
-        return platform::Answer::Ok;
-    });
-    ASSERT_EQ(EditWithOwnDialog(Editors(), *rest), std::optional<bool>(true));
-    EXPECT_EQ(title, "Edit Rest");
-    // OK without a change still opens the step.
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Ornament");
-}
-
-TEST_F(MarkingDialogsTest, NothingOpensWhileTheSongPlaysOrForAnObjectWithAnEditor)
-{
-    notifier.Notify(PlayerStatus::Playing);
-    EXPECT_EQ(EditWithOwnDialog(Editors(), *ornament), std::optional<bool>(false));
-    EXPECT_EQ(EditWithOwnDialog(Editors(), *mark), std::optional<bool>(false));
-    EXPECT_FALSE(EditKeySig(Editors(), *keySig));
-    EXPECT_TRUE(ui.Prompts().empty());
-    notifier.Notify(PlayerStatus::Stopped);
-    EXPECT_EQ(EditWithOwnDialog(Editors(), *keySig), std::nullopt);
-    // The key signature, ornament and end-of-song mark have no object editor.
-    for (ObjectType type : {ObjectType::KeySig, ObjectType::Ornament, ObjectType::EndOfSong}) {
-        EXPECT_FALSE(Editors().MakeEditor(type));
-    }
-}
-
-TEST_F(MarkingDialogsTest, TheKeySignatureOpensOnItsOwnKeyAndOkWithoutChangesKeepsIt)
-{
-    KeySigArgs shown;
-    ui.SetDialogHandler([&](int id, std::any& record) {
-        dialogIds.push_back(id);
-        shown = *RecordOf<KeySigArgs>(record);
-        return platform::Answer::Ok;
-    });
-    ASSERT_TRUE(EditKeySig(Editors(), *keySig));
-    EXPECT_EQ(dialogIds, std::vector<int>{kKeySigDialogId});
-    ASSERT_EQ(shown.keySig.strings.size(), 15U);
-    EXPECT_EQ(shown.keySig.strings.front(), "C Major/A Minor");
-    EXPECT_EQ(shown.keySig.strings[1], "G Major/E Minor");
-    EXPECT_EQ(shown.keySig.strings[8], "F Major/D Minor");
-    EXPECT_EQ(shown.keySig.GetSelection(), "F Major/D Minor");
-    EXPECT_EQ(shown.stave.GetSelection(), "Upper");
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::FMajor);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Key Signature");
-}
-
-TEST_F(MarkingDialogsTest, AKeySignatureEditIsOneUndoableStepThatKeepsTheMode)
-{
-    keySig->SetKeySig({KeySigType::FMajor, 1});
-    undoManager.BeginOperation();
-    Answer<KeySigArgs>([](KeySigArgs& args) {
-        args.keySig.Select("D Major/B Minor");
-        args.stave.Select("Lower");
-        args.playStartOffset = -10;
-    });
-    ASSERT_TRUE(EditKeySig(Editors(), *keySig));
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::DMajor);
-    EXPECT_EQ(keySig->GetKeySigMode(), 1);
-    EXPECT_EQ(keySig->GetStave(), lower);
-    EXPECT_EQ(keySig->GetPlayTickOffset(), -10);
-    song->Undo();
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::FMajor);
-    EXPECT_EQ(keySig->GetStave(), upper);
-    EXPECT_EQ(keySig->GetPlayTickOffset(), 0);
-}
-
-TEST_F(MarkingDialogsTest, ATypedKeyOrStaveThatDoesNotExistIsRefused)
-{
-    KeySigArgs args = FillKeySigArgs(*keySig, *song);
-    args.keySig.SelectIndex(-1);
-    args.keySig.selection = "H Major";
-    EXPECT_EQ(ConvertKeySigArgs(args, *keySig, *song).error(), "\"H Major\" is not a key signature");
-    args.keySig.Select("G Major/E Minor");
-    args.stave.SelectIndex(-1);
-    args.stave.selection = "Middle";
-    EXPECT_EQ(ConvertKeySigArgs(args, *keySig, *song).error(), "there is no stave \"Middle\"");
-    args.stave.selection = "Lower";
-    EXPECT_EQ(ConvertKeySigArgs(args, *keySig, *song)->stave, lower);
-}
-
-TEST_F(MarkingDialogsTest, ChoosingEndOfSongClearsIgnore)
-{
-    mark->SetIgnore(true);
-    undoManager.BeginOperation();
-    int shownKind = -1;
-    ui.SetDialogHandler([&](int id, std::any& record) {
-        dialogIds.push_back(id);
-        auto* args = RecordOf<EndOfSongArgs>(record);
-        shownKind = args->choice;
-        args->choice = 2;
-        args->justify = false;
-        return platform::Answer::Ok;
-    });
-    ASSERT_EQ(EditWithOwnDialog(Editors(), *mark), std::optional<bool>(true));
-    EXPECT_EQ(dialogIds, std::vector<int>{kEndOfSongDialogId});
-    EXPECT_EQ(shownKind, 0);
-    EXPECT_FALSE(mark->GetIgnore());
-    EXPECT_TRUE(mark->GetTreatAsEnd());
-    EXPECT_FALSE(mark->GetJustify());
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit End of Song");
-    EXPECT_FALSE(ConvertEndOfSongArgs({-1, true}));
-}
+class MarkingDialogsTest : public test::MarkingDialogsFixture {};
 
 TEST_F(MarkingDialogsTest, TheOrnamentDialogTakesItsTitleAndRefusesAnOffsetOutOfRange)
 {

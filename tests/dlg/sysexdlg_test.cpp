@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "qscore/dlg/sysexdlg.h"
-#include "qscore/dlg/sysexeditor.h"
+#include "qscore/dlg/events/sysexdlg.h"
+#include "qscore/editors/events/sysexeditor.h"
 #include "qscore/objects/sysex.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/markingsfixture.h"

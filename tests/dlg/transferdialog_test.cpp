@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "platform/qt/qtuserinteraction.h"
-#include "qscore/dlg/rangevalidator.h"
-#include "qscore/dlg/registertransferdialog.h"
-#include "qscore/dlg/tcolourcontrol.h"
-#include "qscore/dlg/transferdialog.h"
-#include "qscore/dlg/validatedcombobox.h"
-#include "qscore/dlg/validatoradaptor.h"
+#include "qscore/dlg/framework/registertransferdialog.h"
+#include "qscore/dlg/framework/tcolourcontrol.h"
+#include "qscore/dlg/framework/transferdialog.h"
+#include "qscore/dlg/framework/validatedcombobox.h"
+#include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/editors/validators/rangevalidator.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "uisupport/uitestenvironment.h"
 

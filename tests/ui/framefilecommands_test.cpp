@@ -12,9 +12,9 @@
 #include <fstream>
 
 #include "qscore/context/controlflags.h"
-#include "qscore/context/dialogargs/pastespecialargs.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/song/isong.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "qscore/dlg/warningargs.h"
+#include "qscore/editors/warning/warningargs.h"
 #include "ui/framefixture.h"
 
 namespace qs {

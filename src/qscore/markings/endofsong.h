@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/dialogargs/endofsongargs.h"
 #include "qscore/layout/iendofsongspacing.h"
-#include "qscore/markings/endofsongargs.h"
 #include "qscore/markings/jumpimpl.h"
 
 namespace qs {

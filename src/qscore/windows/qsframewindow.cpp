@@ -22,16 +22,14 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/dlg/accidentaleditor.h"
-#include "qscore/dlg/editorcontext.h"
-#include "qscore/dlg/ieditor.h"
-#include "qscore/dlg/keysigedit.h"
-#include "qscore/dlg/markingdialogs.h"
-#include "qscore/dlg/noteeditor.h"
 #include "qscore/dlg/registerdialogs.h"
-#include "qscore/dlg/selectcommand.h"
-#include "qscore/dlg/selectednoteseditor.h"
-#include "qscore/dlg/showwarning.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/markings/keysigeditor.h"
+#include "qscore/editors/notes/accidentaleditor.h"
+#include "qscore/editors/notes/selectednoteseditor.h"
+#include "qscore/editors/objecteditors.h"
+#include "qscore/editors/select/selectcommand.h"
+#include "qscore/editors/warning/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
@@ -222,12 +220,7 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
 
 bool QSFrameWindow::EditObject(MusicObjectImpl& object)
 {
-    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
-    // A note has the full note dialog rather than an editor of its kind.
-    if (dynamic_cast<Note*>(&object) != nullptr) return dlg::NoteEditor(editors).Edit(object.shared_from_this());
-    if (const auto edited = dlg::EditWithOwnDialog(editors, object)) return *edited;
-    const auto editor = editors.MakeEditor(object.GetObjectType());
-    return editor && editor->Edit(object.shared_from_this());
+    return dlg::EditObject({m_interaction, &m_context, &m_notifier}, object);
 }
 
 void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_context); }

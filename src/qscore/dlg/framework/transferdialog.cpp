@@ -1,0 +1,59 @@
+#include "qscore/dlg/framework/transferdialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/editors/validators/validator.h"
+
+namespace qs::dlg {
+
+TransferDialog::TransferDialog(QWidget* parent, platform::IUserInteraction& ui, const std::string& caption)
+    : QDialog(parent),
+      m_ui(ui),
+      m_form(new QFormLayout),
+      m_buttons(new QDialogButtonBox(this))
+{
+    setWindowTitle(QString::fromStdString(caption));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_form);
+    m_buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { TryOk(); });
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+int TransferDialog::Execute()
+{
+    SetupWindow();
+    return exec() == QDialog::Accepted ? 1 : 2;
+}
+
+void TransferDialog::SetupWindow() { DoTransferData(TransferDirection::Set); }
+
+bool TransferDialog::CanClose()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
+        if (adaptor != nullptr && edit->isEnabled() && !adaptor->CheckComplete()) return false;
+    }
+    return true;
+}
+
+bool TransferDialog::TryOk()
+{
+    if (!CanClose()) return false;
+    DoTransferData(TransferDirection::Get);
+    if (m_recordCheck) {
+        if (const auto reason = m_recordCheck()) {
+            ShowValidatorMessage(m_ui, *reason);
+            return false;
+        }
+    }
+    accept();
+    return true;
+}
+
+} // namespace qs::dlg

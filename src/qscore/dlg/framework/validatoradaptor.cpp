@@ -1,0 +1,95 @@
+#include "qscore/dlg/framework/validatoradaptor.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "qscore/editors/validators/validator.h"
+
+namespace qs::dlg {
+namespace {
+
+// OK and Cancel may take the focus from a field without a check: Cancel
+// needs none, and OK checks every field itself.
+bool IsOkOrCancel(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button == nullptr) return false;
+    const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
+    if (box == nullptr) return false;
+    const auto role = box->buttonRole(const_cast<QAbstractButton*>(button));
+    return role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::RejectRole;
+}
+
+} // namespace
+
+ValidatorAdaptor* ValidatorAdaptor::Install(QLineEdit* edit, std::shared_ptr<Validator> validator,
+                                            platform::IUserInteraction& ui)
+{
+    delete Of(edit);
+    edit->setValidator(nullptr);
+    if (!validator) return nullptr;
+    auto* adaptor = new ValidatorAdaptor(edit, std::move(validator), ui);
+    edit->setValidator(adaptor);
+    return adaptor;
+}
+
+ValidatorAdaptor* ValidatorAdaptor::Of(const QLineEdit* edit)
+{
+    return edit->findChild<ValidatorAdaptor*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ValidatorAdaptor::ValidatorAdaptor(QLineEdit* edit, std::shared_ptr<Validator> validator,
+                                   platform::IUserInteraction& ui)
+    : QValidator(edit),
+      m_edit(edit),
+      m_validator(std::move(validator)),
+      m_ui(ui)
+{
+    edit->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &ValidatorAdaptor::OnFocusChanged);
+}
+
+QValidator::State ValidatorAdaptor::validate(QString& input, int& /*pos*/) const
+{
+    if (m_deleting) return Acceptable;
+    std::string text = input.toStdString();
+    if (!m_validator->IsValidInput(text, false)) return Invalid;
+    input = QString::fromStdString(text);
+    return Acceptable;
+}
+
+bool ValidatorAdaptor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        m_deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    } else if (watched == m_edit && event->type() == QEvent::KeyRelease) {
+        m_deleting = false;
+    }
+    return QValidator::eventFilter(watched, event);
+}
+
+void ValidatorAdaptor::OnFocusChanged(QWidget* old, QWidget* now)
+{
+    if (old != m_edit || m_reporting || IsOkOrCancel(now) || !m_edit->isEnabled()) return;
+    if (now != nullptr && now->window() != m_edit->window()) return; // the message box itself, or another window
+    CheckComplete();
+}
+
+bool ValidatorAdaptor::CheckComplete()
+{
+    if (m_validator->IsValid(m_edit->text().toStdString())) return true;
+    m_reporting = true;
+    m_validator->Error(m_ui);
+    m_reporting = false;
+    QTimer::singleShot(0, m_edit, [edit = m_edit] {
+        if (edit) edit->setFocus();
+    });
+    return false;
+}
+
+} // namespace qs::dlg

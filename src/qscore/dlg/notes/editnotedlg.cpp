@@ -1,0 +1,267 @@
+#include "qscore/dlg/notes/editnotedlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "qscore/dlg/framework/doubletransfer.h"
+#include "qscore/dlg/framework/validatedcombobox.h"
+#include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/editors/framework/numbertext.h"
+#include "qscore/editors/notes/accidentalbuttons.h"
+#include "qscore/editors/notes/pitchfields.h"
+#include "qscore/editors/validators/compositevalidator.h"
+#include "qscore/editors/validators/doublerangevalidator.h"
+#include "qscore/editors/validators/rangevalidator.h"
+#include "qscore/editors/validators/requiredfieldvalidator.h"
+#include "qscore/editors/validators/stringlookupvalidator.h"
+
+namespace qs::dlg {
+namespace {
+
+QComboBox* DropDownList(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(14);
+    return box;
+}
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+// Chooses the item without telling the listeners of user choices.
+void SelectQuietly(QComboBox* box, int index)
+{
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+EditNoteDlg::EditNoteDlg(QWidget* parent, EditNoteArgs& args, platform::IUserInteraction& ui)
+    : TransferDialog(parent, ui, "Edit Note"),
+      m_beat(new QLineEdit(this)),
+      m_playStartOffset(new QLineEdit(this)),
+      m_durationOffset(new QLineEdit(this)),
+      m_xOffset(new QLineEdit(this)),
+      m_drumLabel(new QLabel("Drum", this)),
+      m_drum(DropDownList(this)),
+      m_detachBeam(new QCheckBox("Detach Beam", this)),
+      m_velocity(new QLineEdit(this)),
+      m_channel(DropDownList(this)),
+      m_duration(new ValidatedComboBox(this, ui)),
+      m_patch(DropDownList(this)),
+      m_track(DropDownList(this)),
+      m_stave(DropDownList(this)),
+      m_accent(DropDownList(this)),
+      m_octave(DropDownList(this)),
+      m_noteLetter(DropDownList(this)),
+      m_midiLabel(new QLabel("MIDI", this)),
+      m_midi(new QLineEdit(this)),
+      m_accidentals{new QRadioButton("None", this),         new QRadioButton("Sharp", this),
+                    new QRadioButton("Flat", this),         new QRadioButton("Natural", this),
+                    new QRadioButton("Double Sharp", this), new QRadioButton("Double Flat", this)},
+      m_selectAttached(new QCheckBox("Select Attached", this)),
+      m_headFlipped(new QCheckBox("Head Flipped", this)),
+      m_drumHead(new QCheckBox("Drum Head", this)),
+      m_graceNote(new QCheckBox("Grace Note", this)),
+      m_tripletNote(new QCheckBox("Triplet Note", this)),
+      m_hideTail(new QCheckBox("Hide Tail", this)),
+      m_stemDown(new QCheckBox("Stem Down", this)),
+      m_afterTouch(new QLineEdit(this)),
+      m_args(args)
+{
+    m_duration->setEditable(true);
+    m_duration->setInsertPolicy(QComboBox::NoInsert);
+    m_duration->setMinimumContentsLength(10);
+    BuildLayout();
+    ConnectPitchFields();
+}
+
+void EditNoteDlg::BuildLayout()
+{
+    auto* columns = new QWidget(this);
+    auto* grid = new QGridLayout(columns);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    auto* note = new QGroupBox("Note", this);
+    auto* noteForm = new QFormLayout(note);
+    noteForm->addRow("Beat", m_beat);
+    noteForm->addRow("Duration", m_duration);
+    noteForm->addRow("Velocity", m_velocity);
+    noteForm->addRow("Patch", m_patch);
+    noteForm->addRow("Track", m_track);
+    noteForm->addRow("Stave", m_stave);
+    noteForm->addRow("Channel", m_channel);
+    noteForm->addRow("Accent", m_accent);
+    noteForm->addRow("After Touch", m_afterTouch);
+    grid->addWidget(note, 0, 0);
+
+    auto* pitch = new QGroupBox("Pitch", this);
+    auto* pitchLayout = new QVBoxLayout(pitch);
+    auto* pitchForm = new QFormLayout;
+    pitchForm->addRow("Octave", m_octave);
+    pitchForm->addRow("Note", m_noteLetter);
+    pitchForm->addRow(m_midiLabel, m_midi);
+    pitchForm->addRow(m_drumLabel, m_drum);
+    pitchLayout->addLayout(pitchForm);
+    auto* accidentals = new QGroupBox("Accidental", this);
+    auto* accidentalGrid = new QGridLayout(accidentals);
+    for (std::size_t i = 0; i < m_accidentals.size(); ++i)
+        accidentalGrid->addWidget(m_accidentals[i], static_cast<int>(i % 3), static_cast<int>(i / 3));
+    pitchLayout->addWidget(accidentals);
+    grid->addWidget(pitch, 0, 1);
+
+    auto* adjustments = new QGroupBox("Adjustments", this);
+    auto* adjustmentForm = new QFormLayout(adjustments);
+    adjustmentForm->addRow("Play Start Offset", m_playStartOffset);
+    adjustmentForm->addRow("Duration Offset", m_durationOffset);
+    adjustmentForm->addRow("Horizontal Offset", m_xOffset);
+    grid->addWidget(adjustments, 1, 0);
+
+    auto* flags = new QGroupBox("Appearance", this);
+    auto* flagGrid = new QGridLayout(flags);
+    QCheckBox* const boxes[] = {m_stemDown,    m_headFlipped, m_drumHead,   m_graceNote,
+                                m_tripletNote, m_hideTail,    m_detachBeam, m_selectAttached};
+    int row = 0;
+    for (QCheckBox* box : boxes) {
+        flagGrid->addWidget(box, row / 2, row % 2);
+        ++row;
+    }
+    grid->addWidget(flags, 1, 1);
+    Form()->addRow(columns);
+}
+
+void EditNoteDlg::ConnectPitchFields()
+{
+    connect(m_octave, &QComboBox::activated, this, [this] { SyncFromPitchFields(); });
+    connect(m_noteLetter, &QComboBox::activated, this, [this] { SyncFromPitchFields(); });
+    for (auto* button : m_accidentals) connect(button, &QRadioButton::clicked, this, [this] { SyncFromPitchFields(); });
+    // Also on Enter, which confirms the dialog right after.
+    connect(m_midi, &QLineEdit::editingFinished, this, [this] { SyncFromMidi(); });
+    connect(m_drum, &QComboBox::activated, this, [this](int index) { SyncFromDrum(index); });
+    connect(m_drumHead, &QCheckBox::clicked, this, [this] { ApplyDrumHeadRule(); });
+}
+
+void EditNoteDlg::DoTransferData(TransferDirection direction)
+{
+    TransferText(m_beat, m_args.beat, direction);
+    TransferNumber(m_playStartOffset, m_args.playStartOffset, direction);
+    TransferNumber(m_durationOffset, m_args.durationOffset, direction);
+    TransferDouble(m_xOffset, m_args.xOffset, direction);
+    TransferComboBox(m_drum, m_args.drumList, direction);
+    TransferCheckBox(m_detachBeam, m_args.detachBeam, direction);
+    TransferNumber(m_velocity, m_args.velocity, direction);
+    TransferComboBox(m_channel, m_args.channelList, direction);
+    TransferComboBox(m_duration, m_args.durationList, direction);
+    TransferComboBox(m_patch, m_args.patchList, direction);
+    TransferComboBox(m_track, m_args.trackList, direction);
+    TransferComboBox(m_stave, m_args.staveList, direction);
+    TransferComboBox(m_accent, m_args.accentList, direction);
+    TransferComboBox(m_octave, m_args.octaveList, direction);
+    TransferComboBox(m_noteLetter, m_args.noteLetterList, direction);
+    TransferNumber(m_midi, m_args.midiPitch, direction);
+    TransferRadio(m_accidentals, m_args.accidental, direction);
+    TransferCheckBox(m_selectAttached, m_args.selectAttached, direction);
+    TransferCheckBox(m_headFlipped, m_args.headFlipped, direction);
+    TransferCheckBox(m_drumHead, m_args.drumHead, direction);
+    TransferCheckBox(m_graceNote, m_args.graceNote, direction);
+    TransferCheckBox(m_tripletNote, m_args.tripletNote, direction);
+    TransferCheckBox(m_hideTail, m_args.hideTail, direction);
+    TransferCheckBox(m_stemDown, m_args.stemDown, direction);
+    TransferText(m_afterTouch, m_args.afterTouch, direction);
+    if (direction != TransferDirection::Set) return;
+    if (const int pitch = PitchFromBoxes(); pitch >= 0) SelectDrum(pitch);
+    ApplyDrumHeadRule();
+    InstallValidators();
+    m_detachBeam->setEnabled(m_args.hasBeam);
+    // A long offset shows from its start.
+    m_xOffset->setCursorPosition(0);
+}
+
+void EditNoteDlg::InstallValidators()
+{
+    auto& ui = UserInteraction();
+    const auto offset = [] { return std::make_shared<RangeValidator>(std::pair{-100, 100}); };
+    ValidatorAdaptor::Install(m_playStartOffset, offset(), ui);
+    ValidatorAdaptor::Install(m_durationOffset, offset(), ui);
+    ValidatorAdaptor::Install(m_xOffset, std::make_shared<DoubleRangeValidator>(-100.0, 100.0), ui);
+    ValidatorAdaptor::Install(
+        m_velocity, std::make_shared<RequiredFieldValidator>(std::make_shared<RangeValidator>(std::pair{0, 127})), ui);
+    ValidatorAdaptor::Install(
+        m_midi, std::make_shared<RequiredFieldValidator>(std::make_shared<RangeValidator>(std::pair{0, 127})), ui);
+    m_duration->SetValidator(std::make_shared<CompositeValidator>(
+        std::vector<std::shared_ptr<Validator>>{std::make_shared<RangeValidator>(std::pair{0, 16 * m_args.crotchet}),
+                                                std::make_shared<StringLookupValidator>(m_args.durationList.strings)}));
+}
+
+int EditNoteDlg::PitchFromBoxes() const
+{
+    int button = 0;
+    for (std::size_t i = 0; i < m_accidentals.size(); ++i) {
+        if (m_accidentals[i]->isChecked()) button = static_cast<int>(i);
+    }
+    const auto pitch = PitchFromFields(m_args.key, m_octave->currentText().toStdString(),
+                                       m_noteLetter->currentText().toStdString(), AccidentalOfButton(button));
+    return pitch && pitch->kind == FieldPitch::Kind::Absolute ? pitch->value : -1;
+}
+
+void EditNoteDlg::SyncFromPitchFields()
+{
+    const int pitch = PitchFromBoxes();
+    if (pitch < 0) return;
+    SelectDrum(pitch);
+    const QString text = QString::number(pitch);
+    if (m_midi->text() != text) m_midi->setText(text);
+}
+
+void EditNoteDlg::SyncFromMidi()
+{
+    const std::string text = m_midi->text().toStdString();
+    if (text.empty()) return;
+    const auto fields = FieldsFromMidiText(m_args.key, text);
+    if (!fields || !fields->absolute) return;
+    ShowPitchAsFields(ParseNumberText(text));
+    SelectDrum(ParseNumberText(text));
+}
+
+void EditNoteDlg::SyncFromDrum(int midi)
+{
+    if (midi < 0) return;
+    const QString text = QString::number(midi);
+    if (m_midi->text() != text) m_midi->setText(text);
+    ShowPitchAsFields(midi);
+}
+
+void EditNoteDlg::ShowPitchAsFields(int midi)
+{
+    const auto fields = FieldsFromMidiText(m_args.key, std::to_string(midi));
+    if (!fields) return;
+    SelectQuietly(m_octave, m_octave->findText(ToQ(fields->octaveText)));
+    SelectQuietly(m_noteLetter, fields->step);
+    m_accidentals[static_cast<std::size_t>(ButtonOfAccidental(fields->accidental))]->setChecked(true);
+}
+
+void EditNoteDlg::SelectDrum(int midi)
+{
+    if (midi >= 0 && midi < m_drum->count() && m_drum->currentIndex() != midi) SelectQuietly(m_drum, midi);
+}
+
+void EditNoteDlg::ApplyDrumHeadRule()
+{
+    const bool drum = m_drumHead->isChecked();
+    m_drumLabel->setVisible(drum);
+    m_drum->setVisible(drum);
+    m_midiLabel->setVisible(!drum);
+    m_midi->setVisible(!drum);
+    if (const int pitch = PitchFromBoxes(); pitch >= 0) SelectDrum(pitch);
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "qscore/dlg/framework/transferdialog.h"
+#include "qscore/editors/notes/editselectedargs.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace qs::dlg {
+
+class ValidatedComboBox;
+
+// "Edit Selected Notes": every box opens with the value the selected notes
+// share, or "[multiple]"; a typed "+n" or "-n" changes each note's own value.
+class EditSelectedDlg : public TransferDialog {
+    Q_OBJECT
+
+public:
+    EditSelectedDlg(QWidget* parent, EditSelectedArgs& args, platform::IUserInteraction& ui);
+
+    // The controls, for tests that play the user.
+    ValidatedComboBox* m_beat;
+    QCheckBox* m_detachBeam;
+    ValidatedComboBox* m_velocity;
+    QComboBox* m_channel;
+    ValidatedComboBox* m_duration;
+    QComboBox* m_patch;
+    QComboBox* m_track;
+    QComboBox* m_stave;
+    QComboBox* m_accent;
+    QLabel* m_drumLabel;
+    ValidatedComboBox* m_drum;
+    ValidatedComboBox* m_octave;
+    ValidatedComboBox* m_noteLetter;
+    ValidatedComboBox* m_midi;
+    std::vector<QRadioButton*> m_accidentals;
+    QCheckBox* m_selectAttached;
+    QCheckBox* m_stemDown;
+    QCheckBox* m_headFlipped;
+    QCheckBox* m_drumHead;
+    QCheckBox* m_tripletNote;
+    QCheckBox* m_graceNote;
+    ValidatedComboBox* m_xOffset;
+    ValidatedComboBox* m_playStart;
+    ValidatedComboBox* m_durationOffset;
+
+protected:
+    void DoTransferData(TransferDirection direction) override;
+
+private:
+    void BuildLayout();
+    void ConnectPitchFields();
+    void InstallValidators();
+    [[nodiscard]] int CheckedAccidental() const;
+    // Octave, Note or an accidental changed; leaving a box that holds
+    // "[multiple]" beside a change makes it "+0".
+    void SyncFromPitchFields(ValidatedComboBox* left);
+    void SyncFromMidi();
+    void SyncFromDrum();
+    void SyncDrum(const std::string& text);
+    void ShowFieldText(QComboBox* box, const std::string& text);
+    void UpdateEnablers();
+    // The box's text, when its validator accepts it.
+    [[nodiscard]] bool HasValidText(ValidatedComboBox* box) const;
+
+    EditSelectedArgs& m_args;
+};
+
+} // namespace qs::dlg

@@ -1,0 +1,50 @@
+#include "qscore/editors/events/channelpressureeditor.h"
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/events/mididatabyte.h"
+#include "qscore/editors/framework/numbertext.h"
+#include "qscore/editors/framework/positiontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/objects/channelpressure.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+
+ChannelPressureArgs FillChannelPressureArgs(const ISong& song, const ControlFlags& flags, const ChannelPressure& event)
+{
+    const EventImpl::Data bytes = TwoDataBytes(event);
+    return {PositionText(song, flags, event.GetTick()), MidiByteText(bytes[0], flags.useHexForMidiEvents),
+            TrackComboData(song, event.GetTrack().get())};
+}
+
+std::expected<EventEditValues, std::string> ConvertChannelPressureArgs(const ISong& song, const ControlFlags& flags,
+                                                                       const ChannelPressureArgs& args,
+                                                                       const ChannelPressure& event)
+{
+    const auto tick = TickFromPositionText(song, flags, args.beat);
+    if (!tick) return std::unexpected(tick.error());
+    const auto pressure = ConvertMidiDataByte(args.pressure, flags.useHexForMidiEvents, "Pressure");
+    if (!pressure) return std::unexpected(pressure.error());
+    EventImpl::Data bytes = TwoDataBytes(event);
+    bytes[0] = *pressure;
+    return EventEditValues{*tick, args.track.GetSelection(), bytes};
+}
+
+bool ChannelPressureEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    const auto event = std::dynamic_pointer_cast<ChannelPressure>(object);
+    if (!event || !MayEditEvents(*m_editors.context)) return false;
+    const auto song = event->GetSong().lock();
+    if (!song) return false;
+    const auto flags = m_editors.context->GetControlFlags();
+    ChannelPressureArgs args = FillChannelPressureArgs(*song, *flags, *event);
+    const auto values =
+        RunEditorDialog(*m_editors.ui, kChannelPressureDialogId, args, [&](const ChannelPressureArgs& confirmed) {
+            return ConvertChannelPressureArgs(*song, *flags, confirmed, *event);
+        });
+    return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit Channel Pressure", *values);
+}
+
+} // namespace qs::dlg

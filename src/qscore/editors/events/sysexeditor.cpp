@@ -1,0 +1,95 @@
+#include "qscore/editors/events/sysexeditor.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "common/stringtable.h"
+#include "platform/iuserinteraction.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/events/eventeditorsteps.h"
+#include "qscore/editors/framework/positiontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/objects/sysex.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+
+namespace {
+
+constexpr const char* kNumberToSkipKey = "SysEx.NumberToSkip";
+constexpr int kDefaultNumberToSkip = 5;
+
+// Offers to correct a message that is not well formed. The answer is kept for
+// that message, so the conversion after OK does not ask again what the user
+// answered while the dialog was open.
+class FramingQuestion {
+public:
+    explicit FramingQuestion(platform::IUserInteraction& ui) : m_ui(ui) {}
+
+    SysExBytes Settle(const SysExBytes& message)
+    {
+        const std::string problem = SysExFramingProblem(message);
+        if (problem.empty()) return message;
+        if (!m_answer || m_askedFor != message) {
+            m_askedFor = message;
+            m_answer = m_ui.Question(LoadProgramString(ProductCaptionStringId),
+                                     problem + "\n\nCorrect it? F0 and F7 are put where they are missing, and its "
+                                               "data bytes keep their low 7 bits.");
+        }
+        return *m_answer ? FixSysExFraming(message) : message;
+    }
+
+private:
+    platform::IUserInteraction& m_ui;
+    SysExBytes m_askedFor;
+    std::optional<bool> m_answer;
+};
+
+} // namespace
+
+SysExArgs FillSysExArgs(const ISong& song, const ControlFlags& flags, const SysEx& event, int checksumSkip)
+{
+    return {PositionText(song, flags, event.GetTick()), SysExMessageText(event.GetData()),
+            TrackComboData(song, event.GetTrack().get()), checksumSkip};
+}
+
+std::expected<SysExEditValues, std::string> ConvertSysExArgs(const ISong& song, const ControlFlags& flags,
+                                                             const SysExArgs& args)
+{
+    const auto tick = TickFromPositionText(song, flags, args.beat);
+    if (!tick) return std::unexpected(tick.error());
+    auto message = ParseSysExMessage(args.message);
+    if (!message) return std::unexpected(message.error());
+    return SysExEditValues{*tick, args.track.GetSelection(), std::move(*message)};
+}
+
+bool SysExEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    const auto event = std::dynamic_pointer_cast<SysEx>(object);
+    if (!event || !MayEditEvents(*m_editors.context)) return false;
+    const auto song = event->GetSong().lock();
+    if (!song) return false;
+    const auto flags = m_editors.context->GetControlFlags();
+    const auto config = m_editors.context->GetConfig();
+    const int skip = config ? config->GetInt(kNumberToSkipKey, kDefaultNumberToSkip) : kDefaultNumberToSkip;
+    SysExArgs args = FillSysExArgs(*song, *flags, *event, skip);
+    FramingQuestion framing(*m_editors.ui);
+    const auto values =
+        RunEditorDialog(*m_editors.ui, kSysExDialogId, args,
+                        [&](const SysExArgs& confirmed) -> std::expected<EventEditValues, std::string> {
+                            auto converted = ConvertSysExArgs(*song, *flags, confirmed);
+                            if (!converted) return std::unexpected(converted.error());
+                            SysExBytes data = SysExDataOf(framing.Settle(converted->message));
+                            if (data.size() > kMaxSysExDataBytes)
+                                return std::unexpected(fmt::format(
+                                    "The message is too long: at most {} bytes follow F0", kMaxSysExDataBytes));
+                            return EventEditValues{converted->tick, converted->trackName, std::move(data)};
+                        });
+    return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit System Exclusive", *values);
+}
+
+} // namespace qs::dlg

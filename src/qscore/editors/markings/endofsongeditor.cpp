@@ -1,0 +1,35 @@
+#include "qscore/editors/markings/endofsongeditor.h"
+
+#include "common/playerstatus.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/conversioncheck.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/validators/validator.h"
+#include "qscore/markings/endofsong.h"
+
+namespace qs::dlg {
+
+std::expected<EndOfSongArgs, std::string> ConvertEndOfSongArgs(const EndOfSongArgs& args)
+{
+    if (args.choice < 0 || args.choice > 2) return std::unexpected("Choose Ignore, End of Part or End of Song.");
+    return args;
+}
+
+bool EditEndOfSong(const EditorContext& editors, EndOfSong& mark)
+{
+    if (editors.context->GetPlayerStatus() == PlayerStatus::Playing) return false;
+    EndOfSongArgs args = mark.GetDialogArgs();
+    if (RunTransferDialog(*editors.ui, kEndOfSongDialogId, args,
+                          ConversionCheck<EndOfSongArgs>(ConvertEndOfSongArgs)) != platform::Answer::Ok)
+        return false;
+    const auto confirmed = ConvertEndOfSongArgs(args);
+    if (!confirmed) {
+        ShowValidatorMessage(*editors.ui, confirmed.error());
+        return false;
+    }
+    mark.ApplyDialogArgs(*confirmed);
+    return true;
+}
+
+} // namespace qs::dlg

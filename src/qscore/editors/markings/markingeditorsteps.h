@@ -1,0 +1,38 @@
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/iuserinteraction.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
+
+namespace qs {
+class ControlFlags;
+class ISong;
+class MusicObjectImpl;
+} // namespace qs
+
+namespace qs::dlg {
+
+// The steps the editors of tempo marks, time signatures, tuplets and regions
+// share around their own fill, convert and apply functions.
+
+// The song the object is filed in when an editor may change it now: empty
+// while the song plays (unless the editor works while playing), when the
+// editor has no user interaction to ask, or when the song is gone.
+[[nodiscard]] std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const MusicObjectImpl& object,
+                                                bool evenWhilePlaying = false);
+
+// The settings that decide how positions read; the defaults when the context has none.
+[[nodiscard]] std::shared_ptr<const ControlFlags> FlagsOf(const EditorContext& editors);
+
+// Opens the editor's own undo step; everything it applies next is undone at once.
+void OpenEditStep(ISong& song, const std::string& caption);
+
+// Tells the page that the object changed, through the editor's notifier.
+void AnnounceRefresh(const EditorContext& editors, const MusicObjectImpl& object);
+
+} // namespace qs::dlg

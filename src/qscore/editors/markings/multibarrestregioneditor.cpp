@@ -1,0 +1,59 @@
+#include "qscore/editors/markings/multibarrestregioneditor.h"
+
+#include <fmt/format.h>
+
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/markings/multibarrestregion.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+
+namespace {
+
+constexpr const char* kEditMultiBarRestCaption = "Edit Multi-bar Rest";
+
+} // namespace
+
+MultiBarRestArgs FillMultiBarRestArgs(const MultiBarRestRegion& rest) { return {rest.GetNumberToShow()}; }
+
+std::expected<int, std::string> ConvertMultiBarRestArgs(const MultiBarRestArgs& args)
+{
+    if (args.numberToShow < 0 || args.numberToShow > kHighestRestBars) {
+        return std::unexpected(fmt::format("The number to show must be from 0 to {}.", kHighestRestBars));
+    }
+    return args.numberToShow;
+}
+
+bool MultiBarRestRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    const auto rest = std::dynamic_pointer_cast<MultiBarRestRegion>(object);
+    if (!rest) return false;
+    const auto song = SongToEdit(m_editors, *rest);
+    if (!song) return false;
+    MultiBarRestArgs args = FillMultiBarRestArgs(*rest);
+    const auto number = RunEditorDialog(*m_editors.ui, kMultiBarRestDialogId, args, ConvertMultiBarRestArgs);
+    if (!number) return false;
+    OpenEditStep(*song, kEditMultiBarRestCaption);
+    rest->SetNumberToShow(*number);
+    WarnOfPrinting();
+    AnnounceRefresh(m_editors, *rest);
+    return true;
+}
+
+// Through the main window, which asks under its own title and lets the user
+// switch the reminder off; its answer changes nothing here.
+void MultiBarRestRegionEditor::WarnOfPrinting() const
+{
+    auto* frame = m_editors.context->GetFrameWindow();
+    const auto config = m_editors.context->GetConfig();
+    if (frame == nullptr || !config) return;
+    (void)frame->Warning(
+        kPrintOnSingleStaveWarning, IQSBaseWindow::CanDisableWarning::Yes,
+        [config] { return config->GetBool(kPrintOnSingleStaveKey, true); },
+        [config](bool enabled) { config->SetBool(kPrintOnSingleStaveKey, enabled); });
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,87 @@
+#include "qscore/editors/markings/ornamenteditor.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "common/playerstatus.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/conversioncheck.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/validators/doublerangevalidator.h"
+#include "qscore/editors/validators/validator.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+namespace {
+
+constexpr double kLargestOffset = 100.0;
+
+// Page units per unit shown; a setting that could not divide counts as page units.
+double UnitFactor(const IQSContext& context)
+{
+    const double factor = context.GetActiveUnitsToQsUnits();
+    return factor > 0 ? factor : 1.0;
+}
+
+} // namespace
+
+OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& object, const IQSContext& context, std::string caption)
+{
+    OrnamentArgs args;
+    if (const auto song = object.GetSong().lock()) {
+        args.stave = StaveComboData(*song, object.GetStave().get(), false);
+        args.track = TrackComboData(*song, object.GetTrack().get());
+    }
+    args.xOffset = fmt::format("{:.2f}", object.GetXAdjust() / UnitFactor(context));
+    args.units = context.GetActiveUnitName();
+    args.caption = std::move(caption);
+    return args;
+}
+
+std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs& args, const IQSContext& context)
+{
+    DoubleRangeValidator range(-kLargestOffset, kLargestOffset);
+    if (!range.IsValid(args.xOffset)) return std::unexpected(range.GetErrorString());
+    // The validator accepted a plain decimal numeral; from_chars takes no plus sign.
+    const std::string& text = args.xOffset;
+    const char* begin = text.data() + (text.front() == '+' ? 1 : 0);
+    double offset = 0;
+    std::from_chars(begin, text.data() + text.size(), offset);
+    return OrnamentEdit{offset * UnitFactor(context), args.stave.GetSelection(), args.track.GetSelection()};
+}
+
+void ApplyOrnamentEdit(MusicObjectImpl& object, const OrnamentEdit& edit, const std::string& undoCaption)
+{
+    const auto song = object.GetSong().lock();
+    if (!song) return;
+    song->StartNewOperation(undoCaption, ISong::kOpenOperation);
+    object.SetStaveFromName(edit.stave);
+    object.SetTrackFromName(edit.track);
+    object.SetXAdjust(edit.xAdjust);
+    object.NotifyRefresh();
+}
+
+bool EditOrnament(const EditorContext& editors, MusicObjectImpl& object, const std::string& title,
+                  const std::string& undoCaption)
+{
+    IQSContext& context = *editors.context;
+    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    OrnamentArgs args = FillOrnamentArgs(object, context, title);
+    const auto convert = [&context](const OrnamentArgs& confirmed) { return ConvertOrnamentArgs(confirmed, context); };
+    if (RunTransferDialog(*editors.ui, kOrnamentDialogId, args, ConversionCheck<OrnamentArgs>(convert)) !=
+        platform::Answer::Ok)
+        return false;
+    const auto edit = convert(args);
+    if (!edit) {
+        ShowValidatorMessage(*editors.ui, edit.error());
+        return false;
+    }
+    ApplyOrnamentEdit(object, *edit, undoCaption);
+    return true;
+}
+
+} // namespace qs::dlg

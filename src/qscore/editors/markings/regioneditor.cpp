@@ -1,0 +1,44 @@
+#include "qscore/editors/markings/regioneditor.h"
+
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/markings/numberedregion.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+
+namespace {
+
+constexpr const char* kEditRepeatCaption = "Edit Repeat";
+constexpr int kNoNumber = 0;
+constexpr int kHighestNumber = 4;
+
+} // namespace
+
+RegionArgs FillRegionArgs(const NumberedRegion& region)
+{
+    const int number = region.GetNumberToShow();
+    return {number >= kNoNumber && number <= kHighestNumber ? number : -1};
+}
+
+std::expected<int, std::string> ConvertRegionArgs(const RegionArgs& args)
+{
+    if (args.number < kNoNumber || args.number > kHighestNumber) {
+        return std::unexpected(std::string("Choose the ending's number."));
+    }
+    return args.number;
+}
+
+bool EditRepeatNumber(const EditorContext& editors, NumberedRegion& region)
+{
+    const auto song = SongToEdit(editors, region);
+    if (!song) return false;
+    RegionArgs args = FillRegionArgs(region);
+    const auto number = RunEditorDialog(*editors.ui, kRegionDialogId, args, ConvertRegionArgs);
+    if (!number) return false;
+    OpenEditStep(*song, kEditRepeatCaption);
+    region.SetNumberToShow(*number);
+    AnnounceRefresh(editors, region);
+    return true;
+}
+
+} // namespace qs::dlg

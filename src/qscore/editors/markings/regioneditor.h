@@ -1,0 +1,24 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/markings/regionargs.h"
+
+namespace qs {
+class NumberedRegion;
+} // namespace qs
+
+namespace qs::dlg {
+
+// The Repeat Region record of a repeat ending: its stored number checked.
+[[nodiscard]] RegionArgs FillRegionArgs(const NumberedRegion& region);
+// The ending's number, or why none can be stored.
+[[nodiscard]] std::expected<int, std::string> ConvertRegionArgs(const RegionArgs& args);
+
+// What the repeat and repeat-continue editors do: the ending's number in
+// "Repeat Region", stored as one undo step. Nothing while playing.
+bool EditRepeatNumber(const EditorContext& editors, NumberedRegion& region);
+
+} // namespace qs::dlg

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/ieditor.h"
+
+namespace qs::dlg {
+
+// Edits the number of a closed repeat ending in "Repeat Region".
+class RepeatRegionEditor final : public IEditor {
+public:
+    explicit RepeatRegionEditor(const EditorContext& editors) : m_editors(editors) {}
+    bool Edit(const std::shared_ptr<MusicObjectImpl>& object) const override;
+
+private:
+    EditorContext m_editors;
+};
+
+} // namespace qs::dlg

@@ -1,0 +1,81 @@
+#include "qscore/editors/markings/scaleregioneditor.h"
+
+#include "qscore/context/controlflags.h"
+#include "qscore/editors/framework/positiontext.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/scaleregion.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+
+namespace {
+
+constexpr const char* kEditCustomSpaceCaption = "Edit Custom Space";
+
+ScaleRegionAppliesTo AppliesToOf(int index)
+{
+    switch (index) {
+    case static_cast<int>(ScaleRegionAppliesTo::EndOfLine):
+        return ScaleRegionAppliesTo::EndOfLine;
+    case static_cast<int>(ScaleRegionAppliesTo::EndOfSong):
+        return ScaleRegionAppliesTo::EndOfSong;
+    default:
+        return ScaleRegionAppliesTo::EndOfBar;
+    }
+}
+
+std::optional<std::shared_ptr<Stave>> StaveOf(const ComboBoxData& choice, const ISong& song)
+{
+    const std::string& name = choice.GetSelection();
+    if (name.empty()) return std::nullopt;
+    if (name == kAllEntry) return std::shared_ptr<Stave>{};
+    return StaveList::FindByName(song.GetStaves(), name);
+}
+
+} // namespace
+
+ScaleRegionArgs FillScaleRegionArgs(const ScaleRegion& region, const ISong& song, const ControlFlags& flags)
+{
+    const auto stave = region.GetStave();
+    return {region.GetFactor(), region.GetIsRelative(),
+            static_cast<int>(AppliesToOf(static_cast<int>(region.GetAppliesTo()))),
+            PositionText(song, flags, region.GetTick()), StaveComboData(song, stave.get(), true)};
+}
+
+std::expected<ScaleRegionEdit, std::string> ConvertScaleRegionArgs(const ScaleRegionArgs& args, const ISong& song,
+                                                                   const ControlFlags& flags)
+{
+    const auto tick = TickFromPositionText(song, flags, args.bar);
+    if (!tick) return std::unexpected(tick.error());
+    return ScaleRegionEdit{*tick, args.factor, args.isRelative, AppliesToOf(args.appliesTo), StaveOf(args.stave, song)};
+}
+
+void ApplyScaleRegionEdit(ScaleRegion& region, const ScaleRegionEdit& edit)
+{
+    region.SetTick(edit.tick);
+    region.SetFactor(edit.factor);
+    region.SetIsRelative(edit.isRelative);
+    region.SetAppliesTo(edit.appliesTo);
+    if (edit.stave) region.SetStave(*edit.stave);
+}
+
+bool ScaleRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    const auto region = std::dynamic_pointer_cast<ScaleRegion>(object);
+    if (!region) return false;
+    const auto song = SongToEdit(m_editors, *region);
+    if (!song) return false;
+    const auto flags = FlagsOf(m_editors);
+    ScaleRegionArgs args = FillScaleRegionArgs(*region, *song, *flags);
+    const auto edit = RunEditorDialog(*m_editors.ui, kScaleRegionDialogId, args, [&](const ScaleRegionArgs& confirmed) {
+        return ConvertScaleRegionArgs(confirmed, *song, *flags);
+    });
+    if (!edit) return false;
+    OpenEditStep(*song, kEditCustomSpaceCaption);
+    ApplyScaleRegionEdit(*region, *edit);
+    return true;
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "common/musictypes.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/ieditor.h"
+#include "qscore/editors/markings/tempoargs.h"
+
+namespace qs {
+class ControlFlags;
+class IConfig;
+class ISong;
+class Tempo;
+} // namespace qs
+
+namespace qs::dlg {
+
+// The tempo a mark without one is offered, and the range a tempo may take.
+inline constexpr int kFallbackTempo = 120;
+inline constexpr int kLowestTempo = 1;
+inline constexpr int kHighestTempo = 999;
+
+// A confirmed Edit Tempo record, converted.
+struct TempoEdit {
+    Tick tick{};
+    int tempo{};
+};
+
+// The record for the mark. A mark without a tempo (0) offers the default
+// tempo of the settings; it is stored only when the user confirms.
+[[nodiscard]] TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags,
+                                      const IConfig* config);
+// The values to apply, or why a field cannot be applied.
+[[nodiscard]] std::expected<TempoEdit, std::string> ConvertTempoArgs(const TempoArgs& args, const ISong& song,
+                                                                     const ControlFlags& flags);
+// Applies into the step the caller opened.
+void ApplyTempoEdit(Tempo& tempo, const TempoEdit& edit);
+
+// Edits a tempo mark in "Edit Tempo" as one undo step; nothing while playing.
+class TempoEditor final : public IEditor {
+public:
+    explicit TempoEditor(const EditorContext& editors) : m_editors(editors) {}
+    bool Edit(const std::shared_ptr<MusicObjectImpl>& object) const override;
+
+private:
+    EditorContext m_editors;
+};
+
+} // namespace qs::dlg

@@ -1,0 +1,56 @@
+#include "qscore/editors/markings/timesigeditor.h"
+
+#include <algorithm>
+
+#include "qscore/context/editmode.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+
+namespace {
+
+constexpr const char* kEditTimeSigCaption = "Edit Time Signature";
+constexpr int kLowestValue = 1;
+constexpr int kHighestValue = 32;
+
+} // namespace
+
+TimeSigArgs FillTimeSigArgs(const TimeSig& timeSig) { return {timeSig.GetNumerator(), timeSig.GetDenominator()}; }
+
+std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& args)
+{
+    const TimeSigEdit edit{std::clamp(args.numerator, kLowestValue, kHighestValue),
+                           std::clamp(args.denominator, kLowestValue, kHighestValue)};
+    if ((edit.denominator & (edit.denominator - 1)) != 0) {
+        return std::unexpected(std::string("The denominator must be 1, 2, 4, 8, 16 or 32."));
+    }
+    return edit;
+}
+
+void ApplyTimeSigEdit(TimeSig& timeSig, const TimeSigEdit& edit)
+{
+    timeSig.SetTimeSig(edit.numerator, edit.denominator, timeSig.IsAlternateDisplay());
+}
+
+bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    const auto timeSig = std::dynamic_pointer_cast<TimeSig>(object);
+    if (!timeSig) return false;
+    const auto song = SongToEdit(m_editors, *timeSig);
+    if (!song) return false;
+    TimeSigArgs args = FillTimeSigArgs(*timeSig);
+    const auto edit = RunEditorDialog(*m_editors.ui, kTimeSigDialogId, args, ConvertTimeSigArgs);
+    if (!edit) return false;
+    // Edits in Current mode reach only this signature, not the selection.
+    const EditMode before = m_editors.context->SetEditMode(EditMode::Current);
+    OpenEditStep(*song, kEditTimeSigCaption);
+    ApplyTimeSigEdit(*timeSig, *edit);
+    m_editors.context->SetEditMode(before);
+    AnnounceRefresh(m_editors, *timeSig);
+    return true;
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/ieditor.h"
+#include "qscore/editors/markings/timesigargs.h"
+
+namespace qs {
+class TimeSig;
+} // namespace qs
+
+namespace qs::dlg {
+
+// A confirmed Time Signature record, converted.
+struct TimeSigEdit {
+    int numerator{};
+    int denominator{};
+};
+
+[[nodiscard]] TimeSigArgs FillTimeSigArgs(const TimeSig& timeSig);
+// Both values are brought into 1..32; the denominator must then be a power
+// of two (the bar arithmetic divides by it), or the record is refused.
+[[nodiscard]] std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& args);
+// Applies into the step the caller opened.
+void ApplyTimeSigEdit(TimeSig& timeSig, const TimeSigEdit& edit);
+
+// Edits a time signature in "Time Signature" as one undo step; nothing while
+// playing. Its double click lays the page out again after a change.
+class TimeSigEditor final : public IEditor {
+public:
+    explicit TimeSigEditor(const EditorContext& editors) : m_editors(editors) {}
+    bool Edit(const std::shared_ptr<MusicObjectImpl>& object) const override;
+
+private:
+    EditorContext m_editors;
+};
+
+} // namespace qs::dlg

@@ -1,0 +1,65 @@
+#include "qscore/editors/notes/accidentaleditor.h"
+
+#include "common/playerstatus.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+namespace {
+
+constexpr double kOffsetLimit = 100.0;
+
+} // namespace
+
+AccidentArgs FillAccidentArgs(const Note& note, const IQSContext& context)
+{
+    const double factor = context.GetActiveUnitsToQsUnits();
+    return AccidentArgs{factor != 0 ? note.GetAccidentalOffset() / factor : note.GetAccidentalOffset(),
+                        note.GetShowAccidental(), context.GetActiveUnitName()};
+}
+
+std::expected<AccidentalChange, std::string> ConvertAccidentArgs(const AccidentArgs& confirmed,
+                                                                 const AccidentArgs& filled, const IQSContext& context)
+{
+    if (!(confirmed.offset >= -kOffsetLimit && confirmed.offset <= kOffsetLimit))
+        return std::unexpected("The offset must lie from -100 to 100.");
+    AccidentalChange change{std::nullopt, confirmed.showAccidental};
+    if (confirmed.offset != filled.offset)
+        change.offset = static_cast<int>(context.GetActiveUnitsToQsUnits() * confirmed.offset);
+    return change;
+}
+
+void ApplyAccidentalChange(Note& note, const AccidentalChange& change, IQSContext& context)
+{
+    const auto song = context.GetSong();
+    if (!song) return;
+    song->StartNewOperation("Edit Accidental", ISong::kOpenOperation);
+    if (change.offset) note.SetAccidentalOffset(*change.offset);
+    note.SetShowAccidental(change.showAccidental);
+    note.NotifyRefresh();
+}
+
+bool AccidentalEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    const auto note = std::dynamic_pointer_cast<Note>(object);
+    if (!note || m_editors.context == nullptr || m_editors.ui == nullptr) return false;
+    IQSContext& context = *m_editors.context;
+    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const AccidentArgs filled = FillAccidentArgs(*note, context);
+    AccidentArgs args = filled;
+    const auto check = [&](const AccidentArgs& confirmed) -> std::optional<std::string> {
+        const auto change = ConvertAccidentArgs(confirmed, filled, context);
+        if (change) return std::nullopt;
+        return change.error();
+    };
+    if (RunTransferDialog<AccidentArgs>(*m_editors.ui, kAccidentDialogId, args, check) != platform::Answer::Ok)
+        return false;
+    const auto change = ConvertAccidentArgs(args, filled, context);
+    if (!change) return false;
+    ApplyAccidentalChange(*note, *change, context);
+    return true;
+}
+
+} // namespace qs::dlg

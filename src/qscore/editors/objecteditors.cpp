@@ -1,0 +1,76 @@
+#include "qscore/editors/objecteditors.h"
+
+#include "qscore/editors/events/channelpressureeditor.h"
+#include "qscore/editors/events/eventeditor.h"
+#include "qscore/editors/events/pitchwheeleditor.h"
+#include "qscore/editors/events/sysexeditor.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/ieditor.h"
+#include "qscore/editors/markings/endofsongeditor.h"
+#include "qscore/editors/markings/multibarrestregioneditor.h"
+#include "qscore/editors/markings/ornamenteditor.h"
+#include "qscore/editors/markings/repeatcontinueeditor.h"
+#include "qscore/editors/markings/repeatregioneditor.h"
+#include "qscore/editors/markings/scaleregioneditor.h"
+#include "qscore/editors/markings/tempoeditor.h"
+#include "qscore/editors/markings/timesigeditor.h"
+#include "qscore/editors/markings/tripleteditor.h"
+#include "qscore/editors/notes/noteeditor.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/symbol.h"
+
+namespace qs::dlg {
+
+std::unique_ptr<IEditor> EditorContext::MakeEditor(ObjectType type) const
+{
+    switch (type) {
+    // One case per kind with an editor: case ObjectType::Tempo: return std::make_unique<TempoEditor>(*this);
+    case ObjectType::Event:
+        return std::make_unique<EventEditor>(*this);
+    case ObjectType::ChannelPressure:
+        return std::make_unique<ChannelPressureEditor>(*this);
+    case ObjectType::PitchWheel:
+        return std::make_unique<PitchWheelEditor>(*this);
+    case ObjectType::SysEx:
+        return std::make_unique<SysExEditor>(*this);
+    case ObjectType::TimeSig:
+        return std::make_unique<TimeSigEditor>(*this);
+    case ObjectType::Tempo:
+        return std::make_unique<TempoEditor>(*this);
+    case ObjectType::Triplet:
+        return std::make_unique<TripletEditor>(*this);
+    case ObjectType::RepeatRegion:
+        return std::make_unique<RepeatRegionEditor>(*this);
+    case ObjectType::RepeatContinue:
+        return std::make_unique<RepeatContinueEditor>(*this);
+    case ObjectType::ScaleRegion:
+        return std::make_unique<ScaleRegionEditor>(*this);
+    case ObjectType::MultiBarRestRegion:
+        return std::make_unique<MultiBarRestRegionEditor>(*this);
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectImpl& object)
+{
+    // A note has the full note dialog rather than an editor of its kind.
+    if (dynamic_cast<Note*>(&object) != nullptr) return NoteEditor(editors).Edit(object.shared_from_this());
+    // A rest sign's dialog says "Edit Rest", but its step is an ornament's.
+    if (auto* ornament = dynamic_cast<Ornament*>(&object))
+        return EditOrnament(editors, *ornament, ornament->EditCaption(), "Edit Ornament");
+    if (dynamic_cast<Symbol*>(&object) != nullptr) return EditOrnament(editors, object, "Edit Symbol", "Edit Symbol");
+    if (auto* mark = dynamic_cast<EndOfSong*>(&object)) return EditEndOfSong(editors, *mark);
+    return std::nullopt;
+}
+
+bool EditObject(const EditorContext& editors, MusicObjectImpl& object)
+{
+    if (const auto edited = EditWithOwnDialog(editors, object)) return *edited;
+    const auto editor = editors.MakeEditor(object.GetObjectType());
+    return editor && editor->Edit(object.shared_from_this());
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,253 @@
+#include "qscore/editors/select/selectcommand.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "qscore/base/names/notevaluenames.h"
+#include "qscore/base/pitchconversion.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/conversioncheck.h"
+#include "qscore/editors/framework/positiontext.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/notes/pitchfields.h"
+#include "qscore/editors/validators/validator.h"
+#include "qscore/layout/stave.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+
+namespace qs::dlg {
+namespace {
+
+constexpr std::array kAccidentals{SharpOrFlat::Flat, SharpOrFlat::Sharp, SharpOrFlat::Natural, SharpOrFlat::DoubleFlat,
+                                  SharpOrFlat::DoubleSharp};
+constexpr int kNaturalIndex = 2;
+constexpr std::string_view kLetters = "CDEFGAB";
+// The octaves of the MIDI range, as the note dialogs number them.
+constexpr int kLowestOctave = -1;
+constexpr int kHighestOctave = 9;
+// The pitch range when no pitch is chosen, and the bounds outside every pitch.
+constexpr int kLowestPitchBound = 1;
+constexpr int kHighestPitchBound = 180;
+constexpr int kBelowEveryPitch = -1;
+constexpr int kAboveEveryMidiPitch = 128;
+constexpr Tick kSongEnd = 0x7fffffff;
+constexpr std::uint16_t kAnyPatch = 0xFFFE;
+constexpr std::uint16_t kPatchFromLayer = 0xFFFF;
+
+// The items, then "[all]"; the remembered text is selected, or "[all]" when no item has it.
+ComboBoxData ListWithAll(const std::vector<std::string>& items, const std::string& remembered)
+{
+    ComboBoxData data;
+    for (const auto& item : items) data.AddString(item, data.selIndex < 0 && item == remembered);
+    data.AddString(kAllEntry, data.selIndex < 0);
+    return data;
+}
+
+// "[all]" alone; a value typed last time is shown again as typed.
+ComboBoxData MidiValueList(const std::string& remembered)
+{
+    ComboBoxData data;
+    data.AddString(kAllEntry, true);
+    if (!remembered.empty() && remembered != kAllEntry) {
+        data.SelectIndex(-1);
+        data.selection = remembered;
+    }
+    return data;
+}
+
+template <class Named>
+std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<Named>>& objects)
+{
+    std::vector<std::string> names;
+    for (const auto& object : objects) names.push_back(object->GetName());
+    return names;
+}
+
+bool IsAll(const std::string& text) { return text.empty() || text == kAllEntry; }
+
+template <class Named>
+std::shared_ptr<Named> FindByName(const std::vector<std::shared_ptr<Named>>& objects, const std::string& name)
+{
+    if (IsAll(name)) return nullptr;
+    const auto found = std::ranges::find_if(objects, [&](const auto& object) { return object->GetName() == name; });
+    return found != objects.end() ? *found : nullptr;
+}
+
+int ParseOctave(const std::string& text)
+{
+    int octave = 0;
+    std::from_chars(text.data(), text.data() + text.size(), octave);
+    return octave;
+}
+
+// One end of the pitch range from its octave, letter and accidental, by the
+// conversion the dialog shows: a staff step numbered as the note dialogs
+// number it, or with MIDI comparison the MIDI number (the bound just outside
+// the MIDI range for a pitch beyond it).
+int PitchBound(const std::string& octaveText, const std::string& letter, int accidentalIndex, bool midi)
+{
+    if (!midi) {
+        const auto step = kLetters.find(letter.empty() ? 'C' : letter.front());
+        return 7 * ParseOctave(octaveText) + static_cast<int>(step == std::string_view::npos ? 0 : step) + 7;
+    }
+    const auto pitch = PitchFromFields(KeySigDetails{}, octaveText, letter, AccidentalOfIndex(accidentalIndex));
+    if (pitch) return pitch->value;
+    return ParseOctave(octaveText) < 0 ? kBelowEveryPitch : kAboveEveryMidiPitch;
+}
+
+// The range of pitches to select. A side counts once its octave is chosen
+// (its letter and accidental are disabled before); a letter left on "[all]"
+// is C at the low end and B at the high end.
+std::pair<int, int> PitchRange(const SelectArgs& args, bool midi)
+{
+    const std::string& lowOctave = args.lowOctave.GetSelection();
+    const std::string& highOctave = args.highOctave.GetSelection();
+    if (IsAll(lowOctave) && IsAll(highOctave)) return {kLowestPitchBound, kHighestPitchBound};
+    const auto letter = [](const ComboBoxData& box, const char* all) {
+        return IsAll(box.GetSelection()) ? std::string(all) : box.GetSelection();
+    };
+    const int low = IsAll(lowOctave) ? 0 : PitchBound(lowOctave, letter(args.lowPitch, "C"), args.lowAccidental, midi);
+    const int high = IsAll(highOctave) ? kHighestPitchBound
+                                       : PitchBound(highOctave, letter(args.highPitch, "B"), args.highAccidental, midi);
+    return {low, high};
+}
+
+std::uint16_t PatchOf(const std::string& name, const std::vector<std::string>& patches)
+{
+    if (IsAll(name)) return kAnyPatch;
+    if (name == kUsePatchFromLayer) return kPatchFromLayer;
+    const auto found = std::ranges::find(patches, name);
+    return found != patches.end() ? static_cast<std::uint16_t>(found - patches.begin()) : kAnyPatch;
+}
+
+std::expected<Tick, std::string> BeatTick(const ISong& song, const ControlFlags& flags, const std::string& text,
+                                          Tick whenEmpty)
+{
+    if (text.empty()) return whenEmpty;
+    return TickFromPositionText(song, flags, text);
+}
+
+} // namespace
+
+SharpOrFlat AccidentalOfIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(kAccidentals.size())) return SharpOrFlat::None;
+    return kAccidentals[static_cast<std::size_t>(index)];
+}
+
+int IndexOfAccidental(SharpOrFlat accidental)
+{
+    const auto found = std::ranges::find(kAccidentals, accidental);
+    return found != kAccidentals.end() ? static_cast<int>(found - kAccidentals.begin()) : -1;
+}
+
+SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQSContext& context)
+{
+    std::vector<std::string> octaves;
+    for (int octave = kLowestOctave; octave <= kHighestOctave; ++octave) octaves.push_back(fmt::format("{}", octave));
+    std::vector<std::string> letters;
+    for (const char letter : kLetters) letters.emplace_back(1, letter);
+    std::vector<std::string> durations;
+    if (const auto* names = context.GetNoteNames()) {
+        for (const auto& [name, ticks] : *names) durations.push_back(name);
+    }
+    std::vector<std::string> patches = context.GetPatchList();
+    patches.emplace_back(kUsePatchFromLayer);
+
+    SelectArgs args;
+    args.lowBeat = kept.lowBeat;
+    args.highBeat = kept.highBeat;
+    args.lowAccidental = kNaturalIndex;
+    args.highAccidental = kNaturalIndex;
+    args.addToSelection = false;
+    args.lowOctave = ListWithAll(octaves, kept.lowOctave);
+    args.lowPitch = ListWithAll(letters, kept.lowPitch);
+    args.lowMidiValue = MidiValueList(kept.lowMidiValue);
+    args.highOctave = ListWithAll(octaves, kept.highOctave);
+    args.highPitch = ListWithAll(letters, kept.highPitch);
+    args.highMidiValue = MidiValueList(kept.highMidiValue);
+    args.duration = ListWithAll(durations, kept.duration);
+    args.patch = ListWithAll(patches, kept.patch);
+    args.tracks = ListWithAll(NamesOf(song.GetTracks()), kept.tracks);
+    args.staves = ListWithAll(NamesOf(song.GetStaves()), kept.staves);
+    return args;
+}
+
+SelectFilter KeptSelectFilter(const SelectArgs& args)
+{
+    SelectFilter kept;
+    kept.lowBeat = args.lowBeat;
+    kept.highBeat = args.highBeat;
+    kept.lowOctave = args.lowOctave.GetSelection();
+    kept.lowPitch = args.lowPitch.GetSelection();
+    kept.lowMidiValue = args.lowMidiValue.GetSelection();
+    kept.highOctave = args.highOctave.GetSelection();
+    kept.highPitch = args.highPitch.GetSelection();
+    kept.highMidiValue = args.highMidiValue.GetSelection();
+    kept.duration = args.duration.GetSelection();
+    kept.patch = args.patch.GetSelection();
+    kept.tracks = args.tracks.GetSelection();
+    kept.staves = args.staves.GetSelection();
+    kept.lowAccidental = args.lowAccidental;
+    kept.highAccidental = args.highAccidental;
+    kept.addToSelection = args.addToSelection;
+    return kept;
+}
+
+std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs& args, const ISong& song,
+                                                               const IQSContext& context)
+{
+    const auto flags = context.GetControlFlags();
+    const ControlFlags settings = flags ? *flags : ControlFlags{};
+    const auto lowTick = BeatTick(song, settings, args.lowBeat, 0);
+    if (!lowTick) return std::unexpected(lowTick.error());
+    const auto highTick = BeatTick(song, settings, args.highBeat, kSongEnd);
+    if (!highTick) return std::unexpected(highTick.error());
+    const auto [lowPitch, highPitch] = PitchRange(args, settings.useMidiForNoteComparison);
+    const auto* names = context.GetNoteNames();
+    const std::string& duration = args.duration.GetSelection();
+    return qs::SelectFilter{*lowTick,
+                            *highTick,
+                            lowPitch,
+                            highPitch,
+                            FindByName(song.GetTracks(), args.tracks.GetSelection()),
+                            FindByName(song.GetStaves(), args.staves.GetSelection()),
+                            IsAll(duration) || names == nullptr ? 0 : ResolutionToTick(*names, duration),
+                            PatchOf(args.patch.GetSelection(), context.GetPatchList())};
+}
+
+void ApplySelect(ISong& song, const qs::SelectFilter& filter, bool addToSelection)
+{
+    if (!addToSelection) song.DeselectAll();
+    song.SelectSpecial(filter.lowTick, filter.highTick, filter.lowPitch, filter.highPitch, filter.track, filter.stave,
+                       filter.duration, filter.patch);
+}
+
+bool RunSelectCommand(platform::IUserInteraction& ui, IQSContext& context)
+{
+    const auto song = context.GetSong();
+    if (!song) return false;
+    SelectArgs args = MakeSelectArgs(context.GetSelectFilter(), *song, context);
+    const auto convert = [&](const SelectArgs& confirmed) { return ConvertSelectArgs(confirmed, *song, context); };
+    if (RunTransferDialog(ui, kSelectDialogId, args, ConversionCheck<SelectArgs>(convert)) != platform::Answer::Ok)
+        return false;
+    context.SetSelectFilter(KeptSelectFilter(args));
+    const auto filter = convert(args);
+    if (!filter) {
+        ShowValidatorMessage(ui, filter.error());
+        return false;
+    }
+    ApplySelect(*song, *filter, args.addToSelection);
+    if (auto* page = context.GetPageWindow()) page->Invalidate(false);
+    return true;
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "common/sharporflat.h"
+#include "qscore/context/dialogargs/selectfilter.h"
+#include "qscore/editors/select/selectargs.h"
+#include "qscore/objects/selectfilter.h"
+
+namespace platform {
+class IUserInteraction;
+} // namespace platform
+
+namespace qs {
+class IQSContext;
+class ISong;
+} // namespace qs
+
+namespace qs::dlg {
+
+// "[Use Patch from Layer]": objects without a patch of their own.
+inline constexpr const char* kUsePatchFromLayer = "[Use Patch from Layer]";
+
+// The accidental of an index of the dialog's accidental buttons (Fl, Sh,
+// Nat, Dbl Fl, Dbl Sh); None for any other index.
+[[nodiscard]] SharpOrFlat AccidentalOfIndex(int index);
+// The index of the button of an accidental; -1 for None.
+[[nodiscard]] int IndexOfAccidental(SharpOrFlat accidental);
+
+// The record as the Select command opens it: the choices kept from the last
+// use, over lists built afresh from the song and the settings, both
+// accidentals on Nat and "Add to existing selection" unticked.
+[[nodiscard]] SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQSContext& context);
+// The part of a confirmed record that the next use opens with.
+[[nodiscard]] SelectFilter KeptSelectFilter(const SelectArgs& args);
+
+// What the song's Select Special is given for a confirmed record: the beat
+// range in ticks, the pitch range (MIDI numbers with the setting
+// "Preferences.UseMidiForNoteComparison", else staff steps), track, stave,
+// duration and patch. A beat text that names no position is refused.
+[[nodiscard]] std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs& args, const ISong& song,
+                                                                             const IQSContext& context);
+// Selects what passes the filter, after clearing the selection unless adding to it.
+void ApplySelect(ISong& song, const qs::SelectFilter& filter, bool addToSelection);
+
+// The Select command: runs the dialog, keeps its choices and selects; true on OK.
+bool RunSelectCommand(platform::IUserInteraction& ui, IQSContext& context);
+
+} // namespace qs::dlg

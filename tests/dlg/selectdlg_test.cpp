@@ -1,0 +1,141 @@
+// The Select dialog as the user drives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+#include "qscore/dlg/framework/validatedcombobox.h"
+#include "qscore/dlg/select/selectdlg.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "testsupport/editors/selectfixture.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs::dlg {
+namespace {
+
+// The dialog's pitch fields, driven as a user drives them.
+class SelectDlgTest : public test::SelectFixture {
+protected:
+    SelectDlgTest() : args(Args()), dialog(nullptr, args, ui)
+    {
+        dialog.SetupWindow();
+        const auto boxes = dialog.findChildren<QComboBox*>();
+        // Octave, pitch, MIDI value of each pitch, then tracks, staves, duration and patch.
+        const auto groups = dialog.findChildren<ValidatedComboBox*>();
+        lowMidi = groups.at(0);
+        highMidi = groups.at(1);
+        for (QComboBox* box : boxes) {
+            if (box->parentWidget() == lowMidi->parentWidget() && box != lowMidi) lowBoxes.push_back(box);
+            if (box->parentWidget() == highMidi->parentWidget() && box != highMidi) highBoxes.push_back(box);
+        }
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            (button->parentWidget()->parentWidget() == lowMidi->parentWidget() ? lowButtons : highButtons)
+                .push_back(button);
+        }
+    }
+
+    static void Choose(QComboBox* box, const std::string& text)
+    {
+        const int index = box->findText(QString::fromStdString(text));
+        ASSERT_GE(index, 0) << text;
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    static void TypeAndLeave(QComboBox* box, const std::string& text)
+    {
+        box->setEditText(QString::fromStdString(text));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box->lineEdit(), &leave);
+    }
+
+    static std::vector<bool> Checked(const std::vector<QRadioButton*>& buttons)
+    {
+        std::vector<bool> checked;
+        for (const auto* button : buttons) checked.push_back(button->isChecked());
+        return checked;
+    }
+
+    SelectArgs args;
+    SelectDlg dialog;
+    ValidatedComboBox* lowMidi{nullptr};
+    ValidatedComboBox* highMidi{nullptr};
+    std::vector<QComboBox*> lowBoxes;  // octave, pitch
+    std::vector<QComboBox*> highBoxes; // octave, pitch
+    std::vector<QRadioButton*> lowButtons;
+    std::vector<QRadioButton*> highButtons;
+};
+
+TEST_F(SelectDlgTest, OctaveLetterAndAccidentalShowTheirMidiValue)
+{
+    ASSERT_EQ(lowBoxes.size(), 2U);
+    ASSERT_EQ(lowButtons.size(), 5U);
+    // Everything on "[all]": the letter and accidentals wait for an octave.
+    EXPECT_FALSE(lowBoxes[1]->isEnabled());
+    EXPECT_FALSE(lowButtons[kNat]->isEnabled());
+    EXPECT_EQ(lowMidi->currentText(), kAllEntry);
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_select").string())));
+
+    Choose(lowBoxes[0], "4");
+    EXPECT_TRUE(lowBoxes[1]->isEnabled());
+    EXPECT_EQ(lowMidi->currentText(), kAllEntry);
+    Choose(lowBoxes[1], "C");
+    lowButtons[kNat]->click();
+    EXPECT_EQ(lowMidi->currentText(), "60");
+    lowButtons[kSh]->click();
+    EXPECT_EQ(lowMidi->currentText(), "61");
+    lowButtons[kDblFl]->click();
+    EXPECT_EQ(lowMidi->currentText(), "58");
+    Choose(lowBoxes[1], kAllEntry);
+    EXPECT_EQ(lowMidi->currentText(), kAllEntry);
+    EXPECT_EQ(highMidi->currentText(), kAllEntry); // the other pitch is left alone
+    Choose(lowBoxes[1], "G");
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_select_pitch").string())));
+}
+
+TEST_F(SelectDlgTest, ATypedMidiValueSetsOctaveLetterAndAccidental)
+{
+    TypeAndLeave(highMidi, "64");
+    EXPECT_EQ(highBoxes[0]->currentText(), "4");
+    EXPECT_EQ(highBoxes[1]->currentText(), "E");
+    EXPECT_EQ(Checked(highButtons), std::vector<bool>(5, false));
+    EXPECT_TRUE(highButtons[kNat]->isEnabled());
+    TypeAndLeave(highMidi, "61");
+    EXPECT_EQ(highBoxes[1]->currentText(), "C");
+    EXPECT_EQ(Checked(highButtons), (std::vector<bool>{false, true, false, false, false}));
+    // A change keeps the octave, whose list has no signed entry.
+    TypeAndLeave(highMidi, "+5");
+    EXPECT_EQ(highBoxes[0]->currentText(), "4");
+    EXPECT_EQ(highBoxes[1]->currentText(), "C");
+    EXPECT_EQ(Checked(highButtons), std::vector<bool>(5, false));
+    Choose(highMidi, kAllEntry);
+    EXPECT_EQ(highBoxes[0]->currentText(), kAllEntry);
+    EXPECT_FALSE(highBoxes[1]->isEnabled());
+    EXPECT_EQ(lowBoxes[0]->currentText(), kAllEntry);
+}
+
+TEST_F(SelectDlgTest, AMidiValueOutOfRangeOrABadBeatCannotBeConfirmed)
+{
+    highMidi->setEditText("129");
+    EXPECT_FALSE(dialog.TryOk());
+    ASSERT_EQ(ui.Texts().size(), 1U);
+    EXPECT_NE(ui.Texts()[0].find("value must be selected from dropdown"), std::string::npos);
+    highMidi->setEditText(kAllEntry);
+    auto* lowBeat = dialog.findChildren<QLineEdit*>().at(0);
+    lowBeat->setText("12:");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts().back(), "Invalid low beat value");
+    lowBeat->setText("12:3:240");
+    EXPECT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.lowBeat, "12:3:240");
+    EXPECT_EQ(args.highMidiValue.GetSelection(), kAllEntry);
+}
+
+} // namespace
+} // namespace qs::dlg

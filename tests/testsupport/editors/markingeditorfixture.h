@@ -1,0 +1,145 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qscore/context/iframewindow.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/ieditor.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/markings/multibarrestregion.h"
+#include "qscore/markings/repeatcontinue.h"
+#include "qscore/markings/repeatregion.h"
+#include "qscore/markings/scaleregion.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/markings/triplet.h"
+#include "testsupport/markingsfixture.h"
+#include "testsupport/scripteduserinteraction.h"
+
+namespace qs::test {
+
+// A main window that runs the real editors, as the program's does, and
+// answers warnings as a user who may switch them off.
+class EditorFrameWindow final : public IFrameWindow {
+public:
+    explicit EditorFrameWindow(dlg::EditorContext editors) : m_editors(editors) {}
+
+    bool Warning(const std::string& text, CanDisableWarning, const std::function<bool()>& isEnabled,
+                 const std::function<void(bool)>& setEnabled) override
+    {
+        if (isEnabled && !isEnabled()) return true;
+        warnings.push_back(text);
+        if (switchOffWarnings && setEnabled) setEnabled(false);
+        return true;
+    }
+    bool EditObject(MusicObjectImpl& object) override
+    {
+        const auto editor = m_editors.MakeEditor(object.GetObjectType());
+        return editor && editor->Edit(object.shared_from_this());
+    }
+    bool EditAccidental(Note&) override { return false; }
+    int EditKeySig(KeySig&) override { return kKeySigCancelled; }
+    bool EditClef(Clef&) override { return false; }
+    void EditStave(Stave&) override {}
+    void EditStaveTitles() override {}
+
+    std::vector<std::string> warnings;
+    bool switchOffWarnings{false};
+
+private:
+    dlg::EditorContext m_editors;
+};
+
+// A song shown in its context with the editors' user interaction, where a
+// test plays the user of one dialog: it changes the record and confirms or
+// cancels. The markings the editors edit are made here, so that the editors'
+// tests and the dialogs' tests start from the same objects.
+class MarkingEditorFixture : public MarkingsFixture {
+protected:
+    MarkingEditorFixture() { context.SetFrameWindow(&editorFrame); }
+
+    [[nodiscard]] dlg::EditorContext Editors() { return {&ui, &context, &notifier}; }
+
+    // The editor MakeEditor gives for the object's kind, run on it.
+    bool Edit(const std::shared_ptr<MusicObjectImpl>& object)
+    {
+        const auto editor = Editors().MakeEditor(object->GetObjectType());
+        return editor && editor->Edit(object);
+    }
+
+    // The user of the dialog: sees the record as filled (kept in `shown`),
+    // makes the change and answers. With `confirmLikeTheDialog` OK is pressed
+    // as the dialog does it: a record its check refuses keeps the dialog
+    // open, and the user then cancels; the refusal is kept in `refusal`.
+    template <class Args>
+    void PlayUser(int dialogId, platform::Answer answer, std::function<void(Args&)> change = {},
+                  bool confirmLikeTheDialog = false)
+    {
+        ui.SetDialogHandler([=, this](int id, std::any& record) {
+            ++dialogRuns;
+            auto* request = dlg::RequestOf<Args>(record);
+            if (id != dialogId || request == nullptr) return platform::Answer::Cancel;
+            shown = *request->record;
+            if (change) change(*request->record);
+            if (answer == platform::Answer::Ok && confirmLikeTheDialog && request->check) {
+                refusal = request->check(*request->record);
+                if (refusal) return platform::Answer::Cancel;
+            }
+            return answer;
+        });
+    }
+
+    [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
+
+    std::shared_ptr<TimeSig> AddTimeSig(int numerator, int denominator)
+    {
+        return Add<TimeSig>(Tick{0}, numerator, denominator, false);
+    }
+
+    // Three quavers of 120 ticks under a bracket that shows 3.
+    std::shared_ptr<Triplet> AddTuplet(const std::shared_ptr<Track>& track = nullptr)
+    {
+        const auto first = AddNote({.tick = 0, .duration = 120, .stave = stave, .track = track});
+        AddNote({.tick = 120, .duration = 120, .stave = stave, .track = track});
+        const auto last = AddNote({.tick = 240, .duration = 120, .stave = stave, .track = track});
+        return Add<Triplet>(std::weak_ptr<Track>(track), std::weak_ptr<Stave>(stave), first, last, SharpOrFlat::None,
+                            MusicObjectFlags{}, 1, 15, 15, 20, 3);
+    }
+
+    // A repeat ending (RepeatRegion) or an open one (RepeatContinue) over bar 2.
+    std::shared_ptr<NumberedRegion> AddEnding(ObjectType kind, int number,
+                                              const std::shared_ptr<Track>& track = nullptr)
+    {
+        if (kind == ObjectType::RepeatContinue) {
+            return Add<RepeatContinue>(std::weak_ptr<Track>(track), std::weak_ptr<Stave>(stave), Tick{960}, Tick{1920},
+                                       35, number);
+        }
+        return Add<RepeatRegion>(std::weak_ptr<Track>(track), std::weak_ptr<Stave>(stave), Tick{960}, Tick{1920}, 35,
+                                 number);
+    }
+
+    std::shared_ptr<MultiBarRestRegion> AddRest(int bars)
+    {
+        return Add<MultiBarRestRegion>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>(stave), Tick{960}, Tick{8640}, 35,
+                                       bars);
+    }
+
+    // A custom space at bar 2.
+    std::shared_ptr<ScaleRegion> AddSpace(const std::shared_ptr<Stave>& on,
+                                          ScaleRegionAppliesTo appliesTo = ScaleRegionAppliesTo::EndOfLine)
+    {
+        return Add<ScaleRegion>(std::weak_ptr<Stave>(on), Tick{960}, 150, true, appliesTo);
+    }
+
+    ScriptedUserInteraction ui;
+    EditorFrameWindow editorFrame{Editors()};
+    int dialogRuns{0};
+    std::any shown;
+    std::optional<std::string> refusal;
+};
+
+} // namespace qs::test
