@@ -169,6 +169,7 @@ public:
     }
     bool SendLong(std::span<const std::uint8_t> /*bytes*/) override { return true; }
     void Reset() override {}
+    [[nodiscard]] bool IsHeard() const override { return true; }
 
 private:
     std::vector<std::uint32_t> m_bytes;

@@ -42,8 +42,10 @@ void QSTitleWindow::paintEvent(QPaintEvent* /*event*/)
     small.setPixelSize(14);
     painter.setFont(small);
     painter.setPen(QColor(100, 100, 100));
-    painter.drawText(QPoint(4, 222 + 12), "Music in staff notation, played through MIDI");
-    painter.drawText(QPoint(340, 222 + 12), "version 4.0");
+    const QRect bottomLine(kTextMargin, 222, kWidth - 2 * kTextMargin, kHeight - 222);
+    painter.drawText(bottomLine, Qt::AlignLeft | Qt::AlignTop, "Music in staff notation, played through MIDI");
+    // Set against the right edge, so that the whole text shows whatever the font's width.
+    painter.drawText(bottomLine, Qt::AlignRight | Qt::AlignTop, "version 4.0");
 }
 
 } // namespace qs

@@ -11,6 +11,8 @@ public:
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 240;
     static constexpr int kShowMilliseconds = 2000;
+    // The room left between the bottom line's texts and the window's edges.
+    static constexpr int kTextMargin = 6;
 
     QSTitleWindow();
 

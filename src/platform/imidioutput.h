@@ -18,6 +18,10 @@ public:
     virtual bool SendLong(std::span<const std::uint8_t> bytes) = 0;
     // Silences every note on every channel.
     virtual void Reset() = 0;
+    // Whether what is sent can be heard. A synthesizer that could open no
+    // audio output plays to nobody; a port passes everything on and is heard
+    // as far as the program can tell.
+    [[nodiscard]] virtual bool IsHeard() const = 0;
 };
 
 } // namespace platform

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr qs::Tick kCrotchet = 240;
-
 // One melody line: MIDI pitches with their lengths in crotchets (0 for a rest).
 struct Line {
     std::string staveName;
@@ -34,8 +32,10 @@ public:
     {
         m_context.KeepNotifier(&m_notifier);
         m_context.KeepConfig(m_config, {});
-        m_context.CreateServices();
-        m_context.SetCrotchetDuration(kCrotchet);
+        // The songs carry the staff space, divisions, page and fonts a new
+        // song of the program has: a context of bare defaults would write
+        // songs of no page and no staff space, which show nothing.
+        m_context.ReadSettings();
     }
     ~SongMaker() { m_context.SetSong(nullptr); }
     SongMaker(const SongMaker&) = delete;
@@ -45,7 +45,8 @@ public:
                const std::vector<Line>& lines)
     {
         auto* undo = m_context.GetUndoManager();
-        auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, kCrotchet);
+        const qs::Tick crotchet = m_context.GetCrotchetDuration();
+        auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, crotchet);
         m_context.SetSong(song);
         qs::AddStartingTimeAndTempo(m_context, song, numerator, denominator, tempo);
         int number = 0;
@@ -58,7 +59,7 @@ public:
             song->AddToList(std::make_shared<qs::Clef>(&m_context, song, &m_notifier, undo, stave, 0, line.clef, 100));
             qs::Tick tick = 0;
             for (const auto& [midi, crotchets] : line.notes) {
-                const auto length = static_cast<qs::Tick>(crotchets * kCrotchet);
+                const auto length = static_cast<qs::Tick>(crotchets * crotchet);
                 if (midi > 0) {
                     const auto [pitch, accidental] = qs::MidiPitchToNotePitch({}, midi);
                     song->AddToList(std::make_shared<qs::Note>(&m_context, song, &m_notifier, undo, track, stave, tick,

@@ -89,6 +89,9 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
         EXPECT_EQ(context.GetRecordPatchList()[2], 2);
         EXPECT_EQ(context.GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
         EXPECT_EQ(ReadFile(os.music / "Quillstave" / "Examples" / "example.qsw"), "example");
+        // The first start opens the default template it has just installed.
+        EXPECT_EQ(folders.GetDefaultTemplateFile(), os.music / "Quillstave" / "Templates" / "qs.qsw");
+        EXPECT_EQ(std::ranges::count(user.reports, "Unable to locate prototype file."), 0);
         EXPECT_TRUE(user.shown.empty());
 
         // The first song counts in the configured crotchet and starts with one

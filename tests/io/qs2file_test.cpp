@@ -24,6 +24,7 @@
 #include "qscore/io/recordflags.h"
 #include "qscore/io/songformat.h"
 #include "qscore/layout/guitartabdefinition.h"
+#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/layout/symboldefinition.h"
@@ -924,8 +925,13 @@ TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
     out.U16(sf::kEndOfList);
 
     SongKit loaded;
+    loaded.context.SetLineGap(90);
+    loaded.context.GetPageSize()->SetPaperSize({10500, 14850});
     const auto [song, counts, ok] = Load(loaded, file.bytes);
     ASSERT_TRUE(ok);
+    // A staff space and a page of no size would show nothing: the song keeps those it has.
+    EXPECT_EQ(loaded.context.GetLineGap(), 90);
+    EXPECT_EQ(loaded.context.GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}));
     EXPECT_EQ(loaded.context.GetUserString3(), "user three");
     EXPECT_EQ(loaded.context.GetCopyright(), "");
     const auto& numbering = song->GetNumbering();

@@ -12,6 +12,7 @@ public:
     bool SendShort(std::uint32_t packed) override { return m_output->SendShort(packed); }
     bool SendLong(std::span<const std::uint8_t> bytes) override { return m_output->SendLong(bytes); }
     void Reset() override { m_output->Reset(); }
+    [[nodiscard]] bool IsHeard() const override { return m_output->IsHeard(); }
 
 private:
     std::shared_ptr<MemoryMidiOutput> m_output;

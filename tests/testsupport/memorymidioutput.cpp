@@ -61,4 +61,16 @@ void MemoryMidiOutput::SetRefusing(bool refusing)
     m_refusing = refusing;
 }
 
+void MemoryMidiOutput::SetSilent(bool silent)
+{
+    std::lock_guard lock(m_mutex);
+    m_silent = silent;
+}
+
+bool MemoryMidiOutput::IsHeard() const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_silent;
+}
+
 } // namespace qs::test

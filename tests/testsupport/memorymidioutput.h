@@ -22,12 +22,16 @@ public:
     bool SendShort(std::uint32_t packed) override;
     bool SendLong(std::span<const std::uint8_t> bytes) override;
     void Reset() override;
+    [[nodiscard]] bool IsHeard() const override;
 
     std::vector<TimedMidiMessage> Messages() const;
     int ResetCount() const;
     void Clear();
     // A refusing device answers false to every send and keeps nothing.
     void SetRefusing(bool refusing);
+    // A silent device takes everything but is heard by nobody, like a
+    // synthesizer without an audio output.
+    void SetSilent(bool silent);
 
 private:
     bool Keep(std::vector<std::uint8_t> bytes);
@@ -37,6 +41,7 @@ private:
     std::vector<TimedMidiMessage> m_messages;
     int m_resets{0};
     bool m_refusing{false};
+    bool m_silent{false};
 };
 
 } // namespace qs::test

@@ -17,7 +17,11 @@
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/markings/text.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/currenttoolproperties.h"
@@ -348,6 +352,63 @@ TEST_F(FrameCommandsTest, PageKeysScrollByAWindow)
     EXPECT_EQ(bar->value(), bar->pageStep());
     Press("PgUp");
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
+{
+    // Enough music for several pages.
+    const auto track = song->GetTracks().front();
+    for (int i = 32; i < 640; ++i)
+        AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
+    QApplication::processEvents();
+    auto* details = context.GetPageDetails();
+    const int last = details->FindPageForTick(OutputDeviceType::Screen, song->GetSongEnd());
+    ASSERT_GE(last, 3);
+    auto* bar = Page().verticalScrollBar();
+    // The notes the page shows, by tick.
+    const auto shownTicks = [this] {
+        (void)Page().BackBuffer();
+        std::vector<Tick> ticks;
+        for (const auto& part : context.GetDisplayList()->GetObjects()) {
+            const auto owner = part ? part->GetMusicObject() : nullptr;
+            if (dynamic_cast<const Note*>(owner.get()) != nullptr) ticks.push_back(owner->GetTick());
+        }
+        std::ranges::sort(ticks);
+        return ticks;
+    };
+
+    Press("Ctrl+End");
+    EXPECT_EQ(context.GetCurrentPage(), last);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last page from its bottom";
+    ASSERT_FALSE(shownTicks().empty());
+    EXPECT_EQ(shownTicks().back(), 639 * 240);
+    Press("Ctrl+PgUp");
+    EXPECT_EQ(context.GetCurrentPage(), last - 1);
+    Press("Ctrl+Home");
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(shownTicks().front(), 0);
+    Press("Ctrl+PgUp");
+    EXPECT_EQ(context.GetCurrentPage(), 1) << "there is no page before the first";
+    Press("Ctrl+PgDown");
+    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_EQ(shownTicks().front(), details->GetPage(2).startTick);
+    EXPECT_GT(details->GetPage(2).startTick, 0);
+    // From the menu too; and no further than the pages allowed.
+    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    flags->maxNumPages = 3;
+    context.SetControlFlags(flags);
+    EXPECT_TRUE(frame->DispatchCommand(6075));
+    EXPECT_EQ(context.GetCurrentPage(), 3);
+    EXPECT_TRUE(frame->DispatchCommand(6075));
+    EXPECT_EQ(context.GetCurrentPage(), 3);
+    EXPECT_TRUE(frame->DispatchCommand(6074));
+    EXPECT_EQ(context.GetCurrentPage(), 2);
+
+    // A text placed on a page after the music's last page is where the song ends.
+    Add<Text>(track, geom::Point<int>{2000, 3000}, last + 2, "Fine", SharedFont(context.GetDefaultFont()), 0);
+    EXPECT_TRUE(frame->DispatchCommand(542));
+    EXPECT_EQ(context.GetCurrentPage(), last + 2);
 }
 
 TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)

@@ -116,6 +116,30 @@ TEST_F(FramePlayTest, PlaySoundsTheSongTheTrackerFollowsAndStopStopsAtOnce)
     EXPECT_EQ(devices.Output(0)->Messages().size(), heard) << "nothing plays after Stop";
     EXPECT_EQ(TextOfPlay(), "P&lay");
     EXPECT_TRUE(interaction.Texts().empty());
+    EXPECT_FALSE(Page().IsTrackerDrawn()) << "the tracker goes with the run";
+}
+
+TEST_F(FramePlayTest, PlayingWhereNothingCanBeHeardSaysSoOnceAndStillFollowsTheSong)
+{
+    devices.SetOutputs(
+        {{"Built-in synthesizer", platform::MidiTechnology::Synth}, {"Port 14:0", platform::MidiTechnology::Port}});
+    devices.Output(0)->SetSilent(true);
+    (void)Page().BackBuffer();
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    ASSERT_EQ(interaction.Texts().size(), 1U);
+    const std::string said = interaction.Texts().front();
+    EXPECT_NE(said.find("No sound output could be opened"), std::string::npos) << said;
+    EXPECT_NE(said.find("0 Built-in synthesizer"), std::string::npos) << said;
+    EXPECT_NE(said.find("1 Port 14:0"), std::string::npos) << said;
+    EXPECT_TRUE(ProcessUntil([this] { return Page().IsTrackerDrawn(); })) << "the run goes on";
+    EXPECT_GE(NotesOn(), 1);
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    // Said once: the next run plays without a word.
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_EQ(interaction.Texts().size(), 1U);
+    EXPECT_TRUE(Window().DispatchCommand(322));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/playerstatus.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -190,6 +191,49 @@ TEST_F(PageWindowTest, PlayTicksFromAnotherThreadMoveTheTrackerOnTheWindowsThrea
     notifier.Notify("Play.Tick", "not a tick");
     notifier.Notify("Play.Finish", "960");
     EXPECT_FALSE(window->IsTrackerDrawn());
+}
+
+TEST_F(PageWindowTest, HandlesShownAndHiddenAgainLeaveThePageAsItWas)
+{
+    context.SetZoomScale(0.5, 1);
+    context.SetShowHandles(false);
+    const QImage clean = window->BackBuffer().copy();
+    context.SetShowHandles(true);
+    const QImage handles = window->BackBuffer().copy();
+    EXPECT_NE(handles, clean);
+    context.SetShowHandles(false);
+    EXPECT_EQ(window->BackBuffer(), clean) << "no handle is left on the page";
+    // And again, with the handles' area painted anew in between.
+    context.SetShowHandles(true);
+    window->Invalidate(false);
+    EXPECT_EQ(window->BackBuffer(), handles);
+    context.SetShowHandles(false);
+    EXPECT_EQ(window->BackBuffer(), clean);
+}
+
+TEST_F(PageWindowTest, AStoppedPlayerTakesItsTrackerOffAndLatePositionsDrawNoneAgain)
+{
+    context.SetZoomScale(0.5, 1);
+    const QImage clean = window->BackBuffer().copy();
+    notifier.Notify(PlayerStatus::Playing);
+    std::thread first([this] { notifier.Notify("Play.Tick", "480"); });
+    first.join();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->IsTrackerDrawn());
+    EXPECT_NE(window->BackBuffer(), clean);
+    // A position the timer sent just before the stop arrives after it.
+    std::thread late([this] { notifier.Notify("Play.Tick", "720"); });
+    late.join();
+    notifier.Notify(PlayerStatus::Stopped);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->IsTrackerDrawn());
+    EXPECT_EQ(window->BackBuffer(), clean);
+    // The next run draws it again.
+    notifier.Notify(PlayerStatus::Playing);
+    std::thread next([this] { notifier.Notify("Play.Tick", "240"); });
+    next.join();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->IsTrackerDrawn());
 }
 
 TEST_F(PageWindowTest, ARightClickSelectsThePointerUnlessSwitchedOff)

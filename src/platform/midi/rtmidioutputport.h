@@ -22,6 +22,7 @@ public:
     bool SendShort(std::uint32_t packed) override;
     bool SendLong(std::span<const std::uint8_t> bytes) override;
     void Reset() override;
+    [[nodiscard]] bool IsHeard() const override { return true; }
 
 private:
     explicit RtMidiOutputPort(std::unique_ptr<RtMidiOut> client);

@@ -12,4 +12,6 @@ bool SynthOutput::SendLong(std::span<const std::uint8_t> bytes) { return m_engin
 
 void SynthOutput::Reset() { m_engine->Reset(); }
 
+bool SynthOutput::IsHeard() const { return m_engine->HasAudioOutput(); }
+
 } // namespace platform

@@ -16,6 +16,7 @@ public:
     bool SendShort(std::uint32_t packed) override;
     bool SendLong(std::span<const std::uint8_t> bytes) override;
     void Reset() override;
+    [[nodiscard]] bool IsHeard() const override;
 
 private:
     std::shared_ptr<FluidSynthEngine> m_engine;

@@ -42,6 +42,11 @@ public:
     // display list, page details (sized by the control flags) and layout, and
     // the current tool's properties.
     void CreateServices();
+    // Reads every setting the context keeps from the configuration store
+    // (display, defaults, modes, preferences, limits, layout) and makes the
+    // services over them: the start-up step that needs no files. A song made
+    // then has the settings of a song the program makes.
+    void ReadSettings();
     // Reads the eight colours from the configuration store.
     void LoadColours();
     // Reads the fonts from the configuration store: the height conversion
@@ -293,7 +298,6 @@ private:
     void RemoveFonts();
     void RunVersionStep();
     void ReadDisplaySettings();
-    void ReadSettings();
     void MakeFirstSong();
     void LoadSupportLists();
     std::vector<std::string> LoadSupportList(const std::string& key, const char* defaultName, int count,

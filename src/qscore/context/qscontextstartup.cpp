@@ -71,9 +71,11 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
     m_config = std::make_shared<Config>(notifier);
     SetupControlFlags();
     SetupLogger();
+    // The shipped templates are copied first, so that the very first start
+    // finds the default template among them.
+    RunVersionStep();
     folderManager->Setup(*m_config);
     RegisterFonts();
-    RunVersionStep();
     QS_LOG(info) << "starting - "
                  << "Not For Resale Beta Version 4.0"
                  << " " << RunningVersion.ToString();

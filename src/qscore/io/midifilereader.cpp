@@ -1,5 +1,6 @@
 #include "qscore/io/midifilereader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/objects/note.h"
 #include "qscore/objects/notebuilder.h"
 
 namespace qs {
@@ -220,8 +222,19 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     if (const auto pending = builder->GetPendingCount(); pending != 0) {
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";
     }
+    AddNotesMade(reading);
     block.Close();
     return true;
+}
+
+void MidiFileReader::AddNotesMade(TrackReading& reading)
+{
+    // A note is made at its note-off, which may come before that of a note
+    // that started before it.
+    std::ranges::stable_sort(reading.notesMade, {}, &std::pair<int, std::shared_ptr<Note>>::first);
+    for (const auto& [place, note] : reading.notesMade) m_song->AddToList(note);
+    reading.notesMade.clear();
+    reading.noteOnPlaces.clear();
 }
 
 Tick MidiFileReader::TickOf(const TrackReading& reading) const

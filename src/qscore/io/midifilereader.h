@@ -30,6 +30,7 @@ namespace qs {
 class Clef;
 class Filter;
 class KeySig;
+class Note;
 class INoteBuilder;
 class smfblok;
 class tiob;
@@ -101,6 +102,11 @@ private:
         int eventNumber{0};
         int callNumber{0};
         std::vector<BarAccidentalTable> accidentals;
+        // The place of each note-on among the track's, by its tick and key,
+        // until its note is made; and the notes made, with that place.
+        std::map<std::pair<Tick, MidiPitch>, int> noteOnPlaces;
+        int noteOnCount{0};
+        std::vector<std::pair<int, std::shared_ptr<Note>>> notesMade;
     };
 
     // --- loading and the track readers ---
@@ -136,6 +142,11 @@ private:
     void AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
                          std::size_t dataCount, const char* countKey);
     void ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick);
+    // Files the track's notes in the song in the order their note-ons came:
+    // notes of one tick on one staff step then keep the order in which their
+    // accidentals were read, as everything that reads a bar's accidentals
+    // takes them (display, player, MIDI file writer).
+    void AddNotesMade(TrackReading& reading);
     [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
                                              const KeySigDetails& keySig, Bar bar, bool noteOn) const;
     void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);

@@ -247,6 +247,7 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
     const Bar bar = m_bars->BarOf(tick);
     const SharpOrFlat accidental = NoteAccidental(reading, index, key, keyDetails, bar, kind == 0x90);
+    if (kind == 0x90 && value != 0) reading.noteOnPlaces.try_emplace({tick, key}, reading.noteOnCount++);
     const INoteBuilder::NoteMessage message{tick,
                                             key,
                                             pitch,
@@ -260,7 +261,13 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
         reading.noteBuilder->AddNoteEvent(message, m_counts["Note"], AllowsDoubleDots(m_context),
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
     if (result == INoteBuilder::Result::Done && note) {
-        m_song->AddToList(note);
+        const auto place = reading.noteOnPlaces.find({note->GetTick(), key});
+        if (place == reading.noteOnPlaces.end()) {
+            reading.notesMade.emplace_back(reading.noteOnCount, note);
+        } else {
+            reading.notesMade.emplace_back(place->second, note);
+            reading.noteOnPlaces.erase(place);
+        }
         reading.lists.tracks[index]->SetChannel(channel);
     }
 }

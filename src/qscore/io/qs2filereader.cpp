@@ -215,7 +215,8 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
     if (m_revision >= 38 && has(6)) m_context->SetStaveTitlePosition(TitlePositionFromFile(at(6)));
     if (m_revision >= 44 && has(24)) {
         m_context->SetCurrentPage(at(12));
-        if (auto* page = m_context->GetPageSize()) {
+        // A page of no size would show nothing at all: the page stays as it is.
+        if (auto* page = m_context->GetPageSize(); page && at(14) > 0 && at(16) > 0) {
             page->SetPaperSize({at(16) * kPageUnitsPerMillimetre, at(14) * kPageUnitsPerMillimetre});
             page->SetMargins(at(22) * kPageUnitsPerMillimetre, at(18) * kPageUnitsPerMillimetre,
                              at(24) * kPageUnitsPerMillimetre, at(20) * kPageUnitsPerMillimetre);

@@ -11,6 +11,7 @@
 #include "common/cursorlocation.h"
 #include "common/logger.h"
 #include "common/messagetype.h"
+#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "platform/outputdevicetypeof.h"
 #include "platform/qt/imagedc.h"
@@ -98,6 +99,12 @@ void PageWindow::ConnectListeners()
         } catch (const std::exception&) {
             // Not a tick: nothing to follow.
         }
+    }));
+    m_connections.emplace_back(n.ConnectPlayerStatus([this](PlayerStatus status) {
+        if (status != PlayerStatus::Stopped) return;
+        ++m_playStops;
+        QMetaObject::invokeMethod(
+            this, [this] { OnPlayerStopped(); }, Qt::AutoConnection);
     }));
     m_connections.emplace_back(n.ConnectKey("Play.Finish", false, [this](const std::string& value) {
         try {
@@ -244,13 +251,14 @@ void PageWindow::Invalidate(bool /*erase*/)
 
 void PageWindow::InvalidateLogicalRect(const geom::Rect<int>& rect)
 {
-    std::optional<QRect> device;
-    WithClientDc([&](platform::Dc& dc) {
-        const auto a = dc.LPtoDP({rect.left, rect.top});
-        const auto b = dc.LPtoDP({rect.right, rect.bottom});
-        if (a && b) device = QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1);
-    });
-    if (device) MarkDirty(*device);
+    // Only the mapping is needed. A device context of the back buffer would
+    // fail while another one draws on it (taking handles off as the handle
+    // key is handled, say), and the area would never be painted again.
+    const auto dc = MakeMeasureDc();
+    if (!dc) return;
+    const auto a = dc->LPtoDP({rect.left, rect.top});
+    const auto b = dc->LPtoDP({rect.right, rect.bottom});
+    if (a && b) MarkDirty(QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1));
 }
 
 void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)

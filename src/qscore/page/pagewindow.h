@@ -100,6 +100,8 @@ public:
     // May be called on any thread: the newest tick is kept and one call on the
     // window's own thread moves the tracker to it.
     void PostPlayTick(Tick tick);
+    // A stopped run takes its tracker off the page.
+    void OnPlayerStopped();
 
     [[nodiscard]] bool IsMarkerShown() const { return m_markerShown; }
     [[nodiscard]] geom::Point<int> GetMarkerPoint() const { return m_markerPoint; }
@@ -170,6 +172,9 @@ private:
 
     std::atomic<Tick> m_postedTick{0};
     std::atomic<bool> m_tickQueued{false};
+    // Counts the runs the player stopped: a position posted before a stop
+    // must not draw the tracker again after it.
+    std::atomic<int> m_playStops{0};
 
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

@@ -316,12 +316,14 @@ void PageWindow::PostPlayTick(Tick tick)
     if (m_tickQueued.exchange(true)) return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, stops = m_playStops.load()] {
             m_tickQueued.store(false);
-            SetPlayTrackerPosBP(m_postedTick.load());
+            if (stops == m_playStops.load()) SetPlayTrackerPosBP(m_postedTick.load());
         },
         Qt::QueuedConnection);
 }
+
+void PageWindow::OnPlayerStopped() { HidePlayTracker(); }
 
 void PageWindow::SetPlayTrackerPosBP(Tick tick)
 {

@@ -1,5 +1,7 @@
 #include "qscore/play/mididevicemanager.h"
 
+#include <fmt/format.h>
+
 #include "common/logger.h"
 #include "platform/imididevices.h"
 
@@ -22,5 +24,16 @@ std::shared_ptr<platform::IMidiOutput> MidiDeviceManager::OpenOutputDevice(int d
 }
 
 int MidiDeviceManager::GetOutputCount() const { return m_devices.GetOutputCount(); }
+
+std::vector<std::string> MidiDeviceManager::GetOutputNames() const
+{
+    std::vector<std::string> names;
+    const int count = m_devices.GetOutputCount();
+    for (int device = 0; device < count; ++device) {
+        if (const auto caps = m_devices.GetOutputCaps(device))
+            names.push_back(fmt::format("{} {}", device, caps->name));
+    }
+    return names;
+}
 
 } // namespace qs::play

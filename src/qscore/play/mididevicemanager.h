@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace platform {
 class IMidiDevices;
@@ -23,6 +25,8 @@ public:
     // it cannot be opened, which is logged.
     [[nodiscard]] std::shared_ptr<platform::IMidiOutput> OpenOutputDevice(int device);
     [[nodiscard]] int GetOutputCount() const;
+    // The outputs' names in device order, each after its number ("0 Built-in synthesizer").
+    [[nodiscard]] std::vector<std::string> GetOutputNames() const;
 
 private:
     platform::IMidiDevices& m_devices;

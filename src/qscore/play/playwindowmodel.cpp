@@ -10,6 +10,7 @@
 #include "common/objecttype.h"
 #include "common/playerstatus.h"
 #include "common/stringtable.h"
+#include "platform/imidioutput.h"
 #include "platform/itimer.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
@@ -145,6 +146,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
         StopAndRelease();
         return false;
     }
+    ReportUnheardOutput();
     if ((flags->metronomeMode & kMetronomeOnPlay) != 0) OpenMetronome(false);
 
     const auto& markers = song->GetMarkers();
@@ -179,6 +181,16 @@ void PlayWindowModel::ShowStartBeat(Tick start, Tick end)
                             markers.GetPlacedTick(PlayMarkerKind::PlayFrom),
                             markers.GetPlacedTick(PlayMarkerKind::PlayTo)),
                 0);
+}
+
+void PlayWindowModel::ReportUnheardOutput()
+{
+    if (m_unheardReported || !m_playOutput || m_playOutput->IsHeard()) return;
+    m_unheardReported = true;
+    // The run goes on all the same: the tracker shows where the song is.
+    std::string text = "No sound output could be opened, so the song plays without sound.\n\nMIDI outputs:";
+    for (const auto& name : m_services.devices->GetOutputNames()) text += "\n" + name;
+    ShowMessage(text, 0);
 }
 
 void PlayWindowModel::CloseToolOutput()

@@ -102,6 +102,9 @@ public:
 private:
     void ShowMessage(const std::variant<int, std::string>& message, int style);
     void ShowStartBeat(Tick start, Tick end);
+    // Says once, the first time a run plays to an output nobody hears, that
+    // no sound output could be opened and which MIDI outputs there are.
+    void ReportUnheardOutput();
     void CloseToolOutput();
     void CreatePlayer();
     bool StartTimer();
@@ -124,6 +127,7 @@ private:
     int m_timerResolution{0};
     bool m_timerCallBeginPeriod{true};
     bool m_stopRequested{false};
+    bool m_unheardReported{false};
     std::shared_ptr<platform::IMidiOutput> m_playOutput;
     std::shared_ptr<platform::IMidiOutput> m_metronomeOutput;
     PlayObjects m_run;

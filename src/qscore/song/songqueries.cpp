@@ -7,6 +7,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/markings/text.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
@@ -268,6 +269,16 @@ Tick FindEndOfSongTick(const ObjectList& globalList)
         }
     }
     return -1;
+}
+
+int HighestTextPage(const TextList& texts)
+{
+    int highest = 0;
+    for (const auto& object : texts) {
+        // Texts on every page, or on odd or even ones, name no page.
+        if (const auto* text = dynamic_cast<const Text*>(object.get())) highest = std::max(highest, text->GetOnPages());
+    }
+    return highest;
 }
 
 } // namespace qs

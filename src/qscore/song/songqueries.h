@@ -5,6 +5,7 @@
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
 
@@ -26,5 +27,9 @@ void TranslatePatchesOfNotes(const IQSContext& context, const ObjectList& noteLi
 
 // The tick of the last end-of-song mark that ends the song, or -1 when there is none.
 [[nodiscard]] Tick FindEndOfSongTick(const ObjectList& globalList);
+
+// The highest page a text of the list is placed on alone, 0 when none is: a
+// text may stand on a page after the last page of music.
+[[nodiscard]] int HighestTextPage(const TextList& texts);
 
 } // namespace qs

@@ -99,10 +99,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(24333, {"&Save", "Ctrl+S", [this] { CMFileSave(); }});
     m_commands.Add(24334, {"Save &as...", "", [this] { SaveAs(77); }});
     m_commands.Add(32818, {"Export QS2/3...", "", [this] { SaveAs(74); }});
-    m_commands.Add(662, {"Refresh", "Shift+F5", [this, page] {
-                             if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
-                             page().Invalidate(false);
-                         }});
+    m_commands.Add(662, {"Refresh", "Shift+F5", [this] { RebuildPage(); }});
     m_commands.Add(663, {"Zoom 100%", "", [this, page] {
                              m_context.SetZoomScale(1.0, 1);
                              page().Invalidate(true);
@@ -114,6 +111,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(515, {"&Zoom Page", "", [page] { page().CmZoomPage(); }});
 
     AddViewCommands();
+    AddGotoCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
@@ -180,16 +178,12 @@ void QSFrameWindow::BuildCommandTable()
 
 void QSFrameWindow::AddViewCommands()
 {
-    const auto rebuildPage = [this] {
-        if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
-        Page().Invalidate(false);
-    };
-    const auto stepWidthFactor = [this, rebuildPage](int step) {
-        return [this, rebuildPage, step] {
+    const auto stepWidthFactor = [this](int step) {
+        return [this, step] {
             const int factor = m_context.GetWidthFactor() + step;
             if (factor < kMinWidthFactor || factor > kMaxWidthFactor) return;
             m_context.SetWidthFactor(factor);
-            rebuildPage();
+            RebuildPage();
         };
     };
     m_commands.Add(545,
@@ -202,9 +196,9 @@ void QSFrameWindow::AddViewCommands()
                     }});
     m_commands.Add(547, {"", "", stepWidthFactor(-kWidthFactorStep)});
     m_commands.Add(548, {"", "", stepWidthFactor(kWidthFactorStep)});
-    m_commands.Add(543, {"", "", [this, rebuildPage] {
+    m_commands.Add(543, {"", "", [this] {
                              m_context.SetUseTriplets(!m_context.GetUseTriplets());
-                             rebuildPage();
+                             RebuildPage();
                          }});
     m_commands.Add(661, {"", "", [this] { Page().Invalidate(true); }});
     // The listener's "fliptickdisplay": positions in ticks or as bar:beat:tick; nothing is redrawn.

@@ -126,6 +126,13 @@ public:
     void UpdateFileListAndAddToMenu(const std::string& path);
     [[nodiscard]] RecentFilesMenu& GetRecentFiles() const { return *m_recentFiles; }
 
+    // Page commands: the first page from its top, the last page (of music, or
+    // of a text placed after it) from its bottom, and one page back or on.
+    void CMGotoStart();
+    void CMGotoEnd();
+    void CMPreviousPage();
+    void CMNextPage();
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -143,6 +150,11 @@ private:
     void AddViewCommands();
     void AddMarkerCommands();
     void AddNoteEntryCommands();
+    void AddGotoCommands();
+    // Lays out the page for the screen; it becomes the current page.
+    void LayOutScreenPage(int page);
+    // Marks the page for building again and has it painted.
+    void RebuildPage();
     void TogglePlayNoteWhenDragging();
     [[nodiscard]] int CurrentToolType() const;
     [[nodiscard]] PageWindow& Page() const;

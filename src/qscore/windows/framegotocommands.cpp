@@ -1,0 +1,73 @@
+// The main window's page commands: to the first page, to the last page, and
+// one page back or on.
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songqueries.h"
+#include "qscore/windows/qsframewindow.h"
+
+namespace qs {
+
+void QSFrameWindow::AddGotoCommands()
+{
+    m_commands.Add(541, {"Goto &Start", "Ctrl+Home", [this] { CMGotoStart(); }});
+    m_commands.Add(542, {"Goto &End", "Ctrl+End", [this] { CMGotoEnd(); }});
+    m_commands.Add(6074, {"Pre&vious Page", "Ctrl+PgUp", [this] { CMPreviousPage(); }});
+    m_commands.Add(6075, {"Ne&xt Page", "Ctrl+PgDown", [this] { CMNextPage(); }});
+}
+
+void QSFrameWindow::LayOutScreenPage(int page)
+{
+    if (auto* details = m_context.GetPageDetails()) details->GotoPage(OutputDeviceType::Screen, page);
+}
+
+void QSFrameWindow::RebuildPage()
+{
+    // The page is built again from the page now current when it is next painted.
+    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    Page().Invalidate(false);
+}
+
+void QSFrameWindow::CMGotoStart()
+{
+    if (m_context.GetCurrentPage() > 1) LayOutScreenPage(1);
+    Page().verticalScrollBar()->setValue(0);
+    RebuildPage();
+}
+
+void QSFrameWindow::CMGotoEnd()
+{
+    const auto song = m_context.GetSong();
+    auto* details = m_context.GetPageDetails();
+    if (!song || details == nullptr) return;
+    const Tick end = song->GetSongEnd();
+    int page = end < 0 ? 1 : details->FindPageForTick(OutputDeviceType::Screen, end);
+    // A text may be placed on a page after the last page of music.
+    page = std::max({page, HighestTextPage(song->GetTextList()), 1});
+    LayOutScreenPage(page);
+    auto* scroll = Page().verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    RebuildPage();
+}
+
+void QSFrameWindow::CMPreviousPage()
+{
+    if (m_context.GetCurrentPage() >= 2) LayOutScreenPage(m_context.GetCurrentPage() - 1);
+    RebuildPage();
+}
+
+void QSFrameWindow::CMNextPage()
+{
+    const auto flags = m_context.GetControlFlags();
+    if (flags && m_context.GetCurrentPage() < flags->maxNumPages) LayOutScreenPage(m_context.GetCurrentPage() + 1);
+    RebuildPage();
+}
+
+} // namespace qs
