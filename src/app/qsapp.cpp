@@ -86,7 +86,7 @@ void QSApp::InitMainWindow()
     try {
         m_context->Init(programFile, m_configFilePath, m_notifier.get(), m_toolManager.get(), m_userInteraction.get(),
                         m_osSpecific.get(), m_folderManager.get(), m_listenPort,
-                        [this](std::string text) { OnServerText(std::move(text)); });
+                        [this](std::string text) { return OnServerText(std::move(text)); });
     } catch (...) {
         // A start-up that did not finish must not overwrite the configuration.
         m_context->AbandonStartup();
@@ -99,11 +99,12 @@ void QSApp::InitMainWindow()
     m_windowHandle.store(m_window.handle);
 }
 
-void QSApp::OnServerText(std::string text) const
+bool QSApp::OnServerText(std::string text) const
 {
     // On the listener's thread: only posts, the window does the work.
-    if (const auto message = qs::MakeListenerMessage(text))
-        m_messageQueue->PostMessage(m_windowHandle.load(), message->msg, message->wParam, 0);
+    const auto message = qs::MakeListenerMessage(text);
+    if (message) m_messageQueue->PostMessage(m_windowHandle.load(), message->msg, message->wParam, 0);
+    return message.has_value();
 }
 
 bool QSApp::CanClose()

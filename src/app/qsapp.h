@@ -48,7 +48,7 @@ public:
     bool CanClose();
 
 private:
-    void OnServerText(std::string text) const;
+    bool OnServerText(std::string text) const;
 
     // The platform's services, which the context's services use until the end.
     std::unique_ptr<platform::XdgFolders> m_folders;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,9 +13,11 @@
 
 #include <boost/core/null_deleter.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/filesystem/operations.hpp>
 #include <boost/log/attributes/value_extraction.hpp>
 #include <boost/log/core.hpp>
 #include <boost/log/sinks/sync_frontend.hpp>
+#include <boost/log/sinks/text_file_backend.hpp>
 #include <boost/log/sinks/text_ostream_backend.hpp>
 #include <boost/log/utility/manipulators/add_value.hpp>
 #include <boost/log/utility/setup/common_attributes.hpp>
@@ -27,6 +30,8 @@ namespace {
 
 namespace logging = boost::log;
 using StreamSink = logging::sinks::synchronous_sink<logging::sinks::text_ostream_backend>;
+using FileSink = logging::sinks::synchronous_sink<logging::sinks::text_file_backend>;
+using AnySink = boost::shared_ptr<logging::sinks::sink>;
 
 constexpr std::array<std::string_view, 6> kSeverityCodes{"TRAC", "DEBG", "INFO", "WARN", "ERRR", "FATL"};
 constexpr std::array<std::string_view, 6> kLevelNames{"trace", "debug", "info", "warning", "error", "fatal"};
@@ -34,7 +39,7 @@ constexpr std::array<std::string_view, 6> kLevelNames{"trace", "debug", "info", 
 // The sinks this module put into the core, so that a new set-up can take them out again.
 struct InstalledSinks {
     std::mutex mutex;
-    std::vector<boost::shared_ptr<StreamSink>> sinks;
+    std::vector<AnySink> sinks;
 };
 
 InstalledSinks& Installed()
@@ -48,17 +53,6 @@ void WriteRecord(const logging::record_view& record, logging::formatting_ostream
     stream << FormatLine(record);
 }
 
-boost::shared_ptr<StreamSink> MakeSink(boost::shared_ptr<std::ostream> stream, bool autoFlush)
-{
-    auto backend = boost::make_shared<logging::sinks::text_ostream_backend>();
-    backend->add_stream(std::move(stream));
-    backend->auto_flush(autoFlush);
-    backend->set_auto_newline_mode(logging::sinks::insert_if_missing);
-    auto sink = boost::make_shared<StreamSink>(backend);
-    sink->set_formatter(&WriteRecord);
-    return sink;
-}
-
 // A record without a severity is never written.
 auto SeverityAtLeast(severity_level threshold)
 {
@@ -68,24 +62,54 @@ auto SeverityAtLeast(severity_level threshold)
     };
 }
 
+// No threshold lets every record through.
+template <class Sink>
+AnySink Configured(boost::shared_ptr<Sink> sink, std::optional<severity_level> threshold)
+{
+    sink->set_formatter(&WriteRecord);
+    if (threshold) {
+        sink->set_filter(SeverityAtLeast(*threshold));
+    }
+    return sink;
+}
+
+AnySink MakeSink(boost::shared_ptr<std::ostream> stream, bool autoFlush, std::optional<severity_level> threshold)
+{
+    auto backend = boost::make_shared<logging::sinks::text_ostream_backend>();
+    backend->add_stream(std::move(stream));
+    backend->auto_flush(autoFlush);
+    backend->set_auto_newline_mode(logging::sinks::insert_if_missing);
+    return Configured(boost::make_shared<StreamSink>(backend), threshold);
+}
+
 boost::shared_ptr<std::ostream> StandardError()
 {
     return boost::shared_ptr<std::ostream>(&std::clog, boost::null_deleter());
 }
 
-// Opened here rather than on the first record, so that a run that logs
-// nothing still leaves an empty file instead of the previous run's log.
-boost::shared_ptr<std::ostream> OpenLogFile(const std::string& fileName)
+// The file is made (and emptied) here rather than on the first record, so
+// that a run that logs nothing still leaves an empty file instead of the
+// previous run's log, and a name that cannot be used is noticed at once. When
+// the file reaches the limit it becomes NAME.1, replacing an older one, and a
+// new file starts: the log never takes more than twice the limit.
+AnySink MakeFileSink(const std::string& fileName, bool autoFlush, std::uintmax_t fileLimit,
+                     std::optional<severity_level> threshold)
 {
-    auto file = boost::make_shared<std::ofstream>(fileName, std::ios::out | std::ios::trunc);
-    if (!*file) {
+    if (!std::ofstream(fileName, std::ios::out | std::ios::trunc)) {
         std::cerr << "could not open log file " << fileName << "; logging to the standard error stream\n";
-        return StandardError();
+        return MakeSink(StandardError(), autoFlush, threshold);
     }
-    return file;
+    const auto path = boost::filesystem::absolute(fileName);
+    auto backend = boost::make_shared<logging::sinks::text_file_backend>(
+        logging::keywords::file_name = path, logging::keywords::target_file_name = path.string() + ".1",
+        logging::keywords::rotation_size = fileLimit, logging::keywords::enable_final_rotation = false,
+        logging::keywords::open_mode = std::ios::out | std::ios::trunc);
+    backend->auto_flush(autoFlush);
+    backend->set_auto_newline_mode(logging::sinks::insert_if_missing);
+    return Configured(boost::make_shared<FileSink>(backend), threshold);
 }
 
-void ReplaceSinks(std::vector<boost::shared_ptr<StreamSink>> sinks)
+void ReplaceSinks(std::vector<AnySink> sinks)
 {
     auto& installed = Installed();
     const std::scoped_lock lock(installed.mutex);
@@ -103,9 +127,7 @@ void ReplaceSinks(std::vector<boost::shared_ptr<StreamSink>> sinks)
 // Until the configured set-up runs, problems still reach a developer's console.
 void InstallEarlySink()
 {
-    auto sink = MakeSink(StandardError(), true);
-    sink->set_filter(SeverityAtLeast(warning));
-    ReplaceSinks({sink});
+    ReplaceSinks({MakeSink(StandardError(), true, warning)});
     logging::add_common_attributes();
 }
 
@@ -166,23 +188,19 @@ logging::record_ostream& operator<<(logging::record_ostream& stream, const Site&
     return stream;
 }
 
-void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole)
+void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole, std::uintmax_t fileLimit)
 {
     std::cerr << "InitLogger(" << fileName << ", " << level << ", " << (autoFlush ? 1 : 0) << ", "
               << (addConsole ? 1 : 0) << ")\n";
     GlobalLogger();
 
-    std::vector<boost::shared_ptr<StreamSink>> sinks;
-    const bool toFile = !fileName.empty();
-    sinks.push_back(MakeSink(toFile ? OpenLogFile(fileName) : StandardError(), autoFlush));
-    if (toFile && addConsole) {
-        sinks.push_back(MakeSink(StandardError(), autoFlush));
-    }
     const auto threshold = ParseLevel(level);
-    for (auto& sink : sinks) {
-        if (threshold) {
-            sink->set_filter(SeverityAtLeast(*threshold));
-        }
+    std::vector<AnySink> sinks;
+    const bool toFile = !fileName.empty();
+    sinks.push_back(toFile ? MakeFileSink(fileName, autoFlush, fileLimit, threshold)
+                           : MakeSink(StandardError(), autoFlush, threshold));
+    if (toFile && addConsole) {
+        sinks.push_back(MakeSink(StandardError(), autoFlush, threshold));
     }
     ReplaceSinks(std::move(sinks));
     if (threshold) {

@@ -17,6 +17,7 @@
 // and everything else is dropped; InitLogger replaces that with the
 // configured sink.
 
+#include <cstdint>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -58,13 +59,19 @@ inline Site SiteOf(const std::source_location& where, std::string_view timestamp
 // Adds the File, Line, Timestamp and Function attributes, in that order.
 boost::log::record_ostream& operator<<(boost::log::record_ostream& stream, const Site& site);
 
+// The size at which the log file is set aside and a new one started.
+inline constexpr std::uintmax_t kDefaultLogFileLimit = 8 * 1024 * 1024;
+
 // Installs the sink (the file, started afresh, or the standard error stream
 // when fileName is empty), the line layout and the severity filter. Level
 // names are those of severity_level, case ignored; "none" lets every record
 // through and an unknown name means error. addConsole also copies the log to
-// the standard error stream when it goes to a file. Calling it again replaces
-// what the previous call installed.
-void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole);
+// the standard error stream when it goes to a file. A file that reaches the
+// limit is kept as fileName + ".1" (replacing an older one) and a new file is
+// started, so whatever is logged the log takes at most twice the limit.
+// Calling it again replaces what the previous call installed.
+void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole,
+                std::uintmax_t fileLimit = kDefaultLogFileLimit);
 
 // Writes out whatever the sinks still hold.
 void FlushLogger();

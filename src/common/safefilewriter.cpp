@@ -1,10 +1,14 @@
 #include "common/safefilewriter.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -39,15 +43,39 @@ fs::path ResolveTarget(const fs::path& target)
     return target;
 }
 
+// A temporary file that has not changed for this long belongs to no running write.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+constexpr std::size_t kRandomDigits = 16;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path{"."}; }
+
+// ".NAME.<16 hexadecimal digits>.tmp"
+std::string TemporaryName(const fs::path& target, std::uint64_t random)
+{
+    return fmt::format(".{}.{:0{}x}{}", target.filename().string(), random, kRandomDigits, kTemporaryEnd);
+}
+
+bool IsTemporaryNameOf(const fs::path& target, const std::string& name)
+{
+    const std::string start = "." + target.filename().string() + ".";
+    if (name.size() != start.size() + kRandomDigits + kTemporaryEnd.size() || !name.starts_with(start) ||
+        !name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    const std::string_view digits = std::string_view(name).substr(start.size(), kRandomDigits);
+    return std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // A name of our own in the target's folder, created exclusively so that two
 // writers never share one temporary file. The mode honours the umask like any
 // new file; an existing target's mode is copied over later.
 std::expected<fs::path, std::string> CreateTemporary(const fs::path& target)
 {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    const auto folder = target.has_parent_path() ? target.parent_path() : fs::path{"."};
+    const auto folder = FolderOf(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = folder / fmt::format(".{}.{:016x}.tmp", target.filename().string(), random());
+        auto candidate = folder / TemporaryName(target, random());
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
@@ -87,8 +115,7 @@ std::expected<void, std::string> SyncFile(const fs::path& path)
 // survive a power cut. Failing that is no reason to report the write as failed.
 void SyncFolder(const fs::path& target)
 {
-    const auto folder = target.has_parent_path() ? target.parent_path() : fs::path{"."};
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -115,9 +142,40 @@ std::expected<void, std::string> WriteContent(const fs::path& temporary, const S
 
 } // namespace
 
+bool SafeFileWriter::IsWriteProtected(const fs::path& requested)
+{
+    const auto target = ResolveTarget(requested);
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
+void SafeFileWriter::RemoveStaleTemporaries(const fs::path& requested)
+{
+    const auto target = ResolveTarget(requested);
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(FolderOf(target), ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code ignored;
+        if (!IsTemporaryNameOf(target, entry->path().filename().string()) || !entry->is_regular_file(ignored)) {
+            continue;
+        }
+        const auto changed = entry->last_write_time(ignored);
+        if (!ignored && now - changed >= kStaleAfter) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 std::expected<void, Error> SafeFileWriter::Write(const fs::path& requested, const Content& content)
 {
     const auto target = ResolveTarget(requested);
+    if (IsWriteProtected(target)) {
+        return WriteFailure(requested, "the file is write-protected");
+    }
+    RemoveStaleTemporaries(target);
     auto temporary = CreateTemporary(target);
     if (!temporary) {
         return WriteFailure(requested, temporary.error());

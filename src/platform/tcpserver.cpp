@@ -13,6 +13,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
 #include "common/logger.h"
@@ -27,24 +28,27 @@ struct ConnectionCount {
     int open{0};
 };
 
-void CallSafely(const TcpServer::Callback& callback, std::string text)
+bool CallSafely(const TcpServer::Callback& callback, std::string text)
 {
     // The callback belongs to the user interface; whatever it throws must not
     // end the listener's loop.
     try {
-        callback(std::move(text));
+        return callback(std::move(text));
     } catch (const std::exception& e) {
         QS_LOG(error) << "error " << e.what() << " while handling a listener command";
     } catch (...) {
         QS_LOG(error) << "unknown error while handling a listener command";
     }
+    return false;
 }
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, std::shared_ptr<ConnectionCount> count)
+    Session(tcp::socket socket, std::shared_ptr<ConnectionCount> count, const TcpServer::Limits& limits)
         : m_socket(std::move(socket)),
-          m_count(std::move(count))
+          m_idle(m_socket.get_executor()),
+          m_count(std::move(count)),
+          m_limits(limits)
     {
         ++m_count->open;
     }
@@ -57,10 +61,14 @@ public:
 private:
     void DoRead(TcpServer::Callback callback)
     {
+        WatchIdle();
         m_socket.async_read_some(boost::asio::buffer(m_buffer),
                                  [self = shared_from_this(), callback = std::move(callback)](
                                      const boost::system::error_code& ec, std::size_t length) mutable {
-                                     if (ec) return;
+                                     if (ec) {
+                                         self->Close();
+                                         return;
+                                     }
                                      self->DoWrite(length, std::move(callback));
                                  });
     }
@@ -70,23 +78,60 @@ private:
         boost::asio::async_write(m_socket, boost::asio::buffer(m_buffer, length),
                                  [self = shared_from_this(), length, callback = std::move(callback)](
                                      const boost::system::error_code& ec, std::size_t /*written*/) mutable {
-                                     CallSafely(callback, std::string(self->m_buffer.data(), length));
-                                     if (!ec) self->DoRead(std::move(callback));
+                                     const bool command =
+                                         CallSafely(callback, std::string(self->m_buffer.data(), length));
+                                     if (ec || !self->StillWelcome(length, command)) {
+                                         self->Close();
+                                         return;
+                                     }
+                                     self->DoRead(std::move(callback));
                                  });
     }
 
+    // Counts the bytes since the last command; false once there are too many.
+    bool StillWelcome(std::size_t length, bool command)
+    {
+        m_withoutCommand = command ? 0 : m_withoutCommand + length;
+        if (m_withoutCommand <= m_limits.bytesWithoutCommand) return true;
+        QS_LOG(warning) << "listener closed a connection that sent " << m_withoutCommand << " bytes without a command";
+        return false;
+    }
+
+    // (Re)starts the wait for the peer's next bytes; when it runs out the
+    // connection is closed, which ends the pending read.
+    void WatchIdle()
+    {
+        m_idle.expires_after(m_limits.idleTime);
+        m_idle.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
+            if (ec) return; // restarted or cancelled
+            QS_LOG(info) << "listener closed a connection idle for " << self->m_limits.idleTime.count() << " ms";
+            self->Close();
+        });
+    }
+
+    void Close()
+    {
+        m_idle.cancel();
+        boost::system::error_code ignored;
+        m_socket.shutdown(tcp::socket::shutdown_both, ignored);
+        m_socket.close(ignored);
+    }
+
     tcp::socket m_socket;
+    boost::asio::steady_timer m_idle;
     std::shared_ptr<ConnectionCount> m_count;
+    TcpServer::Limits m_limits;
+    std::size_t m_withoutCommand{0};
     std::array<char, TcpServer::kChunkSize> m_buffer{};
 };
 
 } // namespace
 
 struct TcpServer::Impl {
-    Impl(int port, Callback callback, int maxConnections)
+    Impl(int port, Callback callback, const Limits& limits)
         : acceptor(io),
           callback(std::move(callback)),
-          maxConnections(maxConnections)
+          limits(limits)
     {
         if (port < 0 || port > 65535) throw std::invalid_argument("port out of range: " + std::to_string(port));
         const tcp::endpoint endpoint(boost::asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
@@ -101,8 +146,8 @@ struct TcpServer::Impl {
     {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
             if (!ec) {
-                if (count->open < maxConnections) {
-                    std::make_shared<Session>(std::move(socket), count)->Start(callback);
+                if (count->open < limits.maxConnections) {
+                    std::make_shared<Session>(std::move(socket), count, limits)->Start(callback);
                 } else {
                     QS_LOG(warning) << "listener refused a connection: " << count->open << " already open";
                     boost::system::error_code ignored;
@@ -116,13 +161,13 @@ struct TcpServer::Impl {
     boost::asio::io_context io;
     tcp::acceptor acceptor;
     Callback callback;
-    int maxConnections;
+    Limits limits;
     int boundPort{0};
     std::shared_ptr<ConnectionCount> count{std::make_shared<ConnectionCount>()};
 };
 
-TcpServer::TcpServer(int port, Callback callback, int maxConnections)
-    : m_impl(std::make_unique<Impl>(port, std::move(callback), maxConnections))
+TcpServer::TcpServer(int port, Callback callback, Limits limits)
+    : m_impl(std::make_unique<Impl>(port, std::move(callback), limits))
 {
     m_impl->DoAccept();
     m_thread = std::thread([impl = m_impl.get()] {

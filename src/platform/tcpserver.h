@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,20 +11,33 @@
 
 namespace platform {
 
+// What a listener allows its peers.
+struct TcpServerLimits {
+    int maxConnections{16};
+    // A connection that sends nothing for this long is closed.
+    std::chrono::milliseconds idleTime{std::chrono::seconds(30)};
+    // A connection that sends more than this without a command is closed.
+    std::size_t bytesWithoutCommand{4096};
+};
+
 // A TCP listener on the loopback address: every chunk a client sends (up to
 // 1024 bytes, no framing) is echoed back unchanged and then handed to the
-// callback as text, on the listener's own thread. Connections beyond the
-// limit are closed as soon as they are accepted. Nothing the callback throws
-// leaves the listener's thread.
+// callback as text, on the listener's own thread; the callback answers whether
+// the text was a command. Connections beyond the limit are closed as soon as
+// they are accepted, and so that idle or babbling peers cannot keep others out,
+// a connection is closed when it sends nothing for the idle time or sends more
+// than a bounded number of bytes without a command among them. Nothing the
+// callback throws leaves the listener's thread.
 class TcpServer : public IServer {
 public:
-    using Callback = std::function<void(std::string)>;
+    using Callback = std::function<bool(std::string)>;
     static constexpr std::size_t kChunkSize = 1024;
-    static constexpr int kDefaultMaxConnections = 16;
+
+    using Limits = TcpServerLimits;
 
     // Binds 127.0.0.1 at the port (0 lets the system choose one) and starts the
     // thread. Throws std::exception when the port cannot be used.
-    TcpServer(int port, Callback callback, int maxConnections = kDefaultMaxConnections);
+    TcpServer(int port, Callback callback, Limits limits = {});
     ~TcpServer() override;
     TcpServer(const TcpServer&) = delete;
     TcpServer& operator=(const TcpServer&) = delete;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -125,6 +127,33 @@ TEST(Logger, FileIsStartedAfreshAtSetUp)
     std::ofstream(file) << "the previous run's log\n";
     logger::InitLogger(file.string(), "error", false, false);
     EXPECT_EQ(ReadFile(file), "");
+}
+
+TEST(Logger, AFullFileIsSetAsideOnceAndTheLogNeverTakesMoreThanTwiceTheLimit)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    constexpr std::uintmax_t kLimit = 4096;
+    logger::InitLogger(file.string(), "error", true, false, kLimit);
+    for (int i = 0; i < 1000; ++i) {
+        QS_LOG(error) << "record " << i;
+    }
+    logger::FlushLogger();
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Quillstave.log", "Quillstave.log.1"}));
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_LE(std::filesystem::file_size(folder / "Quillstave.log.1"), kLimit);
+    EXPECT_TRUE(Lines(ReadFile(file)).back().ends_with("; record 999"));
+    const auto older = Lines(ReadFile(folder / "Quillstave.log.1"));
+    ASSERT_FALSE(older.empty());
+    EXPECT_TRUE(older.back().ends_with("; record " + std::to_string(999 - Lines(ReadFile(file)).size())))
+        << "the set-aside file ends where the current one starts";
+    logger::InitLogger("", "error", false, false);
 }
 
 TEST(Logger, MessageEndingWithLineEndGetsNoSecond)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -97,4 +98,59 @@ TEST(SafeFileWriter, KeepsPermissionsAndWritesThroughLinks)
     EXPECT_TRUE(fs::is_symlink(folder / "link.config"));
     EXPECT_EQ(qs::test::ReadFileBytes(real), "new");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+namespace {
+
+// A file as an interrupted write leaves it, last changed an hour ago or just now.
+void LeaveTemporary(const fs::path& path, bool old)
+{
+    qs::test::WriteFileBytes(path, "half a song");
+    if (old) fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+} // namespace
+
+TEST(SafeFileWriter, AWriteRemovesOnlyItsOwnStaleTemporariesForThatTarget)
+{
+    qs::test::TempFolder folder;
+    const auto target = folder / "song.qsw";
+    LeaveTemporary(folder / ".song.qsw.0123456789abcdef.tmp", true);
+    LeaveTemporary(folder / ".song.qsw.fedcba9876543210.tmp", false); // a write still running elsewhere
+    LeaveTemporary(folder / ".other.qsw.0123456789abcdef.tmp", true);
+    LeaveTemporary(folder / ".song.qsw.0123456789ABCDEF.tmp", true);
+    LeaveTemporary(folder / ".song.qsw.tmp", true);
+    LeaveTemporary(folder / "song.qsw.0123456789abcdef.tmp", true);
+
+    ASSERT_TRUE(qs::SafeFileWriter::Write(target, [](std::ostream& out) { out << "whole"; }));
+
+    EXPECT_EQ(
+        Names(folder.Path()),
+        (std::set<std::string>{"song.qsw", ".song.qsw.fedcba9876543210.tmp", ".other.qsw.0123456789abcdef.tmp",
+                               ".song.qsw.0123456789ABCDEF.tmp", ".song.qsw.tmp", "song.qsw.0123456789abcdef.tmp"}));
+}
+
+TEST(SafeFileWriter, AWriteProtectedFileIsNeverReplaced)
+{
+    qs::test::TempFolder folder;
+    const auto target = folder / "song.qsw";
+    qs::test::WriteFileBytes(target, "kept");
+    fs::create_symlink(target, folder / "link.qsw");
+    // Only the permissions decide: a process that may write anything is refused too.
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(qs::SafeFileWriter::IsWriteProtected(target));
+
+    for (const auto& path : {target, folder / "link.qsw"}) {
+        const auto result = qs::SafeFileWriter::Write(path, [](std::ostream& out) { out << "new"; });
+        ASSERT_FALSE(result) << path;
+        EXPECT_NE(result.error().text.find("write-protected"), std::string::npos) << result.error().text;
+    }
+    EXPECT_EQ(qs::test::ReadFileBytes(target), "kept");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"song.qsw", "link.qsw"}));
+
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(qs::SafeFileWriter::IsWriteProtected(target));
+    EXPECT_FALSE(qs::SafeFileWriter::IsWriteProtected(folder / "not there yet.qsw"));
+    EXPECT_TRUE(qs::SafeFileWriter::Write(target, [](std::ostream& out) { out << "new"; }));
+    EXPECT_EQ(qs::test::ReadFileBytes(target), "new");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "qscore/context/config.h"
@@ -34,6 +35,25 @@ TEST(ConfigFile, MissingFileIsAnEmptyConfiguration)
     ASSERT_TRUE(qs::LoadConfigFile(config, folder / "Quillstave.config"));
     EXPECT_EQ(config.GetInt("Old.Value", 0), 0);
     EXPECT_FALSE(fs::exists(folder / "Quillstave.config"));
+}
+
+TEST(ConfigFile, LoadingAtStartUpRemovesWhatKilledSavesLeftBeside)
+{
+    qs::test::TempFolder folder;
+    const auto path = folder / "Quillstave.config";
+    qs::test::WriteFileBytes(path, "Play\n{\n    Device 2\n}\n");
+    const auto left = folder / ".Quillstave.config.00000000deadbeef.tmp";
+    qs::test::WriteFileBytes(left, "Play\n{\n");
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const auto unrelated = folder / ".Quillstave.log.00000000deadbeef.tmp";
+    qs::test::WriteFileBytes(unrelated, "kept");
+    fs::last_write_time(unrelated, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    qs::Config config(nullptr);
+    ASSERT_TRUE(qs::LoadConfigFile(config, path));
+    EXPECT_EQ(config.GetInt("Play.Device", 0), 2);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(unrelated));
 }
 
 TEST(ConfigFile, UnreadableFileIsKeptAsBadAndReported)

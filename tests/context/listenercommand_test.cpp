@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "qscore/context/listenercommand.h"
+#include "qscore/context/listenerlog.h"
 #include "qscore/context/listenermessage.h"
 #include "testsupport/logcapture.h"
 
@@ -65,8 +69,9 @@ TEST(ListenerMessage, PostsOnlyAllowedCommandsAndUsableNumbers)
 TEST(ListenerMessage, LogsWhatItReceivesAndWhyItIgnoresIt)
 {
     qs::test::LogCapture log;
-    qs::MakeListenerMessage("Refresh");
-    qs::MakeListenerMessage("setplaytick:-1");
+    qs::ListenerLog limits;
+    qs::MakeListenerMessage("Refresh", limits);
+    qs::MakeListenerMessage("setplaytick:-1", limits);
     EXPECT_TRUE(log.Contains("listener received Refresh"));
     EXPECT_TRUE(log.Contains("listener ignored \"setplaytick:-1\": not a usable number"));
     const auto records = log.Records();
@@ -74,6 +79,41 @@ TEST(ListenerMessage, LogsWhatItReceivesAndWhyItIgnoresIt)
         return r.severity == logger::error && r.message.starts_with("error ") &&
                r.message.ends_with(" while parsing Refresh");
     }));
+}
+
+TEST(ListenerMessage, RecordsShowOnlyTheStartOfALongText)
+{
+    qs::test::LogCapture log;
+    qs::ListenerLog limits;
+    const std::string junk = "\xC3\xA9" + std::string(2000, 'j') + "\"";
+    EXPECT_FALSE(qs::MakeListenerMessage(junk, limits));
+    const std::string shown = "\xC3\xA9" + std::string(78, 'j') + "... (2003 bytes)";
+    EXPECT_EQ(qs::ListenerLog::Shown(junk), shown);
+    EXPECT_TRUE(log.Contains("listener received " + shown));
+    for (const auto& record : log.Records()) {
+        EXPECT_LT(record.message.size(), 400U) << record.message;
+    }
+    const std::string straddling = std::string(79, 'j') + "\xC3\xA9" + "x";
+    EXPECT_EQ(qs::ListenerLog::Shown(straddling), std::string(79, 'j') + "... (82 bytes)")
+        << "a character is never cut in two";
+}
+
+TEST(ListenerLog, RefusalsAreLoggedAFewTimesASecondAndTheNextRecordCountsTheRest)
+{
+    using namespace std::chrono_literals;
+    qs::ListenerLog limits;
+    const auto start = qs::ListenerLog::Clock::now();
+    int logged = 0;
+    for (int i = 0; i < 100; ++i) logged += limits.MayLogRefusal(start + i * 5ms) ? 1 : 0;
+    EXPECT_EQ(logged, qs::ListenerLog::kRefusalsPerSecond);
+    EXPECT_TRUE(limits.MayLogRefusal(start + 1s));
+    EXPECT_EQ(limits.TakeLeftOut(), 95);
+    EXPECT_EQ(limits.TakeLeftOut(), 0);
+
+    qs::test::LogCapture log;
+    qs::ListenerLog fresh;
+    for (int i = 0; i < 20; ++i) qs::MakeListenerMessage("junk", fresh);
+    EXPECT_EQ(log.Count("listener received junk"), static_cast<std::size_t>(qs::ListenerLog::kRefusalsPerSecond));
 }
 
 } // namespace

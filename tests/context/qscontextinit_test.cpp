@@ -62,7 +62,7 @@ protected:
 
     void Start(qs::QSContext& context, std::optional<int> port = std::nullopt)
     {
-        context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port, [](std::string) {});
+        context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port, [](std::string) { return true; });
     }
 
     qs::test::TempFolder temp;

@@ -138,6 +138,48 @@ TEST_F(EventRecordsTest, HandWrittenRecordsLoadAsEventsOnTheirTrackAndFirstStave
     }
 }
 
+// A record that names a stave past the stave table, or system-exclusive data
+// that runs past the end of the file, is damage: it makes no event, the load
+// says so, and what came before is kept.
+TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
+{
+    Bytes pastTheTable = OpenTrack();
+    {
+        io::ByteWriter out(pastTheTable);
+        PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
+        PutChannelRecord(out, ObjectType::Event, 480, 3, 7, 90, static_cast<int>(sf::kStaveTableSize) + 44);
+        PutChannelRecord(out, ObjectType::Event, 720, 3, 7, 80);
+        out.U16(sf::kEndOfList);
+    }
+    Bytes cutShort = OpenTrack();
+    {
+        io::ByteWriter out(cutShort);
+        PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
+        PutSysExRecord(out, 960, LongSysEx());
+    }
+    cutShort.erase(cutShort.end() - 200, cutShort.end()); // the last 200 of its 300 data bytes
+    struct Case {
+        const char* what;
+        const Bytes& image;
+        std::vector<Tick> events;
+        const char* damage;
+    };
+    for (const Case& c :
+         {Case{"stave past the table", pastTheTable, {240, 720}, "stave number 300 past the stave table"},
+          Case{"system exclusive cut short", cutShort, {240}, "system-exclusive data past the end"}}) {
+        SCOPED_TRACE(c.what);
+        io::QS2FileReader reader(&context, "test");
+        const auto [loaded, counts, ok] = reader.LoadImage(
+            c.image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, nullptr);
+        EXPECT_FALSE(ok);
+        EXPECT_NE(reader.GetDamage().find(c.damage), std::string::npos) << reader.GetDamage();
+        ASSERT_TRUE(loaded);
+        std::vector<Tick> ticks;
+        for (const auto& event : Events(*loaded)) ticks.push_back(event->GetTick());
+        EXPECT_EQ(ticks, c.events);
+    }
+}
+
 TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsRecord)
 {
     Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});

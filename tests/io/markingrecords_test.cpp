@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/bytewriter.h"
@@ -20,8 +21,10 @@
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/markings/ornament.h"
 #include "qscore/markings/text.h"
 #include "qscore/objects/symbol.h"
+#include "testsupport/fakepagewindow.h"
 #include "testsupport/songkit.h"
 
 namespace qs::io {
@@ -283,6 +286,52 @@ TEST_F(MarkingRecords, TheExportRevisionKeepsNarrowSlots)
     EXPECT_EQ(symbols[0]->FindDefinition()->xOffset, -5);
     const Bytes saved = QS2FileWriter(&context, "test").SaveImage(loaded.get(), 0, 74, true, nullptr).value();
     EXPECT_TRUE(Holds(saved, SymbolRecord(74)));
+}
+
+// Files below revision 75 store an ornament's offset with its glyph's width
+// added, as the page's music font measures it: at a line gap of 40 the fake
+// page measures every sign 106 wide (half its font's height of 212).
+TEST_F(MarkingRecords, AnOrnamentBelowRevision75CarriesItsGlyphWidth)
+{
+    constexpr int kGlyphWidth = 106;
+    test::FakePageWindow page;
+    context.SetPageWindow(&page);
+    context.SetLineGap(40);
+    auto stave = AddStave("Upper", 0, ClefType::Treble);
+    auto track = AddTrack("Lead");
+    Add<Ornament>(track, stave, Tick{480}, NotePitch{37}, static_cast<int>(SymbolIndex::ORN1))->SetXAdjust(10);
+    // The record up to its offset: type 14, tick, staff position, stave 0 and the sign.
+    const Bytes start{14, 0, 0xE0, 0x01, 0, 0, 37, 0, 0, 0, static_cast<std::uint8_t>(SymbolIndex::ORN1), 0};
+    const auto storedOffset = [&](const Bytes& image) {
+        const auto at = std::ranges::search(image, start);
+        EXPECT_FALSE(at.empty());
+        return at.empty() ? 0 : static_cast<int>(static_cast<std::int16_t>(at.end()[0] | (at.end()[1] << 8)));
+    };
+    const auto offsetRead = [&](const Bytes& image) {
+        const auto [loaded, counts, ok] = Load(image);
+        EXPECT_TRUE(ok) << damage;
+        const auto ornaments = All<Ornament>(*loaded);
+        EXPECT_EQ(ornaments.size(), 1u);
+        return ornaments.empty() ? 0 : ornaments[0]->GetXAdjust();
+    };
+
+    const Bytes old = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 74, true, nullptr).value();
+    EXPECT_EQ(storedOffset(old), 10 + kGlyphWidth);
+    EXPECT_EQ(offsetRead(old), 10);
+    const Bytes newest = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
+    EXPECT_EQ(storedOffset(newest), 10);
+    EXPECT_EQ(offsetRead(newest), 10);
+
+    // An offset stored as 0 was never moved by its writer; without a page nothing is measured.
+    Bytes unmoved = old;
+    const auto at = std::ranges::search(unmoved, start);
+    ASSERT_FALSE(at.empty());
+    at.end()[0] = 0;
+    at.end()[1] = 0;
+    EXPECT_EQ(offsetRead(unmoved), 0);
+    context.SetPageWindow(nullptr);
+    EXPECT_EQ(offsetRead(old), 10 + kGlyphWidth);
+    EXPECT_EQ(storedOffset(QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 74, true, nullptr).value()), 10);
 }
 
 TEST_F(MarkingRecords, AChordOfRevision63ShowsItsNameAndGrid)

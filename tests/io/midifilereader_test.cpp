@@ -10,6 +10,8 @@
 #include "io/smfbytes.h"
 #include "qscore/context/filter.h"
 #include "qscore/io/midifilereader.h"
+#include "qscore/io/qs2filereader.h"
+#include "qscore/io/qs2filewriter.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -172,6 +174,40 @@ TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
     EXPECT_EQ(counts.at("Stave"), 3U);
 }
 
+TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongFile)
+{
+    const std::string piano = Bytes("\x00\xFF\x03\x05Piano");
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 2, 96) + SmfTrack(piano + FourNotes(0, 60) + kEnd) +
+                                           SmfTrack(piano + FourNotes(1, 64) + kEnd));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(song->GetTracks().size(), 2U);
+    EXPECT_EQ(song->GetTracks()[0]->GetName(), "Piano");
+    EXPECT_EQ(song->GetTracks()[1]->GetName(), "Piano 2");
+    ASSERT_EQ(song->GetStaves().size(), 2U);
+    EXPECT_EQ(song->GetStaves()[0]->GetName(), "Piano");
+    EXPECT_EQ(song->GetStaves()[1]->GetName(), "Piano 2");
+
+    // The song reader finds tracks and staves by name: both come back whole.
+    const auto image = io::QS2FileWriter(&env.context, "test").SaveImage(song.get(), 0, 77, true, nullptr);
+    ASSERT_TRUE(image);
+    io::QS2FileReader reader(&env.context, "test");
+    const auto [reread, rereadCounts, rereadOk] = reader.LoadImage(
+        *image, [this] { return NewSong(); }, 0, 0, false, nullptr);
+    ASSERT_TRUE(rereadOk) << reader.GetDamage();
+    song = reread;
+    ASSERT_EQ(song->GetTracks().size(), 2U);
+    ASSERT_EQ(song->GetStaves().size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto notes = Notes();
+        EXPECT_EQ(
+            std::ranges::count_if(notes, [&](const auto& note) { return note->GetTrack() == song->GetTracks()[i]; }), 4)
+            << i;
+        EXPECT_EQ(
+            std::ranges::count_if(notes, [&](const auto& note) { return note->GetStave() == song->GetStaves()[i]; }), 4)
+            << i;
+    }
+}
+
 TEST_F(MidiFileReaderTest, AccidentalsHoldToTheEndOfTheBar)
 {
     // F sharp, F, F sharp in bar 1; F sharp in bar 2, by running status.
@@ -256,12 +292,14 @@ TEST_F(MidiFileReaderTest, ATimeCodeDivisionIsReadAtTwoBeatsASecond)
 
 TEST_F(MidiFileReaderTest, UnusableSignaturesAndDamagedTracksAreReportedAndTheRestIsKept)
 {
-    const std::string conductor = Bytes("\x00\xFF\x51\x03\x00\x00\x00"        // tempo 0
-                                        "\x00\xFF\x51\x02\x07\xA1"            // short tempo
-                                        "\x00\xFF\x58\x04\x00\x02\x18\x08"    // numerator 0
-                                        "\x00\xFF\x58\x04\x04\x08\x18\x08"    // 4/256
-                                        "\x00\xFF\x59\x01\x02"                // short key
-                                        "\x00\xFF\x58\x04\x02\x01\x18\x08") + // 2/2
+    // Each unusable signature has a tick of its own, where nothing else could replace it.
+    const std::string conductor = Bytes("\x00\xFF\x58\x04\x02\x01\x18\x08" // 2/2
+                                        "\x00\xFF\x51\x03\x00\x00\x00"     // tempo 0
+                                        "\x00\xFF\x51\x02\x07\xA1"         // short tempo
+                                        "\x60\xFF\x58\x04\x00\x02\x18\x08" // numerator 0
+                                        "\x60\xFF\x58\x04\x04\x08\x18\x08" // 4/256
+                                        "\x60\xFF\x58\x04\x04\x1F\x18\x08" // 4/2^31
+                                        "\x00\xFF\x59\x01\x02") +          // short key
                                   kEnd;
     // Four sound notes, then a data byte with its top bit set.
     const std::string damaged = FourNotes(0, 60) + Bytes("\x00\x90\x3C\xC0\x60\x80\x3C\x40") + kEnd;

@@ -988,6 +988,49 @@ TEST(QS2File, Revision40TempoListKeepsInStepWithItsOwnCodes)
     EXPECT_EQ(time->GetNumerator(), 2);
 }
 
+// A time signature of no beats or no beat length is skipped by the reader
+// itself, in the old tempo list and in the newer one, and is not counted.
+TEST(QS2File, TimeSignaturesOfZeroAreSkippedAndNotCounted)
+{
+    FileImage old(40);
+    for (int i = 0; i < 5; ++i) old.out.TextField("", 256);
+    old.out.Zeros(16);           // the song record of revisions 38 to 43
+    old.out.U16(48);             // division
+    old.out.U16(sf::kEndOfList); // no staves
+    old.out.U16(2);              // time signature 0/4 at file tick 96
+    old.out.S32(96);
+    old.out.U8(0);
+    old.out.U8(4);
+    old.out.U16(2); // time signature 3/0 at file tick 144
+    old.out.S32(144);
+    old.out.U8(3);
+    old.out.U8(0);
+    old.out.U16(sf::kEndOfList);
+
+    SongKit saved;
+    saved.Add<TimeSig>(480, 3, 4, false);
+    Bytes newer = Save(saved);
+    // The entry's tick (480) and its numerator and denominator bytes.
+    const Bytes entry{0xE0, 0x01, 0x00, 0x00, 3, 4};
+    const auto at = std::ranges::search(newer, entry);
+    ASSERT_FALSE(at.empty());
+    at[4] = 0;
+
+    for (const auto& [what, image] : {std::pair<const char*, const Bytes&>{"revision 40", old.bytes},
+                                      std::pair<const char*, const Bytes&>{"revision 77", newer}}) {
+        SCOPED_TRACE(what);
+        SongKit loaded;
+        test::LogCapture log;
+        const auto [song, counts, ok] = Load(loaded, image);
+        ASSERT_TRUE(ok);
+        EXPECT_FALSE(counts.contains("Time"));
+        for (const auto& [key, object] : song->GetGlobalList()) {
+            EXPECT_EQ(dynamic_cast<const TimeSig*>(object.get()), nullptr) << key;
+        }
+        EXPECT_FALSE(log.Contains("refused to file TimeSig: its values cannot be used"));
+    }
+}
+
 // --- damaged files ---
 
 TEST(QS2File, DamagedFilesGiveAClearErrorAndKeepWhatCameBefore)

@@ -6,9 +6,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <memory>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,19 @@ public:
         return received;
     }
 
+    // Whether the peer closes the connection within a few seconds (whatever it sends first is dropped).
+    bool Closed() const
+    {
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd ready{m_fd, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0) continue;
+            char buffer[4096];
+            if (::recv(m_fd, buffer, sizeof buffer, 0) <= 0) return true;
+        }
+        return false;
+    }
+
 private:
     int m_fd;
 };
@@ -60,11 +78,13 @@ private:
 // The texts the listener handed on, safe to read from the test's thread.
 class Received {
 public:
-    void Add(std::string text)
+    // Takes every text for a command.
+    bool Add(std::string text)
     {
         const std::scoped_lock lock(m_mutex);
         m_texts.push_back(std::move(text));
         m_changed.notify_all();
+        return true;
     }
     std::vector<std::string> WaitForBytes(std::size_t bytes)
     {
@@ -89,7 +109,7 @@ private:
 TEST(TcpServer, EchoesEachChunkAndHandsItOn)
 {
     Received received;
-    platform::TcpServer server(0, [&](std::string text) { received.Add(std::move(text)); });
+    platform::TcpServer server(0, [&](std::string text) { return received.Add(std::move(text)); });
     Client client(server.GetPort());
     client.Send("refresh\r\n  ");
     EXPECT_EQ(client.Receive(11), "refresh\r\n  ");
@@ -99,7 +119,7 @@ TEST(TcpServer, EchoesEachChunkAndHandsItOn)
 TEST(TcpServer, LongTextArrivesInChunksOfAtMost1024Bytes)
 {
     Received received;
-    platform::TcpServer server(0, [&](std::string text) { received.Add(std::move(text)); });
+    platform::TcpServer server(0, [&](std::string text) { return received.Add(std::move(text)); });
     Client client(server.GetPort());
     const std::string text(1500, 'a');
     client.Send(text);
@@ -112,7 +132,7 @@ TEST(TcpServer, LongTextArrivesInChunksOfAtMost1024Bytes)
 TEST(TcpServer, ThrowingCallbackDoesNotEndTheListener)
 {
     Received received;
-    platform::TcpServer server(0, [&](std::string text) {
+    platform::TcpServer server(0, [&](std::string text) -> bool {
         received.Add(text);
         throw std::runtime_error("bad command");
     });
@@ -127,8 +147,7 @@ TEST(TcpServer, ThrowingCallbackDoesNotEndTheListener)
 
 TEST(TcpServer, ConnectionsBeyondTheLimitAreClosed)
 {
-    platform::TcpServer server(
-        0, [](std::string) {}, 2);
+    platform::TcpServer server(0, [](std::string) { return true; }, {.maxConnections = 2});
     Client first(server.GetPort());
     Client second(server.GetPort());
     first.Send("1");
@@ -142,9 +161,79 @@ TEST(TcpServer, ConnectionsBeyondTheLimitAreClosed)
 
 TEST(TcpServer, PortInUseOrOutOfRangeThrows)
 {
-    platform::TcpServer server(0, [](std::string) {});
-    EXPECT_ANY_THROW(platform::TcpServer(server.GetPort(), [](std::string) {}));
-    EXPECT_ANY_THROW(platform::TcpServer(70000, [](std::string) {}));
+    const auto none = [](std::string) { return true; };
+    platform::TcpServer server(0, none);
+    EXPECT_ANY_THROW(platform::TcpServer(server.GetPort(), none));
+    EXPECT_ANY_THROW(platform::TcpServer(70000, none));
+}
+
+// A peer that gets its echo within a few seconds, trying again while the
+// listener is full; false when it never gets in.
+bool GetsIn(int port)
+{
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < until) {
+        Client client(port);
+        client.Send("x");
+        if (client.Receive(1) == "x") return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+TEST(TcpServer, IdlePeersAreClosedSoThatANewOneGetsIn)
+{
+    platform::TcpServer server(0, [](std::string) { return true; }, {.idleTime = 300ms});
+    std::vector<std::unique_ptr<Client>> idle;
+    for (int i = 0; i < 16; ++i) idle.push_back(std::make_unique<Client>(server.GetPort()));
+    idle.front()->Send("1");
+    EXPECT_EQ(idle.front()->Receive(1), "1") << "the sixteenth is still served";
+    EXPECT_TRUE(GetsIn(server.GetPort())) << "the seventeenth gets in once the others were idle too long";
+    EXPECT_TRUE(idle.back()->Closed()) << "an idle peer finds its connection closed";
+}
+
+TEST(TcpServer, APeerSendingNoCommandIsClosedAfterTheLimitAndCommandsKeepOneOpen)
+{
+    platform::TcpServer server(0, [](std::string text) { return text.starts_with("cmd"); },
+                               {.bytesWithoutCommand = 2000});
+    Client babbler(server.GetPort());
+    const std::string junk(1000, 'j');
+    std::string echoed;
+    for (int i = 0; i < 5; ++i) {
+        babbler.Send(junk);
+        echoed += babbler.Receive(junk.size());
+    }
+    EXPECT_LE(echoed.size(), 2000 + platform::TcpServer::kChunkSize) << "more than 2000 bytes without a command";
+    EXPECT_TRUE(babbler.Closed());
+
+    Client talker(server.GetPort());
+    for (int i = 0; i < 5; ++i) {
+        talker.Send(junk);
+        EXPECT_EQ(talker.Receive(junk.size()), junk) << i;
+        talker.Send("cmd");
+        EXPECT_EQ(talker.Receive(3), "cmd") << i;
+    }
+}
+
+TEST(TcpServer, ListensOnTheLoopbackAddressOnly)
+{
+    platform::TcpServer server(0, [](std::string) { return true; });
+    // The kernel's table of TCP sockets: local address and port in hexadecimal, then the state (0A listening).
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    std::vector<std::string> listening;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        const auto colon = local.find(':');
+        if (state == "0A" && colon != std::string::npos &&
+            std::stoi(local.substr(colon + 1), nullptr, 16) == server.GetPort()) {
+            listening.push_back(local.substr(0, colon));
+        }
+    }
+    EXPECT_EQ(listening, std::vector<std::string>{"0100007F"}) << "127.0.0.1, and no other address";
 }
 
 } // namespace

@@ -56,6 +56,7 @@ fs::path BadConfigFilePath(const fs::path& path)
 
 std::expected<void, Error> LoadConfigFile(IConfig& config, const fs::path& path)
 {
+    SafeFileWriter::RemoveStaleTemporaries(path);
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) {

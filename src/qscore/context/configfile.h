@@ -14,7 +14,8 @@ std::filesystem::path BadConfigFilePath(const std::filesystem::path& path);
 // Reads the file into the store. A missing file is an empty configuration. When
 // the file exists but cannot be read or parsed, the store keeps what it held, a
 // copy of the file is kept at BadConfigFilePath, and an error is returned: the
-// caller must then never save over the file.
+// caller must then never save over the file. Temporary files that saves of
+// the file killed part-way left beside it are removed first.
 std::expected<void, Error> LoadConfigFile(IConfig& config, const std::filesystem::path& path);
 
 // Replaces the file with the store's content (indented by four blanks), through

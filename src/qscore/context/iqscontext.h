@@ -73,7 +73,8 @@ public:
     using ValueMap = std::map<std::string, int>;
     using SymbolList = std::vector<std::shared_ptr<SymbolDefinition>>;
     using GuitarTabList = std::vector<std::shared_ptr<GuitarTabDefinition>>;
-    using ServerCallback = std::function<void(std::string)>;
+    // Handed each text the listener receives; answers whether it was a command.
+    using ServerCallback = std::function<bool(std::string)>;
 
     virtual ~IQSContext() = default;
 

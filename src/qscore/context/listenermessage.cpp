@@ -1,6 +1,7 @@
 #include "qscore/context/listenermessage.h"
 
 #include <algorithm>
+#include <expected>
 
 #include "common/logger.h"
 #include "common/parsehelpers.h"
@@ -11,53 +12,85 @@ namespace {
 
 constexpr unsigned kCommandMessage = 0x0111;
 
+// Why a received text starts nothing, as its record says it; an empty text
+// for a text that is simply not a command.
+struct Refusal {
+    logger::severity_level severity{logger::info};
+    std::string text;
+};
+
 // The number at the start of the text, when there is one that fits an int and is not negative.
-std::optional<int> ReadNumber(const std::string& number, const std::string& text)
+std::expected<int, Refusal> ReadNumber(const std::string& number, const std::string& shown)
 {
     const auto read = ReadIntPrefix(number);
     if (!read || read->value < 0) {
-        QS_LOG(warning) << "listener ignored \"" << text << "\": not a usable number";
-        return std::nullopt;
+        return std::unexpected(Refusal{logger::warning, "listener ignored \"" + shown + "\": not a usable number"});
     }
     return read->value;
 }
 
-std::optional<ListenerMessage> MessageOf(const ListenerCommand& command, const std::string& text)
+std::expected<ListenerMessage, Refusal> MessageOf(const ListenerCommand& command, const std::string& shown)
 {
     if (command.hasMenuCommand) {
         QS_LOG(debug) << "calling  PostMessage(WM_COMMAND, CM_REFRESH)";
         const int id = command.menuCommand == 2 ? kListenerFlipTickCommand : kListenerRefreshCommand;
         return ListenerMessage{kCommandMessage, static_cast<std::uintptr_t>(id)};
     }
-    const auto number = ReadNumber(command.argument, text);
-    if (!number) return std::nullopt;
+    const auto number = ReadNumber(command.argument, shown);
+    if (!number) return std::unexpected(number.error());
     if (command.kind == 1) {
         QS_LOG(debug) << "calling  PostMessage(WM_FIRST + command, ?)";
         return ListenerMessage{kPlayPositionMessage, static_cast<std::uintptr_t>(*number)};
     }
     if (std::ranges::find(kListenerAllowedCommands, *number) == std::end(kListenerAllowedCommands)) {
-        QS_LOG(warning) << "listener ignored \"" << text << "\": command " << *number << " is not allowed";
-        return std::nullopt;
+        return std::unexpected(Refusal{logger::warning, "listener ignored \"" + shown + "\": command " +
+                                                            std::to_string(*number) + " is not allowed"});
     }
     QS_LOG(debug) << "calling  PostMessage(WM_FIRST + command, ?)";
     return ListenerMessage{kCommandMessage, static_cast<std::uintptr_t>(*number)};
 }
 
+std::expected<ListenerMessage, Refusal> Classify(const std::string& text, const std::string& shown)
+{
+    try {
+        std::string parseError;
+        const auto command = ParseListenerCommand(text, [&parseError](std::string error) { parseError = error; });
+        if (!parseError.empty()) {
+            return std::unexpected(
+                Refusal{logger::error, "error " + ListenerLog::Shown(parseError, ListenerLog::kShownErrorBytes) +
+                                           " while parsing " + shown});
+        }
+        if (!command.valid) return std::unexpected(Refusal{});
+        return MessageOf(command, shown);
+    } catch (const std::exception& e) {
+        return std::unexpected(Refusal{logger::error, "error " +
+                                                          ListenerLog::Shown(e.what(), ListenerLog::kShownErrorBytes) +
+                                                          " while parsing " + shown});
+    }
+}
+
+void LogRefusal(const Refusal& refusal, const std::string& shown, ListenerLog& log)
+{
+    if (!log.MayLogRefusal(ListenerLog::Clock::now())) return;
+    if (const int leftOut = log.TakeLeftOut(); leftOut > 0) {
+        QS_LOG(warning) << "listener left " << leftOut << " refused texts unlogged";
+    }
+    if (!refusal.text.empty()) QS_LOG_SEV(refusal.severity) << refusal.text;
+    QS_LOG(info) << "listener received " << shown;
+}
+
 } // namespace
 
-std::optional<ListenerMessage> MakeListenerMessage(const std::string& text)
+std::optional<ListenerMessage> MakeListenerMessage(const std::string& text, ListenerLog& log)
 {
-    std::optional<ListenerMessage> message;
-    try {
-        const auto command = ParseListenerCommand(text, [&text](const std::string& error) {
-            QS_LOG(error) << "error " << error << " while parsing " << text;
-        });
-        if (command.valid) message = MessageOf(command, text);
-    } catch (const std::exception& e) {
-        QS_LOG(error) << "error " << e.what() << " while parsing " << text;
+    const std::string shown = ListenerLog::Shown(text);
+    const auto message = Classify(text, shown);
+    if (!message) {
+        LogRefusal(message.error(), shown, log);
+        return std::nullopt;
     }
-    QS_LOG(info) << "listener received " << text;
-    return message;
+    QS_LOG(info) << "listener received " << shown;
+    return *message;
 }
 
 } // namespace qs

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "qscore/context/listenerlog.h"
+
 namespace qs {
 
 // The window message a listener command becomes.
@@ -24,7 +26,8 @@ inline constexpr unsigned kPlayPositionMessage = 0x0400 + 0x35;
 
 // The message for a received text, or nothing for a text that is not a
 // command, a number that is not a non-negative int, or a command that is not
-// allowed; each of those is logged. Safe on any thread.
-std::optional<ListenerMessage> MakeListenerMessage(const std::string& text);
+// allowed; each of those is logged, as far as the log's limits allow. Safe on
+// any thread.
+std::optional<ListenerMessage> MakeListenerMessage(const std::string& text, ListenerLog& log = ListenerLog::Process());
 
 } // namespace qs

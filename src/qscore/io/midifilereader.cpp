@@ -160,6 +160,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     if (flags.deleteEmptyStaves) {
         DeleteEmptyStaves();
     }
+    MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
     file.Close();
     return {m_song, m_counts, true};

@@ -166,6 +166,9 @@ private:
     void DeleteEmptyTracks();
     void DeleteEmptyStaves();
     void ChangeStavesToBassIfAveBelowMiddleC();
+    // The import names tracks and staves after filing them, where the rule
+    // that keeps names unique does not see it; later ones of a name are renamed.
+    void MakeImportedNamesUnique();
 
     IQSContext* m_context;
     std::string m_displayName;

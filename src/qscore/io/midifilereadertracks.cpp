@@ -174,6 +174,20 @@ void MidiFileReader::DeleteEmptyStaves()
         [](const MusicObjectImpl& object) { return object.GetStave().get(); });
 }
 
+void MidiFileReader::MakeImportedNamesUnique()
+{
+    TrackVector earlierTracks;
+    for (const auto& track : m_song->GetTracks()) {
+        MakeNameUnique(earlierTracks, *track);
+        earlierTracks.push_back(track);
+    }
+    StaveList::Staves earlierStaves;
+    for (const auto& stave : m_song->GetStaves()) {
+        StaveList::MakeNameUnique(earlierStaves, *stave);
+        earlierStaves.push_back(stave);
+    }
+}
+
 void MidiFileReader::ChangeStavesToBassIfAveBelowMiddleC()
 {
     struct PitchSum {

@@ -1,11 +1,10 @@
 #include "qscore/io/qs2filereader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "common/logger.h"
+#include "common/regularfile.h"
 #include "common/stringtable.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/font.h"
@@ -84,11 +83,12 @@ int QS2FileReader::Error(int /*code*/, const std::string& first, const std::stri
 LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const SongFactory& makeSong, Bar bar, Tick tick,
                                    bool relativeToBar, const Filter* filter)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {nullptr, {}, false};
-    const std::vector<std::uint8_t> image{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return {nullptr, {}, false};
-    auto result = LoadImage(image, makeSong, bar, tick, relativeToBar, filter);
+    const auto image = ReadRegularFile(path);
+    if (!image) {
+        m_damage = path.string() + ": " + image.error().text;
+        return {nullptr, {}, false};
+    }
+    auto result = LoadImage(*image, makeSong, bar, tick, relativeToBar, filter);
     if (m_damaged) m_damage = path.string() + ": " + m_damage;
     return result;
 }

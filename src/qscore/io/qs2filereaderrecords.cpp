@@ -20,6 +20,7 @@
 #include "qscore/markings/decrescendoregion.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/highoctaveregion.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/lowoctaveregion.h"
@@ -399,7 +400,11 @@ void QS2FileReader::ProcessOrnament(ByteReader& payload, const std::shared_ptr<T
     int code = payload.U16();
     const auto symbols = AllSymbolIndices();
     if (std::ranges::find(symbols, static_cast<SymbolIndex>(code)) == symbols.end()) code = 0;
-    const int xAdjust = m_revision >= 46 ? payload.S16() : 0;
+    int xAdjust = m_revision >= 46 ? payload.S16() : 0;
+    // Below revision 75 the writer added the glyph's width to the offset.
+    if (m_revision < 75 && xAdjust != 0) {
+        xAdjust -= MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(code)).size.cx;
+    }
     MusicObjectLinks links;
     if (m_revision >= 61) links = ProcessLinks(payload, track, stave);
     if (!stave) return;

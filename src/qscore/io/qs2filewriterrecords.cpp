@@ -16,6 +16,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/lyric.h"
@@ -266,9 +267,12 @@ void QS2FileWriter::SaveOrnament(ByteWriter& out, const Ornament& ornament) cons
     out.U16(static_cast<unsigned>(ornament.GetPitch()));
     out.U16(static_cast<unsigned>(stave->GetNumber()));
     out.U16(static_cast<unsigned>(ornament.GetCharacterCode()));
-    // Revisions before 75 added the glyph's width, which only a page window
-    // measures; without one it counts as 0.
-    out.S16(ornament.GetXAdjust());
+    // Revisions before 75 store the offset with the glyph's width added, as
+    // the page's music font measures it; without a page window it counts as 0.
+    const int glyphWidth =
+        m_revision < 75 ? MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(ornament.GetCharacterCode())).size.cx
+                        : 0;
+    out.S16(ornament.GetXAdjust() + glyphWidth);
     WriteLinkBlock(out, ornament);
     out.PadTo(start + sf::kFixedRecordSize);
 }

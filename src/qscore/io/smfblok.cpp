@@ -1,13 +1,13 @@
 #include "qscore/io/smfblok.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "common/regularfile.h"
 #include "common/safefilewriter.h"
 
 namespace qs {
@@ -47,18 +47,11 @@ int smfblok::OpenForReading(const std::filesystem::path& path)
         m_problem = std::move(why);
         return 0;
     };
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return refuse("it is a folder, not a file");
+    auto read = ReadRegularFile(path);
+    if (!read) {
+        return refuse(std::move(read.error().text));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return refuse("the file cannot be read");
-    }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return refuse("the file cannot be read");
-    }
+    const std::vector<std::uint8_t>& bytes = *read;
     if (bytes.size() < kHeaderBytes) {
         return refuse(fmt::format("the file is {} bytes long, too short for a MIDI file header", bytes.size()));
     }

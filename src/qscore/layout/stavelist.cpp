@@ -43,16 +43,7 @@ StaveDescription UntitledStave(const IQSContext& context, const StaveList::Stave
 
 int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
 {
-    // Song files find staves by name: two of one name would be read back as one.
-    const auto sameName = [&](const std::string& name) {
-        return std::ranges::any_of(staves, [&](const auto& s) { return s && s != stave && s->GetName() == name; });
-    };
-    if (!stave->GetName().empty() && sameName(stave->GetName())) {
-        const std::string base = stave->GetName();
-        int number = 2;
-        while (sameName(fmt::format("{} {}", base, number))) ++number;
-        stave->SetName(fmt::format("{} {}", base, number));
-    }
+    MakeNameUnique(staves, *stave);
     const int id = GiveObjectId(*stave);
     staves.push_back(stave);
     // A stable sort keeps a new stave after an old one of the same number.
@@ -61,6 +52,19 @@ int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl
     notifier->Notify(SignalType::Repaint);
     notifier->Notify(ActionType::Added, static_cast<const IPersistable*>(stave.get()));
     return id;
+}
+
+void StaveList::MakeNameUnique(const Staves& others, Stave& stave)
+{
+    const auto sameName = [&](const std::string& name) {
+        return std::ranges::any_of(
+            others, [&](const auto& other) { return other && other.get() != &stave && other->GetName() == name; });
+    };
+    if (stave.GetName().empty() || !sameName(stave.GetName())) return;
+    const std::string base = stave.GetName();
+    int number = 2;
+    while (sameName(fmt::format("{} {}", base, number))) ++number;
+    stave.SetName(fmt::format("{} {}", base, number));
 }
 
 int StaveList::InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)

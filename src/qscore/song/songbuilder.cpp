@@ -17,20 +17,23 @@ namespace qs {
 void AddTrackWithId(TrackVector& tracks, const std::shared_ptr<Track>& track, INotifier& notifier,
                     IUndoManager& undoManager)
 {
-    // Song files find tracks by name: two of one name would be read back as one.
-    const bool taken = !track->GetName().empty() && std::ranges::any_of(tracks, [&](const auto& other) {
-        return other && other != track && other->GetName() == track->GetName();
-    });
-    if (taken) {
-        const bool locked = !track->IsEditable();
-        if (locked) track->SetEditable(true);
-        track->SetName(MakeTrackName(tracks, track->GetName(), 2));
-        if (locked) track->SetEditable(false);
-    }
+    MakeNameUnique(tracks, *track);
     GiveObjectId(*track);
     tracks.push_back(track);
     RegisterAddedIfNeeded(undoManager, track);
     notifier.Notify(SignalType::TracksChanged);
+}
+
+void MakeNameUnique(const TrackVector& others, Track& track)
+{
+    const bool taken = !track.GetName().empty() && std::ranges::any_of(others, [&](const auto& other) {
+        return other && other.get() != &track && other->GetName() == track.GetName();
+    });
+    if (!taken) return;
+    const bool locked = !track.IsEditable();
+    if (locked) track.SetEditable(true);
+    track.SetName(MakeTrackName(others, track.GetName(), 2));
+    if (locked) track.SetEditable(false);
 }
 
 void RemoveTrack(TrackVector& tracks, ISong& song, INotifier& notifier, IUndoManager& undoManager,

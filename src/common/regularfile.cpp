@@ -1,0 +1,71 @@
+#include "common/regularfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qs {
+
+namespace {
+
+class OpenFile {
+public:
+    // Not blocking: opening a pipe for reading would otherwise wait for a writer.
+    explicit OpenFile(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
+    {}
+    ~OpenFile()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    [[nodiscard]] int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::string Reason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "the file does not exist";
+    case EACCES:
+        return "the file may not be read";
+    default:
+        return std::string("the file cannot be read (") + std::strerror(error) + ")";
+    }
+}
+
+} // namespace
+
+std::expected<std::vector<std::uint8_t>, Error> ReadRegularFile(const std::filesystem::path& path)
+{
+    const OpenFile file(path);
+    if (file.Get() < 0) return ErrorResult(Reason(errno));
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) return ErrorResult(Reason(errno));
+    if (S_ISDIR(status.st_mode)) return ErrorResult("it is a folder, not a file");
+    if (!S_ISREG(status.st_mode)) return ErrorResult("it is not a regular file but a device, pipe or socket");
+
+    // A file that grows while it is read is taken at the size it had.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const auto got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return ErrorResult(Reason(errno));
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace qs

@@ -1,0 +1,129 @@
+// Whatever peers on this machine send the listener, the log stays within its
+// limit and the listener keeps a place for a peer that sends commands.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/logger.h"
+#include "platform/tcpserver.h"
+#include "qscore/context/listenermessage.h"
+#include "testsupport/tempfolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A peer of the loopback listener that neither blocks nor waits for long.
+class Peer {
+public:
+    explicit Peer(int port) : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Peer() { ::close(m_fd); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    // Sends what it can and reads whatever came back; false once the listener closed.
+    bool Babble(const std::string& text)
+    {
+        if (!m_connected) return false;
+        if (::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN) return false;
+        for (pollfd ready{m_fd, POLLIN, 0}; ::poll(&ready, 1, 10) > 0;) {
+            char buffer[4096];
+            if (::recv(m_fd, buffer, sizeof buffer, 0) <= 0) return false;
+        }
+        return true;
+    }
+
+    // The echo of a command, within a second.
+    std::string Ask(const std::string& command)
+    {
+        if (!m_connected || ::send(m_fd, command.data(), command.size(), MSG_NOSIGNAL) < 0) return {};
+        std::string echo;
+        const auto until = std::chrono::steady_clock::now() + 1s;
+        while (echo.size() < command.size() && std::chrono::steady_clock::now() < until) {
+            pollfd ready{m_fd, POLLIN, 0};
+            if (::poll(&ready, 1, 50) <= 0) continue;
+            char buffer[256];
+            const auto n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            echo.append(buffer, static_cast<std::size_t>(n));
+        }
+        return echo;
+    }
+
+private:
+    int m_fd;
+    bool m_connected{false};
+};
+
+class ListenerFlood : public ::testing::Test {
+protected:
+    ~ListenerFlood() override { logger::InitLogger("", "error", false, false); }
+
+    std::uintmax_t Size(const fs::path& path) const { return fs::exists(path) ? fs::file_size(path) : 0; }
+
+    qs::test::TempFolder folder;
+    const fs::path log = folder / "Quillstave.log";
+};
+
+TEST_F(ListenerFlood, JunkFromEveryPlaceKeepsTheLogInItsLimitAndLetsTheSeventeenthPeerIn)
+{
+    constexpr std::uintmax_t kLimit = 16 * 1024;
+    logger::InitLogger(log.string(), "info", true, false, kLimit);
+    // Idle peers are closed only after the usual 30 seconds: here it is the junk that closes them.
+    platform::TcpServer server(0, [](std::string text) { return qs::MakeListenerMessage(text).has_value(); });
+
+    // Sixteen peers take every place and send junk; each one the listener closes is replaced.
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (int i = 0; i < 16; ++i) peers.push_back(std::make_unique<Peer>(server.GetPort()));
+    const std::string junk = "{\"" + std::string(1000, 'x') + "\n" + std::string(200, '\x01');
+    int replaced = 0;
+    for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
+        for (auto& peer : peers) {
+            if (peer->Babble(junk)) continue;
+            peer = std::make_unique<Peer>(server.GetPort());
+            ++replaced;
+        }
+    }
+    // The last ones go on until the listener has had enough of them too.
+    for (const auto until = std::chrono::steady_clock::now() + 3s;
+         !peers.empty() && std::chrono::steady_clock::now() < until;) {
+        std::erase_if(peers, [&](const auto& peer) { return !peer->Babble(junk); });
+    }
+    EXPECT_TRUE(peers.empty()) << "every peer that sends only junk is closed";
+    EXPECT_GT(replaced, 16);
+
+    Peer seventeenth(server.GetPort());
+    EXPECT_EQ(seventeenth.Ask("refresh"), "refresh") << "a peer with a command gets in";
+
+    logger::FlushLogger();
+    EXPECT_LE(Size(log), kLimit);
+    EXPECT_LE(Size(log) + Size(folder / "Quillstave.log.1"), 2 * kLimit);
+    std::ifstream written(log);
+    bool any = false;
+    for (std::string line; std::getline(written, line);) {
+        any = true;
+        EXPECT_EQ(line.find(std::string(100, 'x')), std::string::npos) << "a received text is shown only in part";
+    }
+    EXPECT_TRUE(any);
+}
+
+} // namespace
