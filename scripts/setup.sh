@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config python3 python3-fonttools
+  g++ cmake ninja-build ccache mold clang-format-14 pkg-config python3 python3-fonttools
   libboost-dev libboost-log-dev libboost-program-options-dev libboost-filesystem-dev
   libboost-system-dev libboost-date-time-dev libboost-thread-dev
   libfmt-dev nlohmann-json3-dev libmsgsl-dev

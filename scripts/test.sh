@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds the test configuration (AddressSanitizer and UBSan, warnings as errors) and runs
-# every test; then runs the tests of the threaded code again under ThreadSanitizer.
+# Sets up, checks the formatting, builds the test configuration (AddressSanitizer
+# and UBSan, warnings as errors) and runs every test; then builds the tests that
+# start threads under ThreadSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/checkformat.sh
 jobs="$(nproc)"
 # Lets ccache reuse objects between clones and work trees of the repository.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
