@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -62,8 +63,9 @@ std::string IncludeTarget(const std::string& line)
     return line.substr(at + 1, end - at - 1);
 }
 
-// Lines are "areas: a b c", "from -> to: reason" or "from -> to debt: reason";
-// '#' starts a comment line and blank lines are skipped.
+// Lines are "areas: a b c" or "from -> to: reason"; '#' starts a comment line
+// and blank lines are skipped. A direction the design does not want is not
+// written down as allowed for now: it is removed from the code instead.
 Rules ReadRules()
 {
     Rules rules;
@@ -87,12 +89,13 @@ Rules ReadRules()
             for (std::string name; names >> name;) rules.areas.insert(name);
             continue;
         }
-        // "from -> to" or "from -> to debt", then a reason.
+        // "from -> to", then a reason.
         std::istringstream words(head);
-        std::string from, arrow, to, mark, extra;
-        words >> from >> arrow >> to >> mark >> extra;
-        if (arrow != "->" || !IsAreaName(from) || !IsAreaName(to) || (!mark.empty() && mark != "debt") ||
-            !extra.empty() || reason.empty()) {
+        std::string from, arrow, to, extra;
+        words >> from >> arrow >> to >> extra;
+        if (extra == "debt") {
+            rules.errors.push_back(where + "marks a direction as debt; remove the includes instead: " + line);
+        } else if (arrow != "->" || !IsAreaName(from) || !IsAreaName(to) || !extra.empty() || reason.empty()) {
             rules.errors.push_back(where + "is neither an areas line nor a rule with a reason: " + line);
         } else if (!rules.areas.contains(from) || !rules.areas.contains(to)) {
             rules.errors.push_back(where + "names an area missing from the areas line: " + line);
@@ -261,6 +264,45 @@ TEST(IncludeRules, EveryRuleIsUsed)
         }
     }
     EXPECT_TRUE(unused.empty()) << JoinLines(unused);
+}
+
+// The pairs of areas whose files include each other both ways, as the design
+// ties them. Any other pair that does is a cycle to break, not to allow.
+const std::map<std::pair<std::string, std::string>, std::string>& DesignedBothWayPairs()
+{
+    static const std::map<std::pair<std::string, std::string>, std::string> pairs{
+        {{"display", "layout"},
+         "every score object makes its own display objects, and display objects stand on the "
+         "layout's positions"},
+        {{"layout", "objects"}, "a stave is a score object, and score objects stand on staves and rulers"},
+        {{"layout", "song"}, "the song holds the staves, and the layout lays out the song's staves and lists"},
+        {{"markings", "objects"}, "notes and beams know each other, and every marking is a score object"},
+        {{"markings", "song"}, "the song files its markings, and a marking refers back to its song"},
+        {{"objects", "song"}, "the song files its score objects, and a score object refers back to its song"},
+    };
+    return pairs;
+}
+
+TEST(IncludeRules, OnlyTheDesignedPairsIncludeEachOther)
+{
+    std::set<std::pair<std::string, std::string>> used;
+    for (const auto& include : Includes()) {
+        const std::string to = AreaOf(include.target);
+        if (!to.empty() && to != include.fromArea) used.insert({include.fromArea, to});
+    }
+    std::vector<std::string> found;
+    std::vector<std::string> cycles;
+    for (const auto& [from, to] : used) {
+        if (from >= to || !used.contains({to, from})) continue;
+        const auto designed = DesignedBothWayPairs().find({from, to});
+        if (designed == DesignedBothWayPairs().end()) {
+            cycles.push_back(from + " <-> " + to + ": not a pair the design ties both ways; break the cycle");
+        } else {
+            found.push_back(from + " <-> " + to + ": " + designed->second);
+        }
+    }
+    std::cout << "areas that include each other both ways:" << JoinLines(found) << "\n";
+    EXPECT_TRUE(cycles.empty()) << JoinLines(cycles);
 }
 
 } // namespace
