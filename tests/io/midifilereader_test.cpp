@@ -188,9 +188,9 @@ TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongF
     EXPECT_EQ(song->GetStaves()[1]->GetName(), "Piano 2");
 
     // The song reader finds tracks and staves by name: both come back whole.
-    const auto image = io::QS2FileWriter(&env.context, "test").SaveImage(song.get(), 0, 77, true, nullptr);
+    const auto image = io::QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, nullptr);
     ASSERT_TRUE(image);
-    io::QS2FileReader reader(&env.context, "test");
+    io::QS2FileReader reader(&context, "test");
     const auto [reread, rereadCounts, rereadOk] = reader.LoadImage(
         *image, [this] { return NewSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(rereadOk) << reader.GetDamage();
