@@ -194,7 +194,8 @@ TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongF
     const auto [reread, rereadCounts, rereadOk] = reader.LoadImage(
         *image, [this] { return NewSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(rereadOk) << reader.GetDamage();
-    song = reread;
+    song = std::dynamic_pointer_cast<Song>(reread);
+    ASSERT_TRUE(song);
     ASSERT_EQ(song->GetTracks().size(), 2U);
     ASSERT_EQ(song->GetStaves().size(), 2U);
     for (std::size_t i = 0; i < 2; ++i) {
