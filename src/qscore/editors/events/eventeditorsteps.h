@@ -12,6 +12,9 @@ class IQSContext;
 
 namespace qs::dlg {
 
+// The steps the editors of controller events, channel pressure, pitch wheel
+// and system-exclusive messages share around their own fill and convert.
+
 // What the event editors apply after OK, every field already converted and checked.
 struct EventEditValues {
     Tick tick{0};

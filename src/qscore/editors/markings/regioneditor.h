@@ -12,6 +12,8 @@ class NumberedRegion;
 
 namespace qs::dlg {
 
+// The "Repeat Region" dialog that the repeat-ending and open-ending editors share.
+
 // The Repeat Region record of a repeat ending: its stored number checked.
 [[nodiscard]] RegionArgs FillRegionArgs(const NumberedRegion& region);
 // The ending's number, or why none can be stored.
