@@ -31,8 +31,9 @@ struct AfterTouchEntry {
 };
 
 // A note of the score: a length, a velocity and patch, how it is drawn, and the
-// after-touch messages that play with it.
-class Note final : public BaseNoteImpl, public INoteDrawing {
+// after-touch messages that play with it. Its drawing facts come first among
+// its bases so that its own fields fill the end of the base's room.
+class Note final : public INoteDrawing, public BaseNoteImpl {
 public:
     // Patch 0xFFFF: the track's patch is used.
     static constexpr std::uint16_t kNoPatch = 0xFFFF;
