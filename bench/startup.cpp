@@ -52,7 +52,8 @@ void StartOnce(BenchOS& os)
     qs::MusicToolManager tools;
     qs::Notifier notifier;
     qs::QSContext context;
-    context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt, [](std::string) {});
+    context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt,
+                 [](std::string) { return false; });
     benchmark::DoNotOptimize(context.GetSong());
 }
 

@@ -220,7 +220,7 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     auto texts = dc.CallsNamed("TextOut");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, three);
-    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{p.x - kGap / 2, p.y + 2 * kGap / 3}));
+    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{1480, 1126})) << "half a gap left, two thirds of one down";
     EXPECT_EQ(texts[0].state.textAlign, platform::textalign::Baseline);
 
     dc.ClearCalls();

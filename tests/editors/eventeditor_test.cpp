@@ -245,7 +245,9 @@ TEST_F(EventEditorTest, MidiDataBytesAreZeroTo127)
         const auto byte = ConvertMidiDataByte(c.text, c.hex, "Value");
         EXPECT_EQ(byte ? std::optional<int>(*byte) : std::nullopt, c.value) << c.text;
     }
-    EXPECT_EQ(ConvertMidiDataByte("200", false, "Value").error(), "Value must be a number from 0 to 127");
+    const auto tooLarge = ConvertMidiDataByte("200", false, "Value");
+    ASSERT_FALSE(tooLarge.has_value());
+    EXPECT_EQ(tooLarge.error(), "Value must be a number from 0 to 127");
 }
 
 TEST_F(EventEditorTest, TheControllerIsFoundByItsIndexAndMissingNamesShowTheNumber)

@@ -167,11 +167,15 @@ TEST_F(MarkingDialogsTest, ATypedKeyOrStaveThatDoesNotExistIsRefused)
     KeySigArgs args = FillKeySigArgs(*keySig, *song);
     args.keySig.SelectIndex(-1);
     args.keySig.selection = "H Major";
-    EXPECT_EQ(ConvertKeySigArgs(args, *keySig, *song).error(), "\"H Major\" is not a key signature");
+    const auto noKey = ConvertKeySigArgs(args, *keySig, *song);
+    ASSERT_FALSE(noKey.has_value());
+    EXPECT_EQ(noKey.error(), "\"H Major\" is not a key signature");
     args.keySig.Select("G Major/E Minor");
     args.stave.SelectIndex(-1);
     args.stave.selection = "Middle";
-    EXPECT_EQ(ConvertKeySigArgs(args, *keySig, *song).error(), "there is no stave \"Middle\"");
+    const auto noStave = ConvertKeySigArgs(args, *keySig, *song);
+    ASSERT_FALSE(noStave.has_value());
+    EXPECT_EQ(noStave.error(), "there is no stave \"Middle\"");
     args.stave.selection = "Lower";
     EXPECT_EQ(ConvertKeySigArgs(args, *keySig, *song)->stave, lower);
 }

@@ -38,7 +38,9 @@ TEST(SysExMessageTest, EveryPartMustBeAHexadecimalByte)
         EXPECT_EQ(ParseSysExMessage(text), twoBytes) << text;
     }
     EXPECT_EQ(ParseSysExMessage(""), SysExBytes{});
-    EXPECT_EQ(ParseSysExMessage("F0 4G F7").error(), "\"4G\" is not a hexadecimal byte (00 to FF)");
+    const auto notHex = ParseSysExMessage("F0 4G F7");
+    ASSERT_FALSE(notHex.has_value());
+    EXPECT_EQ(notHex.error(), "\"4G\" is not a hexadecimal byte (00 to FF)");
     EXPECT_FALSE(ParseSysExMessage("F0 100").has_value());
     EXPECT_FALSE(ParseSysExMessage("F0 0x").has_value());
 }

@@ -40,7 +40,9 @@ TEST_F(TimeSigEditorTest, ValuesAreBroughtIntoRangeAndTheDenominatorMustBeAPower
         EXPECT_EQ(edit->denominator, c.denominator);
     }
     for (const int denominator : {3, 5, 6, 12, 24}) {
-        EXPECT_EQ(dlg::ConvertTimeSigArgs({3, denominator}).error(), "The denominator must be 1, 2, 4, 8, 16 or 32.");
+        const auto refused = dlg::ConvertTimeSigArgs({3, denominator});
+        ASSERT_FALSE(refused.has_value()) << denominator;
+        EXPECT_EQ(refused.error(), "The denominator must be 1, 2, 4, 8, 16 or 32.");
     }
 }
 

@@ -78,9 +78,12 @@ TEST_F(TripletEditorTest, NumbersThatAreNotWholeOrOutOfRangeChangeNothing)
         EXPECT_TRUE(tuplet->IsVisible());
         EXPECT_EQ(UndoCount(), before);
     }
-    EXPECT_EQ(dlg::ConvertTupletArgs({"", "2", true}).error(),
-              "The number of notes must be a whole number from 1 to 65535.");
-    EXPECT_EQ(dlg::ConvertTupletArgs({"3", "0", true}).error(), "The span must be a whole number from 1 to 65535.");
+    const auto noNumber = dlg::ConvertTupletArgs({"", "2", true});
+    ASSERT_FALSE(noNumber.has_value());
+    EXPECT_EQ(noNumber.error(), "The number of notes must be a whole number from 1 to 65535.");
+    const auto noSpan = dlg::ConvertTupletArgs({"3", "0", true});
+    ASSERT_FALSE(noSpan.has_value());
+    EXPECT_EQ(noSpan.error(), "The span must be a whole number from 1 to 65535.");
 }
 
 TEST_F(TripletEditorTest, ItWorksWhilePlayingAndALockedTrackKeepsTheTuplet)

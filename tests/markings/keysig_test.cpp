@@ -24,22 +24,22 @@ protected:
 
 TEST_F(KeySigTest, ExtentsCountTheCancellingNaturals)
 {
-    const int g = kLineGap;
+    // A line gap of 40: a sign takes one gap of room.
     AddKeySig(stave, 0, KeySigType::EFlatMajor);
     auto natural = AddKeySig(stave, 960, KeySigType::CMajor);
-    EXPECT_EQ(natural->GetExtents(), (geom::Rect<int>{-g / 2, -4 * g, -g / 2 + g, 4 * g}));
+    EXPECT_EQ(natural->GetExtents(), (geom::Rect<int>{-20, -160, 20, 160}));
     Cancelling(true);
-    EXPECT_EQ(natural->GetExtents().Width(), 4 * g);
+    EXPECT_EQ(natural->GetExtents().Width(), 160);
 
     // Two sharps to four: no naturals are painted, but the room counts all six.
     AddKeySig(stave, 1920, KeySigType::DMajor);
     auto four = AddKeySig(stave, 2880, KeySigType::EMajor);
-    EXPECT_EQ(four->GetExtents().Width(), 7 * g);
+    EXPECT_EQ(four->GetExtents().Width(), 280);
 }
 
 TEST_F(KeySigTest, GlyphsUseTheClefInForceAndCancelOnlyOnTheirStave)
 {
-    const int g = kLineGap;
+    // A line gap of 40: the signs stand a gap apart, a staff step is 20 high.
     Cancelling(true);
     AddClef(stave, 480, ClefType::Bass);
     AddKeySig(stave, 0, KeySigType::AMajor);
@@ -47,14 +47,14 @@ TEST_F(KeySigTest, GlyphsUseTheClefInForceAndCancelOnlyOnTheirStave)
 
     const auto glyphs = flats->GlyphsToDraw({0, 0}, -1);
     ASSERT_EQ(glyphs.size(), 5u);
-    EXPECT_EQ(glyphs[0], (PlacedGlyph{SymbolIndex::NATURAL, {0, g / 2 - 2 * (g / 2)}})) << "bass clef positions";
-    EXPECT_EQ(glyphs[3], (PlacedGlyph{SymbolIndex::FLAT, {3 * g, g / 2 + 2 * (g / 2)}}));
+    EXPECT_EQ(glyphs[0], (PlacedGlyph{SymbolIndex::NATURAL, {0, -20}})) << "bass clef positions";
+    EXPECT_EQ(glyphs[3], (PlacedGlyph{SymbolIndex::FLAT, {120, 60}}));
 
     auto lower = AddStave("Lower", 2);
     auto alone = AddKeySig(lower, 960, KeySigType::GMajor);
     const auto plain = alone->GlyphsToDraw({0, 0}, -1);
     ASSERT_EQ(plain.size(), 1u) << "no clef on the stave: treble positions, nothing to cancel";
-    EXPECT_EQ(plain[0], (PlacedGlyph{SymbolIndex::SHARP, {0, g / 2 - 4 * (g / 2)}}));
+    EXPECT_EQ(plain[0], (PlacedGlyph{SymbolIndex::SHARP, {0, -60}}));
 }
 
 TEST_F(KeySigTest, DamagedKeyTypeIsStoredAsCMajor)

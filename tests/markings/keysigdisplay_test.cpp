@@ -50,8 +50,9 @@ TEST_F(KeySigDisplayTest, OnlyItsOwnPartCancelsThePreviousKey)
     EXPECT_EQ(DrawnTexts(*keySig, DisplayObjectType::SupRegion, 1920), (std::vector<std::string>{sharp, sharp}))
         << "the copy at the start of a later line";
     const auto texts = Texts();
-    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{300, 1160 + kLineGap / 2 - 4 * (kLineGap / 2)}));
-    EXPECT_EQ(texts[1].points.at(0), (geom::Point<int>{300 + kLineGap, 1160 + kLineGap / 2 - 1 * (kLineGap / 2)}));
+    // The middle line at 1160, a line gap of 40: the first natural three staff steps up, the next a gap on.
+    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{300, 1100}));
+    EXPECT_EQ(texts[1].points.at(0), (geom::Point<int>{340, 1160}));
 }
 
 TEST_F(KeySigDisplayTest, DragOutlinesItsExtentsOnTheCursorsStave)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
@@ -81,14 +82,18 @@ TEST_P(SignMove, RefusedDropsLeaveItAsItWas)
     auto gone = MakeStave("Gone", 3);
     const auto vanished = DropAt(960, gone);
     gone.reset();
+    const auto bare = AddStave("Bare", 4); // no clef is in force on it
     const int undoBefore = UndoCount();
     struct Refused {
         const char* what;
         CursorPos cursor;
         bool playing;
     };
-    for (const auto& r : {Refused{"while playing", DropAt(960, lower), true}, Refused{"invalid drop", invalid, false},
-                          Refused{"vanished stave", vanished, false}}) {
+    std::vector<Refused> refused{Refused{"while playing", DropAt(960, lower), true},
+                                 Refused{"invalid drop", invalid, false}, Refused{"vanished stave", vanished, false}};
+    // A symbol finds its staff position from the clef in force; the others are handed theirs.
+    if (GetParam().sign == Sign::Symbol) refused.push_back({"stave without a clef", DropAt(960, bare), false});
+    for (const auto& r : refused) {
         SCOPED_TRACE(r.what);
         SetPlaying(r.playing);
         Drop(r.cursor);

@@ -105,11 +105,12 @@ TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
 
 TEST_F(SlurTest, TheCurveBowsUpwardWhenTheSlurLiesAbove)
 {
+    // A curve of 20 tenths of the line gap of 40.
+    context.SetLineGap(40);
     const auto slur = Join();
-    const int gap = context.GetLineGap();
-    EXPECT_EQ(slur->GetCurveHeight(), -(20 * gap / 10));
+    EXPECT_EQ(slur->GetCurveHeight(), -80);
     slur->SetOrientation(0);
-    EXPECT_EQ(slur->GetCurveHeight(), 20 * gap / 10);
+    EXPECT_EQ(slur->GetCurveHeight(), 80);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -238,6 +240,40 @@ TEST_F(FrameFileCommands, SavesWriteWhereTheirKindHasAWriter)
     interaction.QueuePath(folder / "old.qsw");
     EXPECT_TRUE(frame->DispatchCommand(32818));
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFileBytes(folder / "old.qsw").at(20)), 74);
+}
+
+TEST_F(FrameFileCommands, AWriteProtectedSongFileIsRefusedAndKeptAsItWas)
+{
+    const auto path = WriteSong("kept.qsw");
+    const auto before = test::ReadFileBytes(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    context.SetSongFileName(path);
+    AddNote({.tick = 4800, .pitch = 35, .duration = 240, .stave = stave, .track = track});
+    Edit();
+
+    EXPECT_FALSE(frame->CMFileSave());
+    EXPECT_EQ(interaction.Texts().back(), "Unable to save " + path.string() + ": the file is write-protected");
+    EXPECT_EQ(test::ReadFileBytes(path), before);
+    EXPECT_TRUE(frame->IsSongModified());
+}
+
+TEST_F(FrameFileCommands, SpecialFilesAreRefusedAtOnceWithTheirReason)
+{
+    const auto pipe = folder / "pipe.mid";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.mid");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.qsw");
+    ASSERT_EQ(::mkfifo((folder / "pipe.qsw").c_str(), 0600), 0);
+    const auto before = context.GetSong();
+    for (const auto& path : {pipe, folder / "zero.mid", folder / "pipe.qsw", folder / "zero.qsw"}) {
+        EXPECT_FALSE(frame->Open(path, 7)) << path;
+        EXPECT_EQ(context.GetSong(), before) << path;
+        const auto message = interaction.Texts().back();
+        EXPECT_TRUE(message.starts_with("Unable to read " + path.string())) << message;
+        if (path.extension() == ".mid") {
+            EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+        }
+    }
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(FramePlayTest, PlaySoundsTheSongTheTrackerFollowsAndStopStopsAtOnce)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     QApplication::processEvents();
     EXPECT_EQ(devices.Output(0)->Messages().size(), heard) << "nothing plays after Stop";
-    EXPECT_EQ(TextOfPlay(), "P&lay");
+    EXPECT_EQ(TextOfPlay(), "&Play");
     EXPECT_TRUE(interaction.Texts().empty());
     EXPECT_FALSE(Page().IsTrackerDrawn()) << "the tracker goes with the run";
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <filesystem>
@@ -342,6 +344,36 @@ TEST(FrameWindowPlacement, ASavedPlacementIsPulledOntoTheWorkArea)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QSFrameWindow::FitToWorkArea(c.saved, work), c.expected);
+    }
+}
+
+TEST(FrameWindowPlacement, AnEmptyOrOffScreenSavedPlacementLeavesTheDefaultOne)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect standard(desktop.left(), desktop.top(), desktop.width() / 4 * 3, desktop.height() / 3 * 2);
+    const QRect onScreen(desktop.left() + 10, desktop.top() + 20, 300, 200);
+    const struct {
+        const char* what;
+        geom::Rect<int> saved;
+        QRect expected;
+    } cases[] = {
+        {"empty", {}, standard},
+        {"off every screen", {desktop.right() + 5000, 0, desktop.right() + 5400, 300}, standard},
+        {"on the screen", {onScreen.left(), onScreen.top(), onScreen.left() + 300, onScreen.top() + 200}, onScreen},
+    };
+    for (const auto& c : cases) {
+        test::SongKit kit;
+        kit.context.LoadFonts();
+        kit.StartNewSong();
+        MusicToolManager tools{&kit.context, &kit.notifier, {}};
+        kit.context.KeepToolManager(&tools);
+        kit.config->SetBool("Preferences.UseSavedLocation", true);
+        kit.config->SetRect("Layout.Main", c.saved);
+        test::ScriptedUserInteraction interaction;
+        auto frame = std::make_unique<QSFrameWindow>(kit.context, "", &interaction);
+        EXPECT_EQ(frame->geometry(), c.expected) << c.what;
+        frame.reset();
+        kit.context.KeepToolManager(nullptr);
     }
 }
 

@@ -106,7 +106,7 @@ void Symbol::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch,
     const auto song = LockSong();
     if (!song) return;
     const Tick tick = cursor.coord.tick;
-    SetTick(tick);
+    // The clef is found first, so a drop without one changes nothing.
     const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
     if (!clef || !*clef) {
         QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
@@ -116,6 +116,7 @@ void Symbol::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch,
     if (layout == nullptr) return;
     const auto position =
         layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, GetGroup(), cursor.dragPt.y);
+    SetTick(tick);
     // A point on no stave of the line keeps the staff position the symbol had.
     if (!position.first.expired()) SetPitch(position.second);
     SetStave(stave);

@@ -148,7 +148,7 @@ void QSFrameWindow::BuildCommandTable()
           [this] { return m_playModel && !m_playModel->IsRecording(); },
           false,
           {},
-          [playing] { return playing() ? "&Stop" : "P&lay"; }}},
+          [playing] { return playing() ? "&Stop" : "&Play"; }}},
         {330, {"Play &Current Track", "", play(&IPlayWindowModel::PlayTrack), idle}},
         {331, {"Play Curr&ent Stave", "", play(&IPlayWindowModel::PlayStave), idle}},
         {332,

@@ -14,6 +14,7 @@
 
 #include "common/logger.h"
 #include "common/playerstatus.h"
+#include "common/safefilewriter.h"
 #include "common/signaltype.h"
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
@@ -453,6 +454,11 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
         writer = std::make_unique<JsonWriter>(&m_context, ProductCaption);
         break;
     default:
+        return false;
+    }
+    if (SafeFileWriter::IsWriteProtected(path)) {
+        m_interaction->MessageBox(ProductCaption, "Unable to save " + path.string() + ": the file is write-protected",
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
     bool written = false;
