@@ -4,9 +4,9 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/base/objectlist.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/undomanager.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/note.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 

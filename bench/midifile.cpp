@@ -10,7 +10,6 @@
 #include "common/logger.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/layout/stave.h"
@@ -19,6 +18,7 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 

@@ -9,12 +9,12 @@
 #include "platform/dcimpl.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undomanager.h"
 

@@ -16,7 +16,6 @@
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
 #include "qscore/layout/ipagesize.h"
@@ -25,6 +24,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/note.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 

@@ -19,13 +19,13 @@
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iosspecific.h"
 #include "qscore/context/iuserinteraction.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace {

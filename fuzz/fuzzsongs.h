@@ -6,7 +6,7 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs::fuzz {

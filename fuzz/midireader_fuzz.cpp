@@ -12,8 +12,8 @@
 #include "common/logger.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/io/midifilereader.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
 
 namespace {

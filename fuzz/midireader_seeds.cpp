@@ -7,7 +7,6 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
@@ -16,6 +15,7 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 

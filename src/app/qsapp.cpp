@@ -15,9 +15,9 @@
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/listenermessage.h"
 #include "qscore/context/osspecific.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/context/userinteraction.h"
 #include "qscore/dlg/registerdialogs.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/musictoolmanager.h"
 

@@ -4,9 +4,9 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/undomanager.h"
 

@@ -94,7 +94,7 @@ TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
 } // namespace
 } // namespace qs::test
 
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/songqueries.h"
 
 namespace qs::test {

@@ -4,7 +4,7 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 
 namespace qs::test {
 

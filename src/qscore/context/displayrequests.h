@@ -8,10 +8,11 @@ namespace qs {
 class IDisplayable;
 class IQSContext;
 
-// Requests that areas below the context make of the page's display list and
-// of the current tool, which the context owns. They spare those areas an
-// include of the display or tools area for one call each; each does nothing
-// where the context has no display list or no tool.
+// Requests that the areas of the core make of the page's display list and of
+// the current tool, which the program's context owns. They spare those areas
+// an include of the display or tools area for one call each; their bodies are
+// in the program area at the top of the core. Each does nothing where the
+// context has no display list or no tool.
 
 // Marks the display list so that the next repaint lays the page out afresh.
 void RequestDisplayRebuild(IQSContext* context);

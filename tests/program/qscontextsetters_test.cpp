@@ -9,7 +9,7 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {

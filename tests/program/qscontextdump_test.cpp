@@ -5,10 +5,10 @@
 #include <string>
 
 #include "qscore/context/controlflags.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/symboldefinition.h"
+#include "qscore/program/qscontext.h"
 
 namespace qs {
 namespace {

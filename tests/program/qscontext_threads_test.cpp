@@ -8,7 +8,7 @@
 #include "common/playerstatus.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 
 namespace qs {
 namespace {

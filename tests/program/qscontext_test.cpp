@@ -9,8 +9,8 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/program/qscontext.h"
 #include "testsupport/fakeconfig.h"
 
 namespace qs {

@@ -7,10 +7,10 @@
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iuserinteraction.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/context/supportlistreader.h"
 #include "qscore/io/tabfilereader.h"
 #include "qscore/layout/symboldefinitionreader.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/song/tablines.h"
 
 namespace qs {

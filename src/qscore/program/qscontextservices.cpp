@@ -8,7 +8,7 @@
 #include "qscore/context/folderfunctions.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 
 namespace qs {
 

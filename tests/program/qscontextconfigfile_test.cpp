@@ -6,7 +6,7 @@
 
 #include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/tempfolder.h"

@@ -1,4 +1,4 @@
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 
 #include <stdexcept>
 

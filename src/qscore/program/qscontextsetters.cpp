@@ -10,7 +10,7 @@
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
-#include "qscore/context/qscontext.h"
+#include "qscore/program/qscontext.h"
 
 namespace qs {
 

@@ -14,13 +14,13 @@
 #include "qscore/base/names/widetext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/font.h"
-#include "qscore/context/qscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/symboldefinition.h"
+#include "qscore/program/qscontext.h"
 #include "qscore/tools/currenttoolproperties.h"
 
 namespace qs {
