@@ -51,9 +51,11 @@ protected:
         MidiFileReader reader(&env.context, "Quillstave Vododava");
         auto result = reader.LoadFile(
             folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
-        song = std::get<0>(result);
+        song = result.song;
         failure = reader.GetFailure();
         damage = reader.GetDamage();
+        // The texts a file names are the context's once its song is taken.
+        if (result.ok) env.context.TakeSong(result.song, result.settings, result.definitions);
         return result;
     }
 
