@@ -45,24 +45,24 @@ public:
         m_context.KeepNotifier(&m_notifier);
         m_context.KeepConfig(m_config, {});
         m_context.CreateServices();
-        // The song is made with the context's crotchet, which the reader then sets from the settings.
+        // The song is made with the context's crotchet, which the song's settings then give again.
         m_context.SetCrotchetDuration(m_config->GetInt("Limits.CrotchetDuration", 240));
     }
 
     bool Load(const std::filesystem::path& file)
     {
         qs::MidiFileReader reader(&m_context, "smf2pdf");
-        const auto [song, counts, ok] = reader.LoadFile(
+        const auto read = reader.LoadFile(
             file,
             [this] {
                 return qs::MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *m_config,
                                     m_context.GetCrotchetDuration());
             },
             0, 0, false, nullptr);
-        if (!ok || !song) {
+        if (!read.ok || !read.song) {
             return false;
         }
-        m_context.SetSong(song);
+        m_context.TakeSong(read.song, read.settings, read.definitions);
         m_context.SetLineGap(kGap);
         m_context.SetHeadWidth(13 * kGap / 10);
         m_context.GetPageSize()->SetPaperSize(kPaper);

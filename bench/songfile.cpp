@@ -113,7 +113,7 @@ void BM_LoadSong(benchmark::State& state)
         qs::io::QS2FileReader reader(&big.context, "bench");
         auto result = reader.LoadImage(
             image, [&] { return big.NewSong(); }, 0, 0, false, nullptr);
-        benchmark::DoNotOptimize(std::get<0>(result).get());
+        benchmark::DoNotOptimize(result.song.get());
         state.PauseTiming();
         result = {};
         state.ResumeTiming();

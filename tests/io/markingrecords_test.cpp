@@ -192,6 +192,8 @@ protected:
         auto result = reader.LoadImage(
             image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, filter);
         damage = reader.GetDamage();
+        // The definitions a file brings are the context's once its song is taken.
+        if (result.ok) context.TakeSong(result.song, result.settings, result.definitions);
         return result;
     }
 
@@ -264,7 +266,7 @@ TEST_F(MarkingRecords, HandWrittenRecordsOfTheNewestRevisionLoad)
     EXPECT_FALSE(counts.contains("GuitarTab"));
 
     // Loading it again brings no definition of a name already known.
-    EXPECT_TRUE(std::get<2>(Load(image)));
+    EXPECT_TRUE(Load(image).ok);
     EXPECT_EQ(announced.size(), 2u);
     EXPECT_EQ(context.GetSymbols().size(), 1u);
 
@@ -382,8 +384,8 @@ TEST_F(MarkingRecords, TextsFollowTheirOwnWriterFlagAndTheReadersLyricsFlag)
     filter.Set(Filter::Lyrics, false);
     const Bytes saved = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, &filter).value();
     EXPECT_TRUE(Holds(saved, {'h', 'e', 'l', 'l', 'o'}));
-    EXPECT_TRUE(All<Text>(*std::get<0>(Load(saved, &filter))).empty());
-    EXPECT_EQ(All<Text>(*std::get<0>(Load(saved))).size(), 1u);
+    EXPECT_TRUE(All<Text>(*Load(saved, &filter).song).empty());
+    EXPECT_EQ(All<Text>(*Load(saved).song).size(), 1u);
 
     filter.Set(static_cast<Filter::Flag>(18), false);
     const Bytes without = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, &filter).value();

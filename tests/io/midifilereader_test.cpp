@@ -53,9 +53,11 @@ protected:
         MidiFileReader reader(&context, "Quillstave Vododava");
         auto result = reader.LoadFile(
             folder / "in.mid", [this] { return NewSong(); }, 0, tick, false, filter);
-        song = std::dynamic_pointer_cast<Song>(std::get<0>(result));
+        song = std::dynamic_pointer_cast<Song>(result.song);
         failure = reader.GetFailure();
         damage = reader.GetDamage();
+        // The texts a file names are the context's once its song is taken.
+        if (result.ok) context.TakeSong(result.song, result.settings, result.definitions);
         return result;
     }
 

@@ -472,7 +472,10 @@ void FillSong(SongKit& kit)
 LoadResult Load(SongKit& kit, std::span<const std::uint8_t> image, const Filter* filter = nullptr)
 {
     QS2FileReader reader(&kit.context, "test");
-    return reader.LoadImage(image, FactoryOf(kit), 0, 0, false, filter);
+    auto result = reader.LoadImage(image, FactoryOf(kit), 0, 0, false, filter);
+    // What the file holds beside the music is the context's once its song is taken.
+    if (result.ok) kit.context.TakeSong(result.song, result.settings, result.definitions);
+    return result;
 }
 
 Bytes Save(SongKit& kit, int revision = sf::kNewestRevision)
@@ -492,9 +495,11 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
 
     SongKit loaded;
     QS2FileReader reader(&loaded.context, "test");
-    const auto [song, counts, ok] = reader.LoadFile(path, FactoryOf(loaded), 0, 0, false, nullptr);
+    const auto read = reader.LoadFile(path, FactoryOf(loaded), 0, 0, false, nullptr);
+    const auto& [song, counts, ok] = read;
     ASSERT_TRUE(ok) << reader.GetDamage();
     ASSERT_TRUE(song);
+    loaded.context.TakeSong(song, read.settings, read.definitions);
     ExpectSameLines(Describe(*song), Describe(*saved.song));
     EXPECT_EQ(DescribeDefinitions(loaded.context), DescribeDefinitions(saved.context));
     // Regions count as ornaments; jumps in the tempo list, symbols and chords are not counted.
@@ -1031,6 +1036,31 @@ TEST(QS2File, TimeSignaturesOfZeroAreSkippedAndNotCounted)
     }
 }
 
+TEST(QS2File, FilesBelowRevision43StoreTheStaffSpaceInFiveTimesLargerUnits)
+{
+    const auto fileWith = [](int lineGap) {
+        FileImage file(42);
+        auto& out = file.out;
+        for (int i = 0; i < 5; ++i) out.TextField("", 256);
+        out.S16(lineGap); // the song record of revisions 38 to 43
+        out.Zeros(14);
+        out.U16(48);             // division
+        out.U16(sf::kEndOfList); // no staves
+        out.U16(sf::kEndOfList); // no tempo list
+        return file.bytes;
+    };
+    SongKit loaded;
+    EXPECT_EQ(Load(loaded, fileWith(18)).settings.lineGap, 90);
+    EXPECT_EQ(loaded.context.GetLineGap(), 90);
+    // A file that stores none leaves the staff space as it is, however often it is read.
+    for (int read = 1; read <= 3; ++read) {
+        const auto result = Load(loaded, fileWith(0));
+        ASSERT_TRUE(result.ok);
+        EXPECT_FALSE(result.settings.lineGap);
+        EXPECT_EQ(loaded.context.GetLineGap(), 90) << "read " << read << " times";
+    }
+}
+
 // --- damaged files ---
 
 TEST(QS2File, DamagedFilesGiveAClearErrorAndKeepWhatCameBefore)
@@ -1088,7 +1118,7 @@ TEST(QS2File, EveryCutOfAGoodImageLoadsSafelyAndOnlyTheWholeOneIsWhole)
         EXPECT_EQ(ok, size == afterFirstTrack) << size;
     }
     SongKit whole;
-    EXPECT_TRUE(std::get<2>(Load(whole, image)));
+    EXPECT_TRUE(Load(whole, image).ok);
 }
 
 TEST(QS2File, RecordsOfKindsNotKeptArePassedOverByTheirLength)
@@ -1229,7 +1259,7 @@ TEST(QS2File, ALengthWordBelowItsOwnSizeIsDamage)
     out.U16(1);
     out.U16(sf::kEndOfList);
     SongKit loaded;
-    EXPECT_FALSE(std::get<2>(Load(loaded, image)));
+    EXPECT_FALSE(Load(loaded, image).ok);
 }
 
 TEST(QS2File, ErrorsAreLoggedAndShownOnlyWhenAskedTo)

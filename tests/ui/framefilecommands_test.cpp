@@ -19,6 +19,10 @@
 #include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/layout/symboldefinition.h"
+#include "qscore/markings/guitartab.h"
+#include "qscore/objects/symbol.h"
 #include "qscore/song/isong.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "testsupport/filebytes.h"
@@ -146,6 +150,40 @@ TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesN
     std::ofstream(folder / "song.qsjson") << "{}";
     EXPECT_FALSE(frame->Open(folder / "song.qsjson", 7));
     EXPECT_EQ(context.GetSong(), before);
+}
+
+TEST_F(FrameFileCommands, ASongFileRefusedPartWayChangesNothingAndSaysWhy)
+{
+    // A song file with a symbol and a chord whose definitions the program does not list.
+    auto symbol = std::make_shared<SymbolDefinition>();
+    symbol->name = "segno";
+    symbol->string = "S";
+    symbol->font = "Arial";
+    symbol->pointSize = 24;
+    context.GetSymbols().push_back(symbol);
+    context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----"));
+    Add<Symbol>(track, stave, 0, 35, "segno", ObjectType::Symbol, 0);
+    Add<GuitarTab>(track, stave, 0, 40, "Am", true, true, ObjectType::GuitarTab);
+    context.SetSongTitle("Refused");
+    context.SetLineGap(90);
+    auto bytes = test::ReadFileBytes(WriteSong("cut.qsw"));
+    bytes.resize(bytes.size() - 10);
+    test::WriteFileBytes(folder / "cut.qsw", bytes);
+    context.GetSymbols().clear();
+    context.GetGuitarTabs().clear();
+    context.SetSongTitle("Mine");
+    context.SetLineGap(80);
+
+    const auto before = context.GetSong();
+    EXPECT_FALSE(frame->Open(folder / "cut.qsw", 7));
+    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_TRUE(context.GetSymbols().empty());
+    EXPECT_TRUE(context.GetGuitarTabs().empty());
+    EXPECT_EQ(context.GetSongTitle(), "Mine");
+    EXPECT_EQ(context.GetLineGap(), 80);
+    const auto message = interaction.Texts().back();
+    EXPECT_NE(message.find("Unable to read " + (folder / "cut.qsw").string()), std::string::npos) << message;
+    EXPECT_NE(message.find("the file ends inside a record"), std::string::npos) << message;
 }
 
 TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)

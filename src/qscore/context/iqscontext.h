@@ -15,6 +15,7 @@
 #include "common/musictypes.h"
 #include "common/playerstatus.h"
 #include "qscore/base/snap.h"
+#include "qscore/base/stavetitleposition.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/dialogargs/preferencesargs.h"
@@ -24,7 +25,6 @@
 #include "qscore/context/printflag.h"
 #include "qscore/context/recordbuffersettings.h"
 #include "qscore/context/recordpatchmap.h"
-#include "qscore/context/stavetitleposition.h"
 #include "qscore/context/stringresources.h"
 
 namespace qs {
@@ -51,6 +51,8 @@ class MusicToolManager;
 class NoteValueNames;
 class PageDetails;
 class SymbolDefinition;
+struct SongDefinitions;
+struct SongSettings;
 
 namespace io {
 class FolderManager;
@@ -92,6 +94,16 @@ public:
 
     virtual std::shared_ptr<ISong> GetSong() const = 0;
     virtual void SetSong(const std::shared_ptr<ISong>& song) = 0;
+    // A song read from a file becomes the current song: first the settings
+    // its file holds become the program's (through the setters below, each
+    // announcing as it does) and its definitions join the lists, so nothing
+    // of a file reaches the program before its song is taken.
+    virtual void TakeSong(const std::shared_ptr<ISong>& song, const SongSettings& settings,
+                          const SongDefinitions& definitions) = 0;
+    // The definitions a song merged into the current one brings join the
+    // symbol and guitar-tab lists, where a name already listed keeps its
+    // definition; each one added is announced.
+    virtual void AddSongDefinitions(const SongDefinitions& definitions) = 0;
 
     virtual DisplayList* GetDisplayList() const = 0;
     // Reloads the configuration file and rebuilds the control flags from it.

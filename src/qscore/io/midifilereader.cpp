@@ -46,7 +46,7 @@ MidiFileReader::LoadResult MidiFileReader::Fail(const std::filesystem::path& pat
 {
     Error(233, path, why);
     m_failure = std::move(why);
-    return {nullptr, m_counts, false};
+    return {.song = nullptr, .counts = m_counts, .ok = false, .failure = m_failure};
 }
 
 void MidiFileReader::ReportDamage(const std::filesystem::path& path, std::string what)
@@ -108,6 +108,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
 
     m_failure.clear();
     m_damage.clear();
+    m_settings = {};
     smfblok file;
     if (!m_song) {
         return Fail(path, kUnableToOpen);
@@ -125,11 +126,13 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     for (const auto& damage : file.GetDamage()) {
         ReportDamage(path, damage);
     }
-    m_context->SetCrotchetDuration(config->GetInt("Limits.CrotchetDuration", 240));
-    const double scale = static_cast<double>(m_context->GetCrotchetDuration()) / division.ticksPerCrotchet;
+    // The file's ticks are scaled to the crotchet length the song will have.
+    const Tick crotchet = config->GetInt("Limits.CrotchetDuration", 240);
+    m_settings.crotchetDuration = crotchet;
+    const double scale = static_cast<double>(crotchet) / division.ticksPerCrotchet;
     const auto controlFlags = m_context->GetControlFlags();
-    m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), m_context->GetCrotchetDuration(),
-                                         controlFlags->defaultNumerator, controlFlags->defaultDenominator);
+    m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), crotchet, controlFlags->defaultNumerator,
+                                         controlFlags->defaultDenominator);
 
     const UndoRecordingPause pause(m_context->GetUndoManager());
     const int announced = file.trackCount;
@@ -163,7 +166,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
     file.Close();
-    return {m_song, m_counts, true};
+    return {.song = m_song, .counts = m_counts, .ok = true, .settings = m_settings, .damage = m_damage};
 }
 
 void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,

@@ -81,7 +81,7 @@ public:
     // What the last load had to leave out of a damaged file, one text each.
     [[nodiscard]] const std::vector<std::string>& GetDamage() const { return m_damage; }
     // Where the report shows its message box when Debug.ShowError is on.
-    void SetUserInteraction(platform::IUserInteraction* ui) { m_ui = ui; }
+    void SetUserInteraction(platform::IUserInteraction* ui) override { m_ui = ui; }
 
 private:
     // What one track chunk's events need while they are read.
@@ -177,6 +177,8 @@ private:
     Counts m_counts;
     std::string m_failure;
     std::vector<std::string> m_damage;
+    // The crotchet length the file is read at, and the song's texts it names.
+    SongSettings m_settings;
     SharedFont m_textFont;
     NotePitch m_lowestPitch{10};
     NotePitch m_highestPitch{180};

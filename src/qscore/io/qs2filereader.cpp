@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "common/logger.h"
 #include "common/regularfile.h"
 #include "common/stringtable.h"
+#include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
-#include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
-#include "qscore/context/stavetitleposition.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/fontrecord.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/song/isong.h"
@@ -84,10 +84,7 @@ LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const Song
                                    bool relativeToBar, const Filter* filter)
 {
     const auto image = ReadRegularFile(path);
-    if (!image) {
-        m_damage = path.string() + ": " + image.error().text;
-        return {nullptr, {}, false};
-    }
+    if (!image) return Refused(image.error().text);
     auto result = LoadImage(*image, makeSong, bar, tick, relativeToBar, filter);
     if (m_damaged) m_damage = path.string() + ": " + m_damage;
     return result;
@@ -116,11 +113,12 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     QS_LOG(info) << "PreferDrumHead " << (config ? config->GetBool("BugFix.PreferDrumHead", true) : true);
     if (revision < sf::kOldestRevision || revision > sf::kNewestRevision) {
         QS_LOG(error) << "attempting to load file with invalid revision " << revision;
-        return {nullptr, m_counts, false};
+        if (revision == 0) return Refused("the file is not a song file");
+        return Refused(fmt::format("the file is of song-file revision {}, which this program does not read", revision));
     }
     m_revision = revision;
     m_song = makeSong();
-    if (!m_song) return {nullptr, m_counts, false};
+    if (!m_song) return Refused("no song could be made to read it into");
     // The song's own crotchet length, which is the division the writer stores.
     m_crotchet = m_song->GetCrotchetDuration();
     m_scale = TickScale::For(m_crotchet, sf::kOldDivision);
@@ -137,7 +135,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
                 QS_LOG(error) << "refused a song file whose division is 0";
                 Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kInvalidEventId));
                 m_damage = "the file's tick division is 0";
-                return {nullptr, m_counts, false};
+                return Refused(m_damage);
             }
             m_scale = TickScale::For(m_crotchet, division);
         }
@@ -164,7 +162,28 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     }
     FileConnectors();
     for (const auto& track : m_tracksToLock) track->SetEditable(false);
-    return {m_song, m_counts, !m_damaged};
+    return Result();
+}
+
+LoadResult QS2FileReader::Refused(std::string why)
+{
+    LoadResult result;
+    result.counts = m_counts;
+    result.failure = std::move(why);
+    return result;
+}
+
+LoadResult QS2FileReader::Result()
+{
+    // A damaged file is refused whole: what was read of it comes back only to be looked at.
+    LoadResult result{.song = m_song, .counts = m_counts, .ok = !m_damaged};
+    if (m_damaged) {
+        result.failure = m_damage;
+    } else {
+        result.settings = m_settings;
+        result.definitions = m_definitions;
+    }
+    return result;
 }
 
 void QS2FileReader::ReadSongTexts(ByteReader& in)
@@ -178,12 +197,12 @@ void QS2FileReader::ReadSongTexts(ByteReader& in)
     }
     CheckStream(in);
     if (!m_context || !PassesFlag(Filter::SongTexts)) return;
-    m_context->SetSongTitle(texts[0]);
-    m_context->SetComposer(texts[1]);
-    m_context->SetUserString1(texts[2]);
-    m_context->SetUserString2(texts[3]);
-    m_context->SetUserString3(texts[4]);
-    m_context->SetCopyright(texts[5]);
+    m_settings.title = texts[0];
+    m_settings.composer = texts[1];
+    m_settings.userString1 = texts[2];
+    m_settings.userString2 = texts[3];
+    m_settings.userString3 = texts[4];
+    m_settings.copyright = texts[5];
 }
 
 void QS2FileReader::ReadSongRecord(ByteReader& in)
@@ -202,24 +221,30 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
     for (auto& word : words) word = body.S16();
     const auto has = [&](std::size_t offset) { return offset + 2 <= length; };
     const auto at = [&](std::size_t offset) { return words[offset / 2]; };
-    if (has(0) && at(0) > 0) m_context->SetLineGap(at(0));
-    if (has(2) && at(2) > 0) m_context->SetWidthFactor(at(2));
+    // Older files stored the staff space in units five times larger; a file
+    // that stores none leaves the program's staff space as it is.
+    const int lineGapScale = m_revision < 43 ? 5 : 1;
+    if (has(0) && at(0) > 0) m_settings.lineGap = at(0) * lineGapScale;
+    if (has(2) && at(2) > 0) m_settings.widthFactor = at(2);
     const auto config = m_context->GetConfig();
     if (has(4) && (!config || config->GetInt("Files.ReadDivisionSetting", 1) != 0)) {
         const long long ticks =
             m_revision >= 52 ? m_crotchet / std::max(1, at(4)) : static_cast<long long>(m_crotchet) * at(4) / 192;
         // A division of no ticks would divide by zero wherever the ruler is drawn.
-        if (ticks > 0) m_context->SetTicksPerDivision(static_cast<Tick>(ticks));
+        if (ticks > 0) m_settings.ticksPerDivision = static_cast<Tick>(ticks);
     }
-    if (m_revision < 43) m_context->SetLineGap(m_context->GetLineGap() * 50 / 10);
-    if (m_revision >= 38 && has(6)) m_context->SetStaveTitlePosition(TitlePositionFromFile(at(6)));
+    if (m_revision >= 38 && has(6)) m_settings.staveTitlePosition = TitlePositionFromFile(at(6));
     if (m_revision >= 44 && has(24)) {
-        m_context->SetCurrentPage(at(12));
+        m_settings.currentPage = at(12);
         // A page of no size would show nothing at all: the page stays as it is.
-        if (auto* page = m_context->GetPageSize(); page && at(14) > 0 && at(16) > 0) {
-            page->SetPaperSize({at(16) * kPageUnitsPerMillimetre, at(14) * kPageUnitsPerMillimetre});
-            page->SetMargins(at(22) * kPageUnitsPerMillimetre, at(18) * kPageUnitsPerMillimetre,
-                             at(24) * kPageUnitsPerMillimetre, at(20) * kPageUnitsPerMillimetre);
+        if (at(14) > 0 && at(16) > 0) {
+            m_settings.paper = SongSettings::Paper{
+                .size = {at(16) * kPageUnitsPerMillimetre, at(14) * kPageUnitsPerMillimetre},
+                .left = at(22) * kPageUnitsPerMillimetre,
+                .top = at(18) * kPageUnitsPerMillimetre,
+                .right = at(24) * kPageUnitsPerMillimetre,
+                .bottom = at(20) * kPageUnitsPerMillimetre,
+            };
         }
     }
     if (m_revision < 66 || !has(30)) return;
@@ -242,8 +267,8 @@ void QS2FileReader::ReadFonts(ByteReader& in)
     ByteReader tabFont = m_revision >= 57 ? in.Sub(length) : ByteReader({});
     CheckStream(in);
     if (!m_context) return;
-    m_context->SetStaveFont(Font(ReadFontRecord(staveFont)));
-    if (m_revision >= 57) m_context->SetTabFont(ReadFontRecord(tabFont));
+    m_settings.staveFont = ReadFontRecord(staveFont);
+    if (m_revision >= 57) m_settings.tabFont = ReadFontRecord(tabFont);
 }
 
 Tick QS2FileReader::ReadTick(ByteReader& in)

@@ -49,8 +49,11 @@ public:
                          bool relativeToBar, const Filter* filter);
 
     // Where message boxes of the error report go; none by default.
-    void SetUserInteraction(platform::IUserInteraction* userInteraction) { m_userInteraction = userInteraction; }
-    // What was wrong with a damaged file; empty after a whole load.
+    void SetUserInteraction(platform::IUserInteraction* userInteraction) override
+    {
+        m_userInteraction = userInteraction;
+    }
+    // What was wrong with a damaged file, after its path; empty after a whole load.
     [[nodiscard]] const std::string& GetDamage() const { return m_damage; }
     // The report of the file formats: "Error loading <first> <second>".
     int Error(int code, const std::string& first, const std::string& second);
@@ -65,6 +68,10 @@ private:
     static constexpr int kNoteOutOfRangeId = 326;
 
     using StaveTable = std::array<std::shared_ptr<Stave>, songformat::kStaveTableSize>;
+
+    // The load's result so far, the file refused for the reason given.
+    LoadResult Refused(std::string why);
+    LoadResult Result();
 
     void ReadSongTexts(ByteReader& in);
     void ReadSongRecord(ByteReader& in);
@@ -166,6 +173,9 @@ private:
     int m_lowestPitch{10};
     int m_highestPitch{75};
     LoadCounts m_counts;
+    // What the file holds beside the music, handed back with the song.
+    SongSettings m_settings;
+    SongDefinitions m_definitions;
     StaveTable m_staves;
     std::shared_ptr<Stave> m_trebleStave;
     std::shared_ptr<Stave> m_bassStave;

@@ -1,8 +1,7 @@
 // The records of the binary song reader for free texts, user symbols and
-// guitar chords. A symbol or chord brings its definition, which joins the
-// context's list when no definition of that name is there yet.
-#include "common/actiontype.h"
-#include "qscleancore/inotifier.h"
+// guitar chords. A symbol or chord brings its definition, which the reader
+// hands back with the song, each name once; it joins the program's list when
+// the song is taken and no definition of that name is listed yet.
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
@@ -68,9 +67,7 @@ void QS2FileReader::ProcessSymbol(ByteReader& payload, const std::shared_ptr<Tra
     }
     if (!stave) return;
     pitch = ClefCorrected(pitch, tick, *stave);
-    if (SymbolDefinitionUtils::AddIfMissing(m_context->GetSymbols(), *definition)) {
-        m_context->GetNotifier()->Notify(ObjectType::Symbol, ActionType::Added, definition->name);
-    }
+    SymbolDefinitionUtils::AddIfMissing(m_definitions.symbols, *definition);
     AddToSong(std::make_shared<Symbol>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
                                        stave, tick, pitch, definition->name, ObjectType::Symbol, xAdjust),
               nullptr);
@@ -95,9 +92,7 @@ void QS2FileReader::ProcessGuitarTab(ByteReader& payload, const std::shared_ptr<
     }
     if (!stave) return;
     pitch = ClefCorrected(pitch, tick, *stave);
-    if (GuitarTabDefinitionUtils::AddIfMissing(m_context->GetGuitarTabs(), *definition)) {
-        m_context->GetNotifier()->Notify(ObjectType::GuitarTab, ActionType::Added, definition->name);
-    }
+    GuitarTabDefinitionUtils::AddIfMissing(m_definitions.guitarTabs, *definition);
     AddToSong(std::make_shared<GuitarTab>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
                                           track, stave, tick, pitch, definition->name, showName, showMatrix,
                                           ObjectType::GuitarTab),

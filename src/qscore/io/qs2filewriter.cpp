@@ -5,11 +5,11 @@
 
 #include "common/logger.h"
 #include "common/safefilewriter.h"
+#include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/stavetitleposition.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/fontrecord.h"
 #include "qscore/io/recordflags.h"

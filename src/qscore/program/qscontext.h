@@ -78,6 +78,9 @@ public:
 
     std::shared_ptr<ISong> GetSong() const override { return m_song; }
     void SetSong(const std::shared_ptr<ISong>& song) override { m_song = song; }
+    void TakeSong(const std::shared_ptr<ISong>& song, const SongSettings& settings,
+                  const SongDefinitions& definitions) override;
+    void AddSongDefinitions(const SongDefinitions& definitions) override;
 
     DisplayList* GetDisplayList() const override { return m_displayList.get(); }
     void SetupControlFlags() override;
@@ -290,6 +293,8 @@ private:
     // Sets a flag and announces "true" or "false" under the key when it changes.
     void SetAnnouncedFlag(bool& field, bool value, const std::string& key);
     void UseColours(const ColourSettings& colours);
+    // Sets what the settings hold and leaves the rest as it is.
+    void ApplySongSettings(const SongSettings& settings);
     // The store when it exists; settings written before start-up go nowhere.
     IConfig* ConfigIfAny() const { return m_config.get(); }
     // Writes the configuration file; failures are logged, never raised.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "qscore/context/stavetitleposition.h"
+#include "qscore/base/stavetitleposition.h"
 
 namespace qs {
 

@@ -30,16 +30,11 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/editors/files/musicfiledialogs.h"
 #include "qscore/editors/files/pastespecialargs.h"
-#include "qscore/io/jsonwriter.h"
-#include "qscore/io/midifilereader.h"
-#include "qscore/io/midifilewriter.h"
-#include "qscore/io/qs2filereader.h"
-#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/fileformats.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
-#include "qscore/song/filekind.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
@@ -47,8 +42,6 @@
 #include "qscore/song/track.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/recentfilesmenu.h"
-#include "qscore/windows/songread.h"
-#include "qscore/windows/songsettingssnapshot.h"
 #include "qscore/windows/workwindow.h"
 
 namespace qs {
@@ -133,11 +126,11 @@ int QSFrameWindow::AskSaveChanges()
     }
 }
 
-SongRead QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter)
+io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter)
 {
-    SongRead read;
-    const int kind = FileKindFromExtension(path);
-    if (kind == JsonExportFileKind) {
+    io::LoadResult read;
+    const io::FileFormat& format = io::FileFormats::Standard().Find(path);
+    if (!format.makeReader) {
         read.failure = "files of this kind are only written, never read";
         return read;
     }
@@ -151,16 +144,9 @@ SongRead QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tic
     m_displayMessagesSuppressed = true;
     try {
         const WaitCursor wait;
-        if (kind == MidiFileKind) {
-            MidiFileReader reader(&m_context, ProductCaption);
-            reader.SetUserInteraction(m_interaction);
-            std::tie(read.song, read.counts, read.ok) = reader.LoadFile(path, makeSong, 0, tick, false, filter);
-            read.failure = reader.GetFailure();
-            read.damage = reader.GetDamage();
-        } else {
-            io::QS2FileReader reader(&m_context, ProductCaption);
-            std::tie(read.song, read.counts, read.ok) = reader.LoadFile(path, makeSong, 0, tick, false, filter);
-        }
+        const auto reader = format.makeReader(&m_context, ProductCaption);
+        reader->SetUserInteraction(m_interaction);
+        read = reader->LoadFile(path, makeSong, 0, tick, false, filter);
     } catch (const std::exception& error) {
         QS_LOG(error) << "reading " << path.string() << ": " << error.what();
         read = {};
@@ -171,14 +157,14 @@ SongRead QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tic
     return read;
 }
 
-void QSFrameWindow::ReportUnreadable(const std::filesystem::path& path, const SongRead& read)
+void QSFrameWindow::ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read)
 {
     const std::string why = read.failure.empty() ? "" : ": " + read.failure;
     m_interaction->MessageBox(ProductCaption, "Unable to read " + path.string() + why + ". The song is left as it was",
                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-void QSFrameWindow::ShowLoadReport(const SongRead& read, std::size_t limit)
+void QSFrameWindow::ShowLoadReport(const io::LoadResult& read, std::size_t limit)
 {
     if (!read.damage.empty()) {
         // What a damaged file lost is told whatever the warnings setting says.
@@ -217,20 +203,17 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
         return false;
     }
     if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
-    // The reader writes the file's settings into the context as it goes; a
-    // failed read puts them back, so the current song stays as it was.
-    const SongSettingsSnapshot settings(m_context);
-    m_context.SetCurrentPage(0);
-    const SongRead read = ReadSongFile(path, 0, FilterSet(filterType));
+    // Reading changes nothing of the program: a file that is refused leaves the current song as it was.
+    io::LoadResult read = ReadSongFile(path, 0, FilterSet(filterType));
     if (!read.ok) {
-        settings.Restore(m_context);
         ReportUnreadable(path, read);
         return false;
     }
     // A song file may say which page it was left at; other files open at page 1.
-    const int storedPage = m_context.GetCurrentPage();
+    if (!read.settings.currentPage) read.settings.currentPage = 0;
+    const int storedPage = *read.settings.currentPage;
     KeepMusicFolder(path);
-    TakeSong(read.song, path);
+    TakeOpenedSong(read, path);
     UpdateFileListAndAddToMenu(path.string());
     ShowLoadReport(read, kOpenReportLength);
     const auto config = m_context.GetConfig();
@@ -242,13 +225,18 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     return true;
 }
 
-void QSFrameWindow::TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path)
+void QSFrameWindow::TakeSong(const io::LoadResult& read)
+{
+    if (!read.song->GetTracks().empty()) read.song->SetCurrentTrack(read.song->GetTracks().front());
+    ResetPageForNewSong();
+    m_context.TakeSong(read.song, read.settings, read.definitions);
+}
+
+void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path)
 {
     const UndoRecordingPause off(m_context.GetUndoManager());
     if (const auto current = m_context.GetSong()) current->StartNewOperation("Can't undo", 2);
-    if (!song->GetTracks().empty()) song->SetCurrentTrack(song->GetTracks().front());
-    ResetPageForNewSong();
-    m_context.SetSong(song);
+    TakeSong(read);
     m_context.SetSongFileName(path);
     if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
     m_notifier.Notify("File.Load", path.string());
@@ -306,7 +294,7 @@ void QSFrameWindow::CMFileNew()
     }
     // The template is read before anything changes: a template that cannot
     // be read leaves the current song as it was.
-    std::shared_ptr<ISong> loaded;
+    io::LoadResult loaded;
     if (!templateFile.empty()) {
         std::error_code error;
         if (!std::filesystem::exists(templateFile, error)) {
@@ -314,22 +302,17 @@ void QSFrameWindow::CMFileNew()
                                       platform::MessageButtons::Ok, platform::MessageIcon::Warning);
             return;
         }
-        const SongSettingsSnapshot settings(m_context);
-        const SongRead read = ReadSongFile(templateFile, 0, nullptr);
-        if (!read.ok) {
-            settings.Restore(m_context);
-            ReportUnreadable(templateFile, read);
+        loaded = ReadSongFile(templateFile, 0, nullptr);
+        if (!loaded.ok) {
+            ReportUnreadable(templateFile, loaded);
             return;
         }
-        loaded = read.song;
     }
     const UndoRecordingPause off(m_context.GetUndoManager());
     if (const auto current = m_context.GetSong()) current->StartNewOperation("Can't undo", 2);
     if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
-    if (loaded) {
-        if (!loaded->GetTracks().empty()) loaded->SetCurrentTrack(loaded->GetTracks().front());
-        ResetPageForNewSong();
-        m_context.SetSong(loaded);
+    if (loaded.song) {
+        TakeSong(loaded);
     } else {
         m_context.InitNewSong();
         ResetPageForNewSong();
@@ -352,15 +335,11 @@ void QSFrameWindow::LoadTemplateFile()
         m_interaction->MessageBox(ProductCaption, fmt::format("Unable to find file {}", path.string()),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     } else {
-        const SongSettingsSnapshot settings(m_context);
-        const SongRead read = ReadSongFile(path, 0, nullptr);
+        const io::LoadResult read = ReadSongFile(path, 0, nullptr);
         if (read.ok) {
-            if (!read.song->GetTracks().empty()) read.song->SetCurrentTrack(read.song->GetTracks().front());
-            ResetPageForNewSong();
-            m_context.SetSong(read.song);
+            TakeSong(read);
             ShowSongReplaced();
         } else {
-            settings.Restore(m_context);
             ReportUnreadable(path, read);
         }
         // The prototype gives the song its start, not its name: it stays "Untitled".
@@ -377,16 +356,16 @@ void QSFrameWindow::CMMerge()
     KeepMusicFolder(path);
     Tick tick = 0;
     if (const auto* states = m_context.GetStateFactory()) tick = std::max<Tick>(0, states->GetState().marker.tick);
-    const SongSettingsSnapshot settings(m_context);
-    const SongRead read = ReadSongFile(path, tick, FilterSet(FilterList::Merge));
-    // The merged file's own settings never replace the song's.
-    settings.Restore(m_context);
+    const io::LoadResult read = ReadSongFile(path, tick, FilterSet(FilterList::Merge));
     if (!read.ok) {
         ReportUnreadable(path, read);
         return;
     }
     const auto song = m_context.GetSong();
     if (!song) return;
+    // The merged file's own settings never replace the song's; the
+    // definitions of the symbols and chords it brings join the lists.
+    m_context.AddSongDefinitions(read.definitions);
     song->StartNewOperation("Merge Song", 1);
     MergeSong(read.song.get(), song, tick, m_context.GetCurrentPage(), &m_context, &m_notifier,
               m_context.GetUndoManager());
@@ -409,7 +388,7 @@ bool QSFrameWindow::CMFileSave()
 {
     const auto path = m_context.GetSongFileName();
     bool saved = false;
-    if (path.empty() || FileKindFromExtension(path) != QswFileKind) {
+    if (path.empty() || !io::FileFormats::Standard().Find(path).isSongFormat) {
         // Only the song format is saved in place; anything else is saved under a new name.
         saved = SaveAs(kRevision);
     } else {
@@ -430,9 +409,9 @@ bool QSFrameWindow::SaveAs(int revision)
 {
     auto path = m_interaction->ChooseSaveFile(SongFileRequest("Save Music File", true, MusicFolder()));
     if (path.empty()) return false;
-    const int kind = FileKindFromExtension(path);
     // A name of a kind nothing writes is saved in the song format.
-    if (kind == QsFileKind || kind == QsoFileKind) path += ".qsw";
+    const auto& formats = io::FileFormats::Standard();
+    if (!formats.Find(path).makeWriter) path += formats.SongFormat().extension;
     KeepMusicFolder(path);
     return WriteSongFile(path, revision);
 }
@@ -441,26 +420,14 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
 {
     const auto song = m_context.GetSong();
     if (!song) return false;
-    const int kind = FileKindFromExtension(path);
-    std::unique_ptr<io::IFileWriter> writer;
-    switch (kind) {
-    case MidiFileKind:
-        writer = std::make_unique<MidiFileWriter>(&m_context, ProductCaption);
-        break;
-    case QswFileKind:
-        writer = std::make_unique<io::QS2FileWriter>(&m_context, ProductCaption);
-        break;
-    case JsonExportFileKind:
-        writer = std::make_unique<JsonWriter>(&m_context, ProductCaption);
-        break;
-    default:
-        return false;
-    }
+    const io::FileFormat& format = io::FileFormats::Standard().Find(path);
+    if (!format.makeWriter) return false;
     if (SafeFileWriter::IsWriteProtected(path)) {
         m_interaction->MessageBox(ProductCaption, "Unable to save " + path.string() + ": the file is write-protected",
                                   platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
+    const auto writer = format.makeWriter(&m_context, ProductCaption);
     bool written = false;
     {
         const WaitCursor wait;
@@ -472,7 +439,7 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
         return false;
     }
     // An export leaves the song's own file and its unsaved changes as they are.
-    if (kind == JsonExportFileKind) return true;
+    if (format.isExport) return true;
     m_context.SetSongFileName(path);
     UpdateFileListAndAddToMenu(path.string());
     m_notifier.Notify("File.Load", path.string());
@@ -486,8 +453,11 @@ void QSFrameWindow::CMSaveAsTemplate()
     auto path = m_interaction->ChooseSaveFile(
         SongFileRequest("Save Template File", true, folders ? folders->GetTemplateFolder() : MusicFolder()));
     if (!path.empty()) {
-        // A template is a song file or a MIDI file; any other name is saved as a song file.
-        if (const int kind = FileKindFromExtension(path); kind != MidiFileKind && kind != QswFileKind) path += ".qsw";
+        // A template is a file that is both read and written; any other name is saved as a song file.
+        const auto& formats = io::FileFormats::Standard();
+        if (const auto& format = formats.Find(path); !format.makeReader || !format.makeWriter) {
+            path += formats.SongFormat().extension;
+        }
         WriteSongFile(path, kRevision);
     }
     m_notifier.Notify("File.Save", "");

@@ -35,8 +35,11 @@ class IPersistable;
 class IQSContext;
 class PageWindow;
 class RecentFilesMenu;
-struct SongRead;
 class WorkWindow;
+
+namespace io {
+struct LoadResult;
+} // namespace io
 
 namespace play {
 class MidiDeviceManager;
@@ -162,10 +165,14 @@ private:
     [[nodiscard]] std::string MenuText(int id) const;
     void WireServices();
     void OpenStartSong();
-    void TakeSong(const std::shared_ptr<ISong>& song, const std::filesystem::path& path);
-    SongRead ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
-    void ReportUnreadable(const std::filesystem::path& path, const SongRead& read);
-    void ShowLoadReport(const SongRead& read, std::size_t limit);
+    // The song read becomes the context's, with its file's settings and definitions.
+    void TakeSong(const io::LoadResult& read);
+    void TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path);
+    // Reads with the reader the file formats give the file's name; the
+    // program changes only when the song read is taken.
+    io::LoadResult ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
+    void ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read);
+    void ShowLoadReport(const io::LoadResult& read, std::size_t limit);
     void ShowSongReplaced();
     void ResetPageForNewSong();
     // Page 1, or the stored page when there is one, shown from its top.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/stavetitleposition.h"
+#include "qscore/base/stavetitleposition.h"
 
 namespace qs {
 namespace {

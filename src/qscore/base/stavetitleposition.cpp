@@ -1,4 +1,4 @@
-#include "qscore/context/stavetitleposition.h"
+#include "qscore/base/stavetitleposition.h"
 
 #include <array>
 
