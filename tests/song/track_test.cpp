@@ -57,6 +57,27 @@ TEST_F(TrackTest, ALockedTrackRefusesChangesUntilUnlocked)
     EXPECT_EQ(track->GetName(), "Organ");
 }
 
+TEST_F(TrackTest, AChannelOutsideTheSixteenIsRefused)
+{
+    auto track = AddTrack("Piano");
+    for (const int channel : {-1, 16, 255}) {
+        track->SetChannel(channel);
+        EXPECT_EQ(track->GetChannel(), 0) << channel;
+    }
+    track->SetChannel(15);
+    EXPECT_EQ(track->GetChannel(), 15);
+}
+
+TEST_F(TrackTest, ALockedTrackMayStillBeHiddenAndLeftUnprinted)
+{
+    auto track = AddTrack("Piano");
+    track->SetEditable(false);
+    track->SetVisible(false);
+    track->SetPrintable(false);
+    EXPECT_FALSE(track->IsVisible());
+    EXPECT_FALSE(track->IsPrintable());
+}
+
 TEST_F(TrackTest, SelectAttachedTakesTheObjectsOfTheTrack)
 {
     auto piano = AddTrack("Piano");

@@ -37,8 +37,21 @@ public:
         ++editorRuns;
         return editorAnswer;
     }
-    void EditStave(Stave&) override { ++staveEditorRuns; }
-    void EditStaveTitles() override { ++titleEditorRuns; }
+    bool EditStave(Stave&) override
+    {
+        ++staveEditorRuns;
+        return editorAnswer;
+    }
+    bool EditStaveTitles(Stave&) override
+    {
+        ++titleEditorRuns;
+        return editorAnswer;
+    }
+    bool EditTrack(Track&) override
+    {
+        ++trackEditorRuns;
+        return editorAnswer;
+    }
 
     bool editorAnswer{true};
     bool warningAnswer{true};
@@ -46,6 +59,7 @@ public:
     int editorRuns{0};
     int staveEditorRuns{0};
     int titleEditorRuns{0};
+    int trackEditorRuns{0};
 };
 
 } // namespace qs::test

@@ -9,6 +9,7 @@ class KeySig;
 class MusicObjectImpl;
 class Note;
 class Stave;
+class Track;
 
 // The main frame window as the program's core sees it. The window layer
 // implements it; editing code reaches it through the context.
@@ -28,10 +29,14 @@ public:
     virtual int EditKeySig(KeySig& keySig) = 0;
     // The Clef dialog (display size); true when it was confirmed.
     virtual bool EditClef(Clef& clef) = 0;
-    // The Edit Stave dialog for the stave, applied as one undoable step.
-    virtual void EditStave(Stave& stave) = 0;
-    // The dialog of every stave's title.
-    virtual void EditStaveTitles() = 0;
+    // The Edit Stave dialog for the stave, applied as one undoable step;
+    // true when it was confirmed.
+    virtual bool EditStave(Stave& stave) = 0;
+    // The stave's title with how every stave's title is printed; true when confirmed.
+    virtual bool EditStaveTitles(Stave& stave) = 0;
+    // The Edit Track dialog for the track, applied as one undoable step;
+    // true when it was confirmed.
+    virtual bool EditTrack(Track& track) = 0;
 };
 
 } // namespace qs

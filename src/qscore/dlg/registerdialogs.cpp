@@ -19,6 +19,9 @@
 #include "qscore/dlg/notes/editnotedlg.h"
 #include "qscore/dlg/notes/editselecteddlg.h"
 #include "qscore/dlg/select/selectdlg.h"
+#include "qscore/dlg/staves/addstavedlg.h"
+#include "qscore/dlg/staves/edittrackdlg.h"
+#include "qscore/dlg/staves/stavetitledlg.h"
 #include "qscore/dlg/warning/warningdlg.h"
 #include "qscore/editors/events/channelpressureeditor.h"
 #include "qscore/editors/events/eventeditor.h"
@@ -49,6 +52,9 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<EditNoteDlg, EditNoteArgs>(ui, kEditNoteDialogId);
     RegisterTransferDialog<AccidentDlg, AccidentArgs>(ui, kAccidentDialogId);
     RegisterTransferDialog<EditSelectedDlg, EditSelectedArgs>(ui, kEditSelectedDialogId);
+    RegisterTransferDialog<AddStaveDlg, EditStaveArgs>(ui, kEditStaveDialogId);
+    RegisterTransferDialog<StaveTitleDlg, StaveTitleArgs>(ui, kStaveTitleDialogId);
+    RegisterTransferDialog<EditTrackDlg, EditTrackArgs>(ui, kEditTrackDialogId);
 }
 
 } // namespace qs::dlg

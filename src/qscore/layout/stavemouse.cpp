@@ -42,7 +42,7 @@ void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
         break;
     case DisplayObjectType::StaveTitle:
     case DisplayObjectType::StaveShortTitle:
-        frame->EditStaveTitles();
+        frame->EditStaveTitles(*this);
         break;
     default:
         break;

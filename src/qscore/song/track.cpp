@@ -188,11 +188,24 @@ void Track::Change(T& member, const T& value)
     NotifyRefresh();
 }
 
+void Track::ChangeIgnoringLock(bool& member, bool value)
+{
+    if (member == value) return;
+    BuildUndoObject();
+    member = value;
+    NotifyRefresh();
+}
+
 void Track::SetName(const std::string& name) { Change(m_name, name); }
 
 void Track::SetInstrumentName(const std::string& name) { Change(m_instrumentName, name); }
 
-void Track::SetChannel(int channel) { Change(m_channel, channel); }
+void Track::SetChannel(int channel)
+{
+    // A MIDI channel is one of sixteen; any other number could not be played.
+    if (channel < 0 || channel >= kChannelCount) return;
+    Change(m_channel, channel);
+}
 
 void Track::SetPatch(int patch) { Change(m_patch, patch); }
 
@@ -208,9 +221,9 @@ void Track::SetAccidental(SharpOrFlat accidental) { Change(m_accidental, acciden
 
 void Track::SetPitchOffset(std::int16_t offset) { Change(m_pitchOffset, offset); }
 
-void Track::SetVisible(bool visible) { Change(m_isVisible, visible); }
+void Track::SetVisible(bool visible) { ChangeIgnoringLock(m_isVisible, visible); }
 
-void Track::SetPrintable(bool printable) { Change(m_isPrintable, printable); }
+void Track::SetPrintable(bool printable) { ChangeIgnoringLock(m_isPrintable, printable); }
 
 void Track::SetEditable(bool editable)
 {

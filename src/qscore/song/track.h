@@ -83,10 +83,14 @@ public:
     [[nodiscard]] bool GetSaveFlag() const { return m_saveFlag; }
     [[nodiscard]] std::shared_ptr<ISong> GetSong() const { return m_song.lock(); }
 
+    static constexpr int kChannelCount = 16;
+
     // Each setter records undo and announces a refresh; none acts on a locked
-    // track or an unchanged value.
+    // track or an unchanged value, but whether it is shown and printed may
+    // change while it is locked.
     void SetName(const std::string& name);
     void SetInstrumentName(const std::string& name);
+    // From 0 to kChannelCount - 1; any other channel is refused.
     void SetChannel(int channel);
     void SetPatch(int patch);
     void SetColour(int colour);
@@ -105,6 +109,7 @@ public:
 private:
     template <typename T>
     void Change(T& member, const T& value);
+    void ChangeIgnoringLock(bool& member, bool value);
     void NotifyRefresh() const;
     void SelectOrDeselectAttached(bool select);
 

@@ -247,10 +247,6 @@ int QSFrameWindow::EditKeySig(KeySig& keySig)
 
 bool QSFrameWindow::EditClef(Clef& /*clef*/) { return false; }
 
-void QSFrameWindow::EditStave(Stave& /*stave*/) {}
-
-void QSFrameWindow::EditStaveTitles() {}
-
 void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object)
 {
     if (m_displayMessagesSuppressed || !object) return;

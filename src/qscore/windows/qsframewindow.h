@@ -67,8 +67,9 @@ public:
     bool EditAccidental(Note& note) override;
     int EditKeySig(KeySig& keySig) override;
     bool EditClef(Clef& clef) override;
-    void EditStave(Stave& stave) override;
-    void EditStaveTitles() override;
+    bool EditStave(Stave& stave) override;
+    bool EditStaveTitles(Stave& stave) override;
+    bool EditTrack(Track& track) override;
 
     // Edit Selected: every selected note in one dialog, one undo step; the page is rebuilt after.
     void CMEditSelected();

@@ -44,8 +44,9 @@ public:
     bool EditAccidental(Note&) override { return false; }
     int EditKeySig(KeySig&) override { return kKeySigCancelled; }
     bool EditClef(Clef&) override { return false; }
-    void EditStave(Stave&) override {}
-    void EditStaveTitles() override {}
+    bool EditStave(Stave&) override { return false; }
+    bool EditStaveTitles(Stave&) override { return false; }
+    bool EditTrack(Track&) override { return false; }
 
     std::vector<std::string> warnings;
     bool switchOffWarnings{false};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "qscore/context/editmode.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs::dlg {
+
+// Sets the context's edit mode for as long as an edit applies, and back to
+// none after, however the edit ends.
+class EditModeScope {
+public:
+    EditModeScope(IQSContext& context, EditMode mode) : m_context(context) { m_context.SetEditMode(mode); }
+    ~EditModeScope() { m_context.SetEditMode(EditMode::Null); }
+    EditModeScope(const EditModeScope&) = delete;
+    EditModeScope& operator=(const EditModeScope&) = delete;
+
+private:
+    IQSContext& m_context;
+};
+
+} // namespace qs::dlg

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/colour.h"
+#include "qscore/editors/framework/comboboxdata.h"
+
+namespace qs::dlg {
+
+inline constexpr int kEditTrackDialogId = 4049;
+
+// What the Edit Track dialog shows. Channel and patch are as the user counts
+// them (from 1 when the settings say so); the instrument list only helps to
+// choose the patch number, which is what is applied. The counts are shown only.
+struct EditTrackArgs {
+    std::string title;
+    ComboBoxData instrument;
+    bool visible{false};
+    bool editable{false};
+    bool printable{false};
+    bool selected{false};
+    std::optional<bool> selectNotes;
+    int channel{0};
+    int patch{0};
+    int pitchOffset{0};
+    int velocity{0};
+    std::string notes;
+    std::string beams;
+    std::string ties;
+    std::string slurs;
+    Colour colour;
+    // Whether the patch shown counts from 1, so the dialog can keep the
+    // patch and the instrument list together.
+    bool oneBasedPatches{true};
+};
+
+} // namespace qs::dlg

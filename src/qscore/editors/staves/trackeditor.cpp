@@ -1,0 +1,137 @@
+#include "qscore/editors/staves/trackeditor.h"
+
+#include <fmt/format.h>
+
+#include "common/objecttype.h"
+#include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editmodescope.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songbuilder.h"
+#include "qscore/song/track.h"
+
+namespace qs::dlg {
+namespace {
+
+constexpr const char* kEditTrackCaption = "Edit Track";
+
+std::string CountText(const ISong& song, ObjectType type, const std::shared_ptr<Track>& track)
+{
+    return fmt::format("{}", song.CountObjectsOfType(type, track));
+}
+
+// The value as stored, or the message that names the range the user may type.
+std::expected<int, std::string> InRange(const char* what, int shown, int lowest, int highest, int shift)
+{
+    if (shown < lowest + shift || shown > highest + shift) {
+        return std::unexpected(fmt::format("The {} must be from {} to {}.", what, lowest + shift, highest + shift));
+    }
+    return shown - shift;
+}
+
+} // namespace
+
+EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong& song, const IQSContext& context)
+{
+    const auto flags = context.GetControlFlags();
+    const bool oneBasedPatches = !flags || flags->oneBasedPatches;
+    const bool oneBasedChannels = !flags || flags->oneBasedChannels;
+    EditTrackArgs args;
+    args.title = track->GetName();
+    const auto patches = context.GetPatchList();
+    for (std::size_t i = 0; i < patches.size(); ++i)
+        args.instrument.AddString(patches[i], static_cast<int>(i) == track->GetPatch());
+    args.visible = track->IsVisible();
+    args.editable = track->IsEditable();
+    args.printable = track->IsPrintable();
+    args.selected = song.GetSelectList().IsSelected(track.get());
+    args.channel = track->GetChannel() + (oneBasedChannels ? 1 : 0);
+    args.patch = track->GetPatch() + (oneBasedPatches ? 1 : 0);
+    args.pitchOffset = track->GetPitchOffset();
+    args.velocity = track->GetVelocity();
+    args.notes = CountText(song, ObjectType::Note, track);
+    args.beams = CountText(song, ObjectType::Beam, track);
+    args.ties = CountText(song, ObjectType::Tie, track);
+    args.slurs = CountText(song, ObjectType::Slur, track);
+    args.colour = Colour{static_cast<std::uint32_t>(track->GetColour())};
+    args.oneBasedPatches = oneBasedPatches;
+    return args;
+}
+
+std::expected<TrackEdit, std::string> ConvertEditTrackArgs(const EditTrackArgs& args, const ISong& song,
+                                                           const Track& track, const ControlFlags& flags)
+{
+    if (args.title.empty()) return std::unexpected("You must enter a title for this track. Tracks cannot be unnamed.");
+    const auto named = FindByName(song.GetTracks(), args.title);
+    if (named && named.get() != &track) return std::unexpected(fmt::format("track {} already exists", args.title));
+    const auto channel = InRange("channel", args.channel, 0, Track::kChannelCount - 1, flags.oneBasedChannels ? 1 : 0);
+    if (!channel) return std::unexpected(channel.error());
+    const auto patch = InRange("patch", args.patch, 0, kHighestPatch, flags.oneBasedPatches ? 1 : 0);
+    if (!patch) return std::unexpected(patch.error());
+    const auto velocity = InRange("velocity", args.velocity, 0, kHighestVelocity, 0);
+    if (!velocity) return std::unexpected(velocity.error());
+    const auto offset = InRange("pitch offset", args.pitchOffset, -kLargestPitchOffset, kLargestPitchOffset, 0);
+    if (!offset) return std::unexpected(offset.error());
+    return TrackEdit{args.title,     args.visible,  args.editable,
+                     args.printable, args.selected, args.selectNotes,
+                     *channel,       *patch,        static_cast<std::int16_t>(*offset),
+                     *velocity,      args.colour};
+}
+
+void ApplyTrackEdit(ISong& song, const std::shared_ptr<Track>& track, const TrackEdit& edit)
+{
+    track->SetVisible(edit.visible);
+    track->SetEditable(edit.editable);
+    track->SetPrintable(edit.printable);
+    // A locked track refuses these itself.
+    track->SetPatch(edit.patch);
+    track->SetPitchOffset(edit.pitchOffset);
+    if (edit.selected) {
+        song.GetSelectList().AddObject(track);
+    } else {
+        song.GetSelectList().RemoveObject(track.get());
+    }
+    if (edit.selectNotes) {
+        if (*edit.selectNotes) {
+            track->SelectAttached();
+        } else {
+            track->DeselectNote();
+        }
+    }
+    track->SetName(edit.title);
+    track->SetChannel(edit.channel);
+    track->SetVelocity(edit.velocity);
+    track->SetColour(static_cast<int>(edit.colour.value));
+}
+
+bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track)
+{
+    if (!track || editors.ui == nullptr || editors.context == nullptr) return false;
+    IQSContext& context = *editors.context;
+    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto song = track->GetSong();
+    if (!song) return false;
+    const auto flags = FlagsOf(editors);
+    EditTrackArgs args = FillEditTrackArgs(track, *song, context);
+    const auto edit = RunEditorDialog(*editors.ui, kEditTrackDialogId, args, [&](const EditTrackArgs& confirmed) {
+        return ConvertEditTrackArgs(confirmed, *song, *track, *flags);
+    });
+    if (!edit) return false;
+    OpenEditStep(*song, kEditTrackCaption);
+    {
+        const EditModeScope current(context, EditMode::Current);
+        ApplyTrackEdit(*song, track, *edit);
+    }
+    if (auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier())
+        notifier->Notify(SignalType::TracksChanged);
+    return true;
+}
+
+} // namespace qs::dlg

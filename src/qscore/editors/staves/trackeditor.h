@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/colour.h"
+#include "qscore/editors/staves/edittrackargs.h"
+
+namespace qs {
+class ControlFlags;
+class IQSContext;
+class ISong;
+class Track;
+} // namespace qs
+
+namespace qs::dlg {
+
+struct EditorContext;
+
+// The lowest and highest values a track takes, as stored.
+inline constexpr int kHighestPatch = 127;
+inline constexpr int kHighestVelocity = 127;
+inline constexpr int kLargestPitchOffset = 127;
+
+// A confirmed Edit Track record, with channel and patch as stored (from 0).
+struct TrackEdit {
+    std::string title;
+    bool visible{false};
+    bool editable{false};
+    bool printable{false};
+    bool selected{false};
+    std::optional<bool> selectNotes;
+    int channel{0};
+    int patch{0};
+    std::int16_t pitchOffset{0};
+    int velocity{0};
+    Colour colour;
+};
+
+// The record for the track: its values, the context's patch names with its
+// patch selected, whether it is selected and its counts of notes, beams,
+// ties and slurs.
+[[nodiscard]] EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong& song,
+                                              const IQSContext& context);
+// A title is required and must be no other track's (letter case aside);
+// channel, patch, velocity and pitch offset must be ones a track can play.
+[[nodiscard]] std::expected<TrackEdit, std::string> ConvertEditTrackArgs(const EditTrackArgs& args, const ISong& song,
+                                                                         const Track& track, const ControlFlags& flags);
+// Applies into the step the caller opened. Showing, printing, locking and
+// the selection always apply; the rest only to a track that is editable
+// once the lock was applied.
+void ApplyTrackEdit(ISong& song, const std::shared_ptr<Track>& track, const TrackEdit& edit);
+// Runs Edit Track over the track and applies it as one undoable step "Edit
+// Track". Nothing while the song plays; true on OK.
+bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track);
+
+} // namespace qs::dlg

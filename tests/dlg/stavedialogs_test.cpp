@@ -1,0 +1,145 @@
+// The Edit Stave, Stave Titles and Edit Track dialogs as the user sees them:
+// each shows the record its editor fills, reads the user's changes back and
+// is kept open by a record its editor refuses.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+#include "qscore/dlg/staves/addstavedlg.h"
+#include "qscore/dlg/staves/edittrackdlg.h"
+#include "qscore/dlg/staves/stavetitledlg.h"
+#include "qscore/editors/staves/staveeditor.h"
+#include "qscore/editors/staves/stavetitleeditor.h"
+#include "qscore/editors/staves/trackeditor.h"
+#include "testsupport/editors/scoredialogsfixture.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs::dlg {
+namespace {
+
+class StaveDialogsTest : public test::ScoreDialogsFixture {
+protected:
+    void SavePicture(QWidget& dialog, const std::string& name)
+    {
+        EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture(name).string())));
+    }
+};
+
+TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
+{
+    EditStaveArgs args{FillEditStaveArgs(upper, *song, *context.GetAddStaveArgs()), [] { return "Soprano"; }};
+    AddStaveDlg dialog(nullptr, args, ui);
+    dialog.SetRecordCheck([&]() -> std::optional<std::string> {
+        const auto converted = ConvertEditStaveArgs(args.values, *song, *upper);
+        if (converted) return std::nullopt;
+        return converted.error();
+    });
+    dialog.SetupWindow();
+    auto* title = dialog.findChild<QLineEdit*>("title");
+    auto* notes = dialog.findChild<QLabel*>("notes");
+    auto* selectNotes = dialog.findChild<QCheckBox*>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(title->text(), "Upper");
+    EXPECT_EQ(notes->text(), "2");
+    const auto radios = dialog.findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 9);
+    EXPECT_TRUE(radios[0]->isChecked()); // treble
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->text() == "Select all notes on stave") selectNotes = box;
+    }
+    EXPECT_EQ(selectNotes->checkState(), Qt::PartiallyChecked);
+    SavePicture(dialog, "dialog_editstave");
+
+    dialog.findChild<QPushButton*>("titles")->click();
+    EXPECT_EQ(title->text(), "Soprano");
+    title->setText("lower");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"stave lower already exists"});
+    title->setText("Soprano");
+    radios[3]->setChecked(true);
+    dialog.findChild<QLineEdit*>("spaceAbove")->setText("6");
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.values.staveTitle, "Soprano");
+    EXPECT_EQ(args.values.clefTypeIndex, 3);
+    EXPECT_EQ(args.values.spaceAbove, 6);
+    EXPECT_FALSE(args.values.selectNotes.has_value());
+}
+
+TEST_F(StaveDialogsTest, StaveTitlesShowsThePositionAndKeepsAChosenFontUntilOk)
+{
+    context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    StaveTitleArgs args = FillStaveTitleArgs(*lower, context);
+    args.font.SetFaceName("Arial");
+    StaveTitleDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    const auto radios = dialog.findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 4);
+    EXPECT_TRUE(radios[2]->isChecked());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("title")->text(), "Lower");
+    SavePicture(dialog, "dialog_stavetitles");
+
+    radios[1]->setChecked(true);
+    dialog.findChild<QLineEdit*>("count")->setText("12");
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.position, 1);
+    EXPECT_EQ(args.charsAfterFirstPage, 12);
+    EXPECT_EQ(args.font.FaceName(), "Arial");
+}
+
+TEST_F(StaveDialogsTest, EditTrackKeepsThePatchAndTheInstrumentTogether)
+{
+    piano->SetPatch(1);
+    EditTrackArgs args = FillEditTrackArgs(piano, *song, context);
+    args.instrument = {};
+    for (const char* name : {"Acoustic Grand", "Bright Acoustic", "Electric Grand"}) args.instrument.AddString(name);
+    EditTrackDlg dialog(nullptr, args, ui);
+    const auto flags = context.GetControlFlags();
+    dialog.SetRecordCheck([&]() -> std::optional<std::string> {
+        const auto converted = ConvertEditTrackArgs(args, *song, *piano, *flags);
+        if (converted) return std::nullopt;
+        return converted.error();
+    });
+    dialog.SetupWindow();
+    auto* instrument = dialog.findChild<QComboBox*>("instrument");
+    auto* patch = dialog.findChild<QLineEdit*>("patch");
+    ASSERT_NE(instrument, nullptr);
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->text(), "2");
+    EXPECT_EQ(instrument->currentText(), "Bright Acoustic");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("channel")->text(), "1");
+    EXPECT_EQ(dialog.findChild<QLabel*>("notes")->text(), "2");
+    SavePicture(dialog, "dialog_edittrack");
+
+    dialog.InstrumentChosen(0);
+    EXPECT_EQ(patch->text(), "1");
+    patch->setText("3");
+    dialog.PatchEdited();
+    EXPECT_EQ(instrument->currentIndex(), 2);
+    patch->setText("200");
+    dialog.PatchEdited();
+    EXPECT_EQ(instrument->currentIndex(), 2);
+    patch->setText("abc");
+    dialog.PatchEdited();
+    EXPECT_EQ(instrument->currentIndex(), 2);
+
+    patch->setText("3");
+    dialog.findChild<QLineEdit*>("channel")->setText("17");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The channel must be from 1 to 16."});
+    dialog.findChild<QLineEdit*>("channel")->setText("16");
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.channel, 16);
+    EXPECT_EQ(args.patch, 3);
+}
+
+} // namespace
+} // namespace qs::dlg
