@@ -8,10 +8,12 @@
 #include "qscore/dlg/framework/registertransferdialog.h"
 #include "qscore/dlg/markings/endofsongdlg.h"
 #include "qscore/dlg/markings/keysigdlg.h"
+#include "qscore/dlg/markings/markerdlg.h"
 #include "qscore/dlg/markings/multibarrestdlg.h"
 #include "qscore/dlg/markings/ornamentdlg.h"
 #include "qscore/dlg/markings/regiondlg.h"
 #include "qscore/dlg/markings/scaleregiondlg.h"
+#include "qscore/dlg/markings/tabdlg.h"
 #include "qscore/dlg/markings/tempodlg.h"
 #include "qscore/dlg/markings/timesigdlg.h"
 #include "qscore/dlg/markings/tupletdlg.h"
@@ -22,6 +24,9 @@
 #include "qscore/dlg/staves/addstavedlg.h"
 #include "qscore/dlg/staves/edittrackdlg.h"
 #include "qscore/dlg/staves/stavetitledlg.h"
+#include "qscore/dlg/texts/lyricdlg.h"
+#include "qscore/dlg/texts/selectedlyricsdlg.h"
+#include "qscore/dlg/texts/textdlg.h"
 #include "qscore/dlg/warning/warningdlg.h"
 #include "qscore/editors/events/channelpressureeditor.h"
 #include "qscore/editors/events/eventeditor.h"
@@ -55,6 +60,11 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<AddStaveDlg, EditStaveArgs>(ui, kEditStaveDialogId);
     RegisterTransferDialog<StaveTitleDlg, StaveTitleArgs>(ui, kStaveTitleDialogId);
     RegisterTransferDialog<EditTrackDlg, EditTrackArgs>(ui, kEditTrackDialogId);
+    RegisterTransferDialog<LyricDlg, LyricArgs>(ui, kLyricDialogId);
+    RegisterTransferDialog<TextDlg, TextArgs>(ui, kTextDialogId);
+    RegisterTransferDialog<SelectedLyricsDlg, SelectedLyricsArgs>(ui, kSelectedLyricsDialogId);
+    RegisterTransferDialog<TabDlg, TabArgs>(ui, kTabDialogId);
+    RegisterTransferDialog<MarkerDlg, MarkerArgs>(ui, kMarkerDialogId);
 }
 
 } // namespace qs::dlg

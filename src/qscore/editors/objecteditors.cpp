@@ -7,8 +7,10 @@
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
 #include "qscore/editors/markings/endofsongeditor.h"
+#include "qscore/editors/markings/guitartabeditor.h"
 #include "qscore/editors/markings/multibarrestregioneditor.h"
 #include "qscore/editors/markings/ornamenteditor.h"
+#include "qscore/editors/markings/playmarkereditor.h"
 #include "qscore/editors/markings/repeatcontinueeditor.h"
 #include "qscore/editors/markings/repeatregioneditor.h"
 #include "qscore/editors/markings/scaleregioneditor.h"
@@ -16,8 +18,14 @@
 #include "qscore/editors/markings/timesigeditor.h"
 #include "qscore/editors/markings/tripleteditor.h"
 #include "qscore/editors/notes/noteeditor.h"
+#include "qscore/editors/texts/lyriceditor.h"
+#include "qscore/editors/texts/texteditor.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/guitartab.h"
+#include "qscore/markings/lyric.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/markings/text.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/symbol.h"
 
@@ -63,6 +71,10 @@ std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectI
         return EditOrnament(editors, *ornament, ornament->EditCaption(), "Edit Ornament");
     if (dynamic_cast<Symbol*>(&object) != nullptr) return EditOrnament(editors, object, "Edit Symbol", "Edit Symbol");
     if (auto* mark = dynamic_cast<EndOfSong*>(&object)) return EditEndOfSong(editors, *mark);
+    if (auto* lyric = dynamic_cast<Lyric*>(&object)) return EditLyric(editors, *lyric);
+    if (auto* text = dynamic_cast<Text*>(&object)) return EditText(editors, *text);
+    if (auto* tab = dynamic_cast<GuitarTab*>(&object)) return EditGuitarTab(editors, *tab);
+    if (auto* marker = dynamic_cast<PlayMarker*>(&object)) return EditPlayMarker(editors, *marker);
     return std::nullopt;
 }
 

@@ -14,7 +14,8 @@ struct EditorContext;
 // kind (EditorContext::MakeEditor) and the objects that open dialogs of their
 // own are both listed in objecteditors.cpp.
 
-// Notes, ornaments, rest signs, free symbols and end-of-song marks open
+// Notes, ornaments, rest signs, free symbols, end-of-song marks, lyrics,
+// texts, guitar chords and play markers open
 // dialogs of their own rather than an object editor: runs the object's dialog
 // and answers whether it was confirmed, or nothing for any other object.
 [[nodiscard]] std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectImpl& object);

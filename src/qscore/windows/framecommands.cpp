@@ -112,6 +112,7 @@ void QSFrameWindow::BuildCommandTable()
 
     AddViewCommands();
     AddGotoCommands();
+    AddStaveCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },

@@ -1,16 +1,94 @@
-// The main window's stave and track commands: the Edit Stave, Stave Titles
-// and Edit Track dialogs.
-#include <memory>
+// The main window's stave and track commands: the Edit Stave, Stave Titles,
+// Edit Track and Edit Selected Lyrics dialogs, and adding and deleting
+// staves and tracks.
+#include <QGuiApplication>
 
+#include <memory>
+#include <utility>
+
+#include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/editmode.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/staves/staveeditor.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/editors/staves/trackeditor.h"
+#include "qscore/editors/texts/selectedlyricseditor.h"
+#include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/layout/staveoperations.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
 #include "qscore/windows/qsframewindow.h"
 
 namespace qs {
+namespace {
+
+// The kind of stave each Add Stave command makes, as the clef it starts with.
+constexpr std::pair<int, ClefType> kAddStaveCommands[]{
+    {357, ClefType::Treble},
+    {358, ClefType::Bass},
+    {359, ClefType::Alto},
+    {360, ClefType::Tenor},
+    {361, ClefType::Drum},
+    {424, ClefType::Drum},
+    {32816, ClefType::BarberShopTreble},
+    {32817, ClefType::BarberShopBass},
+};
+
+// What a new track plays with until the user edits it.
+constexpr int kNewTrackVelocity = 100;
+
+// The wait cursor while a long edit runs.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void QSFrameWindow::AddStaveCommands()
+{
+    const auto stave = [this](int id) { return [this, id] { CMAddStave(id); }; };
+    m_commands.Add(424, {"Add &Stave...", "", stave(424), {}, true});
+    m_commands.Add(357, {"Add Treble Stave", "", stave(357), {}, true});
+    m_commands.Add(358, {"Add Bass Stave", "", stave(358), {}, true});
+    m_commands.Add(359, {"Add Alto Stave", "", stave(359), {}, true});
+    m_commands.Add(360, {"Add Tenor Stave", "", stave(360), {}, true});
+    m_commands.Add(361, {"Add Drum Stave", "", stave(361), {}, true});
+    m_commands.Add(32816, {"Add Barbershop Treble Stave", "", stave(32816), {}, true});
+    m_commands.Add(32817, {"Add Barbershop Bass Stave", "", stave(32817), {}, true});
+    m_commands.Add(354, {"Delete Stave", "", [this] { CMDeleteStave(); }, {}, true});
+    m_commands.Add(460, {"Add &Track", "", [this] { CMAddTrack(); }, {}, true});
+    m_commands.Add(363, {"Add Track", "", [this] { CMAddTrack(); }, {}, true});
+    m_commands.Add(353, {"Delete Track",
+                         "",
+                         [this] {
+                             const auto song = m_context.GetSong();
+                             if (!song) return;
+                             DeleteTrack(song->GetCurrentTrack().lock());
+                         },
+                         {},
+                         true});
+    m_commands.Add(32808, {"Edit Selected Lyrics...", "", [this] { CMEditSelectedLyrics(); },
+                           [this] {
+                               const auto song = m_context.GetSong();
+                               return song && !song->GetSelectList().IsEmpty();
+                           },
+                           true});
+}
 
 bool QSFrameWindow::EditStave(Stave& stave)
 {
@@ -27,6 +105,67 @@ bool QSFrameWindow::EditStaveTitles(Stave& stave)
 bool QSFrameWindow::EditTrack(Track& track)
 {
     return dlg::EditTrack({m_interaction, &m_context, &m_notifier}, track.shared_from_this());
+}
+
+void QSFrameWindow::CMEditSelectedLyrics()
+{
+    if (!dlg::SelectedLyricsEditor({m_interaction, &m_context, &m_notifier}).Edit()) return;
+    RebuildPage();
+}
+
+void QSFrameWindow::CMAddStave(int commandId)
+{
+    if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto* command = std::ranges::find(kAddStaveCommands, commandId, &std::pair<int, ClefType>::first);
+    if (command == std::end(kAddStaveCommands)) return;
+    // A stave is placed on the page's lines, which must be laid out first.
+    if (const Layout* layout = m_context.GetLayout(); layout == nullptr || !layout->GetCurrentRuler())
+        LayOutScreenPage(1);
+    StaveList::AddNewStave(m_context, &Page(), command->second, "Add Stave");
+    m_notifier.Notify(SignalType::Repaint);
+}
+
+void QSFrameWindow::CMDeleteStave()
+{
+    const auto song = m_context.GetSong();
+    IStateFactory* state = m_context.GetStateFactory();
+    if (!song || state == nullptr || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto stave = state->GetState().current.stave.lock();
+    if (!stave) return;
+    const WaitCursor wait;
+    song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
+    StaveOperations(&m_context, song, &m_notifier, m_context.GetUndoManager()).DeleteStave(song, stave);
+    Page().Invalidate(false);
+}
+
+void QSFrameWindow::CMAddTrack()
+{
+    const auto song = m_context.GetSong();
+    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    song->StartNewOperation("Add Track", ISong::kOpenOperation);
+    const std::string name = MakeTrackName(song->GetTracks(), "Untitled Track", 0);
+    auto track = MakeTrack(&m_context, song, &m_notifier, m_context.GetUndoManager(), name, 0, 0, "", 0, 0,
+                           kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    AddTrackWithId(song->GetTracks(), track, m_notifier, *m_context.GetUndoManager());
+    m_notifier.Notify(SignalType::TracksChanged);
+}
+
+void QSFrameWindow::DeleteTrack(const std::shared_ptr<Track>& track)
+{
+    const auto song = m_context.GetSong();
+    if (!song || !track || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const WaitCursor wait;
+    song->StartNewOperation("Delete Track", ISong::kOpenOperation);
+    ISelectList& selection = song->GetSelectList();
+    selection.Clear();
+    selection.AddObject(track);
+    track->SelectAttached();
+    {
+        const dlg::EditModeScope selected(m_context, EditMode::Selected);
+        selection.ClearObjects();
+    }
+    m_notifier.Notify(SignalType::TracksChanged);
+    RebuildPage();
 }
 
 } // namespace qs

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "common/playerstatus.h"
 #include "platform/iuserinteraction.h"
 #include "platform/qt/qtuserinteraction.h"
 #include "qscleancore/inotifier.h"
@@ -29,6 +30,7 @@
 #include "qscore/editors/notes/selectednoteseditor.h"
 #include "qscore/editors/objecteditors.h"
 #include "qscore/editors/select/selectcommand.h"
+#include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/warning/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -36,6 +38,8 @@
 #include "qscore/page/pagewindow.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/mididevicemanager.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
@@ -233,6 +237,12 @@ bool QSFrameWindow::EditAccidental(Note& note)
 
 void QSFrameWindow::CMEditSelected()
 {
+    const auto song = m_context.GetSong();
+    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (dlg::OnlyLyricsSelected(song->GetSelectList())) {
+        CMEditSelectedLyrics();
+        return;
+    }
     const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
     if (!dlg::SelectedNotesEditor(editors).Edit()) return;
     if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);

@@ -72,7 +72,18 @@ public:
     bool EditTrack(Track& track) override;
 
     // Edit Selected: every selected note in one dialog, one undo step; the page is rebuilt after.
+    // A selection of lyrics only, or none, goes to Edit Selected Lyrics.
     void CMEditSelected();
+    // Every selected lyric in one dialog, one undo step.
+    void CMEditSelectedLyrics();
+
+    // Stave and track commands: a new untitled stave of the kind, the current
+    // stave deleted with what stands on it, a new untitled track, and a track
+    // deleted with its objects; each one undo step. Nothing while playing.
+    void CMAddStave(int commandId);
+    void CMDeleteStave();
+    void CMAddTrack();
+    void DeleteTrack(const std::shared_ptr<Track>& track);
 
     // While set, object changes post no display work (bulk changes rebuild the page once instead).
     void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }
@@ -155,6 +166,7 @@ private:
     void AddMarkerCommands();
     void AddNoteEntryCommands();
     void AddGotoCommands();
+    void AddStaveCommands();
     // Lays out the page for the screen; it becomes the current page.
     void LayOutScreenPage(int page);
     // Marks the page for building again and has it painted.

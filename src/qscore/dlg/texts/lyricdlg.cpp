@@ -1,0 +1,93 @@
+#include "qscore/dlg/texts/lyricdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+#include "qscore/dlg/framework/fontchooser.h"
+#include "qscore/dlg/framework/radiogroup.h"
+#include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/editors/texts/lyriceditor.h"
+#include "qscore/editors/validators/doublerangevalidator.h"
+#include "qscore/editors/validators/rangevalidator.h"
+
+namespace qs::dlg {
+
+LyricDlg::LyricDlg(QWidget* parent, LyricArgs& args, platform::IUserInteraction& ui)
+    : TransferDialog(parent, ui, "Edit Lyric"),
+      m_args(args),
+      m_text(new QLineEdit(this)),
+      m_yPosition(new QLineEdit(this)),
+      m_xOffset(new QLineEdit(this)),
+      m_units(new QLabel("Units", this)),
+      m_applyToLine(new QCheckBox("Apply to entire line", this)),
+      m_stave(new QComboBox(this)),
+      m_track(new QComboBox(this))
+{
+    m_text->setObjectName("text");
+    m_yPosition->setObjectName("yPosition");
+    m_xOffset->setObjectName("xOffset");
+    m_units->setObjectName("units");
+    Form()->addRow("Text", m_text);
+    auto* y = new QLabel("&Y Position", this);
+    y->setBuddy(m_yPosition);
+    Form()->addRow(y, m_yPosition);
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(m_xOffset);
+    offset->addWidget(m_units);
+    auto* x = new QLabel("&X Offset", this);
+    x->setBuddy(m_xOffset);
+    Form()->addRow(x, offset);
+    auto* font = new QPushButton("Font...", this);
+    font->setObjectName("font");
+    Form()->addRow(font);
+    Form()->addRow(m_applyToLine);
+    const RadioGroup alignment = MakeRadioGroup(this, "Alignment", {"Left", "Centre", "Right"}, true);
+    m_alignment = alignment.buttons;
+    Form()->addRow(alignment.box);
+    Form()->addRow("Stave", m_stave);
+    Form()->addRow("Track", m_track);
+    connect(font, &QPushButton::clicked, this, [this] { ChooseFont(this, m_font); });
+}
+
+void LyricDlg::DoTransferData(TransferDirection direction)
+{
+    TransferComboBox(m_stave, m_args.stave, direction);
+    TransferComboBox(m_track, m_args.track, direction);
+    TransferText(m_text, m_args.text, direction);
+    TransferNumber(m_yPosition, m_args.yPosition, direction);
+    TransferText(m_xOffset, m_args.xOffset, direction);
+    TransferCheckBox(m_applyToLine, m_args.applyToLine, direction);
+    TransferRadio(m_alignment, m_args.alignment, direction);
+    if (direction == TransferDirection::Set) {
+        m_font = m_args.font;
+        m_units->setText(QString::fromStdString(m_args.units));
+        auto offset = std::make_shared<DoubleRangeValidator>(-kLyricLargestOffset, kLyricLargestOffset);
+        offset->SetMessage("X Offset must be between values -500 and 500.");
+        ValidatorAdaptor::Install(m_xOffset, offset, UserInteraction());
+        auto height = std::make_shared<RangeValidator>(std::pair{-kLyricHighestY, kLyricHighestY});
+        height->SetMessage("Y Position must be between values -100 and 100.");
+        ValidatorAdaptor::Install(m_yPosition, height, UserInteraction());
+    } else {
+        m_args.font = m_font;
+    }
+}
+
+bool LyricDlg::CanClose()
+{
+    for (QLineEdit* edit : {m_yPosition, m_xOffset}) {
+        ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
+        if (adaptor != nullptr && !adaptor->CheckComplete()) return false;
+    }
+    return true;
+}
+
+} // namespace qs::dlg

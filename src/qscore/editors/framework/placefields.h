@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qs::dlg {
+
+// Heights of lyrics and guitar chords count in staff steps from the stave's
+// middle line, which a pitch of 35 names.
+inline constexpr int kMiddleLinePitch = 35;
+
+// Alignments of lyrics and texts: 0 left, 1 centre, 2 right.
+inline constexpr int kRightAlignment = 2;
+// A stored alignment as the dialogs show it: anything but left or centre is right.
+[[nodiscard]] constexpr int ShownAlignment(int stored) { return stored == 0 || stored == 1 ? stored : kRightAlignment; }
+
+} // namespace qs::dlg

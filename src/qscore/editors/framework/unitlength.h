@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qs {
+class IQSContext;
+} // namespace qs
+
+namespace qs::dlg {
+
+// Lengths in the user's units: page units per unit shown, from the context
+// (a setting that could not divide counts as page units).
+[[nodiscard]] double UnitFactor(const IQSContext& context);
+// A stored length as shown: divided by the factor, two decimals.
+[[nodiscard]] std::string UnitLengthText(double stored, double factor);
+// A length field read back as a whole number of page units, halves rounded
+// away from zero; nothing when the field still shows what it was filled
+// with, so that a length the two decimals could not show is kept as it is.
+// The text must be a decimal number, as the field's validator accepts.
+[[nodiscard]] std::optional<int> ChangedUnitLength(const std::string& typed, const std::string& filled, double factor);
+
+} // namespace qs::dlg

@@ -1,0 +1,69 @@
+#include "qscore/editors/markings/guitartabeditor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/placefields.h"
+#include "qscore/editors/framework/positiontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+TabArgs FillTabArgs(const GuitarTab& tab, const ISong& song, const IQSContext& context, const ControlFlags& flags)
+{
+    TabArgs args;
+    args.track = TrackComboData(song, tab.GetTrack().get());
+    std::vector<std::string> names;
+    for (const auto& definition : context.GetGuitarTabs()) {
+        if (definition) names.push_back(definition->name);
+    }
+    std::ranges::sort(names);
+    for (const auto& name : names) args.chord.AddString(name, name == tab.GetTabName());
+    args.beat = PositionText(song, flags, tab.GetTick());
+    args.position = tab.GetPitch() - kMiddleLinePitch;
+    args.showName = tab.GetShowName();
+    args.showMatrix = tab.GetShowMatrix();
+    args.font = context.GetTabFont();
+    return args;
+}
+
+std::expected<TabEdit, std::string> ConvertTabArgs(const TabArgs& args, const ISong& song, const ControlFlags& flags)
+{
+    const std::string& chord = args.chord.GetSelection();
+    if (std::ranges::find(args.chord.strings, chord) == args.chord.strings.end())
+        return std::unexpected("Choose a chord from the list.");
+    const auto tick = TickFromPositionText(song, flags, args.beat);
+    if (!tick) return std::unexpected(tick.error());
+    if (args.position < -kTabHighestPosition || args.position > kTabHighestPosition) {
+        return std::unexpected(
+            fmt::format("Position must be between values {} and {}.", -kTabHighestPosition, kTabHighestPosition));
+    }
+    return TabEdit{{chord, *tick, args.position, args.track.GetSelection(), args.showName, args.showMatrix}, args.font};
+}
+
+bool EditGuitarTab(const EditorContext& editors, GuitarTab& tab)
+{
+    const auto song = SongToEdit(editors, tab);
+    if (!song) return false;
+    IQSContext& context = *editors.context;
+    const auto flags = FlagsOf(editors);
+    TabArgs args = FillTabArgs(tab, *song, context, *flags);
+    const auto edit = RunEditorDialog(*editors.ui, kTabDialogId, args, [&](const TabArgs& confirmed) {
+        return ConvertTabArgs(confirmed, *song, *flags);
+    });
+    if (!edit) return false;
+    tab.ApplyEdit(edit->chord);
+    context.SetTabFont(edit->font);
+    markingedits::RebuildPage(&context);
+    return true;
+}
+
+} // namespace qs::dlg

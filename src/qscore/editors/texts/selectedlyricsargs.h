@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "common/logfont.h"
+#include "qscore/editors/framework/comboboxdata.h"
+
+namespace qs::dlg {
+
+inline constexpr int kSelectedLyricsDialogId = 5001;
+
+// "[multiple]": the selected lyrics differ in that field, which is left alone.
+inline constexpr const char* kMultipleEntry = "[multiple]";
+
+// What the Edit Selected Lyrics dialog shows of the selected lyrics: what
+// they share, or "[multiple]" where they differ (alignment 3 "Leave alone";
+// multipleFonts set, with a font named "[multiple]").
+struct SelectedLyricsArgs {
+    ComboBoxData stave;
+    ComboBoxData track;
+    int alignment{0};
+    std::string text;
+    std::string yPosition;
+    std::string xOffset;
+    bool multipleFonts{false};
+    LogFont font;
+    std::string units;
+};
+
+} // namespace qs::dlg

@@ -1,0 +1,102 @@
+#include "qscore/editors/texts/texteditor.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/placefields.h"
+#include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/framework/songcombolists.h"
+#include "qscore/editors/framework/unitlength.h"
+#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/editors/validators/doublerangevalidator.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/shoulddelete.h"
+
+namespace qs::dlg {
+namespace {
+
+constexpr int kOnePage = 0;
+// The pages codes of placements 1 to 4.
+constexpr int kPlacementPages[] = {Text::kAllPages, Text::kOddPages, Text::kEvenPages, Text::kAllButFirst};
+
+} // namespace
+
+TextPlacement PlacementOfPages(int onPages)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (kPlacementPages[i] == onPages) return {i + 1, 1};
+    }
+    return {kOnePage, onPages};
+}
+
+int PagesOfPlacement(const TextPlacement& placement)
+{
+    if (placement.placement >= 1 && placement.placement <= 4) return kPlacementPages[placement.placement - 1];
+    return placement.page;
+}
+
+TextArgs FillTextArgs(const Text& text, const IQSContext& context)
+{
+    TextArgs args;
+    if (const auto song = text.GetSong().lock()) args.track = TrackComboData(*song, text.GetTrack().get());
+    args.text = text.GetText();
+    const double factor = UnitFactor(context);
+    args.horizontal = UnitLengthText(text.GetWhere().x, factor);
+    args.vertical = UnitLengthText(text.GetWhere().y, factor);
+    const TextPlacement placement = PlacementOfPages(text.GetOnPages());
+    args.placement = placement.placement;
+    args.page = placement.page;
+    args.alignment = ShownAlignment(text.GetAlignment());
+    args.font = text.GetFont().HasFont() ? text.GetFont().GetLogFont() : context.GetDefaultFont();
+    args.units = context.GetActiveUnitName();
+    return args;
+}
+
+std::expected<Text::Edit, std::string> ConvertTextArgs(const TextArgs& args, const TextArgs& filled, const Text& text,
+                                                       const IQSContext& context)
+{
+    DoubleRangeValidator position(-kTextLargestPosition, kTextLargestPosition);
+    for (const std::string* typed : {&args.horizontal, &args.vertical}) {
+        if (!position.IsValid(*typed)) return std::unexpected(position.GetErrorString());
+    }
+    if (args.placement < 0 || args.placement > 4) return std::unexpected("Choose the pages the text shows on.");
+    // A single page is numbered from 1; 0 or less would mean other pages.
+    if (args.placement == kOnePage && args.page < 1) return std::unexpected("The page must be 1 or more.");
+    if (args.alignment < 0 || args.alignment > kRightAlignment) return std::unexpected("Choose an alignment.");
+    const double factor = UnitFactor(context);
+    const geom::Point<int> where{
+        ChangedUnitLength(args.horizontal, filled.horizontal, factor).value_or(text.GetWhere().x),
+        ChangedUnitLength(args.vertical, filled.vertical, factor).value_or(text.GetWhere().y)};
+    return Text::Edit{
+        args.track.GetSelection(), args.text, where, PagesOfPlacement({args.placement, args.page}), args.alignment,
+        SharedFont(args.font)};
+}
+
+void ApplyTextEdit(Text& text, const Text::Edit& edit)
+{
+    if (!edit.text.empty()) {
+        text.ApplyEdit(edit);
+        text.NotifyRefresh();
+        return;
+    }
+    const auto song = text.GetSong().lock();
+    if (!song) return;
+    OpenEditStep(*song, "Delete Text");
+    song->DetachFromList(text.shared_from_this(), ShouldDelete::Yes);
+}
+
+bool EditText(const EditorContext& editors, Text& text)
+{
+    if (!SongToEdit(editors, text)) return false;
+    const IQSContext& context = *editors.context;
+    TextArgs args = FillTextArgs(text, context);
+    const TextArgs filled = args;
+    const auto edit = RunEditorDialog(*editors.ui, kTextDialogId, args, [&](const TextArgs& confirmed) {
+        return ConvertTextArgs(confirmed, filled, text, context);
+    });
+    if (!edit) return false;
+    ApplyTextEdit(text, *edit);
+    return true;
+}
+
+} // namespace qs::dlg

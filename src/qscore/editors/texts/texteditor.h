@@ -1,0 +1,39 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "qscore/editors/texts/textargs.h"
+#include "qscore/markings/text.h"
+
+namespace qs {
+class IQSContext;
+} // namespace qs
+
+namespace qs::dlg {
+
+struct EditorContext;
+
+// How far from the page's corner a text may be placed, in the user's units.
+inline constexpr double kTextLargestPosition = 10000.0;
+
+// The placement choice and page number of a text's pages code, and back.
+struct TextPlacement {
+    int placement{1};
+    int page{1};
+};
+[[nodiscard]] TextPlacement PlacementOfPages(int onPages);
+[[nodiscard]] int PagesOfPlacement(const TextPlacement& placement);
+
+[[nodiscard]] TextArgs FillTextArgs(const Text& text, const IQSContext& context);
+// The place must be within kTextLargestPosition of the page's corner and a
+// single page must be numbered from 1. A place whose text still shows what
+// the record was filled with keeps the text's own.
+[[nodiscard]] std::expected<Text::Edit, std::string> ConvertTextArgs(const TextArgs& args, const TextArgs& filled,
+                                                                     const Text& text, const IQSContext& context);
+// "Edit Text" applies the edit; an empty text is deleted as one step "Delete Text".
+void ApplyTextEdit(Text& text, const Text::Edit& edit);
+// Runs Edit Text over the text and applies it. Nothing while the song plays; true on OK.
+bool EditText(const EditorContext& editors, Text& text);
+
+} // namespace qs::dlg
