@@ -12,13 +12,14 @@
 #include "platform/qt/qtmessagequeue.h"
 #include "platform/xdgfolders.h"
 #include "qscleancore/notifier.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/iframewindow.h"
 #include "qscore/context/listenermessage.h"
 #include "qscore/context/osspecific.h"
 #include "qscore/context/userinteraction.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/program/qscontext.h"
-#include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace {
@@ -79,8 +80,17 @@ void QSApp::InitMainWindow()
     m_userInteraction = std::make_unique<qs::UserInteraction>(*m_osSpecific, *m_platformInteraction);
     const auto programFile = m_osSpecific->GetModulePath();
     m_folderManager = std::make_unique<qs::io::FolderManager>(*m_osSpecific, *m_userInteraction, programFile);
-    m_toolManager = std::make_unique<qs::MusicToolManager>(m_context.get(), m_notifier.get(), qs::WarningFunction{});
+    // The tools warn and ask through the main window, which is made later.
+    auto* context = m_context.get();
+    const qs::WarningFunction warning =
+        [context](const std::string& text, qs::IQSBaseWindow::CanDisableWarning canDisable,
+                  const std::function<bool()>& isEnabled, const std::function<void(bool)>& setEnabled) {
+            auto* frame = context->GetFrameWindow();
+            return frame == nullptr || frame->Warning(text, canDisable, isEnabled, setEnabled);
+        };
+    m_toolManager = std::make_unique<qs::MusicToolManager>(m_context.get(), m_notifier.get(), warning);
     m_toolManager->SetCurrentTool(kPointerTool);
+    m_toolManager->SetupConnections();
 
     m_context->KeepPlatformServices(m_fontRegistry.get(), m_midiDevices.get());
     try {

@@ -170,6 +170,26 @@ TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList)
     EXPECT_EQ(script.undo.GetRedoCaption(), "");
 }
 
+// Only an operation that holds nothing since it was opened is taken back.
+TEST(UndoList, DropsOnlyAnEmptyNewestOperation)
+{
+    const struct {
+        const char* script;
+        bool dropped;
+        int recordsLeft;
+    } cases[] = {
+        {"", false, 0},           {"op:a", true, 0},
+        {"op:a add:1", false, 2}, {"op:a add:1 op:b", true, 3}, // the closing marker of a stays
+        {"op:a op:b", true, 1},
+    };
+    for (const auto& c : cases) {
+        UndoScript script;
+        script.Run(c.script);
+        EXPECT_EQ(script.undo.DropEmptyOperation(), c.dropped) << c.script;
+        EXPECT_EQ(script.undo.GetUndoCount(), c.recordsLeft) << c.script;
+    }
+}
+
 // An undone change leaves behind the state the object had just before the undo.
 TEST(UndoList, UndoneChangeKeepsTheStateBeforeTheUndo)
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "qscore/tools/currenttoolproperties.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "common/messagetype.h"
+#include "qscore/context/imusictool.h"
+#include "qscore/context/musictooltype.h"
 #include "qscore/tools/basictool.h"
-#include "qscore/tools/imusictool.h"
 #include "qscore/tools/musictoolfactory.h"
 #include "qscore/tools/musictoolmanager.h"
-#include "qscore/tools/musictooltype.h"
 #include "testsupport/memorymidioutput.h"
 #include "testsupport/testcontext.h"
 

@@ -14,6 +14,7 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
@@ -24,7 +25,6 @@
 #include "qscore/markings/text.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/basictool.h"
-#include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/frameresources.h"
 #include "qscore/windows/qsframewindow.h"

@@ -1,6 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/geom/point.h"
+
 #include "qscore/context/iqsbasewindow.h"
+
+namespace platform {
+class IMidiOutput;
+} // namespace platform
 
 namespace qs {
 
@@ -37,6 +49,17 @@ public:
     // The Edit Track dialog for the track, applied as one undoable step;
     // true when it was confirmed.
     virtual bool EditTrack(Track& track) = 0;
+    // The editor of the kind of an object about to be placed: true when it
+    // was confirmed, false when cancelled, empty when the kind has none.
+    virtual std::optional<bool> EditNewObject(MusicObjectImpl& /*object*/) { return std::nullopt; }
+    // The output dragged notes sound on (the note-player device); empty when
+    // it cannot be opened, or, with whenIdle, while a recording or a MIDI
+    // input holds the devices.
+    virtual std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool /*whenIdle*/) { return nullptr; }
+    // A popup menu of (text, command id) items at a device point of the page
+    // window; an empty text is a separator. The command chosen runs here.
+    using MenuItems = std::vector<std::pair<std::string, int>>;
+    virtual void ShowContextMenu(const MenuItems& /*items*/, geom::Point<int> /*pageDevicePoint*/) {}
 };
 
 } // namespace qs

@@ -11,6 +11,8 @@
 
 namespace qs {
 
+class Stave;
+
 // The score page window as the program's core sees it. The window layer
 // implements it; editing code reaches it through the context.
 class IPageWindow {
@@ -41,6 +43,27 @@ public:
     // own device context mapped for the page; a window that is not shown
     // draws nothing.
     virtual void DrawOnPage(const std::function<void(platform::Dc&)>& /*draw*/) {}
+    // Paints what is waiting to be painted now, so that a placed object shows at once.
+    virtual void UpdateWindow() {}
+    // The insertion marker: taken off the page, put back at a point, and
+    // moved to the click at a point on a stave.
+    virtual void HideMarker() {}
+    virtual void PlaceMarker(geom::Point<int> /*point*/) {}
+    virtual void SetMarkerAtPoint(geom::Point<int> /*point*/, const std::shared_ptr<const Stave>& /*stave*/) {}
+    // The marker moved to a point kept within the page, or to the next or
+    // previous position of its line.
+    virtual void MoveMarker(geom::Point<int> /*point*/) {}
+    virtual void MarkerNext() {}
+    virtual void MarkerPrevious() {}
+    // Marks a rectangle of the page (page units) for repainting.
+    virtual void InvalidateLogicalRect(const geom::Rect<int>& /*rect*/) { Invalidate(false); }
+    [[nodiscard]] virtual geom::Point<int> GetMarkerPoint() const { return {}; }
+    // One zoom step in; the page zoomed so that the rectangle (page units,
+    // corners in any order) fills the window.
+    virtual void ZoomIn() {}
+    virtual void ZoomWindow(geom::Rect<int> /*rect*/) {}
+    // The busy cursor over the window while a long edit runs, on or off.
+    virtual void ShowBusyCursor(bool /*busy*/) {}
 };
 
 } // namespace qs

@@ -322,6 +322,14 @@ void MusicObjectImpl::FollowTies(int direction, const std::function<void(MusicOb
 
 int MusicObjectImpl::GetOrientation() const { return 0; }
 
+void MusicObjectImpl::SetPlaceBeforeFiling(Tick tick, const std::shared_ptr<Track>& track,
+                                           const std::shared_ptr<Stave>& stave)
+{
+    m_tick = tick;
+    m_track = track;
+    if (stave) m_stave = stave;
+}
+
 bool MusicObjectImpl::IsNoteLike() const { return false; }
 
 bool MusicObjectImpl::IsNote() const { return false; }

@@ -99,6 +99,9 @@ public:
     PitchType GetGroup() const override;
     virtual bool IsValid() const;
     virtual bool IsMovable() const;
+    // Sets where a fresh copy goes before it is filed in a song: no undo
+    // copy, no notice, as nothing shows it yet. An empty stave keeps its own.
+    void SetPlaceBeforeFiling(Tick tick, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave);
     // Saves the undo copy for the current operation; each class does it.
     virtual void BuildUndoObject();
     virtual void Disconnect();

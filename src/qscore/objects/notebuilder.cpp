@@ -4,12 +4,12 @@
 
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/track.h"
-#include "qscore/tools/currenttoolproperties.h"
 
 namespace qs {
 

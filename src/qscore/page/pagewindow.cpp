@@ -1,12 +1,16 @@
 // The page window: mapping, painting, page build and its listeners.
 #include "qscore/page/pagewindow.h"
 
+#include <QGuiApplication>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
+
+#include <gsl/gsl>
 
 #include "common/cursorlocation.h"
 #include "common/logger.h"
@@ -263,6 +267,14 @@ void PageWindow::InvalidateLogicalRect(const geom::Rect<int>& rect)
 
 void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
 {
+    // Drawing asked for while a client device context is open (a tool that
+    // zooms or moves the marker from its mouse handler) goes on the open one:
+    // the buffer takes one painter at a time.
+    if (m_clientDc != nullptr) {
+        SetupDC(*m_clientDc);
+        draw(*m_clientDc);
+        return;
+    }
     if (m_buffer.size() != viewport()->size()) {
         m_buffer = QImage(viewport()->size(), QImage::Format_RGB32);
         m_buffer.fill(kWindowBackground);
@@ -274,6 +286,8 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
         if (!dc.IsValid()) return;
         SetupDC(dc);
+        m_clientDc = &dc;
+        const auto closed = gsl::finally([this] { m_clientDc = nullptr; });
         draw(dc);
         drawn = dc.GetDrawnBounds();
     }
@@ -281,6 +295,21 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
 }
 
 void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw) { WithClientDc(draw); }
+
+void PageWindow::UpdateWindow()
+{
+    PaintPending();
+    viewport()->update();
+}
+
+void PageWindow::ShowBusyCursor(bool busy)
+{
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
 
 namespace {
 
@@ -323,6 +352,9 @@ const QImage& PageWindow::BackBuffer()
 
 void PageWindow::PaintPending()
 {
+    // A paint waits while a client device context holds the buffer; the
+    // window's next paint event does it.
+    if (m_clientDc != nullptr) return;
     if (m_buffer.size() != viewport()->size()) {
         m_buffer = QImage(viewport()->size(), QImage::Format_RGB32);
         m_dirty = viewport()->rect();

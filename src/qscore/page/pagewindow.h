@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::unique_ptr<platform::Dc> MakeMeasureDc() const override;
     [[nodiscard]] std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font,
                                                                 std::string_view text) const override;
+    void UpdateWindow() override;
+    void ShowBusyCursor(bool busy) override;
 
     // IPageSurface
     void InvalidateAll() override { Invalidate(false); }
@@ -75,17 +77,17 @@ public:
     void CmZoomPage();
     void CmZoomPageWidth();
     void CmZoomOut();
-    void ZoomIn();
-    void ZoomWindow(geom::Rect<int> rect);
+    void ZoomIn() override;
+    void ZoomWindow(geom::Rect<int> rect) override;
 
     // Insertion marker, handles and play tracker.
-    void PlaceMarker(geom::Point<int> point);
-    void HideMarker();
-    void MoveMarker(geom::Point<int> point);
-    void SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<const Stave>& stave);
+    void PlaceMarker(geom::Point<int> point) override;
+    void HideMarker() override;
+    void MoveMarker(geom::Point<int> point) override;
+    void SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<const Stave>& stave) override;
     void SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared_ptr<const Stave>& stave);
-    void MarkerNext();
-    void MarkerPrevious();
+    void MarkerNext() override;
+    void MarkerPrevious() override;
     // Half a staff space up or down on the marker's line.
     void MarkerUp();
     void MarkerDown();
@@ -104,7 +106,7 @@ public:
     void OnPlayerStopped();
 
     [[nodiscard]] bool IsMarkerShown() const { return m_markerShown; }
-    [[nodiscard]] geom::Point<int> GetMarkerPoint() const { return m_markerPoint; }
+    [[nodiscard]] geom::Point<int> GetMarkerPoint() const override { return m_markerPoint; }
     [[nodiscard]] bool IsTrackerDrawn() const { return m_trackerDrawn; }
     [[nodiscard]] geom::Rect<int> GetTrackerRect() const { return m_trackerRect; }
     // The picture of the window as it stands, with every change painted in.
@@ -159,6 +161,10 @@ private:
     QImage m_buffer;
     QRect m_dirty;
     bool m_rightButtonSetsPointer{true};
+    // The left button went down on the page and its release has not come yet.
+    bool m_leftButtonHeld{false};
+    // The client device context open on the buffer, while one is.
+    platform::Dc* m_clientDc{nullptr};
 
     geom::Point<int> m_markerPoint{};
     bool m_markerShown{false};

@@ -2,12 +2,12 @@
 #include <QScrollBar>
 
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
-#include "qscore/tools/imusictool.h"
-#include "qscore/tools/musictooltype.h"
 
 namespace qs {
 namespace {

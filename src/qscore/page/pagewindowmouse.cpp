@@ -9,12 +9,12 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
-#include "qscore/tools/imusictool.h"
 
 namespace qs {
 namespace {
@@ -76,8 +76,10 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
         } else if (doubleClick) {
             tool->LButtonDblClk(dc, *logical, keys);
         } else if (press) {
+            m_leftButtonHeld = true;
             tool->LButtonDown(dc, *logical, keys);
         } else {
+            m_leftButtonHeld = false;
             tool->LButtonUp(dc, *logical, keys);
         }
     });
@@ -114,6 +116,13 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
                     NotifyCursorLocation(coord);
                 }
             }
+        }
+        // A release the window never saw (the mouse was taken by another
+        // window meanwhile) still ends the tool's drag or band.
+        if (tool && m_leftButtonHeld && !(event->buttons() & Qt::LeftButton)) {
+            m_leftButtonHeld = false;
+            tool->LButtonUpAt(dc, *logical, keys);
+            return;
         }
         if (tool) tool->MouseMove(dc, *logical, keys);
     });

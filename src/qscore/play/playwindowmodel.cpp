@@ -16,6 +16,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -32,7 +33,6 @@
 #include "qscore/play/tracklistgeteventsontrack.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songmarkers.h"
-#include "qscore/tools/imusictool.h"
 
 namespace qs {
 

@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/tools/imusictool.h"
 
 namespace qs {
 

@@ -6,6 +6,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/coloursettings.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iframewindow.h"
@@ -15,7 +16,6 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
 #include "qscore/song/undomanager.h"
-#include "qscore/tools/currenttoolproperties.h"
 
 namespace qs {
 

@@ -13,6 +13,7 @@
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/base/names/widetext.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/font.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/guitartabdefinition.h"
@@ -21,7 +22,6 @@
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/program/qscontext.h"
-#include "qscore/tools/currenttoolproperties.h"
 
 namespace qs {
 

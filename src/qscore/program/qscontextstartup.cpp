@@ -9,6 +9,7 @@
 #include "qscore/context/config.h"
 #include "qscore/context/configfile.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/defaultmididevices.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/displayini.h"
@@ -30,7 +31,6 @@
 #include "qscore/song/newsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undomanager.h"
-#include "qscore/tools/currenttoolproperties.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace qs {

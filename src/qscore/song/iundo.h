@@ -29,6 +29,9 @@ public:
     virtual void OnNextOperation() = 0;
     virtual void ClearUndoList(bool unused = true) = 0;
     virtual void ClearRedoList(bool unused = true) = 0;
+    // Takes back the newest operation when nothing was recorded in it since
+    // it was opened; true when it did.
+    virtual bool DropEmptyOperation() = 0;
     virtual int GetUndoCount() const = 0;
     virtual int GetRedoCount() const = 0;
     // More than one record: an opening marker alone is nothing to undo.

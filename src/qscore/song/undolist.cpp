@@ -40,6 +40,18 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
 
 void UndoList::Trace() const {}
 
+bool UndoList::DropEmptyOperation()
+{
+    // An operation is closed by a second marker only once something was
+    // recorded in it, so an opening marker with a marker or nothing before it
+    // holds nothing.
+    const std::size_t size = m_undoList.Size();
+    if (size == 0 || !m_undoList.Back().IsMarker()) return false;
+    if (size > 1 && !m_undoList.At(size - 2).IsMarker()) return false;
+    (void)m_undoList.PopBack();
+    return true;
+}
+
 void UndoList::Clear() { ClearUndoList(true); }
 
 void UndoList::CloseOperation(UndoRecordList& list)

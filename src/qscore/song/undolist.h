@@ -42,6 +42,7 @@ public:
     void OnNextOperation() override;
     void ClearUndoList(bool unused = true) override;
     void ClearRedoList(bool unused = true) override;
+    bool DropEmptyOperation() override;
     int GetUndoCount() const override;
     int GetRedoCount() const override;
     bool CanUndo() const override;

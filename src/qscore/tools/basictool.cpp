@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "qscore/tools/musictooltype.h"
+#include "qscore/context/musictooltype.h"
 
 namespace qs {
 

@@ -5,8 +5,8 @@
 namespace qs {
 
 // A tool with the shared behaviour only: it keeps its number and cursor and
-// leaves the page as it is. Tools whose own editing is not written yet are
-// made as one, so that a chosen tool is always current.
+// leaves the page as it is; it stands in for a tool where only the tool's
+// presence matters.
 class BasicTool : public MusicToolBase {
 public:
     BasicTool(IQSContext* context, INotifier* notifier, WarningFunction warning, int toolType);

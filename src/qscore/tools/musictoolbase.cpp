@@ -1,11 +1,46 @@
 #include "qscore/tools/musictoolbase.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "platform/dc.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/base/pitchconversion.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/idrawable.h"
+#include "qscore/layout/clefoffsets.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/play/testnote.h"
+#include "qscore/song/clefinforce.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+#include "qswindows/chord.h"
+#include "qswindows/drawprimitives.h"
 
 namespace qs {
+namespace {
+
+constexpr int kDefaultPickPixels = 5;
+constexpr int kDefaultTolerancePixels = 3;
+constexpr int kImageMargin = 3;
+
+} // namespace
 
 MusicToolBase::MusicToolBase(IQSContext* context, INotifier* notifier, WarningFunction warning)
     : m_context(context),
@@ -35,6 +70,29 @@ bool MusicToolBase::MouseMove(platform::Dc& /*dc*/, geom::Point<int> /*point*/, 
 
 void MusicToolBase::MakeCursor() { m_cursor = CursorKind(); }
 
+void MusicToolBase::SaveBackground()
+{
+    if (!m_dragObject || !m_context) return;
+    const auto extents = m_dragObject->GetExtents();
+    const auto flags = m_context->GetControlFlags();
+    const int debugFlags = flags ? flags->showObjectExtents : 0;
+    auto* page = m_context->GetPageWindow();
+    if (!page) return;
+    page->DrawOnPage([&](platform::Dc& dc) {
+        // Lengths from the origin, so that the extents keep their signs.
+        const auto origin = dc.LPtoDP({0, 0});
+        const auto topLeft = dc.LPtoDP({extents.left, extents.top});
+        const auto bottomRight = dc.LPtoDP({extents.right, extents.bottom});
+        if (!origin || !topLeft || !bottomRight) return;
+        // A margin of pixels for the pen widths and roundings of the image.
+        m_savedBackground.Prepare({topLeft->x - origin->x - kImageMargin, topLeft->y - origin->y - kImageMargin,
+                                   bottomRight->x - origin->x + kImageMargin,
+                                   bottomRight->y - origin->y + kImageMargin},
+                                  debugFlags);
+    });
+    m_savedZoom = m_context->GetZoomScale();
+}
+
 void MusicToolBase::SetMidiOutHandle(std::shared_ptr<platform::IMidiOutput> output)
 {
     m_midiOutHandle = std::move(output);
@@ -48,6 +106,157 @@ void MusicToolBase::OnPageScroll(const std::string& text)
     // mouse move draws it again.
     if (text != "start" || !m_context) return;
     if (auto* page = m_context->GetPageWindow()) page->DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
+}
+
+std::shared_ptr<ISong> MusicToolBase::Song() const { return m_context ? m_context->GetSong() : nullptr; }
+
+PageViewState* MusicToolBase::ViewState() const
+{
+    auto* states = m_context ? m_context->GetStateFactory() : nullptr;
+    return states ? &states->GetState() : nullptr;
+}
+
+std::tuple<geom::Point<int>, ScoreCoord> MusicToolBase::SnapPoint(platform::Dc& dc, geom::Point<int> point,
+                                                                  const std::vector<RuleMarkType>& types,
+                                                                  const std::shared_ptr<Stave>& stave) const
+{
+    auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    if (!layout) return {point, ScoreCoord{}};
+    return layout->GetAdjustedPosition(platform::OutputDeviceTypeOf(dc), m_context->GetLineGap(), m_context->GetSnap(),
+                                       types, stave, point);
+}
+
+std::vector<RuleMarkType> MusicToolBase::SnapTypesOf(const MusicObjectImpl* object)
+{
+    if (!object) return {RuleMarkType::Division};
+    std::vector<RuleMarkType> types;
+    for (const int part : object->GetHitParts()) types.push_back(static_cast<RuleMarkType>(part));
+    return types;
+}
+
+void MusicToolBase::SetCurrentPosition(const ScoreCoord& coord) const
+{
+    if (auto* state = ViewState(); state && coord != state->current) state->current = coord;
+}
+
+int MusicToolBase::PixelsToLogical(platform::Dc& dc, int pixels)
+{
+    const auto origin = dc.DPtoLP({0, 0});
+    const auto end = dc.DPtoLP({pixels, 0});
+    return origin && end ? std::abs(end->x - origin->x) : pixels;
+}
+
+geom::Rect<int> MusicToolBase::PickArea(platform::Dc& dc, geom::Point<int> point) const
+{
+    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const int half = PixelsToLogical(dc, flags ? flags->pickArea : kDefaultPickPixels);
+    return {point.x - half, point.y - half, point.x + half, point.y + half};
+}
+
+int MusicToolBase::MoveTolerance(platform::Dc& dc) const
+{
+    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    return PixelsToLogical(dc, flags ? flags->mouseMoveTolerance : kDefaultTolerancePixels);
+}
+
+void MusicToolBase::OpenNotePlayerForNote()
+{
+    if (m_midiOutHandle || !m_dragObject || !m_dragObject->IsNote() || !m_context) return;
+    if (!m_context->GetPlayNoteWhenDragging()) return;
+    if (auto* frame = m_context->GetFrameWindow()) m_midiOutHandle = frame->OpenNotePlayer(true);
+}
+
+void MusicToolBase::SoundNote(const ScoreCoord& coord) const
+{
+    const auto song = Song();
+    const auto stave = coord.stave.lock();
+    // Without a stave or a clef there is no pitch to sound.
+    if (!m_midiOutHandle || !song || !stave) return;
+    const auto clef = ClefTypeInForce(*song, coord.tick, *stave);
+    if (!clef) {
+        QS_LOG(error) << fmt::format("{}", clef.error().text);
+        return;
+    }
+    const NotePitch pitch = coord.pitch + MidCOffsetForClef(*clef);
+    QS_LOG(debug) << fmt::format("pitch {} rval {}", coord.pitch, pitch);
+    KeySigDetails key;
+    if (const auto keySig = bl::KeySigUtils::KeySigForTick(song->GetKeySigList(), coord.tick, stave.get()))
+        key = keySig->GetKeySig();
+    const auto track = song->GetCurrentTrack().lock();
+    const int midiPitch = NotePitchToMidiPitch(key, {pitch, SharpOrFlat::None});
+    (void)PlayTestNote(m_midiOutHandle.get(), track ? track->GetChannel() : 0, track ? track->GetPatch() : 0, midiPitch,
+                       track ? track->GetVelocity() : 100, static_cast<int>(m_context->GetDragNotePlayDuration()));
+}
+
+void MusicToolBase::SaveUnderImage(platform::Dc& dc, geom::Point<int> deviceAnchor)
+{
+    const auto& extents = m_savedBackground.Extents();
+    m_savedBackground.Save(dc, {deviceAnchor.x + extents.left, deviceAnchor.y + extents.top});
+}
+
+void MusicToolBase::RestoreUnderImage(platform::Dc& dc) { m_savedBackground.Restore(dc); }
+
+void MusicToolBase::DrawDisplayObjectImage(platform::Dc& dc, const CursorPos& cursor) const
+{
+    if (auto* drawable = dynamic_cast<IDrawable*>(m_dragDisplayObject.get()))
+        drawable->Drag(dc, static_cast<DragMode>(0), cursor, m_dragPart);
+}
+
+void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)
+{
+    if (!m_dragObject || !m_dragObject->IsNote() || m_ledgerShown) return;
+    m_ledgerCoord = cursor.coord;
+    auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    const auto stave = m_ledgerCoord.stave.lock();
+    if (!m_ledgerCoord.isValid || !layout || !stave || !m_ledgerCoord.ruler) return;
+    layout->SetCurrentRuler(m_ledgerCoord.ruler);
+    const int gap = m_context->GetLineGap();
+    if (gap <= 0) return;
+    const int middle = StaveMiddleLineY(m_ledgerCoord.ruler, m_ledgerCoord.ruler->GetTopY(), gap, stave);
+    const int top = middle - 2 * gap;
+    const int bottom = middle + 2 * gap;
+    const int y = cursor.pt.y;
+    int count = 0;
+    int startY = 0;
+    if (y < top) {
+        count = (gap / 4 + top - y) / gap;
+        startY = top;
+    } else if (y > bottom) {
+        count = (bottom - gap / 4 - y) / gap;
+        startY = bottom;
+    }
+    DrawLedgerLines(dc, {cursor.pt.x, startY}, count);
+    m_ledgerShown = true;
+}
+
+void MusicToolBase::HideLedgerLines(platform::Dc& dc)
+{
+    if (!m_dragObject || !m_dragObject->IsNote() || !m_ledgerShown) return;
+    m_ledgerShown = false;
+    if (!m_ledgerCoord.isValid) return;
+    DrawLedgerLines(dc, m_ledgerPos, m_ledgerCount);
+    m_ledgerCoord = ScoreCoord{};
+    m_ledgerCount = 0;
+}
+
+void MusicToolBase::MarkLedgerLinesShown()
+{
+    m_ledgerShown = true;
+    m_ledgerCoord = ScoreCoord{};
+    m_ledgerCount = 0;
+}
+
+void MusicToolBase::DrawLedgerLines(platform::Dc& dc, geom::Point<int> point, int count)
+{
+    m_ledgerPos = point;
+    m_ledgerCount = count;
+    if (count == 0 || !m_context) return;
+    const int gap = m_context->GetLineGap();
+    const int direction = count > 0 ? -1 : 1;
+    for (int i = 1; i <= std::abs(count); ++i) {
+        const int y = point.y + direction * gap * i;
+        win::DrawXorLine(dc, {point.x - gap, y, point.x + gap, y}, m_context->GetHighlightColour());
+    }
 }
 
 } // namespace qs

@@ -6,9 +6,9 @@
 #include "common/messagetype.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/tools/imusictool.h"
+#include "qscore/context/imusictool.h"
+#include "qscore/context/musictooltype.h"
 #include "qscore/tools/musictoolfactory.h"
-#include "qscore/tools/musictooltype.h"
 
 namespace qs {
 

@@ -1,18 +1,37 @@
 #include "qscore/tools/pointertool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "common/geom/rect.h"
+#include <fmt/format.h>
+
+#include "common/logger.h"
 #include "platform/dc.h"
-#include "qscore/context/controlflags.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/clefinforce.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "qswindows/drawprimitives.h"
 
 namespace qs {
 namespace {
 
-constexpr int kDefaultPickPixels = 5;
+// A note answers this class number; a dragged single note is moved like a
+// selection of one, so that its connectors follow.
+constexpr int kNoteClassNumber = 299;
+
+bool HoldsShiftOrControl(unsigned keys) { return (keys & (IMusicTool::kShift | IMusicTool::kControl)) != 0; }
 
 } // namespace
 
@@ -20,26 +39,349 @@ PointerTool::PointerTool(IQSContext* context, INotifier* notifier, WarningFuncti
     : MusicToolBase(context, notifier, std::move(warning))
 {}
 
+PointerTool::~PointerTool() = default;
+
+std::size_t PointerTool::SelectedCount() const
+{
+    const auto song = Song();
+    return song ? static_cast<std::size_t>(song->GetSelectList().GetCount()) : 0;
+}
+
+bool PointerTool::IsBeyondTolerance(platform::Dc& dc, geom::Point<int> point) const
+{
+    const int tolerance = MoveTolerance(dc);
+    return std::abs(m_downPos.x - point.x) > tolerance || std::abs(m_downPos.y - point.y) > tolerance;
+}
+
+DisplayPitch PointerTool::OwnDisplayPitch(const MusicObjectImpl& object) const
+{
+    const auto song = Song();
+    const auto stave = object.GetStave();
+    if (!song || !stave) return -1;
+    const auto clef = ClefTypeInForce(*song, object.GetTick(), *stave);
+    if (!clef) return -1;
+    return PitchUtils::NotePitchToDisplayPitch(*clef, object.GetGroup(), object.GetPitch());
+}
+
+DeltaPitch PointerTool::DeltaPitchOf(const MusicObjectImpl& object, DisplayPitch snapped, bool groupTest) const
+{
+    if (groupTest && (object.GetGroup() == PitchType::Signature || object.GetGroup() == PitchType::NotConverted))
+        return 0;
+    const DisplayPitch own = OwnDisplayPitch(object);
+    return own < 0 ? 0 : snapped - own;
+}
+
+bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned keys)
+{
+    m_downPos = point;
+    m_cursorPos.dragPt = point;
+    m_dragging = false;
+    m_buttonDown = true;
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    m_dragDisplayObject = list ? list->LButtonDown(PickArea(dc, point), point) : nullptr;
+    if (!m_dragDisplayObject) return true;
+    if (!LButtonDownHandle(dc, point, keys)) m_buttonDown = false;
+    return true;
+}
+
+bool PointerTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point, unsigned keys)
+{
+    auto object = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragDisplayObject->GetMusicObject());
+    if (!object) return false;
+    auto* state = ViewState();
+    if (const auto stave = object->GetStave(); stave && state) state->current.stave = stave;
+    if (const auto ruler = m_dragDisplayObject->GetRuler()) {
+        if (auto* layout = Context()->GetLayout()) layout->SetCurrentRuler(ruler);
+    }
+    object->Start(point, m_dragDisplayObject->GetType());
+    m_dragPart = m_dragDisplayObject->GetType();
+    PrepareNewObject(object);
+    m_objectGrabbed = true;
+    MarkLedgerLinesShown();
+    const auto song = Song();
+    if (song && !song->GetSelectList().IsSelected(static_cast<const ISelectable*>(object.get())) &&
+        !HoldsShiftOrControl(keys)) {
+        song->GetSelectList().Clear();
+    }
+    return true;
+}
+
+bool PointerTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned keys)
+{
+    if (!m_buttonDown) return true;
+    auto* state = ViewState();
+    const auto* snapObject = m_dragDisplayObject ? m_dragObject.get() : nullptr;
+    const auto [snapped, coord] =
+        SnapPoint(dc, point, SnapTypesOf(snapObject), state ? state->current.stave.lock() : nullptr);
+    SetCurrentPosition(coord);
+    if (m_objectGrabbed) {
+        if (!IsBeyondTolerance(dc, point)) return true;
+        const DeltaPitch delta = m_dragObject ? DeltaPitchOf(*m_dragObject, coord.pitch, true) : 0;
+        (void)MouseMoveHandle(dc, {m_downPos, point, snapped, coord}, delta, keys);
+        m_dragging = true;
+        return true;
+    }
+    if (m_dragDisplayObject) return true; // a press on an object its handle refused
+    if (m_dragging) DrawBand(dc, m_cursorPos.dragPt);
+    DrawBand(dc, point);
+    m_cursorPos.dragPt = point;
+    m_cursorPos.pt = snapped;
+    m_dragging = true;
+    return true;
+}
+
+bool PointerTool::MouseMoveHandle(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta, unsigned /*keys*/)
+{
+    if (!m_objectGrabbed || cursor.dragPt == m_cursorPos.dragPt) return true;
+    auto* page = Context() ? Context()->GetPageWindow() : nullptr;
+    const geom::Point<int> marker = page ? page->GetMarkerPoint() : geom::Point<int>{};
+    if (page) page->HideMarker();
+    ShowUserCursor(dc, cursor, delta);
+    if (page) page->PlaceMarker(marker);
+    return true;
+}
+
+void PointerTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta)
+{
+    if (m_shown) {
+        if (cursor.dragPt == m_cursorPos.dragPt) return;
+        HideUserCursor(dc);
+    }
+    OpenNotePlayerForNote();
+    if (!m_dragObject || !m_dragObject->IsText()) {
+        m_lastCoord = cursor.coord;
+        if (!m_lastCoord.isValid) return;
+        m_lastDeltaPitch = delta;
+    }
+    const auto device = dc.LPtoDP(cursor.pt);
+    if (!device) {
+        QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", cursor.pt.x, cursor.pt.y);
+        return;
+    }
+    DrawDragImage(dc, cursor, *device, delta);
+    ShowLedgerLines(dc, cursor);
+    m_shown = true;
+    m_cursorPos = cursor;
+    m_savedBackground.SetAnchor(*device);
+}
+
+void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, geom::Point<int> devicePoint,
+                                DeltaPitch delta)
+{
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    if (m_dragDisplayObject && SelectedCount() > 1 && list) {
+        list->DragSelectedObjects(dc, {m_downPos, cursor.dragPt, cursor.pt, m_lastCoord}, delta, m_dragDisplayObject);
+        return;
+    }
+    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, devicePoint);
+    ScoreCoord coord = cursor.coord;
+    if (m_dragObject) coord.pitch = OwnDisplayPitch(*m_dragObject) + delta;
+    DrawDisplayObjectImage(dc, {m_downPos, cursor.dragPt, cursor.pt, coord});
+}
+
+void PointerTool::HideUserCursor(platform::Dc& dc)
+{
+    if (!m_dragObject || !m_shown) return;
+    HideLedgerLines(dc);
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    if (m_dragDisplayObject && SelectedCount() > 1 && list) {
+        list->DragSelectedObjects(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, m_lastCoord}, m_lastDeltaPitch,
+                                  m_dragDisplayObject);
+    } else if (m_dragObject->IsNoteLike()) {
+        RestoreUnderImage(dc);
+    } else {
+        ScoreCoord coord = m_lastCoord;
+        coord.pitch = OwnDisplayPitch(*m_dragObject) + m_lastDeltaPitch;
+        DrawDisplayObjectImage(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, coord});
+    }
+    m_shown = false;
+}
+
+bool PointerTool::LButtonUpAt(platform::Dc& dc, geom::Point<int> point, unsigned keys)
+{
+    return LButtonUp(dc, point, keys);
+}
+
 bool PointerTool::LButtonUp(platform::Dc& dc, geom::Point<int> point, unsigned keys)
 {
-    m_doubleClicked = false;
-    return MusicToolBase::LButtonUp(dc, point, keys);
+    // A release without a press of this tool (the press chose another tool,
+    // or went to a double click) only ends what a double click began.
+    if (!m_buttonDown) {
+        m_doubleClicked = false;
+        ClearDragState();
+        return true;
+    }
+    if (m_objectGrabbed) {
+        if (m_dragging && IsBeyondTolerance(dc, point)) {
+            LButtonUpHandle(dc, point, keys);
+        } else if (const auto song = Song()) {
+            // A click: a plain one selects exactly the object.
+            HideUserCursor(dc);
+            if (!HoldsShiftOrControl(keys)) song->GetSelectList().Clear();
+            if (m_dragObject) song->GetSelectList().ToggleObject(m_dragObject);
+            DropEmptyStep();
+        }
+    } else if (!m_dragDisplayObject) {
+        ReleaseOnPage(dc, point, keys);
+    }
+    ClearDragState();
+    return true;
+}
+
+void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsigned keys)
+{
+    bool click = false;
+    if (m_doubleClicked) {
+        m_doubleClicked = false;
+    } else if (!IsBeyondTolerance(dc, point)) {
+        auto* page = Context() ? Context()->GetPageWindow() : nullptr;
+        auto* state = ViewState();
+        if (page) page->SetMarkerAtPoint(point, state ? state->current.stave.lock() : nullptr);
+        click = true;
+    }
+    if (!m_dragging) return;
+    DrawBand(dc, m_cursorPos.dragPt);
+    if (click) return;
+    const auto song = Song();
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    if (!song || !list) return;
+    if ((keys & kShift) == 0) song->GetSelectList().Clear();
+    geom::Rect<int> band{m_downPos.x, m_downPos.y, m_cursorPos.dragPt.x, m_cursorPos.dragPt.y};
+    list->SelectObjectsInRect(band);
+    (void)ConnectSelected();
+}
+
+void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
+{
+    HideUserCursor(dc);
+    auto* state = ViewState();
+    const auto [snapped, coord] =
+        SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
+    SetCurrentPosition(coord);
+    const auto song = Song();
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    if (!song || !list || !m_dragObject) return;
+    // A drop off the page's lines leaves the objects where they were.
+    if (!coord.isValid && !m_dragObject->IsText()) {
+        DropEmptyStep();
+        return;
+    }
+    const CursorPos drop{m_downPos, snapped, snapped, coord};
+    auto& selection = song->GetSelectList();
+    if (selection.GetCount() > 1) {
+        MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
+        return;
+    }
+    if (m_dragObject->GetClassNumber() == kNoteClassNumber) {
+        const bool wasSelected = selection.IsSelected(static_cast<const ISelectable*>(m_dragObject.get()));
+        if (!wasSelected) selection.AddObject(m_dragObject);
+        MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
+        if (!wasSelected) selection.RemoveObject(static_cast<const ISelectable*>(m_dragObject.get()));
+        return;
+    }
+    if (!m_dragDisplayObject) return;
+    const NotePitch pitch = m_dragObject->GetPitch() + DeltaPitchOf(*m_dragObject, coord.pitch, false);
+    m_dragObject->Finish(OutputDeviceType::Screen, {m_downPos, point, snapped, coord}, std::max(pitch, 0),
+                         m_dragDisplayObject);
+}
+
+void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta)
+{
+    auto* page = Context()->GetPageWindow();
+    if (page) page->ShowBusyCursor(true);
+    list.MoveSelectedObjects(drop, delta, m_dragDisplayObject);
+    if (page) page->ShowBusyCursor(false);
+}
+
+void PointerTool::DropEmptyStep() const
+{
+    auto* undo = Context() ? Context()->GetUndoManager() : nullptr;
+    if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
+}
+
+void PointerTool::ClearDragState()
+{
+    m_dragging = false;
+    m_objectGrabbed = false;
+    m_buttonDown = false;
+    m_dragDisplayObject.reset();
+}
+
+bool PointerTool::ConnectSelected() { return true; }
+
+void PointerTool::DrawBand(platform::Dc& dc, geom::Point<int> to) const
+{
+    if (!Context()) return;
+    win::DrawXorDottedRect(dc, {m_downPos.x, m_downPos.y, to.x, to.y}, Context()->GetHighlightColour());
 }
 
 bool PointerTool::LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     m_doubleClicked = true;
-    if (auto* list = Context() != nullptr ? Context()->GetDisplayList() : nullptr) {
+    if (auto* list = Context() ? Context()->GetDisplayList() : nullptr)
         (void)list->LButtonDblClk(PickArea(dc, point), point);
-    }
     return true;
 }
 
+bool PointerTool::RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
+{
+    if (m_buttonDown) return false;
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    if (list && list->HitTest(PickArea(dc, point))) {
+        (void)list->FindHit(PickArea(dc, point), {});
+        return true;
+    }
+    const auto device = dc.LPtoDP(point);
+    if (!device) {
+        QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", point.x, point.y);
+        return false;
+    }
+    bool onlyTuplets = false;
+    if (const auto song = Song(); song && !song->GetSelectList().IsEmpty()) {
+        const auto& objects = song->GetSelectList().GetObjects();
+        onlyTuplets = std::ranges::all_of(objects, [](const auto& object) { return object && object->IsTuplet(); });
+    }
+    if (auto* frame = Context()->GetFrameWindow()) frame->ShowContextMenu(ContextMenuItems(onlyTuplets), *device);
+    return true;
+}
+
+std::vector<std::pair<std::string, int>> PointerTool::ContextMenuItems(bool onlyTupletsSelected)
+{
+    std::vector<std::pair<std::string, int>> items{
+        {"Cut", 24322},
+        {"Copy", 24323},
+        {"Paste", 24324},
+        {"Paste Special", 213},
+        {"Clear", 24326},
+        {"", 0},
+        {"Select All", 210},
+        {"Select...", 212},
+        {"Deselect All", 211},
+        {"", 0},
+        {"Edit Selected", 216},
+        {"", 0},
+        {"Beam", 32824},
+        {"Tie", 32822},
+        {"Slur", 32823},
+        {"Tuplet", 32825},
+        {"", 0},
+        {"Quantise", 310},
+        {"Transpose", 311},
+        {"Shift", 316},
+        {"Compress/Expand", 317},
+        {"Auto Layout", 356},
+        {"", 0},
+        {"Play Selected", 332},
+    };
+    if (onlyTupletsSelected) items.insert(items.end(), {{"", 0}, {"Hide", 220}, {"Show", 221}});
+    return items;
+}
+
+bool PointerTool::RButtonUp(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return true; }
+
 bool PointerTool::RButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
-    if (auto* list = Context() != nullptr ? Context()->GetDisplayList() : nullptr) {
-        (void)list->FindHit(PickArea(dc, point), {});
-    }
+    if (auto* list = Context() ? Context()->GetDisplayList() : nullptr) (void)list->FindHit(PickArea(dc, point), {});
     return true;
 }
 
@@ -47,16 +389,6 @@ void PointerTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& objec
 {
     m_dragObject = object;
     SaveBackground();
-}
-
-geom::Rect<int> PointerTool::PickArea(platform::Dc& dc, geom::Point<int> point) const
-{
-    const auto flags = Context() != nullptr ? Context()->GetControlFlags() : nullptr;
-    const int pixels = flags ? flags->pickArea : kDefaultPickPixels;
-    const auto origin = dc.DPtoLP({0, 0});
-    const auto end = dc.DPtoLP({pixels, 0});
-    const int half = origin && end ? std::abs(end->x - origin->x) : pixels;
-    return {point.x - half, point.y - half, point.x + half, point.y + half};
 }
 
 } // namespace qs

@@ -18,16 +18,17 @@
 #include "platform/threadtimer.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/musictooltype.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
-#include "qscore/tools/currenttoolproperties.h"
-#include "qscore/tools/imusictool.h"
-#include "qscore/tools/musictooltype.h"
 #include "qscore/windows/frameresources.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
@@ -266,9 +267,11 @@ void QSFrameWindow::TogglePlayNoteWhenDragging()
         if (tool && tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
         return;
     }
-    // Switched on only while something is being placed or dragged; the tool
-    // opens its note player when it first sounds a note.
-    if (tool && tool->GetDragObject()) m_context.SetPlayNoteWhenDragging(true);
+    // Switched on only while something is being placed or dragged; a note
+    // gets its player at once.
+    if (!tool || !tool->GetDragObject()) return;
+    m_context.SetPlayNoteWhenDragging(true);
+    if (tool->GetDragObject()->IsNote() && !tool->GetMidiOutHandle()) tool->SetMidiOutHandle(OpenNotePlayer(false));
 }
 
 int QSFrameWindow::CurrentToolType() const

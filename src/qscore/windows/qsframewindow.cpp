@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
@@ -225,6 +226,39 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
 bool QSFrameWindow::EditObject(MusicObjectImpl& object)
 {
     return dlg::EditObject({m_interaction, &m_context, &m_notifier}, object);
+}
+
+std::optional<bool> QSFrameWindow::EditNewObject(MusicObjectImpl& object)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    const auto editor = editors.MakeEditor(object.GetObjectType());
+    if (!editor) return std::nullopt;
+    return editor->Edit(object.shared_from_this());
+}
+
+std::shared_ptr<platform::IMidiOutput> QSFrameWindow::OpenNotePlayer(bool whenIdle)
+{
+    if (!m_playDevices) return nullptr;
+    if (whenIdle && m_playModel && (m_playModel->IsRecording() || m_playModel->HasMidiInput())) return nullptr;
+    return m_playDevices->OpenOutputDevice(m_context.GetNotePlayerDevice());
+}
+
+void QSFrameWindow::ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint)
+{
+    // Not modal: the menu goes when a command is chosen or the user clicks elsewhere.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const auto& [text, id] : items) {
+        if (text.empty()) {
+            menu->addSeparator();
+            continue;
+        }
+        auto* action = menu->addAction(QString::fromStdString(text));
+        action->setEnabled(m_commands.IsEnabled(id));
+        connect(action, &QAction::triggered, this, [this, id = id] { (void)DispatchCommand(id); });
+    }
+    const auto& viewport = *Page().viewport();
+    menu->popup(viewport.mapToGlobal(QPoint(pageDevicePoint.x, pageDevicePoint.y)));
 }
 
 void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_context); }

@@ -64,6 +64,9 @@ public:
                  const std::function<void(bool)>& setEnabled) override;
     // IFrameWindow: the object editors run through the window's user interaction.
     bool EditObject(MusicObjectImpl& object) override;
+    std::optional<bool> EditNewObject(MusicObjectImpl& object) override;
+    std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool whenIdle) override;
+    void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
     bool EditAccidental(Note& note) override;
     int EditKeySig(KeySig& keySig) override;
     bool EditClef(Clef& clef) override;

@@ -1,4 +1,4 @@
-#include "qscore/tools/musictooltype.h"
+#include "qscore/context/musictooltype.h"
 
 #include <array>
 

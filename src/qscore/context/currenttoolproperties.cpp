@@ -1,4 +1,4 @@
-#include "qscore/tools/currenttoolproperties.h"
+#include "qscore/context/currenttoolproperties.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/tools/musictooltype.h"
+#include "qscore/context/musictooltype.h"
 
 namespace qs {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/geom/point.h"
 #include "common/signaltype.h"
-#include "qscore/tools/toolcursor.h"
+#include "qscore/context/toolcursor.h"
 
 namespace platform {
 class Dc;

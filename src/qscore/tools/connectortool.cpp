@@ -1,0 +1,94 @@
+#include "qscore/tools/connectortool.h"
+
+#include <utility>
+
+#include "platform/dc.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/idisplayowner.h"
+#include "qscore/objects/itieable.h"
+#include "qscore/song/isong.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+ConnectorTool::ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning)
+    : PointerTool(context, notifier, std::move(warning))
+{}
+
+bool ConnectorTool::RButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return false; }
+
+bool ConnectorTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point, unsigned /*keys*/)
+{
+    auto object = std::dynamic_pointer_cast<ITieable>(m_dragDisplayObject->GetMusicObject());
+    if (!object || !MayStartAt(*object)) {
+        Refuse(RefusalAtPress());
+        return false;
+    }
+    m_first = std::move(object);
+    m_startPoint = point;
+    SetObjectGrabbed(true);
+    return true;
+}
+
+bool ConnectorTool::MouseMoveHandle(platform::Dc& dc, const CursorPos& cursor, DeltaPitch /*delta*/, unsigned /*keys*/)
+{
+    if (m_lineDrawn) DrawLine(dc, m_cursorPos.dragPt);
+    DrawLine(dc, cursor.dragPt);
+    m_cursorPos = cursor;
+    m_lineDrawn = true;
+    return true;
+}
+
+void ConnectorTool::HideUserCursor(platform::Dc& dc)
+{
+    if (!m_lineDrawn) return;
+    DrawLine(dc, m_cursorPos.dragPt);
+    m_lineDrawn = false;
+}
+
+void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
+{
+    HideUserCursor(dc);
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
+    if (!hit) return;
+    const auto found = std::dynamic_pointer_cast<ITieable>(hit->GetMusicObject());
+    if (!found || !MayEndAt(*found)) {
+        Refuse(RefusalAtRelease());
+        return;
+    }
+    ConnectTo(found);
+}
+
+void ConnectorTool::DrawLine(platform::Dc& dc, geom::Point<int> to) const
+{
+    if (!Context()) return;
+    win::DrawXorDottedLine(dc, {m_startPoint.x, m_startPoint.y, to.x, to.y}, Context()->GetHighlightColour());
+}
+
+void ConnectorTool::Refuse(const std::string& text) const
+{
+    if (Warning())
+        (void)Warning()(
+            text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
+}
+
+void ConnectorTool::OrderByTick()
+{
+    if (m_first && m_second && m_second->GetTick() < m_first->GetTick()) std::swap(m_first, m_second);
+}
+
+void ConnectorTool::OpenStep(const std::string& caption) const
+{
+    if (const auto song = Song()) song->StartNewOperation(caption, ISong::kOpenOperation);
+}
+
+void ConnectorTool::CloseStep(bool connected) const
+{
+    // A refused connection leaves neither an empty step nor a modified song.
+    if (!connected) DropEmptyStep();
+}
+
+} // namespace qs

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "qscore/tools/pointertool.h"
+
+namespace qs {
+
+class ITieable;
+
+// What the tie, slur, tuplet and beam tools share. They are pointer tools:
+// a drag from one note to another (a dotted line follows the mouse) joins
+// exactly these two, and a rubber band joins what it selects. The rules of
+// the connection itself are the objects' own, reported through the warning
+// function; a refused drag leaves the song and its undo list as they were.
+class ConnectorTool : public PointerTool {
+public:
+    ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning);
+
+    // The connector goes on the other side of its notes.
+    [[nodiscard]] virtual bool IsInverted() const = 0;
+
+    // No menu: a right press is not the connector's.
+    bool RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
+    // The drag line is the connector tool's image.
+    [[nodiscard]] bool IsUserCursorShown() const override { return m_lineDrawn; }
+    void HideUserCursor(platform::Dc& dc) override;
+
+    bool LButtonDownHandle(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
+    void LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
+    bool MouseMoveHandle(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta, unsigned keys) override;
+
+protected:
+    // Whether a connection may start or end at the object.
+    [[nodiscard]] virtual bool MayStartAt(const ITieable& object) const = 0;
+    [[nodiscard]] virtual bool MayEndAt(const ITieable& object) const = 0;
+    [[nodiscard]] virtual std::string RefusalAtPress() const = 0;
+    [[nodiscard]] virtual std::string RefusalAtRelease() const = 0;
+    // Joins first to the object the drag ended on.
+    virtual void ConnectTo(const std::shared_ptr<ITieable>& found) = 0;
+
+    // Tells the user with a plain message.
+    void Refuse(const std::string& text) const;
+    // The earlier of the two objects goes first.
+    void OrderByTick();
+    // Opens the undo step of a drag connection; CloseStep takes it back when
+    // the connection was refused and nothing was recorded in it.
+    void OpenStep(const std::string& caption) const;
+    void CloseStep(bool connected) const;
+
+    std::shared_ptr<ITieable> m_first;
+    std::shared_ptr<ITieable> m_second;
+
+private:
+    void DrawLine(platform::Dc& dc, geom::Point<int> to) const;
+
+    geom::Point<int> m_startPoint{};
+    bool m_lineDrawn{false};
+};
+
+} // namespace qs

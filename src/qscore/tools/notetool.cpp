@@ -1,0 +1,161 @@
+#include "qscore/tools/notetool.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "platform/dc.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/musictooltype.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+NoteTool::NoteTool(IQSContext* context, INotifier* notifier, WarningFunction warning)
+    : MusicToolBase(context, notifier, std::move(warning))
+{}
+
+NoteTool::~NoteTool()
+{
+    // The image must not stay on the page after the tool is gone.
+    if (m_shown) DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
+}
+
+int NoteTool::GetToolType() const { return static_cast<int>(MusicToolType::Note); }
+
+void NoteTool::DrawOnPage(const std::function<void(platform::Dc&)>& draw) const
+{
+    if (auto* page = Context() ? Context()->GetPageWindow() : nullptr) page->DrawOnPage(draw);
+}
+
+std::shared_ptr<IDisplayable>
+NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    QS_LOG(info) << "id " << object->GetId();
+    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
+}
+
+void NoteTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)
+{
+    // A shown image is taken away and comes back at once showing the new object.
+    const bool wasShown = m_shown;
+    if (wasShown) DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
+    m_dragObject = object;
+    m_dragDisplayObject = object ? CreateDisplayObjectForDragging(object) : nullptr;
+    SaveBackground();
+    OpenNotePlayerForNote();
+    if (wasShown && m_dragObject) {
+        const CursorPos cursor = m_cursorPos;
+        DrawOnPage([this, &cursor](platform::Dc& dc) { ShowUserCursor(dc, cursor); });
+    }
+}
+
+bool NoteTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
+{
+    if (!m_dragObject) return false;
+    if (Context() && Context()->GetZoomScale() != m_savedZoom) SaveBackground();
+    auto* state = ViewState();
+    const auto [snapped, coord] =
+        SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
+    SetCurrentPosition(coord);
+    if (m_shown && point == m_cursorPos.dragPt) return true;
+    HideUserCursor(dc);
+    const CursorPos cursor{m_downPos, point, snapped, coord};
+    if (m_dragObject->IsNote() && Context() && Context()->GetPlayNoteWhenDragging()) {
+        // Only a new tick or pitch sounds, not every move of the mouse.
+        const bool moved = (coord.stave.lock() && coord.pitch != m_lastCoord.pitch) || coord.tick != m_lastCoord.tick;
+        if (moved) {
+            OpenNotePlayerForNote();
+            SoundNote(coord);
+        }
+    }
+    ShowUserCursor(dc, cursor);
+    return true;
+}
+
+void NoteTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor)
+{
+    if (m_shown) {
+        if (cursor.dragPt == m_cursorPos.dragPt) return;
+        HideUserCursor(dc);
+    }
+    OpenNotePlayerForNote();
+    m_lastCoord = cursor.coord;
+    const auto device = dc.LPtoDP(cursor.pt);
+    if (!device) {
+        QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", cursor.pt.x, cursor.pt.y);
+        return;
+    }
+    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, *device);
+    DrawDisplayObjectImage(dc, cursor);
+    ShowLedgerLines(dc, cursor);
+    m_shown = true;
+    m_cursorPos = cursor;
+    m_savedBackground.SetAnchor(*device);
+}
+
+void NoteTool::HideUserCursor(platform::Dc& dc)
+{
+    if (!m_dragObject || !m_shown) return;
+    HideLedgerLines(dc);
+    if (m_dragObject->IsNoteLike()) {
+        RestoreUnderImage(dc);
+    } else {
+        DrawDisplayObjectImage(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, m_lastCoord});
+    }
+    m_shown = false;
+}
+
+bool NoteTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
+{
+    // Nothing is placed before the image has been drawn once.
+    if (!m_lastCoord.stave.lock() || !m_dragObject) return false;
+    return PlaceCopy(dc, point);
+}
+
+bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
+{
+    const auto song = Song();
+    if (!song) return false;
+    const auto track = song->GetCurrentTrack().lock();
+    const auto [snapped, coord] = SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), m_lastCoord.stave.lock());
+    m_lastCoord = coord;
+    HideUserCursor(dc);
+    const auto stave = coord.stave.lock();
+    // A copy goes only where the click lands on a line of the page and a stave.
+    if (!coord.isValid || !stave) return false;
+    auto copy = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragObject->CloneForUndo());
+    if (!copy) return false;
+    copy->SetPlaceBeforeFiling(coord.tick, track, copy->IsMovable() ? stave : nullptr);
+    if (copy->IsValid()) {
+        auto* frame = Context()->GetFrameWindow();
+        const auto edited = frame ? frame->EditNewObject(*copy) : std::nullopt;
+        if (edited && !*edited) return false;
+    }
+    copy->Incorporate(point, stave, track, coord.tick, coord.pitch);
+    if (auto* page = Context()->GetPageWindow()) page->UpdateWindow();
+    return true;
+}
+
+bool NoteTool::RButtonDown(platform::Dc& dc, geom::Point<int> /*point*/, unsigned /*keys*/)
+{
+    if (m_dragObject) HideUserCursor(dc);
+    return true;
+}
+
+void NoteTool::UpdateUserCursor(const SignalType& signal)
+{
+    if (signal == SignalType::BeforePaint) {
+        DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
+    } else if (signal == SignalType::AfterPaint && !m_dragObject) {
+        QS_LOG(warning) << "cannot call ShowUserCursor - m_dragObject is  null";
+    }
+}
+
+} // namespace qs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "qscore/tools/connectortool.h"
+
+namespace qs {
+
+// Joins two notes with a slur (tool number 6): a drag from one to the
+// other, in either direction, or a rubber band over the notes.
+class SlurTool : public ConnectorTool {
+public:
+    using ConnectorTool::ConnectorTool;
+
+    [[nodiscard]] int GetToolType() const override;
+    [[nodiscard]] bool IsInverted() const override { return false; }
+    bool ConnectSelected() override;
+
+protected:
+    [[nodiscard]] ToolCursor CursorKind() const override { return ToolCursor::Slur; }
+    // A note slurd on both sides takes no more.
+    [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
+    [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
+    [[nodiscard]] std::string RefusalAtPress() const override { return "Can't slur from that object."; }
+    [[nodiscard]] std::string RefusalAtRelease() const override { return "Can't slur to that object."; }
+    void ConnectTo(const std::shared_ptr<ITieable>& found) override;
+};
+
+} // namespace qs

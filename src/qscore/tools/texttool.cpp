@@ -1,0 +1,71 @@
+#include "qscore/tools/texttool.h"
+
+#include <utility>
+
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/musictooltype.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/markings/text.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+namespace {
+
+// Stands for the page that is current when the text is stored.
+constexpr int kCurrentPage = -4;
+
+} // namespace
+
+int TextTool::GetToolType() const { return static_cast<int>(MusicToolType::Text); }
+
+bool TextTool::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsigned /*keys*/)
+{
+    if (auto* page = Page()) {
+        page->HideMarker();
+        page->MoveMarker(point);
+    }
+    auto object = BuildNewObject();
+    if (!object) return false;
+    m_edited = std::move(object);
+    Announce("begin");
+    m_editing = true;
+    return true;
+}
+
+std::shared_ptr<LyricImpl> TextTool::BuildNewObject()
+{
+    if (m_edited) AcceptString();
+    const auto song = Song();
+    if (!song || !Context()) return nullptr;
+    m_text.clear();
+    return std::make_shared<Text>(Context(), song, Notifier(), Context()->GetUndoManager(), song->GetCurrentTrack(),
+                                  m_downPos, kCurrentPage, std::string{}, SharedFont(Context()->GetCurrentFont()), 0);
+}
+
+void TextTool::AcceptEdit()
+{
+    m_editing = false;
+    AcceptString();
+}
+
+void TextTool::AcceptString()
+{
+    if (!m_edited) return;
+    auto* page = Page();
+    EraseDrawnText();
+    InvalidateDrawnText();
+    const geom::Point<int> marker = page ? page->GetMarkerPoint() : geom::Point<int>{};
+    if (page) page->HideMarker();
+    const auto text = std::dynamic_pointer_cast<Text>(m_edited);
+    if (!m_text.empty() && text && text->IsOnEditableTrack()) {
+        text->SetText(m_text);
+        text->Incorporate(m_downPos, nullptr, text->GetTrack(), text->GetTick(), 0);
+    }
+    m_edited.reset();
+    m_text.clear();
+    Announce("end");
+    if (page) page->PlaceMarker(marker);
+}
+
+} // namespace qs

@@ -1,0 +1,73 @@
+#include "qscore/tools/tiewarningcallback.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+namespace {
+
+struct TieRule {
+    const char* text;
+    // The question's switch; none for a rule that stops the connection.
+    const char* key;
+};
+
+TieRule RuleOf(int code)
+{
+    switch (code) {
+    case 0:
+        return {"Left note already tied.", nullptr};
+    case 1:
+        return {"Right note already tied.", nullptr};
+    case 2:
+        return {"All objects must be on the same track.", nullptr};
+    case 3:
+        return {"All objects must be on the same stave.", nullptr};
+    case 4:
+        return {"Notes have different pitches. The second note will play as a tied note and its pitch ignored. "
+                "Tie anyway?",
+                "Warnings.TieDifferentPitchNotes"};
+    case 5:
+        return {"Notes have same positon on scale, but different pitch. The second note will play as a tied note "
+                "and its pitch ignored. Tie anyway?",
+                "Warnings.TieDifferentSharpOrFlatNotes"};
+    case 6:
+        return {"Notes are not consecutive. Tie anyway?", "Warnings.TieUnconsecutiveNotes"};
+    case 7:
+        return {"A note cannot be tied to itself.", nullptr};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+
+} // namespace
+
+std::function<bool(TieWarning)> MakeTieWarningCallback(IQSContext* context, WarningFunction warning)
+{
+    return [context, warning = std::move(warning)](TieWarning code) {
+        const TieRule rule = RuleOf(static_cast<int>(code));
+        if (rule.text == nullptr || !warning) return false;
+        if (rule.key == nullptr) {
+            (void)warning(
+                rule.text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
+            return false;
+        }
+        const std::string key = rule.key;
+        // The switch is read at every question, so a change in the
+        // configuration counts from the next one.
+        const auto isEnabled = [context, key] {
+            const auto config = context ? context->GetConfig() : nullptr;
+            return !config || config->GetBool(key, true);
+        };
+        const auto setEnabled = [context, key](bool enabled) {
+            if (const auto config = context ? context->GetConfig() : nullptr) config->SetBool(key, enabled);
+        };
+        return warning(rule.text, IQSBaseWindow::CanDisableWarning::Yes, isEnabled, setEnabled);
+    };
+}
+
+} // namespace qs

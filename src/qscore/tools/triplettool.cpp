@@ -1,0 +1,94 @@
+#include "qscore/tools/triplettool.h"
+
+#include <vector>
+
+#include "common/sharporflat.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/musictooltype.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/markings/triplet.h"
+#include "qscore/markings/tupletcalculator.h"
+#include "qscore/objects/itieable.h"
+#include "qscore/objects/musicobjectflags.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/simpleselectlist.h"
+#include "qscore/tools/tiewarningcallback.h"
+
+namespace qs {
+namespace {
+
+// The bracket's shape as the tool first offers it, in page units.
+constexpr int kBracketStartGap = 15;
+constexpr int kBracketEndGap = 15;
+constexpr int kBracketMidOffset = 20;
+
+int OrientationOf(const std::shared_ptr<ITieable>& object)
+{
+    const auto score = std::dynamic_pointer_cast<MusicObjectImpl>(object);
+    return score ? score->GetOrientation() : 0;
+}
+
+} // namespace
+
+int TripletTool::GetToolType() const { return static_cast<int>(MusicToolType::Tuplet); }
+
+bool TripletTool::MayStartAt(const ITieable& object) const
+{
+    return object.CanTie() && !(object.GetTripletLeft() && object.GetTripletRight());
+}
+
+bool TripletTool::MayEndAt(const ITieable& object) const { return object.CanTie(); }
+
+void TripletTool::ConnectTo(const std::shared_ptr<ITieable>& found)
+{
+    m_second = found;
+    OrderByTick();
+    const Tick step = m_first->GetDuration() != 0 ? m_first->GetDuration() : m_second->GetDuration();
+    if (step == 0) return;
+    SimpleSelectList pair(
+        Context(), Context()->GetUndoManager(),
+        {std::dynamic_pointer_cast<ISelectable>(m_first), std::dynamic_pointer_cast<ISelectable>(m_second)});
+    Tupletise(m_first, m_second, step, pair);
+}
+
+bool TripletTool::ConnectSelected()
+{
+    const auto song = Song();
+    if (!song) return true;
+    auto& selection = song->GetSelectList();
+    const auto [earliest, latest] = selection.GetObjectRange();
+    if (!earliest || !latest) return true;
+    Tick step = 0;
+    for (const auto& object : selection.GetObjects()) {
+        const auto tieable = std::dynamic_pointer_cast<ITieable>(object);
+        if (tieable && tieable->GetDuration() != 0) {
+            step = tieable->GetDuration();
+            break;
+        }
+    }
+    if (step != 0) Tupletise(earliest, latest, step, selection);
+    return true;
+}
+
+void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last, Tick step,
+                            ISelectList& list)
+{
+    const auto song = Song();
+    auto* frame = Context() ? Context()->GetFrameWindow() : nullptr;
+    auto* state = ViewState();
+    if (!song || !frame || !state || !first || !last) return;
+    const auto prototype = std::make_shared<Triplet>(
+        Context(), song, Notifier(), Context()->GetUndoManager(), song->GetCurrentTrack(), state->current.stave, first,
+        last, SharpOrFlat::None, MusicObjectFlags{}, OrientationOf(first), kBracketStartGap, kBracketEndGap,
+        kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
+    // The tuplet is made in the step the dialog opened when confirmed.
+    if (!frame->EditObject(*prototype)) return;
+    const bool made = song->TupletiseSelected(step, prototype, list, IsInverted() ? 1 : 0,
+                                              MakeTieWarningCallback(Context(), Warning()));
+    CloseStep(made);
+}
+
+} // namespace qs

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/tupletargs.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "ui/toolfixture.h"
+
+namespace qs {
+namespace {
+
+constexpr int kTie = 4;
+constexpr int kInvertedTie = 5;
+constexpr int kSlur = 6;
+constexpr int kTuplet = 8;
+constexpr int kBeam = 10;
+
+// The sixteen crotchets; notes 2 and 3 share a pitch, so that they tie.
+class ConnectorToolTest : public test::ToolFixture {
+protected:
+    ConnectorToolTest()
+    {
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (auto note = std::dynamic_pointer_cast<Note>(object)) notes.push_back(note);
+        }
+        std::ranges::sort(notes, {}, [](const auto& note) { return note->GetTick(); });
+        notes[3]->SetPitch(notes[2]->GetPitch());
+        song->ClearUndo();
+        undoManager.ResetOperation();
+        Settle();
+    }
+
+    QPoint At(const std::shared_ptr<Note>& note) { return PixelOfObject(*note); }
+    bool Modified() const { return undoManager.InOperation(); }
+
+    std::vector<std::shared_ptr<Note>> notes;
+};
+
+TEST_F(ConnectorToolTest, DraggingBackwardsTiesTheNotesInTheirOrder)
+{
+    ChooseTool(kTie);
+    Drag(At(notes[3]), At(notes[2]));
+    ASSERT_TRUE(notes[2]->GetTieRight());
+    EXPECT_EQ(notes[2]->GetTieRight(), notes[3]->GetTieLeft());
+    EXPECT_EQ(UndoCaption(), "Tie Notes");
+    EXPECT_TRUE(interaction.Texts().empty());
+    SaveShown("connectortool_tie");
+    song->Undo();
+    EXPECT_FALSE(notes[2]->GetTieRight());
+}
+
+TEST_F(ConnectorToolTest, TheInvertedTieGoesOnTheOtherSide)
+{
+    ChooseTool(kTie);
+    Drag(At(notes[2]), At(notes[3]));
+    const auto plain = std::dynamic_pointer_cast<TieImpl>(notes[2]->GetTieRight());
+    ASSERT_TRUE(plain);
+    const int usual = plain->GetOrientation();
+    song->Undo();
+    ChooseTool(kInvertedTie);
+    Drag(At(notes[2]), At(notes[3]));
+    const auto inverted = std::dynamic_pointer_cast<TieImpl>(notes[2]->GetTieRight());
+    ASSERT_TRUE(inverted);
+    EXPECT_EQ(inverted->GetOrientation(), usual == 0 ? 1 : 0);
+}
+
+// A connection the rules refuse changes nothing: no tie, no empty undo step,
+// and the song is not marked as changed.
+TEST_F(ConnectorToolTest, ARefusedDragLeavesTheSongAndItsUndoListAsTheyWere)
+{
+    ChooseTool(kTie);
+    Drag(At(notes[4]), At(notes[4]) + QPoint(4, 0)); // onto itself, past the move tolerance
+    EXPECT_EQ(interaction.Texts(), std::vector<std::string>{"A note cannot be tied to itself."});
+    // Another pitch asks; the answer Cancel makes no tie.
+    Drag(At(notes[5]), At(notes[6]));
+    EXPECT_FALSE(notes[5]->GetTieRight());
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+    EXPECT_FALSE(Modified());
+
+    // A press on a note tied on both sides is refused before any line is drawn.
+    Drag(At(notes[2]), At(notes[3]));
+    ASSERT_TRUE(notes[3]->GetTieLeft());
+    notes[3]->SetPitch(notes[4]->GetPitch());
+    Drag(At(notes[3]), At(notes[4]));
+    ASSERT_TRUE(notes[3]->GetTieRight());
+    const auto steps = undoManager.GetUndo().GetUndoCount();
+    Drag(At(notes[3]), At(notes[5]));
+    EXPECT_EQ(interaction.Texts().back(), "Can't tie from that object.");
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), steps);
+}
+
+TEST_F(ConnectorToolTest, AClickWithAConnectorToolConnectsNothing)
+{
+    ChooseTool(kSlur);
+    song->GetSelectList().AddObject(notes[7]);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, At(notes[2]));
+    EXPECT_FALSE(notes[2]->GetSlurRight());
+    EXPECT_EQ(song->GetSelectList().GetCount(), 0);
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+
+    Drag(At(notes[6]), At(notes[9]));
+    EXPECT_TRUE(notes[6]->GetSlurRight());
+    EXPECT_EQ(UndoCaption(), "Slur Selected Notes");
+}
+
+TEST_F(ConnectorToolTest, ABeamNeedsTailsAndABandBeamsWhatItSelects)
+{
+    ChooseTool(kBeam);
+    Drag(At(notes[2]), At(notes[3]));
+    EXPECT_EQ(interaction.Texts(), std::vector<std::string>{"Can't beam from that object."});
+    EXPECT_FALSE(notes[2]->GetBeam());
+    EXPECT_FALSE(Modified());
+
+    for (int i : {8, 9, 10, 11}) notes[i]->SetDuration(120, DoubleDotted::No);
+    song->ClearUndo();
+    Settle();
+    Drag(At(notes[8]), At(notes[9]));
+    ASSERT_TRUE(notes[8]->GetBeam());
+    EXPECT_EQ(UndoCaption(), "Beam Notes");
+
+    // A band around the next two quavers beams them.
+    Drag(PixelOfNote(10 * 240 - 60, 44), PixelOfNote(11 * 240 + 60, 20));
+    ASSERT_TRUE(notes[10]->GetBeam());
+    EXPECT_EQ(notes[10]->GetBeam(), notes[11]->GetBeam());
+    SaveShown("connectortool_beams");
+}
+
+TEST_F(ConnectorToolTest, TheTupletToolOffersTheBracketFirst)
+{
+    ChooseTool(kTuplet);
+    std::vector<std::string> offered;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        if (auto* args = dlg::RecordOf<dlg::TupletArgs>(record); args && id == dlg::kTupletDialogId) {
+            offered.push_back(args->noOfNotes);
+            return platform::Answer::Cancel;
+        }
+        return platform::Answer::Cancel;
+    });
+    Drag(At(notes[4]), At(notes[6]));
+    EXPECT_EQ(offered, std::vector<std::string>{"3"});
+    EXPECT_FALSE(notes[4]->GetTripletRight());
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+    Drag(At(notes[6]), At(notes[4]));
+    EXPECT_TRUE(notes[4]->GetTripletRight());
+    EXPECT_FALSE(undoManager.GetUndo().IsUndoListEmpty());
+    SaveShown("connectortool_tuplet");
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qscleancore/inotifier.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/text.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+#include "qscore/tools/lyrictool.h"
+#include "ui/toolfixture.h"
+
+namespace qs {
+namespace {
+
+constexpr int kLyricTool = 13;
+constexpr int kTextTool = 14;
+
+class LyricToolTest : public test::ToolFixture {
+protected:
+    LyricToolTest()
+    {
+        song->SetCurrentTrack(track);
+        connection = notifier.ConnectKey("LyricTool.EditText", false,
+                                         [this](const std::string& text) { announced.push_back(text); });
+    }
+
+    // What the status bar's edit box sends after each key.
+    void Type(const std::string& text) { notifier.Notify(std::string("StatusEdit.Char"), text); }
+    std::vector<std::shared_ptr<Lyric>> Lyrics() const
+    {
+        std::vector<std::shared_ptr<Lyric>> lyrics;
+        for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
+            for (const auto& [key, object] : *list) {
+                if (auto lyric = std::dynamic_pointer_cast<Lyric>(object)) lyrics.push_back(lyric);
+            }
+        }
+        return lyrics;
+    }
+    // Under the stave at the note's tick, where the mouse has come to rest.
+    QPoint BelowStave(Tick tick)
+    {
+        const QPoint at =
+            PixelOfNote(tick, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::ByClef, 27));
+        Move(at);
+        return at;
+    }
+
+    std::vector<std::string> announced;
+    boost::signals2::scoped_connection connection;
+};
+
+TEST_F(LyricToolTest, TypedSyllablesAreStoredAtConsecutivePositions)
+{
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kLyricTool));
+    ASSERT_TRUE(tool);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(480));
+    ASSERT_TRUE(tool->IsEditing());
+    EXPECT_EQ(announced, std::vector<std::string>{"begin"});
+    const QImage before = Page().BackBuffer().copy();
+    Type("l");
+    Type("la");
+    EXPECT_NE(Page().BackBuffer(), before);
+    tool->EditNext();
+    Type("lo");
+    SaveShown("lyrictool_typing");
+    tool->AcceptEdit();
+    EXPECT_EQ(announced, (std::vector<std::string>{"begin", "end"}));
+    const auto lyrics = Lyrics();
+    ASSERT_EQ(lyrics.size(), 2U);
+    EXPECT_EQ(lyrics[0]->GetText(), "la");
+    EXPECT_EQ(lyrics[1]->GetText(), "lo");
+    EXPECT_EQ(lyrics[0]->GetTick(), 480);
+    EXPECT_GT(lyrics[1]->GetTick(), 480);
+    EXPECT_EQ(UndoCaption(), "Add Lyric");
+    SaveShown("lyrictool_stored");
+    song->Undo();
+    EXPECT_EQ(UndoCaption(), "Add Lyric");
+    song->Undo();
+    EXPECT_TRUE(Lyrics().empty());
+}
+
+TEST_F(LyricToolTest, EscapeOrAnEmptyTextStoresNothing)
+{
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kLyricTool));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(720));
+    Type("ah");
+    tool->CancelEdit();
+    EXPECT_FALSE(tool->IsEditing());
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(960));
+    Type("a");
+    Type("");
+    tool->AcceptEdit();
+    EXPECT_TRUE(Lyrics().empty());
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+}
+
+TEST_F(LyricToolTest, ALyricIsNotStoredOnALockedTrack)
+{
+    track->SetEditable(false);
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kLyricTool));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(480));
+    Type("la");
+    tool->AcceptEdit();
+    EXPECT_TRUE(Lyrics().empty());
+}
+
+TEST_F(LyricToolTest, TheTextToolStoresItsTextWithTabAsWithEnter)
+{
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kTextTool));
+    ASSERT_TRUE(tool);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 40});
+    ASSERT_TRUE(tool->IsEditing());
+    Type("Allegro");
+    tool->EditNext();
+    EXPECT_EQ(announced, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_EQ(UndoCaption(), "Add Text");
+    int texts = 0;
+    for (const auto& object : song->GetTextList()) {
+        if (const auto text = std::dynamic_pointer_cast<const Text>(object); text && text->GetText() == "Allegro")
+            ++texts;
+    }
+    EXPECT_EQ(texts, 1);
+    SaveShown("texttool_stored");
+}
+
+} // namespace
+} // namespace qs

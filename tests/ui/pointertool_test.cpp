@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+
+#include <algorithm>
+#include <vector>
+
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/tools/pointertool.h"
+#include "ui/toolfixture.h"
+
+namespace qs {
+namespace {
+
+class PointerToolTest : public test::ToolFixture {
+protected:
+    PointerToolTest()
+    {
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (auto note = std::dynamic_pointer_cast<Note>(object)) notes.push_back(note);
+        }
+        std::ranges::sort(notes, {}, [](const auto& note) { return note->GetTick(); });
+        pointer = std::dynamic_pointer_cast<PointerTool>(context.GetCurrentTool());
+    }
+
+    ISelectList& Selection() { return song->GetSelectList(); }
+    bool IsSelected(const std::shared_ptr<Note>& note) { return Selection().IsSelected(note.get()); }
+    int SelectedCount() { return Selection().GetCount(); }
+    QPoint At(const std::shared_ptr<Note>& note) { return PixelOfObject(*note); }
+    // The tool has no press, band or drag under way.
+    void ExpectIdle()
+    {
+        EXPECT_FALSE(pointer->IsButtonDown());
+        EXPECT_FALSE(pointer->IsObjectGrabbed());
+        EXPECT_FALSE(pointer->IsDragging());
+        EXPECT_FALSE(pointer->IsUserCursorShown());
+    }
+
+    std::vector<std::shared_ptr<Note>> notes;
+    std::shared_ptr<PointerTool> pointer;
+};
+
+TEST_F(PointerToolTest, AClickSelectsTheObjectAndShiftOrCtrlTogglesIt)
+{
+    ASSERT_TRUE(pointer);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, At(notes[2]));
+    EXPECT_TRUE(IsSelected(notes[2]));
+    EXPECT_EQ(SelectedCount(), 1);
+
+    QTest::mouseClick(Surface(), Qt::LeftButton, Qt::ControlModifier, At(notes[5]));
+    EXPECT_EQ(SelectedCount(), 2);
+    QTest::mouseClick(Surface(), Qt::LeftButton, Qt::ShiftModifier, At(notes[2]));
+    EXPECT_FALSE(IsSelected(notes[2]));
+    EXPECT_TRUE(IsSelected(notes[5]));
+
+    // A press on another object clears the selection before the release.
+    Press(At(notes[8]));
+    EXPECT_EQ(SelectedCount(), 0);
+    // A drag within the move tolerance is still a click.
+    Move(At(notes[8]) + QPoint(2, 0), Qt::LeftButton);
+    Release(At(notes[8]) + QPoint(2, 0));
+    EXPECT_EQ(SelectedCount(), 1);
+    EXPECT_TRUE(IsSelected(notes[8]));
+    EXPECT_EQ(notes[8]->GetTick(), 8 * 240);
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+    ExpectIdle();
+    SaveShown("pointertool_selected");
+}
+
+TEST_F(PointerToolTest, DraggingANoteMovesItAsOneUndoableStep)
+{
+    const auto note = notes[2]; // pitch 32 at tick 480
+    const NotePitch before = note->GetPitch();
+    Drag(At(note), PixelOfNote(480, before + 3));
+    EXPECT_EQ(note->GetPitch(), before + 3);
+    EXPECT_EQ(note->GetTick(), 480);
+    EXPECT_EQ(UndoCaption(), "Edit Note");
+    EXPECT_EQ(SelectedCount(), 0); // the dragged note is not left selected
+    ExpectIdle();
+    SaveShown("pointertool_moved");
+    song->Undo();
+    EXPECT_EQ(note->GetPitch(), before);
+}
+
+TEST_F(PointerToolTest, DraggingOneOfASelectionMovesTheWholeSelection)
+{
+    for (int i : {3, 4, 5}) Selection().AddObject(notes[i]);
+    const Tick offset = 4 * 240;
+    Drag(At(notes[4]), PixelOfNote(notes[4]->GetTick() + offset, notes[4]->GetPitch()));
+    EXPECT_EQ(notes[3]->GetTick(), 3 * 240 + offset);
+    EXPECT_EQ(notes[4]->GetTick(), 4 * 240 + offset);
+    EXPECT_EQ(notes[5]->GetTick(), 5 * 240 + offset);
+    EXPECT_EQ(notes[6]->GetTick(), 6 * 240);
+    EXPECT_EQ(UndoCaption(), "Move Selected Objects");
+    ExpectIdle();
+    song->Undo();
+    EXPECT_EQ(notes[4]->GetTick(), 4 * 240);
+}
+
+TEST_F(PointerToolTest, ADropOffThePageLinesLeavesTheObjectWhereItWas)
+{
+    const auto note = notes[2];
+    Drag(At(note), QPoint(At(note).x(), 2));
+    EXPECT_EQ(note->GetTick(), 480);
+    EXPECT_EQ(note->GetPitch(), 32);
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+    ExpectIdle();
+}
+
+TEST_F(PointerToolTest, ARubberBandSelectsWhatLiesInsideIt)
+{
+    // Around the notes of ticks 240 to 720, from above the stave to below it.
+    const QPoint from = PixelOfNote(180, 44);
+    const QPoint to = PixelOfNote(780, 20);
+    Drag(from, to);
+    EXPECT_EQ(SelectedCount(), 3);
+    EXPECT_TRUE(IsSelected(notes[1]) && IsSelected(notes[2]) && IsSelected(notes[3]));
+    ExpectIdle();
+
+    // With Shift a band adds to the selection, without it replaces it.
+    Drag(PixelOfNote(1380, 44), PixelOfNote(1500, 20), Qt::ShiftModifier);
+    EXPECT_EQ(SelectedCount(), 4);
+    Drag(PixelOfNote(1380, 44), PixelOfNote(1500, 20));
+    EXPECT_EQ(SelectedCount(), 1);
+    SaveShown("pointertool_band");
+}
+
+TEST_F(PointerToolTest, AClickOnEmptyPageOnlyMovesTheInsertionMarker)
+{
+    Selection().AddObject(notes[1]);
+    const QPoint at = PixelOfNote(600, 44);
+    Drag(at, at + QPoint(2, 1));
+    EXPECT_EQ(SelectedCount(), 1);
+    EXPECT_TRUE(Page().IsMarkerShown());
+    EXPECT_NEAR(PixelOf(Page().GetMarkerPoint()).x(), PixelOfNote(600, 44).x(), 4);
+    ExpectIdle();
+}
+
+// A band or a drag that leaves the window ends cleanly where the button is
+// released, and so does one whose release the window never sees.
+TEST_F(PointerToolTest, ABandOrDragLeavingTheWindowEndsCleanly)
+{
+    const QImage page = Page().BackBuffer().copy();
+    const QPoint outside(Surface()->width() + 40, Surface()->height() + 40);
+    Drag(PixelOfNote(180, 44), outside);
+    EXPECT_GT(SelectedCount(), 3);
+    ExpectIdle();
+    Settle();
+
+    Drag(At(notes[9]), QPoint(-30, -30));
+    EXPECT_EQ(notes[9]->GetTick(), 9 * 240);
+    ExpectIdle();
+
+    // The press and moves come, the release goes elsewhere: the next move
+    // without the button ends the band.
+    Selection().Clear();
+    Press(PixelOfNote(180, 44));
+    Move(PixelOfNote(500, 20), Qt::LeftButton);
+    EXPECT_TRUE(pointer->IsDragging());
+    Move(PixelOfNote(700, 20), Qt::NoButton);
+    ExpectIdle();
+    EXPECT_GT(SelectedCount(), 0);
+    Settle();
+    // No band is left on the page: only the selection's colour differs.
+    Selection().Clear();
+    Page().Invalidate(false);
+    Settle();
+    EXPECT_EQ(Page().BackBuffer(), page);
+}
+
+TEST_F(PointerToolTest, ARightClickOnEmptyPageOpensTheEditingMenu)
+{
+    QTest::mouseClick(Surface(), Qt::RightButton, {}, PixelOfNote(600, 46));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> texts;
+    for (auto* action : menu->actions()) {
+        if (!action->isSeparator()) texts.push_back(action->text().toStdString());
+    }
+    EXPECT_EQ(texts.front(), "Cut");
+    EXPECT_EQ(texts.back(), "Play Selected");
+    EXPECT_EQ(texts.size(), 19U);
+    menu->close();
+
+    // Over an object no menu opens.
+    QTest::mouseClick(Surface(), Qt::RightButton, {}, At(notes[3]));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Hide and Show come last when only tuplets are selected.
+    const auto items = PointerTool::ContextMenuItems(true);
+    ASSERT_GE(items.size(), 3U);
+    EXPECT_EQ(items[items.size() - 2].first, "Hide");
+    EXPECT_EQ(items.back(), (std::pair<std::string, int>{"Show", 221}));
+}
+
+} // namespace
+} // namespace qs

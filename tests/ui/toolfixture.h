@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/imusictool.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/iundo.h"
+#include "qscore/windows/workwindow.h"
+#include "testsupport/memorymidioutput.h"
+#include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs::test {
+
+// The main window over sixteen crotchets, with the mouse driven over its
+// page window as a user would.
+class ToolFixture : public FrameFixture {
+protected:
+    ToolFixture()
+    {
+        // The tools warn and ask through the main window, as in the program.
+        context.KeepToolManager(&editingTools);
+        editingTools.SetCurrentTool(IMusicTool::kPointer);
+        editingTools.SetupConnections();
+        context.SetZoomScale(1.0, 1);
+        context.SetZoomIncrement(20);
+        Settle();
+        // The song as the user finds it: nothing to undo, nothing changed.
+        song->ClearUndo();
+        undoManager.ResetOperation();
+    }
+    ~ToolFixture() override
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+
+    PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
+    QWidget* Surface() { return Page().viewport(); }
+    // Paints what waits to be painted, as the event loop would.
+    void Settle()
+    {
+        QApplication::processEvents();
+        (void)Page().BackBuffer();
+    }
+
+    std::shared_ptr<IMusicTool> ChooseTool(int tool)
+    {
+        context.SetCurrentTool(tool);
+        return context.GetCurrentTool();
+    }
+
+    // The window pixel of a page point.
+    QPoint PixelOf(geom::Point<int> point)
+    {
+        std::optional<geom::Point<int>> pixel;
+        Page().DrawOnPage([&](platform::Dc& dc) { pixel = dc.LPtoDP(point); });
+        return pixel ? QPoint(pixel->x, pixel->y) : QPoint(-1, -1);
+    }
+    // Where a note of the pitch at the tick stands on the stave, in window pixels.
+    QPoint PixelOfNote(Tick tick, NotePitch pitch)
+    {
+        std::optional<geom::Point<int>> at;
+        Page().DrawOnPage([&](platform::Dc& dc) {
+            const auto position =
+                context.GetLayout()->CalcPosition(platform::OutputDeviceTypeOf(dc), tick, pitch, stave, true);
+            if (position) at = *position;
+        });
+        return at ? PixelOf(*at) : QPoint(-1, -1);
+    }
+    // Where the page shows the object's first part that a click can hit, in window pixels.
+    QPoint PixelOfObject(const IDisplayOwner& object)
+    {
+        std::optional<geom::Point<int>> at;
+        context.GetDisplayList()->ForEachIf(
+            [&](const std::shared_ptr<IDisplayable>& part) {
+                if (!at) at = part->GetPosition();
+            },
+            [&](const std::shared_ptr<IDisplayable>& part) {
+                const auto p = part->GetPosition();
+                return part->GetMusicObject().get() == &object && part->HitTest({p.x - 1, p.y - 1, p.x + 1, p.y + 1});
+            });
+        return at ? PixelOf(*at) : QPoint(-1, -1);
+    }
+
+    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = {})
+    {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), Surface()->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                          keys);
+        QApplication::sendEvent(Surface(), &event);
+    }
+    void Press(QPoint at, Qt::KeyboardModifiers keys = {}) { QTest::mousePress(Surface(), Qt::LeftButton, keys, at); }
+    void Release(QPoint at, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseRelease(Surface(), Qt::LeftButton, keys, at);
+    }
+    // A press, moves in steps to the end and a release, as a hand drags.
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = {})
+    {
+        Press(from, keys);
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) Move(from + (to - from) * i / kSteps, Qt::LeftButton, keys);
+        Release(to, keys);
+    }
+
+    MusicToolManager editingTools{&context, &notifier,
+                                  [this](const std::string& text, IQSBaseWindow::CanDisableWarning canDisable,
+                                         const std::function<bool()>& isEnabled,
+                                         const std::function<void(bool)>& setEnabled) {
+                                      return frame->Warning(text, canDisable, isEnabled, setEnabled);
+                                  }};
+
+    std::string UndoCaption() { return undoManager.GetUndo().GetUndoCaption(); }
+    void SaveShown(const std::string& name)
+    {
+        Settle();
+        EXPECT_TRUE(Page().BackBuffer().save(QString::fromStdString(ShownPicture(name).string())));
+    }
+};
+
+} // namespace qs::test
