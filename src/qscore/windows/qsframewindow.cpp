@@ -24,6 +24,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/markings/clefeditor.h"
 #include "qscore/editors/markings/keysigeditor.h"
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
@@ -245,7 +246,11 @@ int QSFrameWindow::EditKeySig(KeySig& keySig)
     return dlg::EditKeySig(editors, keySig) ? kKeySigApplied : kKeySigCancelled;
 }
 
-bool QSFrameWindow::EditClef(Clef& /*clef*/) { return false; }
+bool QSFrameWindow::EditClef(Clef& clef)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    return dlg::EditClef(editors, clef);
+}
 
 void QSFrameWindow::EditStave(Stave& /*stave*/) {}
 
