@@ -174,6 +174,8 @@ void QSFrameWindow::CMAutoLayout()
             failure = error.what();
         }
     }
+    // The progress window had the focus: keys go to this window again.
+    activateWindow();
     RebuildPage();
     UpdateEnablers();
     if (!failure.empty()) {
