@@ -1,11 +1,18 @@
 #include "qscore/dlg/registerdialogs.h"
 
 #include "platform/qt/qtuserinteraction.h"
+#include "qscore/dlg/autolayout/autolayoutdlg.h"
+#include "qscore/dlg/edit/compressdlg.h"
+#include "qscore/dlg/edit/quantisedlg.h"
+#include "qscore/dlg/edit/regionlengthdlg.h"
+#include "qscore/dlg/edit/shiftdlg.h"
+#include "qscore/dlg/edit/transposedlg.h"
 #include "qscore/dlg/events/channelpressuredlg.h"
 #include "qscore/dlg/events/midieventdlg.h"
 #include "qscore/dlg/events/pitchwheeldlg.h"
 #include "qscore/dlg/events/sysexdlg.h"
 #include "qscore/dlg/framework/registertransferdialog.h"
+#include "qscore/dlg/markings/clefdlg.h"
 #include "qscore/dlg/markings/endofsongdlg.h"
 #include "qscore/dlg/markings/keysigdlg.h"
 #include "qscore/dlg/markings/markerdlg.h"
@@ -65,6 +72,13 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<SelectedLyricsDlg, SelectedLyricsArgs>(ui, kSelectedLyricsDialogId);
     RegisterTransferDialog<TabDlg, TabArgs>(ui, kTabDialogId);
     RegisterTransferDialog<MarkerDlg, MarkerArgs>(ui, kMarkerDialogId);
+    RegisterTransferDialog<QuantiseDlg, QuantiseArgs>(ui, kQuantiseDialogId);
+    RegisterTransferDialog<TransposeDlg, TransposeArgs>(ui, kTransposeDialogId);
+    RegisterTransferDialog<ShiftDlg, ShiftArgs>(ui, kShiftDialogId);
+    RegionLengthDlg::Register(ui);
+    RegisterTransferDialog<CompressDlg, data::CompressArgs>(ui, data::kCompressDialogId);
+    RegisterTransferDialog<ClefDlg, ClefArgs>(ui, kClefDialogId);
+    RegisterTransferDialog<AutoLayoutDlg, AutoLayoutArgs>(ui, kAutoLayoutDialogId);
 }
 
 } // namespace qs::dlg

@@ -278,6 +278,9 @@ public:
 
     SharpOrFlat GetAccidental() const { return m_accidental; }
     bool IsVisible() const override { return m_isVisible; }
+    // Hide Selected and Show Selected: an undo copy, the flag and a refresh
+    // notice; nothing on a locked track or when the flag is already so.
+    void EditVisibility(bool isVisible) { EditField(isVisible, m_isVisible); }
     bool IsPrintable() const { return m_isPrintable; }
     bool IsEditable() const { return m_isEditable; }
     int GetPlayTickOffset() const { return m_playTickOffset; }

@@ -116,6 +116,7 @@ void QSFrameWindow::BuildCommandTable()
     AddStaveCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
+    AddEditCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
                              const auto song = m_context.GetSong();
@@ -369,7 +370,7 @@ void QSFrameWindow::SetAcceleratorTable(int table)
 void QSFrameWindow::UpdateEnablers()
 {
     for (const auto& [id, action] : m_actions) {
-        action->setEnabled(m_commands.IsEnabled(id));
+        action->setEnabled(!m_autoLayoutRunning && m_commands.IsEnabled(id));
         const auto* command = m_commands.Find(id);
         if (command && command->checked) {
             action->setCheckable(true);
@@ -381,6 +382,6 @@ void QSFrameWindow::UpdateEnablers()
     }
 }
 
-bool QSFrameWindow::DispatchCommand(int id) { return m_commands.Dispatch(id); }
+bool QSFrameWindow::DispatchCommand(int id) { return !m_autoLayoutRunning && m_commands.Dispatch(id); }
 
 } // namespace qs

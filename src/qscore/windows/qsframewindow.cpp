@@ -26,6 +26,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/markings/clefeditor.h"
 #include "qscore/editors/markings/keysigeditor.h"
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
@@ -289,7 +290,11 @@ int QSFrameWindow::EditKeySig(KeySig& keySig)
     return dlg::EditKeySig(editors, keySig) ? kKeySigApplied : kKeySigCancelled;
 }
 
-bool QSFrameWindow::EditClef(Clef& /*clef*/) { return false; }
+bool QSFrameWindow::EditClef(Clef& clef)
+{
+    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
+    return dlg::EditClef(editors, clef);
+}
 
 void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object)
 {

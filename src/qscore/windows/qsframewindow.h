@@ -15,6 +15,7 @@
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/commandtable.h"
 
 class QAction;
@@ -101,8 +102,21 @@ public:
     // commands drive a play window model over them. Once only.
     void UseMidiDevices(platform::IMidiDevices& devices);
 
-    // Runs a command from any source when its enabler allows it; false when it was dropped.
+    // Runs a command from any source when its enabler allows it; false when it
+    // was dropped. While Auto Layout runs every command is dropped.
     bool DispatchCommand(int id);
+    // Auto Layout runs, or the player plays or records: commands that change the song wait.
+    [[nodiscard]] bool IsBusy() const;
+    [[nodiscard]] bool IsAutoLayoutRunning() const { return m_autoLayoutRunning; }
+
+    // Edit commands on the selection; each is one undo step and redraws the page once.
+    void CMTieSelected();
+    void CMSlurSelected();
+    void CMBeamSelected();
+    void CMTupletiseSelected();
+    // Auto Layout...: the dialog, then the run over the selection on this
+    // thread with its progress shown; a failure is reported.
+    void CMAutoLayout();
     // Select...: selects the song's objects that match the Select dialog's choices.
     void CMSelect();
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
@@ -170,6 +184,11 @@ private:
     void AddNoteEntryCommands();
     void AddGotoCommands();
     void AddStaveCommands();
+    void AddEditCommands();
+    // Not busy, and the song has a selection.
+    [[nodiscard]] bool HasSelectionToEdit() const;
+    // Hands every warning of a song operation to this window's Warning.
+    [[nodiscard]] WarningFunction ForwardingWarning();
     // Lays out the page for the screen; it becomes the current page.
     void LayOutScreenPage(int page);
     // Marks the page for building again and has it painted.
@@ -211,6 +230,7 @@ private:
     std::unique_ptr<platform::IUserInteraction> m_ownInteraction;
     WorkWindow* m_workWindow;
     bool m_displayMessagesSuppressed{false};
+    bool m_autoLayoutRunning{false};
     CommandTable m_commands;
     std::map<int, QAction*> m_actions;
     // The key actions, each with whether table 133 keeps it.

@@ -10,6 +10,8 @@ class NoteValueNames;
 
 namespace qs::dlg {
 
+inline constexpr int kAutoLayoutDialogId = 4002;
+
 // The Auto Layout dialog's record: which steps the automatic layout runs and
 // how it quantises. Kept in the configuration between runs.
 struct AutoLayoutArgs {

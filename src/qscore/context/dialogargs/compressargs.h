@@ -4,6 +4,8 @@
 
 namespace qs::data {
 
+inline constexpr int kCompressDialogId = 4011;
+
 // The Compress/Expand dialog's record: how far starts, lengths and pitches
 // are scaled, in percent, measured from the first selected note.
 struct CompressArgs {

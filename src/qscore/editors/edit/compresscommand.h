@@ -1,0 +1,29 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "qscore/context/dialogargs/compressargs.h"
+
+namespace platform {
+class IUserInteraction;
+} // namespace platform
+
+namespace qs {
+class IQSContext;
+} // namespace qs
+
+namespace qs::dlg {
+
+// The percentages a Compress/Expand may use: a scale of 0 would put every
+// note at one place, and a scale beyond the limit past the song's end.
+inline constexpr int kLowestCompressPercent = 1;
+inline constexpr int kHighestCompressPercent = 1000;
+
+[[nodiscard]] std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::CompressArgs& args);
+
+// Compress/Expand...: runs the dialog and scales the selection's starts,
+// lengths and pitches in one undo step; true when the song was asked to.
+bool RunCompressCommand(platform::IUserInteraction& ui, IQSContext& context);
+
+} // namespace qs::dlg

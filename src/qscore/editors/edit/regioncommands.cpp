@@ -1,0 +1,129 @@
+#include "qscore/editors/edit/regioncommands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/numbertext.h"
+#include "common/parsehelpers.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/editors/edit/selectededit.h"
+#include "qscore/editors/framework/numbertext.h"
+#include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/layout/stave.h"
+#include "qscore/song/isong.h"
+
+namespace qs::dlg {
+namespace {
+
+constexpr int kCurrentStave = 0;
+constexpr int kShiftLimit = 1000;
+// Lengths count from 0: "1" is one bar, "0:2" two beats.
+constexpr int kLengthNumbering = 0;
+constexpr const char* kLengthMessage =
+    "The length \"{}\" must be bars, beats and ticks as whole numbers of 0 or more, such as 2:1:0.";
+
+// Up to three whole numbers joined by ':', or a number of ticks followed by 't';
+// the parser alone would take "1 bar" as one bar.
+bool IsLengthText(std::string_view text)
+{
+    if (text.empty()) return true;
+    if (text.back() == 't') return IsDigits(text.substr(0, text.size() - 1)) && text.size() > 1;
+    int parts = 0;
+    for (const auto part : SplitAny(text, ":")) {
+        if (part.empty() || !IsDigits(part) || ++parts > 3) return false;
+    }
+    return std::ranges::count(text, ':') < parts;
+}
+
+std::optional<BarBeatTick> ParseLength(const std::string& text)
+{
+    if (!IsLengthText(text)) return std::nullopt;
+    try {
+        const BarBeatTick length = ParseBarBeatTick(text, kLengthNumbering);
+        if (length.relative || length.bar < 0 || length.beat < 0 || length.tick < 0) return std::nullopt;
+        return length;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> ShiftAmount(const std::string& text)
+{
+    const auto value = WholeNumber(text);
+    if (!value || *value < -kShiftLimit || *value > kShiftLimit) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+using RegionOperation = void (ISong::*)(const BarBeatTick&, const std::shared_ptr<Stave>&);
+
+bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int dialogId, RegionOperation operation)
+{
+    const auto song = context.GetSong();
+    if (!song || IsPlaying(context)) return false;
+    RegionLengthArgs args;
+    const auto edit = RunEditorDialog(ui, dialogId, args, [&context](const RegionLengthArgs& confirmed) {
+        return ConvertRegionLengthArgs(confirmed, context);
+    });
+    if (!edit) return false;
+    // The objects the region moves or removes announce themselves.
+    ((*song).*operation)(edit->length, edit->stave);
+    return true;
+}
+
+} // namespace
+
+std::expected<RegionEdit, std::string> ConvertRegionLengthArgs(const RegionLengthArgs& args, const IQSContext& context)
+{
+    const auto length = ParseLength(args.length);
+    if (!length) return std::unexpected(fmt::format(kLengthMessage, args.length));
+    RegionEdit edit{*length, nullptr};
+    if (args.staves == kCurrentStave) {
+        const auto* states = context.GetStateFactory();
+        edit.stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
+        if (!edit.stave)
+            return std::unexpected("There is no current stave: choose All Staves, or click on a stave first.");
+    }
+    return edit;
+}
+
+std::expected<ShiftEdit, std::string> ConvertShiftArgs(const ShiftArgs& args)
+{
+    const auto bars = ShiftAmount(args.bars);
+    if (!bars) return std::unexpected(fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit));
+    const auto beats = ShiftAmount(args.beats);
+    if (!beats) return std::unexpected(fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit));
+    return ShiftEdit{*bars, *beats};
+}
+
+bool RunInsertRegionCommand(platform::IUserInteraction& ui, IQSContext& context)
+{
+    return RunRegionCommand(ui, context, kInsertRegionDialogId, &ISong::InsertRegion);
+}
+
+bool RunDeleteRegionCommand(platform::IUserInteraction& ui, IQSContext& context)
+{
+    return RunRegionCommand(ui, context, kDeleteRegionDialogId, &ISong::DeleteRegion);
+}
+
+bool RunShiftCommand(platform::IUserInteraction& ui, IQSContext& context)
+{
+    const auto song = context.GetSong();
+    if (!song || IsPlaying(context)) return false;
+    ShiftArgs args;
+    const auto edit = RunEditorDialog(ui, kShiftDialogId, args,
+                                      [](const ShiftArgs& confirmed) { return ConvertShiftArgs(confirmed); });
+    if (!edit) return false;
+    const SelectedEdit bulk(context);
+    song->Shift(edit->bars, edit->beats);
+    return true;
+}
+
+} // namespace qs::dlg

@@ -1,0 +1,37 @@
+#include "qscore/editors/edit/selectededit.h"
+
+#include "common/playerstatus.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/displayrequests.h"
+#include "qscore/context/editmode.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs::dlg {
+
+SelectedEdit::SelectedEdit(IQSContext& context, bool redraw) : m_context(context), m_redraw(redraw)
+{
+    m_context.SetEditMode(EditMode::Selected);
+}
+
+SelectedEdit::~SelectedEdit()
+{
+    m_context.SetEditMode(EditMode::Null);
+    if (m_redraw) RedrawWholePage(m_context);
+}
+
+void RedrawWholePage(IQSContext& context)
+{
+    RequestDisplayRebuild(&context);
+    if (auto* page = context.GetPageWindow()) page->Invalidate(false);
+}
+
+DoubleDotted DoubleDottedAllowed(const IQSContext& context)
+{
+    const DisplayIni* display = context.GetDisplayIni();
+    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
+}
+
+bool IsPlaying(const IQSContext& context) { return context.GetPlayerStatus() == PlayerStatus::Playing; }
+
+} // namespace qs::dlg

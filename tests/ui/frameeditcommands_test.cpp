@@ -1,0 +1,125 @@
+// The main window's edit commands as the user reaches them: by menu id and
+// key, each one undoable step, and Auto Layout taking no command while it runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/clefargs.h"
+#include "qscore/editors/warning/warningargs.h"
+#include "qscore/markings/clef.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs {
+namespace {
+
+constexpr int kClear = 24326;
+constexpr int kTie = 32822;
+constexpr int kSlur = 32823;
+constexpr int kAutoLayout = 356;
+
+class FrameEditCommandsTest : public test::FrameFixture {
+protected:
+    void SelectNotes(std::size_t count)
+    {
+        std::size_t taken = 0;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (taken++ == count) break;
+            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object)))
+                song->GetSelectList().AddObject(selectable);
+        }
+    }
+    [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
+    [[nodiscard]] std::size_t NoteCount() const { return song->GetNoteList().size(); }
+};
+
+TEST_F(FrameEditCommandsTest, DeleteClearsTheSelectionAsOneStepAndWaitsForOne)
+{
+    EXPECT_FALSE(frame->DispatchCommand(kClear)) << "nothing selected";
+    SelectNotes(3);
+    frame->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(frame.get(), Qt::Key_Delete);
+    EXPECT_EQ(NoteCount(), 13U);
+    EXPECT_EQ(UndoCaption(), "Clear");
+    song->Undo();
+    EXPECT_EQ(NoteCount(), 16U);
+}
+
+TEST_F(FrameEditCommandsTest, ConnectorCommandsAskThroughTheWindowAndEachJoinIsOneStep)
+{
+    SelectNotes(2);
+    // The two notes differ in pitch: the tie is asked about, and Cancel refuses it.
+    EXPECT_TRUE(frame->DispatchCommand(kTie));
+    ASSERT_FALSE(interaction.Prompts().empty());
+    EXPECT_EQ(interaction.Prompts().back().dialogId, dlg::kWarningDialogId);
+    const auto first = std::dynamic_pointer_cast<const MusicObjectImpl>(song->GetNoteList().begin()->second);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTieRight(), nullptr);
+
+    // A slur breaks no rule here: it is made as one step.
+    SelectNotes(2);
+    EXPECT_TRUE(frame->DispatchCommand(kSlur));
+    EXPECT_NE(first->GetSlurRight(), nullptr);
+    EXPECT_EQ(UndoCaption(), "Slur Selected Notes");
+    song->Undo();
+    EXPECT_EQ(first->GetSlurRight(), nullptr);
+}
+
+TEST_F(FrameEditCommandsTest, AutoLayoutRunsAsOneStepKeepsItsOptionsAndTakesNoCommandMeanwhile)
+{
+    SelectNotes(16);
+    std::optional<bool> droppedDuringRun;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        auto* options = dlg::RecordOf<dlg::AutoLayoutArgs>(record);
+        if (id != dlg::kAutoLayoutDialogId || options == nullptr) return platform::Answer::Cancel;
+        options->AutoBeam = false;
+        // Runs between two of the run's steps, as a listener's command would.
+        QTimer::singleShot(0,
+                           [&] { droppedDuringRun = frame->IsAutoLayoutRunning() && !frame->DispatchCommand(kClear); });
+        return platform::Answer::Ok;
+    });
+    EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
+    EXPECT_EQ(droppedDuringRun, true);
+    EXPECT_FALSE(frame->IsAutoLayoutRunning());
+    EXPECT_FALSE(frame->GetDisplayMessagesSuppressed());
+    EXPECT_EQ(UndoCaption(), "Auto Layout");
+    EXPECT_FALSE(context.GetConfig()->GetBool("Dialogs.AutoLayout.AutoBeam", true));
+    QApplication::processEvents();
+    frame->grab().save(QString::fromStdString(test::ShownPicture("frame_after_autolayout").string()));
+
+    // Cancel keeps the options and the song as they were.
+    const int before = undoManager.GetUndo().GetUndoCount();
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
+    EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), before);
+}
+
+TEST_F(FrameEditCommandsTest, TheClefDialogSetsTheClefsSizeAsOneStep)
+{
+    const auto clef = AddClef(stave, 960, ClefType::Bass, 80);
+    interaction.SetDialogHandler([](int id, std::any& record) {
+        auto* args = dlg::RecordOf<dlg::ClefArgs>(record);
+        if (id != dlg::kClefDialogId || args == nullptr) return platform::Answer::Cancel;
+        args->displaySize = "60";
+        return platform::Answer::Ok;
+    });
+    EXPECT_TRUE(frame->EditClef(*clef));
+    EXPECT_EQ(clef->GetScalePercent(), 60);
+    EXPECT_EQ(UndoCaption(), "Edit Clef");
+}
+
+} // namespace
+} // namespace qs
