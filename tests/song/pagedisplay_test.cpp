@@ -71,7 +71,7 @@ protected:
     // always be drawn: what is drawn is what the page asked for.
     std::shared_ptr<CountedObject> Object(Tick tick)
     {
-        TestScoreObject::Place place{tick};
+        test::TestScoreObject::Place place{tick};
         place.stave = stave;
         auto object = std::make_shared<CountedObject>(&context, song, &notifier, &undoManager, place);
         object->head = Head{static_cast<int>(tick % 1920) + 600, 1200, 1100, StemOrientation::Up};
