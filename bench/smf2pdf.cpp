@@ -1,29 +1,49 @@
-// smf2pdf OUT_DIR FILE.mid...
+// smf2pdf [--no-layout] OUT_DIR FILE.mid...
 //
-// Imports each Standard MIDI File with the program's MIDI file reader, lays
-// out every page for a printer at A4 and writes them all as one PDF,
-// OUT_DIR/<name>.pdf. Pages are laid out one after another, each once, from
-// where the one before ended. Exits with 1 when any file fails, 2 on a wrong
-// command line.
+// Does for each Standard MIDI File what a user does for a readable printout:
+// imports it with the user's import settings (the configuration file the
+// program uses, when there is one), selects everything, runs Auto Layout with
+// the steps the user last chose (the dialog's defaults on a new setup), and
+// writes every page for a printer at A4 as one PDF, OUT_DIR/<name>.pdf. The
+// fonts are read as start-up reads them. Pages are laid out one after
+// another, each once, from where the one before ended, up to the song's last
+// bar. --no-layout leaves Auto Layout out.
+//
+// Prints one line a file: its notes and pages, the time of each phase
+// (import, layout, pages, PDF) as wall-clock/processor seconds, and the
+// process's peak memory so far. The processor time holds steadier on a busy
+// machine. Exits with 1 when any file fails, 2 on a wrong command line.
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPrinter>
 
+#include <sys/resource.h>
+
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <expected>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/logger.h"
 #include "platform/qt/printerdc.h"
 #include "platform/qt/qtfontregistry.h"
+#include "platform/xdgfolders.h"
 #include "qscleancore/notifier.h"
+#include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/context/config.h"
+#include "qscore/context/configfile.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/foldermanager.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/pagebuilder.h"
 #include "qscore/io/midifilereader.h"
-#include "qscore/layout/ipagesize.h"
-#include "qscore/layout/layout.h"
+#include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
@@ -33,25 +53,90 @@ namespace {
 // A4 in fiftieths of a millimetre, the page's units.
 constexpr geom::Size<int> kPaper{10500, 14850};
 constexpr int kUnitsPerInch = 1270;
-constexpr int kGap = 80;
-constexpr int kMargin = 1000;
 constexpr auto kPrinter = qs::OutputDeviceType::Printer;
+// Enough pages for any song the harness is given: the printout never stops
+// at the program's page limit before the song's last bar.
+constexpr int kPageLimit = 100000;
+
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Wall-clock and processor seconds, added up over the stretches a phase takes.
+struct Seconds {
+    double wall{};
+    double processor{};
+};
+
+class Stopwatch {
+public:
+    explicit Stopwatch(Seconds& total) : m_total(total) {}
+    ~Stopwatch()
+    {
+        m_total.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wall).count();
+        m_total.processor += ProcessorSeconds() - m_processor;
+    }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    Seconds& m_total;
+    std::chrono::steady_clock::time_point m_wall = std::chrono::steady_clock::now();
+    double m_processor = ProcessorSeconds();
+};
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The configuration the program reads at start-up, when the user has one.
+void LoadUserConfig(qs::IConfig& config)
+{
+    const auto file = qs::io::FolderManager::UserConfigFileIn(platform::XdgFolders().GetLocalAppDataFolder());
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return;
+    }
+    if (auto loaded = qs::LoadConfigFile(config, file); !loaded) {
+        std::fprintf(stderr, "smf2pdf: %s: %s; using the defaults\n", file.string().c_str(),
+                     loaded.error().text.c_str());
+    }
+}
+
+struct Figures {
+    std::size_t notes{};
+    int pages{};
+    Seconds import;
+    Seconds layout;
+    Seconds pageBuilding;
+    Seconds pdf;
+};
 
 // One file's context, song and pages.
 class Conversion {
 public:
     Conversion()
     {
+        LoadUserConfig(*m_config);
+        m_config->SetInt("Limits.MaxNoOfPages", kPageLimit);
         m_context.KeepNotifier(&m_notifier);
         m_context.KeepConfig(m_config, {});
-        m_context.CreateServices();
-        // The song is made with the context's crotchet, which the song's settings then give again.
-        m_context.SetCrotchetDuration(m_config->GetInt("Limits.CrotchetDuration", 240));
+        m_context.SetControlFlags(std::make_shared<const qs::ControlFlags>(*m_config));
+        // The settings, fonts and services as start-up makes them.
+        m_context.ReadSettings();
     }
 
     bool Load(const std::filesystem::path& file)
     {
+        const Stopwatch watch(m_figures.import);
         qs::MidiFileReader reader(&m_context, "smf2pdf");
+        const qs::UndoRecordingPause off(m_context.GetUndoManager());
         const auto read = reader.LoadFile(
             file,
             [this] {
@@ -63,16 +148,45 @@ public:
             return false;
         }
         m_context.TakeSong(read.song, read.settings, read.definitions);
-        m_context.SetLineGap(kGap);
-        m_context.SetHeadWidth(13 * kGap / 10);
-        m_context.GetPageSize()->SetPaperSize(kPaper);
-        m_context.GetPageSize()->SetMargins(kMargin, kMargin, kMargin, kMargin);
         m_context.GetPageDetails()->Clear();
+        m_figures.notes = read.song->GetNoteList().size();
         return true;
+    }
+
+    bool AutoLayout()
+    {
+        std::expected<void, qs::Error> done;
+        {
+            const Stopwatch watch(m_figures.layout);
+            m_context.GetSong()->SelectAll();
+            qs::dlg::AutoLayoutArgs steps;
+            steps.Load(*m_config);
+            done = qs::RunAutoLayout(m_context, steps, {}, {});
+        }
+        if (!done) {
+            std::fprintf(stderr, "smf2pdf: Auto Layout: %s\n", done.error().text.c_str());
+        }
+        return done.has_value();
     }
 
     // Every page into the PDF; false when the printer cannot start.
     bool Print(const std::filesystem::path& pdf)
+    {
+        Seconds whole;
+        bool printed = false;
+        {
+            const Stopwatch watch(whole);
+            printed = PrintPages(pdf);
+        }
+        // What is left once the pages are built is the drawing and the file.
+        m_figures.pdf = {whole.wall - m_figures.pageBuilding.wall, whole.processor - m_figures.pageBuilding.processor};
+        return printed;
+    }
+
+    [[nodiscard]] const Figures& GetFigures() const { return m_figures; }
+
+private:
+    bool PrintPages(const std::filesystem::path& pdf)
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -88,50 +202,64 @@ public:
         dc.SetWindowExt(kPaper);
         dc.SetViewportExt({kPaper.cx * dpi / kUnitsPerInch, kPaper.cy * dpi / kUnitsPerInch});
 
-        const auto titles = [&dc](const qs::IFont* font, const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, font, text, kGap);
+        const int gap = m_context.GetLineGap();
+        const auto titles = [&dc, gap](const qs::IFont* font, const std::string& text) {
+            return qs::PageBuilder::TextExtents(dc, font, text, gap);
         };
-        const auto staveText = [this, &dc](const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, m_context.GetStaveFont(), text, kGap);
+        const auto staveText = [this, &dc, gap](const std::string& text) {
+            return qs::PageBuilder::TextExtents(dc, m_context.GetStaveFont(), text, gap);
         };
         qs::PageDetails& pages = *m_context.GetPageDetails();
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
         const qs::Tick songEnd = m_context.GetSong()->GetSongEnd();
-        qs::Tick previousEnd = -1;
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
-            // Lays out this page only: the ones before it are in place.
-            if (pages.GotoPage(kPrinter, page) == 0) {
-                break;
+            {
+                const Stopwatch watch(m_figures.pageBuilding);
+                // Lays out this page only: the ones before it are in place.
+                if (pages.GotoPage(kPrinter, page) == 0) {
+                    break;
+                }
+                const qs::PageDetails::Page range = pages.GetPage(page);
+                // Pages of a second stave group start where the first did, so
+                // only a page that starts past the music ends the printout.
+                if (page > 1 && range.startTick >= songEnd) {
+                    break;
+                }
+                if (range.startTick >= range.endTick) {
+                    std::fprintf(stderr, "smf2pdf: page %d holds no bar; stopped before the song's end\n", page);
+                    break;
+                }
+                m_context.SetCurrentPage(page);
+                qs::PageBuilder::DoPage(m_context, m_notifier, kPrinter, titles, staveText);
             }
-            const qs::PageDetails::Page range = pages.GetPage(page);
-            if (range.startTick >= range.endTick || range.endTick == previousEnd ||
-                (page > 1 && range.startTick >= songEnd)) {
-                break;
-            }
-            previousEnd = range.endTick;
             if (page > 1 && !dc.NewPage()) {
                 return false;
             }
-            m_context.SetCurrentPage(page);
-            qs::PageBuilder::DoPage(m_context, m_notifier, kPrinter, titles, staveText);
             m_context.GetDisplayList()->ShowObjects(dc);
+            m_figures.pages = page;
         }
         return true;
     }
 
-private:
     qs::Notifier m_notifier;
     std::shared_ptr<qs::Config> m_config = std::make_shared<qs::Config>(&m_notifier);
     qs::QSContext m_context;
+    Figures m_figures;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: smf2pdf OUT_DIR FILE.mid...\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool autoLayout = true;
+    if (!args.empty() && args.front() == "--no-layout") {
+        autoLayout = false;
+        args.erase(args.begin());
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: smf2pdf [--no-layout] OUT_DIR FILE.mid...\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -144,21 +272,40 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const std::filesystem::path out = argv[1];
+    const std::filesystem::path out = args.front();
     std::error_code error;
     std::filesystem::create_directories(out, error);
     int failed = 0;
-    for (int i = 2; i < argc; ++i) {
-        const std::filesystem::path file = argv[i];
+    std::printf("%-16s %7s %5s %15s %15s %15s %15s %8s\n", "file", "notes", "pages", "import s", "layout s", "pages s",
+                "pdf s", "peak MB");
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::filesystem::path file = args[i];
         Conversion conversion;
         const std::filesystem::path pdf = out / (file.stem().string() + ".pdf");
         if (!conversion.Load(file)) {
             std::fprintf(stderr, "smf2pdf: %s cannot be read as a MIDI file\n", file.string().c_str());
             ++failed;
-        } else if (!conversion.Print(pdf)) {
+            continue;
+        }
+        if (autoLayout && !conversion.AutoLayout()) {
+            ++failed;
+            continue;
+        }
+        if (!conversion.Print(pdf)) {
             std::fprintf(stderr, "smf2pdf: %s cannot be written\n", pdf.string().c_str());
             ++failed;
+            continue;
         }
+        const Figures& f = conversion.GetFigures();
+        const auto cell = [](const Seconds& s) {
+            std::array<char, 32> text{};
+            std::snprintf(text.data(), text.size(), "%.2f/%.2f", s.wall, s.processor);
+            return std::string(text.data());
+        };
+        std::printf("%-16s %7zu %5d %15s %15s %15s %15s %8.1f\n", file.filename().string().c_str(), f.notes, f.pages,
+                    cell(f.import).c_str(), cell(f.layout).c_str(), cell(f.pageBuilding).c_str(), cell(f.pdf).c_str(),
+                    PeakMegabytes());
+        std::fflush(stdout);
     }
     return failed == 0 ? 0 : 1;
 }

@@ -40,6 +40,9 @@ constexpr std::array<std::string_view, 6> kLevelNames{"trace", "debug", "info", 
 struct InstalledSinks {
     std::mutex mutex;
     std::vector<AnySink> sinks;
+    // The level of those sinks, and how many extra sinks take everything.
+    int threshold{warning};
+    int extraSinks{0};
 };
 
 InstalledSinks& Installed()
@@ -124,10 +127,25 @@ void ReplaceSinks(std::vector<AnySink> sinks)
     installed.sinks = std::move(sinks);
 }
 
+// Called with the installed sinks' mutex held.
+void PublishLowestTaken(const InstalledSinks& installed)
+{
+    detail::lowestTaken.store(installed.extraSinks > 0 ? trace : installed.threshold, std::memory_order_relaxed);
+}
+
+void UseThreshold(std::optional<severity_level> threshold)
+{
+    auto& installed = Installed();
+    const std::scoped_lock lock(installed.mutex);
+    installed.threshold = threshold.value_or(trace);
+    PublishLowestTaken(installed);
+}
+
 // Until the configured set-up runs, problems still reach a developer's console.
 void InstallEarlySink()
 {
     ReplaceSinks({MakeSink(StandardError(), true, warning)});
+    UseThreshold(warning);
     logging::add_common_attributes();
 }
 
@@ -172,6 +190,26 @@ std::string TextOf(const logging::record_view& record, const char* name)
 
 } // namespace
 
+namespace detail {
+std::atomic<int> lowestTaken{warning};
+} // namespace detail
+
+void OpenExtraSink()
+{
+    auto& installed = Installed();
+    const std::scoped_lock lock(installed.mutex);
+    ++installed.extraSinks;
+    PublishLowestTaken(installed);
+}
+
+void CloseExtraSink()
+{
+    auto& installed = Installed();
+    const std::scoped_lock lock(installed.mutex);
+    installed.extraSinks = std::max(installed.extraSinks - 1, 0);
+    PublishLowestTaken(installed);
+}
+
 global_logger_type& GlobalLogger()
 {
     static global_logger_type logger;
@@ -203,6 +241,7 @@ void InitLogger(std::string fileName, std::string level, bool autoFlush, bool ad
         sinks.push_back(MakeSink(StandardError(), autoFlush, threshold));
     }
     ReplaceSinks(std::move(sinks));
+    UseThreshold(threshold);
     if (threshold) {
         QS_LOG(trace) << "finished InitLogger";
     }

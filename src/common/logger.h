@@ -11,12 +11,14 @@
 // The severity names are trace, debug, info, warning, error and fatal. Each
 // record carries the site's File, Line, Timestamp (build time of the source
 // file) and Function (the full signature). A record below the level in force
-// never builds its message, so trace and debug sites cost only a test.
+// is never opened: it builds no message, takes no lock and reads no clock, so
+// a site that is switched off costs one comparison.
 //
 // Before InitLogger runs, warnings and worse go to the standard error stream
 // and everything else is dropped; InitLogger replaces that with the
 // configured sink.
 
+#include <atomic>
 #include <cstdint>
 #include <source_location>
 #include <string>
@@ -41,6 +43,24 @@ using global_logger_type = boost::log::sources::severity_logger_mt<severity_leve
 
 // The process-wide logger, made on first use and safe to share between threads.
 global_logger_type& GlobalLogger();
+
+namespace detail {
+// The lowest severity that some sink takes; kept by InitLogger and the extra sinks.
+extern std::atomic<int> lowestTaken;
+} // namespace detail
+
+// Whether a record of this severity would reach a sink: the macros ask before
+// they open a record.
+inline bool IsTaken(severity_level severity)
+{
+    return static_cast<int>(severity) >= detail::lowestTaken.load(std::memory_order_relaxed);
+}
+
+// A sink put into the logging core beside the logger's own (a test's capture
+// of records) takes every severity: while at least one is open every record
+// is made, whatever the level in force.
+void OpenExtraSink();
+void CloseExtraSink();
 
 // Where a record was made; streamed first into every record.
 struct Site {
@@ -88,13 +108,15 @@ std::string FormatLine(const boost::log::record_view& record);
 } // namespace logger
 
 #define QS_LOG_SEV(severity)                                                                                           \
-    BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::Site                                              \
-    {                                                                                                                  \
-        __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__                                                         \
-    }
+    for (bool qsLogTaken = ::logger::IsTaken(severity); qsLogTaken; qsLogTaken = false)                                \
+        BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::Site                                          \
+        {                                                                                                              \
+            __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__                                                     \
+        }
 
 #define QS_LOG(name) QS_LOG_SEV(::logger::name)
 
 // As QS_LOG_SEV, but the record names `where` (a std::source_location) as its site.
 #define QS_LOG_SEV_AT(severity, where)                                                                                 \
+    for (bool qsLogTaken = ::logger::IsTaken(severity); qsLogTaken; qsLogTaken = false)                                \
     BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::SiteOf((where), __TIMESTAMP__)

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <boost/log/core.hpp>
+#include <boost/log/sinks/basic_sink_backend.hpp>
+#include <boost/log/sinks/sync_frontend.hpp>
+#include <boost/smart_ptr/make_shared_object.hpp>
+
 #include "common/logger.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/tempfolder.h"
@@ -208,6 +213,59 @@ TEST(Logger, RejectedRecordNeverBuildsItsMessage)
     EXPECT_EQ(built, 0);
     QS_LOG(error) << message();
     EXPECT_EQ(built, 1);
+}
+
+// A switched-off record is never opened: no sink is asked about it, no lock
+// is taken and no clock read. The sink here counts what it is asked.
+TEST(Logger, SwitchedOffLevelIsDecidedBeforeARecordIsOpened)
+{
+    class Refusing : public boost::log::sinks::basic_sink_backend<boost::log::sinks::synchronized_feeding> {
+    public:
+        void consume(const boost::log::record_view&) {}
+    };
+    using Sink = boost::log::sinks::synchronous_sink<Refusing>;
+    const qs::test::TempFolder folder;
+    logger::InitLogger((folder / "Quillstave.log").string(), "warning", false, false);
+    int asked = 0;
+    const auto sink = boost::make_shared<Sink>();
+    sink->set_filter([&asked](const boost::log::attribute_value_set&) {
+        ++asked;
+        return false;
+    });
+    boost::log::core::get()->add_sink(sink);
+    QS_LOG(trace) << "t";
+    QS_LOG(debug) << "d";
+    QS_LOG(info) << "i";
+    EXPECT_EQ(asked, 0);
+    QS_LOG(warning) << "w";
+    EXPECT_EQ(asked, 1);
+    boost::log::core::get()->remove_sink(sink);
+}
+
+TEST(Logger, WhatIsTakenFollowsTheLevelAndAnOpenCapture)
+{
+    struct Case {
+        std::string level;
+        logger::severity_level lowest;
+    };
+    const qs::test::TempFolder folder;
+    for (const Case& c : {Case{"error", logger::error}, Case{"info", logger::info}, Case{"none", logger::trace},
+                          Case{"no such level", logger::error}, Case{"fatal", logger::fatal}}) {
+        logger::InitLogger((folder / "Quillstave.log").string(), c.level, false, false);
+        for (int severity = logger::trace; severity <= logger::fatal; ++severity) {
+            EXPECT_EQ(logger::IsTaken(static_cast<logger::severity_level>(severity)), severity >= c.lowest)
+                << c.level << " " << severity;
+        }
+        {
+            // A capture sees every record while it is open, and only then.
+            const qs::test::LogCapture capture;
+            EXPECT_TRUE(logger::IsTaken(logger::trace)) << c.level;
+            QS_LOG(trace) << "seen";
+            EXPECT_EQ(capture.Count("seen"), 1u) << c.level;
+        }
+        EXPECT_EQ(logger::IsTaken(logger::trace), c.lowest == logger::trace) << c.level;
+    }
+    logger::InitLogger("", "error", false, false);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/qt/glyphruncache.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
 #include "platform_qt/shownimage.h"
@@ -111,6 +112,45 @@ TEST(ImageDc, TextStaysUprightAndHangsBelowItsTopWhenTheYAxisRunsUp)
     dc.TextOut({50, 0}, "HHHH");
     EXPECT_GT(DarkPixels(image, QRect(15, 100, 120, 40)), 100) << "the letters hang below the reference point";
     EXPECT_EQ(DarkPixels(image, QRect(0, 0, 300, 98)), 0);
+}
+
+// A text is shaped once for each font, size and resolution, and drawn from
+// the shaped glyphs after that, on the same pixels.
+TEST(ImageDc, TextIsShapedOnceForEachFontSizeAndResolution)
+{
+    GlyphRunCache& cache = GlyphRunCache::Shared();
+    cache.Clear();
+    const auto draw = [](int height, int dotsPerMetre) {
+        QImage image = WhiteImage(300, 200);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        ImageDc dc(image);
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectFont(Face("Liberation Sans", height));
+        dc.SetTextAlign(textalign::Baseline | textalign::Left);
+        dc.TextOut({20, 120}, "Hg");
+        return image;
+    };
+    struct Case {
+        int height;
+        int dotsPerMetre;
+        std::size_t shaped; // texts in the cache after drawing
+    };
+    QImage first;
+    for (const Case& c : {Case{-40, 3780, 1}, Case{-40, 3780, 1}, Case{-60, 3780, 2}, Case{-40, 11811, 3}}) {
+        const QImage image = draw(c.height, c.dotsPerMetre);
+        EXPECT_EQ(cache.Size(), c.shaped) << c.height << " " << c.dotsPerMetre;
+        EXPECT_GT(DarkPixels(image, QRect(0, 0, 300, 200)), 50);
+        if (first.isNull()) {
+            first = image;
+        } else if (c.shaped == 1) {
+            EXPECT_EQ(image, first) << "drawn again from the shaped glyphs";
+        }
+    }
+    // The glyphs sit on the baseline as drawText puts them: "H" above, "g" below.
+    EXPECT_GT(DarkPixels(first, QRect(0, 80, 300, 40)), 20);
+    EXPECT_GT(DarkPixels(first, QRect(0, 121, 300, 15)), 5);
+    EXPECT_EQ(DarkPixels(first, QRect(0, 0, 300, 60)), 0);
 }
 
 TEST(ImageDc, CellAndCharacterHeightsFollowTheSignOfTheFontHeight)

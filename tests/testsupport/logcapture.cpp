@@ -62,9 +62,14 @@ LogCapture::LogCapture() : m_impl(std::make_unique<Impl>())
 {
     logger::GlobalLogger();
     logging::core::get()->add_sink(m_impl->sink);
+    logger::OpenExtraSink();
 }
 
-LogCapture::~LogCapture() { logging::core::get()->remove_sink(m_impl->sink); }
+LogCapture::~LogCapture()
+{
+    logger::CloseExtraSink();
+    logging::core::get()->remove_sink(m_impl->sink);
+}
 
 std::vector<CapturedRecord> LogCapture::Records() const { return m_impl->backend->Records(); }
 

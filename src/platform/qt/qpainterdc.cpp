@@ -1,6 +1,6 @@
 #include "platform/qt/qpainterdc.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <numbers>
+
+#include "platform/qt/glyphruncache.h"
 
 namespace platform::qt {
 namespace {
@@ -268,10 +270,11 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     if (updateCp) p = GetCurrentPosition();
 
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetricsF metrics(Font());
-    const double width = metrics.horizontalAdvance(string);
-    const double ascent = metrics.ascent();
-    const double descent = metrics.descent();
+    // Shaped once per font, size and device: a page draws the same signs over and over.
+    const GlyphRunCache::Shaped shaped = GlyphRunCache::Shared().Find(Font(), m_painter.device(), string);
+    const double width = shaped.width;
+    const double ascent = shaped.ascent;
+    const double descent = shaped.descent;
 
     // Offsets from the reference point in logical units, with y downwards.
     const unsigned horizontal = align & textalign::HorizontalMask;
@@ -300,7 +303,8 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         m_painter.fillRect(QRectF(x, baseline - ascent, width, ascent + descent), ToQColor(GetBkColour()));
     m_painter.setFont(Font());
     m_painter.setPen(ToQColor(GetTextColour()));
-    m_painter.drawText(QPointF(x, baseline), string);
+    const QPointF lineTop(x, baseline - shaped.lineAscent);
+    for (const QGlyphRun& run : shaped.runs) m_painter.drawGlyphRun(lineTop, run);
     MarkDrawn(QRectF(x, baseline - ascent, width, ascent + descent));
     m_painter.restore();
 

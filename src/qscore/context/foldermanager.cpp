@@ -43,9 +43,19 @@ std::filesystem::path FolderManager::CreateDataRootFolder() const
 {
     const auto appData = m_osSpecific.GetKnownFolder();
     if (appData.empty()) return {};
-    auto root = appData / "Brindlemoor" / "QuillstavePersonal4.0";
+    auto root = DataRootIn(appData);
     if (!std::filesystem::exists(root)) std::filesystem::create_directories(root);
     return root;
+}
+
+std::filesystem::path FolderManager::DataRootIn(const std::filesystem::path& localAppData)
+{
+    return localAppData / "Brindlemoor" / "QuillstavePersonal4.0";
+}
+
+std::filesystem::path FolderManager::UserConfigFileIn(const std::filesystem::path& localAppData)
+{
+    return DataRootIn(localAppData) / kConfigFileName;
 }
 
 void FolderManager::Setup(const IConfig& config)

@@ -32,6 +32,10 @@ public:
     std::filesystem::path FindBaseFolder() const;
     // The per-user data folder, made when missing; empty without local application data.
     std::filesystem::path CreateDataRootFolder() const;
+    // The per-user data folder and the configuration file kept in it, under
+    // the local application data folder; neither is made.
+    static std::filesystem::path DataRootIn(const std::filesystem::path& localAppData);
+    static std::filesystem::path UserConfigFileIn(const std::filesystem::path& localAppData);
     std::filesystem::path FindDefaultTemplate(const IConfig& config, const std::filesystem::path& templateFolder);
 
     std::filesystem::path GetApplicationFileName() const { return m_applicationFileName; }

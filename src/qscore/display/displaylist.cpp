@@ -104,7 +104,7 @@ void DisplayList::InvalidateParts(const Predicate& belongs, bool eraseWhenSelect
 
 void DisplayList::RefreshObject(int id)
 {
-    QS_LOG(debug) << "id " << id;
+    QS_LOG(trace) << "id " << id;
     if (m_displayObjects.empty()) {
         QS_LOG(debug) << "list is empty";
         return;
@@ -135,7 +135,7 @@ void DisplayList::RefreshObject(int id)
 
 void DisplayList::AddObjectToDisplay(int id)
 {
-    QS_LOG(debug) << "with id " << id;
+    QS_LOG(trace) << "with id " << id;
     if (std::ranges::any_of(m_displayObjects, [id](const auto& part) { return BelongsTo(part, id); })) {
         QS_LOG(warning) << "object with id " << id << " already in list";
         return;
@@ -151,14 +151,14 @@ void DisplayList::AddObjectToDisplay(int id)
         QS_LOG(error) << "unable to cast object " << id << " to MusicObjectImpl";
         return;
     }
-    QS_LOG(debug) << "tick " << object->GetTick();
+    QS_LOG(trace) << "tick " << object->GetTick();
     std::ranges::copy(object->CreateDisplayObjects(OutputDeviceType::Screen), std::back_inserter(m_displayObjects));
     ShowObjectOnDisplay(object);
 }
 
 void DisplayList::ClearObjectFromDisplay(int id)
 {
-    QS_LOG(debug) << "with id " << id;
+    QS_LOG(trace) << "with id " << id;
     const auto belongs = [id](const auto& part) { return BelongsTo(part, id); };
     InvalidateParts(belongs, true);
     std::erase_if(m_displayObjects, belongs);
@@ -167,7 +167,7 @@ void DisplayList::ClearObjectFromDisplay(int id)
 void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object)
 {
     if (!object) return;
-    QS_LOG(debug) << "with object id " << object->GetId();
+    QS_LOG(trace) << "with object id " << object->GetId();
     const auto belongs = [target = object.get()](const auto& part) { return BelongsTo(part, target); };
     InvalidateParts(belongs, true);
     std::erase_if(m_displayObjects, belongs);
@@ -176,9 +176,9 @@ void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwn
 void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object)
 {
     if (!object) return;
-    QS_LOG(debug) << "id " << object->GetId();
+    QS_LOG(trace) << "id " << object->GetId();
     if (!object->IsVisible()) {
-        QS_LOG(debug) << "object is hidden";
+        QS_LOG(trace) << "object is hidden";
         return;
     }
     bool any = false;
@@ -186,7 +186,7 @@ void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& obje
         if (!BelongsTo(part, object.get())) continue;
         any = true;
         const auto rect = part->GetRect();
-        QS_LOG(debug) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
+        QS_LOG(trace) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
                       << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         if (object->IsStaveAttribute()) {
             m_needsRebuild = true;

@@ -135,7 +135,7 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
     if (index >= reading.lists.tracks.size()) {
         return;
     }
-    QS_LOG(info) << "midi event time " << tick << " status 0x" << fmt::format("{:X}", status) << " length "
+    QS_LOG(trace) << "midi event time " << tick << " status 0x" << fmt::format("{:X}", status) << " length "
                  << event.data.size() << " used";
     const Filter* filter = reading.filter;
     const auto& track = reading.lists.tracks[index];

@@ -7,6 +7,7 @@
 #include "common/logger.h"
 #include "common/objecttype.h"
 #include "common/utf8cut.h"
+#include "qscore/base/entriesforticks.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -283,8 +284,10 @@ void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, Di
 
 void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) const
 {
-    for (const auto& [key, entry] : m_song.GetKeySigList()) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+    // Only the entries of the line's ticks: the work grows with the page, not the song.
+    const auto [first, last] = EntriesForTicks(m_song.GetKeySigList(), ruler.GetStartTick(), ruler.GetEndTick() - 1);
+    for (auto it = first; it != last; ++it) {
+        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
         if (!object) {
             continue;
         }

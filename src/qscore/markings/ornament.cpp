@@ -142,7 +142,7 @@ std::vector<std::shared_ptr<IDisplayable>> Ornament::CreateDisplayObjects(Output
     auto x = FindXPos();
     if (x) *x += m_xAdjust;
     const auto y = FindPos(device);
-    if (y) QS_LOG(info) << "y " << *y;
+    if (y) QS_LOG(trace) << "y " << *y;
     return markingplacement::SinglePart(*this, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__);
 }
 

@@ -42,6 +42,13 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
     auto last = m_tieTo.lock();
     const Layout* layout = m_context->GetLayout();
     if (!first || !last || !layout) return parts;
+    // A connector with neither end on the page draws nothing here; asking its
+    // ends for places that are on no line of the page would only fail.
+    if (const PageDetails* pages = m_context->GetPageDetails()) {
+        const auto page = pages->GetPage(m_context->GetCurrentPage());
+        const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
+        if (!onPage(first->GetTick()) && !onPage(last->GetTick())) return parts;
+    }
     auto start = GetStartPos(device);
     auto end = GetEndPos(device);
     auto control = GetControlPoint(device);
@@ -63,11 +70,6 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
     if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsShownOn(device, *stave)) return parts;
     const Tick from = first->GetTick();
     const Tick to = last->GetTick();
-    if (const PageDetails* pages = m_context->GetPageDetails()) {
-        const auto page = pages->GetPage(m_context->GetCurrentPage());
-        const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
-        if (!onPage(from) && !onPage(to)) return parts;
-    }
 
     const int gap = GetLineGap();
     const int curve = GetCurveHeight();

@@ -111,7 +111,7 @@ std::shared_ptr<Beam> Note::ShownBeam() const
 
 std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDeviceType device)
 {
-    QS_LOG(info) << "id " << GetId();
+    QS_LOG(trace) << "id " << GetId();
     if (m_context->GetLayout() == nullptr) return {};
     const Layout& layout = *m_context->GetLayout();
     const auto ruler = layout.GetRulerForTick(GetTick());

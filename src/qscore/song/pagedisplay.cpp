@@ -1,12 +1,20 @@
 #include "qscore/song/pagedisplay.h"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "qscore/base/entriesforticks.h"
 #include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerstaves.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/musicobjectlinks.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/track.h"
@@ -37,8 +45,9 @@ DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, OutputD
                                            const std::pair<Tick, Tick>& pageRange)
 {
     DisplayObjects result;
-    for (const auto& [key, entry] : globalList) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+    const auto [first, last] = EntriesForTicks(globalList, pageRange.first, pageRange.second);
+    for (auto it = first; it != last; ++it) {
+        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
         if (object && object->GetTick() >= pageRange.first && object->GetTick() <= pageRange.second) {
             Append(result, object->CreateDisplayObjects(output));
         }
@@ -46,28 +55,113 @@ DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, OutputD
     return result;
 }
 
+namespace {
+
+// The ticks whose objects are drawn on the current page: from the start of its
+// first line (the page's start) to the page's end, the end included.
+std::optional<std::pair<Tick, Tick>> PageTicks(const IQSContext& context)
+{
+    const Layout* layout = context.GetLayout();
+    if (layout == nullptr || layout->GetRulerCount() == 0) {
+        return std::nullopt;
+    }
+    auto [first, last] = CurrentPageTickRange(context);
+    for (const auto& ruler : layout->GetRulers()) {
+        if (ruler) {
+            first = std::min(first, ruler->GetStartTick());
+        }
+    }
+    return std::pair{first, last};
+}
+
+bool InTicks(const MusicObjectImpl& object, const std::pair<Tick, Tick>& ticks)
+{
+    return object.GetTick() >= ticks.first && object.GetTick() <= ticks.second;
+}
+
+// The entry filing this very object, found through the list's id index; end()
+// when the list does not hold it (a connector of another list).
+ObjectList::const_iterator EntryOf(const ObjectList& list, const MusicObjectImpl& object)
+{
+    const auto entry = list.FindById(object.GetId());
+    if (entry == list.end() || dynamic_cast<const MusicObjectImpl*>(entry->second.get()) != &object) {
+        return list.end();
+    }
+    return entry;
+}
+
+// The connectors filed in the list ahead of the page's ticks that end on it:
+// an object of an earlier tick draws nothing else here. A connector is filed
+// at the tick it was made with (often the song's start), not at its ends, so
+// it is found from the page's objects, which hold their connectors, and never
+// by walking from the song's start.
+std::vector<std::shared_ptr<MusicObjectImpl>> ConnectorsFromBefore(const ISong& song, const ObjectList& list,
+                                                                   const std::pair<Tick, Tick>& ticks)
+{
+    std::vector<std::shared_ptr<MusicObjectImpl>> found;
+    std::unordered_set<const MusicObjectImpl*> seen;
+    const auto [first, last] = EntriesForTicks(song.GetNoteList(), ticks.first, ticks.second);
+    for (auto it = first; it != last; ++it) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(it->second.get());
+        if (object == nullptr || !InTicks(*object, ticks)) {
+            continue;
+        }
+        const MusicObjectLinks& links = object->GetLinks();
+        for (const auto* link : {&links.tieLeft, &links.tieRight, &links.slurLeft, &links.slurRight, &links.tripletLeft,
+                                 &links.tripletRight, &links.beam}) {
+            auto connector = std::dynamic_pointer_cast<MusicObjectImpl>(*link);
+            if (connector && connector->GetTick() < ticks.first && !seen.contains(connector.get()) &&
+                EntryOf(list, *connector) != list.end()) {
+                seen.insert(connector.get());
+                found.push_back(std::move(connector));
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list, OutputDeviceType output,
                                          const std::shared_ptr<Track>& track)
 {
     DisplayObjects result;
-    const Layout* layout = context->GetLayout();
-    if (layout == nullptr || layout->GetRulerCount() == 0) {
+    const auto ticks = PageTicks(*context);
+    const auto song = context->GetSong();
+    if (!ticks || !song) {
         return result;
     }
-    // Objects of earlier pages are visited too: a tie or beam may start there.
-    const Tick lastTick = CurrentPageTickRange(*context).second;
-    for (const auto& [key, entry] : list) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
-        if (!object) {
-            continue;
+    const auto shown = [&](const MusicObjectImpl& object) {
+        if (track && object.GetTrack() != track) {
+            return false;
         }
-        if (object->GetTick() > lastTick) {
-            break;
+        const auto stave = object.GetStave();
+        return !stave || IsStaveShown(*stave, output);
+    };
+    const auto [first, last] = EntriesForTicks(list, ticks->first, ticks->second);
+    // Connectors from before the page come in the list's order of keys, those
+    // filed ahead of the page's entries first; within one key, in the order
+    // they were made.
+    auto fromBefore = ConnectorsFromBefore(*song, list, *ticks);
+    std::unordered_set<const MusicObjectImpl*> inRange;
+    std::vector<std::pair<std::pair<ObjectList::key_type, int>, std::shared_ptr<MusicObjectImpl>>> ahead;
+    for (auto& connector : fromBefore) {
+        const auto entry = EntryOf(list, *connector);
+        if (first == list.end() || entry->first < first->first) {
+            ahead.push_back({{entry->first, connector->GetId()}, std::move(connector)});
+        } else {
+            inRange.insert(connector.get());
         }
-        if (track && object->GetTrack() != track) {
-            continue;
+    }
+    std::ranges::sort(ahead, {}, [](const auto& placed) { return placed.first; });
+    for (const auto& [place, connector] : ahead) {
+        if (shown(*connector)) {
+            Append(result, connector->CreateDisplayObjects(output));
         }
-        if (auto stave = object->GetStave(); stave && !IsStaveShown(*stave, output)) {
+    }
+    for (auto it = first; it != last; ++it) {
+        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
+        if (!object || !(InTicks(*object, *ticks) || inRange.contains(object.get())) || !shown(*object)) {
             continue;
         }
         Append(result, object->CreateDisplayObjects(output));

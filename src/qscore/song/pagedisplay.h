@@ -29,8 +29,10 @@ using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 [[nodiscard]] DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, OutputDeviceType output,
                                                          const std::pair<Tick, Tick>& pageRange);
 
-// The display objects of one list's objects up to the end of the current page,
-// on the given track (any track when empty) and on staves shown on this output.
+// The display objects of one list's objects on the current page, with the
+// connectors that reach into it from before, on the given track (any track
+// when empty) and on staves shown on this output. Only the page's entries are
+// visited: the work grows with the page, not with the song.
 [[nodiscard]] DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list,
                                                        OutputDeviceType output, const std::shared_ptr<Track>& track);
 

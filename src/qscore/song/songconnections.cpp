@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "common/rounding.h"
+#include "qscore/base/entriesforticks.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/triplet.h"
 #include "qscore/markings/tupletcalculator.h"
@@ -72,15 +73,8 @@ std::vector<std::shared_ptr<MusicObjectImpl>> Song::NotesBetween(const MusicObje
     const auto stave = left.GetStave();
     const Tick from = left.GetTick();
     const Tick to = right.GetTick();
-    // Keys grow with the tick and the pitch: the notes of the range lie between
-    // the key of its first tick at the lowest pitch and that of its last tick
-    // at the highest a 16-bit pitch can have.
-    const auto keyAt = [](Tick tick, std::int64_t pitchRoom) {
-        const std::int64_t key = static_cast<std::int64_t>(tick) * 200 + pitchRoom;
-        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(key, 0, std::numeric_limits<std::uint32_t>::max()));
-    };
-    const auto highest = keyAt(to, 300 + 0xFFFF);
-    for (auto it = m_noteList.lower_bound(keyAt(from, 0)); it != m_noteList.end() && it->first <= highest; ++it) {
+    const auto [first, last] = EntriesForTicks(m_noteList, from, to);
+    for (auto it = first; it != last; ++it) {
         auto note = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
         if (!note || note->GetObjectType() != ObjectType::Note || note->GetTrack() != track ||
             note->GetStave() != stave || note->GetTick() < from || note->GetTick() > to) {

@@ -247,7 +247,7 @@ bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
 
 std::shared_ptr<const IPersistable> Song::GetObjectById(int id) const
 {
-    QS_LOG(debug) << "looking for object with id " << id;
+    QS_LOG(trace) << "looking for object with id " << id;
     for (const ObjectList* list : {&m_noteList, &m_extrasList, &m_keySigList, &m_globalList}) {
         auto found = list->FindById(id);
         if (found != list->end()) {
@@ -268,7 +268,7 @@ std::shared_ptr<const IPersistable> Song::GetObjectById(int id) const
     if (auto marker = m_markers->GetMarkerById(id)) {
         return marker;
     }
-    QS_LOG(debug) << "object not found";
+    QS_LOG(trace) << "object not found";
     return nullptr;
 }
 
