@@ -21,7 +21,9 @@
 #include "qscore/dlg/notes/editnotedlg.h"
 #include "qscore/dlg/notes/editselecteddlg.h"
 #include "qscore/dlg/select/selectdlg.h"
+#include "qscore/dlg/settings/gotodlg.h"
 #include "qscore/dlg/staves/addstavedlg.h"
+#include "qscore/dlg/staves/choosetrackdlg.h"
 #include "qscore/dlg/staves/edittrackdlg.h"
 #include "qscore/dlg/staves/stavetitledlg.h"
 #include "qscore/dlg/texts/lyricdlg.h"
@@ -65,6 +67,8 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<SelectedLyricsDlg, SelectedLyricsArgs>(ui, kSelectedLyricsDialogId);
     RegisterTransferDialog<TabDlg, TabArgs>(ui, kTabDialogId);
     RegisterTransferDialog<MarkerDlg, MarkerArgs>(ui, kMarkerDialogId);
+    RegisterTransferDialog<GotoDlg, GotoArgs>(ui, kGotoDialogId);
+    RegisterTransferDialog<ChooseTrackDlg, ChooseTrackArgs>(ui, kChooseTrackDialogId);
 }
 
 } // namespace qs::dlg

@@ -113,6 +113,7 @@ void QSFrameWindow::BuildCommandTable()
     AddViewCommands();
     AddGotoCommands();
     AddStaveCommands();
+    AddSettingsCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
