@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "qscore/dlg/staves/addstavedlg.h"
+#include "qscore/dlg/staves/choosetrackdlg.h"
 #include "qscore/dlg/staves/edittrackdlg.h"
 #include "qscore/dlg/staves/stavetitledlg.h"
 #include "qscore/editors/staves/staveeditor.h"
@@ -139,6 +140,23 @@ TEST_F(StaveDialogsTest, EditTrackKeepsThePatchAndTheInstrumentTogether)
     ASSERT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.channel, 16);
     EXPECT_EQ(args.patch, 3);
+}
+
+TEST_F(StaveDialogsTest, SelectTrackShowsTheSongsTracksAndReadsTheChoiceBack)
+{
+    ChooseTrackArgs args = FillChooseTrackArgs(*song);
+    ChooseTrackDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* tracks = dialog.findChild<QComboBox*>("tracks");
+    ASSERT_NE(tracks, nullptr);
+    ASSERT_EQ(tracks->count(), 2);
+    EXPECT_EQ(tracks->currentText(), "Piano");
+    SavePicture(dialog, "dialog_selecttrack");
+
+    tracks->setCurrentIndex(1);
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.tracks.selIndex, 1);
+    EXPECT_EQ(args.tracks.GetSelection(), "Organ");
 }
 
 } // namespace

@@ -294,5 +294,13 @@ TEST_F(TrackEditorTest, CancelChangesNothing)
     EXPECT_EQ(UndoSteps(), steps);
 }
 
+TEST_F(TrackEditorTest, SelectTrackListsEveryTrackWithTheFirstChosen)
+{
+    const dlg::ChooseTrackArgs args = dlg::FillChooseTrackArgs(*song);
+    EXPECT_EQ(args.tracks.strings, (std::vector<std::string>{"Piano", "Organ"}));
+    EXPECT_EQ(args.tracks.selIndex, 0);
+    EXPECT_EQ(args.tracks.GetSelection(), "Piano");
+}
+
 } // namespace
 } // namespace qs::test

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/settings/gotoargs.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
@@ -409,6 +412,36 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     Add<Text>(track, geom::Point<int>{2000, 3000}, last + 2, "Fine", SharedFont(context.GetDefaultFont()), 0);
     EXPECT_TRUE(frame->DispatchCommand(542));
     EXPECT_EQ(context.GetCurrentPage(), last + 2);
+}
+
+TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarOfTheSong)
+{
+    // The song is a few bars of 4/4 on one page.
+    std::vector<dlg::GotoArgs> answers{{"3", false}, {"99", false}, {"1", true}, {"0", false}};
+    std::vector<dlg::GotoArgs> shown;
+    std::vector<std::optional<std::string>> refusals;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kGotoDialogId);
+        auto* request = dlg::RequestOf<dlg::GotoArgs>(record);
+        shown.push_back(*request->record);
+        *request->record = answers[shown.size() - 1];
+        refusals.push_back(request->check(*request->record));
+        return refusals.back() ? platform::Answer::Cancel : platform::Answer::Ok;
+    });
+    Press("Ctrl+G");
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].number, "p1");
+    EXPECT_FALSE(shown[0].isPage);
+    EXPECT_EQ(State().marker.tick, 2 * 4 * 240);
+    EXPECT_TRUE(frame->DispatchCommand(540));
+    ASSERT_TRUE(refusals[1].has_value());
+    EXPECT_TRUE(refusals[1]->starts_with("Choose a bar from 1 to ")) << *refusals[1];
+    EXPECT_EQ(State().marker.tick, 2 * 4 * 240) << "a bar past the song goes nowhere";
+    EXPECT_TRUE(frame->DispatchCommand(540));
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_TRUE(frame->DispatchCommand(540));
+    EXPECT_EQ(refusals[3], std::nullopt);
+    EXPECT_EQ(State().marker.tick, 2 * 4 * 240) << "bar 0 names no bar";
 }
 
 TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)

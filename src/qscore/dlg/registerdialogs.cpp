@@ -28,7 +28,9 @@
 #include "qscore/dlg/notes/editnotedlg.h"
 #include "qscore/dlg/notes/editselecteddlg.h"
 #include "qscore/dlg/select/selectdlg.h"
+#include "qscore/dlg/settings/gotodlg.h"
 #include "qscore/dlg/staves/addstavedlg.h"
+#include "qscore/dlg/staves/choosetrackdlg.h"
 #include "qscore/dlg/staves/edittrackdlg.h"
 #include "qscore/dlg/staves/stavetitledlg.h"
 #include "qscore/dlg/texts/lyricdlg.h"
@@ -79,6 +81,8 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<CompressDlg, data::CompressArgs>(ui, data::kCompressDialogId);
     RegisterTransferDialog<ClefDlg, ClefArgs>(ui, kClefDialogId);
     RegisterTransferDialog<AutoLayoutDlg, AutoLayoutArgs>(ui, kAutoLayoutDialogId);
+    RegisterTransferDialog<GotoDlg, GotoArgs>(ui, kGotoDialogId);
+    RegisterTransferDialog<ChooseTrackDlg, ChooseTrackArgs>(ui, kChooseTrackDialogId);
 }
 
 } // namespace qs::dlg

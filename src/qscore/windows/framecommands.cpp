@@ -114,6 +114,7 @@ void QSFrameWindow::BuildCommandTable()
     AddViewCommands();
     AddGotoCommands();
     AddStaveCommands();
+    AddSettingsCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
     AddEditCommands();

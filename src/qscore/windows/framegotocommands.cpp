@@ -42,16 +42,21 @@ void QSFrameWindow::CMGotoStart()
     RebuildPage();
 }
 
-void QSFrameWindow::CMGotoEnd()
+int QSFrameWindow::LastScreenPage() const
 {
     const auto song = m_context.GetSong();
     auto* details = m_context.GetPageDetails();
-    if (!song || details == nullptr) return;
+    if (!song || details == nullptr) return 1;
     const Tick end = song->GetSongEnd();
-    int page = end < 0 ? 1 : details->FindPageForTick(OutputDeviceType::Screen, end);
+    const int page = end < 0 ? 1 : details->FindPageForTick(OutputDeviceType::Screen, end);
     // A text may be placed on a page after the last page of music.
-    page = std::max({page, HighestTextPage(song->GetTextList()), 1});
-    LayOutScreenPage(page);
+    return std::max({page, HighestTextPage(song->GetTextList()), 1});
+}
+
+void QSFrameWindow::CMGotoEnd()
+{
+    if (!m_context.GetSong() || m_context.GetPageDetails() == nullptr) return;
+    LayOutScreenPage(LastScreenPage());
     auto* scroll = Page().verticalScrollBar();
     scroll->setValue(scroll->maximum());
     RebuildPage();

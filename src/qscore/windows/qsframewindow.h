@@ -164,6 +164,8 @@ public:
     void CMGotoEnd();
     void CMPreviousPage();
     void CMNextPage();
+    // Go To: a page of the song, or the marker at the start of a bar.
+    void CMGoto();
 
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
@@ -189,6 +191,9 @@ private:
     [[nodiscard]] bool HasSelectionToEdit() const;
     // Hands every warning of a song operation to this window's Warning.
     [[nodiscard]] WarningFunction ForwardingWarning();
+    void AddSettingsCommands();
+    // The last page of music, or of a text placed after it.
+    [[nodiscard]] int LastScreenPage() const;
     // Lays out the page for the screen; it becomes the current page.
     void LayOutScreenPage(int page);
     // Marks the page for building again and has it painted.

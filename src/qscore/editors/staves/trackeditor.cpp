@@ -134,4 +134,11 @@ bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track
     return true;
 }
 
+ChooseTrackArgs FillChooseTrackArgs(const ISong& song)
+{
+    ChooseTrackArgs args;
+    for (const auto& track : song.GetTracks()) args.tracks.AddString(track->GetName(), args.tracks.strings.empty());
+    return args;
+}
+
 } // namespace qs::dlg

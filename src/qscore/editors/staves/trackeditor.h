@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/staves/edittrackargs.h"
 
 namespace qs {
@@ -56,5 +57,7 @@ void ApplyTrackEdit(ISong& song, const std::shared_ptr<Track>& track, const Trac
 // Runs Edit Track over the track and applies it as one undoable step "Edit
 // Track". Nothing while the song plays; true on OK.
 bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track);
+// Select Track's list: every track of the song by name, the first one chosen.
+[[nodiscard]] ChooseTrackArgs FillChooseTrackArgs(const ISong& song);
 
 } // namespace qs::dlg

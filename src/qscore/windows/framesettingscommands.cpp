@@ -1,0 +1,49 @@
+// The main window's settings and information commands: Go To, which shows a
+// page or puts the marker at the start of a bar.
+#include <memory>
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/editors/settings/gotoeditor.h"
+#include "qscore/layout/stave.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
+#include "qscore/windows/qsframewindow.h"
+
+namespace qs {
+namespace {
+
+// The middle line of a five-line stave, where Go To puts the marker.
+constexpr DisplayPitch kMiddleLine = 35;
+
+} // namespace
+
+void QSFrameWindow::AddSettingsCommands()
+{
+    m_commands.Add(540, {"&Goto...", "Ctrl+G", [this] { CMGoto(); }});
+}
+
+void QSFrameWindow::CMGoto()
+{
+    const auto song = m_context.GetSong();
+    if (!song) return;
+    const SongBars bars(*song, &m_context);
+    const Tick end = song->GetSongEnd();
+    // The song ends where its last bar does, at the first tick after it.
+    const int lastBar = end <= 0 ? 1 : static_cast<int>(bars.TickToBar(end - 1)) + 1;
+    const auto target = dlg::RunGoto(*m_interaction, LastScreenPage(), lastBar);
+    if (!target) return;
+    if (target->isPage) {
+        LayOutScreenPage(target->number);
+    } else {
+        std::shared_ptr<const Stave> stave;
+        if (IStateFactory* state = m_context.GetStateFactory()) stave = state->GetState().current.stave.lock();
+        if (!stave && !song->GetStaves().empty()) stave = song->GetStaves().front();
+        if (stave) Page().SetMarkerPosBP(bars.BarToTick(target->number - 1), kMiddleLine, stave);
+    }
+    RebuildPage();
+}
+
+} // namespace qs

@@ -1,0 +1,86 @@
+// The Go To dialog as the user sees it: its Page and Bar buttons follow the
+// letter typed, a click puts the button's letter in the text, and only a
+// letter with digits is taken on OK.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qscore/dlg/settings/gotodlg.h"
+#include "qscore/editors/settings/gotoeditor.h"
+#include "testsupport/editors/scoredialogsfixture.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs::dlg {
+namespace {
+
+class SettingsDialogsTest : public test::ScoreDialogsFixture {
+protected:
+    void SavePicture(QWidget& dialog, const std::string& name)
+    {
+        EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture(name).string())));
+    }
+};
+
+TEST_F(SettingsDialogsTest, GotoButtonsFollowTheTextAndTheTextFollowsTheButtons)
+{
+    GotoArgs args{"p1", false};
+    GotoDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* entry = dialog.findChild<QLineEdit*>("entry");
+    const auto radios = dialog.findChildren<QRadioButton*>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(radios.size(), 2);
+    QRadioButton* page = radios[0];
+    QRadioButton* bar = radios[1];
+    EXPECT_EQ(entry->text(), "b1");
+    EXPECT_TRUE(bar->isChecked());
+    SavePicture(dialog, "dialog_goto");
+
+    // Each step types a text (when it has one), then clicks a button (when it has one).
+    struct Step {
+        std::optional<QString> typed;
+        QRadioButton* clicked;
+        QString text;
+        bool pageTicked;
+    };
+    const std::vector<Step> steps{
+        {"p12", nullptr, "p12", true}, {{}, bar, "b12", false}, {{}, bar, "b12", false}, {"12", nullptr, "12", true},
+        {{}, bar, "b12", false},       {{}, page, "p12", true}, {"", nullptr, "", true}, {"", bar, "b", false},
+    };
+    for (const Step& step : steps) {
+        if (step.typed) entry->setText(*step.typed);
+        if (step.clicked != nullptr) step.clicked->click();
+        EXPECT_EQ(entry->text(), step.text) << step.text.toStdString();
+        EXPECT_EQ(page->isChecked(), step.pageTicked) << step.text.toStdString();
+        EXPECT_EQ(bar->isChecked(), !step.pageTicked) << step.text.toStdString();
+    }
+
+    // A letter alone names nothing: OK refuses it with the entry's message.
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Invalid goto value"});
+    entry->setText("b34");
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.number, "34");
+    EXPECT_FALSE(args.isPage);
+}
+
+TEST_F(SettingsDialogsTest, GotoRefusesAnUpperCaseLetterWhileTyping)
+{
+    GotoArgs args{"", true};
+    GotoDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* entry = dialog.findChild<QLineEdit*>("entry");
+    QString typed = "B3";
+    int position = 2;
+    EXPECT_NE(entry->validator()->validate(typed, position), QValidator::Acceptable);
+    typed = "b3";
+    EXPECT_EQ(entry->validator()->validate(typed, position), QValidator::Acceptable);
+}
+
+} // namespace
+} // namespace qs::dlg
