@@ -25,6 +25,7 @@
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/passthroughecho.h"
 #include "qscore/play/player.h"
+#include "qscore/play/playmessageids.h"
 #include "qscore/play/playtimer.h"
 #include "qscore/play/recorder.h"
 #include "qscore/play/selectlistgetevents.h"
@@ -40,10 +41,8 @@ namespace qs {
 
 namespace {
 
-constexpr int kNoOutputDevices = 432;
-constexpr int kNoDataToPlay = 448;
-constexpr int kUnableToSetTimer = 344;
-constexpr int kErrorIcon = 16;
+using namespace playmessages;
+
 constexpr int kUsePatchCachesOnPlay = 4;
 constexpr int kMetronomeOnPlay = 2;
 

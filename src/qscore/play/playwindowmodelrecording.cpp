@@ -20,6 +20,7 @@
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/passthroughecho.h"
 #include "qscore/play/player.h"
+#include "qscore/play/playmessageids.h"
 #include "qscore/play/playtimer.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/play/recorder.h"
@@ -32,11 +33,8 @@ namespace qs {
 
 namespace {
 
-constexpr int kNoInputDevices = 438;
-constexpr int kNoOutputDevices = 432;
-constexpr int kNoDataToPlay = 448;
-constexpr int kUnableToSetTimer = 344;
-constexpr int kErrorIcon = 16;
+using namespace playmessages;
+
 constexpr int kUsePatchCachesOnRecord = 8;
 constexpr int kUsePatchCachesOnRecordOnly = 32;
 constexpr int kMetronomeOnRecord = 1;
