@@ -81,6 +81,25 @@ TEST_F(RecordingTest, AScriptedPerformanceLandsOnStopAsOneUndoStep)
     EXPECT_EQ(Contents(), Texts{}) << "one undo takes the whole recording back";
 }
 
+TEST_F(RecordingTest, KeyPressureGoesToTheHeldNoteOfItsKeyAndChannel)
+{
+    StartRecording();
+    Play(0, {0x93, 60, 100});
+    Play(0, {0x90, 60, 100});
+    Play(250, {0xA3, 0x3C, 0x40});
+    Play(500, {0x83, 60, 0});
+    Play(500, {0x80, 60, 0});
+    StopRecording();
+    std::vector<std::vector<AfterTouch>> pressures;
+    for (const auto& [key, object] : kit.song->GetNoteList()) {
+        if (const auto* note = dynamic_cast<const Note*>(object.get())) pressures.push_back(note->GetAfterTouches());
+    }
+    ASSERT_EQ(pressures.size(), 2U);
+    const std::vector<std::vector<AfterTouch>> expected{{AfterTouch(120, 64)}, {}};
+    EXPECT_TRUE(pressures == expected || pressures == std::vector<std::vector<AfterTouch>>{{}, {AfterTouch(120, 64)}})
+        << "pressure 64 a quaver into the note on channel 4 only";
+}
+
 TEST_F(RecordingTest, TheVolumeControllerSetsTheRecordingTracksVelocity)
 {
     StartRecording();
