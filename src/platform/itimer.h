@@ -20,6 +20,8 @@ public:
     // it only stops the ticks that would follow.
     virtual void Stop() = 0;
     virtual bool IsRunning() const = 0;
+    // The clock its deadlines follow; a timer fired by hand keeps its own.
+    [[nodiscard]] virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 };
 
 } // namespace platform

@@ -105,15 +105,17 @@ protected:
     std::shared_ptr<ISong> Read(const std::filesystem::path& path)
     {
         MidiFileReader reader(&env.context, "Quillstave Vododava");
-        const auto [song, counts, ok] = reader.LoadFile(
+        auto result = reader.LoadFile(
             path,
             [this] {
                 return MakeSong(&env.context, &env.notifier, env.context.GetUndoManager(), *env.config,
                                 env.context.GetCrotchetDuration());
             },
             0, 0, false, nullptr);
-        EXPECT_TRUE(ok) << reader.GetFailure();
-        return song;
+        EXPECT_TRUE(result.ok) << reader.GetFailure();
+        // The program takes what the file says beside the music with the song, as the window does.
+        if (result.ok) env.context.TakeSong(result.song, result.settings, result.definitions);
+        return result.song;
     }
 
     bool Write(const std::shared_ptr<ISong>& song, const std::filesystem::path& path)

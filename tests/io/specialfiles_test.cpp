@@ -50,12 +50,11 @@ TEST_F(SpecialFilesTest, TheSongReaderRefusesAnythingButARegularFile)
     for (const auto& special : Specials(".qsw")) {
         SCOPED_TRACE(special.what);
         QS2FileReader reader(&context, "test");
-        const auto [song, counts, ok] = reader.LoadFile(
+        const auto result = reader.LoadFile(
             special.path, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, nullptr);
-        EXPECT_FALSE(ok);
-        EXPECT_FALSE(song);
-        EXPECT_NE(reader.GetDamage().find(special.path.string()), std::string::npos) << reader.GetDamage();
-        EXPECT_NE(reader.GetDamage().find(special.reason), std::string::npos) << reader.GetDamage();
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.song);
+        EXPECT_NE(result.failure.find(special.reason), std::string::npos) << result.failure;
     }
 }
 

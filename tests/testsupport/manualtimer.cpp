@@ -20,6 +20,7 @@ int ManualTimer::Fire(int count)
     while (fired < count && m_running) {
         // A copy, as the tick may restart the timer with another one.
         auto tick = m_tick;
+        m_now += m_period;
         tick();
         ++fired;
     }

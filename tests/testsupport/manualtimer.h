@@ -10,6 +10,8 @@ public:
     bool Start(std::chrono::milliseconds period, std::function<void()> tick) override;
     void Stop() override { m_running = false; }
     bool IsRunning() const override { return m_running; }
+    // Moves by one period with every tick fired, so a slow machine never seems to have missed one.
+    std::chrono::steady_clock::time_point Now() const override { return m_now; }
 
     // Runs up to count ticks, fewer when a tick stops the timer; returns how many ran.
     int Fire(int count = 1);
@@ -20,6 +22,7 @@ private:
     std::function<void()> m_tick;
     std::chrono::milliseconds m_period{};
     bool m_running{false};
+    std::chrono::steady_clock::time_point m_now{};
     int m_starts{0};
 };
 

@@ -35,11 +35,13 @@ bool PlayTimer::Start(std::function<void()> tick)
         return false;
     }
     const auto period = std::chrono::milliseconds(m_interval);
-    const auto start = m_clock();
+    Clock clock = m_clock;
+    if (!clock) clock = [timer = m_timer.get()] { return timer->Now(); };
+    const auto start = clock();
     // Shared by every copy of the callback the timer may make.
     auto ticksRun = std::make_shared<long long>(0);
     return m_timer->Start(period, [inTick = m_tickThread, tick = std::move(tick), timer = m_timer.get(),
-                                   clock = m_clock, period, start, ticksRun] {
+                                   clock = std::move(clock), period, start, ticksRun] {
         *inTick = std::this_thread::get_id();
         // The timer skips the deadlines it has missed; the ticks of those periods run now.
         const long long due = std::max(*ticksRun + 1, static_cast<long long>((clock() - start) / period));

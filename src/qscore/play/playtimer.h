@@ -19,9 +19,9 @@ class PlayTimer {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // The clock says how many periods have passed (tests give their own).
+    // The clock says how many periods have passed; without one, the timer's own.
     PlayTimer(int kind, bool callBeginPeriod, int startDelay, int interval, int resolution,
-              std::unique_ptr<platform::ITimer> timer, Clock clock = std::chrono::steady_clock::now);
+              std::unique_ptr<platform::ITimer> timer, Clock clock = nullptr);
     ~PlayTimer();
     PlayTimer(const PlayTimer&) = delete;
     PlayTimer& operator=(const PlayTimer&) = delete;
