@@ -90,14 +90,17 @@ TEST_F(RecordingTest, KeyPressureGoesToTheHeldNoteOfItsKeyAndChannel)
     Play(500, {0x83, 60, 0});
     Play(500, {0x80, 60, 0});
     StopRecording();
-    std::vector<std::vector<AfterTouch>> pressures;
+    int notes = 0;
+    std::vector<std::vector<AfterTouch>> pressed;
     for (const auto& [key, object] : kit.song->GetNoteList()) {
-        if (const auto* note = dynamic_cast<const Note*>(object.get())) pressures.push_back(note->GetAfterTouches());
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note == nullptr) continue;
+        ++notes;
+        if (!note->GetAfterTouches().empty()) pressed.push_back(note->GetAfterTouches());
     }
-    ASSERT_EQ(pressures.size(), 2U);
-    const std::vector<std::vector<AfterTouch>> expected{{AfterTouch(120, 64)}, {}};
-    EXPECT_TRUE(pressures == expected || pressures == std::vector<std::vector<AfterTouch>>{{}, {AfterTouch(120, 64)}})
-        << "pressure 64 a quaver into the note on channel 4 only";
+    EXPECT_EQ(notes, 2);
+    EXPECT_EQ(pressed, (std::vector<std::vector<AfterTouch>>{{AfterTouch(120, 64)}}))
+        << "pressure 64 a quaver into the note of channel 4 only";
 }
 
 TEST_F(RecordingTest, TheVolumeControllerSetsTheRecordingTracksVelocity)
