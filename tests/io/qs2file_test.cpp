@@ -147,7 +147,7 @@ void DescribeNote(std::ostream& line, const Note& note)
          << note.GetShowAccidental() << note.GetAccidentalOffset() << " g" << note.GetGraceType() << " tf"
          << note.GetTripletFlag() << " off" << note.GetPlayTickOffset() << ',' << note.GetPlayDurationTickOffset()
          << " tail" << note.IsTailHidden() << DescribeLinks(note);
-    for (const auto& entry : note.GetAfterTouches()) line << " at" << entry.tick << ':' << entry.pressure;
+    for (const auto& entry : note.GetAfterTouches()) line << " at" << entry.GetTick() << ':' << entry.GetPressure();
 }
 
 void DescribeCurve(std::ostream& line, const TieImpl& curve)

@@ -150,7 +150,7 @@ TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver)
     note->SetAfterTouch({{0, 64}, {30, 80}});
     EXPECT_TRUE(announced.empty());
     note->SetAfterTouch({{0, 64}, {30, 81}});
-    EXPECT_EQ(note->GetAfterTouches()[1].pressure, 81);
+    EXPECT_EQ(note->GetAfterTouches()[1].GetPressure(), 81);
     EXPECT_EQ(announced.size(), 1u);
 }
 
