@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "bigsong.h"
 #include "platform/imididevices.h"
 #include "platform/threadtimer.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/play/recorder.h"
@@ -28,10 +30,11 @@ using Clock = std::chrono::steady_clock;
 // An output that notes when each message left.
 class TimedOutput : public platform::IMidiOutput {
 public:
-    bool SendShort(std::uint32_t) override
+    bool SendShort(std::uint32_t packed) override
     {
+        const auto now = Clock::now();
         std::lock_guard lock(mutex);
-        sent.push_back(Clock::now());
+        sent.emplace_back(packed, now);
         return true;
     }
     bool SendLong(std::span<const std::uint8_t>) override { return true; }
@@ -39,7 +42,7 @@ public:
     [[nodiscard]] bool IsHeard() const override { return true; }
 
     std::mutex mutex;
-    std::vector<Clock::time_point> sent;
+    std::vector<std::pair<std::uint32_t, Clock::time_point>> sent;
 };
 
 // An input that a "driver" thread plays into, as the port's callback does.
@@ -151,14 +154,28 @@ void BM_PassThroughLatency(benchmark::State& state)
             posted.Run();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        devices.output->sent.clear();
-        std::vector<Clock::time_point> received(kMessages);
+        {
+            std::lock_guard lock(devices.output->mutex);
+            devices.output->sent.clear();
+        }
+        // Each message is told apart by its bytes.
+        const auto message = [](int i) {
+            return std::vector<std::uint8_t>{static_cast<std::uint8_t>(i % 2 == 0 ? 0x90 : 0x80),
+                                             static_cast<std::uint8_t>((i / 2) % 128),
+                                             static_cast<std::uint8_t>(1 + (i / 2) / 128)};
+        };
+        std::map<std::uint32_t, Clock::time_point> received;
+        std::mutex receivedMutex;
         std::atomic<bool> done{false};
         std::thread driver([&] {
             for (int i = 0; i < kMessages; ++i) {
-                received[static_cast<std::size_t>(i)] = Clock::now();
-                devices.input->Receive(static_cast<std::uint32_t>(i * 2),
-                                       {static_cast<std::uint8_t>(i % 2 == 0 ? 0x90 : 0x80), 60, 100});
+                const auto bytes = message(i);
+                const std::uint32_t packed = bytes[0] | (bytes[1] << 8U) | (bytes[2] << 16U);
+                {
+                    std::lock_guard lock(receivedMutex);
+                    received[packed] = Clock::now();
+                }
+                devices.input->Receive(static_cast<std::uint32_t>(i * 2), bytes);
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             done = true;
@@ -171,10 +188,12 @@ void BM_PassThroughLatency(benchmark::State& state)
         model.Stop();
         posted.Run();
         std::lock_guard lock(devices.output->mutex);
-        for (std::size_t i = 0; i < devices.output->sent.size() && i < received.size(); ++i) {
-            latencies.push_back(
-                std::chrono::duration<double, std::micro>(devices.output->sent[i] - received[i]).count());
+        for (const auto& [packed, at] : devices.output->sent) {
+            const auto found = received.find(packed);
+            if (found != received.end())
+                latencies.push_back(std::chrono::duration<double, std::micro>(at - found->second).count());
         }
+        state.counters["echoed"] = static_cast<double>(devices.output->sent.size());
     }
     state.counters["p50_us"] = Percentile(latencies, 0.50);
     state.counters["p99_us"] = Percentile(latencies, 0.99);

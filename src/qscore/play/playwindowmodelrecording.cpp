@@ -7,6 +7,8 @@
 #include "common/objecttype.h"
 #include "common/playerstatus.h"
 #include "platform/imidiinput.h"
+#include "platform/imidioutput.h"
+#include "platform/itimer.h"
 #include "platform/midiinputqueue.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"

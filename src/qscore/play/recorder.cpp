@@ -52,6 +52,8 @@ std::optional<Recorder::Target> Recorder::FindTarget(IQSContext& context, const 
     return target;
 }
 
+Recorder::Recorder() = default;
+
 Recorder::~Recorder() { GiveUndoBack(); }
 
 std::expected<void, std::string> Recorder::Start(IQSContext& context, std::shared_ptr<ISong> song, const Target& target,

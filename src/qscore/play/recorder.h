@@ -42,7 +42,7 @@ public:
     };
     [[nodiscard]] static std::optional<Target> FindTarget(IQSContext& context, const ISong& song);
 
-    Recorder() = default;
+    Recorder();
     // A recording that never landed gives undo back.
     ~Recorder();
     Recorder(const Recorder&) = delete;
