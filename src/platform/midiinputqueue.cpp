@@ -4,10 +4,11 @@
 
 namespace platform {
 
-MidiInputQueue::MidiInputQueue(std::function<void()> wake) : m_wake(std::move(wake)) {}
+MidiInputQueue::MidiInputQueue(std::function<void()> wake, Tap tap) : m_wake(std::move(wake)), m_tap(std::move(tap)) {}
 
 void MidiInputQueue::Push(MidiInputEvent event)
 {
+    if (m_tap) m_tap(event);
     {
         std::lock_guard lock(m_mutex);
         m_events.push_back(std::move(event));

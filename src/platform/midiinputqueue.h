@@ -13,9 +13,14 @@ namespace platform {
 // pushes; the user-interface thread takes the events into the song.
 class MidiInputQueue {
 public:
+    // Sees each event on the pushing thread before it is queued; it must not
+    // block (the pass-through echo uses it, which cannot wait for the queue's
+    // reader).
+    using Tap = std::function<void(const MidiInputEvent&)>;
+
     // wake is called on the pushing thread after each push (for example to
-    // post a message to the user-interface thread); it may be empty.
-    explicit MidiInputQueue(std::function<void()> wake = {});
+    // post a message to the user-interface thread); it may be empty, as may tap.
+    explicit MidiInputQueue(std::function<void()> wake = {}, Tap tap = {});
 
     void Push(MidiInputEvent event);
     // Every queued event, oldest first; the queue is left empty.
@@ -26,6 +31,7 @@ private:
     mutable std::mutex m_mutex;
     std::deque<MidiInputEvent> m_events;
     std::function<void()> m_wake;
+    Tap m_tap;
 };
 
 } // namespace platform

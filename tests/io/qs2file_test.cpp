@@ -147,7 +147,7 @@ void DescribeNote(std::ostream& line, const Note& note)
          << note.GetShowAccidental() << note.GetAccidentalOffset() << " g" << note.GetGraceType() << " tf"
          << note.GetTripletFlag() << " off" << note.GetPlayTickOffset() << ',' << note.GetPlayDurationTickOffset()
          << " tail" << note.IsTailHidden() << DescribeLinks(note);
-    for (const auto& entry : note.GetAfterTouches()) line << " at" << entry.tick << ':' << entry.pressure;
+    for (const auto& entry : note.GetAfterTouches()) line << " at" << entry.GetTick() << ':' << entry.GetPressure();
 }
 
 void DescribeCurve(std::ostream& line, const TieImpl& curve)
@@ -333,8 +333,8 @@ void AddNotesAndConnectors(SongKit& kit, const std::shared_ptr<Track>& track, co
 {
     Note::Appearance look{0, true, HeadType::Drum, Accent::Tenuto, true};
     auto first =
-        kit.Add<Note>(track, stave, 0, 35, 120, 100, 7, 3, 1, look, std::vector<AfterTouchEntry>{{10, 60}, {30, 20}}, 1,
-                      5, -3, 4, MusicObjectLinks{}, -2, true, SharpOrFlat::Sharp, MusicObjectFlags{false, true, false});
+        kit.Add<Note>(track, stave, 0, 35, 120, 100, 7, 3, 1, look, std::vector<AfterTouch>{{10, 60}, {30, 20}}, 1, 5,
+                      -3, 4, MusicObjectLinks{}, -2, true, SharpOrFlat::Sharp, MusicObjectFlags{false, true, false});
     auto second = kit.AddNote({.tick = 120, .pitch = 37, .duration = 120, .stave = stave, .track = track});
     auto third = kit.AddNote({.tick = 480, .pitch = 40, .duration = 240, .stave = stave, .track = track});
     auto beam = kit.Add<Beam>(track, stave, 36, 38, 0);

@@ -150,7 +150,7 @@ TEST_F(NoteTest, AnEditedAfterTouchValueOfTheSameLengthIsTakenOver)
     note->SetAfterTouch({{0, 64}, {30, 80}});
     EXPECT_TRUE(announced.empty());
     note->SetAfterTouch({{0, 64}, {30, 81}});
-    EXPECT_EQ(note->GetAfterTouches()[1].pressure, 81);
+    EXPECT_EQ(note->GetAfterTouches()[1].GetPressure(), 81);
     EXPECT_EQ(announced.size(), 1u);
 }
 
@@ -182,8 +182,8 @@ TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs)
 {
     const auto list = Note::ParseAfterTouchList("0:40, 1E:50");
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0], (AfterTouchEntry{0, 64}));
-    EXPECT_EQ(list[1], (AfterTouchEntry{30, 80}));
+    EXPECT_EQ(list[0], (AfterTouch{0, 64}));
+    EXPECT_EQ(list[1], (AfterTouch{30, 80}));
     EXPECT_TRUE(Note::ParseAfterTouchList("12").empty());
     EXPECT_THROW((void)Note::ParseAfterTouchList("0:zz"), std::invalid_argument);
 }

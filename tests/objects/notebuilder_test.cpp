@@ -128,7 +128,7 @@ TEST_F(NoteBuilderTest, TheNoteCarriesTheStartsPatchSpellingAndAfterTouch)
     ASSERT_TRUE(note);
     EXPECT_EQ(note->GetPatch(), Note::kNoPatch);
     EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
-    EXPECT_EQ(note->GetAfterTouches(), (std::vector<AfterTouchEntry>{{30, 40}}));
+    EXPECT_EQ(note->GetAfterTouches(), (std::vector<AfterTouch>{{30, 40}}));
     EXPECT_EQ(note->GetTrack(), tracks[0]);
     EXPECT_EQ(note->GetStave(), staves[0]);
 

@@ -21,6 +21,7 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/manualtimer.h"
 #include "testsupport/memorymididevices.h"
+#include "testsupport/postedcalls.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -28,29 +29,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// The window thread's queue of posted calls; the test runs them.
-class PostedCalls {
-public:
-    void Post(std::function<void()> call)
-    {
-        std::lock_guard lock(m_mutex);
-        m_calls.push_back(std::move(call));
-    }
-    int Run()
-    {
-        std::vector<std::function<void()>> calls;
-        {
-            std::lock_guard lock(m_mutex);
-            calls.swap(m_calls);
-        }
-        for (auto& call : calls) call();
-        return static_cast<int>(calls.size());
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::function<void()>> m_calls;
-};
+using test::PostedCalls;
 
 class PlayWindowModelTest : public ::testing::Test {
 protected:

@@ -237,7 +237,8 @@ TEST_F(FrameCommandsTest, TheToolsMenuChecksTheCurrentTool)
         std::vector<std::string> texts;
         for (auto* menu : Menus()) {
             for (auto* action : menu->actions()) {
-                if (action->isChecked()) texts.push_back(action->text().toStdString());
+                // The View menu's player-bar toggle is checked while the bar shows.
+                if (action->isChecked() && action->data().toInt() != 520) texts.push_back(action->text().toStdString());
             }
         }
         return texts;

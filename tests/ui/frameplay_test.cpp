@@ -96,9 +96,10 @@ protected:
 TEST_F(FramePlayTest, PlaySoundsTheSongTheTrackerFollowsAndStopStopsAtOnce)
 {
     (void)Page().BackBuffer();
-    EXPECT_FALSE(Window().GetCommands().IsEnabled(323)) << "no recording";
+    EXPECT_TRUE(Window().GetCommands().IsEnabled(323)) << "a player that is idle can record";
     EXPECT_FALSE(Window().GetCommands().IsEnabled(326)) << "nothing to pause";
     EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_FALSE(Window().GetCommands().IsEnabled(323)) << "no recording while the song plays";
     EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
     QApplication::processEvents();
     ASSERT_NE(PauseAction(), nullptr);

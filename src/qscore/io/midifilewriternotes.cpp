@@ -141,13 +141,13 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
     // nothing of the note comes before it.
     const Tick on = std::max(t, record.lastTick);
     if (FilterAdmits::ChannelEvent(filter, Filter::AfterTouch)) {
-        for (const AfterTouchEntry& entry : note->GetAfterTouches()) {
+        for (const AfterTouch& entry : note->GetAfterTouches()) {
             BaseEndNote pressure;
-            pressure.tick = std::max(on, t + entry.tick);
+            pressure.tick = std::max(on, t + entry.GetTick());
             pressure.key = midiKey;
             pressure.channel = channel;
             pressure.kind = BaseEndNote::kAfterTouch;
-            pressure.pressure = entry.pressure;
+            pressure.pressure = entry.GetPressure();
             record.pendingEnds.insert(pressure);
         }
     }

@@ -246,7 +246,7 @@ void QS2FileReader::ProcessNote(ByteReader& in, ByteReader& payload, Tick leadin
         }
     }
     const bool tailHidden = m_revision >= 69 && payload.U16() != 0;
-    std::vector<AfterTouchEntry> afterTouch;
+    std::vector<AfterTouch> afterTouch;
     if (m_revision >= 39) {
         const std::size_t count = payload.U16();
         if (count * kAfterTouchEntrySize > in.Remaining()) Damaged("after-touch entries past the end of the data");
@@ -254,7 +254,7 @@ void QS2FileReader::ProcessNote(ByteReader& in, ByteReader& payload, Tick leadin
         for (std::size_t i = 0; i < count; ++i) {
             const std::int32_t storedTick = in.S32();
             const int pressure = in.S16();
-            afterTouch.push_back({static_cast<Tick>(m_scale.ApplyRounded(storedTick)), pressure});
+            afterTouch.emplace_back(static_cast<Tick>(m_scale.ApplyRounded(storedTick)), pressure);
         }
     }
     if (pitch < m_lowestPitch || pitch > m_highestPitch || !stave || !PassesNoteFilter()) {

@@ -176,8 +176,8 @@ void QS2FileWriter::SaveNoteRecord(ByteWriter& out, const Note& note)
     out.U16(static_cast<unsigned>(count));
     out.PadTo(start + sf::kFixedRecordSize);
     for (std::size_t i = 0; i < count; ++i) {
-        out.S32(afterTouch[i].tick);
-        out.S16(afterTouch[i].pressure);
+        out.S32(afterTouch[i].GetTick());
+        out.S16(afterTouch[i].GetPressure());
     }
 }
 

@@ -46,9 +46,8 @@ Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
            const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
            std::uint16_t patch, std::uint8_t channel, const Connectors& connectors, int tripletFlag,
            const std::shared_ptr<ITieable>& beam, const Appearance& appearance,
-           const std::vector<AfterTouchEntry>& afterTouch, int graceType, int playTickOffset,
-           int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
-           MusicObjectFlags flags)
+           const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset, int playDurationTickOffset,
+           int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
     : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, velocity, patch, channel,
            tripletFlag, appearance, afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust,
            LinksOf(connectors, beam), accidentalOffset, isTailHidden, accidental, flags)
@@ -58,9 +57,9 @@ Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
            const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
            std::uint16_t patch, std::uint8_t channel, int tripletFlag, const Appearance& appearance,
-           const std::vector<AfterTouchEntry>& afterTouch, int graceType, int playTickOffset,
-           int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links, int accidentalOffset,
-           bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
+           const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset, int playDurationTickOffset,
+           int xAdjust, const MusicObjectLinks& links, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
+           MusicObjectFlags flags)
     : BaseNoteImpl(context, song, notifier, undoManager, track, stave, tick, pitch, channel, ObjectType::Note, kNoteOn,
                    tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden,
                    accidental, flags),
@@ -113,7 +112,8 @@ std::map<std::string, std::string> Note::WriteJson() const
     json["showAccidental"] = FlagText(m_showAccidental);
     json["accidentalOffset"] = std::to_string(m_accidentalOffset);
     // The first message at a tick wins: members are unique by name.
-    for (const auto& entry : m_afterTouch) json.emplace(std::to_string(entry.tick), std::to_string(entry.pressure));
+    for (const auto& entry : m_afterTouch)
+        json.emplace(std::to_string(entry.GetTick()), std::to_string(entry.GetPressure()));
     return json;
 }
 
@@ -186,7 +186,7 @@ void Note::SetShowAccidental(bool showAccidental) { EditField(showAccidental, m_
 
 void Note::SetAccidentalOffset(int offset) { EditField(offset, m_accidentalOffset); }
 
-void Note::SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch) { EditField(afterTouch, m_afterTouch); }
+void Note::SetAfterTouch(const std::vector<AfterTouch>& afterTouch) { EditField(afterTouch, m_afterTouch); }
 
 void Note::StoreVelocity(long long velocity)
 {
@@ -282,9 +282,9 @@ std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDot
     return {row.type, row.dot};
 }
 
-std::vector<AfterTouchEntry> Note::ParseAfterTouchList(const std::string& text)
+std::vector<AfterTouch> Note::ParseAfterTouchList(const std::string& text)
 {
-    std::vector<AfterTouchEntry> entries;
+    std::vector<AfterTouch> entries;
     for (const auto token : SplitAny(text, " \t,;-")) {
         const auto colon = token.find(':');
         if (colon == std::string_view::npos) {
@@ -294,7 +294,7 @@ std::vector<AfterTouchEntry> Note::ParseAfterTouchList(const std::string& text)
         }
         const int tick = StoiChecked(token.substr(0, colon), nullptr, 16);
         const int pressure = StoiChecked(token.substr(colon + 1), nullptr, 16) & 0xFF;
-        entries.push_back({tick, pressure});
+        entries.emplace_back(tick, pressure);
     }
     return entries;
 }

@@ -14,6 +14,7 @@
 #include "qscore/base/notetype.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/display/inotedrawing.h"
+#include "qscore/objects/aftertouch.h"
 #include "qscore/objects/basenoteimpl.h"
 
 namespace qs {
@@ -21,14 +22,6 @@ namespace qs {
 class Beam;
 class ISelectList;
 class Ruler;
-
-// One polyphonic after-touch (key pressure) message that plays with a note.
-struct AfterTouchEntry {
-    Tick tick{0};
-    int pressure{0};
-
-    friend bool operator==(const AfterTouchEntry&, const AfterTouchEntry&) = default;
-};
 
 // A note of the score: a length, a velocity and patch, how it is drawn, and the
 // after-touch messages that play with it. Its drawing facts come first among
@@ -57,14 +50,14 @@ public:
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
          const Connectors& connectors, int tripletFlag, const std::shared_ptr<ITieable>& beam,
-         const Appearance& appearance, const std::vector<AfterTouchEntry>& afterTouch, int graceType,
-         int playTickOffset, int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden,
-         SharpOrFlat accidental, MusicObjectFlags flags);
+         const Appearance& appearance, const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset,
+         int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
+         MusicObjectFlags flags);
     // The song-file form: the links come as one ready record.
     Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
-         int tripletFlag, const Appearance& appearance, const std::vector<AfterTouchEntry>& afterTouch, int graceType,
+         int tripletFlag, const Appearance& appearance, const std::vector<AfterTouch>& afterTouch, int graceType,
          int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
          int accidentalOffset, bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
     // The palette's prototype: no place yet, the default velocity, the track's
@@ -152,7 +145,7 @@ public:
     [[nodiscard]] Accent GetAccent() const override { return m_accent; }
     [[nodiscard]] bool GetShowAccidental() const override { return m_showAccidental; }
     [[nodiscard]] int GetAccidentalOffset() const { return m_accidentalOffset; }
-    [[nodiscard]] const std::vector<AfterTouchEntry>& GetAfterTouches() const { return m_afterTouch; }
+    [[nodiscard]] const std::vector<AfterTouch>& GetAfterTouches() const { return m_afterTouch; }
 
     void SetVelocity(std::uint16_t velocity);
     void SetPatch(std::uint16_t patch);
@@ -164,7 +157,7 @@ public:
     // The accidental's horizontal offset in page units.
     void SetAccidentalOffset(int offset);
     // Lists with the same ticks and pressures count as equal.
-    void SetAfterTouch(const std::vector<AfterTouchEntry>& afterTouch);
+    void SetAfterTouch(const std::vector<AfterTouch>& afterTouch);
 
     // A velocity text of the note dialogs: a number, a change ("+10", "-10"),
     // or, with variable velocity, a ramp over the selection ("40-100").
@@ -213,7 +206,7 @@ public:
     [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const override;
     // "tick:pressure" pairs in hexadecimal, separated by blanks, tabs, commas,
     // semicolons or hyphens.
-    [[nodiscard]] static std::vector<AfterTouchEntry> ParseAfterTouchList(const std::string& text);
+    [[nodiscard]] static std::vector<AfterTouch> ParseAfterTouchList(const std::string& text);
 
 private:
     // A new note with this note's pitch, owners and looks at another place;
@@ -247,7 +240,7 @@ private:
     HeadType m_headType;
     Accent m_accent;
     bool m_showAccidental;
-    std::vector<AfterTouchEntry> m_afterTouch;
+    std::vector<AfterTouch> m_afterTouch;
     int m_accidentalOffset;
 };
 

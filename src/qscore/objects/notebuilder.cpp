@@ -108,7 +108,7 @@ bool NoteBuilder::AddAfterTouch(IQSContext*, Tick tick, MidiPitch midiPitch, Not
     Queue* queue = QueueFor(channel, midiPitch);
     if (queue == nullptr) return true;
     PendingStart& start = queue->front();
-    start.afterTouch.push_back({tick - start.tick, pressure});
+    start.afterTouch.emplace_back(tick - start.tick, pressure);
     return true;
 }
 

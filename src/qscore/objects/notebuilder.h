@@ -30,7 +30,7 @@ public:
         std::uint32_t patch{0};
         std::uint32_t channel{0};
         SharpOrFlat accidental{SharpOrFlat::None};
-        std::vector<AfterTouchEntry> afterTouch;
+        std::vector<AfterTouch> afterTouch;
     };
 
     // Notes whose pitch lies outside lowestPitch to highestPitch (both

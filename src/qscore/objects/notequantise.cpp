@@ -108,7 +108,7 @@ std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffs
     return std::make_shared<Note>(
         m_context, m_song, gsl::not_null<INotifier*>(m_notifier), gsl::not_null<IUndoManager*>(m_undoManager), m_track,
         m_stave, tick, GetPitch(), duration, m_velocity, m_patch, m_channel, Connectors{}, m_tripletFlag, nullptr,
-        appearance, std::vector<AfterTouchEntry>{}, m_graceType, playTickOffset, playDurationTickOffset, 0,
+        appearance, std::vector<AfterTouch>{}, m_graceType, playTickOffset, playDurationTickOffset, 0,
         m_accidentalOffset, false, m_accidental, MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
 }
 

@@ -65,7 +65,7 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
                        {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
                         static_cast<std::uint8_t>(DataByte(note.GetVelocity())), 0}});
     for (const auto& afterTouch : note.GetAfterTouches()) {
-        Add(start + afterTouch.tick, deviceFlag, {0xA0 | channel, key, DataByte(afterTouch.pressure), 0});
+        Add(start + afterTouch.GetTick(), deviceFlag, {0xA0 | channel, key, DataByte(afterTouch.GetPressure()), 0});
     }
     // At one instant note-offs go first, so a note-off due no later than its
     // note-on would leave the note hanging: it is put a millisecond after.

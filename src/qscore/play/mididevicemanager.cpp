@@ -25,6 +25,19 @@ std::shared_ptr<platform::IMidiOutput> MidiDeviceManager::OpenOutputDevice(int d
 
 int MidiDeviceManager::GetOutputCount() const { return m_devices.GetOutputCount(); }
 
+std::shared_ptr<platform::IMidiInput>
+MidiDeviceManager::OpenInputDevice(int device, std::shared_ptr<platform::MidiInputQueue> queue)
+{
+    auto opened = m_devices.OpenInput(device < 0 ? 0 : device, std::move(queue));
+    if (!opened) {
+        QS_LOG(error) << "error " << opened.error().text << " opening MIDI input";
+        return nullptr;
+    }
+    return std::move(*opened);
+}
+
+int MidiDeviceManager::GetInputCount() const { return m_devices.GetInputCount(); }
+
 std::vector<std::string> MidiDeviceManager::GetOutputNames() const
 {
     std::vector<std::string> names;

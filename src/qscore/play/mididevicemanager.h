@@ -8,7 +8,9 @@
 
 namespace platform {
 class IMidiDevices;
+class IMidiInput;
 class IMidiOutput;
+class MidiInputQueue;
 } // namespace platform
 
 namespace qs::play {
@@ -25,6 +27,11 @@ public:
     // it cannot be opened, which is logged.
     [[nodiscard]] std::shared_ptr<platform::IMidiOutput> OpenOutputDevice(int device);
     [[nodiscard]] int GetOutputCount() const;
+    // The input under this number, feeding the queue; empty when it cannot
+    // be opened, which is logged. An input is never shared.
+    [[nodiscard]] std::shared_ptr<platform::IMidiInput>
+    OpenInputDevice(int device, std::shared_ptr<platform::MidiInputQueue> queue);
+    [[nodiscard]] int GetInputCount() const;
     // The outputs' names in device order, each after its number ("0 Built-in synthesizer").
     [[nodiscard]] std::vector<std::string> GetOutputNames() const;
 

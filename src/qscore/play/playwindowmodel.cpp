@@ -24,8 +24,11 @@
 #include "qscore/play/makemidieventplayer.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/mididevicemanager.h"
+#include "qscore/play/passthroughecho.h"
 #include "qscore/play/player.h"
+#include "qscore/play/playmessageids.h"
 #include "qscore/play/playtimer.h"
+#include "qscore/play/recorder.h"
 #include "qscore/play/selectlistgetevents.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
@@ -38,17 +41,17 @@ namespace qs {
 
 namespace {
 
-constexpr int kNoOutputDevices = 432;
-constexpr int kNoDataToPlay = 448;
-constexpr int kUnableToSetTimer = 344;
-constexpr int kErrorIcon = 16;
+using namespace playmessages;
+
 constexpr int kUsePatchCachesOnPlay = 4;
 constexpr int kMetronomeOnPlay = 2;
 
 } // namespace
 
 PlayWindowModel::PlayWindowModel(const MessageCallback& showMessage, Services services)
-    : m_showMessage(showMessage),
+    : m_echo(std::make_shared<PassThroughEcho>()),
+      m_recorder(std::make_unique<Recorder>()),
+      m_showMessage(showMessage),
       m_services(std::move(services))
 {}
 
@@ -92,6 +95,13 @@ void PlayWindowModel::OnEvent(int type)
         Post([this, run = m_runNumber.load()] {
             if (run == m_runNumber.load()) StopAndRelease();
         });
+    } else if (type == static_cast<int>(EventType::CountInOver)) {
+        // Every tick past the record start reports it until the input runs: one start at a time.
+        if (m_startPosted.exchange(true)) return;
+        Post([this] {
+            m_startPosted = false;
+            if (m_playerCreated && !m_recording) StartMidiInput();
+        });
     } else if (type == static_cast<int>(EventType::Position)) {
         // Reports that come faster than the window thread takes them merge into one.
         if (m_positionPosted.exchange(true)) return;
@@ -112,7 +122,12 @@ void PlayWindowModel::Post(std::function<void()> call)
 
 void PlayWindowModel::ShowMessage(const std::variant<int, std::string>& message, int style)
 {
-    m_showMessage(message, LoadProgramString(ProductCaptionStringId), style);
+    ShowMessage(message, LoadProgramString(ProductCaptionStringId), style);
+}
+
+void PlayWindowModel::ShowMessage(const std::variant<int, std::string>& message, const std::string& caption, int style)
+{
+    m_showMessage(message, caption, style);
 }
 
 void PlayWindowModel::NotifyStateChanged()
@@ -315,7 +330,7 @@ void PlayWindowModel::StopAndRelease()
 void PlayWindowModel::ReleasePlayer()
 {
     StopTimer();
-    if (!m_playerCreated) return;
+    if (!m_playerCreated && !m_stepPlayer) return;
     auto refs = m_run.Copy();
     // A run that ends by its end time still has notes sounding: they are
     // released before the player goes.
@@ -323,6 +338,7 @@ void PlayWindowModel::ReleasePlayer()
     refs.player.reset();
     m_run.Set(std::move(refs));
     m_playerCreated = false;
+    m_stepPlayer = false;
     m_converter.reset();
     m_runSong.reset();
 }

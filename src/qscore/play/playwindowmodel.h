@@ -14,11 +14,14 @@
 namespace platform {
 class IMidiOutput;
 class ITimer;
+class MidiInputQueue;
 } // namespace platform
 
 namespace qs {
 
 class ISong;
+class PassThroughEcho;
+class Recorder;
 class TimeBeatConverter;
 
 namespace play {
@@ -60,25 +63,24 @@ public:
     bool PlayStave(Tick start, Tick end) override;
     bool PlayTrack(Tick start, Tick end) override;
     bool PlaySelection(int unused, Tick end) override;
-    // Recording is not available: nothing starts.
-    void Record() override {}
+    void Record() override;
     [[nodiscard]] bool IsStopped() const override { return m_stopped; }
     void SetStopped(bool stopped) override { m_stopped = stopped; }
-    [[nodiscard]] bool HasMidiInput() const override { return false; }
+    [[nodiscard]] bool HasMidiInput() const override { return m_midiInput != nullptr; }
     [[nodiscard]] bool HasMidiOutput() const override { return m_playOutput != nullptr; }
     [[nodiscard]] bool HasPlayer() const override { return m_playerCreated; }
     [[nodiscard]] bool HasMetronomeOutput() const override { return m_metronomeOutput != nullptr; }
     [[nodiscard]] bool IsPlaying() const override { return m_playing; }
-    [[nodiscard]] bool IsRecording() const override { return false; }
+    [[nodiscard]] bool IsRecording() const override { return m_recording; }
     [[nodiscard]] bool IsTimerRunning() const override { return m_timerRunning; }
-    void StartMidiInput() override {}
+    void StartMidiInput() override;
     void StopMidiInput() override;
-    bool PreparePlayer() override { return false; }
+    bool PreparePlayer() override;
     void StopPlaying() override;
-    void StopRecording() override {}
+    void StopRecording() override;
     void ReleasePlayer() override;
     void ReleaseMidiOutput() override;
-    void CloseMidiInput() override {}
+    void CloseMidiInput() override;
     void RequestStop() override;
     void Reposition() override;
     void JumpToTick(Tick tick) override;
@@ -91,7 +93,7 @@ public:
     [[nodiscard]] int GetRecordSetting() const override { return 0; }
     void NotifyPlayTick() override;
     void ResetMidiInput() override;
-    [[nodiscard]] std::shared_ptr<platform::IMidiInput> GetMidiInHandle() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<platform::IMidiInput> GetMidiInHandle() const override { return m_midiInput; }
 
     // Outputs and metronome of a run.
     std::shared_ptr<platform::IMidiOutput> OpenPlayOutput();
@@ -99,8 +101,25 @@ public:
     void CachePatches();
     void ReleaseMetronome();
 
+    // Recording: a run with the song playing along, or with the metronome
+    // alone; the input, its recorder and its pass-through output.
+    bool RecordWithPlayback();
+    void RecordOnly();
+    std::shared_ptr<platform::IMidiInput> OpenMidiInput();
+    void StartRecorder();
+    // 0 when the input started.
+    int StartInputDevice();
+    // Takes what the input has received into the recording (user-interface thread).
+    void TakeInput();
+    [[nodiscard]] const Recorder& GetRecorder() const { return *m_recorder; }
+
 private:
     void ShowMessage(const std::variant<int, std::string>& message, int style);
+    void ShowMessage(const std::variant<int, std::string>& message, const std::string& caption, int style);
+    // Refuses, with a message, what cannot record: no input, no output where
+    // one is needed, no track or stave to record into.
+    bool CanRecord(bool needsOutput);
+    void LandRecording();
     void ShowStartBeat(Tick start, Tick end);
     // Says once, the first time a run plays to an output nobody hears, that
     // no sound output could be opened and which MIDI outputs there are.
@@ -130,6 +149,19 @@ private:
     bool m_unheardReported{false};
     std::shared_ptr<platform::IMidiOutput> m_playOutput;
     std::shared_ptr<platform::IMidiOutput> m_metronomeOutput;
+    std::shared_ptr<platform::IMidiOutput> m_passThroughOutput;
+    std::shared_ptr<platform::MidiInputQueue> m_inputQueue;
+    std::shared_ptr<platform::IMidiInput> m_midiInput;
+    // Shared with the input's thread, which echoes through it.
+    std::shared_ptr<PassThroughEcho> m_echo;
+    // Kept from one recording to the next: its patch carries over.
+    std::unique_ptr<Recorder> m_recorder;
+    std::atomic<bool> m_recording{false};
+    // A step-recording player is not a run's player, but goes with the run's tear-down all the same.
+    bool m_stepPlayer{false};
+    // One posted take of the input at a time, and one posted start of it.
+    std::atomic<bool> m_takePosted{false};
+    std::atomic<bool> m_startPosted{false};
     PlayObjects m_run;
     std::unique_ptr<play::Metronome> m_metronome;
     // The song of the run, kept while the run's converter and player read it.

@@ -19,12 +19,14 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/playwindow.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/iselectlist.h"
@@ -133,8 +135,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(32798, {"Pointer", "Esc", tool(1)});
     m_commands.Add(212, {"&Select...", "", [this] { CMSelect(); }});
 
-    // The player: without devices (UseMidiDevices) its commands stay disabled. Recording is not
-    // available, so Record and Step Record stay disabled.
+    // The player: without devices (UseMidiDevices) its commands stay disabled.
     const auto play = [this](bool (IPlayWindowModel::*run)(Tick, Tick)) {
         return [this, run] {
             m_context.SetRecordMode(0);
@@ -143,7 +144,6 @@ void QSFrameWindow::BuildCommandTable()
     };
     const auto playing = [this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; };
     const auto idle = [this] { return m_playModel && !m_playModel->IsPlaying() && !m_playModel->IsRecording(); };
-    const auto noRecorder = [] { return false; };
     const std::pair<int, Command> playerCommands[] = {
         {322,
          {"P&lay",
@@ -173,8 +173,38 @@ void QSFrameWindow::BuildCommandTable()
           false,
           {},
           [this] { return m_playModel && m_playModel->IsPaused() ? "&Resume" : "&Pause"; }}},
-        {323, {"&Record", "Ctrl+R", [] {}, noRecorder, true}},
-        {324, {"S&tep Record", "Ctrl+T", [] {}, noRecorder, true}},
+        {323,
+         {"&Record", "Ctrl+R",
+          [this, idle] {
+              m_context.SetRecordMode(0);
+              if (!idle()) return;
+              m_workWindow->GetPlayWindow().UpdateFromCurrentSong();
+              m_playModel->Record();
+          },
+          idle}},
+        {324,
+         {"S&tep Record", "Ctrl+T",
+          [this, idle] {
+              if (!idle()) return;
+              m_context.SetRecordMode(1);
+              m_workWindow->GetPlayWindow().UpdateFromCurrentSong();
+              m_playModel->PreparePlayer();
+          },
+          idle}},
+        {520,
+         {"Pl&ayer",
+          "",
+          [this] {
+              auto& pane = m_workWindow->GetPlayWindow();
+              const bool visible = !pane.isHidden();
+              // The player stops before its bar goes.
+              if (visible && m_playModel) m_playModel->RequestStop();
+              pane.setVisible(!visible);
+              m_context.GetConfig()->SetBool("Layout.Player.Visible", !visible);
+          },
+          {},
+          false,
+          [this] { return !m_workWindow->GetPlayWindow().isHidden(); }}},
         {327, {"Re&wind", "", [this] { m_playModel->Reposition(); }, [this] { return m_playModel != nullptr; }}},
     };
     for (const auto& [id, command] : playerCommands) m_commands.Add(id, command);
@@ -315,6 +345,7 @@ void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
                                       QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
                                   }});
     m_playModel->SetContext(&m_context, &m_notifier);
+    m_workWindow->GetPlayWindow().SetModel(m_playModel.get());
     // Keys act only through enabled items: the items follow each change of the run.
     m_connections.emplace_back(m_notifier.ConnectEvent([this](EventType type, int, int) {
         if (type != EventType::PlayRecordStateChanged) return;

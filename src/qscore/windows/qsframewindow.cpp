@@ -38,6 +38,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/playwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/song/iselectlist.h"
@@ -88,6 +89,8 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
 QSFrameWindow::~QSFrameWindow()
 {
     m_connections.clear();
+    // The player bar outlives the model it drives by a little: it lets go first.
+    m_workWindow->GetPlayWindow().SetModel(nullptr);
     if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
     if (m_context.GetFrameWindow() == this) m_context.SetFrameWindow(nullptr);
 }
@@ -209,6 +212,7 @@ void QSFrameWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_workWindow->GetPlayWindow().CanClose();
     event->accept();
 }
 

@@ -32,7 +32,8 @@ constexpr int kHighestVelocity = 127;
 std::string AfterTouchText(const Note& note)
 {
     std::string text;
-    for (const auto& entry : note.GetAfterTouches()) text += fmt::format("{:04X}:{:02X} ", entry.tick, entry.pressure);
+    for (const auto& entry : note.GetAfterTouches())
+        text += fmt::format("{:04X}:{:02X} ", entry.GetTick(), entry.GetPressure());
     return text;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QScrollBar>
+
+#include <functional>
+
+#include <boost/signals2/connection.hpp>
+
+#include "common/musictypes.h"
+#include "qscore/play/playbararithmetic.h"
+
+namespace qs {
+
+class INotifier;
+
+// The play bar: a scroll bar over the song's length whose thumb follows the
+// player's "Play.Tick". Steps show their position in the read-out; letting
+// the thumb go moves the player there, once.
+class PlayBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    // showTick shows a position in the read-out; jumpTo moves the player.
+    PlayBar(INotifier& notifier, std::function<void(Tick)> showTick, std::function<void(Tick)> jumpTo, QWidget* parent);
+
+    // The song's end and the play-from marker (-1 when it is not set).
+    void UpdateRange(Tick length, Tick playFrom);
+    [[nodiscard]] const playbar::Range& GetRange() const { return m_range; }
+    [[nodiscard]] bool IsDragging() const { return m_dragging; }
+
+private:
+    void OnAction(int action);
+    void EndScroll();
+
+    std::function<void(Tick)> m_showTick;
+    std::function<void(Tick)> m_jumpTo;
+    playbar::Range m_range;
+    Tick m_length{0};
+    bool m_dragging{false};
+    boost::signals2::scoped_connection m_tickConnection;
+};
+
+} // namespace qs

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <boost/signals2/connection.hpp>
+
+#include "common/musictypes.h"
+
+namespace qs {
+
+class INotifier;
+class IQSContext;
+
+// The player bar's read-out: a position of the song as bar:beat:tick,
+// following the player's "Play.Tick".
+class QSReadoutWindow : public QLineEdit {
+    Q_OBJECT
+
+public:
+    QSReadoutWindow(IQSContext& context, INotifier& notifier, QWidget* parent);
+
+    // -1 leaves the text as it is.
+    void ShowTick(Tick tick);
+
+private:
+    IQSContext& m_context;
+    boost::signals2::scoped_connection m_tickConnection;
+};
+
+} // namespace qs

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/objects/eventimpl.h"
+#include "qscore/objects/note.h"
+#include "qscore/play/mididevicemanager.h"
+#include "qscore/play/playwindowmodel.h"
+#include "testsupport/memorymididevices.h"
+#include "testsupport/postedcalls.h"
+#include "testsupport/songkit.h"
+
+namespace qs::test {
+
+// A song with one track and one stave, a keyboard on input 0 and the
+// synthesizer on output 0, and a play window model over them whose posted
+// calls the test runs.
+class RecordingFixture {
+public:
+    using Texts = std::vector<std::string>;
+
+    explicit RecordingFixture(PlayWindowModel::TimerMaker makeTimer)
+    {
+        kit.ShowSong();
+        kit.context.SetCrotchetDuration(240);
+        kit.song->SetCurrentTrack(track);
+        devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
+        model = std::make_unique<PlayWindowModel>(
+            [this](const std::variant<int, std::string>& message, const std::string& caption, int style) {
+                const auto* id = std::get_if<int>(&message);
+                messages.push_back(fmt::format(
+                    "{} | {} | {}", id ? std::to_string(*id) : std::get<std::string>(message), caption, style));
+            },
+            PlayWindowModel::Services{&manager, std::move(makeTimer),
+                                      [this](std::function<void()> call) { posted.Post(std::move(call)); }});
+        model->SetContext(&kit.context, &kit.notifier);
+    }
+
+    void SetFlags(const std::function<void(ControlFlags&)>& change)
+    {
+        auto flags = std::make_shared<ControlFlags>(*kit.context.GetControlFlags());
+        change(*flags);
+        kit.context.SetControlFlags(std::move(flags));
+    }
+    // What the keyboard plays, at milliseconds since the input started.
+    bool Play(std::uint32_t ms, std::vector<std::uint8_t> bytes)
+    {
+        return devices.Input(0)->Feed(ms, std::move(bytes));
+    }
+
+    // The song's notes and events in list order: "note 60 at 0 for 240 patch 65535",
+    // "event B0 64 127 at 120".
+    Texts Contents() const
+    {
+        Texts texts;
+        for (const auto& [key, object] : kit.song->GetNoteList()) {
+            if (const auto* note = dynamic_cast<const Note*>(object.get())) {
+                texts.push_back(fmt::format("note {} at {} for {} patch {}", note->GetMidiPitch(), note->GetTick(),
+                                            note->GetDuration(), note->GetPatch()));
+            } else if (const auto* event = dynamic_cast<const EventImpl*>(object.get())) {
+                std::string text = fmt::format("event {:X}", event->GetStatus());
+                for (const auto byte : event->GetData()) text += fmt::format(" {}", byte);
+                texts.push_back(text + fmt::format(" at {}", event->GetTick()));
+            }
+        }
+        return texts;
+    }
+
+    SongKit kit;
+    std::shared_ptr<Stave> stave = kit.AddStave("Upper", 0, ClefType::Treble);
+    std::shared_ptr<Track> track = kit.AddTrack({.channel = 0, .velocity = 100});
+    MemoryMidiDevices devices;
+    play::MidiDeviceManager manager{devices};
+    PostedCalls posted;
+    Texts messages;
+    std::unique_ptr<PlayWindowModel> model;
+};
+
+} // namespace qs::test
