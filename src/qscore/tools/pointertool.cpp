@@ -18,6 +18,7 @@
 #include "qscore/layout/pitchutils.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/clefinforce.h"
+#include "qscore/song/dropemptystep.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -295,8 +296,7 @@ void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPi
 
 void PointerTool::DropEmptyStep() const
 {
-    auto* undo = Context() ? Context()->GetUndoManager() : nullptr;
-    if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
+    if (Context()) qs::DropEmptyStep(Context()->GetUndoManager());
 }
 
 void PointerTool::ClearDragState()

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qscore/dlg/edit/radiogroup.h"
+#include "qscore/dlg/framework/radiogroup.h"
 
 namespace qs::dlg {
 namespace {
@@ -30,8 +30,9 @@ AutoLayoutDlg::AutoLayoutDlg(QWidget* parent, AutoLayoutArgs& args, platform::IU
       m_visualQuantise(new QCheckBox("&Visual Quantise", this)),
       m_autoResolution(new QCheckBox("A&utomatic", this)),
       m_resolution(new QComboBox(this)),
-      m_dotsOrTies(MakeRadioGroup(this, "Note Splitting", {"Prefer &Dotted Notes", "Prefer &Tied Notes"})),
-      m_staccato(MakeRadioGroup(this, "Staccato Compensation", {"&None", "&Mild", "&Heavy"})),
+      m_dotsOrTies(
+          MakeRadioGroup(this, "Note Splitting", {"Prefer &Dotted Notes", "Prefer &Tied Notes"}, true).buttons),
+      m_staccato(MakeRadioGroup(this, "Staccato Compensation", {"&None", "&Mild", "&Heavy"}, true).buttons),
       m_autoSplit(new QCheckBox("Auto &Split Overlaps", this)),
       m_autoRest(new QCheckBox("Auto &Rests", this)),
       m_autoOrient(new QCheckBox("Auto &Orientation", this)),

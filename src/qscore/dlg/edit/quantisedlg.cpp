@@ -5,7 +5,7 @@
 #include <QFormLayout>
 #include <QRadioButton>
 
-#include "qscore/dlg/edit/radiogroup.h"
+#include "qscore/dlg/framework/radiogroup.h"
 
 namespace qs::dlg {
 
@@ -14,7 +14,8 @@ QuantiseDlg::QuantiseDlg(QWidget* parent, QuantiseArgs& args, platform::IUserInt
       m_args(args),
       m_adjustPosition(new QCheckBox("Adjust note position", this)),
       m_noteLengths(
-          MakeRadioGroup(this, "Note Lengths", {"Leave alone", "Round to nearest note", "Use quantise value"})),
+          MakeRadioGroup(this, "Note Lengths", {"Leave alone", "Round to nearest note", "Use quantise value"}, true)
+              .buttons),
       m_value(new QComboBox(this))
 {
     m_value->setObjectName("quantiseValue");

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/qtuserinteraction.h"
-#include "qscore/dlg/edit/radiogroup.h"
+#include "qscore/dlg/framework/radiogroup.h"
 #include "qscore/editors/framework/transferrequest.h"
 
 namespace qs::dlg {
@@ -29,7 +29,7 @@ RegionLengthDlg::RegionLengthDlg(QWidget* parent, RegionLengthArgs& args, platfo
     : TransferDialog(parent, ui, caption),
       m_args(args),
       m_length(new QLineEdit(this)),
-      m_staves(MakeRadioGroup(this, "Staves", {"Current Stave", "All Staves"}))
+      m_staves(MakeRadioGroup(this, "Staves", {"Current Stave", "All Staves"}, true).buttons)
 {
     m_length->setObjectName("length");
     m_length->setPlaceholderText("bars:beats:ticks");
