@@ -136,7 +136,7 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
         return;
     }
     QS_LOG(trace) << "midi event time " << tick << " status 0x" << fmt::format("{:X}", status) << " length "
-                 << event.data.size() << " used";
+                  << event.data.size() << " used";
     const Filter* filter = reading.filter;
     const auto& track = reading.lists.tracks[index];
     const auto data = [&event](std::size_t i) { return i < event.data.size() ? event.data[i] : 0; };
