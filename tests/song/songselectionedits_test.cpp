@@ -130,6 +130,17 @@ TEST_F(SongSelectionEdits, TransposingLaysTheBeamOfTheMovedNotesAgain)
     EXPECT_EQ(beam->GetRightPitch(), right + 7);
 }
 
+TEST_F(SongSelectionEdits, TransposedNotesStaySelectedSoATransposeCanFollow)
+{
+    auto note = SelectedNote(0, 30, 120);
+    song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
+    song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
+    EXPECT_EQ(note->GetPitch(), 32);
+    EXPECT_TRUE(song->GetSelectList().IsSelected(std::static_pointer_cast<ISelectable>(note)));
+    song->Undo();
+    EXPECT_EQ(note->GetPitch(), 31);
+}
+
 TEST_F(SongSelectionEdits, TransposingZeroSemitonesDoesNothing)
 {
     SelectedNote(0, 37);

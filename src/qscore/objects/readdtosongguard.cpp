@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 
@@ -35,8 +37,14 @@ void ReAddToSongGuard::Arm()
 {
     if (m_armed || !m_song || !m_object || !m_song->IsInSong(m_object)) return;
     RecordingPause pause(m_undoManager);
+    m_wasSelected = m_song->GetSelectList().IsSelected(Selectable().get());
     m_song->DetachFromList(m_object, ShouldDelete::No);
     m_armed = true;
+}
+
+std::shared_ptr<ISelectable> ReAddToSongGuard::Selectable() const
+{
+    return std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(m_object));
 }
 
 ReAddToSongGuard::~ReAddToSongGuard()
@@ -45,6 +53,9 @@ ReAddToSongGuard::~ReAddToSongGuard()
     try {
         RecordingPause pause(m_undoManager);
         m_song->AddToList(m_object);
+        if (const auto selectable = Selectable(); m_wasSelected && selectable) {
+            m_song->GetSelectList().AddObject(selectable);
+        }
     } catch (const std::exception& e) {
         QS_LOG(error) << "could not file the object again: " << e.what();
     }

@@ -5,6 +5,7 @@
 namespace qs {
 
 class IPersistable;
+class ISelectable;
 class ISong;
 class IUndoManager;
 
@@ -23,10 +24,14 @@ public:
     void Arm();
 
 private:
+    [[nodiscard]] std::shared_ptr<ISelectable> Selectable() const;
+
     std::shared_ptr<ISong> m_song;
     std::shared_ptr<const IPersistable> m_object;
     IUndoManager& m_undoManager;
     bool m_armed{false};
+    // Taking the object out of its list drops it from the selection; it comes back selected.
+    bool m_wasSelected{false};
 };
 
 } // namespace qs
