@@ -26,8 +26,8 @@ namespace qs {
 namespace {
 
 constexpr int kClear = 24326;
-constexpr int kTie = 32822;
-constexpr int kSlur = 32823;
+constexpr int kTieSelected = 32822;
+constexpr int kSlurSelected = 32823;
 constexpr int kAutoLayout = 356;
 
 class FrameEditCommandsTest : public test::FrameFixture {
@@ -62,7 +62,7 @@ TEST_F(FrameEditCommandsTest, ConnectorCommandsAskThroughTheWindowAndEachJoinIsO
 {
     SelectNotes(2);
     // The two notes differ in pitch: the tie is asked about, and Cancel refuses it.
-    EXPECT_TRUE(frame->DispatchCommand(kTie));
+    EXPECT_TRUE(frame->DispatchCommand(kTieSelected));
     ASSERT_FALSE(interaction.Prompts().empty());
     EXPECT_EQ(interaction.Prompts().back().dialogId, dlg::kWarningDialogId);
     const auto first = std::dynamic_pointer_cast<const MusicObjectImpl>(song->GetNoteList().begin()->second);
@@ -71,7 +71,7 @@ TEST_F(FrameEditCommandsTest, ConnectorCommandsAskThroughTheWindowAndEachJoinIsO
 
     // A slur breaks no rule here: it is made as one step.
     SelectNotes(2);
-    EXPECT_TRUE(frame->DispatchCommand(kSlur));
+    EXPECT_TRUE(frame->DispatchCommand(kSlurSelected));
     EXPECT_NE(first->GetSlurRight(), nullptr);
     EXPECT_EQ(UndoCaption(), "Slur Selected Notes");
     song->Undo();

@@ -13,8 +13,7 @@ QuantiseDlg::QuantiseDlg(QWidget* parent, QuantiseArgs& args, platform::IUserInt
     : TransferDialog(parent, ui, "Quantise"),
       m_args(args),
       m_adjustPosition(new QCheckBox("Adjust note position", this)),
-      m_noteLengths(
-          MakeRadioGroup(this, "Note Lengths", {"Leave alone", "Round to nearest note", "Use quantise value"})),
+      m_noteLengths(MakeRadioRow(this, "Note Lengths", {"Leave alone", "Round to nearest note", "Use quantise value"})),
       m_value(new QComboBox(this))
 {
     m_value->setObjectName("quantiseValue");

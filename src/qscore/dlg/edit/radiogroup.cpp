@@ -6,8 +6,8 @@
 
 namespace qs::dlg {
 
-std::vector<QRadioButton*> MakeRadioGroup(QWidget* parent, const QString& title,
-                                          std::initializer_list<const char*> labels)
+std::vector<QRadioButton*> MakeRadioRow(QWidget* parent, const QString& title,
+                                        std::initializer_list<const char*> labels)
 {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(title);

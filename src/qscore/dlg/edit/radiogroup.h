@@ -11,7 +11,7 @@ namespace qs::dlg {
 
 // A framed row of radio buttons under a title, added to the parent's form;
 // each button is named by its label so that tests find it.
-[[nodiscard]] std::vector<QRadioButton*> MakeRadioGroup(QWidget* parent, const QString& title,
-                                                        std::initializer_list<const char*> labels);
+[[nodiscard]] std::vector<QRadioButton*> MakeRadioRow(QWidget* parent, const QString& title,
+                                                      std::initializer_list<const char*> labels);
 
 } // namespace qs::dlg

@@ -29,7 +29,7 @@ RegionLengthDlg::RegionLengthDlg(QWidget* parent, RegionLengthArgs& args, platfo
     : TransferDialog(parent, ui, caption),
       m_args(args),
       m_length(new QLineEdit(this)),
-      m_staves(MakeRadioGroup(this, "Staves", {"Current Stave", "All Staves"}))
+      m_staves(MakeRadioRow(this, "Staves", {"Current Stave", "All Staves"}))
 {
     m_length->setObjectName("length");
     m_length->setPlaceholderText("bars:beats:ticks");

@@ -36,12 +36,12 @@ TransposeDlg::TransposeDlg(QWidget* parent, TransposeArgs& args, platform::IUser
       m_octaves(new QLineEdit(this)),
       m_semitones(new QLineEdit(this)),
       m_semitonesLabel(new QLabel("Semitones", this)),
-      m_scaleType(MakeRadioGroup(this, "Scale", {"Chromatic", "Scalar/Diatonic"})),
+      m_scaleType(MakeRadioRow(this, "Scale", {"Chromatic", "Scalar/Diatonic"})),
       m_key(new QComboBox(this)),
       m_currentKey(new QLabel(this)),
       m_accidentalCount(new QLabel(this)),
       m_transposeKeySignatures(new QCheckBox("Transpose Key Signatures", this)),
-      m_accidentals(MakeRadioGroup(this, "Accidentals", {"Sharp", "Flat"}))
+      m_accidentals(MakeRadioRow(this, "Accidentals", {"Sharp", "Flat"}))
 {
     m_octaves->setObjectName("octaves");
     m_semitones->setObjectName("semitones");
