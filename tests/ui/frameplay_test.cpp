@@ -143,5 +143,20 @@ TEST_F(FramePlayTest, PlayingWhereNothingCanBeHeardSaysSoOnceAndStillFollowsTheS
     EXPECT_TRUE(Window().DispatchCommand(322));
 }
 
+TEST_F(FramePlayTest, ResetDevicesWaitsForThePlayerAndTheNextRunPlaysAgain)
+{
+    (void)Page().BackBuffer();
+    EXPECT_TRUE(Window().GetCommands().IsEnabled(462));
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_FALSE(Window().DispatchCommand(462)) << "the devices are not reset under a run";
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_TRUE(Window().DispatchCommand(462));
+    const int heard = NotesOn();
+    EXPECT_TRUE(Window().DispatchCommand(322));
+    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_TRUE(ProcessUntil([this, heard] { return NotesOn() > heard; })) << "the outputs open afresh";
+    EXPECT_TRUE(Window().DispatchCommand(322));
+}
+
 } // namespace
 } // namespace qs

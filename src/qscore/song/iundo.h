@@ -8,6 +8,10 @@ namespace qs {
 class ISong;
 class IUndoable;
 
+// One step on the redo list is its opening marker, a change and its closing
+// marker: nothing shorter is replayed.
+inline constexpr int kLeastRedoRecords = 3;
+
 // The undo and redo lists.
 class IUndo {
 public:

@@ -12,13 +12,6 @@
 
 namespace qs {
 
-namespace {
-
-// A redo list holding only an operation's two markers has nothing to redo.
-constexpr int kLeastRedoRecords = 3;
-
-} // namespace
-
 void Song::StartNewOperation(const std::string& caption, int mode)
 {
     m_undoManager->NextSequence();

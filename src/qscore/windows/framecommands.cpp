@@ -120,6 +120,7 @@ void QSFrameWindow::BuildCommandTable()
     AddMarkerCommands();
     AddNoteEntryCommands();
     AddEditCommands();
+    AddUndoCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
                              const auto song = m_context.GetSong();

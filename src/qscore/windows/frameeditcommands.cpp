@@ -28,32 +28,14 @@
 #include "qscore/song/isong.h"
 #include "qscore/tools/beamwarningcallback.h"
 #include "qscore/tools/tiewarningcallback.h"
+#include "qscore/windows/busycursor.h"
+#include "qscore/windows/flagscope.h"
 #include "qscore/windows/qsframewindow.h"
 
 namespace qs {
 namespace {
 
 constexpr int kNotInverted = 0;
-
-// Sets a flag of the window for as long as it lives, whichever way the command ends.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 

@@ -33,6 +33,7 @@ class INotifier;
 class IPlayWindowModel;
 class ISong;
 class IPersistable;
+class IUndo;
 class IQSContext;
 class PageWindow;
 class RecentFilesMenu;
@@ -117,6 +118,16 @@ public:
     // Auto Layout...: the dialog, then the run over the selection on this
     // thread with its progress shown; a failure is reported.
     void CMAutoLayout();
+    // Undo and Redo replay the newest step of their list and rebuild the page once after it.
+    void CMUndo();
+    void CMRedo();
+    // Every object of the song selected, or none.
+    void CMSelectAll();
+    void CMDeselectAll();
+    // Switches the player's auto repeat (a setting kept with the control flags) on or off.
+    void CMAutoRepeat();
+    // The player's outputs are closed; the next play opens them afresh.
+    void CMResetDevices();
     // Select...: selects the song's objects that match the Select dialog's choices.
     void CMSelect();
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
@@ -187,6 +198,12 @@ private:
     void AddGotoCommands();
     void AddStaveCommands();
     void AddEditCommands();
+    void AddUndoCommands();
+    [[nodiscard]] const IUndo* UndoList() const;
+    // A step waits on the undo (redo) list.
+    [[nodiscard]] bool CanUndo() const;
+    [[nodiscard]] bool CanRedo() const;
+    void ReplayStep(void (ISong::*replay)());
     // Not busy, and the song has a selection.
     [[nodiscard]] bool HasSelectionToEdit() const;
     // Hands every warning of a song operation to this window's Warning.

@@ -1,0 +1,136 @@
+// The main window's Undo and Redo, the whole-song selection commands, and the
+// player's repeat switch and device reset.
+#include <memory>
+#include <string>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/play/iplaywindowmodel.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/windows/busycursor.h"
+#include "qscore/windows/flagscope.h"
+#include "qscore/windows/qsframewindow.h"
+
+namespace qs {
+namespace {
+
+// The item's text, with the caption of the step it would replay when the step has one.
+std::string StepText(const std::string& command, const std::string& caption)
+{
+    return caption.empty() ? command : command + " " + caption;
+}
+
+} // namespace
+
+void QSFrameWindow::AddUndoCommands()
+{
+    m_commands.Add(24321, {"Undo",
+                           "Ctrl+Z",
+                           [this] { CMUndo(); },
+                           [this] { return CanUndo(); },
+                           false,
+                           {},
+                           [this] {
+                               const auto* undo = UndoList();
+                               return StepText("Undo", CanUndo() ? undo->GetUndoCaption() : std::string{});
+                           }});
+    m_commands.Add(24329, {"Redo",
+                           "Ctrl+Y",
+                           [this] { CMRedo(); },
+                           [this] { return CanRedo(); },
+                           false,
+                           {},
+                           [this] {
+                               const auto* undo = UndoList();
+                               const bool hasStep = undo && !undo->IsRedoListEmpty();
+                               return StepText("Redo", hasStep ? undo->GetRedoCaption() : std::string{});
+                           }});
+    m_commands.Add(210, {"Select &All", "Ctrl+A", [this] { CMSelectAll(); }});
+    m_commands.Add(211, {"&Deselect All", "", [this] { CMDeselectAll(); }});
+    m_commands.Add(329, {"Aut&o Repeat",
+                         "",
+                         [this] { CMAutoRepeat(); },
+                         {},
+                         false,
+                         [this] {
+                             const auto flags = m_context.GetControlFlags();
+                             return flags && flags->playAutoRepeat;
+                         }});
+    m_commands.Add(462,
+                   {"Reset &Devices", "", [this] { CMResetDevices(); }, [this] { return m_playModel && !IsBusy(); }});
+}
+
+const IUndo* QSFrameWindow::UndoList() const
+{
+    const auto* manager = m_context.GetUndoManager();
+    return manager ? &manager->GetUndo() : nullptr;
+}
+
+bool QSFrameWindow::CanUndo() const
+{
+    const auto* undo = UndoList();
+    return m_context.GetSong() && undo && undo->CanUndo();
+}
+
+bool QSFrameWindow::CanRedo() const
+{
+    const auto* undo = UndoList();
+    return m_context.GetSong() && undo && !undo->IsRedoListEmpty() && undo->GetRedoCount() >= kLeastRedoRecords;
+}
+
+void QSFrameWindow::CMUndo() { ReplayStep(&ISong::Undo); }
+
+void QSFrameWindow::CMRedo() { ReplayStep(&ISong::Redo); }
+
+void QSFrameWindow::ReplayStep(void (ISong::*replay)())
+{
+    const auto song = m_context.GetSong();
+    if (!song) return;
+    {
+        // The replay touches many objects: the page is built once after it
+        // instead of object by object, also when the replay throws.
+        const FlagScope suppressed(m_displayMessagesSuppressed);
+        ((*song).*replay)();
+    }
+    RebuildPage();
+}
+
+void QSFrameWindow::CMSelectAll()
+{
+    const auto song = m_context.GetSong();
+    if (!song) return;
+    {
+        const BusyCursor busy;
+        song->SelectAll();
+    }
+    Page().Invalidate(false);
+}
+
+void QSFrameWindow::CMDeselectAll()
+{
+    const auto song = m_context.GetSong();
+    if (!song) return;
+    // Emptying the selection list announces itself, and that repaints the handles.
+    const BusyCursor busy;
+    song->DeselectAll();
+}
+
+void QSFrameWindow::CMAutoRepeat()
+{
+    const auto flags = m_context.GetControlFlags();
+    if (!flags) return;
+    auto flipped = std::make_shared<ControlFlags>(*flags);
+    flipped->playAutoRepeat = !flipped->playAutoRepeat;
+    m_context.SetControlFlags(std::move(flipped));
+}
+
+void QSFrameWindow::CMResetDevices()
+{
+    if (!m_playModel) return;
+    const BusyCursor busy;
+    m_playModel->ResetMidiInput();
+}
+
+} // namespace qs

@@ -1,0 +1,129 @@
+// Undo and Redo as the user reaches them: by key, with the step's caption in
+// the Edit menu; the whole-song selection commands; and the player's repeat
+// switch and device reset.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <string>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/song/iselectlist.h"
+#include "ui/framefixture.h"
+
+namespace qs {
+namespace {
+
+constexpr int kUndo = 24321;
+constexpr int kRedo = 24329;
+constexpr int kDeselectAll = 211;
+constexpr int kAutoRepeat = 329;
+constexpr int kResetDevices = 462;
+
+class FrameUndoCommandsTest : public test::FrameFixture {
+protected:
+    FrameUndoCommandsTest()
+    {
+        // The song as opened: building it left nothing to undo.
+        song->ClearUndo();
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    // The menu item of the command as the menu shows it when it opens.
+    QAction* Item(int id)
+    {
+        frame->UpdateEnablers();
+        for (auto* menu : frame->menuBar()->findChildren<QMenu*>()) {
+            for (auto* action : menu->actions()) {
+                if (action->data().toInt() == id) return action;
+            }
+        }
+        ADD_FAILURE() << "no menu item " << id;
+        return nullptr;
+    }
+    std::string Text(int id) { return Item(id)->text().toStdString(); }
+    bool Enabled(int id) { return Item(id)->isEnabled(); }
+
+    void SelectNotes(std::size_t count)
+    {
+        std::size_t taken = 0;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (taken++ == count) break;
+            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object)))
+                song->GetSelectList().AddObject(selectable);
+        }
+    }
+    [[nodiscard]] std::size_t NoteCount() const { return song->GetNoteList().size(); }
+    [[nodiscard]] std::size_t SelectedCount() const { return song->GetSelectList().GetObjects().size(); }
+};
+
+TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebuildThePage)
+{
+    EXPECT_EQ(Text(kUndo), "Undo\tCtrl+Z");
+    EXPECT_EQ(Text(kRedo), "Redo\tCtrl+Y");
+    EXPECT_FALSE(Enabled(kUndo)) << "nothing done yet";
+    EXPECT_FALSE(Enabled(kRedo));
+
+    SelectNotes(3);
+    QTest::keyClick(frame.get(), Qt::Key_Delete);
+    ASSERT_EQ(NoteCount(), 13U);
+    EXPECT_EQ(Text(kUndo), "Undo Clear\tCtrl+Z");
+    EXPECT_TRUE(Enabled(kUndo));
+    EXPECT_FALSE(Enabled(kRedo));
+
+    context.GetDisplayList()->SetRebuild(false);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(NoteCount(), 16U);
+    EXPECT_TRUE(context.GetDisplayList()->GetRebuild()) << "the page is built again once after the replay";
+    EXPECT_FALSE(frame->GetDisplayMessagesSuppressed());
+    EXPECT_EQ(Text(kRedo), "Redo Clear\tCtrl+Y");
+    EXPECT_TRUE(Enabled(kRedo));
+    EXPECT_EQ(Text(kUndo), "Undo\tCtrl+Z");
+    EXPECT_FALSE(Enabled(kUndo));
+    EXPECT_FALSE(frame->DispatchCommand(kUndo)) << "no step left to undo";
+
+    QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(NoteCount(), 13U);
+    EXPECT_EQ(Text(kUndo), "Undo Clear\tCtrl+Z");
+    EXPECT_FALSE(Enabled(kRedo));
+    // The second key of Undo does the same.
+    QTest::keyClick(frame.get(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(NoteCount(), 16U);
+}
+
+TEST_F(FrameUndoCommandsTest, SelectAllTakesEveryObjectAndDeselectAllNone)
+{
+    QTest::keyClick(frame.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_GE(SelectedCount(), NoteCount());
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto selectable = std::dynamic_pointer_cast<const ISelectable>(object);
+        ASSERT_NE(selectable, nullptr);
+        EXPECT_TRUE(song->GetSelectList().IsSelected(selectable.get()));
+    }
+    EXPECT_TRUE(frame->DispatchCommand(kDeselectAll));
+    EXPECT_TRUE(song->GetSelectList().IsEmpty());
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the wait cursor goes with the command";
+}
+
+TEST_F(FrameUndoCommandsTest, AutoRepeatFlipsItsFlagUnderItsCheckMarkAndResetDevicesNeedsAPlayer)
+{
+    ASSERT_NE(context.GetControlFlags(), nullptr);
+    const bool before = context.GetControlFlags()->playAutoRepeat;
+    EXPECT_EQ(Item(kAutoRepeat)->isChecked(), before);
+    for (const bool expected : {!before, before}) {
+        EXPECT_TRUE(frame->DispatchCommand(kAutoRepeat));
+        EXPECT_EQ(context.GetControlFlags()->playAutoRepeat, expected);
+        EXPECT_EQ(Item(kAutoRepeat)->isChecked(), expected);
+    }
+    EXPECT_EQ(Text(kResetDevices), "Reset &Devices");
+    EXPECT_FALSE(Enabled(kResetDevices)) << "this window has no devices to play through";
+}
+
+} // namespace
+} // namespace qs
