@@ -158,18 +158,15 @@ TEST(PlayTimerThreads, ARunPlaysThroughAndStopsItself)
 // periods late runs the ticks of the periods it missed, so the run keeps time.
 TEST(PlayTimerTest, ALateWakeRunsTheTicksOfThePeriodsItMissed)
 {
-    const auto start = std::chrono::steady_clock::now();
-    auto now = start;
     auto manual = std::make_unique<test::ManualTimer>();
     auto* fire = manual.get();
-    PlayTimer timer(0, true, 0, 20, 1, std::move(manual), [&now] { return now; });
+    PlayTimer timer(0, true, 0, 20, 1, std::move(manual));
     int ticks = 0;
     ASSERT_TRUE(timer.Start([&ticks] { ++ticks; }));
-    now = start + std::chrono::milliseconds(20);
-    fire->Fire();
+    fire->Fire(); // 20 ms
     EXPECT_EQ(ticks, 1);
-    now = start + std::chrono::milliseconds(100);
-    fire->Fire();
+    fire->Wait(std::chrono::milliseconds(60));
+    fire->Fire(); // 100 ms
     EXPECT_EQ(ticks, 5) << "four periods were missed";
     fire->Fire();
     EXPECT_EQ(ticks, 6) << "a wake always ticks once";

@@ -12,6 +12,8 @@ public:
     bool IsRunning() const override { return m_running; }
     // Moves by one period with every tick fired, so a slow machine never seems to have missed one.
     std::chrono::steady_clock::time_point Now() const override { return m_now; }
+    // Moves the clock on with no tick, as when a wake comes late.
+    void Wait(std::chrono::milliseconds late) { m_now += late; }
 
     // Runs up to count ticks, fewer when a tick stops the timer; returns how many ran.
     int Fire(int count = 1);

@@ -36,12 +36,12 @@ constexpr int kStripHeight = 10;
 // How long closing waits for the player to stop.
 constexpr int kCloseWaitMs = 5000;
 
-struct ButtonSpec {
+struct TransportButton {
     int id;
     int up;
     int down;
 };
-constexpr ButtonSpec kButtonSpecs[] = {
+constexpr TransportButton kTransportButtons[] = {
     {kRewind, 2239, 0}, {kPlay, 2185, 2186}, {kPause, 2179, 2180}, {kStop, 2252, 0}, {kRecord, 2195, 2196},
 };
 
@@ -59,10 +59,10 @@ PlayWindow::PlayWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(colours);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        const auto& spec = kButtonSpecs[i];
+        const auto& entry = kTransportButtons[i];
         auto* button =
-            new HXJBitButton(this, spec.id, m_nextX, 0, m_nextX + kButtonWidth, kButtonHeight, spec.up, spec.down);
-        connect(button, &QAbstractButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
+            new HXJBitButton(this, entry.id, m_nextX, 0, m_nextX + kButtonWidth, kButtonHeight, entry.up, entry.down);
+        connect(button, &QAbstractButton::clicked, this, [this, id = entry.id] { OnCommand(id); });
         m_buttons[i] = button;
         m_nextX += kButtonStep;
     }

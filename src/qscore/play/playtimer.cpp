@@ -8,14 +8,13 @@
 namespace qs {
 
 PlayTimer::PlayTimer(int kind, bool callBeginPeriod, int startDelay, int interval, int resolution,
-                     std::unique_ptr<platform::ITimer> timer, Clock clock)
+                     std::unique_ptr<platform::ITimer> timer)
     : m_kind(kind),
       m_callBeginPeriod(callBeginPeriod),
       m_startDelay(startDelay),
       m_interval(interval),
       m_resolution(resolution),
-      m_timer(std::move(timer)),
-      m_clock(std::move(clock))
+      m_timer(std::move(timer))
 {}
 
 PlayTimer::~PlayTimer()
@@ -35,22 +34,20 @@ bool PlayTimer::Start(std::function<void()> tick)
         return false;
     }
     const auto period = std::chrono::milliseconds(m_interval);
-    Clock clock = m_clock;
-    if (!clock) clock = [timer = m_timer.get()] { return timer->Now(); };
-    const auto start = clock();
+    const auto start = m_timer->Now();
     // Shared by every copy of the callback the timer may make.
     auto ticksRun = std::make_shared<long long>(0);
-    return m_timer->Start(period, [inTick = m_tickThread, tick = std::move(tick), timer = m_timer.get(),
-                                   clock = std::move(clock), period, start, ticksRun] {
-        *inTick = std::this_thread::get_id();
-        // The timer skips the deadlines it has missed; the ticks of those periods run now.
-        const long long due = std::max(*ticksRun + 1, static_cast<long long>((clock() - start) / period));
-        while (*ticksRun < due && timer->IsRunning()) {
-            ++*ticksRun;
-            tick();
-        }
-        *inTick = std::thread::id{};
-    });
+    return m_timer->Start(
+        period, [inTick = m_tickThread, tick = std::move(tick), timer = m_timer.get(), period, start, ticksRun] {
+            *inTick = std::this_thread::get_id();
+            // The timer skips the deadlines it has missed; the ticks of those periods run now.
+            const long long due = std::max(*ticksRun + 1, static_cast<long long>((timer->Now() - start) / period));
+            while (*ticksRun < due && timer->IsRunning()) {
+                ++*ticksRun;
+                tick();
+            }
+            *inTick = std::thread::id{};
+        });
 }
 
 void PlayTimer::Stop()

@@ -17,11 +17,9 @@ namespace qs {
 // resolution); here one absolute-deadline timer serves every kind.
 class PlayTimer {
 public:
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
-    // The clock says how many periods have passed; without one, the timer's own.
+    // The timer's own clock says how many periods have passed.
     PlayTimer(int kind, bool callBeginPeriod, int startDelay, int interval, int resolution,
-              std::unique_ptr<platform::ITimer> timer, Clock clock = nullptr);
+              std::unique_ptr<platform::ITimer> timer);
     ~PlayTimer();
     PlayTimer(const PlayTimer&) = delete;
     PlayTimer& operator=(const PlayTimer&) = delete;
@@ -43,7 +41,6 @@ private:
     int m_interval;
     int m_resolution;
     std::unique_ptr<platform::ITimer> m_timer;
-    Clock m_clock;
     // The thread of a tick under way, none between ticks; shared with the
     // ticks, which may outlive this object when a tick lets the run go.
     std::shared_ptr<std::atomic<std::thread::id>> m_tickThread{std::make_shared<std::atomic<std::thread::id>>()};

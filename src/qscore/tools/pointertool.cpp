@@ -18,7 +18,6 @@
 #include "qscore/layout/pitchutils.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/clefinforce.h"
-#include "qscore/song/dropemptystep.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -296,7 +295,8 @@ void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPi
 
 void PointerTool::DropEmptyStep() const
 {
-    if (Context()) qs::DropEmptyStep(Context()->GetUndoManager());
+    auto* undo = Context() ? Context()->GetUndoManager() : nullptr;
+    if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
 }
 
 void PointerTool::ClearDragState()

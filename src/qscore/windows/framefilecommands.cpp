@@ -1,6 +1,5 @@
 // The main window's file commands: new, open, merge, save, save as, export,
 // save as template, and the recent files.
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -40,6 +39,7 @@
 #include "qscore/song/song.h"
 #include "qscore/song/songmerge.h"
 #include "qscore/song/track.h"
+#include "qscore/windows/busycursor.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
@@ -60,15 +60,6 @@ platform::FileRequest SongFileRequest(const char* title, bool forSaving, const s
     return {title, folder.empty() ? folder : folder / "", dlg::ParseFileFilters(LoadProgramString(filterId)),
             LoadProgramString(dlg::kMusicExtensionId)};
 }
-
-// A wait cursor while a file is read or written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The report of a load: each kind read and its count, one after another.
 std::string LoadReportText(const io::LoadCounts& counts, std::size_t limit)
@@ -143,7 +134,7 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
     const bool suppressed = m_displayMessagesSuppressed;
     m_displayMessagesSuppressed = true;
     try {
-        const WaitCursor wait;
+        const BusyCursor busy;
         const auto reader = format.makeReader(&m_context, ProductCaption);
         reader->SetUserInteraction(m_interaction);
         read = reader->LoadFile(path, makeSong, 0, tick, false, filter);
@@ -430,7 +421,7 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
     const auto writer = format.makeWriter(&m_context, ProductCaption);
     bool written = false;
     {
-        const WaitCursor wait;
+        const BusyCursor busy;
         written = writer->SaveFile(song.get(), path, 0, revision, true, FilterSet(FilterList::Default));
     }
     if (!written) {

@@ -1,7 +1,6 @@
 // The main window's stave and track commands: the Edit Stave, Stave Titles,
 // Edit Track and Edit Selected Lyrics dialogs, and adding and deleting
 // staves and tracks.
-#include <QGuiApplication>
 
 #include <memory>
 #include <utility>
@@ -28,6 +27,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
+#include "qscore/windows/busycursor.h"
 #include "qscore/windows/qsframewindow.h"
 
 namespace qs {
@@ -47,15 +47,6 @@ constexpr std::pair<int, ClefType> kAddStaveCommands[]{
 
 // What a new track plays with until the user edits it.
 constexpr int kNewTrackVelocity = 100;
-
-// The wait cursor while a long edit runs.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -132,7 +123,7 @@ void QSFrameWindow::CMDeleteStave()
     if (!song || state == nullptr || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
     const auto stave = state->GetState().current.stave.lock();
     if (!stave) return;
-    const WaitCursor wait;
+    const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
     StaveOperations(&m_context, song, &m_notifier, m_context.GetUndoManager()).DeleteStave(song, stave);
     Page().Invalidate(false);
@@ -154,7 +145,7 @@ void QSFrameWindow::DeleteTrack(const std::shared_ptr<Track>& track)
 {
     const auto song = m_context.GetSong();
     if (!song || !track || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
-    const WaitCursor wait;
+    const BusyCursor busy;
     song->StartNewOperation("Delete Track", ISong::kOpenOperation);
     ISelectList& selection = song->GetSelectList();
     selection.Clear();
