@@ -114,6 +114,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(515, {"&Zoom Page", "", [page] { page().CmZoomPage(); }});
 
     AddViewCommands();
+    AddBarCommands();
     AddGotoCommands();
     AddStaveCommands();
     AddSettingsCommands();

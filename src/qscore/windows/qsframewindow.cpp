@@ -39,6 +39,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
+#include "qscore/panes/statusedit.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/song/iselectlist.h"
@@ -81,14 +82,17 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
         const QRect desktop = screen->availableGeometry();
         setGeometry(desktop.left(), desktop.top(), desktop.width() / 4 * 3, desktop.height() / 3 * 2);
     }
-    m_workWindow = new WorkWindow(m_context, m_notifier, this);
-    setCentralWidget(m_workWindow);
+    m_paneHost = new QWidget(this);
+    m_workWindow = new WorkWindow(m_context, m_notifier, m_paneHost);
+    setCentralWidget(m_paneHost);
     SetupWindow();
 }
 
 QSFrameWindow::~QSFrameWindow()
 {
     m_connections.clear();
+    // The key tables go with the window: the edit field leaves them alone from now on.
+    m_statusWindow->GetEdit().SetAcceleratorSwitch({});
     // The player bar outlives the model it drives by a little: it lets go first.
     m_workWindow->GetPlayWindow().SetModel(nullptr);
     if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
@@ -108,6 +112,7 @@ void QSFrameWindow::SetupWindow()
 {
     WireServices();
     BuildCommandTable();
+    CreatePanes();
     BuildMenus();
     AddFilesToMenu();
     RestorePlacement();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <filesystem>
 #include <map>
@@ -35,9 +36,13 @@ class ISong;
 class IPersistable;
 class IUndo;
 class IQSContext;
+class IconWindow;
 class PageWindow;
 class RecentFilesMenu;
+class RulerWindow;
+class StatusWindow;
 class WorkWindow;
+struct PaneCommands;
 
 namespace io {
 struct LoadResult;
@@ -60,6 +65,27 @@ public:
     ~QSFrameWindow() override;
 
     [[nodiscard]] WorkWindow& GetWorkWindow() const { return *m_workWindow; }
+    [[nodiscard]] IconWindow& GetIconWindow() const { return *m_iconWindow; }
+    [[nodiscard]] StatusWindow& GetStatusWindow() const { return *m_statusWindow; }
+    [[nodiscard]] RulerWindow& GetRulerWindow() const { return *m_rulerWindow; }
+
+    // Where the bars and the work window go in a client area of the width and
+    // height: the tool bar and the ruler, each while shown, from the top down,
+    // the status bar at the bottom and the work window between.
+    struct PanePlaces {
+        QRect toolBar;
+        QRect ruler;
+        QRect work;
+        QRect status;
+    };
+    [[nodiscard]] static PanePlaces PlacePanes(int width, int height, bool toolBarShown, bool rulerShown);
+    // Places the panes in the client area as PlacePanes says.
+    void LayoutPanes();
+    // View menu: the ruler or the tool bar shown or hidden, kept in the settings; the page takes the room.
+    void ToggleRuler();
+    void ToggleToolBar();
+    // Greys each pane button whose command may not run now.
+    void UpdatePaneEnablers();
 
     // IQSBaseWindow: a switched-off warning counts as answered yes.
     bool Warning(const std::string& text, CanDisableWarning canDisable, const std::function<bool()>& isEnabled,
@@ -182,6 +208,7 @@ public:
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -193,6 +220,12 @@ private:
     void BuildMenus();
     void BuildAccelerators();
     void AddViewCommands();
+    void AddBarCommands();
+    // Makes the bars around the work window and shows each as the settings say.
+    void CreatePanes();
+    // The panes' way to this window's commands.
+    [[nodiscard]] PaneCommands MakePaneCommands();
+    void TogglePane(QWidget& pane, const char* key);
     void AddMarkerCommands();
     void AddNoteEntryCommands();
     void AddGotoCommands();
@@ -250,6 +283,11 @@ private:
     std::string m_startFile;
     platform::IUserInteraction* m_interaction;
     std::unique_ptr<platform::IUserInteraction> m_ownInteraction;
+    // Holds the bars and the work window and lays them out by hand.
+    QWidget* m_paneHost{nullptr};
+    IconWindow* m_iconWindow{nullptr};
+    StatusWindow* m_statusWindow{nullptr};
+    RulerWindow* m_rulerWindow{nullptr};
     WorkWindow* m_workWindow;
     bool m_displayMessagesSuppressed{false};
     bool m_autoLayoutRunning{false};

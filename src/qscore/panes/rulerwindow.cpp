@@ -1,0 +1,198 @@
+#include "qscore/panes/rulerwindow.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/colour.h"
+#include "common/logger.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/panes/panebackground.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
+
+namespace qs {
+namespace {
+
+// A beat label goes only where the previous one ends this far before the mark.
+constexpr int kRulerLabelRoom = 9;
+
+QColor RulerColour(Colour colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
+
+QFont RulerLabelFont()
+{
+    QFont font("Arial");
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+RulerWindow::RulerWindow(IQSContext& context, INotifier& notifier, QWidget* parent)
+    : QWidget(parent),
+      m_context(context),
+      m_notifier(notifier)
+{
+    setObjectName("RulerWindow");
+    setGeometry(0, 80, 470, 24);
+    SetupWindow();
+}
+
+RulerWindow::~RulerWindow() = default;
+
+void RulerWindow::SetupWindow()
+{
+    const auto invalidate = [this](const std::string&) { Invalidate(); };
+    m_connections.emplace_back(m_notifier.ConnectKey("Current.Ruler", false, invalidate));
+    m_connections.emplace_back(m_notifier.ConnectKey("Zoom.Scale", false, invalidate));
+    // A page scrolled sideways moves its marks under the ruler's.
+    m_connections.emplace_back(m_notifier.ConnectKey("PageWindow.Scroll", false, [this](const std::string& value) {
+        if (value == "finish") Invalidate();
+    }));
+    m_connections.emplace_back(
+        m_notifier.ConnectCursorLocation(MessageType::CursorLocation, [this](const CursorLocation& location) {
+            if (isVisible()) ShowMarker(location);
+        }));
+}
+
+void RulerWindow::Invalidate()
+{
+    if (!isVisible()) return;
+    m_pictureStale = true;
+    update();
+}
+
+std::vector<RulerWindow::DrawnMark> RulerWindow::MarksToDraw() const
+{
+    std::vector<DrawnMark> marks;
+    const auto* layout = m_context.GetLayout();
+    const auto* page = m_context.GetPageWindow();
+    const auto song = m_context.GetSong();
+    if (!layout || !page || !song || layout->GetRulers().empty() || !layout->GetCurrentRuler()) return marks;
+    const auto dc = page->MakeMeasureDc();
+    if (!dc) return marks;
+    const SongBars bars(*song, &m_context);
+    const QFontMetrics metrics(RulerLabelFont());
+    int lastLabelRight = 0;
+    for (const auto& mark : layout->GetCurrentRuler()->GetRuleMarks()) {
+        const auto device = dc->LPtoDP({mark.x, 0});
+        if (!device) continue;
+        DrawnMark drawn{device->x, mark.type, {}};
+        if (mark.type == RuleMarkType::Bar) {
+            // Bar numbers always, whatever room the beats left.
+            drawn.label = std::to_string(bars.TickToBar(mark.tick) + 1);
+        } else if (mark.type == RuleMarkType::Division && lastLabelRight < drawn.x - kRulerLabelRoom) {
+            const Tick offset = mark.tick - bars.BarToTick(bars.TickToBar(mark.tick));
+            const Tick beat = bars.TicksPerBeatAt(mark.tick);
+            // A finer division than the beat gets its line only.
+            if (beat > 0 && offset % beat == 0) {
+                drawn.label = std::to_string(offset / beat + 1);
+                lastLabelRight = drawn.x + metrics.horizontalAdvance(QString::fromStdString(drawn.label));
+            }
+        }
+        marks.push_back(std::move(drawn));
+    }
+    return marks;
+}
+
+void RulerWindow::DrawMarks(QImage& picture) const
+{
+    QPainter painter(&picture);
+    PaintPaneBackground(painter, picture.rect());
+    painter.setFont(RulerLabelFont());
+    const int bottom = picture.height();
+    for (const auto& mark : MarksToDraw()) {
+        QColor colour = RulerColour(m_context.GetRulerDivisionColour());
+        if (mark.type == RuleMarkType::Bar) colour = RulerColour(m_context.GetRulerBarColour());
+        if (mark.type == RuleMarkType::Triplet) colour = RulerColour(m_context.GetRulerTripletColour());
+        painter.setPen(colour);
+        painter.drawLine(mark.x, kMarkTop, mark.x, bottom);
+        painter.setPen(Qt::white);
+        painter.drawLine(mark.x + 1, kMarkTop, mark.x + 1, bottom);
+        if (mark.label.empty()) continue;
+        const QString text = QString::fromStdString(mark.label);
+        const int half = painter.fontMetrics().horizontalAdvance(text) / 2;
+        const int ascent = painter.fontMetrics().ascent();
+        // White first, one pixel right and down, then the label in its colour.
+        painter.setPen(Qt::white);
+        painter.drawText(mark.x + 1 - half, 3 + ascent, text);
+        painter.setPen(mark.type == RuleMarkType::Bar ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        painter.drawText(mark.x - half, 2 + ascent, text);
+    }
+}
+
+QRect RulerWindow::MarkerStrip(int x) const { return {x, kMarkTop, 1, std::max(0, height() - kMarkTop)}; }
+
+void RulerWindow::paintEvent(QPaintEvent* event)
+{
+    if (event->rect().isEmpty() || m_context.GetIsRedrawing()) return;
+    if (m_pictureStale || m_picture.size() != size()) {
+        m_picture = QImage(size(), QImage::Format_RGB32);
+        DrawMarks(m_picture);
+        m_pictureStale = false;
+        // The marks drawn afresh carry no marker until the cursor moves again.
+        m_markerShown = false;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+    if (!m_markerShown) return;
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setPen(QPen(RulerColour(m_context.GetRulerMarkerColour()), 1));
+    painter.drawLine(m_markerX, kMarkTop, m_markerX, height());
+}
+
+void RulerWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_pictureStale = true;
+}
+
+void RulerWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Nothing was drawn while hidden.
+    m_pictureStale = true;
+}
+
+void RulerWindow::ShowMarker(const CursorLocation& location)
+{
+    const auto* layout = m_context.GetLayout();
+    if (!layout) return;
+    const auto x = layout->GetXPosForTick(location.tick, RuleMarkType::AfterSigns);
+    if (!x) {
+        QS_LOG(error) << fmt::format("{}", x.error().text);
+        return;
+    }
+    if (m_markerShown) {
+        m_markerShown = false;
+        update(MarkerStrip(m_markerX));
+    }
+    const auto* page = m_context.GetPageWindow();
+    const auto dc = page ? page->MakeMeasureDc() : nullptr;
+    const auto device = dc ? dc->LPtoDP({*x, 0}) : std::nullopt;
+    if (!device) {
+        QS_LOG(error) << fmt::format("converting {} in LPtoDP", *x);
+        return;
+    }
+    m_markerX = device->x;
+    m_markerShown = true;
+    update(MarkerStrip(m_markerX));
+}
+
+QImage RulerWindow::Picture()
+{
+    QImage shown(size(), QImage::Format_RGB32);
+    render(&shown);
+    return shown;
+}
+
+} // namespace qs
