@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/panes/ipalettehost.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/commandtable.h"
 
@@ -55,7 +57,7 @@ class MidiDeviceManager;
 // The program's main window: it holds the work window with the page, turns
 // the song's object changes into display work on the page, and keeps its
 // placement in the settings.
-class QSFrameWindow : public QMainWindow, public IFrameWindow {
+class QSFrameWindow : public QMainWindow, public IFrameWindow, public IPaletteHost {
     Q_OBJECT
 
 public:
@@ -101,6 +103,12 @@ public:
     bool EditStave(Stave& stave) override;
     bool EditStaveTitles(Stave& stave) override;
     bool EditTrack(Track& track) override;
+
+    // IPaletteHost: the current palette, and commands posted by panes.
+    void SetCurrentPalette(Palette* palette) override;
+    [[nodiscard]] Palette* GetCurrentPalette() const override;
+    void PostCommand(int id) override;
+    [[nodiscard]] bool IsCommandEnabled(int id) const override;
 
     // Edit Selected: every selected note in one dialog, one undo step; the page is rebuilt after.
     // A selection of lyrics only, or none, goes to Edit Selected Lyrics.
@@ -289,6 +297,7 @@ private:
     StatusWindow* m_statusWindow{nullptr};
     RulerWindow* m_rulerWindow{nullptr};
     WorkWindow* m_workWindow;
+    QPointer<Palette> m_currentPalette;
     bool m_displayMessagesSuppressed{false};
     bool m_autoLayoutRunning{false};
     CommandTable m_commands;

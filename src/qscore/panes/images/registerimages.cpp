@@ -1,0 +1,11 @@
+#include "qscore/panes/images/registerimages.h"
+
+namespace qs {
+
+void RegisterAllButtonImages(ButtonImages& images)
+{
+    RegisterTransportImages(images);
+    RegisterBarImages(images);
+}
+
+} // namespace qs
