@@ -237,8 +237,9 @@ TEST_F(FrameCommandsTest, TheToolsMenuChecksTheCurrentTool)
         std::vector<std::string> texts;
         for (auto* menu : Menus()) {
             for (auto* action : menu->actions()) {
-                // The View menu's player-bar toggle is checked while the bar shows.
-                if (action->isChecked() && action->data().toInt() != 520) texts.push_back(action->text().toStdString());
+                // The View menu's bar toggles (player, ruler, tool bar) are checked while their bars show.
+                const int id = action->data().toInt();
+                if (action->isChecked() && (id < 520 || id > 522)) texts.push_back(action->text().toStdString());
             }
         }
         return texts;

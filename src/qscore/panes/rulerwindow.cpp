@@ -26,10 +26,13 @@ constexpr int kRulerLabelRoom = 9;
 
 QColor RulerColour(Colour colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
 
+// The labels' height is a cell height; the em is about 1.15 times smaller.
+constexpr double kRulerCellToEm = 1.15;
+
 QFont RulerLabelFont()
 {
     QFont font("Arial");
-    font.setPixelSize(12);
+    font.setPixelSize(static_cast<int>(12 / kRulerCellToEm));
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -53,10 +53,14 @@ constexpr StatusButton kStatusButtons[]{
     {3075, 30, 2105, 0, 63, 6075, nullptr},
 };
 
+// Heights are given as a cell height, as font records give them: the em is
+// about 1.15 times smaller.
+constexpr double kCellToEm = 1.15;
+
 QFont StatusFont()
 {
     QFont font("Arial");
-    font.setPixelSize(15);
+    font.setPixelSize(static_cast<int>(15 / kCellToEm));
     font.setWeight(QFont::Normal);
     return font;
 }
@@ -85,7 +89,11 @@ StatusWindow::StatusWindow(IQSContext& context, INotifier& notifier, PaneCommand
     SetupWindow();
 }
 
-StatusWindow::~StatusWindow() = default;
+StatusWindow::~StatusWindow()
+{
+    // The field is hidden as the windows go; the key tables are left alone then.
+    m_edit->SetAcceleratorSwitch({});
+}
 
 void StatusWindow::SetupWindow()
 {

@@ -42,7 +42,6 @@
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
-#include "qscore/panes/statusedit.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/song/iselectlist.h"
@@ -96,8 +95,6 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
 QSFrameWindow::~QSFrameWindow()
 {
     m_connections.clear();
-    // The key tables go with the window: the edit field leaves them alone from now on.
-    m_statusWindow->GetEdit().SetAcceleratorSwitch({});
     // The player bar outlives the model it drives by a little: it lets go first.
     m_workWindow->GetPlayWindow().SetModel(nullptr);
     if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
