@@ -20,21 +20,25 @@ int FindOutput(const platform::IMidiDevices& devices, platform::MidiTechnology t
 
 } // namespace
 
+std::optional<int> FindDefaultMidiOutDevice(const platform::IMidiDevices& devices)
+{
+    if (devices.GetOutputCount() <= 0) return std::nullopt;
+    using platform::MidiTechnology;
+    for (const auto technology : {MidiTechnology::FmSynth, MidiTechnology::Synth, MidiTechnology::SquareWaveSynth,
+                                  MidiTechnology::Port, MidiTechnology::Mapper}) {
+        if (const int device = FindOutput(devices, technology); device >= 0) return device;
+    }
+    return 0;
+}
+
 void SetDefaultMidiOutDevice(IConfig& config, const platform::IMidiDevices& devices, IUserInteraction& user)
 {
-    if (devices.GetOutputCount() <= 0) {
+    const auto found = FindDefaultMidiOutDevice(devices);
+    if (!found) {
         user.ShowError("No MIDI output devices were found. You may need to reconfigure your system");
         return;
     }
-    using platform::MidiTechnology;
-    int chosen = 0;
-    for (const auto technology : {MidiTechnology::FmSynth, MidiTechnology::Synth, MidiTechnology::SquareWaveSynth,
-                                  MidiTechnology::Port, MidiTechnology::Mapper}) {
-        if (const int device = FindOutput(devices, technology); device >= 0) {
-            chosen = device;
-            break;
-        }
-    }
+    const int chosen = *found;
     for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
         config.SetInt(key, chosen);
     const auto caps = devices.GetOutputCaps(chosen);

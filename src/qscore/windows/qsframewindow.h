@@ -178,6 +178,20 @@ public:
     // Go To: a page of the song, or the marker at the start of a bar.
     void CMGoto();
 
+    // Settings commands: each opens its dialog and makes what is confirmed the program's.
+    void CMDisplayPreferences();
+    void CMUserPreferences();
+    void CMLayout();
+    void CMMidiDevices();
+    void CMMetronome();
+    // Information commands: the song's texts, the folders and files in use, the song's figures.
+    void CMCompositionInfo();
+    void CMShowDirectories();
+    void CMShowStatistics();
+    // MIDI Import...: how imported MIDI files become staves.
+    void CMMidiImport();
+    void CMAbout();
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -209,6 +223,7 @@ private:
     // Hands every warning of a song operation to this window's Warning.
     [[nodiscard]] WarningFunction ForwardingWarning();
     void AddSettingsCommands();
+    void AddPrefsCommands();
     // The last page of music, or of a text placed after it.
     [[nodiscard]] int LastScreenPage() const;
     // Lays out the page for the screen; it becomes the current page.
@@ -261,6 +276,7 @@ private:
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
     // The player: its devices and the play window model the player commands drive.
     std::unique_ptr<play::MidiDeviceManager> m_playDevices;
+    platform::IMidiDevices* m_midiDevices{nullptr};
     std::unique_ptr<IPlayWindowModel> m_playModel;
 };
 
