@@ -38,6 +38,7 @@
 #include "qscore/dlg/settings/mididevicedlg.h"
 #include "qscore/dlg/settings/midifilepreferencesdlg.h"
 #include "qscore/dlg/settings/preferencesdlg.h"
+#include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/dlg/settings/statisticsdlg.h"
 #include "qscore/dlg/staves/addstavedlg.h"
 #include "qscore/dlg/staves/choosetrackdlg.h"
@@ -112,6 +113,7 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<StatisticsDlg, ListBoxArgs>(ui, kStatisticsDialogId);
     RegisterTransferDialog<MidiFilePreferencesDlg, MidiFilePreferencesArgs>(ui, kMidiFilePreferencesDialogId);
     RegisterTransferDialog<AboutDlg, AboutArgs>(ui, kAboutDialogId);
+    RegisterPrintDialogs(ui);
 }
 
 } // namespace qs::dlg

@@ -118,6 +118,7 @@ void QSFrameWindow::BuildCommandTable()
     AddStaveCommands();
     AddSettingsCommands();
     AddPrefsCommands();
+    AddPrintCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
     AddEditCommands();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 

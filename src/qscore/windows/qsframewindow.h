@@ -20,6 +20,8 @@
 
 class QAction;
 class QMenu;
+class QPageLayout;
+class QPrinter;
 
 namespace platform {
 class IMidiDevices;
@@ -191,6 +193,13 @@ public:
     // MIDI Import...: how imported MIDI files become staves.
     void CMMidiImport();
     void CMAbout();
+    // Printing: the song through the print dialog to any printer or a PDF
+    // file, the printer's choice, and the paper and margins of the song.
+    void CMPrint();
+    void CMPrinterSetup();
+    void CMPageSetup();
+    // The paper and margins of the layout become the song's, in page units.
+    void StorePageLayout(const QPageLayout& layout);
 
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
@@ -224,6 +233,9 @@ private:
     [[nodiscard]] WarningFunction ForwardingWarning();
     void AddSettingsCommands();
     void AddPrefsCommands();
+    void AddPrintCommands();
+    // The printer every printing command uses, made when first needed.
+    QPrinter& Printer();
     // The last page of music, or of a text placed after it.
     [[nodiscard]] int LastScreenPage() const;
     // Lays out the page for the screen; it becomes the current page.
@@ -277,6 +289,7 @@ private:
     // The player: its devices and the play window model the player commands drive.
     std::unique_ptr<play::MidiDeviceManager> m_playDevices;
     platform::IMidiDevices* m_midiDevices{nullptr};
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<IPlayWindowModel> m_playModel;
 };
 
