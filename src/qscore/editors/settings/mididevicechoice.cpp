@@ -36,8 +36,9 @@ MidiDeviceArgs FillMidiDeviceArgs(const ControlFlags& flags, const platform::IMi
     args.metronomeDevice = DeviceChoice(args.outputs, flags.metronomeDevice);
     args.notePlayerDevice = DeviceChoice(args.outputs, flags.notePlayerDevice);
     args.recordDevice = DeviceChoice(args.inputs, flags.recorderDevice);
-    args.defaultOutput = play::FindDefaultMidiOutDevice(devices);
-    if (devices.GetInputCount() > 0) args.defaultInput = 0;
+    if (const DefaultMidiDevice output = FindDefaultMidiOutDevice(devices); output.found)
+        args.defaultOutput = output.device;
+    if (const DefaultMidiDevice input = FindDefaultMidiInDevice(devices); input.found) args.defaultInput = input.device;
     return args;
 }
 
