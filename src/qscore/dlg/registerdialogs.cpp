@@ -28,7 +28,18 @@
 #include "qscore/dlg/notes/editnotedlg.h"
 #include "qscore/dlg/notes/editselecteddlg.h"
 #include "qscore/dlg/select/selectdlg.h"
+#include "qscore/dlg/settings/aboutdlg.h"
+#include "qscore/dlg/settings/configurationdlg.h"
+#include "qscore/dlg/settings/displaypreferencesdlg.h"
 #include "qscore/dlg/settings/gotodlg.h"
+#include "qscore/dlg/settings/informationdlg.h"
+#include "qscore/dlg/settings/layoutdlg.h"
+#include "qscore/dlg/settings/metronomedlg.h"
+#include "qscore/dlg/settings/mididevicedlg.h"
+#include "qscore/dlg/settings/midifilepreferencesdlg.h"
+#include "qscore/dlg/settings/preferencesdlg.h"
+#include "qscore/dlg/settings/printdialogs.h"
+#include "qscore/dlg/settings/statisticsdlg.h"
 #include "qscore/dlg/staves/addstavedlg.h"
 #include "qscore/dlg/staves/choosetrackdlg.h"
 #include "qscore/dlg/staves/edittrackdlg.h"
@@ -42,6 +53,15 @@
 #include "qscore/editors/events/pitchwheeleditor.h"
 #include "qscore/editors/events/sysexeditor.h"
 #include "qscore/editors/markings/endofsongeditor.h"
+#include "qscore/editors/settings/aboutargs.h"
+#include "qscore/editors/settings/displaypreferenceseditor.h"
+#include "qscore/editors/settings/informationargs.h"
+#include "qscore/editors/settings/layouteditor.h"
+#include "qscore/editors/settings/listboxargs.h"
+#include "qscore/editors/settings/metronomeargs.h"
+#include "qscore/editors/settings/mididevicesargs.h"
+#include "qscore/editors/settings/midifilepreferencesargs.h"
+#include "qscore/editors/settings/preferenceseditor.h"
 
 namespace qs::dlg {
 
@@ -83,6 +103,17 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<AutoLayoutDlg, AutoLayoutArgs>(ui, kAutoLayoutDialogId);
     RegisterTransferDialog<GotoDlg, GotoArgs>(ui, kGotoDialogId);
     RegisterTransferDialog<ChooseTrackDlg, ChooseTrackArgs>(ui, kChooseTrackDialogId);
+    RegisterTransferDialog<DisplayPreferencesDlg, DisplayPreferencesArgs>(ui, kDisplayPreferencesDialogId);
+    RegisterTransferDialog<PreferencesDlg, data::PreferencesArgs>(ui, kPreferencesDialogId);
+    RegisterTransferDialog<LayoutDlg, LayoutArgs>(ui, kLayoutDialogId);
+    RegisterTransferDialog<MidiDeviceDlg, MidiDeviceArgs>(ui, kMidiDevicesDialogId);
+    RegisterTransferDialog<MetronomeDlg, MetronomeArgs>(ui, kMetronomeDialogId);
+    RegisterTransferDialog<InformationDlg, InformationArgs>(ui, kInformationDialogId);
+    RegisterTransferDialog<ConfigurationDlg, ListBoxArgs>(ui, kConfigurationDialogId);
+    RegisterTransferDialog<StatisticsDlg, ListBoxArgs>(ui, kStatisticsDialogId);
+    RegisterTransferDialog<MidiFilePreferencesDlg, MidiFilePreferencesArgs>(ui, kMidiFilePreferencesDialogId);
+    RegisterTransferDialog<AboutDlg, AboutArgs>(ui, kAboutDialogId);
+    RegisterPrintDialogs(ui);
 }
 
 } // namespace qs::dlg

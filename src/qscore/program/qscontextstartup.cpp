@@ -188,7 +188,8 @@ void QSContext::ReadSettings()
     m_adjustNoteLengths = config.GetBool("Preferences.AdjustNoteLengths", false);
     m_showHandles = config.GetBool("Preferences.ShowHandles", false);
     m_divisionFactor = config.GetDouble("Preferences.DivisionFactor", 1.0);
-    m_numFilesToDisplay = std::clamp(config.GetInt("Preferences.FileListSize", 5), 0, 10);
+    // As many as the File menu has places for, which is what User Preferences allows.
+    m_numFilesToDisplay = std::clamp(config.GetInt("Preferences.FileListSize", 5), 0, 15);
 
     m_headWidth = 130;
     m_lineGap = 100;

@@ -120,6 +120,8 @@ void QSFrameWindow::BuildCommandTable()
     AddGotoCommands();
     AddStaveCommands();
     AddSettingsCommands();
+    AddPrefsCommands();
+    AddPrintCommands();
     AddMarkerCommands();
     AddNoteEntryCommands();
     AddEditCommands();
@@ -335,6 +337,7 @@ void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
 {
     if (m_playModel) return;
     m_playDevices = std::make_unique<play::MidiDeviceManager>(devices);
+    m_midiDevices = &devices;
     const auto showMessage = [this](const std::variant<int, std::string>& message, const std::string& caption,
                                     int style) {
         const auto* id = std::get_if<int>(&message);

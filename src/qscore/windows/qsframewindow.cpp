@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 

@@ -23,6 +23,8 @@
 
 class QAction;
 class QMenu;
+class QPageLayout;
+class QPrinter;
 
 namespace platform {
 class IMidiDevices;
@@ -215,6 +217,27 @@ public:
     // Go To: a page of the song, or the marker at the start of a bar.
     void CMGoto();
 
+    // Settings commands: each opens its dialog and makes what is confirmed the program's.
+    void CMDisplayPreferences();
+    void CMUserPreferences();
+    void CMLayout();
+    void CMMidiDevices();
+    void CMMetronome();
+    // Information commands: the song's texts, the folders and files in use, the song's figures.
+    void CMCompositionInfo();
+    void CMShowDirectories();
+    void CMShowStatistics();
+    // MIDI Import...: how imported MIDI files become staves.
+    void CMMidiImport();
+    void CMAbout();
+    // Printing: the song through the print dialog to any printer or a PDF
+    // file, the printer's choice, and the paper and margins of the song.
+    void CMPrint();
+    void CMPrinterSetup();
+    void CMPageSetup();
+    // The paper and margins of the layout become the song's, in page units.
+    void StorePageLayout(const QPageLayout& layout);
+
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);
 
@@ -253,6 +276,10 @@ private:
     // Hands every warning of a song operation to this window's Warning.
     [[nodiscard]] WarningFunction ForwardingWarning();
     void AddSettingsCommands();
+    void AddPrefsCommands();
+    void AddPrintCommands();
+    // The printer every printing command uses, made when first needed.
+    QPrinter& Printer();
     // The last page of music, or of a text placed after it.
     [[nodiscard]] int LastScreenPage() const;
     // Lays out the page for the screen; it becomes the current page.
@@ -311,6 +338,8 @@ private:
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
     // The player: its devices and the play window model the player commands drive.
     std::unique_ptr<play::MidiDeviceManager> m_playDevices;
+    platform::IMidiDevices* m_midiDevices{nullptr};
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<IPlayWindowModel> m_playModel;
 };
 

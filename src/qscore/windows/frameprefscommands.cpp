@@ -1,0 +1,136 @@
+// The main window's settings and information commands: display, user and
+// layout preferences, MIDI devices and metronome, MIDI import, the song's
+// information, the folders in use, the song's figures and the About box.
+#include <QtGlobal>
+
+#include "qscleancore/inotifier.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/foldermanager.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/settings/abouteditor.h"
+#include "qscore/editors/settings/directorylist.h"
+#include "qscore/editors/settings/displaypreferenceseditor.h"
+#include "qscore/editors/settings/informationeditor.h"
+#include "qscore/editors/settings/layouteditor.h"
+#include "qscore/editors/settings/metronomeeditor.h"
+#include "qscore/editors/settings/mididevicechoice.h"
+#include "qscore/editors/settings/midifilepreferenceseditor.h"
+#include "qscore/editors/settings/preferenceseditor.h"
+#include "qscore/editors/settings/songstatistics.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songnumbering.h"
+#include "qscore/windows/busycursor.h"
+#include "qscore/windows/metronometester.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/recentfilesmenu.h"
+
+namespace qs {
+namespace {
+
+// A note head is this much wider than the gap between two stave lines.
+constexpr double kHeadWidthPerLineGap = 1.3;
+
+} // namespace
+
+void QSFrameWindow::AddPrefsCommands()
+{
+    m_commands.Add(136, {"Dis&play...", "", [this] { CMDisplayPreferences(); }});
+    m_commands.Add(511, {"&User...", "", [this] { CMUserPreferences(); }});
+    m_commands.Add(510, {"&Layout...", "", [this] { CMLayout(); }});
+    const auto hasDevices = [this] { return m_midiDevices != nullptr; };
+    m_commands.Add(463, {"MIDI &Devices...", "", [this] { CMMidiDevices(); }, hasDevices});
+    m_commands.Add(343, {"&Metronome...", "", [this] { CMMetronome(); }, hasDevices});
+    m_commands.Add(517, {"&Composition Info...", "", [this] { CMCompositionInfo(); }, {}, true});
+    m_commands.Add(518, {"Show Di&rectories...", "", [this] { CMShowDirectories(); }});
+    m_commands.Add(519, {"Show &Statistics...", "", [this] { CMShowStatistics(); }});
+    m_commands.Add(140, {"MIDI &Import...", "", [this] { CMMidiImport(); }});
+    m_commands.Add(915, {"&About...", "", [this] { CMAbout(); }});
+}
+
+void QSFrameWindow::CMDisplayPreferences()
+{
+    const auto song = m_context.GetSong();
+    DisplayIni* display = m_context.GetDisplayIni();
+    if (!song || display == nullptr) return;
+    if (!dlg::RunDisplayPreferences(*m_interaction, *display, song->GetNumbering(), *m_context.GetConfig())) return;
+    RebuildPage();
+}
+
+void QSFrameWindow::CMUserPreferences()
+{
+    if (!dlg::RunUserPreferences(m_context, *m_interaction)) return;
+    // The menu shows as many recent files as the list's new length.
+    m_recentFiles->RemoveRecentFilesFromMenu(FileMenu());
+    AddFilesToMenu();
+    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * kHeadWidthPerLineGap));
+    RebuildPage();
+    m_notifier.Notify("Config.ImportantChange", "");
+}
+
+void QSFrameWindow::CMLayout()
+{
+    if (!dlg::RunLayout(m_context, *m_interaction)) return;
+    RebuildPage();
+}
+
+} // namespace qs
+
+namespace qs {
+
+void QSFrameWindow::CMMidiDevices()
+{
+    if (m_midiDevices != nullptr) (void)dlg::RunMidiDevices(m_context, *m_midiDevices, *m_interaction);
+}
+
+void QSFrameWindow::CMMetronome()
+{
+    if (m_midiDevices == nullptr) return;
+    MetronomeTester tester(*m_midiDevices);
+    (void)dlg::RunMetronome(m_context, *m_midiDevices, &tester, *m_interaction);
+}
+
+} // namespace qs
+
+namespace qs {
+
+void QSFrameWindow::CMCompositionInfo()
+{
+    if (dlg::RunInformation(m_context, *m_interaction)) UpdateCaption();
+}
+
+void QSFrameWindow::CMShowDirectories()
+{
+    io::FolderManager* folders = m_context.GetFolderManager();
+    dlg::ListBoxArgs list = dlg::ListDirectories(m_context, [folders](const std::filesystem::path& expected) {
+        const auto chosen = folders != nullptr ? folders->FindSupportFile(expected) : expected;
+        return chosen.empty() ? expected : chosen;
+    });
+    (void)dlg::RunTransferDialog(*m_interaction, dlg::kConfigurationDialogId, list);
+}
+
+void QSFrameWindow::CMShowStatistics()
+{
+    dlg::ListBoxArgs list;
+    {
+        const BusyCursor busy;
+        list = dlg::ListSongStatistics(m_context);
+    }
+    (void)dlg::RunTransferDialog(*m_interaction, dlg::kStatisticsDialogId, list);
+}
+
+} // namespace qs
+
+namespace qs {
+
+void QSFrameWindow::CMMidiImport() { (void)dlg::RunMidiFilePreferences(m_context, *m_interaction); }
+
+void QSFrameWindow::CMAbout()
+{
+    dlg::AboutArgs args = dlg::FillAboutArgs(*m_context.GetConfig());
+    args.infoText = std::string("Built with Qt ") + QT_VERSION_STR;
+    (void)dlg::RunTransferDialog(*m_interaction, dlg::kAboutDialogId, args);
+}
+
+} // namespace qs

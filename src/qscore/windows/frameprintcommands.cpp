@@ -1,0 +1,113 @@
+// The main window's printing commands: Print, Printer setup and Page setup,
+// all over one printer that the window keeps, so that the printer and paper
+// chosen in the setups are the ones Print uses.
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/stringtable.h"
+#include "platform/iuserinteraction.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/dlg/settings/printdialogs.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/windows/printout.h"
+#include "qscore/windows/qsframewindow.h"
+
+namespace qs {
+namespace {
+
+// Page units (fiftieths of a millimetre) in a millimetre.
+constexpr double kUnitsPerMillimetre = 50.0;
+
+int PageUnits(double millimetres) { return static_cast<int>(std::lround(millimetres * kUnitsPerMillimetre)); }
+
+double Millimetres(int units) { return units / kUnitsPerMillimetre; }
+
+} // namespace
+
+void QSFrameWindow::AddPrintCommands()
+{
+    const auto hasSong = [this] { return m_context.GetSong() != nullptr; };
+    m_commands.Add(24337, {"&Print...", "", [this] { CMPrint(); }, hasSong});
+    m_commands.Add(115, {"P&rinter setup...", "", [this] { CMPrinterSetup(); }});
+    m_commands.Add(114, {"Page se&tup...", "", [this] { CMPageSetup(); }});
+}
+
+QPrinter& QSFrameWindow::Printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a printer the song can still be printed to a PDF file.
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) m_printer->setOutputFormat(QPrinter::PdfFormat);
+    }
+    return *m_printer;
+}
+
+void QSFrameWindow::CMPrint()
+{
+    if (!m_context.GetSong()) return;
+    QPrinter& printer = Printer();
+    const std::string caption = LoadProgramString(ProductCaptionStringId);
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) {
+        m_interaction->MessageBox(caption, "No printer is available. The song can be printed to a PDF file instead.",
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    }
+    Printout printout(m_context, Page());
+    dlg::PrintDialogRequest request{&printer, printout.PageCount()};
+    if (m_interaction->RunDialog(dlg::kPrintDialogId, &request) != platform::Answer::Ok) return;
+    int first = 1;
+    int last = request.pageCount;
+    if (printer.printRange() == QPrinter::PageRange) {
+        first = std::max(printer.fromPage(), 1);
+        last = std::min(printer.toPage(), request.pageCount);
+    }
+    if (!printout.Print(printer, first, last)) {
+        m_interaction->MessageBox(caption, "The song could not be printed.", platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Error);
+    }
+}
+
+void QSFrameWindow::CMPrinterSetup()
+{
+    dlg::PrintDialogRequest request{&Printer(), 1};
+    (void)m_interaction->RunDialog(dlg::kPrinterSetupDialogId, &request);
+}
+
+void QSFrameWindow::CMPageSetup()
+{
+    IPageSize* size = m_context.GetPageSize();
+    if (size == nullptr) return;
+    QPrinter& printer = Printer();
+    // The song's paper goes to the printer and comes back in millimetres, so
+    // the units the system shows make no difference to what is stored.
+    const auto paper = size->GetPaperSize();
+    const auto margins = size->GetMargins();
+    const QPageSize pageSize(QSizeF(Millimetres(paper.cx), Millimetres(paper.cy)), QPageSize::Millimeter);
+    const QMarginsF pageMargins(Millimetres(margins.left), Millimetres(margins.top), Millimetres(margins.right),
+                                Millimetres(margins.bottom));
+    QPageLayout layout(pageSize, QPageLayout::Portrait, pageMargins, QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    printer.setPageLayout(layout);
+    dlg::PrintDialogRequest request{&printer, 1};
+    if (m_interaction->RunDialog(dlg::kPageSetupDialogId, &request) != platform::Answer::Ok) return;
+    StorePageLayout(printer.pageLayout());
+}
+
+void QSFrameWindow::StorePageLayout(const QPageLayout& layout)
+{
+    IPageSize* size = m_context.GetPageSize();
+    if (size == nullptr) return;
+    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    size->SetPaperSize({PageUnits(full.width()), PageUnits(full.height())});
+    size->SetMargins(PageUnits(margins.left()), PageUnits(margins.top()), PageUnits(margins.right()),
+                     PageUnits(margins.bottom()));
+    RebuildPage();
+}
+
+} // namespace qs

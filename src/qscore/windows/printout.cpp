@@ -1,0 +1,57 @@
+#include "qscore/windows/printout.h"
+
+#include <algorithm>
+
+#include "platform/qt/printerdc.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songqueries.h"
+
+namespace qs {
+
+Printout::Printout(IQSContext& context, PageWindow& page)
+    : m_context(context),
+      m_page(page),
+      m_screenPage(context.GetCurrentPage())
+{}
+
+Printout::~Printout()
+{
+    if (auto* details = m_context.GetPageDetails()) details->GotoPage(OutputDeviceType::Screen, m_screenPage);
+    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    m_page.Invalidate(false);
+}
+
+int Printout::PageCount() const
+{
+    const auto song = m_context.GetSong();
+    auto* details = m_context.GetPageDetails();
+    if (!song || details == nullptr) return 0;
+    const Tick end = std::max(song->GetSongEnd(), Tick{0});
+    const int music = details->FindPageForTick(OutputDeviceType::Printer, end);
+    return std::max({music, HighestTextPage(song->GetTextList()), 1});
+}
+
+bool Printout::Print(QPrinter& printer, int first, int last)
+{
+    auto* details = m_context.GetPageDetails();
+    auto* list = m_context.GetDisplayList();
+    if (details == nullptr || list == nullptr || first > last) return false;
+    platform::qt::PrinterDc dc(printer);
+    if (!dc.IsValid()) return false;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !dc.NewPage()) return false;
+        details->GotoPage(OutputDeviceType::Printer, page);
+        const int level = dc.SaveDc();
+        m_page.SetupPrinterDC(dc);
+        m_page.DoPage(dc);
+        list->ShowObjects(dc);
+        dc.RestoreDc(level);
+    }
+    return true;
+}
+
+} // namespace qs
