@@ -178,8 +178,8 @@ TEST_F(FrameCommandsTest, MenusHoldOnlyCommandsThatRunWithoutStraySeparators)
         for (int i = 1; i < actions.size(); ++i)
             EXPECT_FALSE(actions[i]->isSeparator() && actions[i - 1]->isSeparator()) << titles.back();
     }
-    // Nothing of the Help menu runs yet, so there is no Help menu.
-    EXPECT_EQ(std::ranges::count(titles, "&Help"), 0);
+    // The Help menu opens the help documents.
+    EXPECT_EQ(std::ranges::count(titles, "&Help"), 1);
     EXPECT_EQ(std::ranges::count(titles, "&Tools"), 1);
 }
 
