@@ -1,5 +1,8 @@
 #include "qscore/windows/qsframewindow.h"
 
+#include "qscore/context/controlflags.h"
+#include "qscore/panes/buttonimages.h"
+
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -81,7 +84,9 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
         const QRect desktop = screen->availableGeometry();
         setGeometry(desktop.left(), desktop.top(), desktop.width() / 4 * 3, desktop.height() / 3 * 2);
     }
-    m_workWindow = new WorkWindow(m_context, m_notifier, this);
+    if (const auto flags = m_context.GetControlFlags())
+        ButtonImages::Instance().SetMusicFonts(flags->musicFontName, flags->musicFontName2);
+    m_workWindow = new WorkWindow(m_context, m_notifier, *this, this);
     setCentralWidget(m_workWindow);
     SetupWindow();
 }
@@ -93,6 +98,10 @@ QSFrameWindow::~QSFrameWindow()
     m_workWindow->GetPlayWindow().SetModel(nullptr);
     if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
     if (m_context.GetFrameWindow() == this) m_context.SetFrameWindow(nullptr);
+    // The palettes ask this window about the current palette as they go, so
+    // they go while it is still whole.
+    delete m_workWindow;
+    m_workWindow = nullptr;
 }
 
 void QSFrameWindow::WireServices()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "platform/iclipboard.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/editors/clipboard/replicateargs.h"
+#include "qscore/panes/ipalettehost.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/commandtable.h"
 
@@ -55,7 +57,7 @@ class MidiDeviceManager;
 // The program's main window: it holds the work window with the page, turns
 // the song's object changes into display work on the page, and keeps its
 // placement in the settings.
-class QSFrameWindow : public QMainWindow, public IFrameWindow {
+class QSFrameWindow : public QMainWindow, public IFrameWindow, public IPaletteHost {
     Q_OBJECT
 
 public:
@@ -80,6 +82,12 @@ public:
     bool EditStave(Stave& stave) override;
     bool EditStaveTitles(Stave& stave) override;
     bool EditTrack(Track& track) override;
+
+    // IPaletteHost: the current palette, and commands posted by panes.
+    void SetCurrentPalette(Palette* palette) override;
+    [[nodiscard]] Palette* GetCurrentPalette() const override;
+    void PostCommand(int id) override;
+    [[nodiscard]] bool IsCommandEnabled(int id) const override;
 
     // Edit Selected: every selected note in one dialog, one undo step; the page is rebuilt after.
     // A selection of lyrics only, or none, goes to Edit Selected Lyrics.
@@ -107,6 +115,9 @@ public:
     // Plays through these devices (they outlive the window): the player
     // commands drive a play window model over them. Once only.
     void UseMidiDevices(platform::IMidiDevices& devices);
+    // When the settings ask for it, chooses the default MIDI devices again
+    // and says so, once.
+    void ResetDevicesWhenAsked(const platform::IMidiDevices& devices);
 
     // Runs a command from any source when its enabler allows it; false when it
     // was dropped. While Auto Layout runs every command is dropped.
@@ -296,6 +307,7 @@ private:
     platform::IUserInteraction* m_interaction;
     std::unique_ptr<platform::IUserInteraction> m_ownInteraction;
     WorkWindow* m_workWindow;
+    QPointer<Palette> m_currentPalette;
     bool m_displayMessagesSuppressed{false};
     bool m_autoLayoutRunning{false};
     CommandTable m_commands;

@@ -1,0 +1,7 @@
+#include "qscore/panes/images/registerimages.h"
+
+namespace qs {
+
+void RegisterAllButtonImages(ButtonImages& images) { RegisterTransportImages(images); }
+
+} // namespace qs

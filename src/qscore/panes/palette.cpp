@@ -1,0 +1,198 @@
+#include "qscore/panes/palette.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSizeGrip>
+
+#include <algorithm>
+
+#include "qscore/context/imusictool.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/musictooltype.h"
+#include "qscore/panes/hxjbitbutton.h"
+#include "qscore/panes/ipalettehost.h"
+
+namespace qs {
+
+namespace {
+
+const QColor kPaletteBackground(200, 200, 210);
+const QColor kCaptionColour(77, 96, 130);
+
+} // namespace
+
+Palette::Palette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host,
+                 const std::string& title, int toggleCommand)
+    : QWidget(parent),
+      m_context(context),
+      m_notifier(notifier),
+      m_host(host),
+      m_toggleCommand(toggleCommand)
+{
+    setWindowTitle(QString::fromStdString(title));
+    setObjectName(QString::fromStdString(title));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kPaletteBackground);
+    setPalette(colours);
+    move(0, 0);
+}
+
+Palette::~Palette() = default;
+
+std::string Palette::GetTitle() const { return windowTitle().toStdString(); }
+
+QRect Palette::ButtonRect(int column, int row)
+{
+    return {column * kButtonWidth, kCaptionHeight + row * kButtonHeight, kButtonWidth, kButtonHeight};
+}
+
+QSize Palette::GridSize(int columns, int rows)
+{
+    return {columns * kButtonWidth + 2, kCaptionHeight + rows * kButtonHeight + 2};
+}
+
+HXJBitButton* Palette::AddButton(int id, QRect rect, int bitmap0, int bitmap1, int bitmap2)
+{
+    auto* button = new HXJBitButton(this, id, rect.left(), rect.top(), rect.left() + rect.width(),
+                                    rect.top() + rect.height(), bitmap0, bitmap1, bitmap2);
+    connect(button, &QAbstractButton::clicked, this, [this, id] { EvCommand(id); });
+    m_buttons.push_back(button);
+    return button;
+}
+
+HXJBitButton* Palette::AddButton(int id, int column, int row, int bitmap0, int bitmap1)
+{
+    return AddButton(id, ButtonRect(column, row), bitmap0, bitmap1);
+}
+
+void Palette::EvCommand(int /*id*/) {}
+
+void Palette::OnSetCurrentPalette(const std::string& name)
+{
+    if (name == GetTitle()) return;
+    ClearButtons();
+    DropConnections();
+}
+
+void Palette::OnMusicToolChanged(const std::string& toolName)
+{
+    if (MusicToolTypeFromName(toolName) != static_cast<int>(MusicToolType::Note)) m_host.SetCurrentPalette(nullptr);
+}
+
+void Palette::Activate(unsigned /*modKeys*/, QPoint /*point*/)
+{
+    if (m_toggleCommand != 0) m_host.PostCommand(m_toggleCommand);
+    if (m_previousPalette) m_host.SetCurrentPalette(m_previousPalette);
+}
+
+void Palette::ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype)
+{
+    m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    m_host.SetCurrentPalette(this);
+    PressAlone(button);
+    if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
+}
+
+void Palette::PressAlone(HXJBitButton& button)
+{
+    ClearButtons();
+    button.SetState(1);
+}
+
+void Palette::KeepConnection(const boost::signals2::connection& connection) { m_connections.emplace_back(connection); }
+
+void Palette::DropConnections() { m_connections.clear(); }
+
+void Palette::AddSizeGrip()
+{
+    auto* grip = new QSizeGrip(this);
+    grip->resize(grip->sizeHint());
+    m_sizeGrip = grip;
+    resizeEvent(nullptr);
+}
+
+void Palette::resizeEvent(QResizeEvent* /*event*/)
+{
+    if (m_sizeGrip != nullptr) {
+        m_sizeGrip->move(width() - m_sizeGrip->width(), height() - m_sizeGrip->height());
+        m_sizeGrip->raise();
+    }
+}
+
+void Palette::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, width(), kCaptionHeight), kCaptionColour);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(4, 0, width() - 4, kCaptionHeight), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+    // The one-pixel border the palette's grid sizes allow for.
+    painter.setPen(QColor(90, 90, 100));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Palette::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    raise();
+    grabMouse();
+    m_dragging = true;
+    m_grabPoint = event->position().toPoint();
+    m_grabCursor = event->globalPosition().toPoint();
+}
+
+void Palette::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging || parentWidget() == nullptr) return;
+    const QPoint cursor = parentWidget()->mapFromGlobal(event->globalPosition().toPoint());
+    const QRect area = parentWidget()->rect();
+    // The grabbed point stays inside the work window and the title bar never
+    // rises above its top; to the sides and below the palette may go partly
+    // out of view.
+    const int x = std::clamp(cursor.x(), area.left(), area.right());
+    const int y = std::clamp(cursor.y(), std::min(area.top() + m_grabPoint.y(), area.bottom()), area.bottom());
+    move(x - m_grabPoint.x(), y - m_grabPoint.y());
+}
+
+void Palette::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragging) return;
+    // Capture and dragging end whatever the click does.
+    releaseMouse();
+    m_dragging = false;
+    if (event->globalPosition().toPoint() != m_grabCursor) return;
+    Palette* current = m_host.GetCurrentPalette();
+    if (current != this) m_previousPalette = current;
+    m_host.SetCurrentPalette(this);
+}
+
+void Palette::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    Activate(static_cast<unsigned>(event->modifiers().toInt()), event->position().toPoint());
+}
+
+void Palette::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LeaveCurrentPlace();
+}
+
+void Palette::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    LeaveCurrentPlace();
+}
+
+void Palette::LeaveCurrentPlace()
+{
+    if (m_host.GetCurrentPalette() == this) m_host.SetCurrentPalette(nullptr);
+}
+
+} // namespace qs
