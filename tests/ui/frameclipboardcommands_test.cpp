@@ -258,6 +258,22 @@ TEST_F(FrameClipboardCommandsTest, TheFilterCommandsEditTheirSetAndPasteSpecialP
     EXPECT_EQ(UndoCaption(), "Paste");
 }
 
+TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
+{
+    SelectNotes(0, 2);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    interaction.SetDialogHandler([](int, std::any& record) {
+        Filter& filter = std::any_cast<data::PasteSpecialArgs*>(record)->filterSets[FilterList::PasteSpecial];
+        for (const auto flag : {Filter::Tracks, Filter::UseCurrentTrack, Filter::Staves, Filter::UseCurrentStave})
+            filter.Set(flag, false);
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kPasteSpecial));
+    EXPECT_EQ(NoteTicks(*song).size(), 16U);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(frame->IsSongModified());
+}
+
 TEST_F(FrameClipboardCommandsTest, CurrentFontTakesTheChosenFont)
 {
     LogFont chosen = context.GetCurrentFont();
@@ -287,12 +303,19 @@ TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDel
     for (int i = 0; i < 3; ++i)
         AddNote({.tick = 4000 + i * 240, .pitch = 30, .duration = 240, .stave = stave, .track = strings});
     song->ClearUndo();
-    interaction.SetDialogHandler([](int id, std::any& record) {
+    std::string chosen = "Strings";
+    interaction.SetDialogHandler([&chosen](int id, std::any& record) {
         EXPECT_EQ(id, dlg::kChooseTrackDialogId);
         auto* args = dlg::RecordOf<dlg::ChooseTrackArgs>(record);
-        args->tracks.selection = "Piano";
+        args->tracks.selection = chosen;
         return platform::Answer::Ok;
     });
+    // A track merged into itself would only be deleted with its music.
+    frame->MergeTrack(strings);
+    EXPECT_EQ(NoteTicks(*song).size(), 19U);
+    EXPECT_FALSE(CanUndo());
+
+    chosen = "Piano";
     frame->MergeTrack(strings);
     std::size_t onPiano = 0;
     for (const auto& [key, object] : song->GetNoteList()) {

@@ -29,6 +29,7 @@
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/filtersets.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
@@ -112,8 +113,10 @@ void QSFrameWindow::AddClipboardCommands()
     m_commands.Add(24324, {"&Paste", "Ctrl+V", [this] { CMPaste(); }, canPaste, true});
     m_commands.Add(213, {"Paste Spe&cial...", "", [this] { CMPasteSpecial(); }, canPaste, true});
     m_commands.Add(313, {"&Replicate...", "", [this] { CMReplicateDialog(); }, canPaste, true});
-    m_commands.Add(345, {"MIDI &Filters...", "Ctrl+F", [this] { (void)RunFilterDialog(7, "Set Filters"); }});
-    m_commands.Add(117, {"Sa&ve as Special...", "", [this] { (void)RunFilterDialog(1, "Save As Special"); }});
+    m_commands.Add(
+        345, {"MIDI &Filters...", "Ctrl+F", [this] { (void)RunFilterDialog(FilterList::Default, "Set Filters"); }});
+    m_commands.Add(
+        117, {"Sa&ve as Special...", "", [this] { (void)RunFilterDialog(FilterList::FileOut, "Save As Special"); }});
     m_commands.Add(516, {"Current &Font...", "", [this] { CMCurrentFont(); }});
     for (const auto& [id, text, file] : kHelpDocuments) {
         m_commands.Add(id, {text, "", [this, document = std::string(file)] { OpenHelpDocument(document); }});
@@ -281,6 +284,8 @@ bool QSFrameWindow::Paste(int filterType, Tick tick)
     }
     song->StartNewOperation(kPasteCaption, ISong::kOpenOperation);
     MergePasted(read, tick);
+    // An image the filter left empty pastes nothing, and leaves no step.
+    DropEmptyStep();
     RebuildPage();
     return true;
 }
