@@ -178,13 +178,12 @@ TEST_F(FrameCommandsTest, MenusHoldOnlyCommandsThatRunWithoutStraySeparators)
         for (int i = 1; i < actions.size(); ++i)
             EXPECT_FALSE(actions[i]->isSeparator() && actions[i - 1]->isSeparator()) << titles.back();
     }
-    // Of the Help menu only About runs yet: the menu holds it alone.
+    // The Help menu opens the help documents and the About box.
     ASSERT_EQ(std::ranges::count(titles, "&Help"), 1);
     const auto menus = Menus();
     const auto help = std::ranges::find(menus, QString("&Help"), &QMenu::title);
     ASSERT_NE(help, menus.end());
-    ASSERT_EQ((*help)->actions().size(), 1);
-    EXPECT_EQ((*help)->actions().front()->text(), "&About...");
+    EXPECT_EQ((*help)->actions().back()->text(), "&About...");
     EXPECT_EQ(std::ranges::count(titles, "&Tools"), 1);
 }
 

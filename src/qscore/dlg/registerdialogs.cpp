@@ -2,6 +2,8 @@
 
 #include "platform/qt/qtuserinteraction.h"
 #include "qscore/dlg/autolayout/autolayoutdlg.h"
+#include "qscore/dlg/clipboard/pastespecialdlg.h"
+#include "qscore/dlg/clipboard/replicatedlg.h"
 #include "qscore/dlg/edit/compressdlg.h"
 #include "qscore/dlg/edit/quantisedlg.h"
 #include "qscore/dlg/edit/regionlengthdlg.h"
@@ -11,6 +13,7 @@
 #include "qscore/dlg/events/midieventdlg.h"
 #include "qscore/dlg/events/pitchwheeldlg.h"
 #include "qscore/dlg/events/sysexdlg.h"
+#include "qscore/dlg/framework/fontchooser.h"
 #include "qscore/dlg/framework/registertransferdialog.h"
 #include "qscore/dlg/markings/clefdlg.h"
 #include "qscore/dlg/markings/endofsongdlg.h"
@@ -48,6 +51,7 @@
 #include "qscore/dlg/texts/selectedlyricsdlg.h"
 #include "qscore/dlg/texts/textdlg.h"
 #include "qscore/dlg/warning/warningdlg.h"
+#include "qscore/editors/clipboard/currentfontargs.h"
 #include "qscore/editors/events/channelpressureeditor.h"
 #include "qscore/editors/events/eventeditor.h"
 #include "qscore/editors/events/pitchwheeleditor.h"
@@ -114,6 +118,9 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<MidiFilePreferencesDlg, MidiFilePreferencesArgs>(ui, kMidiFilePreferencesDialogId);
     RegisterTransferDialog<AboutDlg, AboutArgs>(ui, kAboutDialogId);
     RegisterPrintDialogs(ui);
+    RegisterTransferDialog<ReplicateDlg, ReplicateArgs>(ui, kReplicateDialogId);
+    PasteSpecialDlg::Register(ui);
+    RegisterFontChooser(ui, kCurrentFontDialogId);
 }
 
 } // namespace qs::dlg

@@ -126,6 +126,7 @@ void QSFrameWindow::BuildCommandTable()
     AddNoteEntryCommands();
     AddEditCommands();
     AddUndoCommands();
+    AddClipboardCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
                              const auto song = m_context.GetSong();

@@ -26,6 +26,8 @@
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/tools/beamwarningcallback.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/busycursor.h"
@@ -55,6 +57,13 @@ WarningFunction QSFrameWindow::ForwardingWarning()
 {
     return [this](const std::string& text, CanDisableWarning kind, const std::function<bool()>& isEnabled,
                   const std::function<void(bool)>& setEnabled) { return Warning(text, kind, isEnabled, setEnabled); };
+}
+
+void QSFrameWindow::DropEmptyStep()
+{
+    // A step in which every change was refused would undo nothing and mark the song modified.
+    auto* undo = m_context.GetUndoManager();
+    if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
 }
 
 void QSFrameWindow::AddEditCommands()
@@ -95,6 +104,7 @@ void QSFrameWindow::CMTieSelected()
     const auto song = m_context.GetSong();
     if (!song) return;
     song->TieSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
+    DropEmptyStep();
     RebuildPage();
 }
 
@@ -103,6 +113,7 @@ void QSFrameWindow::CMSlurSelected()
     const auto song = m_context.GetSong();
     if (!song) return;
     song->SlurSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
+    DropEmptyStep();
     RebuildPage();
 }
 
@@ -111,6 +122,7 @@ void QSFrameWindow::CMBeamSelected()
     const auto song = m_context.GetSong();
     if (!song) return;
     song->BeamSelectedNotes(kNotInverted, MakeBeamWarningCallback(&m_context, ForwardingWarning()));
+    DropEmptyStep();
     RebuildPage();
 }
 

@@ -28,7 +28,6 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/editors/files/musicfiledialogs.h"
-#include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/io/fileformats.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/layout.h"
@@ -258,9 +257,7 @@ void QSFrameWindow::CMFileOpen()
 
 void QSFrameWindow::CMFileOpenSpecial()
 {
-    data::PasteSpecialArgs args{m_context.GetControlList(), m_context.GetFilters(), FilterList::FileIn, "Open Special"};
-    if (m_interaction->RunDialog(data::kPasteSpecialDialogId, &args) != platform::Answer::Ok) return;
-    m_context.GetFilters() = args.filterSets;
+    if (!RunFilterDialog(FilterList::FileIn, "Open Special")) return;
     const auto path = m_interaction->ChooseOpenFile(SongFileRequest("Open Music File", false, MusicFolder()));
     if (!path.empty()) Open(path, FilterList::FileIn);
 }

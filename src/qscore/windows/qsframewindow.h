@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QRect>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "common/actiontype.h"
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
+#include "platform/iclipboard.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/editors/clipboard/replicateargs.h"
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/commandtable.h"
@@ -167,6 +172,28 @@ public:
     void CMAutoRepeat();
     // The player's outputs are closed; the next play opens them afresh.
     void CMResetDevices();
+    // Clipboard: Copy puts the selection's song image and a picture of the
+    // page on the system clipboard; Cut removes the selection only once they
+    // are there. Paste merges the image at the insertion marker as one step
+    // "Paste"; an image that cannot be read is refused and changes nothing.
+    void CMCopy();
+    void CMCut();
+    void CMPaste();
+    // The Paste Special filter edited first, then pasted through it.
+    void CMPasteSpecial();
+    // Replicate...: the dialog keeps its last values; Replicate pastes the
+    // clipboard `count` times, each copy bars and beats after the one before,
+    // as one step. False when nothing could be pasted.
+    void CMReplicateDialog();
+    bool CMReplicate(int bars, int beats, int count);
+    // The filter-set dialog over the set of the type (7 lets the user choose);
+    // true when the edited sets were taken.
+    bool RunFilterDialog(int type, const std::string& caption);
+    void CMCurrentFont();
+    // Opens the document of the help folder with the system's viewer; a missing one is told.
+    void OpenHelpDocument(const std::string& name);
+    // Moves the track's objects to a track the user chooses and deletes it.
+    void MergeTrack(const std::shared_ptr<Track>& track);
     // Select...: selects the song's objects that match the Select dialog's choices.
     void CMSelect();
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
@@ -266,6 +293,22 @@ private:
     void AddStaveCommands();
     void AddEditCommands();
     void AddUndoCommands();
+    void AddClipboardCommands();
+    [[nodiscard]] bool CanPaste() const;
+    // The insertion marker's tick, 0 when it is unset.
+    [[nodiscard]] Tick MarkerTick() const;
+    // Where a copy starts: the earliest selected object, or the marker when
+    // "Modes.CopyUsingLowestSelectedBeat" is off.
+    [[nodiscard]] Tick CopyStartTick() const;
+    bool CopyToClipboard(Tick from);
+    // A PNG of the part of the page the selection takes; empty when nothing selected is shown.
+    [[nodiscard]] std::vector<std::uint8_t> SelectionPicture() const;
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> ClipboardImage() const;
+    io::LoadResult ReadClipboardImage(std::span<const std::uint8_t> image, int filterType, bool relativeToBar);
+    void ReportUnpastable(const io::LoadResult& read);
+    // Merges a read image into the song at the tick, into the step the caller opened.
+    void MergePasted(const io::LoadResult& read, Tick tick);
+    bool Paste(int filterType, Tick tick);
     [[nodiscard]] const IUndo* UndoList() const;
     // A step waits on the undo (redo) list.
     [[nodiscard]] bool CanUndo() const;
@@ -273,6 +316,8 @@ private:
     void ReplayStep(void (ISong::*replay)());
     // Not busy, and the song has a selection.
     [[nodiscard]] bool HasSelectionToEdit() const;
+    // Takes back the newest undo step when nothing was recorded in it.
+    void DropEmptyStep();
     // Hands every warning of a song operation to this window's Warning.
     [[nodiscard]] WarningFunction ForwardingWarning();
     void AddSettingsCommands();
@@ -341,6 +386,9 @@ private:
     platform::IMidiDevices* m_midiDevices{nullptr};
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<IPlayWindowModel> m_playModel;
+    std::unique_ptr<platform::IClipboard> m_clipboard;
+    // Replicate's values, kept between uses.
+    dlg::ReplicateArgs m_replicateArgs;
 };
 
 // The main window the program's start-up shows.

@@ -2,9 +2,13 @@
 
 #include <QFontDialog>
 
+#include <any>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/qt/qtuserinteraction.h"
 
 namespace qs::dlg {
 namespace {
@@ -42,6 +46,15 @@ bool ChooseFont(QWidget* parent, LogFont& font)
     const QFont chosen = QFontDialog::getFont(&confirmed, ChooserFont(font), parent);
     if (confirmed) TakeChosenFont(chosen, font);
     return confirmed;
+}
+
+void RegisterFontChooser(platform::qt::QtUserInteraction& interaction, int dialogId)
+{
+    interaction.RegisterDialog(dialogId, [](QWidget* owner, std::any& record) {
+        auto** font = std::any_cast<LogFont*>(&record);
+        if (!font || !*font) return platform::Answer::Cancel;
+        return ChooseFont(owner, **font) ? platform::Answer::Ok : platform::Answer::Cancel;
+    });
 }
 
 } // namespace qs::dlg

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/doubledotted.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/icollectioneditor.h"
@@ -47,6 +48,8 @@ void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& ar
 // leaves each note's own offset.
 [[nodiscard]] std::expected<data::EditSelectedArgs, std::string> ConvertEditSelectedArgs(const EditSelectedArgs& args,
                                                                                          const IQSContext& context);
+// Whether the display settings let an edit write double-dotted values.
+[[nodiscard]] DoubleDotted AllowsDoubleDotted(const IQSContext& context);
 // Applies the request to every selected object as one undo step.
 void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& context,
                        const std::function<bool(const std::string&)>& confirmDetach);

@@ -1,0 +1,395 @@
+// The main window's clipboard commands: Cut, Copy, Paste, Paste Special and
+// Replicate carry the selection as the song image itself, with a picture of
+// the page beside it. Also the commands that edit the filter sets, the
+// current font, the help documents and Merge Track.
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QImage>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "common/barbeattick.h"
+#include "common/geom/rect.h"
+#include "common/logger.h"
+#include "common/playerstatus.h"
+#include "common/rounding.h"
+#include "platform/iclipboard.h"
+#include "platform/iuserinteraction.h"
+#include "platform/qt/imagedc.h"
+#include "platform/qt/qtclipboard.h"
+#include "qscore/base/names/builtintables.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/foldermanager.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/idisplayowner.h"
+#include "qscore/editors/clipboard/currentfontargs.h"
+#include "qscore/editors/clipboard/replicateargs.h"
+#include "qscore/editors/edit/selectioncommands.h"
+#include "qscore/editors/files/pastespecialargs.h"
+#include "qscore/editors/framework/editmodescope.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/notes/selectednoteseditor.h"
+#include "qscore/editors/staves/choosetrackargs.h"
+#include "qscore/editors/staves/trackeditor.h"
+#include "qscore/io/qs2filereader.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/undorecordingpause.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/song.h"
+#include "qscore/song/songmerge.h"
+#include "qscore/song/track.h"
+#include "qscore/windows/busycursor.h"
+#include "qscore/windows/flagscope.h"
+#include "qscore/windows/qsframewindow.h"
+
+namespace qs {
+namespace {
+
+constexpr const char* kSongImageType = "application/x-qsw";
+constexpr const char* kPictureType = "image/png";
+constexpr int kClipboardRevision = 77;
+constexpr const char* kPasteCaption = "Paste";
+constexpr const char* kReplicateCaption = "Replicate";
+constexpr const char* kMultiple = "[multiple]";
+// The selection's picture at twice the screen's 96 dots an inch, never larger than this on a side.
+constexpr double kPictureScale = 192.0 / 1270.0;
+constexpr int kLargestPicture = 4000;
+
+// The help documents, by command.
+struct HelpDocument {
+    int id;
+    const char* text;
+    const char* file;
+};
+constexpr HelpDocument kHelpDocuments[]{
+    {914, "&Help", "QuillstavePersonal.pdf"},
+    {32805, "What's &New", "readme.pdf"},
+    {32826, "Software &Licences", "licence.pdf"},
+};
+
+// Edit Selected's record that moves every selected object to the track and changes nothing else.
+data::EditSelectedArgs MoveToTrackArgs(const std::string& track)
+{
+    data::EditSelectedArgs args;
+    for (std::string* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.midiPitch,
+                              &args.stave, &args.patch, &args.pitch, &args.type, &args.accent}) {
+        *text = kMultiple;
+    }
+    args.track = track;
+    args.trackHasChanged = true;
+    return args;
+}
+
+} // namespace
+
+void QSFrameWindow::AddClipboardCommands()
+{
+    m_clipboard = std::make_unique<platform::qt::QtClipboard>();
+    const auto hasSelection = [this] {
+        const auto song = m_context.GetSong();
+        return song && !song->GetSelectList().IsEmpty();
+    };
+    const auto canPaste = [this] { return CanPaste(); };
+    m_commands.Add(24322, {"Cu&t", "Ctrl+X", [this] { CMCut(); }, [this] { return HasSelectionToEdit(); }, true});
+    m_commands.Add(24323, {"&Copy", "Ctrl+C", [this] { CMCopy(); }, hasSelection});
+    m_commands.Add(24324, {"&Paste", "Ctrl+V", [this] { CMPaste(); }, canPaste, true});
+    m_commands.Add(213, {"Paste Spe&cial...", "", [this] { CMPasteSpecial(); }, canPaste, true});
+    m_commands.Add(313, {"&Replicate...", "", [this] { CMReplicateDialog(); }, canPaste, true});
+    m_commands.Add(
+        345, {"MIDI &Filters...", "Ctrl+F", [this] { (void)RunFilterDialog(FilterList::Default, "Set Filters"); }});
+    m_commands.Add(
+        117, {"Sa&ve as Special...", "", [this] { (void)RunFilterDialog(FilterList::FileOut, "Save As Special"); }});
+    m_commands.Add(516, {"Current &Font...", "", [this] { CMCurrentFont(); }});
+    for (const auto& [id, text, file] : kHelpDocuments) {
+        m_commands.Add(id, {text, "", [this, document = std::string(file)] { OpenHelpDocument(document); }});
+    }
+    m_commands.Add(352, {"Merge Track...", "",
+                         [this] {
+                             const auto song = m_context.GetSong();
+                             if (song) MergeTrack(song->GetCurrentTrack().lock());
+                         },
+                         [this] { return !IsBusy(); }, true});
+}
+
+bool QSFrameWindow::CanPaste() const { return !IsBusy() && m_clipboard && m_clipboard->HasFormat(kSongImageType); }
+
+Tick QSFrameWindow::MarkerTick() const
+{
+    const auto* states = m_context.GetStateFactory();
+    return states ? std::max<Tick>(0, states->GetState().marker.tick) : 0;
+}
+
+Tick QSFrameWindow::CopyStartTick() const
+{
+    const auto config = m_context.GetConfig();
+    const bool fromSelection = !config || config->GetInt("Modes.CopyUsingLowestSelectedBeat", 1) != 0;
+    if (!fromSelection) return MarkerTick();
+    const auto song = m_context.GetSong();
+    return song ? song->GetSelectionStartTick() : 0;
+}
+
+void QSFrameWindow::CMCopy() { (void)CopyToClipboard(CopyStartTick()); }
+
+void QSFrameWindow::CMCut()
+{
+    // The selection goes only once its image is safely on the clipboard.
+    if (!CopyToClipboard(CopyStartTick())) return;
+    const BusyCursor busy;
+    (void)dlg::ClearSelection(m_context);
+}
+
+bool QSFrameWindow::CopyToClipboard(Tick from)
+{
+    const auto song = m_context.GetSong();
+    if (!song || song->GetSelectList().IsEmpty() || !m_clipboard) return false;
+    std::optional<std::vector<std::uint8_t>> image;
+    {
+        const BusyCursor busy;
+        io::QS2FileWriter writer(&m_context, ProductCaption);
+        image = writer.SaveImage(song.get(), from, kClipboardRevision, false, FilterSet(FilterList::Default));
+    }
+    std::vector<platform::ClipboardItem> items;
+    if (image) items.push_back({kSongImageType, std::move(*image)});
+    if (!items.empty()) {
+        if (auto picture = SelectionPicture(); !picture.empty()) items.push_back({kPictureType, std::move(picture)});
+    }
+    if (items.empty() || !m_clipboard->SetData(items)) {
+        m_interaction->MessageBox(ProductCaption, "The selection could not be put on the clipboard.",
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> QSFrameWindow::SelectionPicture() const
+{
+    auto* list = m_context.GetDisplayList();
+    if (!list) return {};
+    // The area of the page the selected objects take, with a line gap around it.
+    std::optional<geom::Rect<int>> area;
+    list->ForEachIf(
+        [&area](const std::shared_ptr<IDisplayable>& part) {
+            const auto rect = part->GetRect();
+            area = area ? geom::Rect<int>{std::min(area->left, rect.left), std::min(area->top, rect.top),
+                                          std::max(area->right, rect.right), std::max(area->bottom, rect.bottom)}
+                        : rect;
+        },
+        [](const std::shared_ptr<IDisplayable>& part) {
+            const auto owner = part->GetMusicObject();
+            return owner && owner->IsSelected();
+        });
+    if (!area) return {};
+    const int gap = m_context.GetLineGap();
+    area = geom::Rect<int>{area->left - gap, area->top - gap, area->right + gap, area->bottom + gap};
+    const int width = std::clamp(RoundHalfAwayFromZero((area->right - area->left) * kPictureScale), 1, kLargestPicture);
+    const int height =
+        std::clamp(RoundHalfAwayFromZero((area->bottom - area->top) * kPictureScale), 1, kLargestPicture);
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        platform::qt::ImageDc dc(picture);
+        dc.SetMapMode(platform::MapMode::Anisotropic);
+        dc.SetWindowOrg({area->left, area->top});
+        dc.SetWindowExt({area->right - area->left, area->bottom - area->top});
+        dc.SetViewportOrg({0, 0});
+        dc.SetViewportExt({width, height});
+        list->ShowObjects(dc, *area);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+std::optional<std::vector<std::uint8_t>> QSFrameWindow::ClipboardImage() const
+{
+    auto image = m_clipboard ? m_clipboard->GetData(kSongImageType) : std::nullopt;
+    if (!image) QS_LOG(error) << "could not get data from clipboard";
+    return image;
+}
+
+io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> image, int filterType,
+                                                 bool relativeToBar)
+{
+    io::LoadResult read;
+    const auto config = m_context.GetConfig();
+    const auto makeSong = [this, config] {
+        return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *config, m_context.GetCrotchetDuration());
+    };
+    // The image is read like a song file: a new song nobody can undo, drawn
+    // once it is merged. It is read where it was written from; the merge
+    // moves it to the paste's tick.
+    const UndoRecordingPause off(m_context.GetUndoManager());
+    const FlagScope suppressed(m_displayMessagesSuppressed);
+    try {
+        io::QS2FileReader reader(&m_context, ProductCaption);
+        read = reader.LoadImage(image, makeSong, 0, 0, relativeToBar, FilterSet(filterType));
+    } catch (const std::exception& error) {
+        QS_LOG(error) << "reading the clipboard: " << error.what();
+        read = {};
+        read.failure = error.what();
+    }
+    if (!read.song) read.ok = false;
+    return read;
+}
+
+void QSFrameWindow::ReportUnpastable(const io::LoadResult& read)
+{
+    const std::string why = read.failure.empty() ? "" : ": " + read.failure;
+    m_interaction->MessageBox(ProductCaption,
+                              "The clipboard holds no music that can be pasted" + why + ". The song is left as it was.",
+                              platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick)
+{
+    const auto song = m_context.GetSong();
+    const int page = m_context.GetCurrentPage();
+    m_context.AddSongDefinitions(read.definitions);
+    MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, m_context.GetUndoManager());
+    m_context.SetCurrentPage(page);
+}
+
+bool QSFrameWindow::Paste(int filterType, Tick tick)
+{
+    const auto song = m_context.GetSong();
+    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const BusyCursor busy;
+    const auto image = ClipboardImage();
+    if (!image) return false;
+    const io::LoadResult read = ReadClipboardImage(*image, filterType, false);
+    // A damaged or foreign image pastes nothing, not even the part before the damage.
+    if (!read.ok) {
+        ReportUnpastable(read);
+        return false;
+    }
+    song->StartNewOperation(kPasteCaption, ISong::kOpenOperation);
+    MergePasted(read, tick);
+    // An image the filter left empty pastes nothing, and leaves no step.
+    DropEmptyStep();
+    RebuildPage();
+    return true;
+}
+
+void QSFrameWindow::CMPaste() { (void)Paste(FilterList::Paste, MarkerTick()); }
+
+void QSFrameWindow::CMPasteSpecial()
+{
+    if (!RunFilterDialog(FilterList::PasteSpecial, "Paste Special")) return;
+    (void)Paste(FilterList::PasteSpecial, MarkerTick());
+}
+
+bool QSFrameWindow::RunFilterDialog(int type, const std::string& caption)
+{
+    data::PasteSpecialArgs args{m_context.GetControlList(), m_context.GetFilters(), type, caption};
+    if (m_interaction->RunDialog(data::kPasteSpecialDialogId, &args) != platform::Answer::Ok) return false;
+    m_context.GetFilters() = std::move(args.filterSets);
+    return true;
+}
+
+void QSFrameWindow::CMReplicateDialog()
+{
+    dlg::ReplicateArgs args = m_replicateArgs;
+    if (dlg::RunTransferDialog(*m_interaction, dlg::kReplicateDialogId, args) != platform::Answer::Ok) return;
+    m_replicateArgs = args;
+    (void)CMReplicate(args.bars, args.beats, args.count);
+}
+
+bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
+{
+    const auto song = m_context.GetSong();
+    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const BusyCursor busy;
+    const auto image = ClipboardImage();
+    if (!image) return false;
+    Tick tick = MarkerTick();
+    // Each copy is read afresh (a merge takes the objects it is given); the
+    // first read is checked before the song changes at all.
+    io::LoadResult read = ReadClipboardImage(*image, FilterList::Merge, true);
+    if (!read.ok) {
+        ReportUnpastable(read);
+        return false;
+    }
+    song->StartNewOperation(kReplicateCaption, ISong::kOpenOperation);
+    {
+        const dlg::EditModeScope selected(m_context, EditMode::Selected);
+        const auto flags = m_context.GetControlFlags();
+        const int numerator = flags ? flags->defaultNumerator : 4;
+        const int denominator = flags ? flags->defaultDenominator : 4;
+        const Tick crotchet = m_context.GetCrotchetDuration();
+        for (int copy = 0; copy < count; ++copy) {
+            if (copy > 0) read = ReadClipboardImage(*image, FilterList::Merge, true);
+            if (!read.ok) break;
+            MergePasted(read, tick);
+            BarBeatTick next = TickToBarBeatTick(song->GetGlobalList(), tick, crotchet, numerator, denominator);
+            next.bar += bars;
+            next.beat += beats;
+            tick = BarBeatTickToTick(song->GetGlobalList(), next, crotchet, numerator, denominator);
+        }
+    }
+    DropEmptyStep();
+    RebuildPage();
+    return true;
+}
+
+void QSFrameWindow::CMCurrentFont()
+{
+    LogFont font = m_context.GetCurrentFont();
+    if (m_interaction->RunDialog(dlg::kCurrentFontDialogId, &font) != platform::Answer::Ok) return;
+    m_context.SetCurrentFont(font);
+}
+
+void QSFrameWindow::OpenHelpDocument(const std::string& name)
+{
+    const auto* folders = m_context.GetFolderManager();
+    const std::filesystem::path path = folders ? folders->GetHelpFolder() / name : std::filesystem::path{};
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error) ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())))) {
+        m_interaction->MessageBox(ProductCaption,
+                                  "The document " + (path.empty() ? name : path.string()) + " could not be opened.",
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
+}
+
+void QSFrameWindow::MergeTrack(const std::shared_ptr<Track>& track)
+{
+    const auto song = m_context.GetSong();
+    if (!song || !track || !track->IsEditable() || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    dlg::ChooseTrackArgs args = dlg::FillChooseTrackArgs(*song);
+    if (dlg::RunTransferDialog(*m_interaction, dlg::kChooseTrackDialogId, args) != platform::Answer::Ok) return;
+    const std::string chosen = args.tracks.GetSelection();
+    // Merging a track into itself would only delete it.
+    if (chosen.empty() || chosen == track->GetName()) return;
+    {
+        const BusyCursor busy;
+        ISelectList& selection = song->GetSelectList();
+        selection.Clear();
+        track->SelectAttached();
+        const data::EditSelectedArgs moveArgs = MoveToTrackArgs(chosen);
+        const dlg::EditModeScope selected(m_context, EditMode::Selected);
+        song->EditSelected(&moveArgs, dlg::AllowsDoubleDotted(m_context), {});
+    }
+    DeleteTrack(track);
+}
+
+} // namespace qs

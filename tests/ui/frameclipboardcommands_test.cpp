@@ -1,0 +1,348 @@
+// The clipboard commands as the user reaches them: the selection carried as
+// the song image itself between windows, Cut, refused images, Replicate and
+// Paste Special; and the Edit, Settings and Help commands beside them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qtclipboard.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/editors/clipboard/currentfontargs.h"
+#include "qscore/editors/clipboard/replicateargs.h"
+#include "qscore/editors/files/pastespecialargs.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/staves/choosetrackargs.h"
+#include "qscore/editors/warning/warningargs.h"
+#include "qscore/song/iselectlist.h"
+#include "ui/framefixture.h"
+
+namespace qs {
+namespace {
+
+constexpr int kCut = 24322;
+constexpr int kCopy = 24323;
+constexpr int kPaste = 24324;
+constexpr int kPasteSpecial = 213;
+constexpr int kReplicate = 313;
+constexpr int kMidiFilters = 345;
+constexpr int kSaveAsSpecial = 117;
+constexpr int kCurrentFont = 516;
+constexpr int kViewHelp = 914;
+constexpr int kTieSelected = 32822;
+constexpr int kBeamSelected = 32824;
+constexpr const char* kSongImage = "application/x-qsw";
+
+class FrameClipboardCommandsTest : public test::FrameFixture {
+protected:
+    FrameClipboardCommandsTest()
+    {
+        song->ClearUndo();
+        QApplication::clipboard()->clear();
+    }
+
+    void SelectNotes(std::size_t from, std::size_t count)
+    {
+        song->GetSelectList().Clear();
+        std::size_t index = 0;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (index++ < from) continue;
+            if (index > from + count) break;
+            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object)))
+                song->GetSelectList().AddObject(selectable);
+        }
+    }
+    static std::vector<Tick> NoteTicks(const ISong& of)
+    {
+        std::vector<Tick> ticks;
+        for (const auto& [key, object] : of.GetNoteList()) {
+            if (const auto* note = dynamic_cast<const MusicObjectImpl*>(object.get())) ticks.push_back(note->GetTick());
+        }
+        return ticks;
+    }
+    [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
+    [[nodiscard]] bool CanUndo() const { return undoManager.GetUndo().CanUndo(); }
+    void SetMarker(Tick tick) { context.GetStateFactory()->GetState().marker.tick = tick; }
+
+    platform::qt::QtClipboard clipboard;
+};
+
+// A second main window over its own song: one stave and track of the same names, no notes.
+class OtherWindow : public test::SongKit {
+public:
+    explicit OtherWindow(test::ScriptedUserInteraction& interaction)
+    {
+        context.LoadFonts();
+        context.SetCrotchetDuration(240);
+        StartNewSong();
+        context.SetLineGap(80);
+        context.GetPageSize()->SetPaperSize({10500, 14850});
+        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.SetCurrentPage(1);
+        AddTrack("Piano");
+        AddStave("Melody", 0, ClefType::Treble);
+        song->ClearUndo();
+        frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
+        frame->show();
+        QApplication::processEvents();
+    }
+    ~OtherWindow() { frame.reset(); }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    std::unique_ptr<QSFrameWindow> frame;
+};
+
+TEST_F(FrameClipboardCommandsTest, ACopyInOneWindowPastesIntoAnotherSongAsOneStep)
+{
+    EXPECT_FALSE(frame->DispatchCommand(kCopy)) << "nothing selected";
+    SelectNotes(4, 3);
+    SetMarker(2400);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    // The clipboard carries the image itself, with a picture beside it.
+    const auto image = clipboard.GetData(kSongImage);
+    ASSERT_TRUE(image);
+    EXPECT_GT(image->size(), 64U);
+    EXPECT_TRUE(clipboard.HasFormat("image/png"));
+    EXPECT_EQ(NoteTicks(*song).size(), 16U) << "Copy changes nothing";
+    EXPECT_FALSE(CanUndo());
+
+    OtherWindow other(interaction);
+    other.context.GetStateFactory()->GetState().marker.tick = 480;
+    ASSERT_TRUE(other.frame->DispatchCommand(kPaste));
+    // The copy starts at the earliest selected note and lands at the marker.
+    EXPECT_EQ(NoteTicks(*other.song), (std::vector<Tick>{480, 720, 960}));
+    EXPECT_EQ(other.undoManager.GetUndo().GetUndoCaption(), "Paste");
+    other.song->Undo();
+    EXPECT_TRUE(NoteTicks(*other.song).empty());
+}
+
+TEST_F(FrameClipboardCommandsTest, CopyFromTheMarkerWhenTheSettingSaysSo)
+{
+    context.GetConfig()->SetInt("Modes.CopyUsingLowestSelectedBeat", 0);
+    SelectNotes(4, 1);
+    SetMarker(-1);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    SelectNotes(0, 0);
+    SetMarker(0);
+    ASSERT_TRUE(frame->DispatchCommand(kPaste));
+    // Written from tick 0, the note keeps its distance from the start.
+    const auto ticks = NoteTicks(*song);
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), 960), 2);
+}
+
+TEST_F(FrameClipboardCommandsTest, CutRemovesTheSelectionAsOneStepAfterItsImageIsOnTheClipboard)
+{
+    SelectNotes(0, 4);
+    ASSERT_TRUE(frame->DispatchCommand(kCut));
+    EXPECT_TRUE(clipboard.HasFormat(kSongImage));
+    EXPECT_EQ(NoteTicks(*song).size(), 12U);
+    EXPECT_EQ(UndoCaption(), "Clear");
+    SetMarker(0);
+    ASSERT_TRUE(frame->DispatchCommand(kPaste));
+    EXPECT_EQ(NoteTicks(*song).size(), 16U);
+    EXPECT_EQ(NoteTicks(*song).front(), 0);
+}
+
+TEST_F(FrameClipboardCommandsTest, AnImageThatCannotBeReadIsRefusedAndChangesNothing)
+{
+    SelectNotes(0, 4);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    const auto whole = *clipboard.GetData(kSongImage);
+    const std::vector<std::vector<std::uint8_t>> images{
+        {},
+        {'/', 't', 'm', 'p', '/', 'a', '.', 'q', 's'},
+        std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
+    };
+    for (const auto& bytes : images) {
+        SCOPED_TRACE(bytes.size());
+        ASSERT_TRUE(clipboard.SetData({{kSongImage, bytes}}));
+        const std::size_t prompts = interaction.Prompts().size();
+        frame->DispatchCommand(kPaste);
+        EXPECT_EQ(NoteTicks(*song).size(), 16U);
+        EXPECT_FALSE(CanUndo()) << "no step opened";
+        EXPECT_FALSE(frame->IsSongModified());
+        ASSERT_EQ(interaction.Prompts().size(), prompts + 1);
+        EXPECT_NE(interaction.Prompts().back().text.find("no music that can be pasted"), std::string::npos);
+    }
+}
+
+TEST_F(FrameClipboardCommandsTest, PasteWaitsForASongImage)
+{
+    auto* text = new QMimeData;
+    text->setText("/tmp/song.qs");
+    QApplication::clipboard()->setMimeData(text);
+    for (const int id : {kPaste, kPasteSpecial, kReplicate}) EXPECT_FALSE(frame->DispatchCommand(id)) << id;
+}
+
+TEST_F(FrameClipboardCommandsTest, ReplicatePastesEveryCopyInOneStepAndKeepsItsValues)
+{
+    SelectNotes(0, 1);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    SetMarker(0);
+    std::vector<dlg::ReplicateArgs> shown;
+    dlg::ReplicateArgs answer{1, 0, 3};
+    platform::Answer result = platform::Answer::Ok;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kReplicateDialogId);
+        auto* args = dlg::RecordOf<dlg::ReplicateArgs>(record);
+        shown.push_back(*args);
+        *args = answer;
+        return result;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kReplicate));
+    const auto ticks = NoteTicks(*song);
+    EXPECT_EQ(ticks.size(), 19U);
+    for (const Tick tick : {0, 960, 1920}) EXPECT_EQ(std::count(ticks.begin(), ticks.end(), tick), 2) << tick;
+    EXPECT_EQ(UndoCaption(), "Replicate");
+    song->Undo();
+    EXPECT_EQ(NoteTicks(*song).size(), 16U) << "all copies are one step";
+
+    answer = {5, 5, 5};
+    result = platform::Answer::Cancel;
+    frame->DispatchCommand(kReplicate);
+    result = platform::Answer::Ok;
+    answer = {0, 0, 0};
+    frame->DispatchCommand(kReplicate);
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0].count, 0) << "the first use starts from zero";
+    for (const auto& kept : {shown[1], shown[2]}) {
+        EXPECT_EQ(kept.bars, 1);
+        EXPECT_EQ(kept.count, 3) << "a cancelled change is not kept";
+    }
+    EXPECT_EQ(NoteTicks(*song).size(), 16U) << "a count of 0 pastes nothing";
+    EXPECT_FALSE(CanUndo()) << "and leaves no step";
+}
+
+TEST_F(FrameClipboardCommandsTest, TheFilterCommandsEditTheirSetAndPasteSpecialPastesThroughIt)
+{
+    SelectNotes(0, 2);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    struct Case {
+        int command;
+        int type;
+        const char* caption;
+    };
+    for (const auto& [command, type, caption] : {Case{kMidiFilters, FilterList::Default, "Set Filters"},
+                                                 Case{kSaveAsSpecial, FilterList::FileOut, "Save As Special"},
+                                                 Case{kPasteSpecial, FilterList::PasteSpecial, "Paste Special"}}) {
+        SCOPED_TRACE(caption);
+        for (const auto answer : {platform::Answer::Cancel, platform::Answer::Ok}) {
+            interaction.SetDialogHandler([&, answer](int id, std::any& record) {
+                EXPECT_EQ(id, data::kPasteSpecialDialogId);
+                auto* args = std::any_cast<data::PasteSpecialArgs*>(record);
+                EXPECT_EQ(args->type, type);
+                EXPECT_EQ(args->caption, caption);
+                args->filterSets[FilterList::Play].Set(Filter::Lyrics,
+                                                       !context.GetFilters()[FilterList::Play].Has(Filter::Lyrics));
+                return answer;
+            });
+            const bool before = context.GetFilters()[FilterList::Play].Has(Filter::Lyrics);
+            SetMarker(0);
+            const std::size_t notes = NoteTicks(*song).size();
+            frame->DispatchCommand(command);
+            const bool ok = answer == platform::Answer::Ok;
+            EXPECT_EQ(context.GetFilters()[FilterList::Play].Has(Filter::Lyrics), ok ? !before : before);
+            const bool pasted = ok && command == kPasteSpecial;
+            EXPECT_EQ(NoteTicks(*song).size(), notes + (pasted ? 2 : 0));
+        }
+    }
+    EXPECT_EQ(UndoCaption(), "Paste");
+}
+
+TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
+{
+    SelectNotes(0, 2);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    interaction.SetDialogHandler([](int, std::any& record) {
+        Filter& filter = std::any_cast<data::PasteSpecialArgs*>(record)->filterSets[FilterList::PasteSpecial];
+        for (const auto flag : {Filter::Tracks, Filter::UseCurrentTrack, Filter::Staves, Filter::UseCurrentStave})
+            filter.Set(flag, false);
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kPasteSpecial));
+    EXPECT_EQ(NoteTicks(*song).size(), 16U);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(frame->IsSongModified());
+}
+
+TEST_F(FrameClipboardCommandsTest, CurrentFontTakesTheChosenFont)
+{
+    LogFont chosen = context.GetCurrentFont();
+    chosen.SetFaceName("Serif Test");
+    chosen.height = -30;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kCurrentFontDialogId);
+        *std::any_cast<LogFont*>(record) = chosen;
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kCurrentFont));
+    EXPECT_EQ(context.GetCurrentFont().FaceName(), "Serif Test");
+    EXPECT_EQ(context.GetCurrentFont().height, -30);
+}
+
+TEST_F(FrameClipboardCommandsTest, AMissingHelpDocumentIsToldByName)
+{
+    // No help documents ship with the tests.
+    ASSERT_TRUE(frame->DispatchCommand(kViewHelp));
+    ASSERT_FALSE(interaction.Prompts().empty());
+    EXPECT_NE(interaction.Prompts().back().text.find("QuillstavePersonal.pdf"), std::string::npos);
+}
+
+TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDeletesIt)
+{
+    const auto strings = AddTrack("Strings");
+    for (int i = 0; i < 3; ++i)
+        AddNote({.tick = 4000 + i * 240, .pitch = 30, .duration = 240, .stave = stave, .track = strings});
+    song->ClearUndo();
+    std::string chosen = "Strings";
+    interaction.SetDialogHandler([&chosen](int id, std::any& record) {
+        EXPECT_EQ(id, dlg::kChooseTrackDialogId);
+        auto* args = dlg::RecordOf<dlg::ChooseTrackArgs>(record);
+        args->tracks.selection = chosen;
+        return platform::Answer::Ok;
+    });
+    // A track merged into itself would only be deleted with its music.
+    frame->MergeTrack(strings);
+    EXPECT_EQ(NoteTicks(*song).size(), 19U);
+    EXPECT_FALSE(CanUndo());
+
+    chosen = "Piano";
+    frame->MergeTrack(strings);
+    std::size_t onPiano = 0;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const MusicObjectImpl*>(object.get());
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetTrack(), track);
+        ++onPiano;
+    }
+    EXPECT_EQ(onPiano, 19U);
+    for (const auto& kept : song->GetTracks()) EXPECT_NE(kept, strings);
+}
+
+// A connector the rules refuse for every selected note leaves no step that
+// would undo nothing, and the song stays unmodified.
+TEST_F(FrameClipboardCommandsTest, ARefusedConnectorCommandLeavesNoStep)
+{
+    for (const int command : {kTieSelected, kBeamSelected}) {
+        SCOPED_TRACE(command);
+        // Neighbours of different pitch (a tie is asked about, and refused);
+        // crotchets have no tail to beam.
+        SelectNotes(0, 2);
+        interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
+        ASSERT_TRUE(frame->DispatchCommand(command));
+        EXPECT_FALSE(CanUndo());
+        EXPECT_FALSE(frame->IsSongModified());
+    }
+}
+
+} // namespace
+} // namespace qs
