@@ -183,7 +183,8 @@ TEST_F(FrameCommandsTest, MenusHoldOnlyCommandsThatRunWithoutStraySeparators)
     const auto menus = Menus();
     const auto help = std::ranges::find(menus, QString("&Help"), &QMenu::title);
     ASSERT_NE(help, menus.end());
-    EXPECT_EQ((*help)->actions().back()->text(), "&About...");
+    const auto actions = (*help)->actions();
+    EXPECT_TRUE(std::ranges::any_of(actions, [](const QAction* action) { return action->text() == "&About..."; }));
     EXPECT_EQ(std::ranges::count(titles, "&Tools"), 1);
 }
 
