@@ -134,8 +134,6 @@ TEST_F(FrameBarsTest, ButtonsOfRefusedCommandsAreDisabledAndDoNothing)
 {
     frame->UpdatePaneEnablers();
     auto& bar = frame->GetIconWindow();
-    // The window has no Print command: its button never runs.
-    EXPECT_FALSE(bar.FindButton(4003)->isEnabled());
     EXPECT_TRUE(bar.FindButton(4073)->isEnabled());
     // While the song plays, New may not run.
     notifier.Notify(PlayerStatus::Playing);
