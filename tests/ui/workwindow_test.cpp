@@ -34,11 +34,15 @@ public:
     void ClearButtons() override {}
     [[nodiscard]] bool IsResizable() const override { return true; }
     std::vector<std::string> heard;
+    std::vector<int> commands;
     void OnSetCurrentPalette(const std::string& name) override
     {
         heard.push_back(name);
         Palette::OnSetCurrentPalette(name);
     }
+
+protected:
+    void EvCommand(int id) override { commands.push_back(id); }
 };
 
 class WorkWindowTest : public test::PaletteFixture {
@@ -171,7 +175,7 @@ TEST_F(WorkWindowTest, CascadeSkipsHiddenPalettesAndStartsItsSecondRunAtTheCorne
     EXPECT_TRUE(symbols.isHidden());
 }
 
-TEST_F(WorkWindowTest, TheFKeyFlipsTheStemThroughTheNotePaletteAndOWaitsForItsPalette)
+TEST_F(WorkWindowTest, TheFKeyFlipsTheStemThroughTheNotePaletteAndOReachesTheOrnamentPalette)
 {
     ASSERT_TRUE(frame->DispatchCommand(32780));
     EXPECT_EQ(frame->GetCurrentPalette(), &PaletteOf("Notes"));
@@ -179,8 +183,14 @@ TEST_F(WorkWindowTest, TheFKeyFlipsTheStemThroughTheNotePaletteAndOWaitsForItsPa
     EXPECT_EQ(Button(PaletteOf("Notes"), 2112).GetState(), 1);
     frame->DispatchCommand(32780);
     EXPECT_EQ(Properties().orientation, 1);
-    // Without an ornament palette the O key does nothing.
+    // Without an ornament palette the O key does nothing; with one, it
+    // reaches it once the key press is over.
     EXPECT_FALSE(frame->GetCommands().IsEnabled(32793));
+    auto& ornaments = AddList("Ornaments");
+    ASSERT_TRUE(frame->DispatchCommand(32793));
+    EXPECT_TRUE(ornaments.commands.empty());
+    QApplication::processEvents();
+    EXPECT_EQ(ornaments.commands, (std::vector<int>{2317}));
 }
 
 TEST_F(WorkWindowTest, ThePaletteMenuOffersCascadeAndEveryToggle)
