@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/enumname.h"
 
@@ -18,6 +19,15 @@ inline std::string ToString(Dot value)
 {
     static constexpr std::array<const char*, 3> kNames{"None", "Single", "Double"};
     return EnumName(value, kNames);
+}
+
+// The dots of that name, compared exactly; None for any other text.
+inline Dot DotFromName(std::string_view name)
+{
+    for (const Dot value : {Dot::Single, Dot::Double}) {
+        if (ToString(value) == name) return value;
+    }
+    return Dot::None;
 }
 
 } // namespace qs

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/enumname.h"
 
@@ -18,6 +19,15 @@ inline std::string ToString(HeadType value)
 {
     static constexpr std::array<const char*, 3> kNames{"Invalid", "Normal", "Drum"};
     return EnumName(value, kNames);
+}
+
+// The head of that name, compared exactly; Invalid for any other text.
+inline HeadType HeadTypeFromName(std::string_view name)
+{
+    for (const HeadType value : {HeadType::Normal, HeadType::Drum}) {
+        if (ToString(value) == name) return value;
+    }
+    return HeadType::Invalid;
 }
 
 } // namespace qs

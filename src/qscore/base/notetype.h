@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/enumname.h"
 
@@ -26,6 +27,16 @@ inline std::string ToString(NoteType value)
         "HemiDemiSemiQuaver", "DemiSemiQuaver", "SemiQuaver", "Quaver", "Crotchet", "Minim",
         "Semibreve",          "Breve",          "Invalid"};
     return EnumName(value, kNames);
+}
+
+// The note value of that name, compared exactly; Invalid for any other text.
+inline NoteType NoteTypeFromName(std::string_view name)
+{
+    for (int value = static_cast<int>(NoteType::HemiDemiSemiQuaver); value <= static_cast<int>(NoteType::Breve);
+         ++value) {
+        if (ToString(static_cast<NoteType>(value)) == name) return static_cast<NoteType>(value);
+    }
+    return NoteType::Invalid;
 }
 
 } // namespace qs

@@ -44,9 +44,9 @@ Palette::~Palette() = default;
 
 std::string Palette::GetTitle() const { return windowTitle().toStdString(); }
 
-QRect Palette::ButtonRect(int column, int row)
+QRect Palette::ButtonRect(int column, double row)
 {
-    return {column * kButtonWidth, kCaptionHeight + row * kButtonHeight, kButtonWidth, kButtonHeight};
+    return {column * kButtonWidth, kCaptionHeight + static_cast<int>(kButtonHeight * row), kButtonWidth, kButtonHeight};
 }
 
 QSize Palette::GridSize(int columns, int rows)

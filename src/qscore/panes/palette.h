@@ -51,9 +51,13 @@ public:
     // palette current again.
     virtual void Activate(unsigned modKeys, QPoint point);
     [[nodiscard]] virtual int GetBorderWidth() const { return 1; }
+    // A command sent to the palette as one of its buttons would send it (the
+    // main window's single-letter keys reach palettes so).
+    void RunCommand(int id) { EvCommand(id); }
 
-    // The rectangle of the grid cell in column c and row r (from 0).
-    [[nodiscard]] static QRect ButtonRect(int column, int row);
+    // The rectangle of the grid cell in column c and row r (from 0); a half
+    // row puts the button's top on the whole pixel above.
+    [[nodiscard]] static QRect ButtonRect(int column, double row);
     // The palette's size for a grid of columns by rows.
     [[nodiscard]] static QSize GridSize(int columns, int rows);
 

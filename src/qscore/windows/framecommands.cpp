@@ -127,6 +127,7 @@ void QSFrameWindow::BuildCommandTable()
     AddEditCommands();
     AddUndoCommands();
     AddClipboardCommands();
+    AddPaletteCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
                              const auto song = m_context.GetSong();

@@ -1,10 +1,25 @@
 #include <QTimer>
 
+#include <string>
+
 #include "qscleancore/inotifier.h"
 #include "qscore/panes/palette.h"
+#include "qscore/windows/palettetable.h"
 #include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
 
 namespace qs {
+
+namespace {
+
+// The palette commands the single-letter keys give: F flips the stem of the
+// next note, O steps to the next ornament.
+constexpr int kFlipStemKey = 32780;
+constexpr int kNextOrnamentKey = 32793;
+constexpr int kFlipStemCommand = 2112;
+constexpr int kNextOrnamentCommand = 2317;
+
+} // namespace
 
 void QSFrameWindow::SetCurrentPalette(Palette* palette)
 {
@@ -23,5 +38,35 @@ void QSFrameWindow::PostCommand(int id)
 }
 
 bool QSFrameWindow::IsCommandEnabled(int id) const { return m_commands.IsEnabled(id); }
+
+void QSFrameWindow::AddPaletteCommands()
+{
+    m_commands.Add(410, {"&Cascade Palettes", "", [this] { m_workWindow->CascadePalettes(); }});
+    // A toggle whose palette is not there is greyed; its check mark shows
+    // whether the palette is shown.
+    for (const auto& entry : PaletteTable()) {
+        const std::string title = entry.title;
+        const auto exists = [this, title] { return m_workWindow->FindPalette(title) != nullptr; };
+        const auto shown = [this, title] {
+            const auto* palette = m_workWindow->FindPalette(title);
+            return palette != nullptr && !palette->isHidden();
+        };
+        const auto toggle = [this, title] {
+            if (m_workWindow->TogglePalette(title)) m_notifier.Notify("Config.ImportantChange", "");
+        };
+        m_commands.Add(entry.toggleCommand, {entry.menuText, "", toggle, exists, false, shown});
+    }
+    // F reaches the note palette at once; O waits until the key press is over.
+    m_commands.Add(kFlipStemKey, {"", "", [this] { m_workWindow->FindPalette("Notes")->RunCommand(kFlipStemCommand); },
+                                  [this] { return m_workWindow->FindPalette("Notes") != nullptr; }});
+    m_commands.Add(kNextOrnamentKey, {"", "",
+                                      [this] {
+                                          QPointer<Palette> ornaments = m_workWindow->FindPalette("Ornaments");
+                                          QTimer::singleShot(0, this, [ornaments] {
+                                              if (ornaments) ornaments->RunCommand(kNextOrnamentCommand);
+                                          });
+                                      },
+                                      [this] { return m_workWindow->FindPalette("Ornaments") != nullptr; }});
+}
 
 } // namespace qs

@@ -123,6 +123,7 @@ void QSFrameWindow::SetupWindow()
     BuildMenus();
     AddFilesToMenu();
     RestorePlacement();
+    m_workWindow->RestorePaletteLayout();
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
     // The caption follows once the change that was announced is complete.
@@ -177,6 +178,7 @@ void QSFrameWindow::SaveWindowState()
     config->SetInt("Modes.MainWindow", isMinimized() ? 3 : (isMaximized() ? 2 : 1));
     if (!isMinimized() && !isMaximized()) config->SetRect("Layout.Main", ToRect(frameGeometry()));
     config->SetBool("Modes.Snap", m_context.GetSnap() == Snap::On);
+    m_workWindow->SavePaletteLayout();
     m_context.SaveColours();
     m_context.SaveFilters();
 }

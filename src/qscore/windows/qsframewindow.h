@@ -309,6 +309,7 @@ private:
     // Merges a read image into the song at the tick, into the step the caller opened.
     void MergePasted(const io::LoadResult& read, Tick tick);
     bool Paste(int filterType, Tick tick);
+    void AddPaletteCommands();
     [[nodiscard]] const IUndo* UndoList() const;
     // A step waits on the undo (redo) list.
     [[nodiscard]] bool CanUndo() const;

@@ -1,18 +1,42 @@
 #include "qscore/windows/workwindow.h"
 
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/notepalette.h"
 #include "qscore/panes/palette.h"
 #include "qscore/panes/playwindow.h"
+#include "qscore/panes/restpalette.h"
+#include "qscore/panes/timesigpalette.h"
+#include "qscore/windows/palettetable.h"
 
 namespace qs {
 
-WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& /*host*/, QWidget* parent)
+namespace {
+
+// Where a palette without a place in the table goes among the others: last.
+std::size_t TablePosition(const Palette& palette)
+{
+    const auto& table = PaletteTable();
+    const auto* entry = FindPaletteEntry(palette.GetTitle());
+    return entry != nullptr ? static_cast<std::size_t>(entry - table.data()) : table.size();
+}
+
+std::string LayoutKey(const std::string& layoutName) { return "Layout." + layoutName; }
+
+} // namespace
+
+WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& host, QWidget* parent)
     : QWidget(parent),
+      m_context(context),
+      m_notifier(notifier),
       m_playWindow(new PlayWindow(context, notifier, this)),
       m_pageWindow(new PageWindow(context, notifier, this))
 {
@@ -23,6 +47,14 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& /
     layout->addWidget(m_playWindow);
     layout->addWidget(m_pageWindow);
     m_playWindow->setVisible(context.GetConfig()->GetInt("Layout.Player", 1) != 0);
+
+    // --- The palettes, one line each (their order among each other is the
+    // palette table's, whatever the order of these lines).
+    AdoptPalette(new NotePalette(this, context, notifier, host));
+    AdoptPalette(new TimeSigPalette(this, context, notifier, host));
+    AdoptPalette(new RestPalette(this, context, notifier, host));
+    // --- End of the palettes.
+
     // Every palette hears which palette is current and which tool is, the
     // palette that caused the change included.
     m_connections.emplace_back(notifier.ConnectKey("QSBaseWnd.CurrentPalette", false, [this](const std::string& name) {
@@ -33,11 +65,139 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& /
     }));
 }
 
+Palette* WorkWindow::FindPalette(std::string_view title) const
+{
+    const auto found = std::ranges::find_if(m_palettes, [title](const Palette* p) { return p->GetTitle() == title; });
+    return found == m_palettes.end() ? nullptr : *found;
+}
+
 void WorkWindow::AdoptPalette(Palette* palette)
 {
-    m_palettes.push_back(palette);
-    // The palette floats over the page, outside the layout.
+    const auto place = std::ranges::upper_bound(m_palettes, TablePosition(*palette), {},
+                                                [](const Palette* p) { return TablePosition(*p); });
+    m_palettes.insert(place, palette);
+    // The palettes float over the page, outside the layout, the table's last on top.
+    for (auto* each : m_palettes) each->raise();
+}
+
+void WorkWindow::RestorePaletteLayout()
+{
+    const auto restore = [this](const std::vector<const char*>& titles) {
+        for (const char* title : titles) {
+            auto* palette = FindPalette(title);
+            if (palette != nullptr) RestorePalette(*palette, FindPaletteEntry(title)->layoutName);
+        }
+    };
+    restore(PaletteRestoreOrderBeforeStaves());
+    // The stave list is filled once the staves' palette is in place, the
+    // track list last.
+    m_notifier.Notify(SignalType::Repaint);
+    restore(PaletteRestoreOrderAfterStaves());
+    m_notifier.Notify(SignalType::TracksChanged);
+    if (isVisible()) {
+        for (auto& palette : m_restored) {
+            if (palette) KeepTitleBarInside(*palette);
+        }
+        m_restored.clear();
+    }
+}
+
+void WorkWindow::RestorePalette(Palette& palette, const std::string& layoutName)
+{
+    const auto config = m_context.GetConfig();
+    if (!config) return;
+    const std::string key = LayoutKey(layoutName);
+    if (!config->GetBool(key + ".Visible", false)) {
+        palette.hide();
+        return;
+    }
+    const auto topLeft = config->GetPoint(key, {0, 0});
+    QSize size = palette.size();
+    if (palette.IsResizable()) {
+        const auto bottomRight =
+            config->GetPoint(key + ".BottomRight", {topLeft.x + size.width(), topLeft.y + size.height()});
+        size = QSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    }
+    // Stored corners too close together (or crossed) give the smallest
+    // palette that still shows its title bar.
+    size = size.expandedTo(palette.minimumSize()).expandedTo(Palette::GridSize(1, 0));
+    palette.setGeometry(topLeft.x, topLeft.y, size.width(), size.height());
+    palette.show();
+    m_restored.emplace_back(&palette);
+}
+
+void WorkWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only now has the window its size from the main window.
+    for (auto& palette : m_restored) {
+        if (palette) KeepTitleBarInside(*palette);
+    }
+    m_restored.clear();
+}
+
+void WorkWindow::KeepTitleBarInside(Palette& palette) const
+{
+    const int x = std::clamp(palette.x(), 0, std::max(0, width() - palette.width()));
+    const int y = std::clamp(palette.y(), 0, std::max(0, height() - Palette::kCaptionHeight));
+    palette.move(x, y);
+}
+
+void WorkWindow::SavePaletteLayout() const
+{
+    for (const char* title : PaletteSaveOrder()) {
+        if (const auto* palette = FindPalette(title)) SavePalette(*palette, FindPaletteEntry(title)->layoutName);
+    }
+}
+
+void WorkWindow::SavePalette(const Palette& palette, const std::string& layoutName) const
+{
+    const auto config = m_context.GetConfig();
+    if (!config) return;
+    const std::string key = LayoutKey(layoutName);
+    // Shown unless hidden on purpose, even while the main window itself is not on screen.
+    if (palette.isHidden()) {
+        config->SetBool(key + ".Visible", false);
+        return;
+    }
+    const QRect place = palette.geometry();
+    config->SetBool(key + ".Visible", true);
+    config->SetPoint(key, {place.left(), place.top()});
+    config->SetPoint(key + ".BottomRight", {place.left() + place.width(), place.top() + place.height()});
+}
+
+bool WorkWindow::TogglePalette(std::string_view title)
+{
+    auto* palette = FindPalette(title);
+    const auto* entry = FindPaletteEntry(title);
+    if (palette == nullptr) return false;
+    const bool show = palette->isHidden();
+    palette->setVisible(show);
+    if (show) palette->raise();
+    if (const auto config = m_context.GetConfig(); config && entry != nullptr)
+        config->SetBool(LayoutKey(entry->layoutName) + ".Visible", show);
+    return true;
+}
+
+void WorkWindow::CascadePalettes()
+{
+    CascadeRun(PaletteCascadeFirstRun(), 50, 0);
+    CascadeRun(PaletteCascadeSecondRun(), 0, 0);
+}
+
+void WorkWindow::CascadeRun(const std::vector<const char*>& titles, int x, int y) const
+{
+    for (const char* title : titles) CascadePalette(FindPalette(title), x, y);
+}
+
+void CascadePalette(Palette* palette, int& x, int& y)
+{
+    if (palette == nullptr || palette->isHidden()) return;
+    palette->move(x, y);
     palette->raise();
+    const int caption = palette->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    x += caption;
+    y += caption;
 }
 
 } // namespace qs

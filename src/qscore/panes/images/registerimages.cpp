@@ -6,6 +6,7 @@ void RegisterAllButtonImages(ButtonImages& images)
 {
     RegisterTransportImages(images);
     RegisterBarImages(images);
+    RegisterNoteImages(images);
 }
 
 } // namespace qs

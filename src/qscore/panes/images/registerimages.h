@@ -11,5 +11,6 @@ void RegisterAllButtonImages(ButtonImages& images);
 
 void RegisterTransportImages(ButtonImages& images);
 void RegisterBarImages(ButtonImages& images);
+void RegisterNoteImages(ButtonImages& images);
 
 } // namespace qs

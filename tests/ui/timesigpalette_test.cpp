@@ -1,0 +1,83 @@
+// The time-signature palette: the choice is a current tool property, shown
+// on its buttons and handed to the note tool as a time signature to place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "qscore/markings/timesig.h"
+#include "qscore/panes/timesigpalette.h"
+#include "qscore/song/isong.h"
+#include "ui/palettefixture.h"
+
+namespace qs {
+namespace {
+
+constexpr int kTwoFour = 2301, kThreeFour = 2304, kFourFour = 2307, kToBeGiven = 2309, kCommon = 2310;
+
+class TimeSigPaletteTest : public test::PaletteFixture {
+protected:
+    TimeSigPaletteTest()
+    {
+        connection = notifier.ConnectKey("CurrentToolProperties.TimeSig.TimeSig", false,
+                                         [this](const std::string& text) { announced.push_back(text); });
+    }
+    Palette& TimeSigs() { return Shown("Time Signatures"); }
+    std::tuple<int, int, bool> PreparedValue()
+    {
+        const auto timeSig = Prepared<TimeSig>();
+        if (!timeSig) return {-9, -9, false};
+        return {timeSig->GetNumerator(), timeSig->GetDenominator(), timeSig->IsAlternateDisplay()};
+    }
+
+    std::vector<std::string> announced;
+    boost::signals2::scoped_connection connection;
+};
+
+TEST_F(TimeSigPaletteTest, AChosenTimeSignatureIsPlacedOnThePage)
+{
+    Click(TimeSigs(), kThreeFour);
+    EXPECT_EQ(Button(TimeSigs(), kThreeFour).GetState(), 1);
+    EXPECT_EQ(PreparedValue(), std::make_tuple(3, 4, false));
+    EXPECT_EQ(announced, (std::vector<std::string>{"3/4;0"}));
+
+    ClickOnPage(960, 32);
+    std::vector<std::tuple<Tick, int, int>> placed;
+    for (const auto* list : {&song->GetGlobalList(), &song->GetNoteList(), &song->GetExtrasList()}) {
+        for (const auto& [key, object] : *list) {
+            if (const auto timeSig = std::dynamic_pointer_cast<TimeSig>(object))
+                placed.emplace_back(timeSig->GetTick(), timeSig->GetNumerator(), timeSig->GetDenominator());
+        }
+    }
+    EXPECT_NE(std::ranges::find(placed, std::make_tuple(Tick{960}, 3, 4)), placed.end());
+}
+
+TEST_F(TimeSigPaletteTest, OnlyAChangeIsAnnouncedAndTheSignFormCountsAsOne)
+{
+    Click(TimeSigs(), kTwoFour);
+    Click(TimeSigs(), kTwoFour);
+    Click(TimeSigs(), kFourFour);
+    Click(TimeSigs(), kCommon);
+    EXPECT_EQ(announced, (std::vector<std::string>{"2/4;0", "4/4;0", "4/4;1"}));
+    EXPECT_EQ(States(TimeSigs(), {kTwoFour, kFourFour, kCommon}), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(PreparedValue(), std::make_tuple(4, 4, true));
+
+    Click(TimeSigs(), kToBeGiven);
+    EXPECT_EQ(PreparedValue(), std::make_tuple(0, 0, false));
+}
+
+TEST_F(TimeSigPaletteTest, AnAnnouncedValueWithoutAButtonChangesNothing)
+{
+    Click(TimeSigs(), kThreeFour);
+    const auto before = Prepared<TimeSig>();
+    for (const char* text : {"6/8;0", "x/4;0", ""}) {
+        notifier.Notify("CurrentToolProperties.TimeSig.TimeSig", text);
+        EXPECT_EQ(Prepared<TimeSig>(), before) << text;
+        EXPECT_EQ(Button(TimeSigs(), kThreeFour).GetState(), 1) << text;
+    }
+}
+
+} // namespace
+} // namespace qs
