@@ -121,6 +121,7 @@ void QSFrameWindow::BuildCommandTable()
     AddNoteEntryCommands();
     AddEditCommands();
     AddUndoCommands();
+    AddOrnamentCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
                              const auto song = m_context.GetSong();

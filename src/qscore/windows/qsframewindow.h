@@ -207,6 +207,7 @@ private:
     void AddStaveCommands();
     void AddEditCommands();
     void AddUndoCommands();
+    void AddOrnamentCommands();
     [[nodiscard]] const IUndo* UndoList() const;
     // A step waits on the undo (redo) list.
     [[nodiscard]] bool CanUndo() const;

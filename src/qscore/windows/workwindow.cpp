@@ -6,12 +6,19 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/clefpalette.h"
+#include "qscore/panes/dynamicpalette.h"
+#include "qscore/panes/keysigpalette.h"
+#include "qscore/panes/midieventpalette.h"
+#include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/palette.h"
+#include "qscore/panes/playerpalette.h"
 #include "qscore/panes/playwindow.h"
+#include "qscore/panes/regionpalette.h"
 
 namespace qs {
 
-WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& /*host*/, QWidget* parent)
+WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& host, QWidget* parent)
     : QWidget(parent),
       m_playWindow(new PlayWindow(context, notifier, this)),
       m_pageWindow(new PageWindow(context, notifier, this))
@@ -23,6 +30,14 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& /
     layout->addWidget(m_playWindow);
     layout->addWidget(m_pageWindow);
     m_playWindow->setVisible(context.GetConfig()->GetInt("Layout.Player", 1) != 0);
+    // The palettes, in the order they hear the current palette and tool.
+    AdoptPalette(new KeySigPalette(this, context, notifier, host));
+    AdoptPalette(new ClefPalette(this, context, notifier, host));
+    AdoptPalette(new MidiEventPalette(this, context, notifier, host));
+    AdoptPalette(new OrnamentPalette(this, context, notifier, host));
+    AdoptPalette(new DynamicPalette(this, context, notifier, host));
+    AdoptPalette(new RegionPalette(this, context, notifier, host));
+    AdoptPalette(new PlayerPalette(this, context, notifier, host));
     // Every palette hears which palette is current and which tool is, the
     // palette that caused the change included.
     m_connections.emplace_back(notifier.ConnectKey("QSBaseWnd.CurrentPalette", false, [this](const std::string& name) {
@@ -36,7 +51,9 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& /
 void WorkWindow::AdoptPalette(Palette* palette)
 {
     m_palettes.push_back(palette);
-    // The palette floats over the page, outside the layout.
+    // The palette floats over the page, outside the layout; it stays hidden
+    // until the stored layout or its toggle command shows it.
+    palette->hide();
     palette->raise();
 }
 
