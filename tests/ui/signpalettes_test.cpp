@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "qscore/context/iconfig.h"
@@ -159,6 +161,44 @@ TEST_F(SignPalettesTest, AChosenKeySignatureIsPlacedWhereThePageIsClicked)
     EXPECT_EQ((*added)->GetKeySigType(), KeySigType::DMajor);
     EXPECT_EQ((*added)->GetStave(), stave);
     SaveShown("keysigpalette_placed");
+}
+
+// The tool asks for an event's values before it places it: confirmed, the
+// event goes in; cancelled, nothing does, and the tool keeps its prototype.
+TEST_F(SignPalettesTest, AChosenEventIsPlacedWhenItsValuesAreConfirmed)
+{
+    auto& events = Shown<MidiEventPalette>();
+    const auto wheels = [this] { return ObjectsIn<PitchWheel>(song->GetNoteList()); };
+    Click(events, 3101);
+    interaction.QueueAnswer(platform::Answer::Ok);
+    ClickOnPage(1200, 33);
+    ASSERT_EQ(wheels().size(), 1U);
+    EXPECT_EQ(wheels().front()->GetTick(), 1200);
+    EXPECT_EQ(wheels().front()->GetStatus(), 0xE0);
+
+    Click(events, 3200);
+    const auto tempo = ToolObject();
+    const auto steps = undoManager.GetUndo().GetUndoCaption();
+    interaction.QueueAnswer(platform::Answer::Cancel);
+    ClickOnPage(1440, 33);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), steps);
+    EXPECT_EQ(ToolObject(), tempo);
+}
+
+// The palettes stand in the work window in the order they hear of changes,
+// each with the toggle command its double click runs.
+TEST_F(SignPalettesTest, ThePalettesStandInTheWorkWindowWithTheirToggleCommands)
+{
+    const std::vector<std::pair<std::string, int>> expected{{"Key Sigs", 415},  {"Clefs", 429}, {"Midi", 412},
+                                                            {"Ornaments", 413}, {"Dyn.", 420},  {"Regions", 422},
+                                                            {"Play Marks", 425}};
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto* palette : frame->GetWorkWindow().GetPalettes()) {
+        const std::pair<std::string, int> entry{palette->GetTitle(), palette->GetToggleCommand()};
+        if (std::ranges::any_of(expected, [&entry](const auto& e) { return e.first == entry.first; }))
+            found.push_back(entry);
+    }
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace
