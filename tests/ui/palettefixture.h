@@ -3,13 +3,17 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/hxjbitbutton.h"
+#include "qscore/panes/objectpalette.h"
 #include "qscore/panes/palette.h"
+#include "qscore/song/isong.h"
 #include "qscore/windows/workwindow.h"
 #include "ui/toolfixture.h"
 
@@ -45,9 +49,9 @@ protected:
         return *palette.findChild<HXJBitButton*>();
     }
     // A click on the button, as the user gives it.
-    static void Click(Palette& palette, int id)
+    static void Click(const Palette& palette, int id)
     {
-        auto& button = Button(palette, id);
+        auto& button = ButtonOf(palette, id);
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     }
     // The states of the buttons, in the order of the ids.
@@ -64,12 +68,59 @@ protected:
         const auto tool = context.GetCurrentTool();
         return tool ? std::dynamic_pointer_cast<Object>(tool->GetDragObject()) : nullptr;
     }
+    template <class PaletteClass>
+    PaletteClass& Shown()
+    {
+        for (auto* palette : frame->GetWorkWindow().GetPalettes()) {
+            if (auto* found = qobject_cast<PaletteClass*>(palette)) {
+                found->show();
+                QApplication::processEvents();
+                return *found;
+            }
+        }
+        ADD_FAILURE() << "no such palette in the work window";
+        throw std::logic_error("palette missing");
+    }
+    static HXJBitButton& ButtonOf(const Palette& palette, int id)
+    {
+        for (auto* button : palette.findChildren<HXJBitButton*>()) {
+            if (button->GetId() == id) return *button;
+        }
+        ADD_FAILURE() << "no button " << id;
+        throw std::logic_error("button missing");
+    }
+    // The ids of the palette's buttons shown pressed.
+    static std::vector<int> Pressed(const Palette& palette)
+    {
+        std::vector<int> ids;
+        for (auto* button : palette.findChildren<HXJBitButton*>()) {
+            if (button->GetState() != 0) ids.push_back(button->GetId());
+        }
+        return ids;
+    }
+    // What the note tool places with each click on the page.
+    std::shared_ptr<MusicObjectImpl> ToolObject()
+    {
+        const auto tool = context.GetCurrentTool();
+        return tool ? tool->GetDragObject() : nullptr;
+    }
     // A click on the page where a note of the pitch at the tick would stand.
     void ClickOnPage(Tick tick, NotePitch pitch)
     {
         const QPoint at = PixelOfNote(tick, pitch);
         Move(at);
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        Settle();
+    }
+    // The objects of the class in the list.
+    template <class ObjectClass>
+    static std::vector<std::shared_ptr<ObjectClass>> ObjectsIn(const ObjectList& list)
+    {
+        std::vector<std::shared_ptr<ObjectClass>> found;
+        for (const auto& [key, object] : list) {
+            if (auto typed = std::dynamic_pointer_cast<ObjectClass>(object)) found.push_back(typed);
+        }
+        return found;
     }
 };
 

@@ -90,9 +90,18 @@ void Palette::Activate(unsigned /*modKeys*/, QPoint /*point*/)
 
 void Palette::ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype)
 {
+    ChooseObject(&button, prototype);
+}
+
+void Palette::ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype)
+{
     m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
     m_host.SetCurrentPalette(this);
-    PressAlone(button);
+    if (button != nullptr) {
+        PressAlone(*button);
+    } else {
+        ClearButtons();
+    }
     if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
 }
 

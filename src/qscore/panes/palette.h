@@ -73,6 +73,8 @@ protected:
     // place with each click on the page. A null prototype is handed over
     // too: the note tool then builds from the current tool properties.
     void ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype);
+    // The same with no button to press (null): every button is released.
+    void ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype);
     // Presses the button alone: every other button released.
     void PressAlone(HXJBitButton& button);
 

@@ -128,6 +128,7 @@ void QSFrameWindow::BuildCommandTable()
     AddUndoCommands();
     AddClipboardCommands();
     AddPaletteCommands();
+    AddOrnamentCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
                              const auto song = m_context.GetSong();

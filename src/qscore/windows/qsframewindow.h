@@ -310,6 +310,7 @@ private:
     void MergePasted(const io::LoadResult& read, Tick tick);
     bool Paste(int filterType, Tick tick);
     void AddPaletteCommands();
+    void AddOrnamentCommands();
     [[nodiscard]] const IUndo* UndoList() const;
     // A step waits on the undo (redo) list.
     [[nodiscard]] bool CanUndo() const;

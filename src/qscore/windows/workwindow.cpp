@@ -10,9 +10,16 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/clefpalette.h"
+#include "qscore/panes/dynamicpalette.h"
+#include "qscore/panes/keysigpalette.h"
+#include "qscore/panes/midieventpalette.h"
+#include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/notepalette.h"
 #include "qscore/panes/palette.h"
+#include "qscore/panes/playerpalette.h"
 #include "qscore/panes/playwindow.h"
+#include "qscore/panes/regionpalette.h"
 #include "qscore/panes/restpalette.h"
 #include "qscore/panes/timesigpalette.h"
 #include "qscore/windows/palettetable.h"
@@ -53,6 +60,13 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& h
     AdoptPalette(new NotePalette(this, context, notifier, host));
     AdoptPalette(new TimeSigPalette(this, context, notifier, host));
     AdoptPalette(new RestPalette(this, context, notifier, host));
+    AdoptPalette(new KeySigPalette(this, context, notifier, host));
+    AdoptPalette(new ClefPalette(this, context, notifier, host));
+    AdoptPalette(new MidiEventPalette(this, context, notifier, host));
+    AdoptPalette(new OrnamentPalette(this, context, notifier, host));
+    AdoptPalette(new DynamicPalette(this, context, notifier, host));
+    AdoptPalette(new RegionPalette(this, context, notifier, host));
+    AdoptPalette(new PlayerPalette(this, context, notifier, host));
     // --- End of the palettes.
 
     // Every palette hears which palette is current and which tool is, the

@@ -7,6 +7,7 @@ void RegisterAllButtonImages(ButtonImages& images)
     RegisterTransportImages(images);
     RegisterBarImages(images);
     RegisterNoteImages(images);
+    RegisterSignImages(images);
 }
 
 } // namespace qs

@@ -12,5 +12,6 @@ void RegisterAllButtonImages(ButtonImages& images);
 void RegisterTransportImages(ButtonImages& images);
 void RegisterBarImages(ButtonImages& images);
 void RegisterNoteImages(ButtonImages& images);
+void RegisterSignImages(ButtonImages& images);
 
 } // namespace qs

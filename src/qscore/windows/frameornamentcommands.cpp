@@ -1,0 +1,18 @@
+#include "qscore/panes/ornamentpalette.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+
+namespace qs {
+
+void QSFrameWindow::AddOrnamentCommands()
+{
+    // Steps through the ornaments whether or not their palette is shown.
+    m_commands.Add(OrnamentPalette::kNextOrnamentCommand,
+                   {"", "", [this] {
+                        for (auto* palette : m_workWindow->GetPalettes()) {
+                            if (auto* ornaments = qobject_cast<OrnamentPalette*>(palette)) ornaments->NextOrnament();
+                        }
+                    }});
+}
+
+} // namespace qs
