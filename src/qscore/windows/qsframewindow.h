@@ -95,8 +95,10 @@ public:
     // deleted with its objects; each one undo step. Nothing while playing.
     void CMAddStave(int commandId);
     void CMDeleteStave();
+    void DeleteStave(const std::shared_ptr<Stave>& stave) override;
     void CMAddTrack();
-    void DeleteTrack(const std::shared_ptr<Track>& track);
+    void MergeTrack(const std::shared_ptr<Track>& track) override;
+    void DeleteTrack(const std::shared_ptr<Track>& track) override;
 
     // While set, object changes post no display work (bulk changes rebuild the page once instead).
     void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }

@@ -139,12 +139,6 @@ std::optional<std::string> CheckTexts(const data::EditSelectedArgs& request, con
     return std::nullopt;
 }
 
-DoubleDotted AllowsDoubleDotted(const IQSContext& context)
-{
-    const DisplayIni* display = context.GetDisplayIni();
-    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
-}
-
 // Lyrics have their own editor; an empty selection has nothing to edit.
 bool HasNotesToEdit(const ISelectList& selection)
 {
@@ -154,6 +148,12 @@ bool HasNotesToEdit(const ISelectList& selection)
 }
 
 } // namespace
+
+DoubleDotted AllowsDoubleDotted(const IQSContext& context)
+{
+    const DisplayIni* display = context.GetDisplayIni();
+    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
+}
 
 void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& args, const EditSelectedLists& lists)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/doubledotted.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/icollectioneditor.h"
@@ -48,6 +49,8 @@ void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& ar
 [[nodiscard]] std::expected<data::EditSelectedArgs, std::string> ConvertEditSelectedArgs(const EditSelectedArgs& args,
                                                                                          const IQSContext& context);
 // Applies the request to every selected object as one undo step.
+// Whether the display settings let an edit make double-dotted values.
+[[nodiscard]] DoubleDotted AllowsDoubleDotted(const IQSContext& context);
 void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& context,
                        const std::function<bool(const std::string&)>& confirmDetach);
 
