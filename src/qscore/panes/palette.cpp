@@ -96,6 +96,13 @@ void Palette::ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObje
     if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
 }
 
+void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype)
+{
+    m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    m_host.SetCurrentPalette(this);
+    if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
+}
+
 void Palette::PressAlone(HXJBitButton& button)
 {
     ClearButtons();
@@ -113,6 +120,8 @@ void Palette::AddSizeGrip()
     m_sizeGrip = grip;
     resizeEvent(nullptr);
 }
+
+QSize Palette::ClientSize() const { return {width() - 2 * GetBorderWidth(), height() - 2 * GetBorderWidth()}; }
 
 void Palette::resizeEvent(QResizeEvent* /*event*/)
 {

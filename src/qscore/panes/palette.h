@@ -69,6 +69,8 @@ protected:
     // place with each click on the page. A null prototype is handed over
     // too: the note tool then builds from the current tool properties.
     void ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype);
+    // The same for a palette without buttons to press (a list of names).
+    void ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype);
     // Presses the button alone: every other button released.
     void PressAlone(HXJBitButton& button);
 
@@ -79,6 +81,9 @@ protected:
 
     // Lets the user resize the palette by a grip in its bottom-right corner.
     void AddSizeGrip();
+    // The size inside the one-pixel border, which a resizable palette lays
+    // its controls out in.
+    [[nodiscard]] QSize ClientSize() const;
 
     [[nodiscard]] IQSContext& Context() const { return m_context; }
     [[nodiscard]] INotifier& Notifier() const { return m_notifier; }

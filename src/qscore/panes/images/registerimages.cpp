@@ -2,6 +2,10 @@
 
 namespace qs {
 
-void RegisterAllButtonImages(ButtonImages& images) { RegisterTransportImages(images); }
+void RegisterAllButtonImages(ButtonImages& images)
+{
+    RegisterTransportImages(images);
+    RegisterListImages(images);
+}
 
 } // namespace qs

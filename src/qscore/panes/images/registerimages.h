@@ -10,5 +10,6 @@ class ButtonImages;
 void RegisterAllButtonImages(ButtonImages& images);
 
 void RegisterTransportImages(ButtonImages& images);
+void RegisterListImages(ButtonImages& images);
 
 } // namespace qs
