@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -153,6 +155,23 @@ TEST_F(StavePaletteTest, EachClefButtonAddsAStaveWithItsClef)
     }
     // The buttons choose no object: no palette became current.
     EXPECT_EQ(frame->GetCurrentPalette(), nullptr);
+}
+
+// While the player plays the main window refuses to add staves: the buttons
+// show it as soon as the mouse comes over the palette, and add nothing.
+TEST_F(StavePaletteTest, ClefButtonsAreDisabledWhileTheirCommandIsRefused)
+{
+    notifier.Notify(PlayerStatus::Playing);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
+    QApplication::sendEvent(&palette, &enter);
+    for (int k = 0; k < 7; ++k) EXPECT_FALSE(ClefButton(k).isEnabled()) << k;
+    QTest::mouseClick(&ClefButton(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(song->GetStaves().size(), 1U);
+
+    notifier.Notify(PlayerStatus::Stopped);
+    QApplication::sendEvent(&palette, &enter);
+    EXPECT_TRUE(ClefButton(0).isEnabled());
 }
 
 TEST_F(StavePaletteTest, AtItsSmallestTheListShrinksAndTheClefButtonsShareTheWidth)

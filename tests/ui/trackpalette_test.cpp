@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include <string>
 #include <vector>
 
+#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/choosetrackargs.h"
@@ -84,6 +86,13 @@ TEST_F(TrackPaletteTest, WithoutAChoiceOnlyNewActs)
     EXPECT_TRUE(DialogsRun().empty());
     EXPECT_EQ(song->GetTracks().size(), 1U);
 
+    // While the player plays New is refused, and shown so once the mouse is over the palette.
+    notifier.Notify(PlayerStatus::Playing);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
+    QApplication::sendEvent(&palette, &enter);
+    EXPECT_FALSE(Button("New").isEnabled());
+    notifier.Notify(PlayerStatus::Stopped);
+    QApplication::sendEvent(&palette, &enter);
     ASSERT_TRUE(Button("New").isEnabled());
     Button("New").click();
     QApplication::processEvents();
