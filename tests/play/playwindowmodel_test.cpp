@@ -240,6 +240,35 @@ TEST_F(PlayWindowModelTest, ARequestedStopReleasesTheSoundingNotes)
     EXPECT_EQ(Notes(), (Texts{"on 60", "off 60"}));
 }
 
+TEST_F(PlayWindowModelTest, WithAutoRepeatASongPlayedToItsEndStartsAgainButAStopEndsIt)
+{
+    Texts finished;
+    connections.emplace_back(kit.notifier.ConnectKey(
+        "Play.Finish", false, [&finished](const std::string& value) { finished.push_back(value); }));
+    AddNote(0, 35);
+    SetFlags([](ControlFlags& flags) { flags.playAutoRepeat = true; });
+    ASSERT_TRUE(model->PlaySong(-1, -1));
+    timer_->Fire(100);
+    posted.Run();
+    EXPECT_TRUE(model->IsPlaying()) << "round again";
+    timer_->Fire(100);
+    EXPECT_EQ(Notes(), (Texts{"on 60", "off 60", "on 60", "off 60"}));
+
+    // A stop the user asked for is the end.
+    model->RequestStop();
+    timer_->Fire(1);
+    posted.Run();
+    EXPECT_FALSE(model->IsPlaying());
+
+    // Without auto repeat the end is announced instead.
+    SetFlags([](ControlFlags& flags) { flags.playAutoRepeat = false; });
+    ASSERT_TRUE(model->PlaySong(-1, -1));
+    timer_->Fire(100);
+    posted.Run();
+    EXPECT_FALSE(model->IsPlaying());
+    EXPECT_EQ(finished, Texts{std::to_string(kit.song->GetMarkers().GetCurrentTick())});
+}
+
 TEST_F(PlayWindowModelTest, AStopReportOfAnEarlierRunDoesNotStopTheNextOne)
 {
     AddNote(0);

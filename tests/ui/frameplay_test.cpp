@@ -158,5 +158,21 @@ TEST_F(FramePlayTest, ResetDevicesWaitsForThePlayerAndTheNextRunPlaysAgain)
     EXPECT_TRUE(Window().DispatchCommand(322));
 }
 
+TEST_F(FramePlayTest, AStartThatAsksForDefaultDevicesChoosesThemOnceAndSaysSo)
+{
+    frame.reset();
+    devices.SetOutputs({{"Port", platform::MidiTechnology::Port}, {"Synth", platform::MidiTechnology::Synth}});
+    context.GetConfig()->SetBool("configure.mididevices", true);
+    frame = MakeMainFrame(context, "", &interaction);
+    Window().UseMidiDevices(devices);
+    EXPECT_EQ(context.GetControlFlags()->playerDevice, 1);
+    EXPECT_EQ(context.GetConfig()->GetInt("NotePlayer.Device", -9), 1);
+    EXPECT_FALSE(context.GetConfig()->GetBool("configure.mididevices", true));
+    ASSERT_GE(interaction.Prompts().size(), 3U);
+    const auto& prompts = interaction.Prompts();
+    EXPECT_EQ(prompts[prompts.size() - 3].text, "MIDI out device set to Synth (device no 1).");
+    EXPECT_EQ(prompts.back().icon, platform::MessageIcon::Information);
+}
+
 } // namespace
 } // namespace qs

@@ -1,12 +1,40 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace platform {
 class IMidiDevices;
 }
 
 namespace qs {
 class IConfig;
+class IQSContext;
 class IUserInteraction;
+
+// The device a default search chose: found is false when there is no
+// device of that direction at all (device 0 and no name then).
+struct DefaultMidiDevice {
+    int device{0};
+    std::string name;
+    bool found{false};
+};
+
+// The output to play on: the first FM synthesizer, else the first other
+// synthesizer, square-wave synthesizer or port, in that order, else device 0.
+[[nodiscard]] DefaultMidiDevice FindDefaultMidiOutDevice(const platform::IMidiDevices& devices);
+// Input 0, when there is one.
+[[nodiscard]] DefaultMidiDevice FindDefaultMidiInDevice(const platform::IMidiDevices& devices);
+
+// Chooses the default output again as the play, metronome, pass-through and
+// note-player device, in the settings and in the running program, and tells
+// the user which it chose (or that there is none).
+void ResetMidiOutDeviceToDefault(IQSContext& context, const platform::IMidiDevices& devices,
+                                 const std::function<void(const std::string&)>& tell);
+// The same for the record device.
+void ResetMidiInDeviceToDefault(IQSContext& context, const platform::IMidiDevices& devices,
+                                const std::function<void(const std::string&)>& tell);
+
 } // namespace qs
 
 namespace qs::play {

@@ -93,7 +93,12 @@ void PlayWindowModel::OnEvent(int type)
 {
     if (type == static_cast<int>(EventType::Stopped)) {
         Post([this, run = m_runNumber.load()] {
-            if (run == m_runNumber.load()) StopAndRelease();
+            if (run != m_runNumber.load()) return;
+            // Only a song played to its end goes round again; a stop the user
+            // asked for, or the end of a recording, does not.
+            const bool playedToEnd = m_playing && !m_stopRequested && !m_recording && !m_stepPlayer;
+            StopAndRelease();
+            if (playedToEnd) OnPlayEnded();
         });
     } else if (type == static_cast<int>(EventType::CountInOver)) {
         // Every tick past the record start reports it until the input runs: one start at a time.
@@ -110,6 +115,18 @@ void PlayWindowModel::OnEvent(int type)
             NotifyPlayTick();
         });
     }
+}
+
+void PlayWindowModel::OnPlayEnded()
+{
+    const auto flags = m_context != nullptr ? m_context->GetControlFlags() : nullptr;
+    if (flags && flags->playAutoRepeat) {
+        PlaySong(-1, -1);
+        return;
+    }
+    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    if (m_notifier != nullptr && song)
+        m_notifier->Notify("Play.Finish", std::to_string(song->GetMarkers().GetCurrentTick()));
 }
 
 void PlayWindowModel::Post(std::function<void()> call)

@@ -131,6 +131,9 @@ private:
     void NotifyStateChanged();
     // Called on whatever thread raised the report: only posts.
     void OnEvent(int type);
+    // A run that played to its end: again from the start marker when auto
+    // repeat is on, else "Play.Finish" with where it ended.
+    void OnPlayEnded();
     void Post(std::function<void()> call);
 
     IQSContext* m_context{nullptr};

@@ -17,8 +17,10 @@
 #include "platform/iuserinteraction.h"
 #include "platform/threadtimer.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/defaultmididevices.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
@@ -347,12 +349,31 @@ void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
                                   }});
     m_playModel->SetContext(&m_context, &m_notifier);
     m_workWindow->GetPlayWindow().SetModel(m_playModel.get());
+    ResetDevicesWhenAsked(devices);
     // Keys act only through enabled items: the items follow each change of the run.
     m_connections.emplace_back(m_notifier.ConnectEvent([this](EventType type, int, int) {
         if (type != EventType::PlayRecordStateChanged) return;
         QMetaObject::invokeMethod(
             this, [this] { UpdateEnablers(); }, Qt::QueuedConnection);
     }));
+}
+
+void QSFrameWindow::ResetDevicesWhenAsked(const platform::IMidiDevices& devices)
+{
+    const auto config = m_context.GetConfig();
+    if (!config || !config->GetBool("configure.mididevices", false)) return;
+    const auto tell = [this](const std::string& text) {
+        m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::None);
+    };
+    ResetMidiOutDeviceToDefault(m_context, devices, tell);
+    ResetMidiInDeviceToDefault(m_context, devices, tell);
+    m_interaction->MessageBox(
+        ProductCaption,
+        "MIDI devices have been configured to default values. If you are unable to record or play from Quillstave, "
+        "you may need to choose the Configure Devices Option from the Play menu, and change settings. If you are "
+        "still unable to Play or Record, use the Quillstave Diagnostic utility to identify devices on your system.",
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    config->SetBool("configure.mididevices", false);
 }
 
 void QSFrameWindow::BuildMenus()

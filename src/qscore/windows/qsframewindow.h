@@ -112,6 +112,9 @@ public:
     // Plays through these devices (they outlive the window): the player
     // commands drive a play window model over them. Once only.
     void UseMidiDevices(platform::IMidiDevices& devices);
+    // When the settings ask for it, chooses the default MIDI devices again
+    // and says so, once.
+    void ResetDevicesWhenAsked(const platform::IMidiDevices& devices);
 
     // Runs a command from any source when its enabler allows it; false when it
     // was dropped. While Auto Layout runs every command is dropped.

@@ -40,10 +40,4 @@ void OrnamentDlg::DoTransferData(TransferDirection direction)
     ValidatorAdaptor::Install(m_xOffset, std::make_shared<DoubleRangeValidator>(-100.0, 100.0), UserInteraction());
 }
 
-bool OrnamentDlg::CanClose()
-{
-    ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(m_xOffset);
-    return adaptor == nullptr || adaptor->CheckComplete();
-}
-
 } // namespace qs::dlg

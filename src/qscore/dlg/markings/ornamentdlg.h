@@ -19,8 +19,6 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // Only the offset is checked.
-    bool CanClose() override;
 
 private:
     OrnamentArgs& m_args;

@@ -15,6 +15,7 @@
 #include "qscore/dlg/framework/fontchooser.h"
 #include "qscore/dlg/framework/radiogroup.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/dlg/texts/lyricpositionrows.h"
 #include "qscore/editors/texts/lyriceditor.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
 #include "qscore/editors/validators/rangevalidator.h"
@@ -32,20 +33,8 @@ LyricDlg::LyricDlg(QWidget* parent, LyricArgs& args, platform::IUserInteraction&
       m_stave(new QComboBox(this)),
       m_track(new QComboBox(this))
 {
-    m_text->setObjectName("text");
-    m_yPosition->setObjectName("yPosition");
-    m_xOffset->setObjectName("xOffset");
     m_units->setObjectName("units");
-    Form()->addRow("Text", m_text);
-    auto* y = new QLabel("&Y Position", this);
-    y->setBuddy(m_yPosition);
-    Form()->addRow(y, m_yPosition);
-    auto* offset = new QHBoxLayout;
-    offset->addWidget(m_xOffset);
-    offset->addWidget(m_units);
-    auto* x = new QLabel("&X Offset", this);
-    x->setBuddy(m_xOffset);
-    Form()->addRow(x, offset);
+    AddLyricPositionRows(this, Form(), m_text, m_yPosition, m_xOffset, m_units);
     auto* font = new QPushButton("Font...", this);
     font->setObjectName("font");
     Form()->addRow(font);
@@ -79,15 +68,6 @@ void LyricDlg::DoTransferData(TransferDirection direction)
     } else {
         m_args.font = m_font;
     }
-}
-
-bool LyricDlg::CanClose()
-{
-    for (QLineEdit* edit : {m_yPosition, m_xOffset}) {
-        ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
-        if (adaptor != nullptr && !adaptor->CheckComplete()) return false;
-    }
-    return true;
 }
 
 } // namespace qs::dlg

@@ -24,8 +24,6 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // The height first, then the offset.
-    bool CanClose() override;
 
 private:
     LyricArgs& m_args;

@@ -15,6 +15,7 @@
 #include "qscore/dlg/framework/fontchooser.h"
 #include "qscore/dlg/framework/radiogroup.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/dlg/texts/lyricpositionrows.h"
 #include "qscore/editors/validators/regexvalidator.h"
 
 namespace qs::dlg {
@@ -37,20 +38,8 @@ SelectedLyricsDlg::SelectedLyricsDlg(QWidget* parent, SelectedLyricsArgs& args, 
       m_multiple(new QCheckBox("Multiple", this)),
       m_choose(new QPushButton("Choose...", this))
 {
-    m_text->setObjectName("text");
-    m_yPosition->setObjectName("yPosition");
-    m_xOffset->setObjectName("xOffset");
     m_choose->setObjectName("choose");
-    Form()->addRow("Text", m_text);
-    auto* y = new QLabel("&Y Position", this);
-    y->setBuddy(m_yPosition);
-    Form()->addRow(y, m_yPosition);
-    auto* offset = new QHBoxLayout;
-    offset->addWidget(m_xOffset);
-    offset->addWidget(m_units);
-    auto* x = new QLabel("&X Offset", this);
-    x->setBuddy(m_xOffset);
-    Form()->addRow(x, offset);
+    AddLyricPositionRows(this, Form(), m_text, m_yPosition, m_xOffset, m_units);
     Form()->addRow("Stave", m_stave);
     Form()->addRow("Track", m_track);
     const RadioGroup alignment = MakeRadioGroup(this, "Alignment", {"Left", "Centre", "Right", "Leave alone"}, true);
@@ -90,14 +79,5 @@ void SelectedLyricsDlg::DoTransferData(TransferDirection direction)
 }
 
 void SelectedLyricsDlg::EnableFontChoice() { m_choose->setEnabled(!m_multiple->isChecked()); }
-
-bool SelectedLyricsDlg::CanClose()
-{
-    for (QLineEdit* edit : {m_yPosition, m_xOffset}) {
-        ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
-        if (adaptor != nullptr && !adaptor->CheckComplete()) return false;
-    }
-    return true;
-}
 
 } // namespace qs::dlg

@@ -25,8 +25,6 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // The height first, then the offset.
-    bool CanClose() override;
 
 private:
     void EnableFontChoice();

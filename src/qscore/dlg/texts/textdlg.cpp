@@ -82,13 +82,4 @@ void TextDlg::DoTransferData(TransferDirection direction)
     }
 }
 
-bool TextDlg::CanClose()
-{
-    for (QLineEdit* edit : {m_horizontal, m_vertical}) {
-        ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
-        if (adaptor != nullptr && !adaptor->CheckComplete()) return false;
-    }
-    return true;
-}
-
 } // namespace qs::dlg

@@ -23,8 +23,6 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // The horizontal place first, then the vertical.
-    bool CanClose() override;
 
 private:
     TextArgs& m_args;
