@@ -90,16 +90,16 @@ void Palette::Activate(unsigned /*modKeys*/, QPoint /*point*/)
 
 void Palette::ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype)
 {
-    m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
-    m_host.SetCurrentPalette(this);
-    PressAlone(button);
-    if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
+    Choose(&button, prototype);
 }
 
-void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype)
+void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype) { Choose(nullptr, prototype); }
+
+void Palette::Choose(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype)
 {
     m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
     m_host.SetCurrentPalette(this);
+    if (button != nullptr) PressAlone(*button);
     if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
 }
 

@@ -101,6 +101,8 @@ protected:
 
 private:
     void LeaveCurrentPlace();
+    // The object-palette pattern, pressing the button when there is one.
+    void Choose(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype);
 
     IQSContext& m_context;
     INotifier& m_notifier;

@@ -23,11 +23,11 @@ namespace {
 
 // Each clef button, in order from the left: its picture and the main
 // window's Add Stave command of that clef.
-struct ClefButton {
+struct StaveClefButton {
     int bitmap;
     int command;
 };
-constexpr std::array<ClefButton, StavePalette::kClefButtons> kClefButtonTable{{
+constexpr std::array<StaveClefButton, StavePalette::kClefButtons> kStaveClefButtons{{
     {2267, 357},   // treble
     {2015, 358},   // bass
     {2012, 359},   // alto
@@ -46,7 +46,7 @@ StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& noti
       m_deleteButton(new QPushButton(QStringLiteral("Delete"), this))
 {
     for (int k = 0; k < kClefButtons; ++k)
-        AddButton(kFirstClefButton + k, k, 0, kClefButtonTable[static_cast<std::size_t>(k)].bitmap);
+        AddButton(kFirstClefButton + k, k, 0, kStaveClefButtons[static_cast<std::size_t>(k)].bitmap);
     m_editButton->setFont(m_list->font());
     m_deleteButton->setFont(m_list->font());
     connect(m_list, &PaletteList::LineChosen, this, [this] { MoveCursorToStave(); });
@@ -123,7 +123,7 @@ void StavePalette::EvCommand(int id)
 {
     const int k = id - kFirstClefButton;
     if (k < 0 || k >= kClefButtons) return;
-    Host().PostCommand(kClefButtonTable[static_cast<std::size_t>(k)].command);
+    Host().PostCommand(kStaveClefButtons[static_cast<std::size_t>(k)].command);
 }
 
 void StavePalette::UpdateClefButtons()
@@ -131,7 +131,7 @@ void StavePalette::UpdateClefButtons()
     for (auto* button : Buttons()) {
         const int k = button->GetId() - kFirstClefButton;
         if (k >= 0 && k < kClefButtons)
-            button->setEnabled(Host().IsCommandEnabled(kClefButtonTable[static_cast<std::size_t>(k)].command));
+            button->setEnabled(Host().IsCommandEnabled(kStaveClefButtons[static_cast<std::size_t>(k)].command));
     }
 }
 

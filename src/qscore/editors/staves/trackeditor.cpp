@@ -146,6 +146,7 @@ ChooseTrackArgs FillChooseTrackArgs(const ISong& song)
 
 data::EditSelectedArgs MoveToTrackArgs(const std::string& track)
 {
+    // The text that leaves a property of each object as it is.
     constexpr const char* kLeave = "[multiple]";
     data::EditSelectedArgs args;
     for (std::string* text :

@@ -9,15 +9,15 @@ namespace {
 
 // A short five-line staff across the picture, so that the clefs that share
 // a sign (alto and tenor) show the line they mark.
-constexpr double kLineGap = 3.5;
-constexpr double kTopLine = 3.0;
+constexpr double kClefStaffLineGap = 3.5;
+constexpr double kClefStaffTopLine = 3.0;
 
-void DrawStaff(QPainter& painter, const QRectF& box)
+void DrawClefButtonStaff(QPainter& painter, const QRectF& box)
 {
     painter.save();
     painter.setPen(QPen(QColor(90, 90, 90), 0.8));
     for (int line = 0; line < 5; ++line) {
-        const double y = box.top() + kTopLine + line * kLineGap + 0.5;
+        const double y = box.top() + kClefStaffTopLine + line * kClefStaffLineGap + 0.5;
         painter.drawLine(QPointF(box.left() + 3, y), QPointF(box.right() - 3, y));
     }
     painter.restore();
@@ -25,11 +25,12 @@ void DrawStaff(QPainter& painter, const QRectF& box)
 
 // The clef sign over the staff, its outline filling the rows from the staff
 // position top to bottom (0 the top line, 4 the bottom one, in steps of a line).
-ButtonImages::DrawFunction ClefPicture(SymbolIndex sign, double top, double bottom)
+ButtonImages::DrawFunction StaveClefPicture(SymbolIndex sign, double top, double bottom)
 {
     return [sign, top, bottom](QPainter& painter, const QRectF& box) {
-        DrawStaff(painter, box);
-        const QRectF rows(box.left(), box.top() + kTopLine + top * kLineGap, box.width(), (bottom - top) * kLineGap);
+        DrawClefButtonStaff(painter, box);
+        const QRectF rows(box.left(), box.top() + kClefStaffTopLine + top * kClefStaffLineGap, box.width(),
+                          (bottom - top) * kClefStaffLineGap);
         // DrawMusicSign insets its box by a pixel each side.
         DrawMusicSign(painter, sign, rows.adjusted(0, -1, 0, 1), 1.0);
     };
@@ -40,13 +41,13 @@ ButtonImages::DrawFunction ClefPicture(SymbolIndex sign, double top, double bott
 // The stave palette's buttons: one per clef a new stave can start with.
 void RegisterListImages(ButtonImages& images)
 {
-    images.Register(2267, ClefPicture(SymbolIndex::TREBLECLEF, -0.8, 4.9));
-    images.Register(2015, ClefPicture(SymbolIndex::BASSCLEF, 0, 3.2));
-    images.Register(2012, ClefPicture(SymbolIndex::ALTOCLEF, 0, 4));
-    images.Register(2255, ClefPicture(SymbolIndex::TENORCLEF, -1, 3));
-    images.Register(3007, ClefPicture(SymbolIndex::DRUMCLEF, 0.5, 3.5));
-    images.Register(2318, ClefPicture(SymbolIndex::BarberShopTrebleClef, -0.8, 4.9));
-    images.Register(2319, ClefPicture(SymbolIndex::BarberShopBassClef, 0, 4.5));
+    images.Register(2267, StaveClefPicture(SymbolIndex::TREBLECLEF, -0.8, 4.9));
+    images.Register(2015, StaveClefPicture(SymbolIndex::BASSCLEF, 0, 3.2));
+    images.Register(2012, StaveClefPicture(SymbolIndex::ALTOCLEF, 0, 4));
+    images.Register(2255, StaveClefPicture(SymbolIndex::TENORCLEF, -1, 3));
+    images.Register(3007, StaveClefPicture(SymbolIndex::DRUMCLEF, 0.5, 3.5));
+    images.Register(2318, StaveClefPicture(SymbolIndex::BarberShopTrebleClef, -0.8, 4.9));
+    images.Register(2319, StaveClefPicture(SymbolIndex::BarberShopBassClef, 0, 4.5));
 }
 
 } // namespace qs
