@@ -49,6 +49,14 @@ public:
     // The Edit Track dialog for the track, applied as one undoable step;
     // true when it was confirmed.
     virtual bool EditTrack(Track& track) = 0;
+    // The stave deleted with what stands on it, as one undoable step;
+    // nothing while playing.
+    virtual void DeleteStave(const std::shared_ptr<Stave>& /*stave*/) {}
+    // The track's objects moved to a track the user picks, then the track
+    // deleted; nothing while playing, for a locked track or on Cancel.
+    virtual void MergeTrack(const std::shared_ptr<Track>& /*track*/) {}
+    // The track deleted with its objects, as one undoable step; nothing while playing.
+    virtual void DeleteTrack(const std::shared_ptr<Track>& /*track*/) {}
     // The editor of the kind of an object about to be placed: true when it
     // was confirmed, false when cancelled, empty when the kind has none.
     virtual std::optional<bool> EditNewObject(MusicObjectImpl& /*object*/) { return std::nullopt; }

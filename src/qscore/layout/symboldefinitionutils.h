@@ -10,6 +10,9 @@ namespace qs::SymbolDefinitionUtils {
 // The first definition of exactly this name (letter case counts); empty when none.
 std::shared_ptr<SymbolDefinition> FindByName(const SymbolDefinitions& definitions, std::string_view name);
 
+// The first definition whose name matches, letter case aside (ASCII); empty when none.
+std::shared_ptr<SymbolDefinition> FindByNameIgnoringCase(const SymbolDefinitions& definitions, std::string_view name);
+
 // Adds a copy when no definition of that name is listed yet: a loaded song
 // brings the symbols it uses without overriding the user's.
 bool AddIfMissing(SymbolDefinitions& definitions, const SymbolDefinition& definition);

@@ -93,6 +93,8 @@ void Palette::ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObje
     ChooseObject(&button, prototype);
 }
 
+void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype) { ChooseObject(nullptr, prototype); }
+
 void Palette::ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype)
 {
     m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
@@ -122,6 +124,8 @@ void Palette::AddSizeGrip()
     m_sizeGrip = grip;
     resizeEvent(nullptr);
 }
+
+QSize Palette::ClientSize() const { return {width() - 2 * GetBorderWidth(), height() - 2 * GetBorderWidth()}; }
 
 void Palette::resizeEvent(QResizeEvent* /*event*/)
 {

@@ -75,6 +75,8 @@ protected:
     void ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype);
     // The same with no button to press (null): every button is released.
     void ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype);
+    // The same for a palette without buttons to press (a list of names).
+    void ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype);
     // Presses the button alone: every other button released.
     void PressAlone(HXJBitButton& button);
 
@@ -85,6 +87,9 @@ protected:
 
     // Lets the user resize the palette by a grip in its bottom-right corner.
     void AddSizeGrip();
+    // The size inside the one-pixel border, which a resizable palette lays
+    // its controls out in.
+    [[nodiscard]] QSize ClientSize() const;
 
     [[nodiscard]] IQSContext& Context() const { return m_context; }
     [[nodiscard]] INotifier& Notifier() const { return m_notifier; }

@@ -43,8 +43,6 @@
 #include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/transferrequest.h"
-#include "qscore/editors/notes/selectednoteseditor.h"
-#include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/staves/trackeditor.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
@@ -68,7 +66,6 @@ constexpr const char* kPictureType = "image/png";
 constexpr int kClipboardRevision = 77;
 constexpr const char* kPasteCaption = "Paste";
 constexpr const char* kReplicateCaption = "Replicate";
-constexpr const char* kMultiple = "[multiple]";
 // The selection's picture at twice the screen's 96 dots an inch, never larger than this on a side.
 constexpr double kPictureScale = 192.0 / 1270.0;
 constexpr int kLargestPicture = 4000;
@@ -84,19 +81,6 @@ constexpr HelpDocument kHelpDocuments[]{
     {32805, "What's &New", "readme.pdf"},
     {32826, "Software &Licences", "licence.pdf"},
 };
-
-// Edit Selected's record that moves every selected object to the track and changes nothing else.
-data::EditSelectedArgs MoveToTrackArgs(const std::string& track)
-{
-    data::EditSelectedArgs args;
-    for (std::string* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.midiPitch,
-                              &args.stave, &args.patch, &args.pitch, &args.type, &args.accent}) {
-        *text = kMultiple;
-    }
-    args.track = track;
-    args.trackHasChanged = true;
-    return args;
-}
 
 } // namespace
 
@@ -369,27 +353,6 @@ void QSFrameWindow::OpenHelpDocument(const std::string& name)
                                   "The document " + (path.empty() ? name : path.string()) + " could not be opened.",
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-}
-
-void QSFrameWindow::MergeTrack(const std::shared_ptr<Track>& track)
-{
-    const auto song = m_context.GetSong();
-    if (!song || !track || !track->IsEditable() || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
-    dlg::ChooseTrackArgs args = dlg::FillChooseTrackArgs(*song);
-    if (dlg::RunTransferDialog(*m_interaction, dlg::kChooseTrackDialogId, args) != platform::Answer::Ok) return;
-    const std::string chosen = args.tracks.GetSelection();
-    // Merging a track into itself would only delete it.
-    if (chosen.empty() || chosen == track->GetName()) return;
-    {
-        const BusyCursor busy;
-        ISelectList& selection = song->GetSelectList();
-        selection.Clear();
-        track->SelectAttached();
-        const data::EditSelectedArgs moveArgs = MoveToTrackArgs(chosen);
-        const dlg::EditModeScope selected(m_context, EditMode::Selected);
-        song->EditSelected(&moveArgs, dlg::AllowsDoubleDotted(m_context), {});
-    }
-    DeleteTrack(track);
 }
 
 } // namespace qs

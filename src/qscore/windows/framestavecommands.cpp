@@ -118,11 +118,13 @@ void QSFrameWindow::CMAddStave(int commandId)
 
 void QSFrameWindow::CMDeleteStave()
 {
+    if (IStateFactory* state = m_context.GetStateFactory()) DeleteStave(state->GetState().current.stave.lock());
+}
+
+void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
+{
     const auto song = m_context.GetSong();
-    IStateFactory* state = m_context.GetStateFactory();
-    if (!song || state == nullptr || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
-    const auto stave = state->GetState().current.stave.lock();
-    if (!stave) return;
+    if (!song || !stave || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
     StaveOperations(&m_context, song, &m_notifier, m_context.GetUndoManager()).DeleteStave(song, stave);
@@ -139,6 +141,12 @@ void QSFrameWindow::CMAddTrack()
                            kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
     AddTrackWithId(song->GetTracks(), track, m_notifier, *m_context.GetUndoManager());
     m_notifier.Notify(SignalType::TracksChanged);
+}
+
+void QSFrameWindow::MergeTrack(const std::shared_ptr<Track>& track)
+{
+    if (!dlg::MoveTrackObjects({m_interaction, &m_context, &m_notifier}, track)) return;
+    DeleteTrack(track);
 }
 
 void QSFrameWindow::DeleteTrack(const std::shared_ptr<Track>& track)

@@ -128,8 +128,10 @@ public:
     // deleted with its objects; each one undo step. Nothing while playing.
     void CMAddStave(int commandId);
     void CMDeleteStave();
+    void DeleteStave(const std::shared_ptr<Stave>& stave) override;
     void CMAddTrack();
-    void DeleteTrack(const std::shared_ptr<Track>& track);
+    void MergeTrack(const std::shared_ptr<Track>& track) override;
+    void DeleteTrack(const std::shared_ptr<Track>& track) override;
 
     // While set, object changes post no display work (bulk changes rebuild the page once instead).
     void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }
@@ -192,8 +194,6 @@ public:
     void CMCurrentFont();
     // Opens the document of the help folder with the system's viewer; a missing one is told.
     void OpenHelpDocument(const std::string& name);
-    // Moves the track's objects to a track the user chooses and deletes it.
-    void MergeTrack(const std::shared_ptr<Track>& track);
     // Select...: selects the song's objects that match the Select dialog's choices.
     void CMSelect();
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }

@@ -12,16 +12,20 @@
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/clefpalette.h"
 #include "qscore/panes/dynamicpalette.h"
+#include "qscore/panes/guitartabpalette.h"
 #include "qscore/panes/keysigpalette.h"
 #include "qscore/panes/midieventpalette.h"
-#include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/notepalette.h"
+#include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/palette.h"
 #include "qscore/panes/playerpalette.h"
 #include "qscore/panes/playwindow.h"
 #include "qscore/panes/regionpalette.h"
 #include "qscore/panes/restpalette.h"
+#include "qscore/panes/stavepalette.h"
+#include "qscore/panes/symbolpalette.h"
 #include "qscore/panes/timesigpalette.h"
+#include "qscore/panes/trackpalette.h"
 #include "qscore/windows/palettetable.h"
 
 namespace qs {
@@ -67,6 +71,10 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& h
     AdoptPalette(new DynamicPalette(this, context, notifier, host));
     AdoptPalette(new RegionPalette(this, context, notifier, host));
     AdoptPalette(new PlayerPalette(this, context, notifier, host));
+    AdoptPalette(new StavePalette(this, context, notifier, host));
+    AdoptPalette(new TrackPalette(this, context, notifier, host));
+    AdoptPalette(new SymbolPalette(this, context, notifier, host));
+    AdoptPalette(new GuitarTabPalette(this, context, notifier, host));
     // --- End of the palettes.
 
     // Every palette hears which palette is current and which tool is, the

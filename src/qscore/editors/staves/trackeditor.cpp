@@ -7,11 +7,14 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/editmode.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/editors/notes/selectednoteseditor.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
@@ -139,6 +142,39 @@ ChooseTrackArgs FillChooseTrackArgs(const ISong& song)
     ChooseTrackArgs args;
     for (const auto& track : song.GetTracks()) args.tracks.AddString(track->GetName(), args.tracks.strings.empty());
     return args;
+}
+
+data::EditSelectedArgs MoveToTrackArgs(const std::string& track)
+{
+    // The text that leaves a property of each object as it is.
+    constexpr const char* kLeave = "[multiple]";
+    data::EditSelectedArgs args;
+    for (std::string* text :
+         {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.midiPitch, &args.stave, &args.patch,
+          &args.pitch, &args.type, &args.accent, &args.xAdjust, &args.playStartOffset, &args.playLengthOffset})
+        *text = kLeave;
+    args.track = track;
+    args.trackHasChanged = true;
+    return args;
+}
+
+bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>& track)
+{
+    if (editors.context == nullptr || editors.ui == nullptr || !track || !track->IsEditable()) return false;
+    IQSContext& context = *editors.context;
+    const auto song = context.GetSong();
+    if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    auto args = FillChooseTrackArgs(*song);
+    if (RunTransferDialog(*editors.ui, kChooseTrackDialogId, args) != platform::Answer::Ok) return false;
+    const auto target = FindByName(song->GetTracks(), args.tracks.GetSelection());
+    if (!target || target == track) return false;
+    ISelectList& selection = song->GetSelectList();
+    selection.Clear();
+    track->SelectAttached();
+    const auto request = MoveToTrackArgs(target->GetName());
+    const EditModeScope selected(context, EditMode::Selected);
+    song->EditSelected(&request, AllowsDoubleDotted(context), {});
+    return true;
 }
 
 } // namespace qs::dlg

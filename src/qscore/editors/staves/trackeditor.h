@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/staves/edittrackargs.h"
 
@@ -59,5 +60,14 @@ void ApplyTrackEdit(ISong& song, const std::shared_ptr<Track>& track, const Trac
 bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track);
 // Select Track's list: every track of the song by name, the first one chosen.
 [[nodiscard]] ChooseTrackArgs FillChooseTrackArgs(const ISong& song);
+// An Edit Selected record that moves objects to the track and leaves every
+// other property of theirs alone.
+[[nodiscard]] data::EditSelectedArgs MoveToTrackArgs(const std::string& track);
+// Merge Track's first half: the user picks in Select Track the track that
+// takes every object of this one, and they move there in the step
+// "Edit Selected". False, and nothing changed, for a locked track, while
+// playing, on Cancel, or when the track itself was picked (deleting it
+// afterwards would take its objects with it).
+bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>& track);
 
 } // namespace qs::dlg

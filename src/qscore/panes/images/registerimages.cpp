@@ -8,6 +8,7 @@ void RegisterAllButtonImages(ButtonImages& images)
     RegisterBarImages(images);
     RegisterNoteImages(images);
     RegisterSignImages(images);
+    RegisterListImages(images);
 }
 
 } // namespace qs

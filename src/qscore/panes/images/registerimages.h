@@ -13,5 +13,6 @@ void RegisterTransportImages(ButtonImages& images);
 void RegisterBarImages(ButtonImages& images);
 void RegisterNoteImages(ButtonImages& images);
 void RegisterSignImages(ButtonImages& images);
+void RegisterListImages(ButtonImages& images);
 
 } // namespace qs

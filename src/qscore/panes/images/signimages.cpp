@@ -7,7 +7,6 @@
 #include <cmath>
 #include <utility>
 
-#include "qscore/base/cleftype.h"
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/images/registerimages.h"
 
@@ -66,24 +65,6 @@ void RegisterKeyPictures(ButtonImages& images)
 {
     for (const auto& key : kKeyPictures)
         images.Register({key.normal, key.pressed}, [key](QPainter& p, const QRectF& b) { DrawKeyPicture(p, b, key); });
-}
-
-// ---- Clefs: the clef's own sign.
-
-void RegisterClefPictures(ButtonImages& images)
-{
-    const std::pair<UpAndDown, ClefType> clefs[]{
-        {{2267, 2268}, ClefType::Treble},
-        {{2015, 2016}, ClefType::Bass},
-        {{2012, 2013}, ClefType::Alto},
-        {{2255, 2256}, ClefType::Tenor},
-        {{2318, 2320}, ClefType::BarberShopTreble},
-        {{2319, 2321}, ClefType::BarberShopBass},
-    };
-    for (const auto& [ids, clef] : clefs) {
-        const auto sign = ClefSymbol(clef).value_or(SymbolIndex::TREBLECLEF);
-        images.Register({ids.up, ids.down}, [sign](QPainter& p, const QRectF& b) { DrawMusicSign(p, sign, b, 0.95); });
-    }
 }
 
 // ---- MIDI events: a five-pin socket over the event's short name; the tempo
@@ -371,7 +352,6 @@ void RegisterRegionPictures(ButtonImages& images)
 void RegisterSignImages(ButtonImages& images)
 {
     RegisterKeyPictures(images);
-    RegisterClefPictures(images);
     RegisterMidiEventPictures(images);
     RegisterSignPictures(images);
     RegisterRegionPictures(images);

@@ -1,0 +1,35 @@
+#include "qscore/panes/guitartabpalette.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/guitartabdefinitionutils.h"
+#include "qscore/markings/guitartab.h"
+#include "qscore/panes/prototype.h"
+
+namespace qs {
+
+GuitarTabPalette::GuitarTabPalette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host)
+    : DefinitionPalette(parent, context, notifier, host, "Guitar Chords", kToggleCommand, ObjectType::GuitarTab)
+{
+    Refill();
+}
+
+std::vector<std::string> GuitarTabPalette::DefinitionNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& tab : Context().GetGuitarTabs()) {
+        if (tab) names.push_back(tab->name);
+    }
+    return names;
+}
+
+void GuitarTabPalette::MakeCurrentDefinition(const std::string& name)
+{
+    Context().SetCurrentGuitarTab(GuitarTabDefinitionUtils::FindByName(Context().GetGuitarTabs(), name).get());
+}
+
+std::shared_ptr<MusicObjectImpl> GuitarTabPalette::MakeObject(const std::string& name) const
+{
+    return MakePrototype<GuitarTab>(Context(), name, ObjectType::GuitarTab);
+}
+
+} // namespace qs

@@ -1,0 +1,15 @@
+#include "qscore/panes/pagefocus.h"
+
+#include <QWidget>
+
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+
+namespace qs {
+
+void FocusPageWindow(const IQSContext& context)
+{
+    if (auto* page = dynamic_cast<QWidget*>(context.GetPageWindow())) page->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace qs

@@ -1,0 +1,77 @@
+#include "qscore/panes/palettelist.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+#include "common/textcase.h"
+#include "qscore/panes/flagcolumnsdelegate.h"
+
+namespace qs {
+
+std::string PaletteList::MakeFlagLine(const std::string& flags, const std::string& name)
+{
+    std::string line = flags;
+    line.resize(kFlagColumns, ' ');
+    return line + '\t' + name;
+}
+
+std::string PaletteList::NameOfFlagLine(const std::string& line)
+{
+    return line.size() > kFlagColumns + 1 ? line.substr(kFlagColumns + 1) : std::string();
+}
+
+PaletteList::PaletteList(QWidget* parent) : QListWidget(parent)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    setFont(font);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new FlagColumnsDelegate(this));
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (currentItem() != nullptr && currentItem()->isSelected()) emit LineChosen();
+    });
+}
+
+void PaletteList::Fill(std::vector<std::string> lines, bool sorted)
+{
+    const QSignalBlocker quiet(this);
+    if (sorted) {
+        std::ranges::stable_sort(lines, {}, [](const std::string& line) { return ToLowerAscii(line); });
+    }
+    clear();
+    for (const auto& line : lines) addItem(QString::fromStdString(line));
+}
+
+std::vector<std::string> PaletteList::Lines() const
+{
+    std::vector<std::string> lines;
+    for (int row = 0; row < count(); ++row) lines.push_back(item(row)->text().toStdString());
+    return lines;
+}
+
+std::string PaletteList::ChosenLine() const
+{
+    const auto chosen = selectedItems();
+    return chosen.isEmpty() ? std::string() : chosen.front()->text().toStdString();
+}
+
+bool PaletteList::ChooseLineStartingWith(const std::string& text)
+{
+    const QString start = QString::fromStdString(text);
+    for (int row = 0; row < count(); ++row) {
+        if (!item(row)->text().startsWith(start, Qt::CaseInsensitive)) continue;
+        const QSignalBlocker quiet(this);
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    return false;
+}
+
+void PaletteList::ClearChoice()
+{
+    const QSignalBlocker quiet(this);
+    clearSelection();
+}
+
+} // namespace qs

@@ -1,0 +1,174 @@
+#include "qscore/panes/stavepalette.h"
+
+#include <array>
+
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/base/scorecoord.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/stavelist.h"
+#include "qscore/panes/hxjbitbutton.h"
+#include "qscore/panes/ipalettehost.h"
+#include "qscore/panes/pagefocus.h"
+#include "qscore/panes/palettelist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+namespace {
+
+// Each clef button, in order from the left: its picture and the main
+// window's Add Stave command of that clef.
+struct StaveClefButton {
+    int bitmap;
+    int command;
+};
+constexpr std::array<StaveClefButton, StavePalette::kClefButtons> kStaveClefButtons{{
+    {2267, 357},   // treble
+    {2015, 358},   // bass
+    {2012, 359},   // alto
+    {2255, 360},   // tenor
+    {3007, 361},   // drum
+    {2318, 32816}, // treble with an octave mark
+    {2319, 32817}, // bass with an octave mark
+}};
+
+} // namespace
+
+StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host)
+    : Palette(parent, context, notifier, host, "Staves", kToggleCommand),
+      m_list(new PaletteList(this)),
+      m_editButton(new QPushButton(QStringLiteral("Edit"), this)),
+      m_deleteButton(new QPushButton(QStringLiteral("Delete"), this))
+{
+    for (int k = 0; k < kClefButtons; ++k)
+        AddButton(kFirstClefButton + k, k, 0, kStaveClefButtons[static_cast<std::size_t>(k)].bitmap);
+    m_editButton->setFont(m_list->font());
+    m_deleteButton->setFont(m_list->font());
+    connect(m_list, &PaletteList::LineChosen, this, [this] { MoveCursorToStave(); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { EditSelectedStave(true); });
+    connect(m_editButton, &QPushButton::clicked, this, [this] { EditSelectedStave(false); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { DeleteSelectedStave(); });
+    // The list follows the staves while the palette lives, whichever palette is current.
+    m_refill = notifier.ConnectSignal(SignalType::Repaint, [this] { FillStaveList(); });
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kClefButtons * kButtonWidth + 2, 172);
+    AddSizeGrip();
+    FillStaveList();
+}
+
+std::string StavePalette::MakeStaveLine(const Stave& stave)
+{
+    std::string flags;
+    flags += stave.IsVisible() ? 'V' : ' ';
+    flags += stave.IsPrintable() ? 'P' : ' ';
+    return PaletteList::MakeFlagLine(flags, stave.GetName());
+}
+
+void StavePalette::FillStaveList()
+{
+    std::vector<std::string> lines;
+    if (const auto song = Context().GetSong()) {
+        for (const auto& stave : song->GetStaves()) {
+            if (stave) lines.push_back(MakeStaveLine(*stave));
+        }
+    }
+    m_list->Fill(std::move(lines), false);
+    UpdateClefButtons();
+}
+
+std::shared_ptr<Stave> StavePalette::GetSelectedStave() const
+{
+    const std::string name = PaletteList::NameOfFlagLine(m_list->ChosenLine());
+    const auto song = Context().GetSong();
+    if (name.empty() || !song) return nullptr;
+    return StaveList::FindByName(song->GetStaves(), name);
+}
+
+void StavePalette::MoveCursorToStave()
+{
+    const auto stave = GetSelectedStave();
+    IStateFactory* state = Context().GetStateFactory();
+    if (stave && stave->IsVisible() && state != nullptr) {
+        ScoreCoord& current = state->GetState().current;
+        // Without a line there is no place on the stave to stand on.
+        if (current.ruler) {
+            const ScoreCoord onStave(current.tick, current.ruler, stave, current.pitch);
+            if (onStave != current) current = onStave;
+        }
+    }
+    if (!m_list->ChosenLine().empty()) FocusPageWindow(Context());
+}
+
+void StavePalette::EditSelectedStave(bool focusPage)
+{
+    const auto stave = GetSelectedStave();
+    IFrameWindow* frame = Context().GetFrameWindow();
+    if (!stave || frame == nullptr) return;
+    frame->EditStave(*stave);
+    if (focusPage) FocusPageWindow(Context());
+}
+
+void StavePalette::DeleteSelectedStave()
+{
+    const auto stave = GetSelectedStave();
+    if (IFrameWindow* frame = Context().GetFrameWindow(); stave && frame != nullptr) frame->DeleteStave(stave);
+}
+
+void StavePalette::EvCommand(int id)
+{
+    const int k = id - kFirstClefButton;
+    if (k < 0 || k >= kClefButtons) return;
+    Host().PostCommand(kStaveClefButtons[static_cast<std::size_t>(k)].command);
+}
+
+void StavePalette::UpdateClefButtons()
+{
+    for (auto* button : Buttons()) {
+        const int k = button->GetId() - kFirstClefButton;
+        if (k >= 0 && k < kClefButtons)
+            button->setEnabled(Host().IsCommandEnabled(kStaveClefButtons[static_cast<std::size_t>(k)].command));
+    }
+}
+
+void StavePalette::showEvent(QShowEvent* event)
+{
+    Palette::showEvent(event);
+    UpdateClefButtons();
+}
+
+void StavePalette::enterEvent(QEnterEvent* event)
+{
+    Palette::enterEvent(event);
+    // Before the user can press one.
+    UpdateClefButtons();
+}
+
+void StavePalette::resizeEvent(QResizeEvent* event)
+{
+    LayOut();
+    Palette::resizeEvent(event);
+}
+
+void StavePalette::LayOut()
+{
+    const int w = ClientSize().width();
+    const int h = ClientSize().height();
+    const int y0 = h - (2 * kButtonHeight + 2);
+    m_list->setGeometry(2, kCaptionHeight, w - 4, y0 - kCaptionHeight);
+    const int c = (w - 4) / kClefButtons;
+    for (auto* button : Buttons()) {
+        const int k = button->GetId() - kFirstClefButton;
+        button->setGeometry(2 + k * c, y0, c, kButtonHeight);
+    }
+    const int g = (w - 4) / 2;
+    m_editButton->setGeometry(2, y0 + kButtonHeight, g - 2, kButtonHeight);
+    m_deleteButton->setGeometry(g, y0 + kButtonHeight, g, kButtonHeight);
+    update();
+}
+
+} // namespace qs

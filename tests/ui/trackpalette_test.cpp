@@ -1,0 +1,196 @@
+// The track palette: the song's tracks sorted, with their flags; the chosen
+// line is the song's current track and follows it; New, Edit, Merge and
+// Delete act on the chosen track.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/staves/choosetrackargs.h"
+#include "qscore/editors/staves/edittrackargs.h"
+#include "qscore/objects/note.h"
+#include "qscore/panes/trackpalette.h"
+#include "qscore/song/track.h"
+#include "ui/listpalettefixture.h"
+
+namespace qs {
+namespace {
+
+class TrackPaletteTest : public test::ListPaletteFixture {
+protected:
+    TrackPaletteTest() : palette(Show<TrackPalette>("Tracks")), list(palette.GetList()) {}
+
+    QPushButton& Button(const char* text)
+    {
+        for (auto* button : palette.findChildren<QPushButton*>()) {
+            if (button->text() == text) return *button;
+        }
+        throw std::logic_error(text);
+    }
+    // How many notes of the song each track has.
+    int NotesOf(const std::shared_ptr<Track>& of)
+    {
+        int count = 0;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            const auto note = std::dynamic_pointer_cast<Note>(object);
+            count += note && note->GetTrack() == of ? 1 : 0;
+        }
+        return count;
+    }
+
+    TrackPalette& palette;
+    PaletteList& list;
+};
+
+TEST_F(TrackPaletteTest, TheTracksAreSortedByTheirWholeLineWithTheirFlags)
+{
+    AddTrack({.name = "Bass", .isVisible = false, .isPrintable = false, .isEditable = false});
+    AddTrack({.name = "Drums", .isVisible = true, .isPrintable = false, .isEditable = true});
+    notifier.Notify(SignalType::TracksChanged);
+    // A blank flag sorts before a letter, whatever the song's order.
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"   \tBass", "EV \tDrums", "EVP\tPiano"}));
+    EXPECT_EQ(TrackPalette::MakeTrackLine(*track), "EVP\tPiano");
+}
+
+TEST_F(TrackPaletteTest, TheChosenLineIsTheCurrentTrackAndFollowsIt)
+{
+    const auto bass = AddTrack("Bass");
+    notifier.Notify(SignalType::TracksChanged);
+    list.setFocus();
+    ChooseLine(list, "EVP\tBass");
+    EXPECT_EQ(song->GetCurrentTrack().lock(), bass);
+    EXPECT_EQ(frame->focusWidget(), &Page());
+
+    song->SetCurrentTrack(track);
+    EXPECT_EQ(list.ChosenLine(), "EVP\tPiano");
+    // After a refill nothing is chosen until the current track changes again.
+    notifier.Notify(SignalType::TracksChanged);
+    EXPECT_EQ(list.ChosenLine(), "");
+    song->SetCurrentTrack(bass);
+    EXPECT_EQ(list.ChosenLine(), "EVP\tBass");
+}
+
+TEST_F(TrackPaletteTest, WithoutAChoiceOnlyNewActs)
+{
+    Button("Edit").click();
+    Button("Merge").click();
+    Button("Delete").click();
+    EXPECT_TRUE(DialogsRun().empty());
+    EXPECT_EQ(song->GetTracks().size(), 1U);
+
+    // While the player plays New is refused, and shown so once the mouse is over the palette.
+    notifier.Notify(PlayerStatus::Playing);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
+    QApplication::sendEvent(&palette, &enter);
+    EXPECT_FALSE(Button("New").isEnabled());
+    notifier.Notify(PlayerStatus::Stopped);
+    QApplication::sendEvent(&palette, &enter);
+    ASSERT_TRUE(Button("New").isEnabled());
+    Button("New").click();
+    QApplication::processEvents();
+    ASSERT_EQ(song->GetTracks().size(), 2U);
+    EXPECT_EQ(UndoCaption(), "Add Track");
+    EXPECT_EQ(list.count(), 2);
+}
+
+TEST_F(TrackPaletteTest, EditAndADoubleClickOpenTheTrackOfTheChosenLine)
+{
+    std::vector<std::string> edited;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        if (auto* args = dlg::RecordOf<dlg::EditTrackArgs>(record); args && id == dlg::kEditTrackDialogId)
+            edited.push_back(args->title);
+        return platform::Answer::Cancel;
+    });
+    ChooseLine(list, "EVP\tPiano");
+    list.setFocus();
+    Button("Edit").click();
+    EXPECT_NE(frame->focusWidget(), &Page());
+    DoubleClickLine(list, "EVP\tPiano");
+    EXPECT_EQ(edited, (std::vector<std::string>{"Piano", "Piano"}));
+    EXPECT_EQ(frame->focusWidget(), &Page());
+}
+
+TEST_F(TrackPaletteTest, TitlesDifferingInLetterCaseMeanTheFirstTrack)
+{
+    const auto second = AddTrack("PIANO");
+    notifier.Notify(SignalType::TracksChanged);
+    ChooseLine(list, "EVP\tPIANO");
+    EXPECT_EQ(palette.GetSelectedTrack(), track);
+    Button("Delete").click();
+    ASSERT_EQ(song->GetTracks().size(), 1U);
+    EXPECT_EQ(song->GetTracks().front(), second);
+    EXPECT_EQ(UndoCaption(), "Delete Track");
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"EVP\tPIANO"}));
+}
+
+TEST_F(TrackPaletteTest, MergeMovesTheObjectsToThePickedTrackAndDeletesTheMergedOne)
+{
+    const auto bass = AddTrack("Bass");
+    notifier.Notify(SignalType::TracksChanged);
+    std::string pick;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        auto* args = dlg::RecordOf<dlg::ChooseTrackArgs>(record);
+        if (args == nullptr || id != dlg::kChooseTrackDialogId) return platform::Answer::Cancel;
+        EXPECT_EQ(args->tracks.strings, (std::vector<std::string>{"Piano", "Bass"}));
+        args->tracks.Select(pick);
+        return platform::Answer::Ok;
+    });
+    const auto pitches = [this] {
+        std::vector<NotePitch> all;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (const auto note = std::dynamic_pointer_cast<Note>(object)) all.push_back(note->GetPitch());
+        }
+        return all;
+    };
+    const auto before = pitches();
+
+    // Picking the track itself would delete its notes with it: nothing happens.
+    pick = "Piano";
+    ChooseLine(list, "EVP\tPiano");
+    Button("Merge").click();
+    EXPECT_EQ(song->GetTracks().size(), 2U);
+    EXPECT_EQ(NotesOf(track), 16);
+
+    pick = "Bass";
+    ChooseLine(list, "EVP\tPiano");
+    Button("Merge").click();
+    ASSERT_EQ(song->GetTracks().size(), 1U);
+    EXPECT_EQ(song->GetTracks().front(), bass);
+    EXPECT_EQ(NotesOf(bass), 16);
+    // Only the track changed.
+    EXPECT_EQ(pitches(), before);
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"EVP\tBass"}));
+}
+
+TEST_F(TrackPaletteTest, ALockedTrackIsNotMerged)
+{
+    AddTrack({.name = "Locked", .isEditable = false});
+    notifier.Notify(SignalType::TracksChanged);
+    ChooseLine(list, " VP\tLocked");
+    Button("Merge").click();
+    EXPECT_TRUE(DialogsRun().empty());
+    EXPECT_EQ(song->GetTracks().size(), 2U);
+}
+
+TEST_F(TrackPaletteTest, AtItsSmallestTheFourButtonsStayInTwoRowsUnderTheList)
+{
+    palette.resize(10, 10);
+    EXPECT_EQ(palette.size(), QSize(150, 120));
+    const int y0 = 118 - 54;
+    EXPECT_EQ(list.geometry(), QRect(2, 18, 144, y0 - 18));
+    EXPECT_EQ(Button("New").geometry(), QRect(2, y0, 70, 26));
+    EXPECT_EQ(Button("Merge").geometry(), QRect(72, y0, 72, 26));
+    EXPECT_EQ(Button("Edit").geometry(), QRect(2, y0 + 26, 70, 26));
+    EXPECT_EQ(Button("Delete").geometry(), QRect(72, y0 + 26, 72, 26));
+}
+
+} // namespace
+} // namespace qs
