@@ -5,6 +5,7 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/page/pagewindow.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
