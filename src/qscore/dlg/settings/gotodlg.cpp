@@ -1,5 +1,6 @@
 #include "qscore/dlg/settings/gotodlg.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
