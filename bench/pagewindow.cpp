@@ -1,15 +1,21 @@
-// The main window with a large Standard MIDI File: a song of 100,000 notes
-// on 8 staves written by our own writer, opened to its first page painted in
-// the page window, and one note moved in it to the page painted again.
+// The main window with a large Standard MIDI File: a song of 100,000 (and
+// 184,000) notes on 8 staves written by our own writer, opened to its first
+// page painted in the page window, one note moved in it to the page painted
+// again, and the song played while the window repaints its page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "common/logger.h"
+#include "latenessplayer.h"
 #include "platform/qt/qtfontregistry.h"
+#include "platform/threadtimer.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/filtersets.h"
@@ -19,6 +25,11 @@
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/play/metronome.h"
+#include "qscore/play/player.h"
+#include "qscore/play/playobjects.h"
+#include "qscore/play/playtimer.h"
+#include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -40,7 +51,7 @@ struct LargeFile {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "bench_pagewindow.mid";
     std::unique_ptr<qs::QSFrameWindow> frame;
 
-    LargeFile()
+    explicit LargeFile(int notes = kNotes)
     {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
@@ -55,7 +66,7 @@ struct LargeFile {
         context.LoadFonts();
         // Nothing may wait for a person: no load report after each open.
         context.SetDisableWarning(true);
-        WriteFile();
+        WriteFile(notes);
         frame = std::make_unique<qs::QSFrameWindow>(context, "");
         frame->resize(1000, 800);
         frame->show();
@@ -68,7 +79,7 @@ struct LargeFile {
         std::filesystem::remove(path, error);
     }
 
-    void WriteFile()
+    void WriteFile(int notes)
     {
         const auto song = context.GetSong();
         auto* undo = context.GetUndoManager();
@@ -80,7 +91,7 @@ struct LargeFile {
             song->AddToList(stave);
             song->AddToList(
                 std::make_shared<qs::Clef>(&context, song, &notifier, undo, stave, 0, qs::ClefType::Treble, 100));
-            for (int i = 0; i < kNotes / kStaves; ++i) {
+            for (int i = 0; i < notes / kStaves; ++i) {
                 song->AddToList(std::make_shared<qs::Note>(&context, song, &notifier, undo, track, stave,
                                                            i * kNoteLength, 30 + (i * 3 + s) % 11,
                                                            qs::SharpOrFlat::None, kNoteLength));
@@ -95,14 +106,14 @@ struct LargeFile {
 
 void BM_OpenToFirstPagePainted(benchmark::State& state)
 {
-    LargeFile file;
+    LargeFile file(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         file.frame->Open(file.path, qs::FilterList::Default);
         benchmark::DoNotOptimize(file.Page().BackBuffer());
     }
-    state.counters["notes"] = kNotes;
+    state.counters["notes"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_OpenToFirstPagePainted)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenToFirstPagePainted)->Arg(kNotes)->Arg(184000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
 {
@@ -123,6 +134,59 @@ void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MoveOneNoteToPageRepainted)->Unit(benchmark::kMicrosecond);
+
+// The song played by the play timer at a 1 ms period into an in-memory
+// output for 5 seconds while this thread repaints the whole dense page again
+// and again, as the window does when the user scrolls during play: how late
+// the messages leave, and how many pages were painted meanwhile.
+void BM_PlayLatenessWhilePainting(benchmark::State& state)
+{
+    using qs::bench::Clock;
+    constexpr int kPeriodMs = 1;
+    LargeFile file;
+    file.frame->Open(file.path, qs::FilterList::Default);
+    (void)file.Page().BackBuffer();
+    auto& context = file.context;
+    const auto song = context.GetSong();
+    std::vector<double> late;
+    int paints = 0;
+    for (auto _ : state) {
+        auto output = std::make_shared<qs::bench::MemoryOutput>(1'000'000);
+        auto events = std::make_shared<qs::bench::LatenessEventPlayer>(1'000'000);
+        auto player = std::make_shared<qs::Player>(events);
+        qs::play::Metronome metronome(&context);
+        metronome.Setup(false);
+        player->Start(&context, std::make_shared<qs::TrackListEventGrabber>(&song->GetNoteList()), output, output,
+                      kPeriodMs, 0, 0, nullptr, true, false, &metronome);
+        auto timer =
+            std::make_shared<qs::PlayTimer>(0, true, 0, kPeriodMs, 1, std::make_unique<platform::ThreadTimer>());
+        qs::PlayObjects objects;
+        objects.Set({timer, player, events});
+        const auto start = Clock::now();
+        timer->Start([&objects] { qs::PlayTimerCallback(objects); });
+        while (Clock::now() - start < std::chrono::seconds(5)) {
+            file.Page().Invalidate(false);
+            benchmark::DoNotOptimize(file.Page().BackBuffer());
+            ++paints;
+        }
+        timer->Stop();
+        events->Freeze();
+        objects.Release();
+        player->Stop();
+        metronome.Reset();
+        late = qs::bench::Lateness(events->Sends(), start, kPeriodMs);
+    }
+    if (late.empty()) {
+        state.SkipWithError("nothing was sent");
+        return;
+    }
+    state.counters["messages"] = static_cast<double>(late.size());
+    state.counters["pages_painted"] = paints;
+    state.counters["late_p50_us"] = qs::bench::Percentile(late, 0.5);
+    state.counters["late_p99_us"] = qs::bench::Percentile(late, 0.99);
+    state.counters["late_max_us"] = *std::max_element(late.begin(), late.end());
+}
+BENCHMARK(BM_PlayLatenessWhilePainting)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/imidioutput.h"
+#include "latenessplayer.h"
 #include "platform/threadtimer.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
@@ -24,7 +24,6 @@
 #include "qscore/markings/tie.h"
 #include "qscore/objects/note.h"
 #include "qscore/play/eventproxyfactory.h"
-#include "qscore/play/imidieventplayer.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"
 #include "qscore/play/player.h"
@@ -39,6 +38,11 @@
 #include "qscore/song/undomanager.h"
 
 namespace {
+
+using qs::bench::Clock;
+using qs::bench::LatenessEventPlayer;
+using qs::bench::MemoryOutput;
+using qs::bench::Percentile;
 
 constexpr int kNotes = 100000;
 constexpr int kStaves = 8;
@@ -155,69 +159,6 @@ void BM_PlayerStart(benchmark::State& state)
 }
 BENCHMARK(BM_PlayerStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-using Clock = std::chrono::steady_clock;
-
-// The in-memory output: it keeps the bytes of every message, in room made
-// before the run so that keeping them costs the timer thread no allocation.
-class MemoryOutput final : public platform::IMidiOutput {
-public:
-    explicit MemoryOutput(std::size_t room) { m_bytes.reserve(room); }
-    bool SendShort(std::uint32_t packed) override
-    {
-        if (m_bytes.size() < m_bytes.capacity()) m_bytes.push_back(packed);
-        return true;
-    }
-    bool SendLong(std::span<const std::uint8_t> /*bytes*/) override { return true; }
-    void Reset() override {}
-    [[nodiscard]] bool IsHeard() const override { return true; }
-
-private:
-    std::vector<std::uint32_t> m_bytes;
-};
-
-// Sends to the output like the program's event player and notes, for each
-// message, when it was due (run time in ms) and when it really left.
-class LatenessEventPlayer final : public qs::IMidiEventPlayer {
-public:
-    struct Send {
-        int due;
-        Clock::time_point sent;
-    };
-    explicit LatenessEventPlayer(std::size_t room) { m_sends.reserve(room); }
-
-    void NotifyStartRecording() override {}
-    void NotifyStopped(int /*reason*/, int /*value*/) override {}
-    int SendShortMessage(int time, platform::IMidiOutput* device, std::uint32_t message,
-                         std::string_view /*note*/) override
-    {
-        if (device != nullptr) device->SendShort(message);
-        if (!m_frozen && m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
-        return 0;
-    }
-    int SendLongMessage(int time, platform::IMidiOutput* device, std::span<const std::uint8_t> bytes) override
-    {
-        if (device != nullptr) device->SendLong(bytes);
-        if (!m_frozen && m_sends.size() < m_sends.capacity()) m_sends.push_back({time, Clock::now()});
-        return 0;
-    }
-    void NotifyTick(int /*value1*/, int /*value2*/) override {}
-    void NotifyEventType4() override {}
-
-    [[nodiscard]] const std::vector<Send>& Sends() const { return m_sends; }
-    // The note-offs a stop sends are not the run's timing: they are not kept.
-    void Freeze() { m_frozen = true; }
-
-private:
-    std::vector<Send> m_sends;
-    bool m_frozen{false};
-};
-
-double Percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
 // A run of the song, clicks included, driven by the play timer at a 1 ms
 // period for 10 seconds into the in-memory output, through the same tick the
 // program runs. A message due at run time t is sent by the tick whose
@@ -251,11 +192,7 @@ void BM_PlayerLateness(benchmark::State& state)
         player->Stop();
         metronome.Reset();
 
-        late.clear();
-        for (const auto& send : events->Sends()) {
-            const auto due = start + std::chrono::milliseconds(std::max(std::abs(send.due), kPeriodMs));
-            late.push_back(std::chrono::duration<double, std::micro>(send.sent - due).count());
-        }
+        late = qs::bench::Lateness(events->Sends(), start, kPeriodMs);
         sent = late.size();
     }
     if (late.empty()) {

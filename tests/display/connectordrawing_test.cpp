@@ -159,6 +159,40 @@ TEST_F(ConnectorDrawingTest, ATieOverALineBreakIsTwoHalvesWhicheverWayItsEndsAre
     }
 }
 
+// Over a page turn the layout holds only the page's own line and the end on
+// the other page cannot be placed: the page with the earlier end draws the
+// half to its right edge, the page with the later end the half from its
+// part's left edge, as over a line break.
+TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
+{
+    const int startY = 1200 + kGap / 2;
+    const int endY = 3200 + kGap / 2;
+    const auto lines = context.GetLayout()->GetRulers();
+    struct Case {
+        std::size_t line;
+        std::optional<Head> early;
+        std::optional<Head> late;
+        geom::Point<int> part;
+        geom::Rect<int> partRect;
+        win::Chord chord;
+    };
+    const std::vector<Case> cases = {
+        {0, kFirstHead, std::nullopt, {5000, startY}, {}, {1000, startY, kPageRight, startY}},
+        {1, std::nullopt, kNextLineHead, {600, endY}, {300, 0, 900, 0}, {300, endY, 800, endY}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        dc.ClearCalls();
+        context.GetLayout()->ClearRulers();
+        context.GetLayout()->InsertRuler(lines[c.line]);
+        const auto slur = Join(Object(720, c.early), Object(1200, c.late));
+        const int height = slur->GetCurveHeight();
+        const auto part = Part(slur, DisplayObjectType::Tie, {c.part.x, c.part.y + height}, c.partRect);
+        ConnectorDrawing::DrawCurve(dc, *slur, *part, Colour{}, ConnectorDrawing::kTieSpread);
+        EXPECT_EQ(Polygons(), (Outlines{Expected(c.chord, height, 1.8)}));
+    }
+}
+
 TEST_F(ConnectorDrawingTest, NothingIsDrawnWhenAnEndIsGoneOrCannotBePlaced)
 {
     const auto unplaced = Join(Object(0, std::nullopt), Object(480, kLastHead));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "common/signaltype.h"
 #include "displaylisttest.h"
 #include "testsupport/recordingdc.h"
@@ -35,6 +39,32 @@ TEST_F(DisplayListTest, RefreshRebuildsOnlyThatObjectAndPutsItLast)
     EXPECT_EQ(surface.invalidated[2].left, 1090);
     EXPECT_EQ(surface.wholeInvalidations, 0);
     EXPECT_FALSE(list().GetRebuild());
+}
+
+// Objects refreshed and removed in turn leave the others as they were: each
+// is still found by its id, only the refreshed object's boxes are repainted,
+// a clipped repaint meets the right parts and the list read whole has no gap.
+TEST_F(DisplayListTest, RefreshesAndRemovalsInTurnKeepEveryObjectFound)
+{
+    std::vector<std::shared_ptr<PartsObject>> objects;
+    for (int i = 0; i < 6; ++i) objects.push_back(Show({{kNote, {100 * i, 100}}, {kStem, {100 * i, 50}}}));
+    const auto id = [&objects](std::size_t i) { return objects[i]->GetId(); };
+    list().ClearObjectFromDisplay(id(1));
+    objects[2]->offset = 1000;
+    list().RefreshObject(id(2));
+    list().ClearObjectFromDisplay(std::shared_ptr<const IDisplayOwner>(objects[4]));
+    list().RefreshObject(id(0));
+    surface.invalidated.clear();
+    list().RefreshObject(id(3));
+    EXPECT_EQ(surface.invalidated.size(), 4U);
+    EXPECT_EQ(list().GetCount(), 8);
+
+    RecordingDc dc;
+    list().ShowObjects(dc, {1150, 0, 1250, 200});
+    const std::string drawn = "draw " + std::to_string(id(2)) + "/";
+    ASSERT_EQ(log.size(), 2U);
+    for (const auto& line : log) EXPECT_TRUE(line.starts_with(drawn)) << line;
+    EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{id(5), id(5), id(2), id(2), id(0), id(0), id(3), id(3)}));
 }
 
 TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)

@@ -124,6 +124,50 @@ TEST_F(ConnectorParts, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
     }
 }
 
+// Over a page turn each page draws its own piece, as over a line break: the
+// page holding the earlier end the piece to its right edge, the page holding
+// the later end the piece from its line's start.
+// Over a page turn each page draws its own piece, as over a line break: the
+// page holding the earlier end the piece to its right edge, the page holding
+// the later end the piece from its line's start. The end on the other page
+// cannot be placed on this one.
+TEST_F(ConnectorParts, OverAPageTurnEachPageDrawsItsPiece)
+{
+    const int right = 10000 - 500;
+    const int left = kSecondLineStartX - 2 * kGap;
+    struct Case {
+        int page;
+        std::optional<Head> early;
+        std::optional<Head> late;
+        std::vector<Made> expected; // the curve's height added below
+    };
+    const std::vector<Case> cases = {
+        {1,
+         kEarly,
+         std::nullopt,
+         {{DisplayObjectType::Tie, {1000 + (right - 1000) / 2, 1220}}, {DisplayObjectType::TieLeft, {1000, 1220}}}},
+        {2,
+         std::nullopt,
+         kNextLine,
+         {{DisplayObjectType::Tie, {left + (800 - left) / 2, 3220}}, {DisplayObjectType::TieRight, {800, 3220}}}},
+    };
+    const auto lines = context.GetLayout()->GetRulers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        // The layout holds only the lines of the page shown.
+        const auto line = lines[static_cast<std::size_t>(c.page - 1)];
+        context.GetLayout()->ClearRulers();
+        context.GetLayout()->InsertRuler(line);
+        context.GetLayout()->SetCurrentRuler(line);
+        context.GetPageDetails()->SetPageRange(c.page, line->GetStartTick(), line->GetEndTick());
+        context.SetCurrentPage(c.page);
+        const auto slur = Join(Object(720, c.early), Object(1200, c.late));
+        auto expected = c.expected;
+        expected[0].position.y += slur->GetCurveHeight();
+        EXPECT_EQ(Parts(slur->CreateDisplayObjects(OutputDeviceType::Screen)), expected);
+    }
+}
+
 TEST_F(ConnectorParts, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
 {
     EXPECT_TRUE(

@@ -128,6 +128,31 @@ TEST_F(SelectListTest, CopiesAndWorkingListsAnnounceNothing)
     EXPECT_EQ(selection.GetCount(), 1);
 }
 
+// Removing from the middle keeps the rest in the order they were selected,
+// whatever is read or swapped out afterwards.
+TEST_F(SelectListTest, RemovalsKeepTheOrderOfTheRest)
+{
+    std::vector<std::shared_ptr<TestScoreObject>> objects;
+    for (int id = 1; id <= 5; ++id) {
+        objects.push_back(Object(id));
+        selection.AddObject(objects.back());
+    }
+    selection.RemoveObject(objects[1].get());
+    objects[3]->NotifyRemoved();
+    selection.ToggleObject(objects[0]);
+    selection.AddObject(objects[1]);
+    EXPECT_EQ(selection.GetCount(), 3);
+    EXPECT_FALSE(selection.IsSelected(objects[3].get()));
+    EXPECT_EQ(Ids(*selection.Clone()), (std::vector<int>{3, 5, 2}));
+    selection.RemoveObject(objects[4].get());
+    ISelectList::Objects replacement{Object(9)};
+    selection.SetObjects(replacement);
+    std::vector<int> swappedOut;
+    for (const auto& entry : replacement) swappedOut.push_back(entry ? entry->GetId() : 0);
+    EXPECT_EQ(swappedOut, (std::vector<int>{3, 2}));
+    EXPECT_EQ(Ids(selection), (std::vector<int>{9}));
+}
+
 TEST_F(SelectListTest, AppendAndResetBypassTheChecks)
 {
     auto a = Object(1);

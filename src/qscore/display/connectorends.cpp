@@ -1,6 +1,10 @@
 #include "qscore/display/connectorends.h"
 
+#include <expected>
+#include <functional>
 #include <utility>
+
+#include "common/error.h"
 
 #include "common/logger.h"
 #include "qscore/display/iconnectordrawing.h"
@@ -8,23 +12,41 @@
 
 namespace qs {
 
+namespace {
+
+// The place of one end, or none when it lies on another page; an error when
+// it is on the page but cannot be placed.
+std::expected<std::optional<geom::Point<int>>, Error>
+PlaceOnPage(int rulerTop, const std::function<std::expected<geom::Point<int>, Error>()>& place)
+{
+    if (rulerTop < 0) return std::optional<geom::Point<int>>{};
+    auto position = place();
+    if (!position) return std::unexpected(position.error());
+    return std::optional<geom::Point<int>>{*position};
+}
+
+} // namespace
+
 std::optional<ConnectorEnds> ConnectorEnds::Of(const IConnectorDrawing& connector, OutputDeviceType device,
                                                const Layout& layout)
 {
     const auto ticks = connector.GetEndTicks();
     if (!ticks) return std::nullopt;
     const auto [fromTick, toTick] = *ticks;
-    const auto start = connector.GetStartPos(device);
+    const int fromTop = layout.GetRulerTopForTick(fromTick);
+    const int toTop = layout.GetRulerTopForTick(toTick);
+    const auto start = PlaceOnPage(fromTop, [&] { return connector.GetStartPos(device); });
     if (!start) {
         QS_LOG(error) << start.error().text;
         return std::nullopt;
     }
-    const auto end = connector.GetEndPos(device);
+    const auto end = PlaceOnPage(toTop, [&] { return connector.GetEndPos(device); });
     if (!end) {
         QS_LOG(error) << end.error().text;
         return std::nullopt;
     }
-    ConnectorEnds ends{*start, *end, layout.GetRulerTopForTick(fromTick), layout.GetRulerTopForTick(toTick)};
+    if (!*start && !*end) return std::nullopt;
+    ConnectorEnds ends{*start, *end, fromTop, toTop};
     if (toTick < fromTick) {
         std::swap(ends.start, ends.end);
         std::swap(ends.startRulerTop, ends.endRulerTop);
@@ -35,9 +57,10 @@ std::optional<ConnectorEnds> ConnectorEnds::Of(const IConnectorDrawing& connecto
 win::Chord ConnectorEnds::ChordFor(geom::Point<int> partPosition, const geom::Rect<int>& partRect, int curveHeight,
                                    int pageRightEdge) const
 {
-    if (OnOneLine()) return {start.x, start.y, end.x, end.y};
-    if (partPosition.y == start.y + curveHeight) return {start.x, start.y, pageRightEdge, start.y};
-    return {partRect.left, end.y, end.x, end.y};
+    if (OnOneLine()) return {start->x, start->y, end->x, end->y};
+    if (start && (!end || partPosition.y == start->y + curveHeight))
+        return {start->x, start->y, pageRightEdge, start->y};
+    return {partRect.left, end->y, end->x, end->y};
 }
 
 } // namespace qs

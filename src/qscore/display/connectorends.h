@@ -13,24 +13,27 @@ class Layout;
 class IConnectorDrawing;
 
 // Where a tie's, slur's or tuplet's curve starts and ends on the page, the
-// earlier end first, with the tops of the lines that hold them.
+// earlier end first, with the tops of the lines that hold them. An end on
+// another page (no line of this page holds its tick) has no place here.
 struct ConnectorEnds {
-    geom::Point<int> start;
-    geom::Point<int> end;
+    std::optional<geom::Point<int>> start;
+    std::optional<geom::Point<int>> end;
     int startRulerTop{};
     int endRulerTop{};
 
     // Empty, with the reason logged, when an end object is gone or cannot be
-    // placed: such a connector is not drawn at all. Ends stored out of time
-    // order are put in order here; the connector itself is left as it is.
+    // placed, or neither end is on the page: such a connector is not drawn at
+    // all. Ends stored out of time order are put in order here; the connector
+    // itself is left as it is.
     [[nodiscard]] static std::optional<ConnectorEnds> Of(const IConnectorDrawing& connector, OutputDeviceType device,
                                                          const Layout& layout);
 
-    [[nodiscard]] bool OnOneLine() const { return startRulerTop == endRulerTop; }
+    [[nodiscard]] bool OnOneLine() const { return start && end && startRulerTop == endRulerTop; }
 
-    // The chord one whole-curve part spans. Across a line break the part made
-    // for the first line (its anchor lies the curve height off the start) runs
-    // to the page's right edge; the other runs from its own left edge.
+    // The chord one whole-curve part spans. Across a line or page break the
+    // part made for the first line (its anchor lies the curve height off the
+    // start) runs to the page's right edge; the other runs from its own left
+    // edge.
     [[nodiscard]] win::Chord ChordFor(geom::Point<int> partPosition, const geom::Rect<int>& partRect, int curveHeight,
                                       int pageRightEdge) const;
 };

@@ -30,16 +30,18 @@ int ClassOf(const IDisplayable& part)
 bool IsWholeObject(const IDisplayable& part) { return ClassOf(part) < 1000; }
 bool IsDecoration(const IDisplayable& part) { return ClassOf(part) >= 2000; }
 
+// A page holds many thousands of parts: these look at each without taking a
+// share of its object.
 bool BelongsTo(const std::shared_ptr<IDisplayable>& part, int id)
 {
     if (!part) return false;
-    const auto object = part->GetMusicObject();
-    return object && object->GetId() == id;
+    const auto* object = part->GetOwner();
+    return object != nullptr && object->GetId() == id;
 }
 
 bool BelongsTo(const std::shared_ptr<IDisplayable>& part, const IDisplayOwner* object)
 {
-    return part && part->GetMusicObject().get() == object;
+    return part && part->GetOwner() == object;
 }
 
 // Handles of hidden objects are not highlighted; decorations never are.
@@ -47,8 +49,8 @@ bool IsHighlighted(const std::shared_ptr<IDisplayable>& part)
 {
     if (IsWholeObject(*part)) return true;
     if (IsDecoration(*part)) return false;
-    const auto object = part->GetMusicObject();
-    return !object || object->IsVisible();
+    const auto* object = part->GetOwner();
+    return object == nullptr || object->IsVisible();
 }
 
 } // namespace
@@ -70,12 +72,11 @@ void DisplayList::flush()
     QS_LOG(debug) << "flushing display list";
     m_needsRebuild = true;
     m_displayObjects.clear();
-}
-
-bool DisplayList::IsSelected(const std::shared_ptr<IDisplayOwner>& object) const
-{
-    if (m_context == nullptr || !object) return false;
-    return m_context->GetSong() && object->IsSelected();
+    m_rects.clear();
+    m_holes = 0;
+    m_spans.clear();
+    m_owners.clear();
+    m_indexed = 0;
 }
 
 int DisplayList::ShowObjectExtentsFlags() const
@@ -85,38 +86,126 @@ int DisplayList::ShowObjectExtentsFlags() const
     return flags ? flags->showObjectExtents : 0;
 }
 
-// A refreshed object erases its box when it is not selected (it will be drawn
-// again elsewhere); a removed one when it is (the box would stay behind).
-void DisplayList::InvalidateParts(const Predicate& belongs, bool eraseWhenSelected)
+const DisplayList::Objects& DisplayList::GetObjects() const { return m_displayObjects; }
+
+// Whoever holds the list may change it in any way: what was learnt about
+// its parts is learnt again.
+DisplayList::Objects& DisplayList::GetObjects()
 {
-    for (const auto& part : m_displayObjects) {
-        if (!part) {
-            QS_LOG(error) << "object is empty";
-            continue;
+    CloseHoles();
+    m_rects.clear();
+    m_spans.clear();
+    m_owners.clear();
+    m_indexed = 0;
+    return m_displayObjects;
+}
+
+int DisplayList::GetCount() const { return static_cast<int>(m_displayObjects.size() - m_holes); }
+
+void DisplayList::IndexNewParts() const
+{
+    for (std::size_t i = m_indexed; i < m_displayObjects.size(); ++i) {
+        const auto& part = m_displayObjects[i];
+        const IDisplayOwner* owner = part ? part->GetOwner() : nullptr;
+        if (owner == nullptr) continue;
+        const auto [span, added] = m_spans.try_emplace(owner, Span{i, i});
+        if (added) {
+            m_owners[owner->GetId()] = owner;
+        } else {
+            span->second.last = i;
         }
-        if (!belongs(part) || m_surface == nullptr) continue;
-        if (IsSelected(part->GetMusicObject()) == eraseWhenSelected) {
-            m_surface->UnHighlightHandle(part->GetPosition());
-        }
-        m_surface->InvalidateLogicalRect(part->GetRect());
     }
+    m_indexed = m_displayObjects.size();
+}
+
+std::vector<std::size_t> DisplayList::PlacesOf(const IDisplayOwner* owner) const
+{
+    std::vector<std::size_t> places;
+    IndexNewParts();
+    const auto span = m_spans.find(owner);
+    if (span == m_spans.end()) return places;
+    for (std::size_t i = span->second.first; i <= span->second.last; ++i) {
+        if (BelongsTo(m_displayObjects[i], owner)) places.push_back(i);
+    }
+    return places;
+}
+
+// An object's id can change after its parts were made; then it is looked for
+// part by part, as its id is now.
+std::shared_ptr<IDisplayOwner> DisplayList::OwnerWithId(int id) const
+{
+    IndexNewParts();
+    if (const auto known = m_owners.find(id); known != m_owners.end()) {
+        if (const auto span = m_spans.find(known->second); span != m_spans.end()) {
+            const auto& part = m_displayObjects[span->second.first];
+            if (BelongsTo(part, id)) return part->GetMusicObject();
+        }
+    }
+    const auto found = std::ranges::find_if(m_displayObjects, [id](const auto& part) { return BelongsTo(part, id); });
+    return found != m_displayObjects.end() ? (*found)->GetMusicObject() : nullptr;
+}
+
+// A refreshed object erases its box when it is not selected (it will be drawn
+// again elsewhere); a removed one when it is (the box would stay behind). The
+// parts leave holes, closed when the holes come to outweigh the parts or the
+// whole list is read.
+void DisplayList::RemoveParts(const std::shared_ptr<const IDisplayOwner>& object, bool eraseWhenSelected)
+{
+    const IDisplayOwner* owner = object.get();
+    const bool selected = m_context != nullptr && m_context->GetSong() && object->IsSelected();
+    for (const std::size_t i : PlacesOf(owner)) {
+        auto& part = m_displayObjects[i];
+        if (m_surface != nullptr) {
+            if (selected == eraseWhenSelected) m_surface->UnHighlightHandle(part->GetPosition());
+            m_surface->InvalidateLogicalRect(part->GetRect());
+        }
+        part.reset();
+        ++m_holes;
+    }
+    m_spans.erase(owner);
+    if (const auto known = m_owners.find(object->GetId()); known != m_owners.end() && known->second == owner) {
+        m_owners.erase(known);
+    }
+    // A short list is closed up at once; a long one once the holes outweigh
+    // the parts, so that an edit never moves the whole page's parts.
+    constexpr std::size_t kShortList = 4096;
+    if (m_displayObjects.size() <= kShortList || 2 * m_holes > m_displayObjects.size()) CloseHoles();
+}
+
+void DisplayList::CloseHoles() const
+{
+    if (m_holes == 0) return;
+    std::size_t kept = 0;
+    const bool withRects = m_rects.size() == m_displayObjects.size();
+    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
+        if (!m_displayObjects[i]) continue;
+        if (kept != i) {
+            m_displayObjects[kept] = std::move(m_displayObjects[i]);
+            if (withRects) m_rects[kept] = m_rects[i];
+        }
+        ++kept;
+    }
+    m_displayObjects.resize(kept);
+    m_rects.resize(withRects ? kept : 0);
+    m_holes = 0;
+    m_spans.clear();
+    m_owners.clear();
+    m_indexed = 0;
 }
 
 void DisplayList::RefreshObject(int id)
 {
     QS_LOG(trace) << "id " << id;
-    if (m_displayObjects.empty()) {
+    if (GetCount() == 0) {
         QS_LOG(debug) << "list is empty";
         return;
     }
-    const auto first = std::find_if(m_displayObjects.begin(), m_displayObjects.end(),
-                                    [id](const auto& part) { return BelongsTo(part, id); });
-    if (first == m_displayObjects.end()) {
+    const auto object = OwnerWithId(id);
+    if (!object) {
         QS_LOG(warning) << "object id " << id << " not found in display list";
         AddObjectToDisplay(id);
         return;
     }
-    const auto object = (*first)->GetMusicObject();
     if (object->GetObjectType() == ObjectType{0}) {
         QS_LOG(warning) << "object id " << id << " type stave cannot be refreshed";
         return;
@@ -126,17 +215,27 @@ void DisplayList::RefreshObject(int id)
         if (m_surface != nullptr) m_surface->InvalidateAll();
         return;
     }
-    const auto belongs = [id](const auto& part) { return BelongsTo(part, id); };
-    InvalidateParts(belongs, false);
-    std::erase_if(m_displayObjects, belongs);
+    RemoveParts(object, false);
+    AppendParts(object);
+}
+
+// The new parts go to the end of the list, so only they are looked at to
+// repaint where they are.
+void DisplayList::AppendParts(const std::shared_ptr<IDisplayOwner>& object)
+{
+    const std::size_t from = m_displayObjects.size();
     std::ranges::copy(object->CreateDisplayObjects(OutputDeviceType::Screen), std::back_inserter(m_displayObjects));
-    ShowObjectOnDisplay(object);
+    std::vector<std::size_t> places;
+    for (std::size_t i = from; i < m_displayObjects.size(); ++i) {
+        if (BelongsTo(m_displayObjects[i], object.get())) places.push_back(i);
+    }
+    ShowParts(object, places);
 }
 
 void DisplayList::AddObjectToDisplay(int id)
 {
     QS_LOG(trace) << "with id " << id;
-    if (std::ranges::any_of(m_displayObjects, [id](const auto& part) { return BelongsTo(part, id); })) {
+    if (OwnerWithId(id)) {
         QS_LOG(warning) << "object with id " << id << " already in list";
         return;
     }
@@ -152,39 +251,38 @@ void DisplayList::AddObjectToDisplay(int id)
         return;
     }
     QS_LOG(trace) << "tick " << object->GetTick();
-    std::ranges::copy(object->CreateDisplayObjects(OutputDeviceType::Screen), std::back_inserter(m_displayObjects));
-    ShowObjectOnDisplay(object);
+    AppendParts(object);
 }
 
 void DisplayList::ClearObjectFromDisplay(int id)
 {
     QS_LOG(trace) << "with id " << id;
-    const auto belongs = [id](const auto& part) { return BelongsTo(part, id); };
-    InvalidateParts(belongs, true);
-    std::erase_if(m_displayObjects, belongs);
+    // Every object known by the id goes, as a copy may stand beside the original.
+    while (const auto object = OwnerWithId(id)) RemoveParts(object, true);
 }
 
 void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object)
 {
     if (!object) return;
     QS_LOG(trace) << "with object id " << object->GetId();
-    const auto belongs = [target = object.get()](const auto& part) { return BelongsTo(part, target); };
-    InvalidateParts(belongs, true);
-    std::erase_if(m_displayObjects, belongs);
+    RemoveParts(object, true);
 }
 
 void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object)
 {
     if (!object) return;
+    ShowParts(object, PlacesOf(object.get()));
+}
+
+void DisplayList::ShowParts(const std::shared_ptr<IDisplayOwner>& object, const std::vector<std::size_t>& places)
+{
     QS_LOG(trace) << "id " << object->GetId();
     if (!object->IsVisible()) {
         QS_LOG(trace) << "object is hidden";
         return;
     }
-    bool any = false;
-    for (const auto& part : m_displayObjects) {
-        if (!BelongsTo(part, object.get())) continue;
-        any = true;
+    for (const std::size_t i : places) {
+        const auto& part = m_displayObjects[i];
         const auto rect = part->GetRect();
         QS_LOG(trace) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
                       << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
@@ -195,18 +293,34 @@ void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& obje
             m_surface->InvalidateLogicalRect(rect);
         }
     }
-    if (!any) {
+    if (places.empty()) {
         m_needsRebuild = true;
         if (m_surface != nullptr) m_surface->InvalidateAll();
     }
 }
 
-void DisplayList::HighlightSelection(platform::Dc& dc, const Predicate& clip)
+void DisplayList::HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region)
 {
-    if (m_surface == nullptr || m_context == nullptr) return;
+    if (m_surface == nullptr || m_context == nullptr || !m_context->GetSong()) return;
     const Colour colour = m_context->GetHighlightColour();
-    DrawObjects([this, &dc, colour](const auto& part) { m_surface->DrawHandle(dc, part->GetPosition(), colour); },
-                [&clip](const auto& part) { return IsHighlighted(part) && clip(part); });
+    const auto& rects = PartRects();
+    Objects collected;
+    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
+        const auto& part = m_displayObjects[i];
+        if (!part || (region != nullptr && !rects[i].Intersects(*region))) continue;
+        const auto* object = part->GetOwner();
+        if (object != nullptr && object->IsSelected() && IsHighlighted(part)) collected.push_back(part);
+    }
+    for (const auto& part : collected) m_surface->DrawHandle(dc, part->GetPosition(), colour);
+}
+
+const std::vector<geom::Rect<int>>& DisplayList::PartRects() const
+{
+    for (std::size_t i = m_rects.size(); i < m_displayObjects.size(); ++i) {
+        const auto& part = m_displayObjects[i];
+        m_rects.push_back(part ? part->GetRect().Normalized() : geom::Rect<int>{});
+    }
+    return m_rects;
 }
 
 // Handlers are never run in the middle: a message handled while a page is
@@ -230,27 +344,31 @@ void DisplayList::ShowObjects(platform::Dc& dc)
         drawable->DrawObject(dc);
         if ((extents & 2) != 0) drawable->DrawExtents(dc, extents);
     }
-    HighlightSelection(dc, [](const auto&) { return true; });
+    HighlightSelection(dc, nullptr);
     dc.RestoreDc(save);
 }
 
 void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
 {
     const geom::Rect<int> region = rect.Normalized();
-    const auto meetsRegion = [&region](const auto& part) { return part->GetRect().Normalized().Intersects(region); };
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
     const bool printer = dc.GetTechnology() == platform::Technology::RasterPrinter;
-    for (const auto& part : m_displayObjects) {
+    // A repaint of a small area looks at the parts' boxes, kept side by side,
+    // and touches only the parts that meet it.
+    const auto& rects = PartRects();
+    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
+        const auto& part = m_displayObjects[i];
+        if (!part || !rects[i].Intersects(region)) continue;
         auto* drawable = dynamic_cast<IDrawable*>(part.get());
-        if (drawable == nullptr || !meetsRegion(part)) continue;
+        if (drawable == nullptr) continue;
         drawable->DrawObject(dc);
         if ((extents & 7) != 0) drawable->DrawExtents(dc, extents);
     }
     if (m_surface != nullptr && m_context != nullptr && m_context->GetShowHandles()) m_surface->ShowHandles(dc);
-    HighlightSelection(dc, meetsRegion);
+    HighlightSelection(dc, &region);
     dc.RestoreDc(save);
     if (m_context != nullptr) m_context->SetIsRedrawing(false);
 }
@@ -261,8 +379,8 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
     if (!song) return;
     Objects collected;
     for (const auto& part : m_displayObjects) {
-        const auto object = part ? part->GetMusicObject() : nullptr;
-        if (object && object->IsSelected() && predicate(part)) collected.push_back(part);
+        const auto* object = part ? part->GetOwner() : nullptr;
+        if (object != nullptr && object->IsSelected() && predicate(part)) collected.push_back(part);
     }
     for (const auto& part : collected) action(part);
 }
@@ -270,10 +388,14 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
 void DisplayList::ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action)
 {
     if (!object) return;
-    const int id = object->GetId();
-    const auto first = std::ranges::find_if(
-        m_displayObjects, [id](const auto& part) { return BelongsTo(part, id) && IsWholeObject(*part); });
-    if (first != m_displayObjects.end()) action(*first);
+    const auto owner = OwnerWithId(object->GetId());
+    if (!owner) return;
+    for (const std::size_t i : PlacesOf(owner.get())) {
+        if (IsWholeObject(*m_displayObjects[i])) {
+            action(m_displayObjects[i]);
+            return;
+        }
+    }
 }
 
 void DisplayList::ForEachIf(const Action& action, const Predicate& predicate)

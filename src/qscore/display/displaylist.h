@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
@@ -40,10 +42,12 @@ public:
     // song, track and division changes mark the page for rebuilding.
     DisplayList(IQSContext* context, INotifier* notifier);
 
-    const Objects& GetObjects() const { return m_displayObjects; }
+    // The parts in drawing order. A removed part of a long list leaves an
+    // empty entry until the list is closed up: readers skip empty entries.
+    const Objects& GetObjects() const;
     // The page build appends the whole page here.
-    Objects& GetObjects() { return m_displayObjects; }
-    int GetCount() const { return static_cast<int>(m_displayObjects.size()); }
+    Objects& GetObjects();
+    int GetCount() const;
 
     // When set, the next paint lays the page out and rebuilds every display object.
     bool GetRebuild() const { return m_needsRebuild; }
@@ -90,10 +94,27 @@ public:
     void SelectObjectsInRect(geom::Rect<int>& rect);
 
 private:
+    // Where the parts of one object lie in the list, the first and the last.
+    struct Span {
+        std::size_t first;
+        std::size_t last;
+    };
+
     void MarkForRebuild();
-    void InvalidateParts(const Predicate& belongs, bool eraseWhenSelected);
-    bool IsSelected(const std::shared_ptr<IDisplayOwner>& object) const;
-    void HighlightSelection(platform::Dc& dc, const Predicate& clip);
+    void AppendParts(const std::shared_ptr<IDisplayOwner>& object);
+    // Repaints where the object's parts at those places in the list lie.
+    void ShowParts(const std::shared_ptr<IDisplayOwner>& object, const std::vector<std::size_t>& places);
+    void RemoveParts(const std::shared_ptr<const IDisplayOwner>& object, bool eraseWhenSelected);
+    // Parts appended since the last look join the index.
+    void IndexNewParts() const;
+    [[nodiscard]] std::vector<std::size_t> PlacesOf(const IDisplayOwner* owner) const;
+    [[nodiscard]] std::shared_ptr<IDisplayOwner> OwnerWithId(int id) const;
+    void CloseHoles() const;
+    // Every selected part's handle, or those whose box meets the region.
+    void HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region);
+    // The parts' boxes, normalised, in the list's order; brought up to date
+    // with the parts appended since.
+    const std::vector<geom::Rect<int>>& PartRects() const;
     int ShowObjectExtentsFlags() const;
     win::BaseDeviceContext MusicScope(platform::Dc& dc) const;
 
@@ -101,7 +122,14 @@ private:
     INotifier* m_notifier;
     IPageSurface* m_surface{nullptr};
     bool m_needsRebuild{true};
-    Objects m_displayObjects;
+    // An edit finds its object's parts through the index, not by walking the
+    // page's many thousands; removed parts leave holes (null) until closed.
+    mutable Objects m_displayObjects;
+    mutable std::size_t m_holes{0};
+    mutable std::unordered_map<const IDisplayOwner*, Span> m_spans;
+    mutable std::unordered_map<int, const IDisplayOwner*> m_owners;
+    mutable std::size_t m_indexed{0};
+    mutable std::vector<geom::Rect<int>> m_rects;
     // Dropped with the list, so a notifier that outlives it never calls into it.
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

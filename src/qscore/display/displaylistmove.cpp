@@ -186,7 +186,7 @@ void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor,
     const DragValues values = ValuesOf(*draggedObject, cursor, delta);
     const bool overOwnStave = draggedObject->GetStave() == values.target;
     for (const auto& part : m_displayObjects) {
-        const auto object = part->GetMusicObject();
+        const auto object = part ? part->GetMusicObject() : nullptr;
         if (!object || !object->IsSelected() || !IsWholeObject(*part) || !GoesAlong(*object, values, part->GetType())) {
             continue;
         }

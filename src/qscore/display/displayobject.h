@@ -20,6 +20,7 @@ public:
                   DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick);
 
     [[nodiscard]] std::shared_ptr<IDisplayOwner> GetMusicObject() const override { return m_musicObject; }
+    [[nodiscard]] const IDisplayOwner* GetOwner() const override { return m_musicObject.get(); }
     [[nodiscard]] DisplayObjectType GetType() const override { return m_type; }
     [[nodiscard]] geom::Point<int> GetPosition() const override { return m_position; }
     [[nodiscard]] geom::Rect<int> GetRect() const override { return m_rect; }

@@ -20,6 +20,9 @@ public:
     virtual ~IDisplayable() = default;
 
     [[nodiscard]] virtual std::shared_ptr<IDisplayOwner> GetMusicObject() const = 0;
+    // The same object, only to compare or ask: no share is taken, so the
+    // display list can look through a page's parts cheaply.
+    [[nodiscard]] virtual const IDisplayOwner* GetOwner() const { return GetMusicObject().get(); }
     [[nodiscard]] virtual DisplayObjectType GetType() const = 0;
     // The anchor point, in logical page units.
     [[nodiscard]] virtual geom::Point<int> GetPosition() const = 0;

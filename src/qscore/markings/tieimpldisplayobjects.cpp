@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,20 +50,11 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
         const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
         if (!onPage(first->GetTick()) && !onPage(last->GetTick())) return parts;
     }
-    auto start = GetStartPos(device);
-    auto end = GetEndPos(device);
-    auto control = GetControlPoint(device);
-    for (const auto* position : {&start, &end, &control}) {
-        if (!*position) {
-            QS_LOG(error) << position->error().text;
-            return parts;
-        }
-    }
     DisplayObjectType firstHandle = GetLeftHandleType();
     DisplayObjectType lastHandle = GetRightHandleType();
-    if (last->GetTick() < first->GetTick()) {
+    const bool reversed = last->GetTick() < first->GetTick();
+    if (reversed) {
         std::swap(first, last);
-        std::swap(start, end);
         std::swap(firstHandle, lastHandle);
     }
     const auto ruler = layout->GetCurrentRuler();
@@ -70,32 +62,56 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
     if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsShownOn(device, *stave)) return parts;
     const Tick from = first->GetTick();
     const Tick to = last->GetTick();
+    // An end on another page has no line here: the curve is drawn up to the
+    // page's edge, as over a line break, and the other page draws the rest.
+    const auto firstRuler = layout->GetRulerForTick(from);
+    const auto secondRuler = layout->GetRulerForTick(to);
+    const auto placeEnd = [&](bool earlier) -> std::optional<geom::Point<int>> {
+        const bool storedStart = earlier != reversed;
+        auto position = storedStart ? GetStartPos(device) : GetEndPos(device);
+        if (!position) {
+            QS_LOG(error) << position.error().text;
+            return std::nullopt;
+        }
+        return *position;
+    };
+    std::optional<geom::Point<int>> start;
+    std::optional<geom::Point<int>> end;
+    if (firstRuler && !(start = placeEnd(true))) return parts;
+    if (secondRuler && !(end = placeEnd(false))) return parts;
 
     const int gap = GetLineGap();
     const int curve = GetCurveHeight();
     const int height = std::abs(curve);
-    const geom::Point<int> s = *start;
-    const geom::Point<int> e = *end;
-    const auto firstRuler = layout->GetRulerForTick(from);
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
                           const std::shared_ptr<Ruler>& on) {
         parts.push_back(DisplayObjectFactory::Create(at, box, shared_from_this(), type, on, -1));
     };
-    const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, firstRuler); };
+    const auto& handleRuler = firstRuler ? firstRuler : secondRuler;
+    const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, handleRuler); };
 
-    if (layout->GetRulerTopForTick(from) == layout->GetRulerTopForTick(to)) {
+    if (start && end && firstRuler->GetTopY() == secondRuler->GetTopY()) {
+        const auto control = GetControlPoint(device);
+        if (!control) {
+            QS_LOG(error) << control.error().text;
+            return parts;
+        }
+        const geom::Point<int> s = *start;
+        const geom::Point<int> e = *end;
         make(*control, CurveBox(s.x, s.y, e.x, e.y, height, gap), GetWholeDisplayType(), firstRuler);
         handle(s, firstHandle);
         handle(e, lastHandle);
         return parts;
     }
-    if (firstRuler) {
+    if (start) {
+        const geom::Point<int> s = *start;
         const int right = PageRightEdge(m_context->GetPageSize());
         make({s.x + (right - s.x) / 2, s.y + curve}, CurveBox(s.x, s.y, right, s.y + curve, height, gap),
              GetWholeDisplayType(), firstRuler);
         handle(s, firstHandle);
     }
-    if (const auto secondRuler = layout->GetRulerForTick(to)) {
+    if (end) {
+        const geom::Point<int> e = *end;
         const auto x = secondRuler->GetXPos(secondRuler->GetStartTick(), RuleMarkType::AfterSigns);
         if (!x) {
             QS_LOG(error) << x.error().text;

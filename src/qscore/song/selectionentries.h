@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 
 #include "qscore/song/iselectlist.h"
@@ -8,7 +9,10 @@ namespace qs {
 
 // The objects of a selection in the order they were selected, with an index
 // by object, so that asking whether an object is selected never walks the
-// selection: selecting or deleting many objects stays linear.
+// selection: selecting or deleting many objects stays linear. A removed
+// entry leaves a hole that the next read of the whole list closes, so that
+// removing objects one by one from a big selection never shifts the rest
+// each time.
 class SelectionEntries {
 public:
     using Objects = ISelectList::Objects;
@@ -16,7 +20,7 @@ public:
     SelectionEntries() = default;
     explicit SelectionEntries(Objects objects);
 
-    const Objects& Get() const { return m_objects; }
+    const Objects& Get() const;
     bool Contains(const ISelectable* object) const;
     // Appends when not yet present; true when it appended.
     bool Add(const std::shared_ptr<ISelectable>& object);
@@ -25,14 +29,22 @@ public:
     bool Remove(const ISelectable* object);
     void Swap(Objects& objects);
     void Reset();
-    int Count() const { return static_cast<int>(m_objects.size()); }
-    bool Empty() const { return m_objects.empty(); }
+    int Count() const { return static_cast<int>(m_objects.size() - m_holes); }
+    bool Empty() const { return Count() == 0; }
 
 private:
-    void Reindex();
+    // How many entries an object has and where its latest one lies.
+    struct Place {
+        int count{};
+        std::size_t latest{};
+    };
 
-    Objects m_objects;
-    std::unordered_map<const ISelectable*, int> m_counts;
+    void Reindex();
+    void CloseHoles() const;
+
+    mutable Objects m_objects;
+    mutable std::unordered_map<const ISelectable*, Place> m_places;
+    mutable std::size_t m_holes{};
 };
 
 } // namespace qs
