@@ -115,6 +115,24 @@ TEST_F(FrameBarsTest, TheSettingsSayWhichBarsShowAtStart)
     EXPECT_EQ(frame->GetRulerWindow().y(), 0);
 }
 
+TEST_F(FrameBarsTest, ABarHiddenByItsToggleStaysHiddenAtTheNextStart)
+{
+    Run(521);
+    Run(522);
+    frame.reset();
+    frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
+    frame->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->GetRulerWindow().isHidden());
+    EXPECT_TRUE(frame->GetIconWindow().isHidden());
+    // The toggle's choice holds over the older setting.
+    Run(521);
+    context.GetConfig()->SetInt("Layout.Ruler", 0);
+    frame.reset();
+    frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
+    EXPECT_FALSE(frame->GetRulerWindow().isHidden());
+}
+
 TEST_F(FrameBarsTest, BarButtonsRunTheWindowsCommandsOnceTheClickIsOver)
 {
     context.SetWidthFactor(100);

@@ -10,6 +10,7 @@
 #include "qscore/panes/rulerwindow.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
+#include "qscore/windows/barvisibility.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 
@@ -41,8 +42,8 @@ void QSFrameWindow::CreatePanes()
     m_statusWindow = new StatusWindow(m_context, m_notifier, MakePaneCommands(), m_paneHost);
     m_statusWindow->GetEdit().SetAcceleratorSwitch([this](int table) { SetAcceleratorTable(table); });
     const auto config = m_context.GetConfig();
-    m_iconWindow->setVisible(!config || config->GetInt("Layout.ToolBar", 1) != 0);
-    m_rulerWindow->setVisible(!config || config->GetInt("Layout.Ruler", 1) != 0);
+    m_iconWindow->setVisible(IsBarShown(config.get(), "ToolBar"));
+    m_rulerWindow->setVisible(IsBarShown(config.get(), "Ruler"));
     m_paneHost->installEventFilter(this);
     LayoutPanes();
     auto* enablers = new QTimer(this);

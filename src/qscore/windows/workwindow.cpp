@@ -26,6 +26,7 @@
 #include "qscore/panes/symbolpalette.h"
 #include "qscore/panes/timesigpalette.h"
 #include "qscore/panes/trackpalette.h"
+#include "qscore/windows/barvisibility.h"
 #include "qscore/windows/palettetable.h"
 
 namespace qs {
@@ -57,7 +58,7 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& h
     layout->setSpacing(0);
     layout->addWidget(m_playWindow);
     layout->addWidget(m_pageWindow);
-    m_playWindow->setVisible(context.GetConfig()->GetInt("Layout.Player", 1) != 0);
+    m_playWindow->setVisible(IsBarShown(context.GetConfig().get(), "Player"));
 
     // --- The palettes, one line each (their order among each other is the
     // palette table's, whatever the order of these lines).
