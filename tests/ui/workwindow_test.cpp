@@ -102,18 +102,19 @@ TEST_F(WorkWindowTest, AToggleWhosePaletteIsMissingIsGreyed)
 
 TEST_F(WorkWindowTest, PalettesHearChangesInTheTableOrderWhateverOrderTheyCameIn)
 {
-    auto& tracks = AddList("Tracks");
-    AddList("Staves");
-    AddList("Key Sigs");
-    EXPECT_EQ(Titles(),
-              (std::vector<std::string>{"Key Sigs", "Notes", "Time Signatures", "Staves", "Rests", "Tracks"}));
+    // A palette the table does not know comes last.
+    auto& extra = AddList("Extra");
+    std::vector<std::string> expected;
+    for (const auto& entry : PaletteTable()) expected.emplace_back(entry.title);
+    expected.emplace_back("Extra");
+    EXPECT_EQ(Titles(), expected);
     Click(PaletteOf("Rests"), 2802);
-    EXPECT_EQ(tracks.heard, (std::vector<std::string>{"Rests"}));
+    EXPECT_EQ(extra.heard, (std::vector<std::string>{"Rests"}));
 }
 
 TEST_F(WorkWindowTest, TheLayoutIsRestoredFromTheSettingsAndSavedBack)
 {
-    auto& staves = AddList("Staves");
+    auto& staves = PaletteOf("Staves");
     auto& notes = PaletteOf("Notes");
     auto& rests = PaletteOf("Rests");
     config->SetBool("Layout.NotePalette.Visible", true);
@@ -122,12 +123,12 @@ TEST_F(WorkWindowTest, TheLayoutIsRestoredFromTheSettingsAndSavedBack)
     config->SetPoint("Layout.NotePalette.BottomRight", {500, 500});
     config->SetBool("Layout.StavePalette.Visible", true);
     config->SetPoint("Layout.StavePalette", {200, 10});
-    config->SetPoint("Layout.StavePalette.BottomRight", {330, 210});
+    config->SetPoint("Layout.StavePalette.BottomRight", {400, 210});
     // A hidden palette keeps its stored place but stays where it is.
     config->SetPoint("Layout.RestPalette", {99, 99});
     Work().RestorePaletteLayout();
     EXPECT_EQ(notes.geometry(), QRect(QPoint(30, 40), Palette::GridSize(2, 10)));
-    EXPECT_EQ(staves.geometry(), QRect(200, 10, 130, 200));
+    EXPECT_EQ(staves.geometry(), QRect(200, 10, 200, 200));
     EXPECT_TRUE(rests.isHidden());
     EXPECT_EQ(rests.pos(), QPoint(0, 0));
 
@@ -137,12 +138,12 @@ TEST_F(WorkWindowTest, TheLayoutIsRestoredFromTheSettingsAndSavedBack)
     EXPECT_EQ(config->GetPoint("Layout.NotePalette.BottomRight", {}), (geom::Point<int>{12 + 74, 14 + 280}));
     EXPECT_FALSE(config->GetBool("Layout.RestPalette.Visible", true));
     EXPECT_EQ(config->GetPoint("Layout.RestPalette", {}), (geom::Point<int>{99, 99}));
-    EXPECT_EQ(config->GetPoint("Layout.StavePalette.BottomRight", {}), (geom::Point<int>{330, 210}));
+    EXPECT_EQ(config->GetPoint("Layout.StavePalette.BottomRight", {}), (geom::Point<int>{400, 210}));
 }
 
 TEST_F(WorkWindowTest, ARestoredPaletteTakesItsLeastSizeAndKeepsItsTitleBarInside)
 {
-    auto& staves = AddList("Staves");
+    auto& staves = PaletteOf("Staves");
     auto& notes = PaletteOf("Notes");
     const QSize area = Work().size();
     config->SetBool("Layout.StavePalette.Visible", true);
@@ -151,16 +152,15 @@ TEST_F(WorkWindowTest, ARestoredPaletteTakesItsLeastSizeAndKeepsItsTitleBarInsid
     config->SetBool("Layout.NotePalette.Visible", true);
     config->SetPoint("Layout.NotePalette", {area.width() + 500, area.height() + 500});
     Work().RestorePaletteLayout();
-    EXPECT_EQ(staves.geometry(), QRect(0, 0, 80, 60));
+    EXPECT_EQ(staves.geometry(), QRect(QPoint(0, 0), staves.minimumSize().expandedTo(Palette::GridSize(1, 0))));
     EXPECT_EQ(notes.pos(), QPoint(area.width() - notes.width(), area.height() - Palette::kCaptionHeight));
 }
 
 TEST_F(WorkWindowTest, CascadeSkipsHiddenPalettesAndStartsItsSecondRunAtTheCorner)
 {
-    auto& tracks = AddList("Tracks");
-    tracks.show();
-    auto& symbols = AddList("Symbols");
-    symbols.hide();
+    auto& tracks = PaletteOf("Tracks");
+    frame->DispatchCommand(418);
+    auto& symbols = PaletteOf("Symbols");
     auto& notes = PaletteOf("Notes");
     auto& rests = PaletteOf("Rests");
     frame->DispatchCommand(411);
@@ -183,14 +183,12 @@ TEST_F(WorkWindowTest, TheFKeyFlipsTheStemThroughTheNotePaletteAndOReachesTheOrn
     EXPECT_EQ(Button(PaletteOf("Notes"), 2112).GetState(), 1);
     frame->DispatchCommand(32780);
     EXPECT_EQ(Properties().orientation, 1);
-    // Without an ornament palette the O key does nothing; with one, it
-    // reaches it once the key press is over.
-    EXPECT_FALSE(frame->GetCommands().IsEnabled(32793));
-    auto& ornaments = AddList("Ornaments");
+    // The O key reaches the ornament palette once the key press is over.
+    auto& ornaments = PaletteOf("Ornaments");
     ASSERT_TRUE(frame->DispatchCommand(32793));
-    EXPECT_TRUE(ornaments.commands.empty());
+    EXPECT_NE(frame->GetCurrentPalette(), &ornaments);
     QApplication::processEvents();
-    EXPECT_EQ(ornaments.commands, (std::vector<int>{2317}));
+    EXPECT_EQ(frame->GetCurrentPalette(), &ornaments);
 }
 
 TEST_F(WorkWindowTest, ThePaletteMenuOffersCascadeAndEveryToggle)
