@@ -24,7 +24,7 @@ set(QS_COMPILED_ALONE
   qscontextinit_test.cpp region_test.cpp rtmidioutputport.cpp rulerconstruction_test.cpp rulerstaves.cpp
   scaleregion.cpp selectcommand.cpp selectdlg.cpp selectednoteseditor.cpp smfchunks_test.cpp songlyricedits.cpp
   songregions.cpp songselectionedits.cpp stavedrawing_test.cpp stavelist.cpp stavetitleposition.cpp
-  symboldrawing_test.cpp sysex.cpp sysexmessage.cpp tcpserver.cpp testnote.cpp text.cpp texteditors_test.cpp
+  symboldrawing_test.cpp sysex.cpp sysexmessage.cpp tcpserver.cpp testnote.cpp text.cpp
   tieimpldisplayobjects_test.cpp tiob.cpp transfer.cpp)
 function(qs_compile_alone_where_named)
   foreach(source IN LISTS ARGN)

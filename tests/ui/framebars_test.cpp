@@ -17,6 +17,7 @@
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/iconwindow.h"
+#include "qscore/panes/playwindow.h"
 #include "qscore/panes/rulerwindow.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
@@ -63,22 +64,29 @@ TEST_F(FrameBarsTest, BarsStackFromTheTopAndTheWorkWindowTakesTheRest)
 {
     struct Case {
         bool toolBar;
+        bool player;
         bool ruler;
         Places places;
     };
-    for (const auto& [toolBar, ruler, expected] :
-         {Case{true, true, {{-1, 0, 802, 28}, {-1, 27, 802, 28}, {0, 54, 800, 522}, {-1, 576, 802, 24}}},
-          Case{false, true, {{}, {-1, 0, 802, 28}, {0, 27, 800, 549}, {-1, 576, 802, 24}}},
-          Case{false, false, {{}, {}, {0, 0, 800, 576}, {-1, 576, 802, 24}}}}) {
-        const auto places = QSFrameWindow::PlacePanes(800, 600, toolBar, ruler);
+    for (const auto& [toolBar, player, ruler, expected] :
+         {Case{true,
+               true,
+               true,
+               {{-1, 0, 802, 28}, {0, 27, 800, 28}, {-1, 54, 802, 28}, {0, 81, 800, 495}, {-1, 576, 802, 24}}},
+          Case{true, false, true, {{-1, 0, 802, 28}, {}, {-1, 27, 802, 28}, {0, 54, 800, 522}, {-1, 576, 802, 24}}},
+          Case{false, false, true, {{}, {}, {-1, 0, 802, 28}, {0, 27, 800, 549}, {-1, 576, 802, 24}}},
+          Case{false, false, false, {{}, {}, {}, {0, 0, 800, 576}, {-1, 576, 802, 24}}}}) {
+        const auto places = QSFrameWindow::PlacePanes(800, 600, toolBar, player, ruler);
         EXPECT_EQ(places.toolBar, expected.toolBar);
+        EXPECT_EQ(places.player, expected.player);
         EXPECT_EQ(places.ruler, expected.ruler);
         EXPECT_EQ(places.work, expected.work);
         EXPECT_EQ(places.status, expected.status);
     }
     // The window lays its client out so.
-    const auto places = QSFrameWindow::PlacePanes(Host().width(), Host().height(), true, true);
+    const auto places = QSFrameWindow::PlacePanes(Host().width(), Host().height(), true, true, true);
     EXPECT_EQ(frame->GetIconWindow().geometry(), places.toolBar);
+    EXPECT_EQ(frame->GetPlayWindow().geometry(), places.player);
     EXPECT_EQ(frame->GetRulerWindow().geometry(), places.ruler);
     EXPECT_EQ(frame->GetWorkWindow().geometry(), places.work);
     EXPECT_EQ(frame->GetStatusWindow().geometry(), places.status);
@@ -91,7 +99,7 @@ TEST_F(FrameBarsTest, TheViewMenuShowsAndHidesTheToolBarAndTheRuler)
     EXPECT_TRUE(frame->GetIconWindow().isHidden());
     EXPECT_FALSE(frame->GetCommands().IsChecked(522));
     EXPECT_EQ(frame->GetWorkWindow().height(), height + 27);
-    EXPECT_EQ(frame->GetRulerWindow().y(), 0);
+    EXPECT_EQ(frame->GetRulerWindow().y(), 27) << "below the player bar";
     EXPECT_FALSE(context.GetConfig()->GetBool("Layout.ToolBar.Visible", true));
     Run(521);
     Run(521);
@@ -112,7 +120,7 @@ TEST_F(FrameBarsTest, TheSettingsSayWhichBarsShowAtStart)
     QApplication::processEvents();
     EXPECT_TRUE(frame->GetIconWindow().isHidden());
     EXPECT_FALSE(frame->GetRulerWindow().isHidden());
-    EXPECT_EQ(frame->GetRulerWindow().y(), 0);
+    EXPECT_EQ(frame->GetRulerWindow().y(), 27) << "below the player bar";
 }
 
 TEST_F(FrameBarsTest, ABarHiddenByItsToggleStaysHiddenAtTheNextStart)

@@ -7,6 +7,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/panes/iconwindow.h"
 #include "qscore/panes/panecommands.h"
+#include "qscore/panes/playwindow.h"
 #include "qscore/panes/rulerwindow.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
@@ -39,11 +40,13 @@ void QSFrameWindow::CreatePanes()
 {
     m_iconWindow = new IconWindow(m_context, m_notifier, MakePaneCommands(), m_paneHost);
     m_rulerWindow = new RulerWindow(m_context, m_notifier, m_paneHost);
+    m_playWindow = new PlayWindow(m_context, m_notifier, m_paneHost);
     m_statusWindow = new StatusWindow(m_context, m_notifier, MakePaneCommands(), m_paneHost);
     m_statusWindow->GetEdit().SetAcceleratorSwitch([this](int table) { SetAcceleratorTable(table); });
     const auto config = m_context.GetConfig();
     m_iconWindow->setVisible(IsBarShown(config.get(), "ToolBar"));
     m_rulerWindow->setVisible(IsBarShown(config.get(), "Ruler"));
+    m_playWindow->setVisible(IsBarShown(config.get(), "Player"));
     m_paneHost->installEventFilter(this);
     LayoutPanes();
     auto* enablers = new QTimer(this);
@@ -67,12 +70,17 @@ void QSFrameWindow::AddBarCommands()
                          [this] { return m_iconWindow && !m_iconWindow->isHidden(); }});
 }
 
-QSFrameWindow::PanePlaces QSFrameWindow::PlacePanes(int width, int height, bool toolBarShown, bool rulerShown)
+QSFrameWindow::PanePlaces QSFrameWindow::PlacePanes(int width, int height, bool toolBarShown, bool playerShown,
+                                                    bool rulerShown)
 {
     PanePlaces places;
     int y = 0;
     if (toolBarShown) {
         places.toolBar = QRect(-1, y, width + 2, kPaneBarHeight);
+        y += kPaneBarStep;
+    }
+    if (playerShown) {
+        places.player = QRect(0, y, width, PlayWindow::kHeight);
         y += kPaneBarStep;
     }
     if (rulerShown) {
@@ -87,9 +95,10 @@ QSFrameWindow::PanePlaces QSFrameWindow::PlacePanes(int width, int height, bool 
 void QSFrameWindow::LayoutPanes()
 {
     if (!m_iconWindow) return;
-    const auto places =
-        PlacePanes(m_paneHost->width(), m_paneHost->height(), !m_iconWindow->isHidden(), !m_rulerWindow->isHidden());
+    const auto places = PlacePanes(m_paneHost->width(), m_paneHost->height(), !m_iconWindow->isHidden(),
+                                   !m_playWindow->isHidden(), !m_rulerWindow->isHidden());
     if (!m_iconWindow->isHidden()) m_iconWindow->setGeometry(places.toolBar);
+    if (!m_playWindow->isHidden()) m_playWindow->setGeometry(places.player);
     if (!m_rulerWindow->isHidden()) m_rulerWindow->setGeometry(places.ruler);
     m_workWindow->setGeometry(places.work);
     m_statusWindow->setGeometry(places.status);

@@ -187,7 +187,7 @@ void QSFrameWindow::BuildCommandTable()
           [this, idle] {
               m_context.SetRecordMode(0);
               if (!idle()) return;
-              m_workWindow->GetPlayWindow().UpdateFromCurrentSong();
+              GetPlayWindow().UpdateFromCurrentSong();
               m_playModel->Record();
           },
           idle}},
@@ -196,7 +196,7 @@ void QSFrameWindow::BuildCommandTable()
           [this, idle] {
               if (!idle()) return;
               m_context.SetRecordMode(1);
-              m_workWindow->GetPlayWindow().UpdateFromCurrentSong();
+              GetPlayWindow().UpdateFromCurrentSong();
               m_playModel->PreparePlayer();
           },
           idle}},
@@ -204,16 +204,17 @@ void QSFrameWindow::BuildCommandTable()
          {"Pl&ayer",
           "",
           [this] {
-              auto& pane = m_workWindow->GetPlayWindow();
+              auto& pane = GetPlayWindow();
               const bool visible = !pane.isHidden();
               // The player stops before its bar goes.
               if (visible && m_playModel) m_playModel->RequestStop();
               pane.setVisible(!visible);
               m_context.GetConfig()->SetBool("Layout.Player.Visible", !visible);
+              LayoutPanes();
           },
           {},
           false,
-          [this] { return !m_workWindow->GetPlayWindow().isHidden(); }}},
+          [this] { return !GetPlayWindow().isHidden(); }}},
         {327, {"Re&wind", "", [this] { m_playModel->Reposition(); }, [this] { return m_playModel != nullptr; }}},
     };
     for (const auto& [id, command] : playerCommands) m_commands.Add(id, command);
@@ -355,7 +356,7 @@ void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
                                       QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
                                   }});
     m_playModel->SetContext(&m_context, &m_notifier);
-    m_workWindow->GetPlayWindow().SetModel(m_playModel.get());
+    GetPlayWindow().SetModel(m_playModel.get());
     ResetDevicesWhenAsked(devices);
     // Keys act only through enabled items: the items follow each change of the run.
     m_connections.emplace_back(m_notifier.ConnectEvent([this](EventType type, int, int) {

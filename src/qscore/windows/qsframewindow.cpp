@@ -97,7 +97,7 @@ QSFrameWindow::~QSFrameWindow()
 {
     m_connections.clear();
     // The player bar outlives the model it drives by a little: it lets go first.
-    m_workWindow->GetPlayWindow().SetModel(nullptr);
+    GetPlayWindow().SetModel(nullptr);
     if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
     if (m_context.GetFrameWindow() == this) m_context.SetFrameWindow(nullptr);
     // The palettes ask this window about the current palette as they go, so
@@ -226,7 +226,7 @@ void QSFrameWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_workWindow->GetPlayWindow().CanClose();
+    GetPlayWindow().CanClose();
     event->accept();
 }
 

@@ -50,6 +50,7 @@ class PageWindow;
 class RecentFilesMenu;
 class RulerWindow;
 class StatusWindow;
+class PlayWindow;
 class WorkWindow;
 struct PaneCommands;
 
@@ -74,6 +75,8 @@ public:
     ~QSFrameWindow() override;
 
     [[nodiscard]] WorkWindow& GetWorkWindow() const { return *m_workWindow; }
+    // The player bar, between the tool bar and the ruler.
+    [[nodiscard]] PlayWindow& GetPlayWindow() const { return *m_playWindow; }
     [[nodiscard]] IconWindow& GetIconWindow() const { return *m_iconWindow; }
     [[nodiscard]] StatusWindow& GetStatusWindow() const { return *m_statusWindow; }
     [[nodiscard]] RulerWindow& GetRulerWindow() const { return *m_rulerWindow; }
@@ -83,11 +86,13 @@ public:
     // the status bar at the bottom and the work window between.
     struct PanePlaces {
         QRect toolBar;
+        QRect player;
         QRect ruler;
         QRect work;
         QRect status;
     };
-    [[nodiscard]] static PanePlaces PlacePanes(int width, int height, bool toolBarShown, bool rulerShown);
+    [[nodiscard]] static PanePlaces PlacePanes(int width, int height, bool toolBarShown, bool playerShown,
+                                               bool rulerShown);
     // Places the panes in the client area as PlacePanes says.
     void LayoutPanes();
     // View menu: the ruler or the tool bar shown or hidden, kept in the settings; the page takes the room.
@@ -374,6 +379,7 @@ private:
     StatusWindow* m_statusWindow{nullptr};
     RulerWindow* m_rulerWindow{nullptr};
     WorkWindow* m_workWindow;
+    PlayWindow* m_playWindow{nullptr};
     QPointer<Palette> m_currentPalette;
     bool m_displayMessagesSuppressed{false};
     bool m_autoLayoutRunning{false};

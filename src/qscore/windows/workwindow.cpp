@@ -19,14 +19,12 @@
 #include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/palette.h"
 #include "qscore/panes/playerpalette.h"
-#include "qscore/panes/playwindow.h"
 #include "qscore/panes/regionpalette.h"
 #include "qscore/panes/restpalette.h"
 #include "qscore/panes/stavepalette.h"
 #include "qscore/panes/symbolpalette.h"
 #include "qscore/panes/timesigpalette.h"
 #include "qscore/panes/trackpalette.h"
-#include "qscore/windows/barvisibility.h"
 #include "qscore/windows/palettetable.h"
 
 namespace qs {
@@ -49,16 +47,13 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& h
     : QWidget(parent),
       m_context(context),
       m_notifier(notifier),
-      m_playWindow(new PlayWindow(context, notifier, this)),
       m_pageWindow(new PageWindow(context, notifier, this))
 {
     setObjectName("WorkWindow");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_playWindow);
     layout->addWidget(m_pageWindow);
-    m_playWindow->setVisible(IsBarShown(context.GetConfig().get(), "Player"));
 
     // --- The palettes, one line each (their order among each other is the
     // palette table's, whatever the order of these lines).

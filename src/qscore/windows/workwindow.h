@@ -16,12 +16,10 @@ class IPaletteHost;
 class IQSContext;
 class PageWindow;
 class Palette;
-class PlayWindow;
 
 // The main window's client: the area between the bars above and the status
-// bar below. It holds the player bar at its top, shown as "Layout.Player"
-// says, the page window, which fills the rest, and the palettes that float
-// over the page. It keeps where each palette stands and whether it is shown
+// bar below. It holds the page window, which fills it, and the palettes that
+// float over the page. It keeps where each palette stands and whether it is shown
 // under "Layout." + the palette's layout name in the settings.
 class WorkWindow : public QWidget {
     Q_OBJECT
@@ -32,7 +30,6 @@ public:
     WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& host, QWidget* parent = nullptr);
 
     [[nodiscard]] PageWindow& GetPageWindow() const { return *m_pageWindow; }
-    [[nodiscard]] PlayWindow& GetPlayWindow() const { return *m_playWindow; }
     // The palettes in the order they hear the current palette and tool.
     [[nodiscard]] const std::vector<Palette*>& GetPalettes() const { return m_palettes; }
     // The palette of that title; null when there is none (yet).
@@ -66,7 +63,6 @@ private:
 
     IQSContext& m_context;
     INotifier& m_notifier;
-    PlayWindow* m_playWindow;
     PageWindow* m_pageWindow;
     std::vector<Palette*> m_palettes;
     // Restored palettes waiting for the window's first size to be brought inside.

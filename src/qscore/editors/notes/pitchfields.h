@@ -5,11 +5,9 @@
 
 #include "common/sharporflat.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/editors/framework/multipleentry.h"
 
 namespace qs::dlg {
-
-// "[multiple]": in a dialog over several objects, the field leaves each object's own value.
-inline constexpr const char* kMultipleEntry = "[multiple]";
 
 // A pitch as the note dialogs' Octave, Note and accidental fields give it.
 struct FieldPitch {

@@ -4,13 +4,11 @@
 
 #include "common/logfont.h"
 #include "qscore/editors/framework/comboboxdata.h"
+#include "qscore/editors/framework/multipleentry.h"
 
 namespace qs::dlg {
 
 inline constexpr int kSelectedLyricsDialogId = 5001;
-
-// "[multiple]": the selected lyrics differ in that field, which is left alone.
-inline constexpr const char* kMultipleEntry = "[multiple]";
 
 // What the Edit Selected Lyrics dialog shows of the selected lyrics: what
 // they share, or "[multiple]" where they differ (alignment 3 "Leave alone";
