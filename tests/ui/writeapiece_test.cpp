@@ -88,5 +88,28 @@ TEST_F(WriteAPieceTest, APieceWrittenWithThePalettesIsSavedReadBackAndUndoesStep
     EXPECT_EQ(Sorted(Music()), written) << "read back as written";
 }
 
+TEST_F(WriteAPieceTest, WithoutACurrentTrackAPlacedNoteGoesOnTheFirstTrackAndIsSaved)
+{
+    song->SetCurrentTrack({});
+    Click(Shown("Notes"), kCrotchet);
+    ClickOnPage(240, 40);
+    std::shared_ptr<Note> placed;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto note = std::dynamic_pointer_cast<Note>(object);
+        if (note && note->GetPitch() == 40) placed = note;
+    }
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetTrack(), track);
+
+    const auto file = folder / "voice.qsw";
+    interaction.QueuePath(file);
+    ASSERT_TRUE(frame->SaveAs(77));
+    const auto written = Sorted(Music());
+    interaction.QueuePath(file);
+    frame->CMFileOpen();
+    Settle();
+    EXPECT_EQ(Sorted(Music()), written);
+}
+
 } // namespace
 } // namespace qs

@@ -17,6 +17,20 @@
 
 namespace qs {
 
+namespace {
+
+// A placed object is kept in the song file through its track: without a
+// current track (the user deleted it) it goes on the song's first track, so
+// that a save does not lose it.
+std::shared_ptr<Track> TrackToPlaceOn(ISong& song)
+{
+    if (auto current = song.GetCurrentTrack().lock()) return current;
+    const auto& tracks = song.GetTracks();
+    return tracks.empty() ? nullptr : tracks.front();
+}
+
+} // namespace
+
 NoteTool::NoteTool(IQSContext* context, INotifier* notifier, WarningFunction warning)
     : MusicToolBase(context, notifier, std::move(warning))
 {}
@@ -123,7 +137,7 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
 {
     const auto song = Song();
     if (!song) return false;
-    const auto track = song->GetCurrentTrack().lock();
+    const auto track = TrackToPlaceOn(*song);
     const auto [snapped, coord] = SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), m_lastCoord.stave.lock());
     m_lastCoord = coord;
     HideUserCursor(dc);
