@@ -28,12 +28,7 @@ constexpr int kEnablerIntervalMs = 250;
 
 PaneCommands QSFrameWindow::MakePaneCommands()
 {
-    return PaneCommands{// Posted: the command runs once the click that sent it has finished.
-                        [this](int id) {
-                            QMetaObject::invokeMethod(
-                                this, [this, id] { (void)DispatchCommand(id); }, Qt::QueuedConnection);
-                        },
-                        [this](int id) { return !m_autoLayoutRunning && m_commands.IsEnabled(id); }};
+    return PaneCommands{[this](int id) { PostCommand(id); }, [this](int id) { return IsCommandEnabled(id); }};
 }
 
 void QSFrameWindow::CreatePanes()

@@ -9,9 +9,8 @@ void QSFrameWindow::AddOrnamentCommands()
     // Steps through the ornaments whether or not their palette is shown.
     m_commands.Add(OrnamentPalette::kNextOrnamentCommand,
                    {"", "", [this] {
-                        for (auto* palette : m_workWindow->GetPalettes()) {
-                            if (auto* ornaments = qobject_cast<OrnamentPalette*>(palette)) ornaments->NextOrnament();
-                        }
+                        if (auto* ornaments = qobject_cast<OrnamentPalette*>(m_workWindow->FindPalette("Ornaments")))
+                            ornaments->NextOrnament();
                     }});
 }
 

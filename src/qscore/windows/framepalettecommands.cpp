@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qscleancore/inotifier.h"
+#include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/palette.h"
 #include "qscore/windows/palettetable.h"
 #include "qscore/windows/qsframewindow.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kFlipStemKey = 32780;
 constexpr int kNextOrnamentKey = 32793;
 constexpr int kFlipStemCommand = 2112;
-constexpr int kNextOrnamentCommand = 2317;
 
 } // namespace
 
@@ -37,7 +37,7 @@ void QSFrameWindow::PostCommand(int id)
     QTimer::singleShot(0, this, [this, id] { DispatchCommand(id); });
 }
 
-bool QSFrameWindow::IsCommandEnabled(int id) const { return m_commands.IsEnabled(id); }
+bool QSFrameWindow::IsCommandEnabled(int id) const { return !m_autoLayoutRunning && m_commands.IsEnabled(id); }
 
 void QSFrameWindow::AddPaletteCommands()
 {
@@ -59,13 +59,7 @@ void QSFrameWindow::AddPaletteCommands()
     // F reaches the note palette at once; O waits until the key press is over.
     m_commands.Add(kFlipStemKey, {"", "", [this] { m_workWindow->FindPalette("Notes")->RunCommand(kFlipStemCommand); },
                                   [this] { return m_workWindow->FindPalette("Notes") != nullptr; }});
-    m_commands.Add(kNextOrnamentKey, {"", "",
-                                      [this] {
-                                          QPointer<Palette> ornaments = m_workWindow->FindPalette("Ornaments");
-                                          QTimer::singleShot(0, this, [ornaments] {
-                                              if (ornaments) ornaments->RunCommand(kNextOrnamentCommand);
-                                          });
-                                      },
+    m_commands.Add(kNextOrnamentKey, {"", "", [this] { PostCommand(OrnamentPalette::kNextOrnamentCommand); },
                                       [this] { return m_workWindow->FindPalette("Ornaments") != nullptr; }});
 }
 
