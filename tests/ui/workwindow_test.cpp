@@ -34,15 +34,11 @@ public:
     void ClearButtons() override {}
     [[nodiscard]] bool IsResizable() const override { return true; }
     std::vector<std::string> heard;
-    std::vector<int> commands;
     void OnSetCurrentPalette(const std::string& name) override
     {
         heard.push_back(name);
         Palette::OnSetCurrentPalette(name);
     }
-
-protected:
-    void EvCommand(int id) override { commands.push_back(id); }
 };
 
 class WorkWindowTest : public test::PaletteFixture {
