@@ -184,6 +184,33 @@ TEST_F(MusicObjectImplTest, ACopyIsTheSameObjectAndSharesItsConnectors)
     EXPECT_EQ(copy->GetTick(), 240);
 }
 
+// An undo copy must keep the links the object had when it was taken.
+TEST_F(MusicObjectImplTest, ACopyKeepsItsLinksWhenTheOriginalsChange)
+{
+    auto tie = Make(-1, -1);
+    auto beam = Make(-1, -1);
+    auto object = Make(240, 30);
+    object->SetTieLeft(tie);
+    auto copy = std::dynamic_pointer_cast<TestScoreObject>(object->CloneForUndo());
+    ASSERT_NE(copy, nullptr);
+    object->SetTieLeft(nullptr);
+    object->SetBeam(beam);
+    EXPECT_EQ(copy->GetTieLeft(), tie);
+    EXPECT_EQ(copy->GetBeam(), nullptr);
+    object->CopyFrom(*copy);
+    EXPECT_EQ(object->GetTieLeft(), tie);
+    EXPECT_EQ(object->GetBeam(), nullptr);
+}
+
+TEST_F(MusicObjectImplTest, ClearingALinkThatWasNeverSetIsNoChange)
+{
+    auto object = Make(0, 30);
+    object->SetBeam(nullptr);
+    object->SetTieRight(nullptr);
+    EXPECT_TRUE(Announcements().empty());
+    EXPECT_EQ(object->GetLinks(), MusicObjectLinks{});
+}
+
 TEST_F(MusicObjectImplTest, DebugTextNamesTypeAndTick)
 {
     std::ostringstream out;

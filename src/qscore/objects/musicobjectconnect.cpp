@@ -185,7 +185,7 @@ bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refre
     const auto song = LockSong();
     if (!song) return false;
     if (IsPlayerPlaying() || !other) return false;
-    const auto ownBeam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    const auto ownBeam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     const auto otherBeam = std::dynamic_pointer_cast<Beam>(other->GetBeam());
     if (ownBeam && ownBeam == otherBeam) return Refuse(onWarning, kAlreadyOnBeam);
     if (GetTrack() != other->GetTrack()) return Refuse(onWarning, kBeamTracksDiffer);
@@ -252,7 +252,7 @@ void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& ot
 
 void MusicObjectImpl::AttachToBeam(const std::shared_ptr<Beam>& beam)
 {
-    if (!beam || m_links.beam == beam) return;
+    if (!beam || GetLinks().beam == beam) return;
     SetBeam(beam);
     beam->AddNote(SharedTieable());
     NotifyRefresh();
@@ -281,7 +281,7 @@ bool MusicObjectImpl::CheckIfAllNotesSelected(bool checkConnectors) const
 
     std::shared_ptr<ITieable> current = SharedTieable();
     if (!current) return false;
-    if (const auto* beam = dynamic_cast<const Beam*>(m_links.beam.get()); beam && !GetTieLeft() && !GetTieRight()) {
+    if (const auto* beam = dynamic_cast<const Beam*>(GetLinks().beam.get()); beam && !GetTieLeft() && !GetTieRight()) {
         if (auto tied = beam->GetFirstTiedNote()) current = std::move(tied);
     }
     bool ok = true;

@@ -70,11 +70,11 @@ MusicObjectImpl::MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::
       m_xAdjust(xAdjust),
       m_pitch(pitch),
       m_objectType(objectType),
+      m_tripletFlag(tripletFlag),
       m_track(track),
       m_stave(stave),
-      m_tripletFlag(tripletFlag),
-      m_isTailHidden(isTailHidden),
-      m_links(links)
+      m_links(links),
+      m_isTailHidden(isTailHidden)
 {}
 
 MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
@@ -92,6 +92,7 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       m_isVisible(other.m_isVisible),
       m_isPrintable(other.m_isPrintable),
       m_isEditable(other.m_isEditable),
+      m_isObjectChanged(other.m_isObjectChanged),
       m_context(other.m_context),
       m_tick(other.m_tick),
       m_playTickOffset(other.m_playTickOffset),
@@ -100,12 +101,11 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       m_xAdjust(other.m_xAdjust),
       m_pitch(other.m_pitch),
       m_objectType(other.m_objectType),
-      m_isObjectChanged(other.m_isObjectChanged),
+      m_tripletFlag(other.m_tripletFlag),
       m_track(other.m_track),
       m_stave(other.m_stave),
-      m_tripletFlag(other.m_tripletFlag),
-      m_isTailHidden(other.m_isTailHidden),
-      m_links(other.m_links)
+      m_links(other.m_links),
+      m_isTailHidden(other.m_isTailHidden)
 {}
 
 MusicObjectImpl::~MusicObjectImpl()
@@ -314,10 +314,11 @@ void MusicObjectImpl::SetStaveWithTie(const std::shared_ptr<Stave>& stave, int d
 
 void MusicObjectImpl::FollowTies(int direction, const std::function<void(MusicObjectImpl&)>& move)
 {
-    const auto& ahead = direction == 1 ? m_links.tieRight : m_links.tieLeft;
-    const auto& behind = direction == 1 ? m_links.tieLeft : m_links.tieRight;
-    if (auto* next = dynamic_cast<MusicObjectImpl*>(ahead.get())) move(*next);
-    if (behind) behind->NotifyRefresh();
+    const auto ahead = direction == 1 ? &MusicObjectLinks::tieRight : &MusicObjectLinks::tieLeft;
+    const auto behind = direction == 1 ? &MusicObjectLinks::tieLeft : &MusicObjectLinks::tieRight;
+    if (auto* next = dynamic_cast<MusicObjectImpl*>((GetLinks().*ahead).get())) move(*next);
+    // The move may have changed the links: the one behind is read afresh.
+    if (const auto& tie = GetLinks().*behind) tie->NotifyRefresh();
 }
 
 int MusicObjectImpl::GetOrientation() const { return 0; }
@@ -421,19 +422,19 @@ std::shared_ptr<Track> MusicObjectImpl::GetTrack() const { return m_track.lock()
 
 gsl::not_null<IQSContext*> MusicObjectImpl::GetContext() const { return m_context; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const { return m_links.tieLeft; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const { return m_links.Get().tieLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const { return m_links.tieRight; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const { return m_links.Get().tieRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const { return m_links.slurLeft; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const { return m_links.Get().slurLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const { return m_links.slurRight; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const { return m_links.Get().slurRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const { return m_links.tripletLeft; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const { return m_links.Get().tripletLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const { return m_links.tripletRight; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const { return m_links.Get().tripletRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const { return m_links.beam; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const { return m_links.Get().beam; }
 
 bool MusicObjectImpl::CanTie() const { return false; }
 
@@ -445,26 +446,32 @@ void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave) { EditRefere
 
 void MusicObjectImpl::SetTrack(const std::shared_ptr<Track>& track) { EditReference(track, m_track); }
 
-void MusicObjectImpl::SetTieLeft(const std::shared_ptr<ITieable>& tie) { EditLink(tie, m_links.tieLeft); }
+void MusicObjectImpl::SetTieLeft(const std::shared_ptr<ITieable>& tie) { EditLink(tie, &MusicObjectLinks::tieLeft); }
 
-void MusicObjectImpl::SetTieRight(const std::shared_ptr<ITieable>& tie) { EditLink(tie, m_links.tieRight); }
+void MusicObjectImpl::SetTieRight(const std::shared_ptr<ITieable>& tie) { EditLink(tie, &MusicObjectLinks::tieRight); }
 
-void MusicObjectImpl::SetSlurLeft(const std::shared_ptr<ITieable>& slur) { EditLink(slur, m_links.slurLeft); }
+void MusicObjectImpl::SetSlurLeft(const std::shared_ptr<ITieable>& slur)
+{
+    EditLink(slur, &MusicObjectLinks::slurLeft);
+}
 
-void MusicObjectImpl::SetSlurRight(const std::shared_ptr<ITieable>& slur) { EditLink(slur, m_links.slurRight); }
+void MusicObjectImpl::SetSlurRight(const std::shared_ptr<ITieable>& slur)
+{
+    EditLink(slur, &MusicObjectLinks::slurRight);
+}
 
 // An object at either end of a tuplet bracket plays in tuplet time.
 void MusicObjectImpl::SetTripletLeft(const std::shared_ptr<ITieable>& triplet)
 {
-    if (EditLink(triplet, m_links.tripletLeft)) SetTripletFlag(triplet ? 1 : 0);
+    if (EditLink(triplet, &MusicObjectLinks::tripletLeft)) SetTripletFlag(triplet ? 1 : 0);
 }
 
 void MusicObjectImpl::SetTripletRight(const std::shared_ptr<ITieable>& triplet)
 {
-    if (EditLink(triplet, m_links.tripletRight)) SetTripletFlag(triplet ? 1 : 0);
+    if (EditLink(triplet, &MusicObjectLinks::tripletRight)) SetTripletFlag(triplet ? 1 : 0);
 }
 
-void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) { EditLink(beam, m_links.beam); }
+void MusicObjectImpl::SetBeam(const std::shared_ptr<ITieable>& beam) { EditLink(beam, &MusicObjectLinks::beam); }
 
 // A large Clear rebuilds the whole page once instead.
 void MusicObjectImpl::ClearBeam()
@@ -473,11 +480,12 @@ void MusicObjectImpl::ClearBeam()
     if (!BulkClearInProgress) NotifyRefresh();
 }
 
-bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link)
+bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value,
+                               std::shared_ptr<ITieable> MusicObjectLinks::*link)
 {
-    if (IsTrackLocked() || link == value) return false;
+    if (IsTrackLocked() || m_links.Get().*link == value) return false;
     BuildUndoObject();
-    link = value;
+    m_links.Edit().*link = value;
     NotifyRefresh();
     return true;
 }
@@ -532,10 +540,10 @@ Tick MusicObjectImpl::GetPlayDuration() const
 
 std::string MusicObjectImpl::FormatLinks() const
 {
-    return "tieLeft " + LinkId(m_links.tieLeft) + " tieRight " + LinkId(m_links.tieRight) + " slurLeft " +
-           LinkId(m_links.slurLeft) + " slurRight " + LinkId(m_links.slurRight) + " tripletLeft " +
-           LinkId(m_links.tripletLeft) + " tripletRight " + LinkId(m_links.tripletRight) + " beam " +
-           LinkId(m_links.beam);
+    const auto& links = GetLinks();
+    return "tieLeft " + LinkId(links.tieLeft) + " tieRight " + LinkId(links.tieRight) + " slurLeft " +
+           LinkId(links.slurLeft) + " slurRight " + LinkId(links.slurRight) + " tripletLeft " +
+           LinkId(links.tripletLeft) + " tripletRight " + LinkId(links.tripletRight) + " beam " + LinkId(links.beam);
 }
 
 void MusicObjectImpl::SetPlayTickOffset(int offset) { EditField(offset, m_playTickOffset); }

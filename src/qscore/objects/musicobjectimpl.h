@@ -19,6 +19,7 @@
 #include "common/outputdevicetype.h"
 #include "common/sharporflat.h"
 #include "qscore/base/ipersistable.h"
+#include "qscore/base/sparsevalue.h"
 #include "qscore/display/idisplayowner.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
@@ -287,7 +288,7 @@ public:
     int GetPlayDurationTickOffset() const { return m_playDurationTickOffset; }
     int GetTripletFlag() const { return m_tripletFlag; }
     bool IsObjectChanged() const { return m_isObjectChanged; }
-    const MusicObjectLinks& GetLinks() const { return m_links; }
+    const MusicObjectLinks& GetLinks() const { return m_links.Get(); }
     std::weak_ptr<ISong> GetSong() const override { return m_song; }
     INotifier* GetNotifier() const { return m_notifier; }
     IUndoManager* GetUndoManager() const { return m_undoManager; }
@@ -351,12 +352,20 @@ protected:
         field = value;
         NotifyRefresh();
     }
+    template <class T>
+    void EditField(const T& value, SparseValue<T>& field)
+    {
+        if (IsTrackLocked() || field.Get() == value) return;
+        BuildUndoObject();
+        field.Set(value);
+        NotifyRefresh();
+    }
     // The same for tick and pitch, which the sort key depends on: the object is
     // filed again under its new key, and its connectors are told.
     void EditKeyField(int value, int& field, std::string_view lockFailureText = kSongLockFailure);
     // The protocol of the connector links: track lock, no change, undo copy,
     // store, refresh notice. True when the link changed.
-    bool EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable>& link);
+    bool EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable> MusicObjectLinks::*link);
     // The checks every curve connector makes before it joins this object to
     // the other (a connector of its kind already at either end, another track
     // or stave, the object itself); a broken rule is reported to the callback
@@ -392,7 +401,8 @@ protected:
         NotifyRefresh();
     }
 
-    // Subclasses read and write the common fields directly.
+    // Subclasses read and write the common fields directly. A big song holds
+    // many objects: the fields are ordered to leave no padding between them.
     std::weak_ptr<ISong> m_song;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;
@@ -402,6 +412,7 @@ protected:
     bool m_isVisible;
     bool m_isPrintable;
     bool m_isEditable;
+    bool m_isObjectChanged{false};
     gsl::not_null<IQSContext*> m_context;
     Tick m_tick;
     int m_playTickOffset;
@@ -410,12 +421,12 @@ protected:
     int m_xAdjust;
     NotePitch m_pitch;
     ObjectType m_objectType;
-    bool m_isObjectChanged{false};
+    int m_tripletFlag;
     std::weak_ptr<Track> m_track;
     std::weak_ptr<Stave> m_stave;
-    int m_tripletFlag;
+    // Most objects are joined to no connector.
+    SparseValue<MusicObjectLinks> m_links;
     bool m_isTailHidden;
-    MusicObjectLinks m_links;
 };
 
 } // namespace qs

@@ -18,6 +18,9 @@ struct MusicObjectLinks {
     std::shared_ptr<ITieable> tripletLeft;
     std::shared_ptr<ITieable> tripletRight;
     std::shared_ptr<ITieable> beam;
+
+    // The same connectors at the same ends.
+    friend bool operator==(const MusicObjectLinks&, const MusicObjectLinks&) = default;
 };
 
 } // namespace qs

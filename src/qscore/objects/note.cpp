@@ -63,16 +63,16 @@ Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
     : BaseNoteImpl(context, song, notifier, undoManager, track, stave, tick, pitch, channel, ObjectType::Note, kNoteOn,
                    tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden,
                    accidental, flags),
-      m_duration(duration),
+      m_isHeadFlipped(appearance.isHeadFlipped),
+      m_showAccidental(appearance.showAccidental),
       m_velocity(velocity),
       m_patch(patch),
+      m_duration(duration),
       m_orientation(appearance.orientation),
-      m_isHeadFlipped(appearance.isHeadFlipped),
       m_headType(appearance.headType),
       m_accent(appearance.accent),
-      m_showAccidental(appearance.showAccidental),
-      m_afterTouch(afterTouch),
-      m_accidentalOffset(accidentalOffset)
+      m_accidentalOffset(accidentalOffset),
+      m_afterTouch(afterTouch)
 {}
 
 Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
@@ -112,7 +112,7 @@ std::map<std::string, std::string> Note::WriteJson() const
     json["showAccidental"] = FlagText(m_showAccidental);
     json["accidentalOffset"] = std::to_string(m_accidentalOffset);
     // The first message at a tick wins: members are unique by name.
-    for (const auto& entry : m_afterTouch)
+    for (const auto& entry : GetAfterTouches())
         json.emplace(std::to_string(entry.GetTick()), std::to_string(entry.GetPressure()));
     return json;
 }
@@ -156,7 +156,7 @@ void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
     if (part == kAccidentalPart) {
         song->StartNewOperation("Toggle SharpOrFlat", ISong::kOpenOperation);
         SetShowAccidental(!m_showAccidental);
-    } else if (m_links.beam) {
+    } else if (GetLinks().beam) {
         // A beamed note's stem direction belongs to its beam.
         song->StartNewOperation("Flip Note Head", ISong::kOpenOperation);
         SetHeadFlipped(!m_isHeadFlipped);
@@ -252,7 +252,7 @@ void Note::SetDuration(Tick duration, DoubleDotted doubleDotted)
 // A crotchet or longer has no tail to beam; a beam left with one note goes.
 void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted)
 {
-    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    const auto beam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     if (!beam) return;
     beam->BuildUndoObject();
     if (std::get<NoteType>(GetNoteTypeFromDuration(m_duration, doubleDotted)) >= NoteType::Crotchet) {

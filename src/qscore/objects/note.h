@@ -12,6 +12,7 @@
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/headtype.h"
 #include "qscore/base/notetype.h"
+#include "qscore/base/sparsevalue.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/display/inotedrawing.h"
 #include "qscore/objects/aftertouch.h"
@@ -145,7 +146,7 @@ public:
     [[nodiscard]] Accent GetAccent() const override { return m_accent; }
     [[nodiscard]] bool GetShowAccidental() const override { return m_showAccidental; }
     [[nodiscard]] int GetAccidentalOffset() const { return m_accidentalOffset; }
-    [[nodiscard]] const std::vector<AfterTouch>& GetAfterTouches() const { return m_afterTouch; }
+    [[nodiscard]] const std::vector<AfterTouch>& GetAfterTouches() const { return m_afterTouch.Get(); }
 
     void SetVelocity(std::uint16_t velocity);
     void SetPatch(std::uint16_t patch);
@@ -232,16 +233,18 @@ private:
     void LeaveBeam(ISong& song);
     void DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector);
 
-    Tick m_duration;
+    // Ordered to leave no padding: a big song holds a great many notes.
+    bool m_isHeadFlipped;
+    bool m_showAccidental;
     std::uint16_t m_velocity;
     std::uint16_t m_patch;
+    Tick m_duration;
     int m_orientation;
-    bool m_isHeadFlipped;
     HeadType m_headType;
     Accent m_accent;
-    bool m_showAccidental;
-    std::vector<AfterTouch> m_afterTouch;
     int m_accidentalOffset;
+    // Few notes carry after-touch messages.
+    SparseValue<std::vector<AfterTouch>> m_afterTouch;
 };
 
 } // namespace qs

@@ -62,7 +62,7 @@ void Note::DetachConnector(ISong& song, const std::shared_ptr<ITieable>& connect
 // A beam of one note is no beam: its last note lets go and the beam goes.
 void Note::LeaveBeam(ISong& song)
 {
-    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    const auto beam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     if (!beam) return;
     beam->RemoveNote(SharedTieable());
     SetBeam({});
@@ -92,8 +92,8 @@ void Note::SelectAttachedNotes()
     const auto song = LockSong();
     if (!song) return;
     std::shared_ptr<ITieable> current = SharedTieable();
-    if (!m_links.tieLeft && !m_links.tieRight) {
-        if (const auto* beam = dynamic_cast<const Beam*>(m_links.beam.get())) {
+    if (!GetLinks().tieLeft && !GetLinks().tieRight) {
+        if (const auto* beam = dynamic_cast<const Beam*>(GetLinks().beam.get())) {
             if (auto tied = beam->GetFirstTiedNote()) current = std::move(tied);
         }
     }

@@ -97,15 +97,15 @@ int Note::GetTailCount(DoubleDotted doubleDotted) const
 
 void Note::UpdateBeam(ITieable* leaveOut)
 {
-    for (const auto& connector : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft, m_links.slurRight,
-                                  m_links.tripletLeft, m_links.tripletRight}) {
+    for (const auto& connector : {GetLinks().beam, GetLinks().tieLeft, GetLinks().tieRight, GetLinks().slurLeft,
+                                  GetLinks().slurRight, GetLinks().tripletLeft, GetLinks().tripletRight}) {
         if (connector && connector.get() != leaveOut) connector->NotifyRefresh();
     }
 }
 
 std::shared_ptr<Beam> Note::ShownBeam() const
 {
-    auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    auto beam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     return beam && beam->IsOnOneLine() ? beam : nullptr;
 }
 

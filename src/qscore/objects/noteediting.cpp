@@ -119,7 +119,7 @@ void Note::AddToSelectText(SelectionSummary& summary) const
 // A beam left with fewer than two notes goes from the song.
 void Note::TakeOffBeam(ISong& song)
 {
-    const auto beam = std::dynamic_pointer_cast<Beam>(m_links.beam);
+    const auto beam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     if (!beam) return;
     beam->RemoveNote(SharedTieable());
     SetBeam({});
@@ -135,7 +135,7 @@ void Note::SetStemDown(bool stemDown)
 {
     const int orientation = stemDown ? 0 : 1;
     SetOrientation(orientation);
-    if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->SetOrientation(orientation);
+    if (auto* beam = dynamic_cast<Beam*>(GetLinks().beam.get())) beam->SetOrientation(orientation);
 }
 
 void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted)
@@ -153,7 +153,7 @@ void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted double
     if (args->isDrumNote) SetHeadType(*args->isDrumNote ? HeadType::Drum : HeadType::Normal);
     if (args->isTriplet) SetTripletFlag(*args->isTriplet ? 1 : 0);
     // A beamed note keeps its grace type: the beam decides how its notes are drawn.
-    if (args->isGraceNote && !m_links.beam) SetGraceType(*args->isGraceNote ? 1 : 0);
+    if (args->isGraceNote && !GetLinks().beam) SetGraceType(*args->isGraceNote ? 1 : 0);
     ApplyOffsetTexts(*args);
 }
 

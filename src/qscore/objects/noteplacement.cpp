@@ -44,8 +44,8 @@ void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, co
     if (!song) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
-    for (const auto& link : {m_links.beam, m_links.tieLeft, m_links.tieRight, m_links.slurLeft, m_links.slurRight,
-                             m_links.tripletLeft, m_links.tripletRight}) {
+    for (const auto& link : {GetLinks().beam, GetLinks().tieLeft, GetLinks().tieRight, GetLinks().slurLeft,
+                             GetLinks().slurRight, GetLinks().tripletLeft, GetLinks().tripletRight}) {
         SaveUndoCopyOf(link);
     }
     BuildUndoObject();
@@ -73,7 +73,7 @@ void Note::SetBeatAndFixTiesAndBeams(Tick tick)
     if (!song) return;
     SetTick(std::max(tick, Tick{0}));
     KeepOrDropConnectors(*song);
-    if (auto* beam = dynamic_cast<Beam*>(m_links.beam.get())) beam->ResortNote(SharedTieable());
+    if (auto* beam = dynamic_cast<Beam*>(GetLinks().beam.get())) beam->ResortNote(SharedTieable());
     UpdateBeam(this);
 }
 

@@ -188,7 +188,7 @@ std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std:
     SetPlayDurationTickOffset(-startOffset);
     auto secondHalf = MakePiece(at, second, 0, startOffset + lengthOffset);
     song->AddToList(secondHalf);
-    if (const auto onward = m_links.tieRight) {
+    if (const auto onward = GetLinks().tieRight) {
         secondHalf->SetTieRight(onward);
         if (auto* curve = dynamic_cast<TieImpl*>(onward.get())) curve->SetTieFrom(secondHalf);
         SetTieRight({});
