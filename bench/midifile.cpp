@@ -3,15 +3,18 @@
 // signature changes every eight bars.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "common/logger.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
+#include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -28,6 +31,8 @@ constexpr int kNotes = 100000;
 constexpr int kParts = 4;
 constexpr qs::Tick kNoteLength = 120;
 constexpr qs::Tick kEightBars = 8 * 960;
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 struct BigSong {
     qs::Notifier notifier;
@@ -117,5 +122,33 @@ void BM_MidiImport(benchmark::State& state)
     state.counters["notes"] = static_cast<double>(notes);
 }
 BENCHMARK(BM_MidiImport)->Unit(benchmark::kMillisecond);
+
+// What a note costs in memory once its file is open, all included: the
+// object, its share of the song's lists and their indexes, and whatever the
+// song keeps beside them. A file opens without undo records, so none are made.
+void BM_MidiImportMemory(benchmark::State& state)
+{
+    BigSong big;
+    if (!big.Save()) {
+        state.SkipWithError("the file was not written");
+        return;
+    }
+    double bytesPerNote = 0;
+    for (auto _ : state) {
+        const qs::UndoRecordingPause off(big.context.GetUndoManager());
+        const std::size_t before = HeapInUse();
+        qs::MidiFileReader reader(&big.context, "bench");
+        const auto read = reader.LoadFile(
+            big.path, [&big] { return big.NewSong(); }, 0, 0, false, nullptr);
+        const auto notes = read.ok && read.song ? read.song->GetNoteList().size() : 0;
+        if (notes == 0) {
+            state.SkipWithError("the file was not read");
+            return;
+        }
+        bytesPerNote = static_cast<double>(HeapInUse() - before) / static_cast<double>(notes);
+    }
+    state.counters["bytes_per_note"] = bytesPerNote;
+}
+BENCHMARK(BM_MidiImportMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

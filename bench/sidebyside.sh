@@ -6,7 +6,7 @@
 # the same run, and prints the wall-clock seconds and peak memory of each,
 # medians of the runs, with the ratio peer/ours (above 1: we are faster).
 #
-#   --smf2pdf PATH    our program (default: build/bench/bench/smf2pdf)
+#   --smf2pdf PATH    our program (default: build/bench/bin/smf2pdf)
 #   --peer 'COMMAND'  the program to compare with, run through the shell with
 #                     {in} replaced by the MIDI file and {out} by a PDF path
 #   --install PACKAGE installs the peer's Debian package first (apt-get);
@@ -18,7 +18,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-ours="$here/../build/bench/bench/smf2pdf"
+ours="$here/../build/bench/bin/smf2pdf"
 peer=""
 install=""
 runs=3

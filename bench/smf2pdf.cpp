@@ -11,7 +11,8 @@
 //
 // Prints one line a file: its notes and pages, the time of each phase
 // (import, layout, pages, PDF) as wall-clock/processor seconds, and the
-// process's peak memory so far. The processor time holds steadier on a busy
+// process's peak memory so far, then the processor seconds of each Auto Layout
+// step on a line of its own. The processor time holds steadier on a busy
 // machine. Exits with 1 when any file fails, 2 on a wrong command line.
 #include <QGuiApplication>
 #include <QPageSize>
@@ -109,6 +110,12 @@ void LoadUserConfig(qs::IConfig& config)
     }
 }
 
+// One Auto Layout step by the text it reports as it starts.
+struct StepTime {
+    std::string text;
+    double processor{};
+};
+
 struct Figures {
     std::size_t notes{};
     int pages{};
@@ -116,6 +123,7 @@ struct Figures {
     Seconds layout;
     Seconds pageBuilding;
     Seconds pdf;
+    std::vector<StepTime> steps;
 };
 
 // One file's context, song and pages.
@@ -161,7 +169,20 @@ public:
             m_context.GetSong()->SelectAll();
             qs::dlg::AutoLayoutArgs steps;
             steps.Load(*m_config);
-            done = qs::RunAutoLayout(m_context, steps, {}, {});
+            // A step runs from its report to the next one; the work between
+            // steps counts to the step before it.
+            double stepStart = 0;
+            const auto closeStep = [this, &stepStart] {
+                if (!m_figures.steps.empty()) m_figures.steps.back().processor = ProcessorSeconds() - stepStart;
+            };
+            done = qs::RunAutoLayout(m_context, steps,
+                                     [this, &stepStart, &closeStep](const std::string& text) {
+                                         closeStep();
+                                         m_figures.steps.push_back({text, 0});
+                                         stepStart = ProcessorSeconds();
+                                     },
+                                     {});
+            closeStep();
         }
         if (!done) {
             std::fprintf(stderr, "smf2pdf: Auto Layout: %s\n", done.error().text.c_str());
@@ -305,6 +326,7 @@ int main(int argc, char** argv)
         std::printf("%-16s %7zu %5d %15s %15s %15s %15s %8.1f\n", file.filename().string().c_str(), f.notes, f.pages,
                     cell(f.import).c_str(), cell(f.layout).c_str(), cell(f.pageBuilding).c_str(), cell(f.pdf).c_str(),
                     PeakMegabytes());
+        for (const StepTime& step : f.steps) std::printf("  %-34s %8.2f\n", step.text.c_str(), step.processor);
         std::fflush(stdout);
     }
     return failed == 0 ? 0 : 1;
