@@ -134,7 +134,7 @@ bool QPainterDc::Prepare(Fill fill)
 {
     if (!IsValid() || State().rop == Rop2::Nop) return false;
     ApplyClip();
-    m_painter.setTransform(MappingTransform());
+    UseTransform(MappingTransform());
 
     const auto& pen = State().pen;
     QColor penColour = ToQColor(pen.colour);
@@ -143,23 +143,48 @@ bool QPainterDc::Prepare(Fill fill)
         penColour = brushColour = State().rop == Rop2::Black ? Qt::black : Qt::white;
     }
     const auto raster = m_rasterOps ? RasterMode(State().rop) : std::nullopt;
-    m_painter.setCompositionMode(raster.value_or(QPainter::CompositionMode_SourceOver));
+    UseComposition(raster.value_or(QPainter::CompositionMode_SourceOver));
     // Raster operations must touch each pixel once, which antialiasing would not.
-    m_painter.setRenderHint(QPainter::Antialiasing, !raster);
+    UseRenderHint(QPainter::Antialiasing, !raster);
 
     if (pen.style == PenStyle::Null) {
-        m_painter.setPen(Qt::NoPen);
+        UsePen(QPen(Qt::NoPen));
     } else {
         QPen qpen(penColour, pen.width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : Qt::RoundCap,
                   Qt::RoundJoin);
         qpen.setCosmetic(pen.width == 0);
-        m_painter.setPen(qpen);
+        UsePen(qpen);
     }
     if (fill == Fill::Brush && State().brush.style == BrushStyle::Solid)
-        m_painter.setBrush(brushColour);
+        UseBrush(QBrush(brushColour));
     else
-        m_painter.setBrush(Qt::NoBrush);
+        UseBrush(QBrush(Qt::NoBrush));
     return true;
+}
+
+void QPainterDc::UseTransform(const QTransform& transform)
+{
+    if (m_painter.worldTransform() != transform) m_painter.setTransform(transform);
+}
+
+void QPainterDc::UseRenderHint(QPainter::RenderHint hint, bool on)
+{
+    if (m_painter.testRenderHint(hint) != on) m_painter.setRenderHint(hint, on);
+}
+
+void QPainterDc::UseComposition(QPainter::CompositionMode mode)
+{
+    if (m_painter.compositionMode() != mode) m_painter.setCompositionMode(mode);
+}
+
+void QPainterDc::UsePen(const QPen& pen)
+{
+    if (m_painter.pen() != pen) m_painter.setPen(pen);
+}
+
+void QPainterDc::UseBrush(const QBrush& brush)
+{
+    if (m_painter.brush() != brush) m_painter.setBrush(brush);
 }
 
 bool QPainterDc::LineTo(geom::Point<int> p)
@@ -235,10 +260,10 @@ bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
 {
     if (!IsValid()) return false;
     ApplyClip();
-    m_painter.setTransform(MappingTransform());
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    UseTransform(MappingTransform());
+    UseComposition(QPainter::CompositionMode_SourceOver);
     if (brush.style != BrushStyle::Solid) return true;
-    m_painter.setPen(Qt::NoPen);
+    UsePen(QPen(Qt::NoPen));
     m_painter.fillRect(ToQRect(rect.Normalized()), ToQColor(brush.colour));
     MarkDrawn(ToQRect(rect.Normalized()));
     return true;
@@ -283,36 +308,63 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     const double baseline = vertical == textalign::Baseline ? 0.0 : vertical == textalign::Bottom ? -descent : ascent;
 
     ApplyClip();
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QTransform mapping = MappingTransform();
-    if (rect) {
-        m_painter.setTransform(mapping);
-        if (options & textout::Opaque) {
+    const QPointF anchor = mapping.map(ToQPoint(p));
+    // Text stands upright whichever way the mapping turns the axes.
+    const double scaleX = std::fabs(mapping.m11());
+    const double scaleY = std::fabs(mapping.m22());
+    const bool clipped = rect && (options & textout::Clipped) != 0;
+    if (GetFont().escapement != 0 || clipped || scaleX == 0 || scaleY == 0) {
+        // Turned or clipped text changes the painter's state for itself alone.
+        m_painter.save();
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+        if (rect) {
+            m_painter.setTransform(mapping);
+            if (options & textout::Opaque) {
+                m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
+                MarkDrawn(ToQRect(rect->Normalized()));
+            }
+            if (clipped) m_painter.setClipRect(ToQRect(rect->Normalized()), Qt::IntersectClip);
+        }
+        m_painter.setTransform(QTransform(scaleX, 0, 0, scaleY, anchor.x(), anchor.y()));
+        if (GetFont().escapement != 0) m_painter.rotate(-GetFont().escapement / 10.0);
+        DrawShaped(shaped, QPointF(0, 0), x, baseline);
+        m_painter.restore();
+    } else {
+        // Upright text is drawn in the mapping's own coordinates where its axes
+        // are not turned, so that signs and lines between them share one
+        // transform: a PDF page then records no change of state per sign.
+        UseComposition(QPainter::CompositionMode_SourceOver);
+        UseRenderHint(QPainter::TextAntialiasing, true);
+        if (rect && (options & textout::Opaque)) {
+            UseTransform(mapping);
             m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
             MarkDrawn(ToQRect(rect->Normalized()));
         }
-        if (options & textout::Clipped) m_painter.setClipRect(ToQRect(rect->Normalized()), Qt::IntersectClip);
+        const QTransform upright(scaleX, 0, 0, scaleY, mapping.dx(), mapping.dy());
+        UseTransform(upright);
+        DrawShaped(shaped, QPointF((anchor.x() - mapping.dx()) / scaleX, (anchor.y() - mapping.dy()) / scaleY), x,
+                   baseline);
     }
-    const QPointF anchor = mapping.map(ToQPoint(p));
-    m_painter.setTransform(
-        QTransform(std::fabs(mapping.m11()), 0, 0, std::fabs(mapping.m22()), anchor.x(), anchor.y()));
-    if (GetFont().escapement != 0) m_painter.rotate(-GetFont().escapement / 10.0);
-    if (GetBkMode() == BkMode::Opaque)
-        m_painter.fillRect(QRectF(x, baseline - ascent, width, ascent + descent), ToQColor(GetBkColour()));
-    m_painter.setFont(Font());
-    m_painter.setPen(ToQColor(GetTextColour()));
-    const QPointF lineTop(x, baseline - shaped.lineAscent);
-    for (const QGlyphRun& run : shaped.runs) m_painter.drawGlyphRun(lineTop, run);
-    MarkDrawn(QRectF(x, baseline - ascent, width, ascent + descent));
-    m_painter.restore();
 
     if (updateCp) {
         const int advance = static_cast<int>(std::lround(width));
         SetPosition({p.x + (horizontal == textalign::Left ? advance : 0), p.y});
     }
     return true;
+}
+
+void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline)
+{
+    const QRectF box(origin.x() + x, origin.y() + baseline - shaped.ascent, shaped.width,
+                     shaped.ascent + shaped.descent);
+    if (GetBkMode() == BkMode::Opaque) m_painter.fillRect(box, ToQColor(GetBkColour()));
+    if (m_painter.font() != Font()) m_painter.setFont(Font());
+    UsePen(QPen(ToQColor(GetTextColour())));
+    const QPointF lineTop(origin.x() + x, origin.y() + baseline - shaped.lineAscent);
+    for (const QGlyphRun& run : shaped.runs) m_painter.drawGlyphRun(lineTop, run);
+    MarkDrawn(box);
 }
 
 void QPainterDc::MarkDrawn(const QRectF& bounds)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/dcimpl.h"
+#include "platform/qt/glyphruncache.h"
 #include "platform/qt/qttextmeasure.h"
 
 class QPaintDevice;
@@ -68,6 +69,16 @@ private:
     const QFont& Font() const;
     bool DrawText(geom::Point<int> p, std::string_view text, unsigned options,
                   const std::optional<geom::Rect<int>>& rect);
+    // The shaped text with its reference point at `origin`, in the painter's
+    // current coordinates; x and baseline are the offsets of the alignment.
+    void DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline);
+    // A PDF page records every change of the painter's state as drawing
+    // operators, so a state that is already in force is not set again.
+    void UseTransform(const QTransform& transform);
+    void UseRenderHint(QPainter::RenderHint hint, bool on);
+    void UseComposition(QPainter::CompositionMode mode);
+    void UsePen(const QPen& pen);
+    void UseBrush(const QBrush& brush);
 
     QPaintDevice& m_device;
     Technology m_technology;
