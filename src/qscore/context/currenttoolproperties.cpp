@@ -9,7 +9,7 @@
 #include "common/numbertext.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/accidentalnames.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/musictooltype.h"
 
 namespace qs {
@@ -44,7 +44,7 @@ std::string SharpOrFlatName(SharpOrFlat value)
 
 CurrentToolProperties::~CurrentToolProperties() = default;
 
-void CurrentToolProperties::Connect(IQSContext* context, INotifier* notifier)
+void CurrentToolProperties::Connect(IEditSettings* context, INotifier* notifier)
 {
     m_connections.clear();
     m_context = context;

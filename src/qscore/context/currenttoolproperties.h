@@ -15,7 +15,7 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
+class IEditSettings;
 
 // The properties of the next note to be entered, the time signature chosen
 // on the palette, and which of each pair of connector tools was used last.
@@ -37,7 +37,7 @@ public:
 
     // Listens for note-value and dot changes (ticks per division follow the
     // note value) and for the current tool (the connector variant used last).
-    void Connect(IQSContext* context, INotifier* notifier);
+    void Connect(IEditSettings* context, INotifier* notifier);
 
     void SetNoteType(NoteType value);
     void SetDot(Dot value);
@@ -80,7 +80,7 @@ private:
     void Announce(const std::string& name, const std::string& value) const;
     [[nodiscard]] Tick CrotchetDuration() const;
 
-    IQSContext* m_context{nullptr};
+    IEditSettings* m_context{nullptr};
     INotifier* m_notifier{nullptr};
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

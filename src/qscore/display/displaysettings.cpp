@@ -1,18 +1,18 @@
 #include "qscore/display/displaysettings.h"
 
 #include "qscore/context/displayini.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 
 namespace qs {
 
-const DisplayIni& DisplaySettings::Of(const IQSContext* context)
+const DisplayIni& DisplaySettings::Of(const IViewSettings* context)
 {
     static const DisplayIni defaults;
     const DisplayIni* display = context != nullptr ? context->GetDisplayIni() : nullptr;
     return display != nullptr ? *display : defaults;
 }
 
-DoubleDotted DisplaySettings::DoubleDottedOf(const IQSContext* context)
+DoubleDotted DisplaySettings::DoubleDottedOf(const IViewSettings* context)
 {
     return Of(context).allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }

@@ -1,7 +1,7 @@
 #include "qscore/layout/staffy.h"
 
 #include "common/rounding.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -15,7 +15,7 @@ constexpr int kMiddleLinePitch = 35;
 
 } // namespace
 
-std::expected<int, Error> StaffY::NoteY(const IQSContext* context, const std::shared_ptr<Stave>& stave, Tick tick,
+std::expected<int, Error> StaffY::NoteY(const IPageGeometry* context, const std::shared_ptr<Stave>& stave, Tick tick,
                                         NotePitch pitch)
 {
     const auto song = stave ? stave->GetSong().lock() : nullptr;

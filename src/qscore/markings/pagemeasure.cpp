@@ -1,18 +1,18 @@
 #include "qscore/markings/pagemeasure.h"
 
 #include "qscore/context/ipagewindow.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qswindows/basedevicecontext.h"
 
 namespace qs::pagemeasure {
 
-std::unique_ptr<platform::Dc> MeasureDc(const IQSContext* context)
+std::unique_ptr<platform::Dc> MeasureDc(const IWindowPorts* context)
 {
     const IPageWindow* page = context != nullptr ? context->GetPageWindow() : nullptr;
     return page != nullptr ? page->MakeMeasureDc() : nullptr;
 }
 
-TextSize MeasureText(const IQSContext* context, const LogFont& font, std::string_view text)
+TextSize MeasureText(const IWindowPorts* context, const LogFont& font, std::string_view text)
 {
     const auto dc = MeasureDc(context);
     if (!dc) return {};

@@ -1,13 +1,13 @@
 #include "qscore/markings/songmarkplacement.h"
 
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 
 namespace qs::songmarkplacement {
 
-std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, bool fromBandTop)
+std::optional<VerticalSpan> StavesSpan(const IPageGeometry* context, Tick tick, bool fromBandTop)
 {
     const Layout* layout = context != nullptr ? context->GetLayout() : nullptr;
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;

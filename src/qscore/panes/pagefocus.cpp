@@ -3,11 +3,11 @@
 #include <QWidget>
 
 #include "qscore/context/ipagewindow.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 
 namespace qs {
 
-void FocusPageWindow(const IQSContext& context)
+void FocusPageWindow(const IWindowPorts& context)
 {
     if (auto* page = dynamic_cast<QWidget*>(context.GetPageWindow())) page->setFocus(Qt::OtherFocusReason);
 }

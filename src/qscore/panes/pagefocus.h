@@ -2,10 +2,10 @@
 
 namespace qs {
 
-class IQSContext;
+class IWindowPorts;
 
 // Gives the keyboard focus back to the page window, so that the keys the
 // user types next go to the music (a palette's list keeps none of them).
-void FocusPageWindow(const IQSContext& context);
+void FocusPageWindow(const IWindowPorts& context);
 
 } // namespace qs

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "qscore/base/pitchconversion.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -94,7 +94,7 @@ int CountOnTrackInList(const ObjectList& list, const std::shared_ptr<Track>& tra
     return CountMatching(list, nullptr, track, [](const MusicObjectImpl&) { return 1; });
 }
 
-void TranslatePatchesOfNotes(const IQSContext& context, const ObjectList& noteList)
+void TranslatePatchesOfNotes(const ISupportLists& context, const ObjectList& noteList)
 {
     const RecordPatchMap table = context.GetRecordPatchList();
     for (const auto& [key, entry] : noteList) {

@@ -9,7 +9,7 @@
 
 namespace qs {
 
-class IQSContext;
+class ISupportLists;
 class Stave;
 class Track;
 
@@ -23,7 +23,7 @@ class Track;
 
 // Maps every note's patch through the record-patch list. A note without a
 // patch, or with one outside the list, keeps it.
-void TranslatePatchesOfNotes(const IQSContext& context, const ObjectList& noteList);
+void TranslatePatchesOfNotes(const ISupportLists& context, const ObjectList& noteList);
 
 // The tick of the last end-of-song mark that ends the song, or -1 when there is none.
 [[nodiscard]] Tick FindEndOfSongTick(const ObjectList& globalList);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qscore/context/editmode.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/ieditsettings.h"
 
 namespace qs::dlg {
 
@@ -9,13 +9,13 @@ namespace qs::dlg {
 // none after, however the edit ends.
 class EditModeScope {
 public:
-    EditModeScope(IQSContext& context, EditMode mode) : m_context(context) { m_context.SetEditMode(mode); }
+    EditModeScope(IEditSettings& context, EditMode mode) : m_context(context) { m_context.SetEditMode(mode); }
     ~EditModeScope() { m_context.SetEditMode(EditMode::Null); }
     EditModeScope(const EditModeScope&) = delete;
     EditModeScope& operator=(const EditModeScope&) = delete;
 
 private:
-    IQSContext& m_context;
+    IEditSettings& m_context;
 };
 
 } // namespace qs::dlg

@@ -5,11 +5,11 @@
 #include <charconv>
 
 #include "common/rounding.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/ipagegeometry.h"
 
 namespace qs::dlg {
 
-double UnitFactor(const IQSContext& context)
+double UnitFactor(const IPageGeometry& context)
 {
     const double factor = context.GetActiveUnitsToQsUnits();
     return factor > 0 ? factor : 1.0;

@@ -4,14 +4,14 @@
 #include <string>
 
 namespace qs {
-class IQSContext;
+class IPageGeometry;
 } // namespace qs
 
 namespace qs::dlg {
 
 // Lengths in the user's units: page units per unit shown, from the context
 // (a setting that could not divide counts as page units).
-[[nodiscard]] double UnitFactor(const IQSContext& context);
+[[nodiscard]] double UnitFactor(const IPageGeometry& context);
 // A stored length as shown: divided by the factor, two decimals.
 [[nodiscard]] std::string UnitLengthText(double stored, double factor);
 // A length field read back as a whole number of page units, halves rounded

@@ -7,7 +7,7 @@
 #include "platform/iuserinteraction.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/defaultmididevices.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/mididevicelists.h"
 
@@ -92,7 +92,7 @@ void ChooseDefaultDevices(MidiDeviceArgs& args)
     if (args.defaultInput) SelectDevice(args.recordDevice, args.inputs, *args.defaultInput);
 }
 
-bool RunMidiDevices(IQSContext& context, const platform::IMidiDevices& devices, platform::IUserInteraction& ui)
+bool RunMidiDevices(IProgramServices& context, const platform::IMidiDevices& devices, platform::IUserInteraction& ui)
 {
     MidiDeviceArgs args = FillMidiDeviceArgs(*context.GetControlFlags(), devices);
     if (RunTransferDialog(ui, kMidiDevicesDialogId, args) != platform::Answer::Ok) return false;

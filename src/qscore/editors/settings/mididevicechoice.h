@@ -11,7 +11,7 @@ class IUserInteraction;
 
 namespace qs {
 class ControlFlags;
-class IQSContext;
+class IProgramServices;
 } // namespace qs
 
 namespace qs::dlg {
@@ -35,6 +35,6 @@ void ChooseDefaultDevices(MidiDeviceArgs& args);
 
 // Runs MIDI Devices; on OK the context's control flags are replaced by the
 // chosen ones. True on OK.
-bool RunMidiDevices(IQSContext& context, const platform::IMidiDevices& devices, platform::IUserInteraction& ui);
+bool RunMidiDevices(IProgramServices& context, const platform::IMidiDevices& devices, platform::IUserInteraction& ui);
 
 } // namespace qs::dlg

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gsl/gsl>
+
+#include "common/playerstatus.h"
+#include "qscore/context/recordbuffersettings.h"
+
+namespace qs {
+
+class ControlFlags;
+class DisplayList;
+class Filter;
+class IConfig;
+class INotifier;
+class ISong;
+class IUndoManager;
+class IUserInteraction;
+class MusicToolManager;
+struct SongDefinitions;
+struct SongSettings;
+
+namespace io {
+class FolderManager;
+class IOSSpecific;
+} // namespace io
+
+// The running program's services: start-up, the current song, the notifier,
+// the undo manager, the configuration, the filters, the control flags, the
+// page's display list, the player's state and the folders.
+//
+// Owned services are handed out as pointers that stay valid until the context
+// is destroyed or the service is replaced; they are null before start-up.
+class IProgramServices {
+public:
+    // Filter sets keyed by operation kind (file in, file out, merge, paste,
+    // paste special, play, record, default). An operation copies its set when
+    // it starts, so later edits never reach a running player or recorder.
+    using FilterMap = std::map<int, Filter>;
+    // Handed each text the listener receives; answers whether it was a command.
+    using ServerCallback = std::function<bool(std::string)>;
+
+    virtual ~IProgramServices() = default;
+
+    // Start-up from the configuration file and the support folders.
+    virtual void Init(const std::filesystem::path& programPath, const std::filesystem::path& configPath,
+                      gsl::not_null<INotifier*> notifier, gsl::not_null<MusicToolManager*> toolManager,
+                      gsl::not_null<IUserInteraction*> userInteraction, gsl::not_null<io::IOSSpecific*> osSpecific,
+                      gsl::not_null<io::FolderManager*> folderManager, const std::optional<int>& listenPort,
+                      const ServerCallback& serverCallback) = 0;
+    // Every setting the context holds, by name, as text.
+    virtual std::map<std::string, std::string> Dump() const = 0;
+
+    virtual std::shared_ptr<ISong> GetSong() const = 0;
+    virtual void SetSong(const std::shared_ptr<ISong>& song) = 0;
+    // A song read from a file becomes the current song: first the settings
+    // its file holds become the program's (through the context's setters, each
+    // announcing as it does) and its definitions join the lists, so nothing
+    // of a file reaches the program before its song is taken.
+    virtual void TakeSong(const std::shared_ptr<ISong>& song, const SongSettings& settings,
+                          const SongDefinitions& definitions) = 0;
+    // The definitions a song merged into the current one brings join the
+    // symbol and guitar-tab lists, where a name already listed keeps its
+    // definition; each one added is announced.
+    virtual void AddSongDefinitions(const SongDefinitions& definitions) = 0;
+    // Replaces the song by an empty one and resets the per-song state.
+    virtual void InitNewSong() = 0;
+
+    virtual DisplayList* GetDisplayList() const = 0;
+    virtual int GetDisplayObjectCount() const = 0;
+
+    // Reloads the configuration file and rebuilds the control flags from it.
+    virtual void SetupControlFlags() = 0;
+    // The flags are never changed in place: a changed record replaces the
+    // whole one, so a reader on another thread keeps a consistent copy.
+    virtual std::shared_ptr<const ControlFlags> GetControlFlags() const = 0;
+    // Puts a changed copy of the control flags in place of the current record.
+    virtual void SetControlFlags(std::shared_ptr<const ControlFlags> flags) = 0;
+
+    // Raises std::runtime_error before start-up has made the store.
+    virtual std::shared_ptr<IConfig> GetConfig() const = 0;
+    virtual std::filesystem::path GetConfigFileName() const = 0;
+
+    virtual void LoadFilters() = 0;
+    virtual void SaveFilters() = 0;
+    virtual const FilterMap& GetFilters() const = 0;
+    virtual FilterMap& GetFilters() = 0;
+
+    virtual INotifier* GetNotifier() const = 0;
+    virtual IUndoManager* GetUndoManager() const = 0;
+    // Written by the player's thread through the notifier; safe to read anywhere.
+    virtual PlayerStatus GetPlayerStatus() const = 0;
+    virtual io::FolderManager* GetFolderManager() const = 0;
+
+    virtual const RecordBufferSettings* GetRecordBuffer() const = 0;
+    virtual RecordBufferSettings* GetRecordBuffer() = 0;
+    // 0 playing or recording in real time, 1 step recording; read on the MIDI input thread.
+    virtual int GetRecordMode() const = 0;
+    virtual void SetRecordMode(int mode) = 0;
+};
+
+} // namespace qs
