@@ -1,18 +1,28 @@
 #pragma once
 
-// What the lateness benchmarks share: an in-memory MIDI output and an event
-// player that notes when each message was due and when it really left.
+// What the lateness benchmarks share: an in-memory MIDI output, an event
+// player that notes when each message was due and when it really left, and
+// a run of a song played through them.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "platform/imidioutput.h"
+#include "platform/threadtimer.h"
 #include "qscore/play/imidieventplayer.h"
+#include "qscore/play/metronome.h"
+#include "qscore/play/player.h"
+#include "qscore/play/playobjects.h"
+#include "qscore/play/playtimer.h"
+#include "qscore/play/tracklisteventgrabber.h"
 
 namespace qs::bench {
 
@@ -92,6 +102,70 @@ inline std::vector<double> Lateness(const std::vector<LatenessEventPlayer::Send>
         late.push_back(std::chrono::duration<double, std::micro>(send.sent - due).count());
     }
     return late;
+}
+
+// A run of a song, clicks included, driven by the play timer into the
+// in-memory output through the same tick the program runs, from the moment
+// it is made until Stop.
+class LatenessRun {
+public:
+    LatenessRun(qs::IQSContext& context, const qs::ObjectList& notes, int periodMs)
+        : m_periodMs(periodMs),
+          m_metronome(&context)
+    {
+        m_metronome.Setup(false);
+        m_player->Start(&context, std::make_shared<qs::TrackListEventGrabber>(&notes), m_output, m_output, periodMs, 0,
+                        0, nullptr, true, false, &m_metronome);
+        m_objects.Set({m_timer, m_player, m_events});
+        m_start = Clock::now();
+        m_timer->Start([this] { qs::PlayTimerCallback(m_objects); });
+    }
+    LatenessRun(const LatenessRun&) = delete;
+    LatenessRun& operator=(const LatenessRun&) = delete;
+    ~LatenessRun() { Stop(); }
+
+    [[nodiscard]] Clock::time_point Started() const { return m_start; }
+
+    // Ends the run; how late each message left, in microseconds.
+    std::vector<double> Stop()
+    {
+        if (m_stopped) return {};
+        m_stopped = true;
+        m_timer->Stop();
+        m_events->Freeze();
+        m_objects.Release();
+        m_player->Stop();
+        m_metronome.Reset();
+        return Lateness(m_events->Sends(), m_start, m_periodMs);
+    }
+
+private:
+    static constexpr std::size_t kRoom = 1'000'000;
+    int m_periodMs;
+    std::shared_ptr<MemoryOutput> m_output = std::make_shared<MemoryOutput>(kRoom);
+    std::shared_ptr<LatenessEventPlayer> m_events = std::make_shared<LatenessEventPlayer>(kRoom);
+    std::shared_ptr<qs::Player> m_player = std::make_shared<qs::Player>(m_events);
+    qs::play::Metronome m_metronome;
+    std::shared_ptr<qs::PlayTimer> m_timer =
+        std::make_shared<qs::PlayTimer>(0, true, 0, m_periodMs, 1, std::make_unique<platform::ThreadTimer>());
+    qs::PlayObjects m_objects;
+    Clock::time_point m_start;
+    bool m_stopped{false};
+};
+
+// The run's figures as the benchmark's counters; false (the benchmark
+// skipped) when nothing was sent.
+inline bool ReportLateness(benchmark::State& state, const std::vector<double>& late)
+{
+    if (late.empty()) {
+        state.SkipWithError("nothing was sent");
+        return false;
+    }
+    state.counters["messages"] = static_cast<double>(late.size());
+    state.counters["late_p50_us"] = Percentile(late, 0.5);
+    state.counters["late_p99_us"] = Percentile(late, 0.99);
+    state.counters["late_max_us"] = *std::max_element(late.begin(), late.end());
+    return true;
 }
 
 } // namespace qs::bench

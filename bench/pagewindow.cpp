@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -15,21 +14,16 @@
 #include "common/logger.h"
 #include "latenessplayer.h"
 #include "platform/qt/qtfontregistry.h"
-#include "platform/threadtimer.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/display/displaylist.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
-#include "qscore/play/metronome.h"
-#include "qscore/play/player.h"
-#include "qscore/play/playobjects.h"
-#include "qscore/play/playtimer.h"
-#include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -135,56 +129,43 @@ void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
 }
 BENCHMARK(BM_MoveOneNoteToPageRepainted)->Unit(benchmark::kMicrosecond);
 
+// The whole window's page painted again with nothing changed, as a scroll
+// or an uncovered window asks: every part on the dense page drawn once.
+void BM_DensePagePaintedWhole(benchmark::State& state)
+{
+    LargeFile file;
+    file.frame->Open(file.path, qs::FilterList::Default);
+    (void)file.Page().BackBuffer();
+    for (auto _ : state) {
+        file.Page().Invalidate(false);
+        benchmark::DoNotOptimize(file.Page().BackBuffer());
+    }
+    if (const auto* list = file.context.GetDisplayList()) state.counters["parts"] = list->GetCount();
+}
+BENCHMARK(BM_DensePagePaintedWhole)->Unit(benchmark::kMillisecond);
+
 // The song played by the play timer at a 1 ms period into an in-memory
 // output for 5 seconds while this thread repaints the whole dense page again
 // and again, as the window does when the user scrolls during play: how late
 // the messages leave, and how many pages were painted meanwhile.
 void BM_PlayLatenessWhilePainting(benchmark::State& state)
 {
-    using qs::bench::Clock;
-    constexpr int kPeriodMs = 1;
     LargeFile file;
     file.frame->Open(file.path, qs::FilterList::Default);
     (void)file.Page().BackBuffer();
-    auto& context = file.context;
-    const auto song = context.GetSong();
+    const auto song = file.context.GetSong();
     std::vector<double> late;
     int paints = 0;
     for (auto _ : state) {
-        auto output = std::make_shared<qs::bench::MemoryOutput>(1'000'000);
-        auto events = std::make_shared<qs::bench::LatenessEventPlayer>(1'000'000);
-        auto player = std::make_shared<qs::Player>(events);
-        qs::play::Metronome metronome(&context);
-        metronome.Setup(false);
-        player->Start(&context, std::make_shared<qs::TrackListEventGrabber>(&song->GetNoteList()), output, output,
-                      kPeriodMs, 0, 0, nullptr, true, false, &metronome);
-        auto timer =
-            std::make_shared<qs::PlayTimer>(0, true, 0, kPeriodMs, 1, std::make_unique<platform::ThreadTimer>());
-        qs::PlayObjects objects;
-        objects.Set({timer, player, events});
-        const auto start = Clock::now();
-        timer->Start([&objects] { qs::PlayTimerCallback(objects); });
-        while (Clock::now() - start < std::chrono::seconds(5)) {
+        qs::bench::LatenessRun run(file.context, song->GetNoteList(), 1);
+        while (qs::bench::Clock::now() - run.Started() < std::chrono::seconds(5)) {
             file.Page().Invalidate(false);
             benchmark::DoNotOptimize(file.Page().BackBuffer());
             ++paints;
         }
-        timer->Stop();
-        events->Freeze();
-        objects.Release();
-        player->Stop();
-        metronome.Reset();
-        late = qs::bench::Lateness(events->Sends(), start, kPeriodMs);
+        late = run.Stop();
     }
-    if (late.empty()) {
-        state.SkipWithError("nothing was sent");
-        return;
-    }
-    state.counters["messages"] = static_cast<double>(late.size());
-    state.counters["pages_painted"] = paints;
-    state.counters["late_p50_us"] = qs::bench::Percentile(late, 0.5);
-    state.counters["late_p99_us"] = qs::bench::Percentile(late, 0.99);
-    state.counters["late_max_us"] = *std::max_element(late.begin(), late.end());
+    if (qs::bench::ReportLateness(state, late)) state.counters["pages_painted"] = paints;
 }
 BENCHMARK(BM_PlayLatenessWhilePainting)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "latenessplayer.h"
-#include "platform/threadtimer.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/layout/stave.h"
@@ -27,8 +26,6 @@
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"
 #include "qscore/play/player.h"
-#include "qscore/play/playobjects.h"
-#include "qscore/play/playtimer.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/play/windowsmidieventplayer.h"
@@ -38,11 +35,6 @@
 #include "qscore/song/undomanager.h"
 
 namespace {
-
-using qs::bench::Clock;
-using qs::bench::LatenessEventPlayer;
-using qs::bench::MemoryOutput;
-using qs::bench::Percentile;
 
 constexpr int kNotes = 100000;
 constexpr int kStaves = 8;
@@ -167,42 +159,13 @@ BENCHMARK(BM_PlayerStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_PlayerLateness(benchmark::State& state)
 {
     auto& big = Song();
-    constexpr int kPeriodMs = 1;
-    const auto runFor = std::chrono::seconds(10);
     std::vector<double> late;
-    std::size_t sent = 0;
     for (auto _ : state) {
-        auto output = std::make_shared<MemoryOutput>(1'000'000);
-        auto events = std::make_shared<LatenessEventPlayer>(1'000'000);
-        auto player = std::make_shared<qs::Player>(events);
-        qs::play::Metronome metronome(&big.context);
-        metronome.Setup(false);
-        player->Start(&big.context, std::make_shared<qs::TrackListEventGrabber>(&big.song->GetNoteList()), output,
-                      output, kPeriodMs, 0, 0, nullptr, true, false, &metronome);
-        auto timer =
-            std::make_shared<qs::PlayTimer>(0, true, 0, kPeriodMs, 1, std::make_unique<platform::ThreadTimer>());
-        qs::PlayObjects objects;
-        objects.Set({timer, player, events});
-        const auto start = Clock::now();
-        timer->Start([&objects] { qs::PlayTimerCallback(objects); });
-        std::this_thread::sleep_for(runFor);
-        timer->Stop();
-        events->Freeze();
-        objects.Release();
-        player->Stop();
-        metronome.Reset();
-
-        late = qs::bench::Lateness(events->Sends(), start, kPeriodMs);
-        sent = late.size();
+        qs::bench::LatenessRun run(big.context, big.song->GetNoteList(), 1);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        late = run.Stop();
     }
-    if (late.empty()) {
-        state.SkipWithError("nothing was sent");
-        return;
-    }
-    state.counters["messages"] = static_cast<double>(sent);
-    state.counters["late_p50_us"] = Percentile(late, 0.5);
-    state.counters["late_p99_us"] = Percentile(late, 0.99);
-    state.counters["late_max_us"] = *std::max_element(late.begin(), late.end());
+    qs::bench::ReportLateness(state, late);
 }
 BENCHMARK(BM_PlayerLateness)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

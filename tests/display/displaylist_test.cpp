@@ -67,6 +67,29 @@ TEST_F(DisplayListTest, RefreshesAndRemovalsInTurnKeepEveryObjectFound)
     EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{id(5), id(5), id(2), id(2), id(0), id(0), id(3), id(3)}));
 }
 
+// An object is found by itself, also when its id changed after its parts
+// were made, and otherwise by the id they were filed under; a copy filed
+// under its original's id goes with it. Nothing looks through the page.
+TEST_F(DisplayListTest, FindsPartsByTheirObjectFirstThenByTheIdTheyWereFiledUnder)
+{
+    auto renumbered = Show({{kNote, {100, 100}}, {kStem, {100, 50}}});
+    auto original = Show({{kNote, {300, 100}}});
+    auto copy = Show({{kNote, {500, 100}}});
+    copy->SetId(original->GetId());
+    list().RefreshObject(original->GetId()); // the page's parts are filed by now
+    surface.invalidated.clear();
+    renumbered->SetId(renumbered->GetId() + 1000);
+
+    list().RefreshObject(renumbered->GetId(), renumbered);
+    EXPECT_EQ(list().GetCount(), 4) << "refreshed in place, not added again";
+    EXPECT_EQ(surface.invalidated.size(), 4U);
+
+    list().ClearObjectFromDisplay(original->GetId());
+    EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{renumbered->GetId(), renumbered->GetId()}));
+    list().ClearObjectFromDisplay(renumbered->GetId());
+    EXPECT_EQ(list().GetCount(), 0);
+}
+
 TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)
 {
     auto object = Show({{kNote, {100, 100}}});

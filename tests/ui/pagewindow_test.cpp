@@ -142,6 +142,32 @@ TEST_F(PageWindowTest, APageOfNoSizeIsNeverMapped)
     EXPECT_DOUBLE_EQ(context.GetZoomScale(), before);
 }
 
+// An edit repaints its object's old place and its new one, not what lies
+// between them: marks drawn on the buffer go only where the page is painted.
+TEST_F(PageWindowTest, RepaintsTheInvalidatedPlacesAndNothingBetweenThem)
+{
+    context.SetZoomScale(0.5, 1);
+    const QImage clean = window->BackBuffer().copy();
+    // In the top margin, where the page shows no music.
+    const std::vector<geom::Rect<int>> places{{1500, 300, 2000, 700}, {4500, 300, 5000, 700}, {7500, 300, 8000, 700}};
+    window->DrawOnPage([&places](platform::Dc& dc) {
+        for (const auto& place : places) dc.FillRect(place, platform::Brush::Solid(Colour{0x0000FF}));
+    });
+    window->InvalidateLogicalRect(places[0]);
+    window->InvalidateLogicalRect(places[2]);
+    const QImage& painted = window->BackBuffer();
+    const auto measure = window->MakeMeasureDc();
+    ASSERT_NE(measure, nullptr);
+    const auto centre = [&measure](const geom::Rect<int>& place) {
+        const auto point = measure->LPtoDP({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+        return QPoint(point->x, point->y);
+    };
+    for (const std::size_t repainted : {0U, 2U}) {
+        EXPECT_EQ(painted.pixel(centre(places[repainted])), clean.pixel(centre(places[repainted])));
+    }
+    EXPECT_NE(painted.pixel(centre(places[1])), clean.pixel(centre(places[1])));
+}
+
 TEST_F(PageWindowTest, TheMarkerIsOneCrossThroughPaintsAndLeavesNothingWhenHidden)
 {
     context.SetZoomScale(0.5, 1);

@@ -26,12 +26,23 @@ std::size_t GlyphRunCache::KeyHash::operator()(const Key& key) const
 
 GlyphRunCache::Shaped GlyphRunCache::Find(const QFont& font, const QPaintDevice* device, const QString& text)
 {
-    Key key{font.key(), device != nullptr ? device->logicalDpiX() : 0, device != nullptr ? device->logicalDpiY() : 0,
-            text};
     const std::scoped_lock lock(m_mutex);
+    Key key{FontKey(font), device != nullptr ? device->logicalDpiX() : 0, device != nullptr ? device->logicalDpiY() : 0,
+            text};
     if (const auto found = m_shaped.find(key); found != m_shaped.end()) return found->second;
     if (m_shaped.size() >= kLimit) m_shaped.clear();
     return m_shaped.emplace(std::move(key), Shape(font, device, text)).first->second;
+}
+
+// A font handed out again and again is one shared object: comparing it is
+// comparing one pointer.
+const QString& GlyphRunCache::FontKey(const QFont& font)
+{
+    if (!(font == m_lastFont)) {
+        m_lastFont = font;
+        m_lastFontKey = font.key();
+    }
+    return m_lastFontKey;
 }
 
 std::size_t GlyphRunCache::Size() const

@@ -53,8 +53,13 @@ private:
     static constexpr std::size_t kLimit = 16384;
 
     static Shaped Shape(const QFont& font, const QPaintDevice* device, const QString& text);
+    // The font's key, made once for a run of signs in one font: making it
+    // writes the whole font out as text.
+    const QString& FontKey(const QFont& font);
 
     mutable std::mutex m_mutex;
+    QFont m_lastFont;
+    QString m_lastFontKey{m_lastFont.key()};
     std::unordered_map<Key, Shaped, KeyHash> m_shaped;
 };
 

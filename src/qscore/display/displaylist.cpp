@@ -32,13 +32,6 @@ bool IsDecoration(const IDisplayable& part) { return ClassOf(part) >= 2000; }
 
 // A page holds many thousands of parts: these look at each without taking a
 // share of its object.
-bool BelongsTo(const std::shared_ptr<IDisplayable>& part, int id)
-{
-    if (!part) return false;
-    const auto* object = part->GetOwner();
-    return object != nullptr && object->GetId() == id;
-}
-
 bool BelongsTo(const std::shared_ptr<IDisplayable>& part, const IDisplayOwner* object)
 {
     return part && part->GetOwner() == object;
@@ -108,9 +101,9 @@ void DisplayList::IndexNewParts() const
         const auto& part = m_displayObjects[i];
         const IDisplayOwner* owner = part ? part->GetOwner() : nullptr;
         if (owner == nullptr) continue;
-        const auto [span, added] = m_spans.try_emplace(owner, Span{i, i});
+        const auto [span, added] = m_spans.try_emplace(owner, Span{i, i, owner->GetId()});
         if (added) {
-            m_owners[owner->GetId()] = owner;
+            m_owners.emplace(span->second.filedId, owner);
         } else {
             span->second.last = i;
         }
@@ -130,19 +123,34 @@ std::vector<std::size_t> DisplayList::PlacesOf(const IDisplayOwner* owner) const
     return places;
 }
 
-// An object's id can change after its parts were made; then it is looked for
-// part by part, as its id is now.
+std::shared_ptr<IDisplayOwner> DisplayList::OwnerOfSpan(const IDisplayOwner* owner) const
+{
+    const auto span = m_spans.find(owner);
+    if (span == m_spans.end()) return nullptr;
+    const auto& part = m_displayObjects[span->second.first];
+    return BelongsTo(part, owner) ? part->GetMusicObject() : nullptr;
+}
+
+std::shared_ptr<IDisplayOwner> DisplayList::FindOwner(int id, const IDisplayOwner* object) const
+{
+    IndexNewParts();
+    if (object != nullptr) {
+        if (auto owner = OwnerOfSpan(object)) return owner;
+    }
+    return OwnerWithId(id);
+}
+
+// An object filed under the id whose id is still that: one whose id changed
+// since is found only by itself.
 std::shared_ptr<IDisplayOwner> DisplayList::OwnerWithId(int id) const
 {
     IndexNewParts();
-    if (const auto known = m_owners.find(id); known != m_owners.end()) {
-        if (const auto span = m_spans.find(known->second); span != m_spans.end()) {
-            const auto& part = m_displayObjects[span->second.first];
-            if (BelongsTo(part, id)) return part->GetMusicObject();
-        }
+    const auto [first, last] = m_owners.equal_range(id);
+    for (auto known = first; known != last; ++known) {
+        auto owner = OwnerOfSpan(known->second);
+        if (owner && owner->GetId() == id) return owner;
     }
-    const auto found = std::ranges::find_if(m_displayObjects, [id](const auto& part) { return BelongsTo(part, id); });
-    return found != m_displayObjects.end() ? (*found)->GetMusicObject() : nullptr;
+    return nullptr;
 }
 
 // A refreshed object erases its box when it is not selected (it will be drawn
@@ -162,9 +170,11 @@ void DisplayList::RemoveParts(const std::shared_ptr<const IDisplayOwner>& object
         part.reset();
         ++m_holes;
     }
-    m_spans.erase(owner);
-    if (const auto known = m_owners.find(object->GetId()); known != m_owners.end() && known->second == owner) {
-        m_owners.erase(known);
+    if (const auto span = m_spans.find(owner); span != m_spans.end()) {
+        const auto [first, last] = m_owners.equal_range(span->second.filedId);
+        const auto known = std::find_if(first, last, [owner](const auto& entry) { return entry.second == owner; });
+        if (known != last) m_owners.erase(known);
+        m_spans.erase(span);
     }
     // A short list is closed up at once; a long one once the holes outweigh
     // the parts, so that an edit never moves the whole page's parts.
@@ -193,17 +203,17 @@ void DisplayList::CloseHoles() const
     m_indexed = 0;
 }
 
-void DisplayList::RefreshObject(int id)
+void DisplayList::RefreshObject(int id, const std::shared_ptr<const IDisplayOwner>& given)
 {
     QS_LOG(trace) << "id " << id;
     if (GetCount() == 0) {
         QS_LOG(debug) << "list is empty";
         return;
     }
-    const auto object = OwnerWithId(id);
+    const auto object = FindOwner(id, given.get());
     if (!object) {
         QS_LOG(warning) << "object id " << id << " not found in display list";
-        AddObjectToDisplay(id);
+        AddObjectToDisplay(id, given);
         return;
     }
     if (object->GetObjectType() == ObjectType{0}) {
@@ -232,10 +242,10 @@ void DisplayList::AppendParts(const std::shared_ptr<IDisplayOwner>& object)
     ShowParts(object, places);
 }
 
-void DisplayList::AddObjectToDisplay(int id)
+void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IDisplayOwner>& given)
 {
     QS_LOG(trace) << "with id " << id;
-    if (OwnerWithId(id)) {
+    if (FindOwner(id, given.get())) {
         QS_LOG(warning) << "object with id " << id << " already in list";
         return;
     }
@@ -254,11 +264,11 @@ void DisplayList::AddObjectToDisplay(int id)
     AppendParts(object);
 }
 
-void DisplayList::ClearObjectFromDisplay(int id)
+void DisplayList::ClearObjectFromDisplay(int id, const std::shared_ptr<const IDisplayOwner>& given)
 {
     QS_LOG(trace) << "with id " << id;
     // Every object known by the id goes, as a copy may stand beside the original.
-    while (const auto object = OwnerWithId(id)) RemoveParts(object, true);
+    while (const auto object = FindOwner(id, given.get())) RemoveParts(object, true);
 }
 
 void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object)
@@ -388,7 +398,7 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
 void DisplayList::ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action)
 {
     if (!object) return;
-    const auto owner = OwnerWithId(object->GetId());
+    const auto owner = FindOwner(object->GetId(), object.get());
     if (!owner) return;
     for (const std::size_t i : PlacesOf(owner.get())) {
         if (IsWholeObject(*m_displayObjects[i])) {

@@ -59,9 +59,13 @@ public:
     // Drops every display object and marks the page for rebuilding.
     void flush();
 
-    void RefreshObject(int id);
-    void AddObjectToDisplay(int id);
-    void ClearObjectFromDisplay(int id);
+    // A change to the object with the id. Its parts are found by the object
+    // itself where the caller still has it (its id may have changed since the
+    // parts were made), else by the id they were filed under; never by
+    // looking through the page.
+    void RefreshObject(int id, const std::shared_ptr<const IDisplayOwner>& object = nullptr);
+    void AddObjectToDisplay(int id, const std::shared_ptr<const IDisplayOwner>& object = nullptr);
+    void ClearObjectFromDisplay(int id, const std::shared_ptr<const IDisplayOwner>& object = nullptr);
     void ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object);
     void ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object);
 
@@ -94,10 +98,12 @@ public:
     void SelectObjectsInRect(geom::Rect<int>& rect);
 
 private:
-    // Where the parts of one object lie in the list, the first and the last.
+    // Where the parts of one object lie in the list, the first and the last,
+    // and the id the object had when they were indexed.
     struct Span {
         std::size_t first;
         std::size_t last;
+        int filedId;
     };
 
     void MarkForRebuild();
@@ -108,7 +114,10 @@ private:
     // Parts appended since the last look join the index.
     void IndexNewParts() const;
     [[nodiscard]] std::vector<std::size_t> PlacesOf(const IDisplayOwner* owner) const;
+    // The object whose parts are on the page: the one given, else one filed under the id.
+    [[nodiscard]] std::shared_ptr<IDisplayOwner> FindOwner(int id, const IDisplayOwner* object) const;
     [[nodiscard]] std::shared_ptr<IDisplayOwner> OwnerWithId(int id) const;
+    [[nodiscard]] std::shared_ptr<IDisplayOwner> OwnerOfSpan(const IDisplayOwner* owner) const;
     void CloseHoles() const;
     // Every selected part's handle, or those whose box meets the region.
     void HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region);
@@ -127,7 +136,9 @@ private:
     mutable Objects m_displayObjects;
     mutable std::size_t m_holes{0};
     mutable std::unordered_map<const IDisplayOwner*, Span> m_spans;
-    mutable std::unordered_map<int, const IDisplayOwner*> m_owners;
+    // By the id each object had when its parts were indexed; a copy may
+    // stand beside its original under the same id.
+    mutable std::unordered_multimap<int, const IDisplayOwner*> m_owners;
     mutable std::size_t m_indexed{0};
     mutable std::vector<geom::Rect<int>> m_rects;
     // Dropped with the list, so a notifier that outlives it never calls into it.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <gsl/gsl>
 
@@ -37,6 +38,7 @@ namespace qs {
 namespace {
 
 constexpr int kUnitsPerInch = 1270;
+constexpr int kMostSeparateRects = 16;
 const QColor kWindowBackground{Qt::white};
 
 int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
@@ -360,46 +362,59 @@ void PageWindow::PaintPending()
         m_dirty = viewport()->rect();
     }
     if (m_dirty.isEmpty() || m_buffer.isNull()) return;
-    const QRect area = m_dirty;
-    m_dirty = QRect();
+    const QRegion area = std::exchange(m_dirty, QRegion());
     Paint(area);
 }
 
-void PageWindow::Paint(const QRect& deviceRect)
+void PageWindow::Paint(const QRegion& area)
 {
     m_notifier.Notify(SignalType::BeforePaint);
     {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
         if (dc.IsValid()) {
-            dc.FillRect({deviceRect.left(), deviceRect.top(), deviceRect.right() + 1, deviceRect.bottom() + 1},
-                        platform::Brush::White());
-            SetupDC(dc);
-            const auto a = dc.DPtoLP({deviceRect.left(), deviceRect.top()});
-            const auto b = dc.DPtoLP({deviceRect.right() + 1, deviceRect.bottom() + 1});
+            // A page to rebuild changes everywhere, and each rectangle costs a
+            // look over the page's parts: a rebuilt page, or many places,
+            // are painted as the one rectangle around them.
             auto* list = m_context.GetDisplayList();
-            auto* layout = m_context.GetLayout();
-            const auto paper = PaperSize();
-            if (a && b && list && paper.cx > 0 && paper.cy > 0) {
-                const geom::Rect<int> logical{a->x, a->y, b->x, b->y};
-                dc.SelectClipRect(logical);
-                const auto ruler = layout ? layout->GetCurrentRuler() : nullptr;
-                const bool rebuild = list->GetRebuild();
-                if (rebuild) DoPage(dc);
-                const auto oldPen = dc.SelectPen(platform::Pen::Null());
-                dc.FillRect({0, 0, paper.cx, paper.cy}, platform::Brush::Solid(m_context.GetMarginColour()));
-                if (const auto* page = m_context.GetPageSize()) {
-                    const auto m = page->GetMargins();
-                    dc.FillRect({m.left, m.top, paper.cx - m.right, paper.cy - m.bottom},
-                                platform::Brush::Solid(m_context.GetPageColour()));
-                }
-                dc.SelectPen(oldPen);
-                list->ShowObjects(dc, logical);
-                if (!rebuild && layout) layout->SetCurrentRuler(ruler);
-                dc.SelectClipRect(std::nullopt);
+            if ((list != nullptr && list->GetRebuild()) || area.rectCount() > kMostSeparateRects) {
+                PaintRect(dc, area.boundingRect());
+            } else {
+                for (const QRect& rect : area) PaintRect(dc, rect);
             }
         }
     }
     m_notifier.Notify(SignalType::AfterPaint);
+}
+
+void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
+{
+    // Each rectangle starts from the device's own units and no clip.
+    const int saved = dc.SaveDc();
+    const auto restore = gsl::finally([&dc, saved] { dc.RestoreDc(saved); });
+    dc.FillRect({deviceRect.left(), deviceRect.top(), deviceRect.right() + 1, deviceRect.bottom() + 1},
+                platform::Brush::White());
+    SetupDC(dc);
+    const auto a = dc.DPtoLP({deviceRect.left(), deviceRect.top()});
+    const auto b = dc.DPtoLP({deviceRect.right() + 1, deviceRect.bottom() + 1});
+    auto* list = m_context.GetDisplayList();
+    auto* layout = m_context.GetLayout();
+    const auto paper = PaperSize();
+    if (!a || !b || list == nullptr || paper.cx <= 0 || paper.cy <= 0) return;
+    const geom::Rect<int> logical{a->x, a->y, b->x, b->y};
+    dc.SelectClipRect(logical);
+    const auto ruler = layout ? layout->GetCurrentRuler() : nullptr;
+    const bool rebuild = list->GetRebuild();
+    if (rebuild) DoPage(dc);
+    const auto oldPen = dc.SelectPen(platform::Pen::Null());
+    dc.FillRect({0, 0, paper.cx, paper.cy}, platform::Brush::Solid(m_context.GetMarginColour()));
+    if (const auto* page = m_context.GetPageSize()) {
+        const auto m = page->GetMargins();
+        dc.FillRect({m.left, m.top, paper.cx - m.right, paper.cy - m.bottom},
+                    platform::Brush::Solid(m_context.GetPageColour()));
+    }
+    dc.SelectPen(oldPen);
+    list->ShowObjects(dc, logical);
+    if (!rebuild && layout) layout->SetCurrentRuler(ruler);
 }
 
 void PageWindow::DoPage(platform::Dc& dc)
@@ -430,7 +445,7 @@ void PageWindow::paintEvent(QPaintEvent* event)
 {
     PaintPending();
     QPainter painter(viewport());
-    painter.drawImage(event->rect(), m_buffer, event->rect());
+    for (const QRect& rect : event->region()) painter.drawImage(rect, m_buffer, rect);
 }
 
 void PageWindow::resizeEvent(QResizeEvent* event)

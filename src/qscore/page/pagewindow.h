@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <atomic>
 #include <memory>
@@ -131,7 +132,10 @@ private:
     void ConnectListeners();
     // Paints what was invalidated into the back buffer.
     void PaintPending();
-    void Paint(const QRect& deviceRect);
+    // Paints each rectangle of the area on its own: an edit's old and new
+    // places are repainted, not everything between them.
+    void Paint(const QRegion& area);
+    void PaintRect(platform::Dc& dc, const QRect& deviceRect);
     void UpdateScrollBars();
     [[nodiscard]] geom::Size<int> ViewportExtent() const;
     [[nodiscard]] geom::Size<int> PaperSize() const;
@@ -159,7 +163,7 @@ private:
     INotifier& m_notifier;
     PageViewState& m_state;
     QImage m_buffer;
-    QRect m_dirty;
+    QRegion m_dirty;
     bool m_rightButtonSetsPointer{true};
     // The left button went down on the page and its release has not come yet.
     bool m_leftButtonHeld{false};

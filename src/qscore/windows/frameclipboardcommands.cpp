@@ -34,6 +34,7 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idisplayowner.h"

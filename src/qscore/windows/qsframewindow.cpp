@@ -319,7 +319,7 @@ void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object
     if (m_displayMessagesSuppressed || !object) return;
     const int id = object->GetId();
     if (id == 0) return;
-    void (QSFrameWindow::*handler)(int) = nullptr;
+    void (QSFrameWindow::*handler)(int, const DisplayedObject&) = nullptr;
     switch (action) {
     case ActionType::Added:
         handler = &QSFrameWindow::WMAddToDisplay;
@@ -334,38 +334,41 @@ void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object
         QS_LOG(error) << "unknown actiontype " << static_cast<int>(action);
         return;
     }
-    if (!dynamic_cast<const MusicObjectImpl*>(object)) {
+    const auto* music = dynamic_cast<const MusicObjectImpl*>(object);
+    if (music == nullptr) {
         QS_LOG(error) << "unable to cast MusicObjectImpl";
         return;
     }
     if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
-    PostDisplayMessage(handler, id);
+    PostDisplayMessage(handler, id, music->weak_from_this());
 }
 
-void QSFrameWindow::PostDisplayMessage(void (QSFrameWindow::*handler)(int), int id)
+void QSFrameWindow::PostDisplayMessage(void (QSFrameWindow::*handler)(int, const DisplayedObject&), int id,
+                                       DisplayedObject object)
 {
-    // Queued on the window's own thread, in the order of the changes; only
-    // the id travels, and the display list looks the object up when it runs.
+    // Queued on the window's own thread, in the order of the changes. The
+    // object travels weakly: it may be gone when the message runs, and then
+    // the display list goes by the id.
     QMetaObject::invokeMethod(
-        this, [this, handler, id] { (this->*handler)(id); }, Qt::QueuedConnection);
+        this, [this, handler, id, object = std::move(object)] { (this->*handler)(id, object); }, Qt::QueuedConnection);
 }
 
-void QSFrameWindow::WMRefreshDisplayed(int id)
+void QSFrameWindow::WMRefreshDisplayed(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.GetDisplayList()) list->RefreshObject(id);
+    if (auto* list = m_context.GetDisplayList()) list->RefreshObject(id, object.lock());
 }
 
-void QSFrameWindow::WMRemoveFromDisplay(int id)
+void QSFrameWindow::WMRemoveFromDisplay(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.GetDisplayList()) list->ClearObjectFromDisplay(id);
+    if (auto* list = m_context.GetDisplayList()) list->ClearObjectFromDisplay(id, object.lock());
 }
 
-void QSFrameWindow::WMAddToDisplay(int id)
+void QSFrameWindow::WMAddToDisplay(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.GetDisplayList()) list->AddObjectToDisplay(id);
+    if (auto* list = m_context.GetDisplayList()) list->AddObjectToDisplay(id, object.lock());
 }
 
 std::unique_ptr<QMainWindow> MakeMainFrame(IQSContext& context, const std::string& startFile,

@@ -42,6 +42,7 @@ class Filter;
 class INotifier;
 class IPlayWindowModel;
 class ISong;
+class IDisplayOwner;
 class IPersistable;
 class IUndo;
 class IQSContext;
@@ -142,10 +143,11 @@ public:
     void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }
     [[nodiscard]] bool GetDisplayMessagesSuppressed() const { return m_displayMessagesSuppressed; }
 
-    // The display work for one object, by its id.
-    void WMRefreshDisplayed(int id);
-    void WMRemoveFromDisplay(int id);
-    void WMAddToDisplay(int id);
+    // The display work for one object, by its id and, while it lives, the object itself.
+    using DisplayedObject = std::weak_ptr<const IDisplayOwner>;
+    void WMRefreshDisplayed(int id, const DisplayedObject& object);
+    void WMRemoveFromDisplay(int id, const DisplayedObject& object);
+    void WMAddToDisplay(int id, const DisplayedObject& object);
 
     // Plays through these devices (they outlive the window): the player
     // commands drive a play window model over them. Once only.
@@ -366,7 +368,8 @@ private:
     void RestorePlacement();
     void SaveWindowState();
     void OnObjectChange(ActionType action, const IPersistable* object);
-    void PostDisplayMessage(void (QSFrameWindow::*handler)(int), int id);
+    void PostDisplayMessage(void (QSFrameWindow::*handler)(int, const DisplayedObject&), int id,
+                            DisplayedObject object);
 
     IQSContext& m_context;
     INotifier& m_notifier;
