@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "musicfonts.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/notifier.h"
@@ -177,9 +178,7 @@ int main(int argc, char** argv)
     logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagedrawing.log").string(), "error", false,
                        false);
     platform::qt::QtFontRegistry registry;
-    for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
-        if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / file)) return 1;
-    }
+    if (!qs::bench::AddMusicFonts(registry)) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,6 +13,7 @@
 
 #include "common/logger.h"
 #include "latenessplayer.h"
+#include "musicfonts.h"
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
@@ -178,9 +179,7 @@ int main(int argc, char** argv)
     logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagewindow.log").string(), "error", false,
                        false);
     platform::qt::QtFontRegistry registry;
-    for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
-        if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / file)) return 1;
-    }
+    if (!qs::bench::AddMusicFonts(registry)) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

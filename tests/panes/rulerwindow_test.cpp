@@ -14,6 +14,7 @@
 #include "qscore/panes/panebackground.h"
 #include "qscore/panes/rulerwindow.h"
 #include "testsupport/fakepagewindow.h"
+#include "testsupport/logcapture.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -104,11 +105,14 @@ TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 960, "Melody", 35});
     EXPECT_TRUE(ruler->IsMarkerShown());
     EXPECT_EQ(ruler->GetMarkerX(), 50);
-    // A tick the line cannot place leaves no marker.
+    // A tick no line holds (paper with no line, or a page with none) leaves
+    // no marker; that is usual, not an error for the log.
     ruler->show();
     context.GetLayout()->ClearRulers();
+    test::LogCapture log;
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 480, "Melody", 35});
     EXPECT_EQ(ruler->GetMarkerX(), 50);
+    for (const auto& record : log.Records()) EXPECT_LT(record.severity, logger::warning) << record.message;
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLyricTool = 13;
 constexpr int kTextTool = 14;
+constexpr int kDeleteTrack = 353;
 
 class LyricToolTest : public test::ToolFixture {
 protected:
@@ -124,6 +125,36 @@ TEST_F(LyricToolTest, TheTextToolStoresItsTextWithTabAsWithEnter)
     }
     EXPECT_EQ(texts, 1);
     SaveShown("texttool_stored");
+}
+
+// A text begun with no current track goes on the song's first track, so that
+// a save keeps it; in a song whose last track was deleted it is not placed.
+TEST_F(LyricToolTest, ATextGoesOnTheFirstTrackAndWithoutTracksIsNotPlaced)
+{
+    const auto typeText = [this](const std::string& typed) {
+        auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kTextTool));
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 40});
+        Type(typed);
+        tool->AcceptEdit();
+        ChooseTool(IMusicTool::kPointer);
+        std::shared_ptr<const Text> found;
+        for (const auto& object : song->GetTextList()) {
+            if (const auto text = std::dynamic_pointer_cast<const Text>(object); text && text->GetText() == typed)
+                found = text;
+        }
+        return found;
+    };
+    song->SetCurrentTrack({});
+    const auto kept = typeText("Allegro");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetTrack(), track);
+
+    song->SetCurrentTrack(track);
+    ASSERT_TRUE(frame->DispatchCommand(kDeleteTrack));
+    ASSERT_TRUE(song->GetTracks().empty());
+    const auto caption = UndoCaption();
+    EXPECT_EQ(typeText("Presto"), nullptr);
+    EXPECT_EQ(UndoCaption(), caption);
 }
 
 } // namespace

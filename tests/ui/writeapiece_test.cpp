@@ -1,15 +1,21 @@
-// A user writes a short piece with the palettes and the mouse alone: it is
-// saved, read back as written, and every step of the writing undoes.
+// A user writes a short piece with the palettes and the mouse, or with the
+// note-entry keys at the marker: it is saved, read back as written, and
+// every step of the writing undoes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/settings/gotoeditor.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"
+#include "qscore/panes/keysigpalette.h"
 #include "qscore/song/isong.h"
 #include "ui/palettefixture.h"
 
@@ -18,6 +24,7 @@ namespace {
 
 constexpr int kUndo = 24321;
 constexpr int kCrotchet = 2107, kMinim = 2106, kCrotchetRest = 2802;
+constexpr int kDeleteTrack = 353, kDMajor = 2208;
 
 class WriteAPieceTest : public test::PaletteFixture {
 protected:
@@ -43,6 +50,49 @@ protected:
         ASSERT_TRUE(frame->DispatchCommand(command)) << command;
         Settle();
     }
+    // A key pressed on the main window, as the user presses it.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) QTest::keyClick(frame.get(), key, modifiers);
+        Settle();
+    }
+
+    // The music before the writing with the second voice added: three
+    // crotchets rising, a minim and a crotchet rest.
+    static std::vector<std::tuple<Tick, int, Tick>> WithSecondVoice(std::vector<std::tuple<Tick, int, Tick>> music)
+    {
+        for (const auto& placed :
+             std::vector<std::tuple<Tick, int, Tick>>{{0, 40, 240},
+                                                      {240, 42, 240},
+                                                      {480, 44, 240},
+                                                      {720, 41, 480},
+                                                      {1200, static_cast<int>(SymbolIndex::CROTCHETREST), 0}})
+            music.push_back(placed);
+        return Sorted(std::move(music));
+    }
+
+    // Saves the written song, undoes the placements one step each back to the
+    // music before, and opens the saved file again: it holds what was written.
+    void SaveUndoAndReadBack(const std::vector<std::tuple<Tick, int, Tick>>& before,
+                             const std::vector<std::tuple<Tick, int, Tick>>& written)
+    {
+        const auto file = folder / "piece.qsw";
+        interaction.QueuePath(file);
+        ASSERT_TRUE(frame->SaveAs(77));
+
+        for (std::size_t placed = written.size() - before.size(); placed > 0; --placed) {
+            EXPECT_EQ(Music().size(), before.size() + placed);
+            Run(kUndo);
+        }
+        EXPECT_EQ(Sorted(Music()), Sorted(before));
+
+        // The song changed since it was saved: it is not saved again.
+        interaction.QueueAnswer(platform::Answer::No);
+        interaction.QueuePath(file);
+        frame->CMFileOpen();
+        Settle();
+        EXPECT_EQ(Sorted(Music()), written) << "read back as written";
+    }
 };
 
 TEST_F(WriteAPieceTest, APieceWrittenWithThePalettesIsSavedReadBackAndUndoesStepByStep)
@@ -58,34 +108,49 @@ TEST_F(WriteAPieceTest, APieceWrittenWithThePalettesIsSavedReadBackAndUndoesStep
     ClickOnPage(720, 41);
     Click(Shown("Rests"), kCrotchetRest);
     ClickOnPage(1200, 43);
-    auto written = before;
-    for (const auto& placed :
-         std::vector<std::tuple<Tick, int, Tick>>{{0, 40, 240},
-                                                  {240, 42, 240},
-                                                  {480, 44, 240},
-                                                  {720, 41, 480},
-                                                  {1200, static_cast<int>(SymbolIndex::CROTCHETREST), 0}})
-        written.push_back(placed);
-    std::ranges::sort(written);
+    const auto written = WithSecondVoice(before);
     EXPECT_EQ(Sorted(Music()), written);
+    SaveUndoAndReadBack(before, written);
+}
 
-    const auto file = folder / "piece.qsw";
-    interaction.QueuePath(file);
-    ASSERT_TRUE(frame->SaveAs(77));
+TEST_F(WriteAPieceTest, APieceWrittenWithTheNoteEntryKeysIsSavedReadBackAndUndoesStepByStep)
+{
+    const auto before = Music();
+    song->SetCurrentTrack(track);
+    // The note palette chosen and the note's image shown over the stave once:
+    // from here on the keys write.
+    Click(Shown("Notes"), kCrotchet);
+    Move(PixelOfNote(0, 40));
+    // Go To, accepted as it opens ("b1"), puts the marker at the start of
+    // bar 1 on the middle line.
+    interaction.SetDialogHandler([](int id, std::any& record) {
+        if (auto* args = dlg::RecordOf<dlg::GotoArgs>(record); args && id == dlg::kGotoDialogId)
+            *args = dlg::ParseGotoEntry("b1");
+        return platform::Answer::Ok;
+    });
+    Key(Qt::Key_G, Qt::ControlModifier);
+    // One staff step down from the middle line of the treble stave.
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Up, {}, 2);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Up, {}, 2);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_2);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Down, {}, 3);
+    Key(Qt::Key_Space);
+    // Rests have no key: the rest palette gives one, the keys place it.
+    Click(Shown("Rests"), kCrotchetRest);
+    Key(Qt::Key_Tab, {}, 2);
+    Key(Qt::Key_Space);
+    SaveShown("write_a_piece_by_keys");
 
-    // Each placement is one step, undone in turn.
-    for (std::size_t placed = 5; placed > 0; --placed) {
-        EXPECT_EQ(Music().size(), before.size() + placed);
-        Run(kUndo);
-    }
-    EXPECT_EQ(Sorted(Music()), Sorted(before));
-
-    // The song changed since it was saved: it is not saved again.
-    interaction.QueueAnswer(platform::Answer::No);
-    interaction.QueuePath(file);
-    frame->CMFileOpen();
-    Settle();
-    EXPECT_EQ(Sorted(Music()), written) << "read back as written";
+    const auto written = WithSecondVoice(before);
+    EXPECT_EQ(Sorted(Music()), written);
+    SaveUndoAndReadBack(before, written);
 }
 
 TEST_F(WriteAPieceTest, WithoutACurrentTrackAPlacedNoteGoesOnTheFirstTrackAndIsSaved)
@@ -109,6 +174,41 @@ TEST_F(WriteAPieceTest, WithoutACurrentTrackAPlacedNoteGoesOnTheFirstTrackAndIsS
     frame->CMFileOpen();
     Settle();
     EXPECT_EQ(Sorted(Music()), written);
+}
+
+// Select All and Clear leave a song of no music; its first line is still
+// there to write on, as in a new song.
+TEST_F(WriteAPieceTest, AnEmptiedSongKeepsItsFirstLineToWriteOn)
+{
+    song->SetCurrentTrack(track);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    ASSERT_TRUE(Music().empty());
+    Click(Shown("Notes"), kCrotchet);
+    ClickOnPage(0, 40);
+    ClickOnPage(240, 42);
+    EXPECT_EQ(Sorted(Music()), (std::vector<std::tuple<Tick, int, Tick>>{{0, 40, 240}, {240, 42, 240}}));
+    SaveShown("emptied_song_written_again");
+}
+
+// With its last track deleted the song has nothing to keep a note on: the
+// click is refused as at a place with no line, while a key signature, which
+// needs no track, still goes in.
+TEST_F(WriteAPieceTest, InASongWithoutTracksANoteIsNotPlacedButASignIs)
+{
+    song->SetCurrentTrack(track);
+    Run(kDeleteTrack);
+    ASSERT_TRUE(song->GetTracks().empty());
+    const auto keySigs = ObjectsIn<KeySig>(song->GetKeySigList()).size();
+    Click(Shown<KeySigPalette>(), kDMajor);
+    ClickOnPage(480, 35);
+    EXPECT_EQ(ObjectsIn<KeySig>(song->GetKeySigList()).size(), keySigs + 1);
+    const auto caption = UndoCaption();
+
+    Click(Shown("Notes"), kCrotchet);
+    ClickOnPage(240, 40);
+    EXPECT_TRUE(Music().empty());
+    EXPECT_EQ(UndoCaption(), caption) << "no undo step";
 }
 
 } // namespace

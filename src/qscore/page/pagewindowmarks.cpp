@@ -155,6 +155,7 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     if (!layout) return;
     const auto paper = PaperSize();
     geom::Point<int> point{};
+    bool onLine = false;
     // Scrolling moves by a page at a time; a point that stays near the edge
     // at the end of the range stops the loop once the position no longer changes.
     for (int pass = 0; pass < 64; ++pass) {
@@ -164,6 +165,7 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
             QS_LOG(error) << x.error().text;
             break;
         }
+        onLine = true;
         const int y = layout->DisplayPitchToY(layout->GetCurrentRuler(), std::const_pointer_cast<Stave>(stave), pitch);
         point = {std::clamp(*x, 0, std::max(0, paper.cx)), std::clamp(y, 0, std::max(0, paper.cy))};
         if (!ScrollIntoView(point)) break;
@@ -175,6 +177,12 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     coord.tick = tick;
     coord.stave = std::const_pointer_cast<Stave>(stave);
     coord.pitch = pitch;
+    // A marker put on a line by Go To is a place the keys move on from, as
+    // one put there by a click is.
+    if (onLine) {
+        coord.ruler = layout->GetRulerForTick(tick);
+        coord.isValid = true;
+    }
     if (coord != m_state.marker) m_state.marker = coord;
 }
 

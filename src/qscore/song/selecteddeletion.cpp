@@ -1,10 +1,13 @@
 #include "qscore/song/selecteddeletion.h"
 
+#include <algorithm>
+
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 
@@ -20,6 +23,18 @@ void RebuildWholePage(IQSContext& context)
     if (INotifier* notifier = context.GetNotifier()) notifier->Notify(SignalType::Repaint);
 }
 
+// Where every pitch of a stave stands is read from its clef at tick 0: that
+// clef goes only together with its stave. Clearing everything else leaves a
+// song as a new one starts, with a line to write on.
+bool IsKeptOpeningClef(const MusicObjectImpl& object, const ISelectList::Objects& objects)
+{
+    if (object.GetObjectType() != ObjectType::Clef || object.GetTick() > 0) return false;
+    const auto stave = object.GetStave();
+    return stave && std::ranges::none_of(objects, [&stave](const std::shared_ptr<ISelectable>& entry) {
+               return dynamic_cast<const Stave*>(entry.get()) == stave.get();
+           });
+}
+
 } // namespace
 
 bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& objects,
@@ -32,10 +47,10 @@ bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& obje
     }
     bool wholePage = false;
     for (const auto& entry : objects) {
-        if (const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get())) {
-            wholePage = wholePage || object->IsStaveAttribute();
-        }
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
         if (beforeDelete) beforeDelete(entry.get());
+        if (object && IsKeptOpeningClef(*object, objects)) continue;
+        if (object) wholePage = wholePage || object->IsStaveAttribute();
         if (auto persistable = std::dynamic_pointer_cast<const IPersistable>(entry)) {
             song->DetachFromList(persistable, ShouldDelete::Yes);
         }

@@ -164,6 +164,8 @@ void LyricTool::AcceptString()
     EraseDrawnText();
     InvalidateDrawnText();
     page->HideMarker();
+    if (m_edited && !m_edited->GetTrack())
+        m_edited->SetPlaceBeforeFiling(m_edited->GetTick(), TrackToPlaceOn(), nullptr);
     if (m_text.empty() || !m_edited || !m_edited->GetStave() || !m_edited->GetTrack()) return;
     // A locked track takes no new syllable.
     if (!m_edited->IsOnEditableTrack()) return;

@@ -110,6 +110,21 @@ void MusicToolBase::OnPageScroll(const std::string& text)
 
 std::shared_ptr<ISong> MusicToolBase::Song() const { return m_context ? m_context->GetSong() : nullptr; }
 
+std::shared_ptr<Track> MusicToolBase::TrackToPlaceOn() const
+{
+    const auto song = Song();
+    if (!song) return nullptr;
+    if (auto current = song->GetCurrentTrack().lock()) return current;
+    const auto& tracks = song->GetTracks();
+    return tracks.empty() ? nullptr : tracks.front();
+}
+
+bool MusicToolBase::IsKeptByTrack(const IPersistable& object)
+{
+    const int list = object.GetListType();
+    return list == kNoteList || list == kExtrasList || list == kTextList;
+}
+
 PageViewState* MusicToolBase::ViewState() const
 {
     auto* states = m_context ? m_context->GetStateFactory() : nullptr;

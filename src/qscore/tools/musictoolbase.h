@@ -16,7 +16,9 @@ namespace qs {
 
 class INotifier;
 class IQSContext;
+class IPersistable;
 class ISong;
+class Track;
 struct PageViewState;
 
 // What every editing tool shares: its cursor, the object it places or drags
@@ -71,6 +73,12 @@ protected:
     [[nodiscard]] std::shared_ptr<ISong> Song() const;
     // The page's view state (the current position); null without a context.
     [[nodiscard]] PageViewState* ViewState() const;
+    // The track a placed object goes on: the current one, else the song's
+    // first, so that a save keeps it; none in a song without tracks.
+    [[nodiscard]] std::shared_ptr<Track> TrackToPlaceOn() const;
+    // Notes, connectors and texts reach the song file only through their
+    // track; signatures, clefs and song-wide marks need none.
+    [[nodiscard]] static bool IsKeptByTrack(const IPersistable& object);
 
     // The mouse point snapped to the page's rule marks of the given kinds and
     // to a staff step of the stave near it, with its score position.

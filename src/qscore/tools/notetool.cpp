@@ -17,20 +17,6 @@
 
 namespace qs {
 
-namespace {
-
-// A placed object is kept in the song file through its track: without a
-// current track (the user deleted it) it goes on the song's first track, so
-// that a save does not lose it.
-std::shared_ptr<Track> TrackToPlaceOn(ISong& song)
-{
-    if (auto current = song.GetCurrentTrack().lock()) return current;
-    const auto& tracks = song.GetTracks();
-    return tracks.empty() ? nullptr : tracks.front();
-}
-
-} // namespace
-
 NoteTool::NoteTool(IQSContext* context, INotifier* notifier, WarningFunction warning)
     : MusicToolBase(context, notifier, std::move(warning))
 {}
@@ -137,13 +123,15 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
 {
     const auto song = Song();
     if (!song) return false;
-    const auto track = TrackToPlaceOn(*song);
+    const auto track = TrackToPlaceOn();
     const auto [snapped, coord] = SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), m_lastCoord.stave.lock());
     m_lastCoord = coord;
     HideUserCursor(dc);
     const auto stave = coord.stave.lock();
     // A copy goes only where the click lands on a line of the page and a stave.
     if (!coord.isValid || !stave) return false;
+    // A song without tracks would keep a note or text only until it is saved.
+    if (!track && IsKeptByTrack(*m_dragObject)) return false;
     auto copy = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragObject->CloneForUndo());
     if (!copy) return false;
     copy->SetPlaceBeforeFiling(coord.tick, track, copy->IsMovable() ? stave : nullptr);

@@ -58,7 +58,10 @@ void TextTool::AcceptString()
     const geom::Point<int> marker = page ? page->GetMarkerPoint() : geom::Point<int>{};
     if (page) page->HideMarker();
     const auto text = std::dynamic_pointer_cast<Text>(m_edited);
-    if (!m_text.empty() && text && text->IsOnEditableTrack()) {
+    // Begun without a current track, the text goes where a placed note goes;
+    // in a song without tracks it is not placed, as a save would drop it.
+    if (text && !text->GetTrack()) text->SetPlaceBeforeFiling(text->GetTick(), TrackToPlaceOn(), nullptr);
+    if (!m_text.empty() && text && text->GetTrack() && text->IsOnEditableTrack()) {
         text->SetText(m_text);
         text->Incorporate(m_downPos, nullptr, text->GetTrack(), text->GetTick(), 0);
     }
