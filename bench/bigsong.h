@@ -44,21 +44,21 @@ struct BigSong {
 
         song = context.GetSong();
         auto* undo = context.GetUndoManager();
-        track = qs::MakeTrack(&context, song, &notifier, undo, "Track", 0, 0, "", 0, 0, 64, qs::SharpOrFlat::None, true,
-                              true, true, 0);
+        track = qs::MakeTrack(ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
+                              qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
         for (int i = 0; i < staveCount; ++i) {
-            staves.push_back(qs::MakeStave(&context, song, &notifier, undo, "Stave", i));
+            staves.push_back(qs::MakeStave(ScoreServices{&context, song, &notifier, undo}, "Stave", i));
             song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, undo, staves.back(), 0,
+            song->AddToList(std::make_shared<qs::Clef>(ScoreServices{&context, song, &notifier, undo}, staves.back(), 0,
                                                        qs::ClefType::Treble, 100));
         }
     }
 
     std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length)
     {
-        auto note = std::make_shared<qs::Note>(&context, song, &notifier, context.GetUndoManager(), track,
-                                               staves[static_cast<std::size_t>(stave)], tick, pitch,
+        auto note = std::make_shared<qs::Note>(ScoreServices{&context, song, &notifier, context.GetUndoManager()},
+                                               track, staves[static_cast<std::size_t>(stave)], tick, pitch,
                                                qs::SharpOrFlat::None, length);
         song->AddToList(note);
         return note;
@@ -66,7 +66,8 @@ struct BigSong {
 
     void AddEndOfSong(qs::Tick tick)
     {
-        song->AddToList(std::make_shared<qs::EndOfSong>(&context, song, &notifier, context.GetUndoManager(), tick));
+        song->AddToList(
+            std::make_shared<qs::EndOfSong>(ScoreServices{&context, song, &notifier, context.GetUndoManager()}, tick));
     }
 
     // What was built is no undo history.

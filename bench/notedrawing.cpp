@@ -77,9 +77,9 @@ struct ManyNotes {
         for (int i = 0; i < kNotes; ++i) {
             const qs::NotePitch pitch = 24 + i % 24;
             const auto accidental = static_cast<qs::SharpOrFlat>(1 + i % 6);
-            auto note =
-                std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, std::weak_ptr<qs::Track>{},
-                                           std::weak_ptr<qs::Stave>{}, i * 240, pitch, accidental, durations[i % 7]);
+            auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, &undoManager},
+                                                   std::weak_ptr<qs::Track>{}, std::weak_ptr<qs::Stave>{}, i * 240,
+                                                   pitch, accidental, durations[i % 7]);
             note->SetOrientation(pitch < 35 ? 1 : 0);
             notes.push_back(note);
             const auto [type, dot] = note->GetDisplayedNoteType();

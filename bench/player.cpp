@@ -60,36 +60,38 @@ struct BigSong {
         std::vector<std::shared_ptr<qs::Stave>> staves;
         std::vector<std::shared_ptr<qs::Track>> tracks;
         for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(&context, song, &notifier, &undoManager, "Stave", i));
+            staves.push_back(qs::MakeStave(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Stave", i));
             song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(&context, song, &notifier, &undoManager, staves.back(), 0,
-                                                       qs::ClefType::Treble, 100));
+            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{&context, song, &notifier, &undoManager},
+                                                       staves.back(), 0, qs::ClefType::Treble, 100));
             // A key per stave, changing every 100 bars.
             for (int bar = 0; bar < kNotes / kStaves / 8; bar += 100) {
-                song->AddToList(std::make_shared<qs::KeySig>(&context, song, &notifier, &undoManager,
+                song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{&context, song, &notifier, &undoManager},
                                                              std::weak_ptr<qs::Track>{}, staves.back(), bar * 960,
                                                              static_cast<qs::KeySigType>(1 + (bar / 100 + i) % 15), 0));
             }
         }
         for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(&context, song, &notifier, &undoManager, "Track", i, i * 20, "", 0, 0, 100,
-                                           qs::SharpOrFlat::None, true, true, true, 0));
+            tracks.push_back(qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Track", i,
+                                           i * 20, "", 0, 0, 100, qs::SharpOrFlat::None, true, true, true, 0));
             song->AddToList(tracks.back());
         }
         for (int bar = 0; bar < kNotes / kStaves / 8; bar += 50) {
-            song->AddToList(qs::MakeTempo(&context, song, &notifier, &undoManager, bar * 960, 90 + bar % 60));
+            song->AddToList(
+                qs::MakeTempo(qs::ScoreServices{&context, song, &notifier, &undoManager}, bar * 960, 90 + bar % 60));
         }
         std::vector<std::shared_ptr<qs::Note>> previous(kStaves);
         for (int i = 0; i < kNotes; ++i) {
             const auto s = static_cast<std::size_t>(i % kStaves);
             const auto accidental = i % 11 == 0 ? qs::SharpOrFlat::Sharp : qs::SharpOrFlat::None;
-            auto note = std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, tracks[s % kTracks],
-                                                   staves[s], (i / kStaves) * 120, 28 + i % 14, accidental, 120);
+            auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, &undoManager},
+                                                   tracks[s % kTracks], staves[s], (i / kStaves) * 120, 28 + i % 14,
+                                                   accidental, 120);
             song->AddToList(note);
             // Every seventh note is tied on from the one before it on its stave.
             if (previous[s] && i % 7 == 0 && previous[s]->GetPitch() == note->GetPitch()) {
-                auto tie = std::make_shared<qs::Tie>(&context, song, &notifier, &undoManager, tracks[s % kTracks],
-                                                     staves[s], previous[s], note, 0, 2, 2, 4);
+                auto tie = std::make_shared<qs::Tie>(qs::ScoreServices{&context, song, &notifier, &undoManager},
+                                                     tracks[s % kTracks], staves[s], previous[s], note, 0, 2, 2, 4);
                 song->AddToList(tie);
                 previous[s]->SetTieRight(tie);
                 note->SetTieLeft(tie);

@@ -45,12 +45,12 @@ struct BigSong {
         repaint = notifier.ConnectSignal(qs::SignalType::Repaint, [] {});
         tracksChanged = notifier.ConnectSignal(qs::SignalType::TracksChanged, [] {});
         for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(&context, song, &notifier, &undoManager, "Stave", i));
+            staves.push_back(qs::MakeStave(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Stave", i));
             song->AddToList(staves.back());
         }
         for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(&context, song, &notifier, &undoManager, "Track", i, 0, "", 0, 0, 64,
-                                           qs::SharpOrFlat::None, true, true, true, 0));
+            tracks.push_back(qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Track", i, 0,
+                                           "", 0, 0, 64, qs::SharpOrFlat::None, true, true, true, 0));
             song->AddToList(tracks.back());
         }
     }
@@ -61,8 +61,9 @@ struct BigSong {
         for (int i = 0; i < kNotes; ++i) {
             const auto& stave = staves[static_cast<std::size_t>(i % kStaves)];
             const auto& track = tracks[static_cast<std::size_t>(i % kTracks)];
-            song->AddToList(std::make_shared<qs::Note>(&context, song, &notifier, &undoManager, track, stave,
-                                                       (i / kStaves) * 120, 28 + i % 14, qs::SharpOrFlat::None, 120));
+            song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, &undoManager},
+                                                       track, stave, (i / kStaves) * 120, 28 + i % 14,
+                                                       qs::SharpOrFlat::None, 120));
         }
     }
 

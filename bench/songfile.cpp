@@ -39,7 +39,7 @@ struct BigSong {
         song = NewSong();
         auto* undo = context.GetUndoManager();
         undo->Enable(false);
-        const qs::StaveOperations operations(&context, song, &notifier, undo);
+        const qs::StaveOperations operations(qs::ScoreServices{&context, song, &notifier, undo});
         std::vector<std::shared_ptr<qs::Stave>> staves;
         for (int i = 0; i < kStaves; ++i) {
             qs::StaveDescription description;
@@ -50,8 +50,9 @@ struct BigSong {
         }
         std::vector<std::shared_ptr<qs::Track>> tracks;
         for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(&context, song, &notifier, undo, "Track " + std::to_string(i), i, 0, "", 0,
-                                           0, 64, qs::SharpOrFlat::None, true, true, true, 0));
+            tracks.push_back(qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo},
+                                           "Track " + std::to_string(i), i, 0, "", 0, 0, 64, qs::SharpOrFlat::None,
+                                           true, true, true, 0));
             song->AddToList(tracks.back());
         }
         // Quavers in beamed pairs, as a dense score has them.
@@ -59,11 +60,12 @@ struct BigSong {
             const auto& stave = staves[static_cast<std::size_t>(i / 2) % kStaves];
             const auto& track = tracks[static_cast<std::size_t>(i / 2) % kTracks];
             const qs::Tick tick = (i / 2 / kStaves) * 240;
-            auto beam = std::make_shared<qs::Beam>(&context, song, &notifier, undo, track, stave, 35, 36, 1);
+            auto beam =
+                std::make_shared<qs::Beam>(qs::ScoreServices{&context, song, &notifier, undo}, track, stave, 35, 36, 1);
             song->AddToList(beam);
             for (int j = 0; j < 2; ++j) {
-                auto note = std::make_shared<qs::Note>(&context, song, &notifier, undo, track, stave, tick + j * 120,
-                                                       30 + (i % 12), qs::SharpOrFlat::None, 120);
+                auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, undo}, track, stave,
+                                                       tick + j * 120, 30 + (i % 12), qs::SharpOrFlat::None, 120);
                 song->AddToList(note);
                 note->SetBeam(beam);
                 beam->AddNote(note);

@@ -48,22 +48,23 @@ public:
         const qs::Tick crotchet = m_context.GetCrotchetDuration();
         auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, crotchet);
         m_context.SetSong(song);
+        const qs::ScoreServices services{&m_context, song, &m_notifier, undo};
         qs::AddStartingTimeAndTempo(m_context, song, numerator, denominator, tempo);
         int number = 0;
         for (const auto& line : lines) {
-            auto track = qs::MakeTrack(&m_context, song, &m_notifier, undo, line.staveName, number, line.patch, "", 0,
-                                       0, 100, qs::SharpOrFlat::None, true, true, true, 0);
+            auto track = qs::MakeTrack(services, line.staveName, number, line.patch, "", 0, 0, 100,
+                                       qs::SharpOrFlat::None, true, true, true, 0);
             song->AddToList(track);
-            auto stave = qs::MakeStave(&m_context, song, &m_notifier, undo, line.staveName, number++);
+            auto stave = qs::MakeStave(services, line.staveName, number++);
             song->AddToList(stave);
-            song->AddToList(std::make_shared<qs::Clef>(&m_context, song, &m_notifier, undo, stave, 0, line.clef, 100));
+            song->AddToList(std::make_shared<qs::Clef>(services, stave, 0, line.clef, 100));
             qs::Tick tick = 0;
             for (const auto& [midi, crotchets] : line.notes) {
                 const auto length = static_cast<qs::Tick>(crotchets * crotchet);
                 if (midi > 0) {
                     const auto [pitch, accidental] = qs::MidiPitchToNotePitch({}, midi);
-                    song->AddToList(std::make_shared<qs::Note>(&m_context, song, &m_notifier, undo, track, stave, tick,
-                                                               pitch, accidental, length));
+                    song->AddToList(
+                        std::make_shared<qs::Note>(services, track, stave, tick, pitch, accidental, length));
                 }
                 tick += length;
             }

@@ -36,11 +36,10 @@ constexpr int kPageRight = 10000 - 500;
 // placed like a tie's.
 class TestTuplet final : public TieImpl {
 public:
-    TestTuplet(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<ITieable>& first,
-               const std::weak_ptr<ITieable>& last, int number, bool visible)
-        : TieImpl(context, song, notifier, undoManager, {}, {}, first, last, 1, 0, 0, 20, ObjectType::Triplet,
-                  SharpOrFlat::None, MusicObjectFlags{visible}),
+    TestTuplet(const ScoreServices& services, const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last,
+               int number, bool visible)
+        : TieImpl(services, {}, {}, first, last, 1, 0, 0, 20, ObjectType::Triplet, SharpOrFlat::None,
+                  MusicObjectFlags{visible}),
           m_number(number)
     {}
     int GetClassNumber() const override { return 0; }
@@ -83,7 +82,7 @@ protected:
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
     {
-        auto object = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, tick, head);
+        auto object = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, tick, head);
         objects.push_back(object);
         return object;
     }

@@ -20,9 +20,8 @@ namespace {
 
 class TestEvent final : public test::TestScoreObject, public IEventData {
 public:
-    TestEvent(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, std::vector<std::uint8_t> data, SymbolIndex sign)
-        : TestScoreObject(context, song, notifier, undoManager, Place{}),
+    TestEvent(const ScoreServices& services, std::vector<std::uint8_t> data, SymbolIndex sign)
+        : TestScoreObject(services, Place{}),
           m_data(std::move(data)),
           m_sign(sign)
     {}

@@ -22,9 +22,8 @@ constexpr int kGap = 60;
 
 class TestChord final : public test::TestScoreObject, public IGuitarTabData {
 public:
-    TestChord(IQSContext* context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, std::string name)
-        : TestScoreObject(context, song, notifier, undoManager, Place{}),
+    TestChord(const ScoreServices& services, std::string name)
+        : TestScoreObject(services, Place{}),
           m_name(std::move(name))
     {}
     const std::string& GetTabName() const override { return m_name; }

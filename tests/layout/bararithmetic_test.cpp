@@ -25,8 +25,8 @@ protected:
     void File(const std::vector<Sig>& sigs)
     {
         for (const auto& sig : sigs) {
-            auto timeSig =
-                MakeTimeSig(&context, {}, &notifier, &undoManager, sig.tick, sig.numerator, sig.denominator, false);
+            auto timeSig = MakeTimeSig(ScoreServices{&context, {}, &notifier, &undoManager}, sig.tick, sig.numerator,
+                                       sig.denominator, false);
             list.insert(timeSig->GetKey(), timeSig);
         }
     }

@@ -25,7 +25,10 @@ namespace {
 
 class StaveOperationsTest : public test::StavesFixture {
 protected:
-    StaveOperations Operations() { return StaveOperations(&context, song, &notifier, context.GetUndoManager()); }
+    StaveOperations Operations()
+    {
+        return StaveOperations(ScoreServices{&context, song, &notifier, context.GetUndoManager()});
+    }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
     {

@@ -27,7 +27,7 @@ protected:
 
     int Run(data::CompressArgs args)
     {
-        Compressor compressor(song, &context, &notifier, &undoManager, args, DoubleDotted::Yes, KeySigType::CMajor);
+        Compressor compressor(Services(), args, DoubleDotted::Yes, KeySigType::CMajor);
         return compressor.Execute();
     }
     static data::CompressArgs Beat(int percent) { return {percent, 100, true, true, true}; }

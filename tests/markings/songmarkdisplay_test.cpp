@@ -176,7 +176,8 @@ TEST_F(SongMarkDisplay, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLaysThePag
 TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
 {
     auto& markers = song->GetMarkers();
-    const auto palette = MakePlayMarker(&context, song, &notifier, &undoManager, 0, PlayMarkerKind::PlayFrom);
+    const auto palette =
+        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
 
     palette->Incorporate({1000, 0}, nullptr, nullptr, 480, 0);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
@@ -198,7 +199,7 @@ TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
 {
     for (const auto kind : {PlayMarkerKind::RecordFrom, PlayMarkerKind::PlayTo}) {
         dc.ClearCalls();
-        MakePlayMarker(&context, song, &notifier, &undoManager, 0, kind)
+        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, kind)
             ->Drag(dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
         const auto lines = dc.CallsNamed("LineTo");
         ASSERT_FALSE(lines.empty());
@@ -210,7 +211,8 @@ TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
 TEST_F(SongMarkDisplay, ScreenOnlyMarksDrawNothingOnPaper)
 {
     RecordingDc printer(platform::Technology::RasterPrinter);
-    const auto marker = MakePlayMarker(&context, song, &notifier, &undoManager, 480, PlayMarkerKind::PlayTo);
+    const auto marker =
+        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 480, PlayMarkerKind::PlayTo);
     const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
     marker->Draw(printer, {1000, 1000}, nullptr, -1);
     region->Draw(printer, {1000, 1000}, nullptr, -1);

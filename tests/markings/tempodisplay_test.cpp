@@ -15,7 +15,7 @@ class TempoDisplayTest : public MarkingDisplayFixture {
 protected:
     std::shared_ptr<Tempo> AddTempo(Tick tick)
     {
-        auto tempo = MakeTempo(&context, song, &notifier, &undoManager, tick, 120);
+        auto tempo = MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, tick, 120);
         song->AddToList(tempo);
         return tempo;
     }

@@ -52,7 +52,8 @@ protected:
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
     {
-        auto object = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, tick, head, stave);
+        auto object =
+            PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, tick, head, stave);
         objects.push_back(object);
         return object;
     }

@@ -10,7 +10,8 @@ class TimeSigTest : public MarkingsFixture {
 protected:
     std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
     {
-        auto timeSig = MakeTimeSig(&context, song, &notifier, &undoManager, tick, numerator, denominator, alternate);
+        auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator, denominator,
+                                   alternate);
         song->AddToList(timeSig);
         return timeSig;
     }
@@ -58,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Signatures, TimeSigValues,
 
 TEST_F(TimeSigTest, UnfilledPrototypeOpensItsEditorFirst)
 {
-    EXPECT_TRUE(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 0, 0, false)->IsValid());
-    EXPECT_TRUE(MakeTimeSig(&context, song, &notifier, &undoManager, 0, -1, 4, false)->IsValid());
-    EXPECT_FALSE(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false)->IsValid());
+    EXPECT_TRUE(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 0, 0, false)->IsValid());
+    EXPECT_TRUE(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, -1, 4, false)->IsValid());
+    EXPECT_FALSE(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false)->IsValid());
 }
 
 TEST_F(TimeSigTest, SetterRefusesValuesThatCannotBeFiled)

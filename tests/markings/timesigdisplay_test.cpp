@@ -13,7 +13,8 @@ class TimeSigDisplayTest : public MarkingDisplayFixture {
 protected:
     std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
     {
-        auto timeSig = MakeTimeSig(&context, song, &notifier, &undoManager, tick, numerator, denominator, alternate);
+        auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator, denominator,
+                                   alternate);
         song->AddToList(timeSig);
         return timeSig;
     }
@@ -63,8 +64,8 @@ TEST_F(TimeSigDisplayTest, CommonAndCutTimeSignsStandForFourFourAndTwoTwoOnly)
     const std::string cut = SignText(SymbolIndex::TimeSigCSplit);
     for (const Case& c : {Case{4, 4, true, {common}}, Case{2, 2, true, {cut}}, Case{3, 4, true, {"3", "4"}},
                           Case{4, 4, false, {"4", "4"}}, Case{12, 8, false, {"1", "2", "8"}}}) {
-        const auto timeSig =
-            MakeTimeSig(&context, song, &notifier, &undoManager, 0, c.numerator, c.denominator, c.alternate);
+        const auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, c.numerator,
+                                         c.denominator, c.alternate);
         dc.ClearCalls();
         timeSig->Draw(dc, {500, 2000}, nullptr, -1);
         std::vector<std::string> drawn;

@@ -90,8 +90,8 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
         {kLeft - 2 * kGap, kUpper - 4 * kGap, kLeft + kGap, kLower + 4 * kGap});
     const PlacedScoreObject::Head first{1200, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
     const PlacedScoreObject::Head last{2800, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
-    const auto a = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, 0, first);
-    const auto b = PlacedScoreObject::Make(&context, song, &notifier, &undoManager, 480, last);
+    const auto a = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 0, first);
+    const auto b = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 480, last);
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
     Add(slur, DisplayObjectType::Tie, {2000, kUpper + kGap}, {});
 

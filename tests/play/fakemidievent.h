@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/ieventdata.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/basenoteimpl.h"
 
 namespace qs::test {
@@ -24,11 +25,9 @@ public:
         std::weak_ptr<Stave> stave;
     };
 
-    FakeMidiEvent(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                  gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, const Place& place)
-        : BaseNoteImpl(context, song, notifier, undoManager, place.track, place.stave, place.tick, 30, place.channel,
-                       place.type, place.status, 0, 0, 0, 0, 0, MusicObjectLinks{}, false, SharpOrFlat::None,
-                       MusicObjectFlags{}),
+    FakeMidiEvent(const ScoreServices& services, const Place& place)
+        : BaseNoteImpl(services, place.track, place.stave, place.tick, 30, place.channel, place.type, place.status, 0,
+                       0, 0, 0, 0, MusicObjectLinks{}, false, SharpOrFlat::None, MusicObjectFlags{}),
           m_data(place.data)
     {}
 

@@ -52,12 +52,12 @@ TEST_F(SongLists, AnObjectKeepsItsIdWhenFiledAgain)
 
 TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
 {
-    auto old = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false);
+    auto old = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
     song->AddToList(old);
     const int oldId = old->GetId();
     announced.clear();
 
-    auto replacement = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 6, 8, false);
+    auto replacement = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 6, 8, false);
     song->AddToList(replacement);
     ASSERT_EQ(song->GetGlobalList().size(), 1U);
     EXPECT_EQ(song->GetGlobalList().begin()->second, old);
@@ -69,22 +69,24 @@ TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
     }
 
     // Asked not to replace, the song keeps both.
-    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 2, 2, false), ShouldDelete::No);
+    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 2, 2, false),
+                    ShouldDelete::No);
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 
 TEST_F(SongLists, SignaturesAndTemposThatCannotBeUsedAreNeverFiled)
 {
-    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 0, false));
-    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 240, 3, 6, false), ShouldDelete::No);
-    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 480, 0, 4, false));
-    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 720, 0));
-    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 960, -60));
+    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 0, false));
+    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 240, 3, 6, false),
+                    ShouldDelete::No);
+    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 480, 0, 4, false));
+    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 720, 0));
+    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 960, -60));
     EXPECT_TRUE(song->GetGlobalList().empty());
     EXPECT_TRUE(announced.empty());
 
-    song->AddToList(MakeTimeSig(&context, song, &notifier, &undoManager, 0, 7, 8, false));
-    song->AddToList(MakeTempo(&context, song, &notifier, &undoManager, 0, 90));
+    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 7, 8, false));
+    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 0, 90));
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 

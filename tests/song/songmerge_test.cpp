@@ -14,7 +14,8 @@ protected:
 
     std::shared_ptr<TestScoreObject> SourceObject(Tick tick, const std::shared_ptr<Stave>& stave = {})
     {
-        auto object = TestScoreObject::Make(&context, source, &notifier, &undoManager, {tick, 30, 0, {}, stave});
+        auto object =
+            TestScoreObject::Make(ScoreServices{&context, source, &notifier, &undoManager}, {tick, 30, 0, {}, stave});
         source->AddToList(object);
         return object;
     }
@@ -48,8 +49,8 @@ TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)
 {
     AddStave("Piano", 0);
     auto violin = AddStave("VIOLIN", 1);
-    auto sourceViolin = qs::MakeStave(&context, source, &notifier, &undoManager, "violin", 0);
-    auto sourceFlute = qs::MakeStave(&context, source, &notifier, &undoManager, "flute", 1);
+    auto sourceViolin = qs::MakeStave(ScoreServices{&context, source, &notifier, &undoManager}, "violin", 0);
+    auto sourceFlute = qs::MakeStave(ScoreServices{&context, source, &notifier, &undoManager}, "flute", 1);
     auto onViolin = SourceObject(0, sourceViolin);
     auto onFlute = SourceObject(0, sourceFlute);
     Merge(0);
@@ -59,9 +60,9 @@ TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)
 
 TEST_F(SongMerge, AReplacedTimeSignatureComesBackOnUndo)
 {
-    auto old = MakeTimeSig(&context, song, &notifier, &undoManager, 0, 3, 4, false);
+    auto old = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
     song->AddToList(old);
-    source->AddToList(MakeTimeSig(&context, source, &notifier, &undoManager, 0, 6, 8, false));
+    source->AddToList(MakeTimeSig(ScoreServices{&context, source, &notifier, &undoManager}, 0, 6, 8, false));
 
     song->StartNewOperation("Merge Song", 1);
     announced.clear();

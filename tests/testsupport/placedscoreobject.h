@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/error.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/base/stemorientation.h"
 #include "testsupport/testscoreobject.h"
 
@@ -23,15 +24,12 @@ public:
 
     using TestScoreObject::TestScoreObject;
 
-    static std::shared_ptr<PlacedScoreObject> Make(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                                   gsl::not_null<INotifier*> notifier,
-                                                   gsl::not_null<IUndoManager*> undoManager, Tick tick,
-                                                   std::optional<Head> head,
+    static std::shared_ptr<PlacedScoreObject> Make(const ScoreServices& services, Tick tick, std::optional<Head> head,
                                                    const std::shared_ptr<Stave>& stave = nullptr)
     {
         Place place{tick};
         place.stave = stave;
-        auto object = std::make_shared<PlacedScoreObject>(context, song, notifier, undoManager, place);
+        auto object = std::make_shared<PlacedScoreObject>(services, place);
         object->head = head;
         return object;
     }

@@ -22,10 +22,9 @@ void SongKit::ShowSong() { context.SetSong(song); }
 
 std::shared_ptr<Track> SongKit::MakeTrack(const TrackSettings& settings)
 {
-    return qs::MakeTrack(&context, song, &notifier, &undoManager, settings.name, settings.channel, settings.patch,
-                         settings.instrumentName, settings.colour, settings.status, settings.velocity,
-                         settings.accidental, settings.isVisible, settings.isPrintable, settings.isEditable,
-                         settings.pitchOffset);
+    return qs::MakeTrack(Services(), settings.name, settings.channel, settings.patch, settings.instrumentName,
+                         settings.colour, settings.status, settings.velocity, settings.accidental, settings.isVisible,
+                         settings.isPrintable, settings.isEditable, settings.pitchOffset);
 }
 
 std::shared_ptr<Track> SongKit::AddTrack(const TrackSettings& settings)
@@ -39,12 +38,12 @@ std::shared_ptr<Track> SongKit::AddTrack(const char* name) { return AddTrack(Tra
 
 std::shared_ptr<Stave> SongKit::MakeStave(const std::string& name, int number)
 {
-    return qs::MakeStave(&context, song, &notifier, &undoManager, name, number);
+    return qs::MakeStave(Services(), name, number);
 }
 
 std::shared_ptr<Stave> SongKit::MakeStaveWithoutSong(const std::string& name, int number)
 {
-    return qs::MakeStave(&context, {}, &notifier, &undoManager, name, number);
+    return qs::MakeStave(ScoreServices{&context, {}, &notifier, &undoManager}, name, number);
 }
 
 std::shared_ptr<Stave> SongKit::AddStave(const std::string& name, int number)
@@ -96,7 +95,7 @@ std::shared_ptr<Beam> SongKit::AddBeam(const std::vector<std::shared_ptr<Note>>&
 
 std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestScoreObject::Place& place)
 {
-    return TestScoreObject::Make(&context, song, &notifier, &undoManager, place);
+    return TestScoreObject::Make(Services(), place);
 }
 
 } // namespace qs::test

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
@@ -30,12 +31,15 @@ public:
     SongKit(const SongKit&) = delete;
     SongKit& operator=(const SongKit&) = delete;
 
+    // The kit's context, song, notifier and undo manager, as score objects are built with them.
+    [[nodiscard]] ScoreServices Services() { return ScoreServices{&context, song, &notifier, &undoManager}; }
+
     // Any score object of the kit's song; the arguments are the ones its
     // constructor takes after the song's services.
     template <typename T, typename... Args>
     std::shared_ptr<T> Make(Args&&... args)
     {
-        return std::make_shared<T>(&context, song, &notifier, &undoManager, std::forward<Args>(args)...);
+        return std::make_shared<T>(Services(), std::forward<Args>(args)...);
     }
     // The same, filed in the song.
     template <typename T, typename... Args>
@@ -49,8 +53,7 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> MakeWithoutSong(Args&&... args)
     {
-        return std::make_shared<T>(&context, std::weak_ptr<ISong>{}, &notifier, &undoManager,
-                                   std::forward<Args>(args)...);
+        return std::make_shared<T>(ScoreServices{&context, {}, &notifier, &undoManager}, std::forward<Args>(args)...);
     }
 
     // Another empty song with the kit's services.

@@ -6,29 +6,20 @@ namespace {
 constexpr const char* kLockFailure = "unable to lock song.";
 }
 
-TestScoreObject::TestScoreObject(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                 const Place& place)
-    : MusicObjectImpl(context, song, notifier, undoManager, place.track, place.stave, place.tick, place.pitch,
-                      ObjectType::Note, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{},
-                      false),
+TestScoreObject::TestScoreObject(const ScoreServices& services, const Place& place)
+    : MusicObjectImpl(services, place.track, place.stave, place.tick, place.pitch, ObjectType::Note, SharpOrFlat::None,
+                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
       m_duration(place.duration)
 {}
 
-std::shared_ptr<TestScoreObject> TestScoreObject::Make(gsl::not_null<IQSContext*> context,
-                                                       const std::weak_ptr<ISong>& song,
-                                                       gsl::not_null<INotifier*> notifier,
-                                                       gsl::not_null<IUndoManager*> undoManager, const Place& place)
+std::shared_ptr<TestScoreObject> TestScoreObject::Make(const ScoreServices& services, const Place& place)
 {
-    return std::make_shared<TestScoreObject>(context, song, notifier, undoManager, place);
+    return std::make_shared<TestScoreObject>(services, place);
 }
 
-std::shared_ptr<TestScoreObject> TestScoreObject::Make(gsl::not_null<IQSContext*> context,
-                                                       const std::weak_ptr<ISong>& song,
-                                                       gsl::not_null<INotifier*> notifier,
-                                                       gsl::not_null<IUndoManager*> undoManager)
+std::shared_ptr<TestScoreObject> TestScoreObject::Make(const ScoreServices& services)
 {
-    return Make(context, song, notifier, undoManager, Place{});
+    return Make(services, Place{});
 }
 
 std::shared_ptr<IUndoable> TestScoreObject::CloneForUndo() const { return std::make_shared<TestScoreObject>(*this); }

@@ -5,6 +5,7 @@
 
 #include <gsl/gsl>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::test {
@@ -24,15 +25,10 @@ public:
         std::weak_ptr<Stave> stave;
     };
 
-    TestScoreObject(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, const Place& place);
+    TestScoreObject(const ScoreServices& services, const Place& place);
 
-    static std::shared_ptr<TestScoreObject> Make(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                                 gsl::not_null<INotifier*> notifier,
-                                                 gsl::not_null<IUndoManager*> undoManager, const Place& place);
-    static std::shared_ptr<TestScoreObject> Make(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                                 gsl::not_null<INotifier*> notifier,
-                                                 gsl::not_null<IUndoManager*> undoManager);
+    static std::shared_ptr<TestScoreObject> Make(const ScoreServices& services, const Place& place);
+    static std::shared_ptr<TestScoreObject> Make(const ScoreServices& services);
 
     int GetClassNumber() const override { return kClassNumber; }
     std::string GetTypeName() const override { return "Test Object"; }

@@ -54,8 +54,8 @@ AutoLayout::OrnamentFactory MakeRestFactory(IQSContext& context, const std::shar
         INotifier* notifier = context.GetNotifier();
         IUndoManager* undoManager = context.GetUndoManager();
         if (!owner || !notifier || !undoManager) return nullptr;
-        auto rest = std::make_shared<Ornament>(&context, weakSong, notifier, undoManager, track, stave, tick, pitch,
-                                               static_cast<int>(sign));
+        auto rest = std::make_shared<Ornament>(ScoreServices{&context, weakSong, notifier, undoManager}, track, stave,
+                                               tick, pitch, static_cast<int>(sign));
         owner->AddToList(rest);
         return rest;
     };

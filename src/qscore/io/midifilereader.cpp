@@ -246,4 +246,9 @@ Tick MidiFileReader::TickOf(const TrackReading& reading) const
     return static_cast<Tick>(std::round(static_cast<double>(reading.time) * reading.scale));
 }
 
+ScoreServices MidiFileReader::ObjectServices() const
+{
+    return ScoreServices{m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager()};
+}
+
 } // namespace qs

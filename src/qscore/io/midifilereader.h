@@ -14,6 +14,7 @@
 
 #include "common/musictypes.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/barlookup.h"
 #include "qscore/io/ifilereader.h"
@@ -169,6 +170,8 @@ private:
     // The import names tracks and staves after filing them, where the rule
     // that keeps names unique does not see it; later ones of a name are renamed.
     void MakeImportedNamesUnique();
+    // What every object the reader makes is built with: the song read into and the context's services.
+    [[nodiscard]] ScoreServices ObjectServices() const;
 
     IQSContext* m_context;
     std::string m_displayName;

@@ -204,13 +204,14 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
     auto* undo = m_context->GetUndoManager();
     std::shared_ptr<EventImpl> object;
     if (command == 0xB0) {
-        object = std::make_shared<Event>(m_context, m_song, notifier, undo, track, stave, tick, channel, command, data);
+        object = std::make_shared<Event>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, tick, channel,
+                                         command, data);
     } else if (command == 0xD0) {
-        object = std::make_shared<ChannelPressure>(m_context, m_song, notifier, undo, track, stave, tick, channel,
-                                                   command, data);
+        object = std::make_shared<ChannelPressure>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, tick,
+                                                   channel, command, data);
     } else {
-        object =
-            std::make_shared<PitchWheel>(m_context, m_song, notifier, undo, track, stave, tick, channel, command, data);
+        object = std::make_shared<PitchWheel>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, tick,
+                                              channel, command, data);
     }
     m_song->AddToList(object);
     if (reading.format != 0) track->SetChannel(channel);
@@ -222,9 +223,9 @@ void MidiFileReader::ReadSysEx(TrackReading& reading, const SmfEvent& event, Tic
     if (reading.lists.tracks.empty() || reading.lists.staves.empty()) return;
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
     const EventImpl::Data data(event.data.begin(), event.data.end());
-    m_song->AddToList(std::make_shared<SysEx>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                              reading.lists.tracks.front(), reading.lists.staves.front(), tick, channel,
-                                              EventImpl::kSystemExclusive, data));
+    m_song->AddToList(std::make_shared<SysEx>(ObjectServices(), reading.lists.tracks.front(),
+                                              reading.lists.staves.front(), tick, channel, EventImpl::kSystemExclusive,
+                                              data));
     ++m_counts["SysEx"];
 }
 
@@ -474,7 +475,7 @@ void MidiFileReader::ReadTempo(TrackReading& reading, const SmfEvent& event, Tic
         return;
     }
     const int tempo = static_cast<int>(60'000'000U / microseconds);
-    m_song->AddToList(MakeTempo(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), tick, tempo));
+    m_song->AddToList(MakeTempo(ObjectServices(), tick, tempo));
     ++m_counts["Tempo"];
 }
 
@@ -486,8 +487,7 @@ void MidiFileReader::ReadTimeSig(TrackReading& reading, const SmfEvent& event, T
     }
     const int numerator = event.data[0];
     const int denominator = 1 << event.data[1];
-    m_song->AddToList(MakeTimeSig(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), tick,
-                                  numerator, denominator, false));
+    m_song->AddToList(MakeTimeSig(ObjectServices(), tick, numerator, denominator, false));
     m_bars->Forget(tick);
     ++m_counts["Time"];
     QS_LOG(info) << "Time Signature - numerator " << numerator << " denominator " << denominator << " handled ";
@@ -518,9 +518,7 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
 
 void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key)
 {
-    m_song->AddToList(std::make_shared<KeySig>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                               stave, tick, key, 0),
-                      ShouldDelete::Yes);
+    m_song->AddToList(std::make_shared<KeySig>(ObjectServices(), stave, tick, key, 0), ShouldDelete::Yes);
 }
 
 void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
@@ -534,9 +532,8 @@ void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char*
 
 void MidiFileReader::AddLyric(TrackReading& reading, Tick tick, NotePitch pitch, const std::string& text)
 {
-    m_song->AddToList(std::make_shared<Lyric>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                              reading.lists.tracks.front(), reading.lists.staves.front(), tick, pitch,
-                                              0, text, m_textFont, 0));
+    m_song->AddToList(std::make_shared<Lyric>(ObjectServices(), reading.lists.tracks.front(),
+                                              reading.lists.staves.front(), tick, pitch, 0, text, m_textFont, 0));
     ++m_counts["Text"];
 }
 

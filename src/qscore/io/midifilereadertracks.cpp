@@ -77,9 +77,8 @@ void MidiFileReader::MakeImportTrack(TrackLists& lists)
 {
     // The name stays empty until the file names the track; unnamed channel
     // tracks are named by FinishChannelTracks.
-    auto track =
-        MakeTrack(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), "",
-                  BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    auto track = MakeTrack(ObjectServices(), "", BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity,
+                           SharpOrFlat::None, true, true, true, 0);
     lists.tracks.push_back(track);
     m_song->AddToList(track, ShouldDelete::Yes);
 }
@@ -94,7 +93,7 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
     description.name = name;
     description.joinToLast = true;
     description.braceType = BraceType::Square;
-    const StaveOperations operations(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager());
+    const StaveOperations operations(ObjectServices());
     const NewStave made = operations.CreateStave(ClefType::Treble, description);
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);

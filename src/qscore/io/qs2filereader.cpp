@@ -143,9 +143,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
             const int tempo = in.U16();
             CheckStream(in);
             if (tempo > 0) {
-                AddToSong(std::make_shared<Tempo>(m_context, m_song, m_context->GetNotifier(),
-                                                  m_context->GetUndoManager(), 0, tempo),
-                          nullptr);
+                AddToSong(std::make_shared<Tempo>(ObjectServices(), 0, tempo), nullptr);
             }
         }
         if (m_revision == sf::kOldestRevision) {
@@ -353,6 +351,11 @@ void QS2FileReader::Damaged(const std::string& what)
 void QS2FileReader::CheckStream(const ByteReader& in)
 {
     if (in.Failed()) Damaged("the file ends inside a record");
+}
+
+ScoreServices QS2FileReader::ObjectServices() const
+{
+    return ScoreServices{m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager()};
 }
 
 } // namespace qs::io

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/objecttype.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/io/connectlist.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/songformat.h"
@@ -154,6 +155,8 @@ private:
     // Damage confined to one record, which is skipped.
     void NoteDamage(const std::string& what);
     void CheckStream(const ByteReader& in);
+    // What every object the reader makes is built with: the song read into and the context's services.
+    [[nodiscard]] ScoreServices ObjectServices() const;
 
     IQSContext* m_context;
     std::string m_displayName;

@@ -42,8 +42,7 @@ void QS2FileReader::ProcessChannelEvent(ByteReader payload, const std::shared_pt
     EventImpl::Data data;
     for (std::size_t i = 0; i < dataCount; ++i) data.push_back(static_cast<std::uint8_t>(payload.U16() & 0xFF));
     if (!place.stave) return;
-    AddToSong(std::make_shared<T>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                  place.stave, place.tick, place.channel, status, data),
+    AddToSong(std::make_shared<T>(ObjectServices(), track, place.stave, place.tick, place.channel, status, data),
               countKey);
 }
 
@@ -78,9 +77,8 @@ void QS2FileReader::ProcessSysEx(ByteReader& in, ByteReader& payload, const std:
     const auto bytes = in.Take(length);
     if (!FilterAdmits::Flag(m_filter, Filter::SystemExclusive) || !place.stave) return;
     if (length == 0) QS_LOG(error) << "found zero length sysex while reading file";
-    AddToSong(std::make_shared<SysEx>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                      place.stave, place.tick, place.channel, EventImpl::kSystemExclusive,
-                                      EventImpl::Data(bytes.begin(), bytes.end())),
+    AddToSong(std::make_shared<SysEx>(ObjectServices(), track, place.stave, place.tick, place.channel,
+                                      EventImpl::kSystemExclusive, EventImpl::Data(bytes.begin(), bytes.end())),
               "SysExe");
 }
 

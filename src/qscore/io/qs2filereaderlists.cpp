@@ -98,7 +98,7 @@ StaveDescription QS2FileReader::DefaultStaveDescription() const
 
 std::shared_ptr<Stave> QS2FileReader::FileStave(ClefType clef, const StaveDescription& description)
 {
-    const StaveOperations operations(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager());
+    const StaveOperations operations(ObjectServices());
     const NewStave made = operations.CreateStave(clef, description);
     StaveList::InsertStave(m_song->GetStaves(), made.stave, m_context->GetNotifier());
     m_song->AddToList(made.clef);
@@ -119,9 +119,7 @@ void QS2FileReader::ReadOldGlobalList(ByteReader& in)
             if (!PassesStaveScopeAnd(Filter::KeySignatures)) continue;
             for (const auto& stave : {m_trebleStave, m_bassStave}) {
                 if (!stave) continue;
-                m_song->AddToList(std::make_shared<KeySig>(m_context, m_song, m_context->GetNotifier(),
-                                                           m_context->GetUndoManager(), stave, tick,
-                                                           KeySigDetails{type, 0}, 0));
+                m_song->AddToList(std::make_shared<KeySig>(ObjectServices(), stave, tick, KeySigDetails{type, 0}, 0));
             }
             Count("Key");
         } else if (tag == 2) {
@@ -132,8 +130,7 @@ void QS2FileReader::ReadOldGlobalList(ByteReader& in)
                 continue;
             }
             if (!PassesStaveScopeAnd(Filter::TimeSignatures)) continue;
-            AddToSong(std::make_shared<TimeSig>(m_context, m_song, m_context->GetNotifier(),
-                                                m_context->GetUndoManager(), tick, kOldTimeSigs[index].numerator,
+            AddToSong(std::make_shared<TimeSig>(ObjectServices(), tick, kOldTimeSigs[index].numerator,
                                                 kOldTimeSigs[index].denominator, false),
                       "Time");
         } else {
@@ -224,17 +221,14 @@ void QS2FileReader::ReadStaveSubRecords(ByteReader& in, const std::shared_ptr<St
         CheckStream(in);
         if (!kept) continue;
         if (tag == kKeySigTag) {
-            AddToSong(std::make_shared<KeySig>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                               stave, tick, KeySigDetails{KeyTypeFromStored(first, second), 0},
-                                               playTickOffset),
+            AddToSong(std::make_shared<KeySig>(ObjectServices(), stave, tick,
+                                               KeySigDetails{KeyTypeFromStored(first, second), 0}, playTickOffset),
                       "Key");
         } else {
             const ClefType clef = first <= kHighestClefType ? static_cast<ClefType>(first) : ClefType::Treble;
             // Files before the scale was stored draw their clefs at full size.
             const int scale = m_revision >= 61 && second != 0 ? second : 100;
-            AddToSong(std::make_shared<Clef>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                             stave, tick, clef, scale),
-                      "Clef");
+            AddToSong(std::make_shared<Clef>(ObjectServices(), stave, tick, clef, scale), "Clef");
         }
     }
     CheckStream(in);
@@ -280,9 +274,7 @@ std::uint16_t QS2FileReader::GetWindowsTempoAndTimeSig(ByteReader& in, std::uint
         }
         CheckStream(in);
         if (TimeSig::IsFileable(numerator, denominator) && PassesStaveScopeAnd(Filter::TimeSignatures)) {
-            AddToSong(std::make_shared<TimeSig>(m_context, m_song, m_context->GetNotifier(),
-                                                m_context->GetUndoManager(), tick, numerator, denominator, false),
-                      "Time");
+            AddToSong(std::make_shared<TimeSig>(ObjectServices(), tick, numerator, denominator, false), "Time");
         }
         break;
     }
@@ -290,18 +282,14 @@ std::uint16_t QS2FileReader::GetWindowsTempoAndTimeSig(ByteReader& in, std::uint
         const int tempo = in.U16();
         CheckStream(in);
         if (Tempo::IsFileable(tempo) && PassesStaveScopeAnd(Filter::Tempo)) {
-            AddToSong(std::make_shared<Tempo>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                              tick, tempo),
-                      "Tempo");
+            AddToSong(std::make_shared<Tempo>(ObjectServices(), tick, tempo), "Tempo");
         }
         break;
     }
     case 4: {
         const int space = in.S32();
         CheckStream(in);
-        AddToSong(std::make_shared<Pad>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), tick,
-                                        space),
-                  nullptr);
+        AddToSong(std::make_shared<Pad>(ObjectServices(), tick, space), nullptr);
         break;
     }
     default:
@@ -331,27 +319,27 @@ void QS2FileReader::MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& 
         const int numerator = word(4) & 0xFF;
         const int denominator = word(4) >> 8;
         if (!TimeSig::IsFileable(numerator, denominator) || !PassesStaveScopeAnd(Filter::TimeSignatures)) return;
-        auto timeSig = std::make_shared<TimeSig>(m_context, m_song, notifier, undo, tick, numerator, denominator,
-                                                 m_revision >= 67 && word(6) == 1);
+        auto timeSig = std::make_shared<TimeSig>(ScoreServices{m_context, m_song, notifier, undo}, tick, numerator,
+                                                 denominator, m_revision >= 67 && word(6) == 1);
         storedFlags(8, *timeSig);
         AddToSong(timeSig, "Time");
         return;
     }
     case ObjectType::Tempo: {
         if (!Tempo::IsFileable(word(4)) || !PassesStaveScopeAnd(Filter::Tempo)) return;
-        auto tempo = std::make_shared<Tempo>(m_context, m_song, notifier, undo, tick, word(4));
+        auto tempo = std::make_shared<Tempo>(ScoreServices{m_context, m_song, notifier, undo}, tick, word(4));
         storedFlags(6, *tempo);
         AddToSong(tempo, "Tempo");
         return;
     }
     case ObjectType::Pad: {
-        auto pad = std::make_shared<Pad>(m_context, m_song, notifier, undo, tick, s32At4);
+        auto pad = std::make_shared<Pad>(ScoreServices{m_context, m_song, notifier, undo}, tick, s32At4);
         storedFlags(8, *pad);
         AddToSong(pad, nullptr);
         return;
     }
     case ObjectType::EndOfSong: {
-        auto end = std::make_shared<EndOfSong>(m_context, m_song, notifier, undo, tick);
+        auto end = std::make_shared<EndOfSong>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         storedFlags(8, *end);
         const bool stored = m_revision >= 73;
         end->SetTreatAsEnd(stored ? word(10) == 1 : true);
@@ -366,11 +354,11 @@ void QS2FileReader::MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& 
     case ObjectType::DoubleBar: {
         std::shared_ptr<MusicObjectImpl> bar;
         if (code == static_cast<std::uint16_t>(ObjectType::RepeatStart)) {
-            bar = std::make_shared<RepeatStart>(m_context, m_song, notifier, undo, tick);
+            bar = std::make_shared<RepeatStart>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         } else if (code == static_cast<std::uint16_t>(ObjectType::RepeatEnd)) {
-            bar = std::make_shared<RepeatEnd>(m_context, m_song, notifier, undo, tick);
+            bar = std::make_shared<RepeatEnd>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         } else {
-            bar = std::make_shared<DoubleBar>(m_context, m_song, notifier, undo, tick);
+            bar = std::make_shared<DoubleBar>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         }
         storedFlags(8, *bar);
         AddToSong(bar, nullptr);
@@ -390,8 +378,8 @@ void QS2FileReader::MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& 
                 appliesTo = ScaleRegionAppliesTo::EndOfSong;
             }
         }
-        AddToSong(std::make_shared<ScaleRegion>(m_context, m_song, notifier, undo, stave, tick, s32At4, word(8) == 1,
-                                                appliesTo),
+        AddToSong(std::make_shared<ScaleRegion>(ScoreServices{m_context, m_song, notifier, undo}, stave, tick, s32At4,
+                                                word(8) == 1, appliesTo),
                   nullptr);
         return;
     }
@@ -439,9 +427,8 @@ std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
     if (!PassesFlag(Filter::Tracks)) return nullptr;
     const bool editable = (flags & 4) != 0;
     // Read unlocked so that the objects read can be tied to it; locked at the end.
-    auto track = MakeTrack(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), name, channel,
-                           patch, instrument, colour, status, velocity, SharpOrFlat::None, (flags & 1) != 0,
-                           (flags & 8) != 0, true, pitchOffset);
+    auto track = MakeTrack(ObjectServices(), name, channel, patch, instrument, colour, status, velocity,
+                           SharpOrFlat::None, (flags & 1) != 0, (flags & 8) != 0, true, pitchOffset);
     if (!track) {
         Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kAllocatingTrackId));
         return nullptr;

@@ -48,9 +48,7 @@ void QS2FileReader::ProcessText(ByteReader& payload, const std::shared_ptr<Track
         return;
     }
     const std::string text = payload.TextToNul();
-    AddToSong(std::make_shared<Text>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                     where, onPages, text, font, alignment),
-              "Text");
+    AddToSong(std::make_shared<Text>(ObjectServices(), track, where, onPages, text, font, alignment), "Text");
 }
 
 void QS2FileReader::ProcessSymbol(ByteReader& payload, const std::shared_ptr<Track>& track)
@@ -68,8 +66,8 @@ void QS2FileReader::ProcessSymbol(ByteReader& payload, const std::shared_ptr<Tra
     if (!stave) return;
     pitch = ClefCorrected(pitch, tick, *stave);
     SymbolDefinitionUtils::AddIfMissing(m_definitions.symbols, *definition);
-    AddToSong(std::make_shared<Symbol>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                       stave, tick, pitch, definition->name, ObjectType::Symbol, xAdjust),
+    AddToSong(std::make_shared<Symbol>(ObjectServices(), track, stave, tick, pitch, definition->name,
+                                       ObjectType::Symbol, xAdjust),
               nullptr);
 }
 
@@ -93,9 +91,8 @@ void QS2FileReader::ProcessGuitarTab(ByteReader& payload, const std::shared_ptr<
     if (!stave) return;
     pitch = ClefCorrected(pitch, tick, *stave);
     GuitarTabDefinitionUtils::AddIfMissing(m_definitions.guitarTabs, *definition);
-    AddToSong(std::make_shared<GuitarTab>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                          track, stave, tick, pitch, definition->name, showName, showMatrix,
-                                          ObjectType::GuitarTab),
+    AddToSong(std::make_shared<GuitarTab>(ObjectServices(), track, stave, tick, pitch, definition->name, showName,
+                                          showMatrix, ObjectType::GuitarTab),
               nullptr);
 }
 

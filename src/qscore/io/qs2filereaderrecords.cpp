@@ -261,11 +261,10 @@ void QS2FileReader::ProcessNote(ByteReader& in, ByteReader& payload, Tick leadin
         Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kNoteOutOfRangeId));
         return;
     }
-    auto note = std::make_shared<Note>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                       stave, tick, pitch, duration, velocity, patch, channel, tripletFlag, appearance,
-                                       afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust, links,
-                                       accidentalOffset, tailHidden, stored.accidental,
-                                       MusicObjectFlags{stored.isVisible, stored.isPrintable, stored.isEditable});
+    auto note = std::make_shared<Note>(
+        ObjectServices(), track, stave, tick, pitch, duration, velocity, patch, channel, tripletFlag, appearance,
+        afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, accidentalOffset, tailHidden,
+        stored.accidental, MusicObjectFlags{stored.isVisible, stored.isPrintable, stored.isEditable});
     AttachLinks(links, note);
     AddToSong(note, "Note");
 }
@@ -409,8 +408,7 @@ void QS2FileReader::ProcessOrnament(ByteReader& payload, const std::shared_ptr<T
     if (m_revision >= 61) links = ProcessLinks(payload, track, stave);
     if (!stave) return;
     pitch = ClefCorrected(pitch, tick, *stave);
-    auto ornament = std::make_shared<Ornament>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(),
-                                               track, stave, tick, pitch, code);
+    auto ornament = std::make_shared<Ornament>(ObjectServices(), track, stave, tick, pitch, code);
     ornament->SetXAdjust(xAdjust);
     if (links.tieLeft) ornament->SetTieLeft(links.tieLeft);
     if (links.tieRight) ornament->SetTieRight(links.tieRight);
@@ -455,8 +453,7 @@ void QS2FileReader::ProcessBeam(ByteReader& payload, const std::shared_ptr<Track
         }
         m_connectors.Remove(key);
     }
-    auto beam = std::make_shared<Beam>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                       std::weak_ptr<Stave>{}, left, right, orientation);
+    auto beam = std::make_shared<Beam>(ObjectServices(), track, std::weak_ptr<Stave>{}, left, right, orientation);
     m_connectors.Add(std::make_shared<ConnectObject>(ConnectObject{key, beam}));
 }
 
@@ -528,8 +525,7 @@ void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Trac
     const std::string text = payload.TextToNul();
     const auto stave = StaveByNumber(staveNumber);
     if (text.empty() || !stave) return;
-    AddToSong(std::make_shared<Lyric>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                      stave, tick, pitch, xAdjust, text, font, alignment),
+    AddToSong(std::make_shared<Lyric>(ObjectServices(), track, stave, tick, pitch, xAdjust, text, font, alignment),
               "Lyric");
 }
 
@@ -546,7 +542,7 @@ void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)
     std::shared_ptr<MusicObjectImpl> jump;
     switch (static_cast<ObjectType>(code)) {
     case ObjectType::EndOfSong: {
-        auto end = std::make_shared<EndOfSong>(m_context, m_song, notifier, undo, tick);
+        auto end = std::make_shared<EndOfSong>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         end->SetTreatAsEnd(m_revision >= 61 ? flags[0] == 1 : true);
         end->SetTreatAsPart(m_revision >= 73 && flags[1] == 1);
         end->SetIgnore(m_revision >= 73 && flags[2] == 1);
@@ -555,13 +551,13 @@ void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)
         break;
     }
     case ObjectType::RepeatStart:
-        jump = std::make_shared<RepeatStart>(m_context, m_song, notifier, undo, tick);
+        jump = std::make_shared<RepeatStart>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         break;
     case ObjectType::RepeatEnd:
-        jump = std::make_shared<RepeatEnd>(m_context, m_song, notifier, undo, tick);
+        jump = std::make_shared<RepeatEnd>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         break;
     default:
-        jump = std::make_shared<DoubleBar>(m_context, m_song, notifier, undo, tick);
+        jump = std::make_shared<DoubleBar>(ScoreServices{m_context, m_song, notifier, undo}, tick);
         break;
     }
     AddToSong(jump, "Ornament");
@@ -593,8 +589,7 @@ void QS2FileReader::ProcessRegionObject(ByteReader& payload, std::uint16_t code,
         pitch = pitch + 6 - 2 * RoundHalfAwayFromZero(middleC / 2.0);
     }
     const auto make = [&]<class Region>(auto... extra) -> std::shared_ptr<MusicObjectImpl> {
-        return std::make_shared<Region>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                        stave, tick, endTick, pitch, extra...);
+        return std::make_shared<Region>(ObjectServices(), track, stave, tick, endTick, pitch, extra...);
     };
     std::shared_ptr<MusicObjectImpl> region;
     switch (type) {

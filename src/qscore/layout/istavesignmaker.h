@@ -5,6 +5,7 @@
 #include <gsl/gsl>
 
 #include "qscore/base/cleftype.h"
+#include "qscore/base/scoreservices.h"
 
 namespace qs {
 
@@ -35,9 +36,6 @@ public:
 
 // The markings' maker, with the services the signs are made with. Declared
 // here and defined with the markings, which know the signs' classes.
-[[nodiscard]] std::shared_ptr<const IStaveSignMaker> MakeStaveSignMaker(IQSContext* context,
-                                                                        std::shared_ptr<ISong> song,
-                                                                        gsl::not_null<INotifier*> notifier,
-                                                                        gsl::not_null<IUndoManager*> undoManager);
+[[nodiscard]] std::shared_ptr<const IStaveSignMaker> MakeStaveSignMaker(const ScoreServices& services);
 
 } // namespace qs

@@ -34,10 +34,9 @@ MusicObjectFlags FlagsOf(const StaveDescription& description)
 
 } // namespace
 
-Stave::Stave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, const StaveDescription& description)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, -1, -1, ObjectType::Stave, SharpOrFlat::None,
-                      FlagsOf(description), 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+Stave::Stave(const ScoreServices& services, const StaveDescription& description)
+    : MusicObjectImpl(services, {}, {}, -1, -1, ObjectType::Stave, SharpOrFlat::None, FlagsOf(description), 0, 0, 0, 0,
+                      0, MusicObjectLinks{}, false),
       m_staveNumber(description.staveNumber),
       m_spaceAbove(ClampSpace(description.spaceAbove)),
       m_spaceBelow(ClampSpace(description.spaceBelow)),
@@ -53,16 +52,15 @@ Stave::Stave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& son
 
 Stave::Stave(const Stave& other) : MusicObjectImpl(other) { CopyOwnFields(other); }
 
-std::shared_ptr<Stave> MakeStave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                 const std::string& name, int number, MusicObjectFlags flags)
+std::shared_ptr<Stave> MakeStave(const ScoreServices& services, const std::string& name, int number,
+                                 MusicObjectFlags flags)
 {
     StaveDescription description;
     description.name = name;
     description.staveNumber = number;
     description.isVisible = flags.isVisible;
     description.isPrintable = flags.isPrintable;
-    return std::make_shared<Stave>(context, song, notifier, undoManager, description);
+    return std::make_shared<Stave>(services, description);
 }
 
 int Stave::GetListType() const { return kStaveList; }

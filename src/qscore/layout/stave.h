@@ -8,6 +8,7 @@
 
 #include "common/error.h"
 #include "qscore/base/cleftype.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/layout/bracetype.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -42,8 +43,7 @@ public:
     static constexpr int kMinSpace = 0;
     static constexpr int kMaxSpace = 100;
 
-    Stave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, const StaveDescription& description);
+    Stave(const ScoreServices& services, const StaveDescription& description);
     // Copies everything but the save flag, which starts clear.
     Stave(const Stave& other);
 
@@ -139,9 +139,7 @@ private:
 };
 
 // A stave with the given name and number and the usual room around it.
-[[nodiscard]] std::shared_ptr<Stave> MakeStave(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                               gsl::not_null<INotifier*> notifier,
-                                               gsl::not_null<IUndoManager*> undoManager, const std::string& name,
-                                               int number, MusicObjectFlags flags = {});
+[[nodiscard]] std::shared_ptr<Stave> MakeStave(const ScoreServices& services, const std::string& name, int number,
+                                               MusicObjectFlags flags = {});
 
 } // namespace qs

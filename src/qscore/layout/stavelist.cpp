@@ -157,7 +157,7 @@ void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType c
         return;
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
-    const StaveOperations operations(&context, song, context.GetNotifier(), context.GetUndoManager());
+    const StaveOperations operations(ScoreServices{&context, song, context.GetNotifier(), context.GetUndoManager()});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
     RequestDisplayRebuild(&context);
     if (window != nullptr) {

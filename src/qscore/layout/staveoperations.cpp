@@ -51,19 +51,18 @@ ScoreCoord OnStave(const ScoreCoord& position, const std::shared_ptr<Stave>& sta
 
 } // namespace
 
-StaveOperations::StaveOperations(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
-                                 gsl::not_null<IUndoManager*> undoManager)
-    : m_context(context),
-      m_song(std::move(song)),
-      m_notifier(notifier),
-      m_undoManager(undoManager),
-      m_signs(MakeStaveSignMaker(context, m_song, notifier, undoManager))
+StaveOperations::StaveOperations(const ScoreServices& services)
+    : m_context(services.context),
+      m_song(services.song.lock()),
+      m_notifier(services.notifier),
+      m_undoManager(services.undoManager),
+      m_signs(MakeStaveSignMaker(services))
 {}
 
 NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
 {
     NewStave made;
-    made.stave = std::make_shared<Stave>(m_context, m_song, m_notifier, m_undoManager, description);
+    made.stave = std::make_shared<Stave>(ScoreServices{m_context, m_song, m_notifier, m_undoManager}, description);
     m_signs->MakeFirstSigns(made, clef);
     return made;
 }

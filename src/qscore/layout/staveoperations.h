@@ -5,6 +5,7 @@
 #include <gsl/gsl>
 
 #include "qscore/base/cleftype.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/layout/istavesignmaker.h"
 #include "qscore/layout/stave.h"
@@ -32,8 +33,7 @@ struct NewStave {
 // every change in the undo operation the caller opened.
 class StaveOperations {
 public:
-    StaveOperations(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
-                    gsl::not_null<IUndoManager*> undoManager);
+    explicit StaveOperations(const ScoreServices& services);
 
     // The stave with a clef of the type given and C major, both at tick 0.
     // Nothing is filed, numbered or announced.

@@ -61,11 +61,10 @@ std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieabl
 
 } // namespace
 
-Beam::Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, int leftPitch, int rightPitch, int orientation)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, ObjectType::Beam, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+Beam::Beam(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           int leftPitch, int rightPitch, int orientation)
+    : MusicObjectImpl(services, track, stave, -1, -1, ObjectType::Beam, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, 0, MusicObjectLinks{}, false),
       m_orientation(orientation),
       m_leftPitch(leftPitch),
       m_rightPitch(rightPitch)

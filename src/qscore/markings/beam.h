@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/display/ibeamdrawing.h"
 #include "qscore/layout/beamgeometry.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -20,8 +21,7 @@ class Ruler;
 class Beam final : public MusicObjectImpl, public IBeamDrawing {
 public:
     // orientation 1: above the notes; 0: below.
-    Beam(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+    Beam(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          int leftPitch, int rightPitch, int orientation);
     Beam(const Beam& other) = default;
 

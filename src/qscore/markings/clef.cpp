@@ -23,11 +23,9 @@ constexpr int kClefRuleMark = 17;
 
 } // namespace
 
-Clef::Clef(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
-           int scalePercent)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::Clef, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+Clef::Clef(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef, int scalePercent)
+    : MusicObjectImpl(services, {}, stave, tick, -1, ObjectType::Clef, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, 0, MusicObjectLinks{}, false),
       m_clef(clef),
       m_scalePercent(scalePercent)
 {}

@@ -8,6 +8,7 @@
 #include "qscore/base/clefscale.h"
 #include "qscore/base/cleftype.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/display/iclefdrawing.h"
 #include "qscore/layout/iclefspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -22,9 +23,7 @@ public:
     static constexpr int kMinScalePercent = kMinClefScalePercent;
     static constexpr int kMaxScalePercent = kMaxClefScalePercent;
 
-    Clef(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef,
-         int scalePercent);
+    Clef(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef, int scalePercent);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;

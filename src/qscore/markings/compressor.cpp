@@ -24,13 +24,12 @@ constexpr long long kHighestMidi = 127;
 
 } // namespace
 
-Compressor::Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContext*> context,
-                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                       const data::CompressArgs& args, DoubleDotted allowDoubleDotted, KeySigType defaultKeySig)
-    : m_song(song),
-      m_context(context),
-      m_notifier(notifier),
-      m_undoManager(undoManager),
+Compressor::Compressor(const ScoreServices& services, const data::CompressArgs& args, DoubleDotted allowDoubleDotted,
+                       KeySigType defaultKeySig)
+    : m_song(services.song),
+      m_context(services.context),
+      m_notifier(services.notifier),
+      m_undoManager(services.undoManager),
       m_args(args),
       m_allowDoubleDotted(allowDoubleDotted),
       m_defaultKeySig(defaultKeySig)

@@ -8,6 +8,7 @@
 #include "common/keysigtype.h"
 #include "common/musictypes.h"
 #include "qscore/base/doubledotted.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/markings/icompressor.h"
 
@@ -26,8 +27,7 @@ class Note;
 // with the notes; other objects stay. Made for one run.
 class Compressor final : public ICompressor {
 public:
-    Compressor(const std::weak_ptr<ISong>& song, gsl::not_null<IQSContext*> context, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const data::CompressArgs& args, DoubleDotted allowDoubleDotted,
+    Compressor(const ScoreServices& services, const data::CompressArgs& args, DoubleDotted allowDoubleDotted,
                KeySigType defaultKeySig);
 
     int Execute() override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/regionimpl.h"
 
 namespace qs {
@@ -10,10 +11,8 @@ namespace qs {
 // A hairpin that opens to the right.
 class CrescendoRegion final : public RegionImpl {
 public:
-    CrescendoRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                    const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                    NotePitch pitch);
+    CrescendoRegion(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                    Tick tick, Tick endTick, NotePitch pitch);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

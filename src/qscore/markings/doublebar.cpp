@@ -5,10 +5,7 @@
 
 namespace qs {
 
-DoubleBar::DoubleBar(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
-    : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::DoubleBar)
-{}
+DoubleBar::DoubleBar(const ScoreServices& services, Tick tick) : JumpImpl(services, tick, ObjectType::DoubleBar) {}
 
 int DoubleBar::GetClassNumber() const { return 276; }
 

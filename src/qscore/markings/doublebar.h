@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/jumpimpl.h"
 
 namespace qs {
@@ -10,8 +11,7 @@ namespace qs {
 // Two thin bars that close a section.
 class DoubleBar final : public JumpImpl {
 public:
-    DoubleBar(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, Tick tick);
+    DoubleBar(const ScoreServices& services, Tick tick);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

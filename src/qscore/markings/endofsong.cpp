@@ -6,10 +6,7 @@
 
 namespace qs {
 
-EndOfSong::EndOfSong(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
-    : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::EndOfSong)
-{}
+EndOfSong::EndOfSong(const ScoreServices& services, Tick tick) : JumpImpl(services, tick, ObjectType::EndOfSong) {}
 
 int EndOfSong::GetClassNumber() const { return 277; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/endofsongargs.h"
 #include "qscore/layout/iendofsongspacing.h"
 #include "qscore/markings/jumpimpl.h"
@@ -17,8 +18,7 @@ namespace qs {
 class EndOfSong final : public JumpImpl, public IEndOfSongSpacing {
 public:
     // A new mark ends the song and justifies its line.
-    EndOfSong(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, Tick tick);
+    EndOfSong(const ScoreServices& services, Tick tick);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

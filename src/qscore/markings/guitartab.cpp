@@ -28,21 +28,18 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 
 } // namespace
 
-GuitarTab::GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                     const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
-                     const std::string& tabName, bool showName, bool showMatrix, ObjectType objectType)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+GuitarTab::GuitarTab(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                     const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& tabName,
+                     bool showName, bool showMatrix, ObjectType objectType)
+    : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, 0, MusicObjectLinks{}, false),
       m_tabName(tabName),
       m_showName(showName),
       m_showMatrix(showMatrix)
 {}
 
-GuitarTab::GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                     const std::string& tabName, ObjectType objectType)
-    : GuitarTab(context, song, notifier, undoManager, {}, {}, 0, 0, tabName, true, true, objectType)
+GuitarTab::GuitarTab(const ScoreServices& services, const std::string& tabName, ObjectType objectType)
+    : GuitarTab(services, {}, {}, 0, 0, tabName, true, true, objectType)
 {}
 
 int GuitarTab::GetClassNumber() const { return kGuitarTabClassNumber; }

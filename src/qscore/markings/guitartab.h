@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/display/iguitartabdata.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -16,13 +17,11 @@ namespace qs {
 class GuitarTab final : public MusicObjectImpl, public IGuitarTabData {
 public:
     // As the song file makes them.
-    GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-              const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& tabName, bool showName,
-              bool showMatrix, ObjectType objectType);
+    GuitarTab(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+              Tick tick, NotePitch pitch, const std::string& tabName, bool showName, bool showMatrix,
+              ObjectType objectType);
     // The palette's prototype: no track or stave yet, at tick 0, name and grid shown.
-    GuitarTab(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, const std::string& tabName, ObjectType objectType);
+    GuitarTab(const ScoreServices& services, const std::string& tabName, ObjectType objectType);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

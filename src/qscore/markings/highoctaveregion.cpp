@@ -6,11 +6,9 @@
 
 namespace qs {
 
-HighOctaveRegion::HighOctaveRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                                   Tick endTick, NotePitch pitch)
-    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, ObjectType::HighOctaveRegion)
+HighOctaveRegion::HighOctaveRegion(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                                   const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch)
+    : RegionImpl(services, track, stave, tick, endTick, pitch, ObjectType::HighOctaveRegion)
 {}
 
 int HighOctaveRegion::GetClassNumber() const { return 284; }

@@ -11,11 +11,9 @@ constexpr int kNoPitchConversion = 4;
 
 } // namespace
 
-JumpImpl::JumpImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick,
-                   ObjectType objectType)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, objectType, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false)
+JumpImpl::JumpImpl(const ScoreServices& services, Tick tick, ObjectType objectType)
+    : MusicObjectImpl(services, {}, {}, tick, -1, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0,
+                      MusicObjectLinks{}, false)
 {}
 
 int JumpImpl::GetListType() const { return kGlobalList; }

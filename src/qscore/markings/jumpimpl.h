@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,8 +15,7 @@ class Ruler;
 // The concrete marks add their identity, their copy and their drawing.
 class JumpImpl : public MusicObjectImpl {
 public:
-    JumpImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, Tick tick, ObjectType objectType);
+    JumpImpl(const ScoreServices& services, Tick tick, ObjectType objectType);
 
     [[nodiscard]] int GetListType() const override;
     // Jumps have no pitch, so nothing converts one by clef.

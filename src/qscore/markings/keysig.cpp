@@ -52,18 +52,16 @@ bool IsCancelling(const IQSContext* context)
 
 } // namespace
 
-KeySig::KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
-               const KeySigDetails& key, int playTickOffset)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::KeySig, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, playTickOffset, 0, 0, MusicObjectLinks{}, false),
+KeySig::KeySig(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, const KeySigDetails& key,
+               int playTickOffset)
+    : MusicObjectImpl(services, {}, stave, tick, -1, ObjectType::KeySig, SharpOrFlat::None, MusicObjectFlags{}, 0, 0,
+                      playTickOffset, 0, 0, MusicObjectLinks{}, false),
       m_key(Normalised(key))
 {}
 
-KeySig::KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>&, const std::weak_ptr<Stave>& stave,
-               Tick tick, KeySigType keySigType, int keySigMode)
-    : KeySig(context, song, notifier, undoManager, stave, tick, KeySigDetails{keySigType, keySigMode}, 0)
+KeySig::KeySig(const ScoreServices& services, const std::weak_ptr<Track>&, const std::weak_ptr<Stave>& stave, Tick tick,
+               KeySigType keySigType, int keySigMode)
+    : KeySig(services, stave, tick, KeySigDetails{keySigType, keySigMode}, 0)
 {}
 
 int KeySig::GetListType() const { return kKeySigList; }

@@ -7,6 +7,7 @@
 
 #include "common/keysigtype.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/layout/ikeysigspacing.h"
 #include "qscore/markings/keysigglyphs.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -18,14 +19,12 @@ namespace qs {
 // track, and files with the clefs.
 class KeySig final : public MusicObjectImpl, public IKeySigSpacing {
 public:
-    KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Stave>& stave, Tick tick,
-           const KeySigDetails& key, int playTickOffset);
+    KeySig(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, const KeySigDetails& key,
+           int playTickOffset);
     // The form the song's readers use; a key signature keeps no track, so the
     // track given is not kept.
-    KeySig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, Tick tick, KeySigType keySigType, int keySigMode);
+    KeySig(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           Tick tick, KeySigType keySigType, int keySigMode);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/regionimpl.h"
 
 namespace qs {
@@ -10,10 +11,8 @@ namespace qs {
 // An octave sign with a dashed line below the anchor; it only marks the score, the notes keep their pitch.
 class LowOctaveRegion final : public RegionImpl {
 public:
-    LowOctaveRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                    const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                    NotePitch pitch);
+    LowOctaveRegion(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                    Tick tick, Tick endTick, NotePitch pitch);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

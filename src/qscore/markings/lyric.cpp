@@ -10,12 +10,9 @@ constexpr int kLyricClassNumber = 290;
 
 } // namespace
 
-Lyric::Lyric(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-             const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
-             const SharedFont& font, int alignment)
-    : LyricImpl(context, song, notifier, undoManager, track, stave, tick, pitch, xAdjust, text, font, alignment,
-                ObjectType::Lyric)
+Lyric::Lyric(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+             Tick tick, NotePitch pitch, int xAdjust, const std::string& text, const SharedFont& font, int alignment)
+    : LyricImpl(services, track, stave, tick, pitch, xAdjust, text, font, alignment, ObjectType::Lyric)
 {}
 
 int Lyric::GetListType() const { return kNoteList; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/lyricimpl.h"
 
 namespace qs {
@@ -12,10 +13,8 @@ namespace qs {
 // pitch is a staff position, used as it is whatever the clef.
 class Lyric final : public LyricImpl {
 public:
-    Lyric(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-          const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
-          const SharedFont& font, int alignment);
+    Lyric(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+          Tick tick, NotePitch pitch, int xAdjust, const std::string& text, const SharedFont& font, int alignment);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;

@@ -26,14 +26,13 @@ std::string AlignmentName(int alignment)
 
 } // namespace
 
-LyricImpl::LyricImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                     const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
-                     int xAdjust, const std::string& text, const SharedFont& font, int alignment, ObjectType objectType)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, MusicObjectLinks{}, false),
+LyricImpl::LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                     const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust,
+                     const std::string& text, const SharedFont& font, int alignment, ObjectType objectType)
+    : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, xAdjust, MusicObjectLinks{}, false),
       m_text(text),
-      m_font(FontOrDefault(font, context)),
+      m_font(FontOrDefault(font, services.context)),
       m_alignment(alignment)
 {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -13,10 +14,9 @@ namespace qs {
 class LyricImpl : public MusicObjectImpl {
 public:
     // A font holder without a record gives the object the context's default font.
-    LyricImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-              const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int xAdjust, const std::string& text,
-              const SharedFont& font, int alignment, ObjectType objectType);
+    LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+              Tick tick, NotePitch pitch, int xAdjust, const std::string& text, const SharedFont& font, int alignment,
+              ObjectType objectType);
     LyricImpl(const LyricImpl& other) = default;
 
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;

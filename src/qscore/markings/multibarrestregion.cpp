@@ -11,12 +11,10 @@
 
 namespace qs {
 
-MultiBarRestRegion::MultiBarRestRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                       const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                                       Tick endTick, NotePitch pitch, int numberToShow)
-    : NumberedRegion(context, song, notifier, undoManager, track, stave, tick, endTick, pitch,
-                     ObjectType::MultiBarRestRegion, numberToShow)
+MultiBarRestRegion::MultiBarRestRegion(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                                       const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
+                                       int numberToShow)
+    : NumberedRegion(services, track, stave, tick, endTick, pitch, ObjectType::MultiBarRestRegion, numberToShow)
 {}
 
 int MultiBarRestRegion::GetClassNumber() const { return 294; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/numberedregion.h"
 
 namespace qs {
@@ -10,10 +11,8 @@ namespace qs {
 // A rest over several bars: a thick bar with the number of bars above it, printed only when its stave is printed alone.
 class MultiBarRestRegion final : public NumberedRegion {
 public:
-    MultiBarRestRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                       const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                       NotePitch pitch, int numberToShow);
+    MultiBarRestRegion(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                       const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, int numberToShow);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

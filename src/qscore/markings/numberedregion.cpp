@@ -6,11 +6,10 @@
 
 namespace qs {
 
-NumberedRegion::NumberedRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                               gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                               const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                               Tick endTick, NotePitch pitch, ObjectType objectType, int numberToShow)
-    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, objectType),
+NumberedRegion::NumberedRegion(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                               const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
+                               ObjectType objectType, int numberToShow)
+    : RegionImpl(services, track, stave, tick, endTick, pitch, objectType),
       m_numberToShow(numberToShow)
 {}
 

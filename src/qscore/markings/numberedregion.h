@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/regionimpl.h"
 
 namespace qs {
@@ -12,10 +13,8 @@ namespace qs {
 // number of a repeat ending.
 class NumberedRegion : public RegionImpl {
 public:
-    NumberedRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                   NotePitch pitch, ObjectType objectType, int numberToShow);
+    NumberedRegion(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                   Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType, int numberToShow);
 
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     void CopyFrom(const IPersistable& other) override;

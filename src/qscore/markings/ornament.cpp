@@ -27,26 +27,20 @@ constexpr int kLastRestGlyph = 126;
 
 } // namespace
 
-Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
-                   int characterCode)
-    : Ornament(context, song, notifier, undoManager, track, stave, tick, pitch, characterCode, 0, MusicObjectLinks{},
-               ObjectType::Ornament)
+Ornament::Ornament(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                   Tick tick, NotePitch pitch, int characterCode)
+    : Ornament(services, track, stave, tick, pitch, characterCode, 0, MusicObjectLinks{}, ObjectType::Ornament)
 {}
 
-Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
-                   int characterCode, int xAdjust, const MusicObjectLinks& links, ObjectType objectType)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, links, false),
+Ornament::Ornament(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                   Tick tick, NotePitch pitch, int characterCode, int xAdjust, const MusicObjectLinks& links,
+                   ObjectType objectType)
+    : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, xAdjust, links, false),
       m_characterCode(characterCode)
 {}
 
-Ornament::Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, int characterCode)
-    : Ornament(context, song, notifier, undoManager, {}, {}, 0, 0, characterCode)
+Ornament::Ornament(const ScoreServices& services, int characterCode) : Ornament(services, {}, {}, 0, 0, characterCode)
 {}
 
 int Ornament::GetClassNumber() const { return kOrnamentClassNumber; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -13,17 +14,14 @@ namespace qs {
 // ornaments too. Its pitch is a staff position (35 on the middle line).
 class Ornament final : public MusicObjectImpl {
 public:
-    Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-             const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int characterCode);
+    Ornament(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+             Tick tick, NotePitch pitch, int characterCode);
     // As the song file and automatic layout make them.
-    Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-             const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, int characterCode, int xAdjust,
-             const MusicObjectLinks& links, ObjectType objectType);
+    Ornament(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+             Tick tick, NotePitch pitch, int characterCode, int xAdjust, const MusicObjectLinks& links,
+             ObjectType objectType);
     // The palettes' prototype: no track or stave yet, at tick 0.
-    Ornament(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, int characterCode);
+    Ornament(const ScoreServices& services, int characterCode);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -5,11 +5,9 @@
 
 namespace qs {
 
-PedalRegion::PedalRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                         gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                         const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                         NotePitch pitch)
-    : RegionImpl(context, song, notifier, undoManager, track, stave, tick, endTick, pitch, ObjectType::PedalRegion)
+PedalRegion::PedalRegion(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                         const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch)
+    : RegionImpl(services, track, stave, tick, endTick, pitch, ObjectType::PedalRegion)
 {}
 
 int PedalRegion::GetClassNumber() const { return 307; }

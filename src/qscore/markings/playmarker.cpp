@@ -16,19 +16,15 @@ constexpr int kPlayMarkerClassNumber = 292;
 
 } // namespace
 
-PlayMarker::PlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick,
-                       PlayMarkerKind kind)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::PlayMarker, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+PlayMarker::PlayMarker(const ScoreServices& services, Tick tick, PlayMarkerKind kind)
+    : MusicObjectImpl(services, {}, {}, tick, -1, ObjectType::PlayMarker, SharpOrFlat::None, MusicObjectFlags{}, 0, 0,
+                      0, 0, 0, MusicObjectLinks{}, false),
       m_kind(kind)
 {}
 
-std::shared_ptr<PlayMarker> MakePlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                           gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                           Tick tick, PlayMarkerKind kind)
+std::shared_ptr<PlayMarker> MakePlayMarker(const ScoreServices& services, Tick tick, PlayMarkerKind kind)
 {
-    return std::make_shared<PlayMarker>(context, song, notifier, undoManager, tick, kind);
+    return std::make_shared<PlayMarker>(services, tick, kind);
 }
 
 int PlayMarker::GetListType() const { return kMarkerList; }

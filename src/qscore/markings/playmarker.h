@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -24,8 +25,7 @@ enum class PlayMarkerKind : int {
 // into the song, it moves the song's own marker of its kind.
 class PlayMarker final : public MusicObjectImpl {
 public:
-    PlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, Tick tick, PlayMarkerKind kind);
+    PlayMarker(const ScoreServices& services, Tick tick, PlayMarkerKind kind);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
@@ -75,8 +75,6 @@ private:
     PlayMarkerKind m_kind;
 };
 
-[[nodiscard]] std::shared_ptr<PlayMarker>
-MakePlayMarker(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, Tick tick, PlayMarkerKind kind);
+[[nodiscard]] std::shared_ptr<PlayMarker> MakePlayMarker(const ScoreServices& services, Tick tick, PlayMarkerKind kind);
 
 } // namespace qs

@@ -20,12 +20,11 @@ constexpr int kPad = 15;
 
 } // namespace
 
-RegionImpl::RegionImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                       const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                       NotePitch pitch, ObjectType objectType)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+RegionImpl::RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                       const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
+                       ObjectType objectType)
+    : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, 0, MusicObjectLinks{}, false),
       m_endTick(endTick)
 {}
 

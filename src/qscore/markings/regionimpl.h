@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -16,9 +17,8 @@ namespace qs {
 // keeps it at least the minimum region span long.
 class RegionImpl : public MusicObjectImpl {
 public:
-    RegionImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-               const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
+    RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+               Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
 
     [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     // Placed with the treble clef's offset whatever the clef.

@@ -7,12 +7,10 @@
 
 namespace qs {
 
-RepeatContinue::RepeatContinue(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                               gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                               const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                               Tick endTick, NotePitch pitch, int numberToShow)
-    : NumberedRegion(context, song, notifier, undoManager, track, stave, tick, endTick, pitch,
-                     ObjectType::RepeatContinue, numberToShow)
+RepeatContinue::RepeatContinue(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                               const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick, NotePitch pitch,
+                               int numberToShow)
+    : NumberedRegion(services, track, stave, tick, endTick, pitch, ObjectType::RepeatContinue, numberToShow)
 {}
 
 int RepeatContinue::GetClassNumber() const { return 314; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/numberedregion.h"
 
 namespace qs {
@@ -10,10 +11,8 @@ namespace qs {
 // An open repeat ending: the bracket of ending n without the closing drop.
 class RepeatContinue final : public NumberedRegion {
 public:
-    RepeatContinue(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                   gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                   const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                   NotePitch pitch, int numberToShow);
+    RepeatContinue(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                   Tick tick, Tick endTick, NotePitch pitch, int numberToShow);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -5,10 +5,7 @@
 
 namespace qs {
 
-RepeatEnd::RepeatEnd(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
-    : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::RepeatEnd)
-{}
+RepeatEnd::RepeatEnd(const ScoreServices& services, Tick tick) : JumpImpl(services, tick, ObjectType::RepeatEnd) {}
 
 int RepeatEnd::GetClassNumber() const { return 316; }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/numberedregion.h"
 
 namespace qs {
@@ -10,10 +11,8 @@ namespace qs {
 // A closed repeat ending: a bracket over the bars of ending n with a drop at its end.
 class RepeatRegion final : public NumberedRegion {
 public:
-    RepeatRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, Tick endTick,
-                 NotePitch pitch, int numberToShow);
+    RepeatRegion(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                 Tick tick, Tick endTick, NotePitch pitch, int numberToShow);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -5,9 +5,7 @@
 
 namespace qs {
 
-RepeatStart::RepeatStart(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                         gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick)
-    : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::RepeatStart)
+RepeatStart::RepeatStart(const ScoreServices& services, Tick tick) : JumpImpl(services, tick, ObjectType::RepeatStart)
 {}
 
 int RepeatStart::GetClassNumber() const { return 313; }

@@ -25,12 +25,10 @@ std::string AppliesToName(ScaleRegionAppliesTo appliesTo)
 
 } // namespace
 
-ScaleRegion::ScaleRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                         gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                         const std::weak_ptr<Stave>& stave, Tick tick, int factor, bool isRelative,
-                         ScaleRegionAppliesTo appliesTo)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, stave, tick, -1, ObjectType::ScaleRegion,
-                      SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+ScaleRegion::ScaleRegion(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, int factor,
+                         bool isRelative, ScaleRegionAppliesTo appliesTo)
+    : MusicObjectImpl(services, {}, stave, tick, -1, ObjectType::ScaleRegion, SharpOrFlat::None, MusicObjectFlags{}, 0,
+                      0, 0, 0, 0, MusicObjectLinks{}, false),
       m_factor(factor),
       m_isRelative(isRelative),
       m_appliesTo(appliesTo)

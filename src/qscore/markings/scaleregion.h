@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scaleregionappliesto.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/layout/iscaleregionspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -17,10 +18,8 @@ namespace qs {
 // stave it counts on every line.
 class ScaleRegion final : public MusicObjectImpl, public IScaleRegionSpacing {
 public:
-    ScaleRegion(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                const std::weak_ptr<Stave>& stave, Tick tick, int factor, bool isRelative,
-                ScaleRegionAppliesTo appliesTo);
+    ScaleRegion(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, int factor,
+                bool isRelative, ScaleRegionAppliesTo appliesTo);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;

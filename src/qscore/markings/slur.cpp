@@ -8,12 +8,11 @@
 
 namespace qs {
 
-Slur::Slur(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last,
-           int orientation, int startGap, int endGap, int midOffset)
-    : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
-              ObjectType::Slur, SharpOrFlat::None, MusicObjectFlags{})
+Slur::Slur(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last, int orientation, int startGap,
+           int endGap, int midOffset)
+    : TieImpl(services, track, stave, first, last, orientation, startGap, endGap, midOffset, ObjectType::Slur,
+              SharpOrFlat::None, MusicObjectFlags{})
 {}
 
 int Slur::GetClassNumber() const { return 325; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/tieimpl.h"
 
 namespace qs {
@@ -11,8 +12,7 @@ namespace qs {
 // tie in its data; on the side of the stems it runs from stem end to stem end.
 class Slur final : public TieImpl {
 public:
-    Slur(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+    Slur(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last, int orientation, int startGap,
          int endGap, int midOffset);
 

@@ -18,19 +18,18 @@ constexpr int kFullScale = 100;
 // of the operations.
 class StaveSignMaker final : public IStaveSignMaker {
 public:
-    StaveSignMaker(IQSContext* context, std::shared_ptr<ISong> song, gsl::not_null<INotifier*> notifier,
-                   gsl::not_null<IUndoManager*> undoManager)
-        : m_context(context),
-          m_song(std::move(song)),
-          m_notifier(notifier),
-          m_undoManager(undoManager)
+    explicit StaveSignMaker(const ScoreServices& services)
+        : m_context(services.context),
+          m_song(services.song.lock()),
+          m_notifier(services.notifier),
+          m_undoManager(services.undoManager)
     {}
 
     void MakeFirstSigns(NewStave& made, ClefType clef) const override
     {
         made.clef = MakeClef(made.stave, clef);
-        made.keySig = std::make_shared<KeySig>(m_context, m_song, m_notifier, m_undoManager, made.stave, 0,
-                                               KeySigDetails{KeySigType::CMajor, 0}, 0);
+        made.keySig = std::make_shared<KeySig>(ScoreServices{m_context, m_song, m_notifier, m_undoManager}, made.stave,
+                                               0, KeySigDetails{KeySigType::CMajor, 0}, 0);
     }
 
     void FileFirstSigns(const NewStave& made) const override
@@ -52,7 +51,8 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<Clef> MakeClef(const std::shared_ptr<Stave>& stave, ClefType type) const
     {
-        return std::make_shared<Clef>(m_context, m_song, m_notifier, m_undoManager, stave, 0, type, kFullScale);
+        return std::make_shared<Clef>(ScoreServices{m_context, m_song, m_notifier, m_undoManager}, stave, 0, type,
+                                      kFullScale);
     }
 
     IQSContext* m_context;
@@ -63,11 +63,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<const IStaveSignMaker> MakeStaveSignMaker(IQSContext* context, std::shared_ptr<ISong> song,
-                                                          gsl::not_null<INotifier*> notifier,
-                                                          gsl::not_null<IUndoManager*> undoManager)
+std::shared_ptr<const IStaveSignMaker> MakeStaveSignMaker(const ScoreServices& services)
 {
-    return std::make_shared<StaveSignMaker>(context, std::move(song), notifier, undoManager);
+    return std::make_shared<StaveSignMaker>(services);
 }
 
 } // namespace qs

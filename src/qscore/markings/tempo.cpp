@@ -17,18 +17,15 @@ constexpr int kTempoClassNumber = 335;
 
 } // namespace
 
-Tempo::Tempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::Tempo, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+Tempo::Tempo(const ScoreServices& services, Tick tick, int tempo)
+    : MusicObjectImpl(services, {}, {}, tick, -1, ObjectType::Tempo, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0,
+                      0, MusicObjectLinks{}, false),
       m_tempo(tempo)
 {}
 
-std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                 Tick tick, int tempo)
+std::shared_ptr<Tempo> MakeTempo(const ScoreServices& services, Tick tick, int tempo)
 {
-    return std::make_shared<Tempo>(context, song, notifier, undoManager, tick, tempo);
+    return std::make_shared<Tempo>(services, tick, tempo);
 }
 
 bool Tempo::IsFileable(int tempo) { return tempo > 0; }

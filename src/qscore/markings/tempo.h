@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -13,8 +14,7 @@ namespace qs {
 // event, at the top of the line, on the screen only.
 class Tempo final : public MusicObjectImpl {
 public:
-    Tempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo);
+    Tempo(const ScoreServices& services, Tick tick, int tempo);
 
     // Playback divides by the tempo, so only a positive one may be filed or set.
     [[nodiscard]] static bool IsFileable(int tempo);
@@ -55,8 +55,6 @@ private:
     int m_tempo;
 };
 
-[[nodiscard]] std::shared_ptr<Tempo> MakeTempo(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                               gsl::not_null<INotifier*> notifier,
-                                               gsl::not_null<IUndoManager*> undoManager, Tick tick, int tempo);
+[[nodiscard]] std::shared_ptr<Tempo> MakeTempo(const ScoreServices& services, Tick tick, int tempo);
 
 } // namespace qs

@@ -51,10 +51,9 @@ unsigned AlignmentFlags(int alignment)
 
 } // namespace
 
-Text::Text(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const geom::Point<int>& where,
-           int onPages, const std::string& text, const SharedFont& font, int alignment)
-    : LyricImpl(context, song, notifier, undoManager, track, {}, -1, -1, 0, text, font, alignment, ObjectType::Text),
+Text::Text(const ScoreServices& services, const std::weak_ptr<Track>& track, const geom::Point<int>& where, int onPages,
+           const std::string& text, const SharedFont& font, int alignment)
+    : LyricImpl(services, track, {}, -1, -1, 0, text, font, alignment, ObjectType::Text),
       m_where(where),
       m_onPages(onPages)
 {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/lyricimpl.h"
 
 namespace qs {
@@ -25,9 +26,8 @@ public:
     // Longer expanded texts are cut to this many characters.
     static constexpr std::size_t kMaxExpandedCharacters = 256;
 
-    Text(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const geom::Point<int>& where,
-         int onPages, const std::string& text, const SharedFont& font, int alignment);
+    Text(const ScoreServices& services, const std::weak_ptr<Track>& track, const geom::Point<int>& where, int onPages,
+         const std::string& text, const SharedFont& font, int alignment);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;

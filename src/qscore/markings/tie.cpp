@@ -12,12 +12,11 @@ constexpr int kEditTieString = 36;
 
 } // namespace
 
-Tie::Tie(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+Tie::Tie(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last, int orientation, int startGap,
          int endGap, int midOffset)
-    : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
-              ObjectType::Tie, SharpOrFlat::None, MusicObjectFlags{})
+    : TieImpl(services, track, stave, first, last, orientation, startGap, endGap, midOffset, ObjectType::Tie,
+              SharpOrFlat::None, MusicObjectFlags{})
 {}
 
 int Tie::GetClassNumber() const { return kTieClassNumber; }

@@ -25,14 +25,12 @@ std::string EndId(const std::weak_ptr<ITieable>& end)
 
 } // namespace
 
-TieImpl::TieImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+TieImpl::TieImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                  const std::weak_ptr<ITieable>& tieFrom, const std::weak_ptr<ITieable>& tieTo, int orientation,
                  int startGap, int endGap, int midOffset, ObjectType objectType, SharpOrFlat accidental,
                  MusicObjectFlags flags)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, -1, -1, objectType, accidental, flags, 0, 0,
-                      0, 0, 0, MusicObjectLinks{}, false),
+    : MusicObjectImpl(services, track, stave, -1, -1, objectType, accidental, flags, 0, 0, 0, 0, 0, MusicObjectLinks{},
+                      false),
       m_orientation(orientation),
       m_startGap(startGap),
       m_midOffset(midOffset),

@@ -11,6 +11,7 @@
 #include "common/geom/point.h"
 #include "qscore/base/curveshape.h"
 #include "qscore/base/doubledotted.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/display/iconnectordrawing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -23,11 +24,9 @@ namespace qs {
 class TieImpl : public MusicObjectImpl, public IConnectorDrawing {
 public:
     // The shape values are stored as given; note that endGap comes before midOffset.
-    TieImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-            const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& tieFrom,
-            const std::weak_ptr<ITieable>& tieTo, int orientation, int startGap, int endGap, int midOffset,
-            ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags);
+    TieImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+            const std::weak_ptr<ITieable>& tieFrom, const std::weak_ptr<ITieable>& tieTo, int orientation, int startGap,
+            int endGap, int midOffset, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags);
 
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;

@@ -19,22 +19,18 @@ constexpr int kTimeSigGroup = 3;
 
 } // namespace
 
-TimeSig::TimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator,
-                 int denominator, bool isAlternateDisplay)
-    : MusicObjectImpl(context, song, notifier, undoManager, {}, {}, tick, -1, ObjectType::TimeSig, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, 0, MusicObjectLinks{}, false),
+TimeSig::TimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator, bool isAlternateDisplay)
+    : MusicObjectImpl(services, {}, {}, tick, -1, ObjectType::TimeSig, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, 0, MusicObjectLinks{}, false),
       m_numerator(numerator),
       m_denominator(denominator),
       m_isAlternateDisplay(isAlternateDisplay)
 {}
 
-std::shared_ptr<TimeSig> MakeTimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                     Tick tick, int numerator, int denominator, bool isAlternateDisplay)
+std::shared_ptr<TimeSig> MakeTimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator,
+                                     bool isAlternateDisplay)
 {
-    return std::make_shared<TimeSig>(context, song, notifier, undoManager, tick, numerator, denominator,
-                                     isAlternateDisplay);
+    return std::make_shared<TimeSig>(services, tick, numerator, denominator, isAlternateDisplay);
 }
 
 bool TimeSig::IsFileable(int numerator, int denominator)

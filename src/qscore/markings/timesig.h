@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/layout/itimesigspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -17,9 +18,7 @@ namespace qs {
 // is drawn on every stave of the line.
 class TimeSig final : public MusicObjectImpl, public ITimeSigSpacing {
 public:
-    TimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-            gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator, int denominator,
-            bool isAlternateDisplay);
+    TimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator, bool isAlternateDisplay);
 
     // Bar arithmetic divides by the denominator and loops over the beats, so
     // only positive values, with a power of two below, may be filed or set.
@@ -78,9 +77,7 @@ private:
     bool m_isAlternateDisplay;
 };
 
-[[nodiscard]] std::shared_ptr<TimeSig> MakeTimeSig(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                                   gsl::not_null<INotifier*> notifier,
-                                                   gsl::not_null<IUndoManager*> undoManager, Tick tick, int numerator,
+[[nodiscard]] std::shared_ptr<TimeSig> MakeTimeSig(const ScoreServices& services, Tick tick, int numerator,
                                                    int denominator, bool isAlternateDisplay);
 
 } // namespace qs

@@ -14,13 +14,11 @@ constexpr int kEditTripletString = 38;
 
 } // namespace
 
-Triplet::Triplet(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+Triplet::Triplet(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                  const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last, SharpOrFlat accidental,
                  MusicObjectFlags flags, int orientation, int startGap, int endGap, int midOffset, int numberToShow)
-    : TieImpl(context, song, notifier, undoManager, track, stave, first, last, orientation, startGap, endGap, midOffset,
-              ObjectType::Triplet, accidental, flags),
+    : TieImpl(services, track, stave, first, last, orientation, startGap, endGap, midOffset, ObjectType::Triplet,
+              accidental, flags),
       m_numberToShow(numberToShow)
 {}
 

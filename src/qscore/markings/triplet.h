@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/tieimpl.h"
 
 namespace qs {
@@ -15,11 +16,9 @@ namespace qs {
 // their ordinary timing.
 class Triplet final : public TieImpl {
 public:
-    Triplet(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-            gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-            const std::weak_ptr<Stave>& stave, const std::weak_ptr<ITieable>& first,
-            const std::weak_ptr<ITieable>& last, SharpOrFlat accidental, MusicObjectFlags flags, int orientation,
-            int startGap, int endGap, int midOffset, int numberToShow);
+    Triplet(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+            const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last, SharpOrFlat accidental,
+            MusicObjectFlags flags, int orientation, int startGap, int endGap, int midOffset, int numberToShow);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

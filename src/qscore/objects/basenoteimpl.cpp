@@ -32,15 +32,13 @@ std::uint8_t ClampChannel(int channel)
 
 } // namespace
 
-BaseNoteImpl::BaseNoteImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                           gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                           const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                           NotePitch pitch, std::uint8_t channel, ObjectType objectType, std::uint8_t status,
-                           int tripletFlag, int graceType, int playTickOffset, int playDurationTickOffset, int xAdjust,
-                           const MusicObjectLinks& links, bool isTailHidden, SharpOrFlat accidental,
-                           MusicObjectFlags flags)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, accidental, flags,
-                      tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden),
+BaseNoteImpl::BaseNoteImpl(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, std::uint8_t channel,
+                           ObjectType objectType, std::uint8_t status, int tripletFlag, int graceType,
+                           int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
+                           bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
+    : MusicObjectImpl(services, track, stave, tick, pitch, objectType, accidental, flags, tripletFlag, graceType,
+                      playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden),
       m_status(status),
       m_channel(channel)
 {}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -17,12 +18,10 @@ public:
     static constexpr std::uint8_t kTrackChannel = 255;
     static constexpr std::uint8_t kHighestChannel = 15;
 
-    BaseNoteImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
-                 std::uint8_t channel, ObjectType objectType, std::uint8_t status, int tripletFlag, int graceType,
-                 int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
-                 bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
+    BaseNoteImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                 Tick tick, NotePitch pitch, std::uint8_t channel, ObjectType objectType, std::uint8_t status,
+                 int tripletFlag, int graceType, int playTickOffset, int playDurationTickOffset, int xAdjust,
+                 const MusicObjectLinks& links, bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
     BaseNoteImpl(const BaseNoteImpl& other) = default;
 
     // The Edit Note dialog's shared fields, then the object's own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/eventimpl.h"
 
 namespace qs {
@@ -7,12 +8,10 @@ namespace qs {
 // A channel pressure message: data is the pressure.
 class ChannelPressure final : public EventImpl {
 public:
-    ChannelPressure(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                    const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
-                    std::uint8_t channel, std::uint8_t status, const Data& data);
-    ChannelPressure(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, std::uint8_t status);
+    ChannelPressure(const ScoreServices& services, const std::shared_ptr<Track>& track,
+                    const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status,
+                    const Data& data);
+    ChannelPressure(const ScoreServices& services, std::uint8_t status);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/eventimpl.h"
 
 namespace qs {
@@ -7,11 +8,9 @@ namespace qs {
 // A controller message: data are the controller number and its value.
 class Event final : public EventImpl {
 public:
-    Event(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, const std::shared_ptr<Track>& track,
-          const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
-    Event(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, std::uint8_t status);
+    Event(const ScoreServices& services, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
+          Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
+    Event(const ScoreServices& services, std::uint8_t status);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -45,20 +45,17 @@ EventImpl::Data MessageData(std::uint8_t status, EventImpl::Data data)
 
 } // namespace
 
-EventImpl::EventImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                     const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
-                     std::uint8_t channel, std::uint8_t status, const Data& data, ObjectType objectType)
-    : BaseNoteImpl(context, song, notifier, undoManager, track, stave, tick, kNoPitch, channel, objectType,
+EventImpl::EventImpl(const ScoreServices& services, const std::shared_ptr<Track>& track,
+                     const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status,
+                     const Data& data, ObjectType objectType)
+    : BaseNoteImpl(services, track, stave, tick, kNoPitch, channel, objectType,
                    static_cast<std::uint8_t>(status & kCommandBits), 0, 0, 0, 0, 0, MusicObjectLinks{}, false,
                    SharpOrFlat::None, EventFlags()),
       m_data(MessageData(m_status, data))
 {}
 
-EventImpl::EventImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                     gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager, std::uint8_t status,
-                     ObjectType objectType)
-    : BaseNoteImpl(context, song, notifier, undoManager, {}, {}, -1, kNoPitch, kTrackChannel, objectType,
+EventImpl::EventImpl(const ScoreServices& services, std::uint8_t status, ObjectType objectType)
+    : BaseNoteImpl(services, {}, {}, -1, kNoPitch, kTrackChannel, objectType,
                    static_cast<std::uint8_t>(status & kCommandBits), 0, 0, 0, 0, 0, MusicObjectLinks{}, false,
                    SharpOrFlat::None, EventFlags())
 {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qscore/base/ieventdata.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/basenoteimpl.h"
 
 namespace qs {
@@ -22,13 +23,10 @@ public:
     static constexpr std::uint8_t kSystemExclusive = 0xF0;
 
     // The full form: readers, recording and Clone.
-    EventImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, const std::shared_ptr<Track>& track,
-              const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status,
-              const Data& data, ObjectType objectType);
+    EventImpl(const ScoreServices& services, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
+              Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data, ObjectType objectType);
     // The palette's prototype: no place yet, the track's channel, no data.
-    EventImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-              gsl::not_null<IUndoManager*> undoManager, std::uint8_t status, ObjectType objectType);
+    EventImpl(const ScoreServices& services, std::uint8_t status, ObjectType objectType);
     EventImpl(const EventImpl& other) = default;
 
     // A copy of the same class at another place; empty when the song is gone.
@@ -76,8 +74,7 @@ protected:
                                        Tick tick) const
     {
         if (!LockSong()) return nullptr;
-        return std::make_shared<T>(m_context, m_song, m_notifier, m_undoManager, track, stave, tick, m_channel,
-                                   m_status, m_data);
+        return std::make_shared<T>(Services(), track, stave, tick, m_channel, m_status, m_data);
     }
 
 private:

@@ -118,8 +118,8 @@ bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::
     if (!song) return false;
     // The curve goes to the side away from the stem.
     const int orientation = GetOrientation() != 1 ? 1 : 0;
-    const auto tie = std::make_shared<Tie>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                                           SharedTieable(), other, orientation, kTieGap, kTieGap, kTieMidOffset);
+    const auto tie = std::make_shared<Tie>(Services(), m_track, m_stave, SharedTieable(), other, orientation, kTieGap,
+                                           kTieGap, kTieMidOffset);
     LinkConnector(*song, tie, *other, &ITieable::SetTieRight, &ITieable::SetTieLeft);
     return true;
 }
@@ -130,9 +130,8 @@ bool MusicObjectImpl::AddSlur(const std::shared_ptr<ITieable>& other, const std:
     const auto song = SongForConnecting(*other);
     if (!song) return false;
     const int orientation = GetOrientation() != 1 ? 1 : 0;
-    const auto slur =
-        std::make_shared<Slur>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave, SharedTieable(), other,
-                               orientation, kCurveGap, kCurveGap, kCurveMidOffset);
+    const auto slur = std::make_shared<Slur>(Services(), m_track, m_stave, SharedTieable(), other, orientation,
+                                             kCurveGap, kCurveGap, kCurveMidOffset);
     LinkConnector(*song, slur, *other, &ITieable::SetSlurRight, &ITieable::SetSlurLeft);
     return true;
 }
@@ -156,10 +155,9 @@ bool MusicObjectImpl::AddTuplet(const std::shared_ptr<ITieable>& last, short num
     if (!CheckConnectable(*last, &ITieable::GetTripletLeft, &ITieable::GetTripletRight, onWarning)) return false;
     const auto song = SongForConnecting(*last);
     if (!song) return false;
-    const auto tuplet =
-        std::make_shared<Triplet>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave, SharedTieable(), last,
-                                  SharpOrFlat::None, MusicObjectFlags{isVisible, true, true}, GetOrientation(),
-                                  kCurveGap, kCurveGap, kCurveMidOffset, kDefaultTupletNumber);
+    const auto tuplet = std::make_shared<Triplet>(
+        Services(), m_track, m_stave, SharedTieable(), last, SharpOrFlat::None, MusicObjectFlags{isVisible, true, true},
+        GetOrientation(), kCurveGap, kCurveGap, kCurveMidOffset, kDefaultTupletNumber);
     tuplet->SetNumberToShow(numberToShow);
     LinkConnector(*song, tuplet, *last, &ITieable::SetTripletRight, &ITieable::SetTripletLeft);
     return true;
@@ -232,9 +230,8 @@ void MusicObjectImpl::JoinBeams(ISong& song, const std::shared_ptr<Beam>& kept, 
 
 void MusicObjectImpl::StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh)
 {
-    const auto beam =
-        std::make_shared<Beam>(m_context, m_song, m_notifier, m_undoManager, m_track, m_stave,
-                               GetPitch() + kNewBeamLift, other->GetPitch() + kNewBeamLift, GetOrientation());
+    const auto beam = std::make_shared<Beam>(Services(), m_track, m_stave, GetPitch() + kNewBeamLift,
+                                             other->GetPitch() + kNewBeamLift, GetOrientation());
     song.AddToList(beam);
     const auto self = SharedTieable();
     self->SetBeam(beam);

@@ -49,20 +49,19 @@ std::string LinkId(const std::shared_ptr<ITieable>& link)
 
 } // namespace
 
-MusicObjectImpl::MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                                 gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                                 const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
-                                 NotePitch pitch, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags,
-                                 int tripletFlag, int graceType, int playTickOffset, int playDurationTickOffset,
-                                 int xAdjust, const MusicObjectLinks& links, bool isTailHidden)
-    : m_song(song),
-      m_notifier(notifier),
-      m_undoManager(undoManager),
+MusicObjectImpl::MusicObjectImpl(const ScoreServices& services, const std::weak_ptr<Track>& track,
+                                 const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, ObjectType objectType,
+                                 SharpOrFlat accidental, MusicObjectFlags flags, int tripletFlag, int graceType,
+                                 int playTickOffset, int playDurationTickOffset, int xAdjust,
+                                 const MusicObjectLinks& links, bool isTailHidden)
+    : m_song(services.song),
+      m_notifier(gsl::not_null<INotifier*>(services.notifier)),
+      m_undoManager(gsl::not_null<IUndoManager*>(services.undoManager)),
       m_accidental(accidental),
       m_isVisible(flags.isVisible),
       m_isPrintable(flags.isPrintable),
       m_isEditable(flags.isEditable),
-      m_context(context),
+      m_context(services.context),
       m_tick(tick),
       m_playTickOffset(playTickOffset),
       m_playDurationTickOffset(playDurationTickOffset),

@@ -19,6 +19,7 @@
 #include "common/outputdevicetype.h"
 #include "common/sharporflat.h"
 #include "qscore/base/ipersistable.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/base/sparsevalue.h"
 #include "qscore/display/idisplayowner.h"
 #include "qscore/objects/iselectable.h"
@@ -70,11 +71,9 @@ class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
                         public ITieable,
                         public IDisplayOwner {
 public:
-    MusicObjectImpl(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                    gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                    const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch,
-                    ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags, int tripletFlag,
-                    int graceType, int playTickOffset, int playDurationTickOffset, int xAdjust,
+    MusicObjectImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+                    Tick tick, NotePitch pitch, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags,
+                    int tripletFlag, int graceType, int playTickOffset, int playDurationTickOffset, int xAdjust,
                     const MusicObjectLinks& links, bool isTailHidden);
     // Copies everything, id and lastOpCount included: a copy IsSameObject as its original.
     MusicObjectImpl(const MusicObjectImpl& other);
@@ -292,6 +291,8 @@ public:
     std::weak_ptr<ISong> GetSong() const override { return m_song; }
     INotifier* GetNotifier() const { return m_notifier; }
     IUndoManager* GetUndoManager() const { return m_undoManager; }
+    // The services this object was built with, for the objects it makes.
+    [[nodiscard]] ScoreServices Services() const { return ScoreServices{m_context, m_song, m_notifier, m_undoManager}; }
 
     // Song merge moves an object from a freshly read song into another one:
     // song, tick, stave and track are written directly, without undo or notice,

@@ -41,28 +41,24 @@ bool IsChange(const std::string& text) { return !text.empty() && (text.front() =
 
 } // namespace
 
-Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
-           std::uint16_t patch, std::uint8_t channel, const Connectors& connectors, int tripletFlag,
-           const std::shared_ptr<ITieable>& beam, const Appearance& appearance,
-           const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset, int playDurationTickOffset,
-           int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
-    : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, velocity, patch, channel,
-           tripletFlag, appearance, afterTouch, graceType, playTickOffset, playDurationTickOffset, xAdjust,
-           LinksOf(connectors, beam), accidentalOffset, isTailHidden, accidental, flags)
+Note::Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
+           const Connectors& connectors, int tripletFlag, const std::shared_ptr<ITieable>& beam,
+           const Appearance& appearance, const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset,
+           int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
+           MusicObjectFlags flags)
+    : Note(services, track, stave, tick, pitch, duration, velocity, patch, channel, tripletFlag, appearance, afterTouch,
+           graceType, playTickOffset, playDurationTickOffset, xAdjust, LinksOf(connectors, beam), accidentalOffset,
+           isTailHidden, accidental, flags)
 {}
 
-Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity,
-           std::uint16_t patch, std::uint8_t channel, int tripletFlag, const Appearance& appearance,
-           const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset, int playDurationTickOffset,
-           int xAdjust, const MusicObjectLinks& links, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
-           MusicObjectFlags flags)
-    : BaseNoteImpl(context, song, notifier, undoManager, track, stave, tick, pitch, channel, ObjectType::Note, kNoteOn,
-                   tripletFlag, graceType, playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden,
-                   accidental, flags),
+Note::Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
+           int tripletFlag, const Appearance& appearance, const std::vector<AfterTouch>& afterTouch, int graceType,
+           int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
+           int accidentalOffset, bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags)
+    : BaseNoteImpl(services, track, stave, tick, pitch, channel, ObjectType::Note, kNoteOn, tripletFlag, graceType,
+                   playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden, accidental, flags),
       m_isHeadFlipped(appearance.isHeadFlipped),
       m_showAccidental(appearance.showAccidental),
       m_velocity(velocity),
@@ -75,20 +71,17 @@ Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
       m_afterTouch(afterTouch)
 {}
 
-Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
-           HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag)
-    : Note(context, song, notifier, undoManager, {}, {}, 0, 0, duration, DefaultVelocity(context), kNoPatch,
-           kTrackChannel, tripletFlag, Appearance{orientation, isHeadFlipped, headType, accent, true}, {}, 0, 0, 0, 0,
-           MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{})
+Note::Note(const ScoreServices& services, Tick duration, int orientation, bool isHeadFlipped, HeadType headType,
+           Accent accent, SharpOrFlat accidental, int tripletFlag)
+    : Note(services, {}, {}, 0, 0, duration, DefaultVelocity(services.context), kNoPatch, kTrackChannel, tripletFlag,
+           Appearance{orientation, isHeadFlipped, headType, accent, true}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false,
+           accidental, MusicObjectFlags{})
 {}
 
-Note::Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
-    : Note(context, song, notifier, undoManager, track, stave, tick, pitch, duration, DefaultVelocity(context),
-           kNoPatch, kTrackChannel, 0, Appearance{}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false, accidental,
-           MusicObjectFlags{})
+Note::Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
+    : Note(services, track, stave, tick, pitch, duration, DefaultVelocity(services.context), kNoPatch, kTrackChannel, 0,
+           Appearance{}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{})
 {}
 
 int Note::GetClassNumber() const { return kNoteClassNumber; }

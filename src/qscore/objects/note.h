@@ -12,6 +12,7 @@
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/headtype.h"
 #include "qscore/base/notetype.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/base/sparsevalue.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/display/inotedrawing.h"
@@ -47,29 +48,25 @@ public:
     };
 
     // The full form: notes made from MIDI messages, splitting and quantising.
-    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
-         Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
+    Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+         NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
          const Connectors& connectors, int tripletFlag, const std::shared_ptr<ITieable>& beam,
          const Appearance& appearance, const std::vector<AfterTouch>& afterTouch, int graceType, int playTickOffset,
          int playDurationTickOffset, int xAdjust, int accidentalOffset, bool isTailHidden, SharpOrFlat accidental,
          MusicObjectFlags flags);
     // The song-file form: the links come as one ready record.
-    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
-         Tick tick, NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
+    Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+         NotePitch pitch, Tick duration, std::uint16_t velocity, std::uint16_t patch, std::uint8_t channel,
          int tripletFlag, const Appearance& appearance, const std::vector<AfterTouch>& afterTouch, int graceType,
          int playTickOffset, int playDurationTickOffset, int xAdjust, const MusicObjectLinks& links,
          int accidentalOffset, bool isTailHidden, SharpOrFlat accidental, MusicObjectFlags flags);
     // The palette's prototype: no place yet, the default velocity, the track's
     // patch and channel.
-    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, Tick duration, int orientation, bool isHeadFlipped,
-         HeadType headType, Accent accent, SharpOrFlat accidental, int tripletFlag);
+    Note(const ScoreServices& services, Tick duration, int orientation, bool isHeadFlipped, HeadType headType,
+         Accent accent, SharpOrFlat accidental, int tripletFlag);
     // A plain note at a place, with every other value at its default.
-    Note(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
-         Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration);
+    Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
+         NotePitch pitch, SharpOrFlat accidental, Tick duration);
     Note(const Note& other) = default;
 
     // --- identity and fixed answers ---

@@ -165,11 +165,11 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
             appearance.headType = tool->headType;
         }
     }
-    return std::make_shared<Note>(m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager(), track,
-                                  stave, tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
-                                  static_cast<std::uint16_t>(start.patch), channel, Note::Connectors{}, 0, nullptr,
-                                  appearance, start.afterTouch, 0, 0, 0, 0, 0, false, start.accidental,
-                                  MusicObjectFlags{});
+    return std::make_shared<Note>(
+        ScoreServices{m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager()}, track, stave, tick,
+        start.pitch, duration, static_cast<std::uint16_t>(start.velocity), static_cast<std::uint16_t>(start.patch),
+        channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch, 0, 0, 0, 0, 0, false, start.accidental,
+        MusicObjectFlags{});
 }
 
 } // namespace qs

@@ -105,11 +105,11 @@ void Note::AudioQuantise(const SmartQuantiseProps* props, Tick crotchet)
 std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffset, int playDurationTickOffset) const
 {
     const Appearance appearance{m_orientation, false, m_headType, m_accent, m_showAccidental};
-    return std::make_shared<Note>(
-        m_context, m_song, gsl::not_null<INotifier*>(m_notifier), gsl::not_null<IUndoManager*>(m_undoManager), m_track,
-        m_stave, tick, GetPitch(), duration, m_velocity, m_patch, m_channel, Connectors{}, m_tripletFlag, nullptr,
-        appearance, std::vector<AfterTouch>{}, m_graceType, playTickOffset, playDurationTickOffset, 0,
-        m_accidentalOffset, false, m_accidental, MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
+    return std::make_shared<Note>(Services(), m_track, m_stave, tick, GetPitch(), duration, m_velocity, m_patch,
+                                  m_channel, Connectors{}, m_tripletFlag, nullptr, appearance,
+                                  std::vector<AfterTouch>{}, m_graceType, playTickOffset, playDurationTickOffset, 0,
+                                  m_accidentalOffset, false, m_accidental,
+                                  MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
 }
 
 // The note is written again as tied pieces that start on the grid and respect

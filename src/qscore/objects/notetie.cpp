@@ -20,9 +20,8 @@ std::shared_ptr<MusicObjectImpl> TieNotePieces(ISong& song, Note& from, Note& to
     const std::shared_ptr<ITieable> start = from.weak_from_this().lock();
     const std::shared_ptr<ITieable> end = to.weak_from_this().lock();
     if (!start || !end) return nullptr;
-    auto tie = std::make_shared<Tie>(from.GetContext(), from.GetSong(), gsl::not_null<INotifier*>(from.GetNotifier()),
-                                     gsl::not_null<IUndoManager*>(from.GetUndoManager()), from.GetTrack(),
-                                     from.GetStave(), start, end, kBelow, kGap, kGap, kMidOffset);
+    auto tie = std::make_shared<Tie>(from.Services(), from.GetTrack(), from.GetStave(), start, end, kBelow, kGap, kGap,
+                                     kMidOffset);
     // Filed first so that the links below name an object of the song; both
     // are recorded in the caller's undo step.
     song.AddToList(tie);

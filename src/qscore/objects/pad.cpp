@@ -31,9 +31,8 @@ bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
 
 } // namespace
 
-Pad::Pad(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-         gsl::not_null<IUndoManager*> undoManager, Tick tick, int padSpace)
-    : JumpImpl(context, song, notifier, undoManager, tick, ObjectType::Pad),
+Pad::Pad(const ScoreServices& services, Tick tick, int padSpace)
+    : JumpImpl(services, tick, ObjectType::Pad),
       m_padSpace(std::max(padSpace, 0))
 {}
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/jumpimpl.h"
 
 namespace qs {
@@ -15,8 +16,7 @@ namespace qs {
 // shown, a left arrow moves it and a right arrow stretches it.
 class Pad final : public JumpImpl {
 public:
-    Pad(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-        gsl::not_null<IUndoManager*> undoManager, Tick tick, int padSpace);
+    Pad(const ScoreServices& services, Tick tick, int padSpace);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

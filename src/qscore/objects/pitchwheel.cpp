@@ -8,17 +8,14 @@ constexpr int kClassNumber = 309;
 
 } // namespace
 
-PitchWheel::PitchWheel(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                       const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
-                       std::uint8_t channel, std::uint8_t status, const Data& data)
-    : EventImpl(context, song, notifier, undoManager, track, stave, tick, channel, status, data, ObjectType::PitchWheel)
+PitchWheel::PitchWheel(const ScoreServices& services, const std::shared_ptr<Track>& track,
+                       const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status,
+                       const Data& data)
+    : EventImpl(services, track, stave, tick, channel, status, data, ObjectType::PitchWheel)
 {}
 
-PitchWheel::PitchWheel(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song,
-                       gsl::not_null<INotifier*> notifier, gsl::not_null<IUndoManager*> undoManager,
-                       std::uint8_t status)
-    : EventImpl(context, song, notifier, undoManager, status, ObjectType::PitchWheel)
+PitchWheel::PitchWheel(const ScoreServices& services, std::uint8_t status)
+    : EventImpl(services, status, ObjectType::PitchWheel)
 {}
 
 int PitchWheel::GetClassNumber() const { return kClassNumber; }

@@ -33,18 +33,15 @@ constexpr std::uint8_t kVariablePitch = 2;
 
 } // namespace
 
-Symbol::Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-               const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& name,
-               ObjectType objectType, int xAdjust)
-    : MusicObjectImpl(context, song, notifier, undoManager, track, stave, tick, pitch, objectType, SharpOrFlat::None,
-                      MusicObjectFlags{}, 0, 0, 0, 0, xAdjust, MusicObjectLinks{}, false),
+Symbol::Symbol(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+               Tick tick, NotePitch pitch, const std::string& name, ObjectType objectType, int xAdjust)
+    : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
+                      0, xAdjust, MusicObjectLinks{}, false),
       m_symbolName(name)
 {}
 
-Symbol::Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-               gsl::not_null<IUndoManager*> undoManager, const std::string& name, ObjectType objectType)
-    : Symbol(context, song, notifier, undoManager, {}, {}, 0, 0, name, objectType, 0)
+Symbol::Symbol(const ScoreServices& services, const std::string& name, ObjectType objectType)
+    : Symbol(services, {}, {}, 0, 0, name, objectType, 0)
 {}
 
 int Symbol::GetClassNumber() const { return kSymbolClassNumber; }

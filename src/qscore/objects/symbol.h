@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/logfont.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -19,13 +20,10 @@ class SymbolDefinition;
 class Symbol final : public MusicObjectImpl {
 public:
     // As the song file makes them.
-    Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::weak_ptr<Track>& track,
-           const std::weak_ptr<Stave>& stave, Tick tick, NotePitch pitch, const std::string& name,
-           ObjectType objectType, int xAdjust);
+    Symbol(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
+           Tick tick, NotePitch pitch, const std::string& name, ObjectType objectType, int xAdjust);
     // The palette's prototype: no track or stave yet, at tick 0.
-    Symbol(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-           gsl::not_null<IUndoManager*> undoManager, const std::string& name, ObjectType objectType);
+    Symbol(const ScoreServices& services, const std::string& name, ObjectType objectType);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

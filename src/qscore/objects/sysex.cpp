@@ -8,17 +8,12 @@ constexpr int kClassNumber = 333;
 
 } // namespace
 
-SysEx::SysEx(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, const std::shared_ptr<Track>& track,
-             const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status,
-             const Data& data)
-    : EventImpl(context, song, notifier, undoManager, track, stave, tick, channel, status, data, ObjectType::SysEx)
+SysEx::SysEx(const ScoreServices& services, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
+             Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data)
+    : EventImpl(services, track, stave, tick, channel, status, data, ObjectType::SysEx)
 {}
 
-SysEx::SysEx(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-             gsl::not_null<IUndoManager*> undoManager, std::uint8_t status)
-    : EventImpl(context, song, notifier, undoManager, status, ObjectType::SysEx)
-{}
+SysEx::SysEx(const ScoreServices& services, std::uint8_t status) : EventImpl(services, status, ObjectType::SysEx) {}
 
 int SysEx::GetClassNumber() const { return kClassNumber; }
 

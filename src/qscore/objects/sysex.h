@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/eventimpl.h"
 
 namespace qs {
@@ -7,11 +8,9 @@ namespace qs {
 // A system-exclusive message: data are the bytes after 0xF0, normally ending with 0xF7.
 class SysEx final : public EventImpl {
 public:
-    SysEx(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, const std::shared_ptr<Track>& track,
-          const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
-    SysEx(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
-          gsl::not_null<IUndoManager*> undoManager, std::uint8_t status);
+    SysEx(const ScoreServices& services, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
+          Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
+    SysEx(const ScoreServices& services, std::uint8_t status);
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "qscore/base/scoreservices.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs {
@@ -13,8 +14,9 @@ namespace qs {
 template <class Object, class... Values>
 std::shared_ptr<Object> MakePrototype(IQSContext& context, Values&&... values)
 {
-    return std::make_shared<Object>(&context, context.GetSong(), context.GetNotifier(), context.GetUndoManager(),
-                                    std::forward<Values>(values)...);
+    return std::make_shared<Object>(
+        ScoreServices{&context, context.GetSong(), context.GetNotifier(), context.GetUndoManager()},
+        std::forward<Values>(values)...);
 }
 
 } // namespace qs

@@ -36,8 +36,9 @@ std::shared_ptr<Note> Metronome::MakeClick(const char* prefix, int pitch, int ve
     };
     // A click belongs to no track, so its pitch is played as the MIDI key.
     return std::make_shared<Note>(
-        m_context, m_context->GetSong(), m_context->GetNotifier(), m_context->GetUndoManager(), std::weak_ptr<Track>{},
-        std::weak_ptr<Stave>{}, 0, setting("Pitch", pitch), std::max(0, setting("Duration", duration)),
+        ScoreServices{m_context, m_context->GetSong(), m_context->GetNotifier(), m_context->GetUndoManager()},
+        std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, setting("Pitch", pitch),
+        std::max(0, setting("Duration", duration)),
         static_cast<std::uint16_t>(std::clamp(setting("Velocity", velocity), 0, 127)),
         static_cast<std::uint16_t>(std::clamp(setting("Patch", patch), 0, 127)),
         static_cast<std::uint8_t>(std::clamp(setting("Channel", channel), 0, 15)), 0, Note::Appearance{},

@@ -267,16 +267,16 @@ void Recorder::LandEvent(const RecordedMessage& message)
     std::shared_ptr<EventImpl> event;
     if (kind == kControlChange) {
         const EventImpl::Data data{static_cast<std::uint8_t>(message.midiPitch), message.value};
-        event = std::make_shared<Event>(m_context, m_song, notifier, undo, track, stave, message.tick, channel, command,
-                                        data);
+        event = std::make_shared<Event>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, message.tick,
+                                        channel, command, data);
     } else if (kind == kChannelPressure) {
         const EventImpl::Data data{message.value};
-        event = std::make_shared<ChannelPressure>(m_context, m_song, notifier, undo, track, stave, message.tick,
-                                                  channel, command, data);
+        event = std::make_shared<ChannelPressure>(ScoreServices{m_context, m_song, notifier, undo}, track, stave,
+                                                  message.tick, channel, command, data);
     } else if (kind == kPitchWheel) {
         const EventImpl::Data data{static_cast<std::uint8_t>(message.midiPitch), message.value};
-        event = std::make_shared<PitchWheel>(m_context, m_song, notifier, undo, track, stave, message.tick, channel,
-                                             command, data);
+        event = std::make_shared<PitchWheel>(ScoreServices{m_context, m_song, notifier, undo}, track, stave,
+                                             message.tick, channel, command, data);
     }
     if (event) m_song->AddToList(event);
 }

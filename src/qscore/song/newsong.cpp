@@ -34,8 +34,8 @@ void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& s
 {
     INotifier* notifier = context.GetNotifier();
     IUndoManager* undoManager = context.GetUndoManager();
-    auto timeSig = MakeTimeSig(&context, song, notifier, undoManager, 0, numerator, denominator, false);
-    auto tempoMark = MakeTempo(&context, song, notifier, undoManager, 0, tempo);
+    auto timeSig = MakeTimeSig(ScoreServices{&context, song, notifier, undoManager}, 0, numerator, denominator, false);
+    auto tempoMark = MakeTempo(ScoreServices{&context, song, notifier, undoManager}, 0, tempo);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, tempoMark, ShouldDelete::Yes);
 }

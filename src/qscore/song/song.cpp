@@ -47,7 +47,7 @@ std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* no
 {
     auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration);
     song->m_selectList = std::make_unique<SelectList>(context, notifier, undoManager);
-    song->m_markers = std::make_unique<SongMarkers>(context, std::weak_ptr<ISong>(song), notifier, undoManager);
+    song->m_markers = std::make_unique<SongMarkers>(ScoreServices{context, song, notifier, undoManager});
     return song;
 }
 

@@ -6,11 +6,10 @@
 
 namespace qs {
 
-SongMarkers::SongMarkers(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, INotifier* notifier,
-                         IUndoManager* undoManager)
+SongMarkers::SongMarkers(const ScoreServices& services)
 {
     for (std::size_t slot = 0; slot < kOrder.size(); ++slot) {
-        m_markers[slot] = MakePlayMarker(context, song, notifier, undoManager, -1, kOrder[slot]);
+        m_markers[slot] = MakePlayMarker(services, -1, kOrder[slot]);
     }
     for (const auto& marker : m_markers) {
         GiveObjectId(*marker);

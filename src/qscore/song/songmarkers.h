@@ -8,6 +8,7 @@
 
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/markings/playmarker.h"
 
 namespace qs {
@@ -24,8 +25,7 @@ class SongMarkers {
 public:
     // Makes the markers in the order play-from, play-to, record-from, record-to
     // and gives them four consecutive ids in that order.
-    SongMarkers(gsl::not_null<IQSContext*> context, const std::weak_ptr<ISong>& song, INotifier* notifier,
-                IUndoManager* undoManager);
+    explicit SongMarkers(const ScoreServices& services);
 
     // The marker with this id, trying play-from, play-to, record-from, record-to.
     [[nodiscard]] std::shared_ptr<PlayMarker> GetMarkerById(int id) const;

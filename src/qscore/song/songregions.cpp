@@ -112,9 +112,9 @@ void Song::InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>&
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
     const auto flags = m_context->GetControlFlags();
-    const auto compressor = std::make_shared<Compressor>(
-        weak_from_this(), m_context, gsl::not_null<INotifier*>(m_notifier), gsl::not_null<IUndoManager*>(m_undoManager),
-        args, doubleDotted, flags ? flags->defaultKeySig : KeySigType::CMajor);
+    const auto compressor =
+        std::make_shared<Compressor>(ScoreServices{m_context, weak_from_this(), m_notifier, m_undoManager}, args,
+                                     doubleDotted, flags ? flags->defaultKeySig : KeySigType::CMajor);
     compressor->Execute();
 }
 

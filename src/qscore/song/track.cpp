@@ -28,14 +28,13 @@ constexpr unsigned kTrackKey = 1;
 
 } // namespace
 
-Track::Track(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier, IUndoManager* undoManager,
-             std::string name, int channel, int patch, std::string instrumentName, int colour, std::uint8_t status,
-             int velocity, SharpOrFlat accidental, bool isVisible, bool isPrintable, bool isEditable,
-             std::int16_t pitchOffset)
-    : m_context(context),
-      m_song(song),
-      m_notifier(notifier),
-      m_undoManager(undoManager),
+Track::Track(const ScoreServices& services, std::string name, int channel, int patch, std::string instrumentName,
+             int colour, std::uint8_t status, int velocity, SharpOrFlat accidental, bool isVisible, bool isPrintable,
+             bool isEditable, std::int16_t pitchOffset)
+    : m_context(services.context),
+      m_song(services.song),
+      m_notifier(services.notifier),
+      m_undoManager(services.undoManager),
       m_accidental(accidental),
       m_isVisible(isVisible),
       m_isPrintable(isPrintable),
@@ -77,14 +76,13 @@ Track::Track(const Track& other)
       m_instrumentName(other.m_instrumentName)
 {}
 
-std::shared_ptr<Track> MakeTrack(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier,
-                                 IUndoManager* undoManager, const std::string& name, int channel, int patch,
+std::shared_ptr<Track> MakeTrack(const ScoreServices& services, const std::string& name, int channel, int patch,
                                  const std::string& instrumentName, int colour, std::uint8_t status, int velocity,
                                  SharpOrFlat accidental, bool isVisible, bool isPrintable, bool isEditable,
                                  std::int16_t pitchOffset)
 {
-    return std::make_shared<Track>(context, song, notifier, undoManager, name, channel, patch, instrumentName, colour,
-                                   status, velocity, accidental, isVisible, isPrintable, isEditable, pitchOffset);
+    return std::make_shared<Track>(services, name, channel, patch, instrumentName, colour, status, velocity, accidental,
+                                   isVisible, isPrintable, isEditable, pitchOffset);
 }
 
 std::shared_ptr<IUndoable> Track::CloneForUndo() const { return std::make_shared<Track>(*this); }

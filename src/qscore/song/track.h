@@ -9,6 +9,7 @@
 #include "common/outputdevicetype.h"
 #include "common/sharporflat.h"
 #include "qscore/base/ipersistable.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/iundoable.h"
 
@@ -28,10 +29,9 @@ class Track final : public std::enable_shared_from_this<Track>,
                     public IPersistable,
                     public ISelectable {
 public:
-    Track(IQSContext* context, const std::weak_ptr<ISong>& song, INotifier* notifier, IUndoManager* undoManager,
-          std::string name, int channel, int patch, std::string instrumentName, int colour, std::uint8_t status,
-          int velocity, SharpOrFlat accidental, bool isVisible, bool isPrintable, bool isEditable,
-          std::int16_t pitchOffset);
+    Track(const ScoreServices& services, std::string name, int channel, int patch, std::string instrumentName,
+          int colour, std::uint8_t status, int velocity, SharpOrFlat accidental, bool isVisible, bool isPrintable,
+          bool isEditable, std::int16_t pitchOffset);
     Track(const Track& other);
     Track& operator=(const Track&) = delete;
     ~Track() override = default;
@@ -137,9 +137,8 @@ private:
     bool m_saveFlag{false};
 };
 
-[[nodiscard]] std::shared_ptr<Track> MakeTrack(IQSContext* context, const std::weak_ptr<ISong>& song,
-                                               INotifier* notifier, IUndoManager* undoManager, const std::string& name,
-                                               int channel, int patch, const std::string& instrumentName, int colour,
+[[nodiscard]] std::shared_ptr<Track> MakeTrack(const ScoreServices& services, const std::string& name, int channel,
+                                               int patch, const std::string& instrumentName, int colour,
                                                std::uint8_t status, int velocity, SharpOrFlat accidental,
                                                bool isVisible, bool isPrintable, bool isEditable,
                                                std::int16_t pitchOffset);

@@ -84,9 +84,9 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     m_text.clear();
     m_drawn = false;
     return std::make_shared<Lyric>(
-        Context(), song, Notifier(), Context()->GetUndoManager(), song->GetCurrentTrack(), stave, state->marker.tick,
-        PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position), 0, std::string{},
-        SharedFont(Context()->GetCurrentFont()), 0);
+        ScoreServices{Context(), song, Notifier(), Context()->GetUndoManager()}, song->GetCurrentTrack(), stave,
+        state->marker.tick, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position),
+        0, std::string{}, SharedFont(Context()->GetCurrentFont()), 0);
 }
 
 geom::Rect<int> LyricTool::TextBox() const

@@ -39,8 +39,9 @@ std::shared_ptr<LyricImpl> TextTool::BuildNewObject()
     const auto song = Song();
     if (!song || !Context()) return nullptr;
     m_text.clear();
-    return std::make_shared<Text>(Context(), song, Notifier(), Context()->GetUndoManager(), song->GetCurrentTrack(),
-                                  m_downPos, kCurrentPage, std::string{}, SharedFont(Context()->GetCurrentFont()), 0);
+    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), Context()->GetUndoManager()},
+                                  song->GetCurrentTrack(), m_downPos, kCurrentPage, std::string{},
+                                  SharedFont(Context()->GetCurrentFont()), 0);
 }
 
 void TextTool::AcceptEdit()

@@ -81,9 +81,9 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
     auto* state = ViewState();
     if (!song || !frame || !state || !first || !last) return;
     const auto prototype = std::make_shared<Triplet>(
-        Context(), song, Notifier(), Context()->GetUndoManager(), song->GetCurrentTrack(), state->current.stave, first,
-        last, SharpOrFlat::None, MusicObjectFlags{}, OrientationOf(first), kBracketStartGap, kBracketEndGap,
-        kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
+        ScoreServices{Context(), song, Notifier(), Context()->GetUndoManager()}, song->GetCurrentTrack(),
+        state->current.stave, first, last, SharpOrFlat::None, MusicObjectFlags{}, OrientationOf(first),
+        kBracketStartGap, kBracketEndGap, kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
     // The tuplet is made in the step the dialog opened when confirmed.
     if (!frame->EditObject(*prototype)) return;
     const bool made = song->TupletiseSelected(step, prototype, list, IsInverted() ? 1 : 0,

@@ -127,7 +127,7 @@ void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
     if (!song || !stave || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    StaveOperations(&m_context, song, &m_notifier, m_context.GetUndoManager()).DeleteStave(song, stave);
+    StaveOperations(ScoreServices{&m_context, song, &m_notifier, m_context.GetUndoManager()}).DeleteStave(song, stave);
     Page().Invalidate(false);
 }
 
@@ -137,8 +137,8 @@ void QSFrameWindow::CMAddTrack()
     if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
     song->StartNewOperation("Add Track", ISong::kOpenOperation);
     const std::string name = MakeTrackName(song->GetTracks(), "Untitled Track", 0);
-    auto track = MakeTrack(&m_context, song, &m_notifier, m_context.GetUndoManager(), name, 0, 0, "", 0, 0,
-                           kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, m_context.GetUndoManager()}, name, 0, 0, "", 0,
+                           0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
     AddTrackWithId(song->GetTracks(), track, m_notifier, *m_context.GetUndoManager());
     m_notifier.Notify(SignalType::TracksChanged);
 }

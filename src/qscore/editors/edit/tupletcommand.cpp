@@ -33,7 +33,7 @@ std::shared_ptr<Triplet> MakeBracket(IQSContext& context, const std::shared_ptr<
 {
     MusicObjectFlags flags;
     flags.isVisible = visible;
-    return std::make_shared<Triplet>(&context, song, context.GetNotifier(), context.GetUndoManager(),
+    return std::make_shared<Triplet>(ScoreServices{&context, song, context.GetNotifier(), context.GetUndoManager()},
                                      song->GetCurrentTrack(), earliest->GetStave(), earliest, latest, SharpOrFlat::None,
                                      flags, earliest->GetOrientation(), kBracketGap, kBracketGap, kMidOffset,
                                      numberToShow);

@@ -81,7 +81,8 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     OpenEditStep(*song, kEditStaveCaption);
     const EditModeScope current(context, EditMode::Current);
     auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier();
-    StaveOperations(&context, song, notifier, context.GetUndoManager()).ApplyStaveEdit(song, *edit, stave);
+    StaveOperations(ScoreServices{&context, song, notifier, context.GetUndoManager()})
+        .ApplyStaveEdit(song, *edit, stave);
     return true;
 }
 
