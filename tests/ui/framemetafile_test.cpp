@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kWriteMetaFile = 217;
 constexpr int kCopyPage = 218;
+constexpr int kCutCommand = 24322;
 constexpr int kCopyCommand = 24323;
 constexpr int kPasteCommand = 24324;
 constexpr const char* kSongImageType = "application/x-qsw";
@@ -202,6 +203,10 @@ TEST_F(FrameMetafileTest, CopyPutsTheSelectionsMetafileBesideItsPictureWhenTheSe
     EXPECT_LT(frameSize.width(), 21000 / 2);
     EXPECT_NEAR(static_cast<double>(frameSize.width()) / frameSize.height(),
                 static_cast<double>(picture.width()) / picture.height(), 0.05);
+
+    ASSERT_TRUE(frame->DispatchCommand(kCutCommand));
+    EXPECT_TRUE(clipboard.HasFormat(kSongImageType));
+    EXPECT_FALSE(clipboard.HasFormat(platform::kMetafileMimeType)) << "Cut never adds the metafile";
 }
 
 // Another program's reader: Debian's emf2svg turns the metafile into SVG and

@@ -123,17 +123,18 @@ Tick QSFrameWindow::CopyStartTick() const
     return song ? song->GetSelectionStartTick() : 0;
 }
 
-void QSFrameWindow::CMCopy() { (void)CopyToClipboard(CopyStartTick()); }
+void QSFrameWindow::CMCopy() { (void)CopyToClipboard(CopyStartTick(), true); }
 
 void QSFrameWindow::CMCut()
 {
     // The selection goes only once its image is safely on the clipboard.
-    if (!CopyToClipboard(CopyStartTick())) return;
+    // Cut never adds the metafile.
+    if (!CopyToClipboard(CopyStartTick(), false)) return;
     const BusyCursor busy;
     (void)dlg::ClearSelection(m_context);
 }
 
-bool QSFrameWindow::CopyToClipboard(Tick from)
+bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
 {
     const auto song = m_context.GetSong();
     if (!song || song->GetSelectList().IsEmpty() || !m_clipboard) return false;
@@ -146,7 +147,7 @@ bool QSFrameWindow::CopyToClipboard(Tick from)
     std::vector<platform::ClipboardItem> items;
     if (image) items.push_back({kSongImageType, std::move(*image)});
     if (!items.empty()) {
-        for (auto& picture : SelectionPictures()) items.push_back(std::move(picture));
+        for (auto& picture : SelectionPictures(metafileAsked)) items.push_back(std::move(picture));
     }
     if (items.empty() || !m_clipboard->SetData(items)) {
         m_interaction->MessageBox(ProductCaption, "The selection could not be put on the clipboard.",
@@ -156,14 +157,14 @@ bool QSFrameWindow::CopyToClipboard(Tick from)
     return true;
 }
 
-std::vector<platform::ClipboardItem> QSFrameWindow::SelectionPictures()
+std::vector<platform::ClipboardItem> QSFrameWindow::SelectionPictures(bool metafileAsked)
 {
     auto* list = m_context.GetDisplayList();
     const auto area = list ? SelectionArea(*list, m_context.GetLineGap()) : std::nullopt;
     if (!area) return {};
     std::vector<platform::ClipboardItem> pictures{{platform::kPictureMimeType, PagePicture(*list, *area)}};
     const auto config = m_context.GetConfig();
-    if (config && config->GetInt("MetaFile.UseCopyOperation", 0) != 0) {
+    if (metafileAsked && config && config->GetInt("MetaFile.UseCopyOperation", 0) != 0) {
         MetafileExport selection(m_context, Page());
         pictures.push_back({platform::kMetafileMimeType, selection.Area(*area)});
     }

@@ -313,11 +313,12 @@ private:
     // Where a copy starts: the earliest selected object, or the marker when
     // "Modes.CopyUsingLowestSelectedBeat" is off.
     [[nodiscard]] Tick CopyStartTick() const;
-    bool CopyToClipboard(Tick from);
+    // The selection's image and pictures, the metafile only where the command may add it.
+    bool CopyToClipboard(Tick from, bool metafileAsked);
     // The pictures of the part of the page the selection takes: a PNG, and
-    // beside it an enhanced metafile when "MetaFile.UseCopyOperation" asks;
-    // none when nothing selected is shown.
-    [[nodiscard]] std::vector<platform::ClipboardItem> SelectionPictures();
+    // beside it an enhanced metafile when asked and "MetaFile.UseCopyOperation"
+    // is set; none when nothing selected is shown.
+    [[nodiscard]] std::vector<platform::ClipboardItem> SelectionPictures(bool metafileAsked);
     void AddMetafileCommands();
     // The metafile's picture frame in millimetres: the paper's, or "MetaFile.XSize" by "MetaFile.YSize".
     [[nodiscard]] geom::Size<int> MetafileSize() const;
