@@ -25,7 +25,7 @@ set(QS_COMPILED_ALONE
   scaleregion.cpp selectcommand.cpp selectdlg.cpp selectednoteseditor.cpp smfchunks_test.cpp songlyricedits.cpp
   songregions.cpp songselectionedits.cpp stavedrawing_test.cpp stavelist.cpp stavetitleposition.cpp
   symboldrawing_test.cpp sysex.cpp sysexmessage.cpp tcpserver.cpp testnote.cpp text.cpp
-  tieimpldisplayobjects_test.cpp tiob.cpp transfer.cpp)
+  tieimpldisplayobjects_test.cpp tiob.cpp transfer.cpp writeapiece_test.cpp)
 function(qs_compile_alone_where_named)
   foreach(source IN LISTS ARGN)
     get_filename_component(name ${source} NAME)

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev librtmidi-dev libfluidsynth-dev fluid-soundfont-gm
   fonts-liberation2 fonts-dejavu-core lilypond-fonts
   libgtest-dev libgmock-dev libbenchmark-dev
+  # An independent reader of the metafiles the program writes, for their test.
+  emf2svg librsvg2-bin
 )
 # The fuzzers need clang and its libFuzzer, only when they are asked for.
 if [[ "${QS_FUZZ:-0}" == 1 ]]; then packages+=(clang-16 libclang-rt-16-dev); fi

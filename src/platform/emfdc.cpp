@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/rounding.h"
+#include "platform/facesubstitute.h"
+
 namespace platform {
 namespace {
 
@@ -25,7 +28,6 @@ enum : std::uint32_t {
     kSetBkColour = 25,
     kMoveTo = 27,
     kSelectObject = 37,
-    kCreatePen = 38,
     kCreateBrush = 39,
     kDeleteObject = 40,
     kEllipse = 42,
@@ -38,6 +40,7 @@ enum : std::uint32_t {
     kExtTextOutW = 84,
     kPolygon16 = 86,
     kPolyline16 = 87,
+    kExtCreatePen = 95,
 };
 
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
@@ -47,7 +50,12 @@ constexpr std::uint32_t kStockNullPen = kStockObject | 8;
 constexpr std::uint32_t kMapAnisotropic = 8;
 constexpr std::uint32_t kRegionCopy = 5;
 constexpr std::uint32_t kCompatibleGraphics = 1;
+constexpr std::uint32_t kGeometricPen = 0x00010000;
+constexpr std::uint32_t kFlatEnds = 0x00000200;
+constexpr std::uint32_t kSolidBrush = 0;
 constexpr std::size_t kLogFontPanoseSize = 320;
+// A pixel of the screen at its 96 dots an inch, in this device's units.
+constexpr double kScreenPixel = EmfDc::kResolution / 96.0;
 
 // Offsets of the header fields filled in at the end.
 constexpr std::size_t kBoundsOffset = 8;
@@ -123,7 +131,8 @@ geom::Rect<int> BoundsOf(std::span<const geom::Point<int>> points)
 EmfDc::EmfDc(const ITextMeasure& measure, geom::Size<int> frame)
     : DcImpl({kResolution, kResolution}),
       m_measure(measure),
-      m_frame{std::max(1, frame.cx), std::max(1, frame.cy)}
+      m_frame{std::max(1, frame.cx), std::max(1, frame.cy)},
+      m_device{std::max(1, m_frame.cx / kFrameUnitsPerDeviceUnit), std::max(1, m_frame.cy / kFrameUnitsPerDeviceUnit)}
 {
     WriteHeader();
 }
@@ -142,7 +151,7 @@ void EmfDc::WriteHeader()
     m_out.U32(0);                                                               // description length
     m_out.U32(0);                                                               // description offset
     m_out.U32(0);                                                               // palette entries
-    m_out.Size(m_frame);                                                        // reference device in its units
+    m_out.Size(m_device);                                                       // reference device in its units
     m_out.Size({std::max(1, m_frame.cx / 100), std::max(1, m_frame.cy / 100)}); // ... and in millimetres
     m_out.U32(0);                                                               // pixel format size
     m_out.U32(0);                                                               // pixel format offset
@@ -161,7 +170,10 @@ std::vector<std::uint8_t> EmfDc::Finish()
     m_out.U32(20); // size of this record, repeated at its end
     m_out.EndRecord();
 
-    const auto bounds = m_bounds.value_or(geom::Rect<int>{0, 0, -1, -1});
+    // The picture is the whole frame, paper included: readers that show the
+    // bounds would otherwise crop the page to its ink and move it.
+    const geom::Rect<int> frame{0, 0, m_device.cx - 1, m_device.cy - 1};
+    const auto bounds = m_bounds ? m_bounds->Union(frame) : frame;
     m_out.PatchU32(kBoundsOffset, static_cast<std::uint32_t>(bounds.left));
     m_out.PatchU32(kBoundsOffset + 4, static_cast<std::uint32_t>(bounds.top));
     m_out.PatchU32(kBoundsOffset + 8, static_cast<std::uint32_t>(bounds.right));
@@ -254,17 +266,33 @@ void EmfDc::ReplaceObject(std::uint32_t& current, std::uint32_t replacement)
     current = (replacement & kStockObject) != 0 ? 0 : replacement;
 }
 
-void EmfDc::SyncPen(const Pen& pen)
+int EmfDc::ScreenPixelWidth() const
 {
+    const double scale = std::fabs(State().mapping.ScaleX());
+    return scale > 0 ? std::max(1, qs::RoundHalfAwayFromZero(kScreenPixel / scale)) : 1;
+}
+
+void EmfDc::SyncPen(const Pen& wanted)
+{
+    // A pen of no width draws one pixel wide on the screen at any zoom; a
+    // reader would draw it as a hairline, so it goes as wide as a screen pixel.
+    Pen pen = wanted;
+    if (pen.width == 0 && pen.style != PenStyle::Null) pen.width = ScreenPixelWidth();
     if (m_written.pen == pen) return;
     std::uint32_t replacement = kStockNullPen;
     if (pen.style != PenStyle::Null) {
+        // A geometric pen: its width is in logical units for every reader,
+        // where readers take the width of a plain pen each their own way.
         replacement = AllocateObject();
-        m_out.BeginRecord(kCreatePen);
+        m_out.BeginRecord(kExtCreatePen);
         m_out.U32(replacement);
-        m_out.U32(static_cast<std::uint32_t>(pen.style));
-        m_out.Point({pen.width, 0});
+        m_out.Zeros(16); // no brush bitmap
+        m_out.U32(kGeometricPen | static_cast<std::uint32_t>(pen.style) | (wanted.width == 0 ? kFlatEnds : 0));
+        m_out.U32(static_cast<std::uint32_t>(pen.width));
+        m_out.U32(kSolidBrush);
         m_out.U32(pen.colour.value);
+        m_out.U32(0); // hatch
+        m_out.U32(0); // no style entries
         m_out.EndRecord();
     }
     ReplaceObject(m_penObject, replacement);
@@ -305,7 +333,9 @@ void EmfDc::SyncFont()
                                   font.outPrecision, font.clipPrecision, font.quality,   font.pitchAndFamily};
     m_out.Bytes(flags);
     std::vector<std::size_t> ends;
-    std::u16string face = ToUtf16(font.FaceName(), ends);
+    // The face the text was measured with: a reader that lacks it, or was
+    // given no face at all, would lay the text out in a font of its own choice.
+    std::u16string face = ToUtf16(SubstituteFace(font.FaceName()), ends);
     face.resize(32, u'\0');
     face[31] = u'\0';
     for (const char16_t unit : face) m_out.U16(static_cast<std::uint16_t>(unit));
@@ -341,7 +371,13 @@ void EmfDc::AddBounds(const geom::Rect<int>& logical)
     const auto corner = LPtoDP({GetPen().width, 0});
     const auto origin = LPtoDP({0, 0});
     const int pen = corner && origin ? std::abs(corner->x - origin->x) : 0;
-    const auto widened = device->Inflated(pen / 2 + 1, pen / 2 + 1);
+    auto widened = device->Inflated(pen / 2 + 1, pen / 2 + 1);
+    // What the clip hides is no part of the picture.
+    if (const auto& clip = State().deviceClip) {
+        if (!widened.Intersects(*clip)) return;
+        widened = {std::max(widened.left, clip->left), std::max(widened.top, clip->top),
+                   std::min(widened.right, clip->right), std::min(widened.bottom, clip->bottom)};
+    }
     m_bounds = m_bounds ? m_bounds->Union(widened) : widened;
 }
 
@@ -487,9 +523,9 @@ bool EmfDc::DrawText(geom::Point<int> p, std::string_view text, unsigned options
     m_out.BeginRecord(kExtTextOutW);
     m_out.Rect({0, 0, -1, -1}); // bounds: not computed
     m_out.U32(kCompatibleGraphics);
-    // Hundredths of a millimetre per logical unit, as the device units are.
-    m_out.F32(static_cast<float>(std::fabs(State().mapping.ScaleX())));
-    m_out.F32(static_cast<float>(std::fabs(State().mapping.ScaleY())));
+    // Hundredths of a millimetre per logical unit.
+    m_out.F32(static_cast<float>(std::fabs(State().mapping.ScaleX()) * kFrameUnitsPerDeviceUnit));
+    m_out.F32(static_cast<float>(std::fabs(State().mapping.ScaleY()) * kFrameUnitsPerDeviceUnit));
     m_out.Point(p);
     m_out.U32(static_cast<std::uint32_t>(units.size()));
     m_out.U32(kTextOffset);

@@ -12,18 +12,21 @@
 namespace platform {
 
 // A device context that writes an enhanced metafile (EMF). Its device units
-// are hundredths of a millimetre (2540 to the inch), and the picture's frame
-// is given in the same units. Drawing state is written only when a drawing
-// call needs it, so saving and restoring the state costs nothing in the file.
-// Text is measured by the given measure, as on screen and paper.
+// are fiftieths of a millimetre (1270 to the inch), the page's own units, so
+// that a page drawn to its paper size needs no scaling; the picture's frame is
+// given in hundredths of a millimetre, as the file keeps it. Drawing state is
+// written only when a drawing call needs it, so saving and restoring the
+// state costs nothing in the file. Text is measured by the given measure, as
+// on screen and paper.
 class EmfDc : public DcImpl {
 public:
-    static constexpr int kResolution = 2540;
+    static constexpr int kResolution = 1270;
+    static constexpr int kFrameUnitsPerDeviceUnit = 2;
 
     EmfDc(const ITextMeasure& measure, geom::Size<int> frame);
 
     Technology GetTechnology() const override { return Technology::Metafile; }
-    geom::Size<int> GetDeviceSize() const override { return m_frame; }
+    geom::Size<int> GetDeviceSize() const override { return m_device; }
 
     bool LineTo(geom::Point<int> p) override;
     bool Polyline(std::span<const geom::Point<int>> points) override;
@@ -64,7 +67,9 @@ private:
     bool PrepareShape(const Pen& pen, const Brush* brush, Rop2 rop);
     void SyncMapping();
     void SyncClip();
-    void SyncPen(const Pen& pen);
+    void SyncPen(const Pen& wanted);
+    // Logical units as wide as a pixel of the screen at its usual resolution.
+    [[nodiscard]] int ScreenPixelWidth() const;
     void SyncBrush(const Brush& brush);
     void SyncFont();
     void SyncValue(std::uint32_t type, std::optional<std::uint32_t>& written, std::uint32_t value);
@@ -79,6 +84,7 @@ private:
 
     const ITextMeasure& m_measure;
     geom::Size<int> m_frame;
+    geom::Size<int> m_device;
     EmfRecordWriter m_out;
     Written m_written;
     std::optional<std::uint32_t> m_writtenBkMode;

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The picture formats the program puts beside its song image.
+inline constexpr const char* kMetafileMimeType = "image/x-emf";
+inline constexpr const char* kPictureMimeType = "image/png";
+
 // One format of clipboard data: the song image as "application/x-qsw", a
 // metafile as "image/x-emf", a picture as "image/png", text as "text/plain".
 struct ClipboardItem {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <optional>
 #include <string>

@@ -18,7 +18,7 @@ enum : std::uint32_t {
     kSetMapMode = 17,
     kMoveTo = 27,
     kSelectObject = 37,
-    kCreatePen = 38,
+    kExtCreatePen = 95,
     kDeleteObject = 40,
     kRectangle = 43,
     kLineTo = 54,
@@ -79,7 +79,7 @@ const EmfRecord* Find(const std::vector<EmfRecord>& records, std::uint32_t type)
 
 class EmfDcTest : public ::testing::Test {
 protected:
-    // An A4 page in hundredths of a millimetre, drawn in fiftieths.
+    // An A4 page, its frame in hundredths of a millimetre, drawn at two device units to a logical one.
     EmfDcTest() : dc(measure, {21000, 29700})
     {
         dc.SetMapMode(MapMode::Anisotropic);
@@ -111,7 +111,8 @@ TEST_F(EmfDcTest, HeaderCountsAndBoundsDescribeTheWholeFile)
     EXPECT_LE(header.I32(12), 4000);
     EXPECT_GE(header.I32(16), 6000);
     EXPECT_GE(header.I32(20), 5000);
-    EXPECT_LT(header.I32(16), 6100);
+    EXPECT_EQ(header.I32(16), 10499) << "the whole frame, paper included, in fiftieths of a millimetre";
+    EXPECT_EQ(header.I32(20), 14849);
     EXPECT_EQ(header.I32(32), 20999); // frame
     EXPECT_EQ(dc.Finish(), bytes) << "finishing twice changes nothing";
     EXPECT_FALSE(dc.LineTo({1, 1}));
@@ -138,12 +139,12 @@ TEST_F(EmfDcTest, StateIsWrittenOnlyWhenADrawingNeedsIt)
     EXPECT_EQ(std::vector<std::uint32_t>(types.begin(), types.begin() + 2),
               (std::vector<std::uint32_t>{kHeader, kSetMapMode}));
     EXPECT_EQ(drawing,
-              (std::vector<std::uint32_t>{kExtSelectClipRgn, kCreatePen, kSelectObject, 20 /* raster op */, kMoveTo,
-                                          kLineTo, kLineTo, kCreatePen, kSelectObject, kDeleteObject, kLineTo}));
-    const auto* pen = Find(records, kCreatePen);
-    EXPECT_EQ(pen->U32(12), 0u);        // solid
-    EXPECT_EQ(pen->I32(16), 10);        // width
-    EXPECT_EQ(pen->U32(24), 0x0000FFu); // red
+              (std::vector<std::uint32_t>{kExtSelectClipRgn, kExtCreatePen, kSelectObject, 20 /* raster op */, kMoveTo,
+                                          kLineTo, kLineTo, kExtCreatePen, kSelectObject, kDeleteObject, kLineTo}));
+    const auto* pen = Find(records, kExtCreatePen);
+    EXPECT_EQ(pen->U32(28), 0x10000u);  // geometric, solid
+    EXPECT_EQ(pen->I32(32), 10);        // width
+    EXPECT_EQ(pen->U32(40), 0x0000FFu); // red
     const auto* line = Find(records, kLineTo);
     EXPECT_EQ(line->I32(8), 100);
 }
@@ -193,6 +194,60 @@ TEST_F(EmfDcTest, TextIsWrittenAsUtf16WithAnAdvancePerUnit)
     std::vector<std::uint32_t> advances;
     for (int i = 0; i < 5; ++i) advances.push_back(text->U32(dx + 4 * static_cast<std::size_t>(i)));
     EXPECT_EQ(advances, (std::vector<std::uint32_t>{100, 100, 100, 100, 0}));
+}
+
+// A reader lays text out in the face the metafile names, so it names the face
+// the text was measured with: the free face standing in for a system one, and
+// the screen's face where the record gives none.
+TEST_F(EmfDcTest, AFontNamesTheFaceItsTextWasMeasuredWith)
+{
+    struct Case {
+        const char* face;
+        std::u16string written;
+    };
+    for (const auto& [face, written] :
+         {Case{"", u"DejaVu Sans"}, Case{"Arial", u"Liberation Sans"}, Case{"QSW Symbols", u"QSW Symbols"}}) {
+        SCOPED_TRACE(face);
+        EmfDc page(measure, {21000, 29700});
+        qs::LogFont font;
+        font.SetFaceName(face);
+        font.height = -120;
+        page.SelectFont(font);
+        page.TextOut({0, 0}, "1");
+        const auto records = Parse(page.Finish());
+        const auto* created = Find(records, kExtCreateFont);
+        ASSERT_TRUE(created);
+        std::u16string named;
+        for (std::size_t at = 12 + 28; at + 1 < created->data.size(); at += 2) {
+            const auto unit = static_cast<char16_t>(created->data[at] | (created->data[at + 1] << 8));
+            if (unit == 0) break;
+            named.push_back(unit);
+        }
+        EXPECT_TRUE(named == written);
+    }
+}
+
+// The screen draws a pen of no width one pixel wide at any zoom; a reader
+// would draw a hairline, so the pen goes as wide as a pixel of a 96 dots an
+// inch screen: 13 page units on a page drawn at its paper size.
+TEST_F(EmfDcTest, APenOfNoWidthIsWrittenAsWideAsAScreenPixel)
+{
+    EmfDc page(measure, {21000, 29700});
+    page.SetMapMode(MapMode::Anisotropic);
+    page.SetWindowExt({10500, 14850});
+    page.SetViewportExt(page.GetDeviceSize());
+    page.SelectPen(Pen::Black());
+    page.MoveTo({0, 0});
+    page.LineTo({100, 0});
+    page.SelectPen({PenStyle::Dot, 4, qs::Colour{}});
+    page.LineTo({100, 100});
+    const auto records = Parse(page.Finish());
+    std::vector<std::pair<std::uint32_t, std::int32_t>> pens;
+    for (const auto& r : records)
+        if (r.type == kExtCreatePen) pens.emplace_back(r.U32(28), r.I32(32));
+    // Geometric pens, whose width every reader takes in logical units; the
+    // pixel-wide line has flat ends, as on the screen.
+    EXPECT_EQ(pens, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{0x10200, 13}, {0x10002, 4}}));
 }
 
 TEST_F(EmfDcTest, ClipIsWrittenInDeviceUnits)

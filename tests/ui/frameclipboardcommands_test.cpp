@@ -222,6 +222,18 @@ TEST_F(FrameClipboardCommandsTest, ReplicatePastesEveryCopyInOneStepAndKeepsItsV
     EXPECT_FALSE(CanUndo()) << "and leaves no step";
 }
 
+TEST_F(FrameClipboardCommandsTest, ReplicateMakesNoMoreCopiesThanItsBound)
+{
+    SelectNotes(0, 1);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    SetMarker(0);
+    EXPECT_FALSE(frame->CMReplicate(1, 0, dlg::kMostReplicateCopies + 1));
+    ASSERT_FALSE(interaction.Prompts().empty());
+    EXPECT_EQ(interaction.Prompts().back().text, "Replicate makes at most 1000 copies.");
+    EXPECT_EQ(NoteTicks(*song).size(), 16U);
+    EXPECT_FALSE(CanUndo());
+}
+
 TEST_F(FrameClipboardCommandsTest, TheFilterCommandsEditTheirSetAndPasteSpecialPastesThroughIt)
 {
     SelectNotes(0, 2);

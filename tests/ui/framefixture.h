@@ -4,9 +4,11 @@
 
 #include <QApplication>
 
+#include <cstddef>
 #include <memory>
 
 #include "qscore/layout/ipagesize.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
 #include "testsupport/scripteduserinteraction.h"
@@ -47,6 +49,16 @@ protected:
 
     // The song counts as edited, as after any change the user made.
     void Edit() { undoManager.BeginOperation(); }
+    // Adds the first notes of the song's note list to the selection.
+    void SelectFirstNotes(std::size_t count)
+    {
+        std::size_t taken = 0;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (taken++ == count) break;
+            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object)))
+                song->GetSelectList().AddObject(selectable);
+        }
+    }
 
     MusicToolManager tools{&context, &notifier, {}};
     ScriptedUserInteraction interaction;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "common/playerstatus.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/musictoolmanager.h"

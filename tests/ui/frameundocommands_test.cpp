@@ -15,6 +15,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/song/iselectlist.h"
 #include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
@@ -48,17 +49,22 @@ protected:
         return nullptr;
     }
     std::string Text(int id) { return Item(id)->text().toStdString(); }
+    // The Edit menu opened as the user sees it, kept under shown/.
+    void SaveEditMenuPicture(const std::string& name)
+    {
+        frame->UpdateEnablers();
+        for (auto* menu : frame->menuBar()->findChildren<QMenu*>()) {
+            if (menu->title() != "&Edit") continue;
+            menu->popup(frame->mapToGlobal(QPoint(0, 0)));
+            QApplication::processEvents();
+            EXPECT_TRUE(menu->grab().save(QString::fromStdString(test::ShownPicture(name).string())));
+            menu->hide();
+            return;
+        }
+        ADD_FAILURE() << "no Edit menu";
+    }
     bool Enabled(int id) { return Item(id)->isEnabled(); }
 
-    void SelectNotes(std::size_t count)
-    {
-        std::size_t taken = 0;
-        for (const auto& [key, object] : song->GetNoteList()) {
-            if (taken++ == count) break;
-            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object)))
-                song->GetSelectList().AddObject(selectable);
-        }
-    }
     [[nodiscard]] std::size_t NoteCount() const { return song->GetNoteList().size(); }
     [[nodiscard]] std::size_t SelectedCount() const { return song->GetSelectList().GetObjects().size(); }
 };
@@ -70,12 +76,13 @@ TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebui
     EXPECT_FALSE(Enabled(kUndo)) << "nothing done yet";
     EXPECT_FALSE(Enabled(kRedo));
 
-    SelectNotes(3);
+    SelectFirstNotes(3);
     QTest::keyClick(frame.get(), Qt::Key_Delete);
     ASSERT_EQ(NoteCount(), 13U);
     EXPECT_EQ(Text(kUndo), "Undo Clear\tCtrl+Z");
     EXPECT_TRUE(Enabled(kUndo));
     EXPECT_FALSE(Enabled(kRedo));
+    SaveEditMenuPicture("edit_menu_undo_caption");
 
     context.GetDisplayList()->SetRebuild(false);
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);

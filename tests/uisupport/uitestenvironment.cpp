@@ -32,7 +32,7 @@ public:
         m_application = std::make_unique<QApplication>(argc, argv);
         m_fonts = std::make_unique<platform::qt::QtFontRegistry>();
         for (const char* file : {"qswsymbols.ttf", "ru3symbols2.ttf"}) {
-            if (auto id = m_fonts->AddPrivateFont(BuildFolder() / "fonts" / file)) m_ids.push_back(*id);
+            if (auto id = m_fonts->AddPrivateFont(FontsFolder() / file)) m_ids.push_back(*id);
         }
     }
     void TearDown() override
@@ -58,6 +58,8 @@ std::filesystem::path ShownPicture(const std::string& name)
     std::filesystem::create_directories(folder);
     return folder / (name + ".png");
 }
+
+std::filesystem::path FontsFolder() { return BuildFolder() / "fonts"; }
 
 int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
 {

@@ -10,6 +10,8 @@ namespace qs::test {
 
 // Where widget tests keep pictures for a person to look at: the build folder's shown/.
 [[nodiscard]] std::filesystem::path ShownPicture(const std::string& name);
+// The music fonts the build made.
+[[nodiscard]] std::filesystem::path FontsFolder();
 // Pixels of the area that are not the given colour.
 [[nodiscard]] int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour);
 

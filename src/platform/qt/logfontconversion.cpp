@@ -2,11 +2,11 @@
 
 #include <QFontMetricsF>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
-#include <utility>
+
+#include "platform/facesubstitute.h"
 
 namespace platform::qt {
 namespace {
@@ -30,21 +30,7 @@ QFont BaseFont(const qs::LogFont& font)
 
 } // namespace
 
-QString SubstituteFace(const std::string& face)
-{
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> substitutes{{
-        {"Arial", "Liberation Sans"},
-        {"Helvetica", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
-        {"Small Fonts", "DejaVu Sans"},
-        {"MS Shell Dlg", "DejaVu Sans"},
-        {"MS Sans Serif", "DejaVu Sans"},
-    }};
-    for (const auto& [from, to] : substitutes)
-        if (face == from) return QString::fromUtf8(to.data(), static_cast<qsizetype>(to.size()));
-    return face.empty() ? QStringLiteral("DejaVu Sans") : QString::fromStdString(face);
-}
+QString SubstituteFace(const std::string& face) { return QString::fromStdString(platform::SubstituteFace(face)); }
 
 QFont ToQFont(const qs::LogFont& font)
 {

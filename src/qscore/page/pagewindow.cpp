@@ -227,6 +227,8 @@ void PageWindow::SetupMetafileDC(platform::Dc& dc) const
     }
     dc.SetMapMode(platform::MapMode::Anisotropic);
     dc.SetWindowExt({millimetres.cx * 50, millimetres.cy * 50});
+    // The page fills the metafile's picture frame, whatever size that was given.
+    if (const auto frame = dc.GetDeviceSize(); frame.cx > 0 && frame.cy > 0) dc.SetViewportExt(frame);
 }
 
 void PageWindow::UpdateScrollBars()

@@ -1,10 +1,8 @@
 // The main window's clipboard commands: Cut, Copy, Paste, Paste Special and
-// Replicate carry the selection as the song image itself, with a picture of
-// the page beside it. Also the commands that edit the filter sets, the
+// Replicate carry the selection as the song image itself, with pictures of
+// it beside it. Also the commands that edit the filter sets, the
 // current font, the help documents and Merge Track.
-#include <QBuffer>
 #include <QDesktopServices>
-#include <QImage>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,14 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "common/barbeattick.h"
-#include "common/geom/rect.h"
 #include "common/logger.h"
 #include "common/playerstatus.h"
-#include "common/rounding.h"
 #include "platform/iclipboard.h"
 #include "platform/iuserinteraction.h"
-#include "platform/qt/imagedc.h"
 #include "platform/qt/qtclipboard.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
@@ -36,8 +33,6 @@
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
 #include "qscore/editors/clipboard/replicateargs.h"
 #include "qscore/editors/edit/selectioncommands.h"
@@ -57,19 +52,17 @@
 #include "qscore/song/track.h"
 #include "qscore/windows/busycursor.h"
 #include "qscore/windows/flagscope.h"
+#include "qscore/windows/metafileexport.h"
+#include "qscore/windows/pagepicture.h"
 #include "qscore/windows/qsframewindow.h"
 
 namespace qs {
 namespace {
 
 constexpr const char* kSongImageType = "application/x-qsw";
-constexpr const char* kPictureType = "image/png";
 constexpr int kClipboardRevision = 77;
 constexpr const char* kPasteCaption = "Paste";
 constexpr const char* kReplicateCaption = "Replicate";
-// The selection's picture at twice the screen's 96 dots an inch, never larger than this on a side.
-constexpr double kPictureScale = 192.0 / 1270.0;
-constexpr int kLargestPicture = 4000;
 
 // The help documents, by command.
 struct HelpDocument {
@@ -131,17 +124,18 @@ Tick QSFrameWindow::CopyStartTick() const
     return song ? song->GetSelectionStartTick() : 0;
 }
 
-void QSFrameWindow::CMCopy() { (void)CopyToClipboard(CopyStartTick()); }
+void QSFrameWindow::CMCopy() { (void)CopyToClipboard(CopyStartTick(), true); }
 
 void QSFrameWindow::CMCut()
 {
     // The selection goes only once its image is safely on the clipboard.
-    if (!CopyToClipboard(CopyStartTick())) return;
+    // Cut never adds the metafile.
+    if (!CopyToClipboard(CopyStartTick(), false)) return;
     const BusyCursor busy;
     (void)dlg::ClearSelection(m_context);
 }
 
-bool QSFrameWindow::CopyToClipboard(Tick from)
+bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
 {
     const auto song = m_context.GetSong();
     if (!song || song->GetSelectList().IsEmpty() || !m_clipboard) return false;
@@ -154,7 +148,7 @@ bool QSFrameWindow::CopyToClipboard(Tick from)
     std::vector<platform::ClipboardItem> items;
     if (image) items.push_back({kSongImageType, std::move(*image)});
     if (!items.empty()) {
-        if (auto picture = SelectionPicture(); !picture.empty()) items.push_back({kPictureType, std::move(picture)});
+        for (auto& picture : SelectionPictures(metafileAsked)) items.push_back(std::move(picture));
     }
     if (items.empty() || !m_clipboard->SetData(items)) {
         m_interaction->MessageBox(ProductCaption, "The selection could not be put on the clipboard.",
@@ -164,45 +158,18 @@ bool QSFrameWindow::CopyToClipboard(Tick from)
     return true;
 }
 
-std::vector<std::uint8_t> QSFrameWindow::SelectionPicture() const
+std::vector<platform::ClipboardItem> QSFrameWindow::SelectionPictures(bool metafileAsked)
 {
     auto* list = m_context.GetDisplayList();
-    if (!list) return {};
-    // The area of the page the selected objects take, with a line gap around it.
-    std::optional<geom::Rect<int>> area;
-    list->ForEachIf(
-        [&area](const std::shared_ptr<IDisplayable>& part) {
-            const auto rect = part->GetRect();
-            area = area ? geom::Rect<int>{std::min(area->left, rect.left), std::min(area->top, rect.top),
-                                          std::max(area->right, rect.right), std::max(area->bottom, rect.bottom)}
-                        : rect;
-        },
-        [](const std::shared_ptr<IDisplayable>& part) {
-            const auto owner = part->GetMusicObject();
-            return owner && owner->IsSelected();
-        });
+    const auto area = list ? SelectionArea(*list, m_context.GetLineGap()) : std::nullopt;
     if (!area) return {};
-    const int gap = m_context.GetLineGap();
-    area = geom::Rect<int>{area->left - gap, area->top - gap, area->right + gap, area->bottom + gap};
-    const int width = std::clamp(RoundHalfAwayFromZero((area->right - area->left) * kPictureScale), 1, kLargestPicture);
-    const int height =
-        std::clamp(RoundHalfAwayFromZero((area->bottom - area->top) * kPictureScale), 1, kLargestPicture);
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    {
-        platform::qt::ImageDc dc(picture);
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowOrg({area->left, area->top});
-        dc.SetWindowExt({area->right - area->left, area->bottom - area->top});
-        dc.SetViewportOrg({0, 0});
-        dc.SetViewportExt({width, height});
-        list->ShowObjects(dc, *area);
+    std::vector<platform::ClipboardItem> pictures{{platform::kPictureMimeType, PagePicture(*list, *area)}};
+    const auto config = m_context.GetConfig();
+    if (metafileAsked && config && config->GetInt("MetaFile.UseCopyOperation", 0) != 0) {
+        MetafileExport selection(m_context, Page());
+        pictures.push_back({platform::kMetafileMimeType, selection.Area(*area)});
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return {bytes.begin(), bytes.end()};
+    return pictures;
 }
 
 std::optional<std::vector<std::uint8_t>> QSFrameWindow::ClipboardImage() const
@@ -303,6 +270,13 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
 {
     const auto song = m_context.GetSong();
     if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    // The dialog takes no more; a count from elsewhere is held to the same bound.
+    if (count > dlg::kMostReplicateCopies) {
+        m_interaction->MessageBox(ProductCaption,
+                                  fmt::format("Replicate makes at most {} copies.", dlg::kMostReplicateCopies),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return false;
+    }
     const BusyCursor busy;
     const auto image = ClipboardImage();
     if (!image) return false;

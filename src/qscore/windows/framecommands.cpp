@@ -127,6 +127,7 @@ void QSFrameWindow::BuildCommandTable()
     AddEditCommands();
     AddUndoCommands();
     AddClipboardCommands();
+    AddMetafileCommands();
     AddPaletteCommands();
     AddOrnamentCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },

@@ -18,6 +18,7 @@
 
 #include "common/actiontype.h"
 #include "common/geom/rect.h"
+#include "common/geom/size.h"
 #include "common/musictypes.h"
 #include "platform/iclipboard.h"
 #include "qscore/context/iframewindow.h"
@@ -195,6 +196,13 @@ public:
     // as one step. False when nothing could be pasted.
     void CMReplicateDialog();
     bool CMReplicate(int bars, int beats, int count);
+    // Ctrl+W: the page as an enhanced metafile, written to the file of
+    // "MetaFile.WriteToFile" and "MetaFile.FileName" (asked for when it names
+    // no folder here) or put on the clipboard with a picture beside it.
+    void CMWriteMetaFile();
+    // Copy Page: the page's metafile and picture on the clipboard, no song
+    // image; a notice shows while the window takes no input.
+    void CMCopyPage();
     // The filter-set dialog over the set of the type (7 lets the user choose);
     // true when the edited sets were taken.
     bool RunFilterDialog(int type, const std::string& caption);
@@ -307,9 +315,19 @@ private:
     // Where a copy starts: the earliest selected object, or the marker when
     // "Modes.CopyUsingLowestSelectedBeat" is off.
     [[nodiscard]] Tick CopyStartTick() const;
-    bool CopyToClipboard(Tick from);
-    // A PNG of the part of the page the selection takes; empty when nothing selected is shown.
-    [[nodiscard]] std::vector<std::uint8_t> SelectionPicture() const;
+    // The selection's image and pictures, the metafile only where the command may add it.
+    bool CopyToClipboard(Tick from, bool metafileAsked);
+    // The pictures of the part of the page the selection takes: a PNG, and
+    // beside it an enhanced metafile when asked and "MetaFile.UseCopyOperation"
+    // is set; none when nothing selected is shown.
+    [[nodiscard]] std::vector<platform::ClipboardItem> SelectionPictures(bool metafileAsked);
+    void AddMetafileCommands();
+    // The metafile's picture frame in millimetres: the paper's, or "MetaFile.XSize" by "MetaFile.YSize".
+    [[nodiscard]] geom::Size<int> MetafileSize() const;
+    bool CopyPageToClipboard();
+    bool WriteMetaFile();
+    // The metafile's file; empty when the user cancelled the choice.
+    [[nodiscard]] std::filesystem::path MetafilePath();
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ClipboardImage() const;
     io::LoadResult ReadClipboardImage(std::span<const std::uint8_t> image, int filterType, bool relativeToBar);
     void ReportUnpastable(const io::LoadResult& read);

@@ -3,7 +3,12 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include <memory>
+#include <utility>
+
 #include "qscore/dlg/framework/digitsonlyedit.h"
+#include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/editors/validators/rangevalidator.h"
 
 namespace qs::dlg {
 
@@ -17,6 +22,7 @@ ReplicateDlg::ReplicateDlg(QWidget* parent, ReplicateArgs& args, platform::IUser
     Form()->addRow("Bars:", m_bars);
     Form()->addRow("Beats:", m_beats);
     Form()->addRow("Count:", m_count);
+    ValidatorAdaptor::Install(m_count, std::make_shared<RangeValidator>(std::pair{0, kMostReplicateCopies}), ui);
 }
 
 void ReplicateDlg::DoTransferData(TransferDirection direction)
