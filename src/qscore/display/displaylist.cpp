@@ -395,6 +395,13 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
     for (const auto& part : collected) action(part);
 }
 
+std::shared_ptr<IDisplayable> DisplayList::FirstPartOf(const IDisplayOwner* owner) const
+{
+    if (owner == nullptr) return nullptr;
+    const auto places = PlacesOf(owner);
+    return places.empty() ? nullptr : m_displayObjects[places.front()];
+}
+
 void DisplayList::ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action)
 {
     if (!object) return;

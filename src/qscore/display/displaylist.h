@@ -76,6 +76,9 @@ public:
 
     void DrawObjects(const Action& action, const Predicate& predicate);
     void ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action);
+    // The object's first part on the page, found through the index; none
+    // for an object that has no part here.
+    [[nodiscard]] std::shared_ptr<IDisplayable> FirstPartOf(const IDisplayOwner* owner) const;
     void ForEachIf(const Action& action, const Predicate& predicate);
 
     // The first display object hit by the pick rectangle, in list order.

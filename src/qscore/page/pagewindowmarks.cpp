@@ -255,15 +255,7 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
     if (!list) return;
     // The object as the page's parts know their owners; none for an object that makes no parts.
     const auto* target = dynamic_cast<const IDisplayOwner*>(object);
-    const auto isOwner = [target](const std::shared_ptr<IDisplayable>& part) {
-        const auto owner = part ? part->GetMusicObject() : nullptr;
-        return owner && owner.get() == target;
-    };
-    const auto first = [&]() -> std::shared_ptr<IDisplayable> {
-        const auto& objects = list->GetObjects();
-        const auto found = std::find_if(objects.begin(), objects.end(), isOwner);
-        return found == objects.end() ? nullptr : *found;
-    };
+    const auto first = [&] { return list->FirstPartOf(target); };
     switch (action) {
     case ActionType::Selected:
         if (const auto part = first()) {
