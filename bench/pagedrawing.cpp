@@ -173,15 +173,7 @@ BENCHMARK(BM_RebuildAfterOneChange)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qs::bench::UseOffscreenUnlessSet();
     QGuiApplication application(argc, argv);
-    // Parts that cannot be placed say so once per part; that is not what is measured.
-    logger::InitLogger((std::filesystem::temp_directory_path() / "bench_pagedrawing.log").string(), "error", false,
-                       false);
-    platform::qt::QtFontRegistry registry;
-    if (!qs::bench::AddMusicFonts(registry)) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qs::bench::RunWithMusicFonts(argc, argv, "bench_pagedrawing");
 }

@@ -177,14 +177,7 @@ BENCHMARK(BM_DragSelectionToPageRepainted)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qs::bench::UseOffscreenUnlessSet();
     QApplication application(argc, argv);
-    logger::InitLogger((std::filesystem::temp_directory_path() / "bench_placeanddrag.log").string(), "error", false,
-                       false);
-    platform::qt::QtFontRegistry registry;
-    if (!qs::bench::AddMusicFonts(registry)) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qs::bench::RunWithMusicFonts(argc, argv, "bench_placeanddrag");
 }

@@ -1,6 +1,7 @@
 #include "qscore/markings/octaveline.h"
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/markings/regionstroke.h"
 #include "qswindows/drawprimitives.h"
