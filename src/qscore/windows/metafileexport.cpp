@@ -52,11 +52,7 @@ std::vector<std::uint8_t> MetafileExport::Area(const geom::Rect<int>& area)
     const geom::Size<int> units{std::max(1, area.right - area.left), std::max(1, area.bottom - area.top)};
     platform::EmfDc dc(m_measure, {units.cx * kDeviceUnitsPerUnit, units.cy * kDeviceUnitsPerUnit});
     m_page.DoPage(dc);
-    dc.SetMapMode(platform::MapMode::Anisotropic);
-    dc.SetWindowOrg({area.left, area.top});
-    dc.SetWindowExt(units);
-    dc.SetViewportOrg({0, 0});
-    dc.SetViewportExt(dc.GetDeviceSize());
+    MapAreaOnto(dc, area, dc.GetDeviceSize());
     // The staff lines and beams that run on past the area stop at its edge.
     dc.SelectClipRect(area);
     if (list != nullptr) list->ShowObjects(dc, area);

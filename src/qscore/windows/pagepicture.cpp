@@ -40,6 +40,15 @@ std::optional<geom::Rect<int>> SelectionArea(DisplayList& list, int gap)
     return area;
 }
 
+void MapAreaOnto(platform::Dc& dc, const geom::Rect<int>& area, geom::Size<int> device)
+{
+    dc.SetMapMode(platform::MapMode::Anisotropic);
+    dc.SetWindowOrg({area.left, area.top});
+    dc.SetWindowExt({std::max(1, area.right - area.left), std::max(1, area.bottom - area.top)});
+    dc.SetViewportOrg({0, 0});
+    dc.SetViewportExt(device);
+}
+
 std::vector<std::uint8_t> PagePicture(DisplayList& list, const geom::Rect<int>& area)
 {
     const int unitsWide = std::max(1, area.right - area.left);
@@ -51,11 +60,7 @@ std::vector<std::uint8_t> PagePicture(DisplayList& list, const geom::Rect<int>& 
     picture.fill(Qt::white);
     {
         platform::qt::ImageDc dc(picture);
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowOrg({area.left, area.top});
-        dc.SetWindowExt({unitsWide, unitsHigh});
-        dc.SetViewportOrg({0, 0});
-        dc.SetViewportExt({width, height});
+        MapAreaOnto(dc, area, {width, height});
         list.ShowObjects(dc, area);
     }
     QByteArray bytes;
