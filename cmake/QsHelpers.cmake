@@ -37,8 +37,9 @@ endfunction()
 
 # One GoogleTest executable per test folder: tests/<area> becomes test_<area>.
 # PATTERN picks only some of the folder's files, by one or more globs (all .cpp files by default).
+# SHARDS splits the area's tests over that many processes (one by default).
 function(qs_add_test_area area)
-  cmake_parse_arguments(QS "" "" "PATTERN;LIBS" ${ARGN})
+  cmake_parse_arguments(QS "" "SHARDS" "PATTERN;LIBS" ${ARGN})
   if(NOT QS_PATTERN)
     set(QS_PATTERN "*.cpp")
   endif()
@@ -51,10 +52,34 @@ function(qs_add_test_area area)
   string(REPLACE "/" "_" name "test_${area}")
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE testsupport ${QS_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # One variable only: the discovered tests' properties cannot carry a list.
-  # Widget tests choose the offscreen platform themselves when none is set.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QS_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  if(QS_TEST_EACH_ALONE)
+    # One variable only: the discovered tests' properties cannot carry a list.
+    # Widget tests choose the offscreen platform themselves when none is set.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QS_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  else()
+    qs_add_test_shards(${name} "${QS_SHARDS}")
+  endif()
+endfunction()
+
+# Starting a sanitized test program costs more than most of its tests: run
+# per test, the suite spent thirty times longer starting processes than testing.
+# So each area runs in a few processes; GoogleTest shares the tests out.
+# One test alone: GTEST_FILTER=Suite.Name ctest --preset test -R test_<area>
+function(qs_add_test_shards name shards)
+  if(NOT shards)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name})
+    if(shards GREATER 1)
+      set(test ${name}_${index})
+    endif()
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+      "QS_TEST_BUILD_DIR=${CMAKE_BINARY_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # A library over the .cpp files of some folders; header-only while a folder has none.
