@@ -5,6 +5,9 @@
 #include <ctime>
 #include <utility>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace platform {
 
 namespace {
@@ -25,6 +28,17 @@ void SleepUntilAbsolute(std::chrono::steady_clock::time_point until)
     deadline.tv_nsec =
         static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {}
+}
+
+// The ticks send music: they run ahead of the rest of the system when it
+// allows, so a busy machine (a build, a big page being painted) does not make
+// the music late. A low real-time priority is enough to come before every
+// ordinary thread; where the user may not have one, the thread stays as it is.
+void RunAheadOfOrdinaryThreads()
+{
+    sched_param parameter{};
+    parameter.sched_priority = std::min(sched_get_priority_min(SCHED_FIFO) + 9, sched_get_priority_max(SCHED_FIFO));
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameter);
 }
 
 } // namespace
@@ -76,6 +90,7 @@ bool ThreadTimer::SleepUntil(Clock::time_point deadline) const
 
 void ThreadTimer::Run(Clock::time_point deadline, std::chrono::milliseconds period, const std::function<void()>& tick)
 {
+    RunAheadOfOrdinaryThreads();
     while (SleepUntil(deadline)) {
         tick();
         if (m_stopRequested) break;

@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include "platform/threadtimer.h"
 
 namespace platform {
@@ -23,6 +26,34 @@ bool WaitFor(Condition condition, std::chrono::seconds limit = 30s)
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+// The policy a thread of this process gets when it asks for a low real-time
+// priority: the real-time one where the system allows it, else the ordinary one.
+int PolicyAThreadMayHave()
+{
+    int policy = SCHED_OTHER;
+    std::thread([&] {
+        sched_param parameter{};
+        parameter.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameter) == 0) policy = SCHED_FIFO;
+    }).join();
+    return policy;
+}
+
+TEST(ThreadTimer, TicksRunAheadOfOrdinaryThreadsWhereTheSystemAllows)
+{
+    ThreadTimer timer;
+    std::atomic<int> policy{-1};
+    ASSERT_TRUE(timer.Start(1ms, [&] {
+        int own = 0;
+        sched_param parameter{};
+        pthread_getschedparam(pthread_self(), &own, &parameter);
+        policy = own;
+    }));
+    ASSERT_TRUE(WaitFor([&] { return policy != -1; }));
+    timer.Stop();
+    EXPECT_EQ(policy, PolicyAThreadMayHave());
 }
 
 TEST(ThreadTimer, TicksUntilStoppedAndNotAfterStopReturns)
