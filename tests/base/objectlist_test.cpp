@@ -73,17 +73,92 @@ TEST(ObjectList, FindsAnObjectFiledUnderAnOlderKey)
     auto moved = std::make_shared<Entry>(3);
     list.insert(100, std::make_shared<Entry>(1));
     list.insert(200, moved);
-    // The object's key is now 900, but it is still filed under 200.
-    EXPECT_EQ(list.FindObject(moved.get(), 900)->second, moved);
+    // The object's key may be 900 by now; it is still filed under 200.
+    EXPECT_EQ(list.FindObject(moved.get())->second, moved);
 
-    // Even when its id changed too, the whole-list walk finds it and erasing
-    // leaves no stale index entry behind.
+    // Even when its id changed too it is found, and erasing leaves no stale
+    // index entry behind.
     moved->SetId(30);
-    auto position = list.FindObject(moved.get(), 900);
+    auto position = list.FindObject(moved.get());
     ASSERT_NE(position, list.end());
     list.erase(position);
     EXPECT_EQ(list.FindById(3), list.end());
+    EXPECT_EQ(list.FindById(30), list.end());
     EXPECT_EQ(list.size(), 1U);
+}
+
+TEST(ObjectList, AnotherObjectUnderTheSameKeyAndIdIsNotTheFiledOne)
+{
+    ObjectList list;
+    auto filed = std::make_shared<Entry>(5);
+    list.insert(300, filed);
+    const Entry fresh(5);
+    EXPECT_EQ(list.FindObject(&fresh), list.end());
+    EXPECT_EQ(list.FindObject(nullptr), list.end());
+    EXPECT_EQ(list.FindObject(filed.get())->second, filed);
+}
+
+TEST(ObjectList, AnIdChangedWhileFiledIsMendedWhenTheEntryGoes)
+{
+    ObjectList list;
+    auto renamed = std::make_shared<Entry>(4);
+    auto position = list.insert(10, renamed);
+    renamed->SetId(40);
+    // Filed under 4, it no longer answers to 4; it is still found by itself.
+    EXPECT_EQ(list.FindById(4), list.end());
+    EXPECT_EQ(list.FindObject(renamed.get()), position);
+
+    // A newcomer takes the old id; erasing the renamed object must take its
+    // own index entry, not the newcomer's.
+    auto newcomer = std::make_shared<Entry>(4);
+    list.insert(10, newcomer);
+    list.erase(position);
+    ASSERT_NE(list.FindById(4), list.end());
+    EXPECT_EQ(list.FindById(4)->second, newcomer);
+    EXPECT_EQ(list.FindObject(renamed.get()), list.end());
+    EXPECT_EQ(list.FindObject(newcomer.get())->second, newcomer);
+}
+
+// Many objects filed, some renamed, some erased in an order that empties slots
+// in the middle of the index's probe runs: every object left is found, by
+// itself and (unless renamed) by its id, and every erased one is gone.
+TEST(ObjectList, StaysExactThroughManyInsertsRenamesAndErases)
+{
+    constexpr int kCount = 3000;
+    ObjectList list;
+    std::vector<std::shared_ptr<Entry>> objects;
+    std::vector<ObjectList::iterator> positions;
+    for (int i = 0; i < kCount; ++i) {
+        // Ids repeat now and then, as copies filed beside their originals do.
+        objects.push_back(std::make_shared<Entry>(i % 7 == 0 ? i - 1 : i));
+        positions.push_back(list.insert(static_cast<unsigned>(i % 50), objects.back()));
+    }
+    std::vector<bool> erased(kCount, false);
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 5 == 1) objects[static_cast<std::size_t>(i)]->SetId(100000 + i);
+        if (i % 3 == 0) {
+            list.erase(positions[static_cast<std::size_t>(i)]);
+            erased[static_cast<std::size_t>(i)] = true;
+        }
+    }
+    std::size_t left = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const auto& object = objects[static_cast<std::size_t>(i)];
+        const auto found = list.FindObject(object.get());
+        if (erased[static_cast<std::size_t>(i)]) {
+            EXPECT_EQ(found, list.end()) << i;
+            continue;
+        }
+        ++left;
+        ASSERT_NE(found, list.end()) << i;
+        EXPECT_EQ(found->second, object) << i;
+        if (i % 5 != 1) {
+            const auto byId = list.FindById(object->GetId());
+            ASSERT_NE(byId, list.end()) << i;
+            EXPECT_EQ(byId->second->GetId(), object->GetId()) << i;
+        }
+    }
+    EXPECT_EQ(list.size(), left);
 }
 
 } // namespace

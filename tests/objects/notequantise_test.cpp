@@ -35,7 +35,7 @@ protected:
     bool Holds(const std::shared_ptr<Note>& note) const
     {
         const auto& notes = song->GetNoteList();
-        return notes.FindObject(note.get(), note->GetKey()) != notes.end();
+        return notes.FindObject(note.get()) != notes.end();
     }
 
     void LockTrackOf(const std::shared_ptr<Note>& note)

@@ -100,11 +100,24 @@ TEST_F(SongLists, DetachFindsAnObjectWhoseKeyChangedSinceItWasFiled)
     EXPECT_EQ(song->GetObjectById(object->GetId()), nullptr);
 }
 
-TEST_F(SongLists, IsInSongAnswersForTheKeyAsWellAsTheObject)
+TEST_F(SongLists, IsInSongAnswersForTheVeryObjectNotForItsKey)
 {
-    song->AddToList(Object(480, 30));
-    EXPECT_TRUE(song->IsInSong(Object(480, 30)));
+    auto filed = Object(480, 30);
+    song->AddToList(filed);
+    auto fresh = Object(480, 30);
+    EXPECT_FALSE(song->IsInSong(fresh));
     EXPECT_FALSE(song->IsInSong(Object(480, 31)));
+
+    // Editing an object that was never filed leaves it out of the song, even
+    // where a filed one shares its tick and pitch.
+    fresh->SetTick(960);
+    EXPECT_EQ(NoteListObjects(*song), std::vector<const IPersistable*>{filed.get()});
+    EXPECT_EQ(fresh->GetId(), 0);
+
+    // A filed object stays in the song when its key changes.
+    filed->SetTick(720);
+    EXPECT_TRUE(song->IsInSong(filed));
+    EXPECT_EQ(NoteListObjects(*song), std::vector<const IPersistable*>{filed.get()});
 }
 
 TEST_F(SongLists, WithRecordingOffDetachingRecordsNothing)

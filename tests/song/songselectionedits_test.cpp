@@ -87,7 +87,7 @@ TEST_F(SongSelectionEdits, TheLayoutsQuantisePassesOpenNoStep)
     EXPECT_EQ(audio->GetDuration(), 60);
     song->VisualQuantiseSelected(&props, 240);
     // Written again as a new note in its place.
-    EXPECT_EQ(song->GetNoteList().FindObject(audio.get(), audio->GetKey()), song->GetNoteList().end());
+    EXPECT_EQ(song->GetNoteList().FindObject(audio.get()), song->GetNoteList().end());
     connection.disconnect();
     EXPECT_EQ(opened, 0);
 }

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <utility>
+
+#include "qscore/base/objectindex.h"
 
 namespace qs {
 
@@ -12,15 +13,15 @@ class IPersistable;
 
 // One of the song's tick-keyed lists: a multimap from the list key
 // (tick * 200 + pitch + 300) to the object, in which equal keys keep their order
-// of insertion. Beside it an index by object id keeps look-ups by id constant
-// time, because every display update names its object by id.
+// of insertion. Beside it an index finds an entry by its object, whatever its
+// key and id have become since it was filed, and by id in constant time,
+// because every display update names its object by id.
 //
 // Iterators are those of the multimap; change entries only through insert and
-// erase so that the index stays true. An object's id must not change while it
-// is filed.
+// erase so that the index stays true.
 class ObjectList {
 public:
-    using Map = std::multimap<unsigned int, std::shared_ptr<IPersistable>>;
+    using Map = ObjectIndex::Map;
     using key_type = Map::key_type;
     using mapped_type = Map::mapped_type;
     using value_type = Map::value_type;
@@ -68,21 +69,25 @@ public:
     [[nodiscard]] const_iterator find(key_type key) const { return m_map.find(key); }
     [[nodiscard]] size_type count(key_type key) const { return m_map.count(key); }
 
-    // The entry holding an object with this id, or end().
+    // The entry holding an object with this id, or end(). An object whose id
+    // changed while it was filed is found by FindObject, not by its new id.
     [[nodiscard]] const_iterator FindById(int id) const;
     [[nodiscard]] iterator FindById(int id);
 
-    // The entry holding this very object: first among the entries under the
-    // given key, then through the id index, then through the whole list (an
-    // object whose key changed since it was filed is still found).
-    [[nodiscard]] const_iterator FindObject(const IPersistable* object, key_type key) const;
-    [[nodiscard]] iterator FindObject(const IPersistable* object, key_type key);
+    // The entry holding this very object, or end(): an object whose key or id
+    // changed since it was filed is still found, and another object under the
+    // same key is not this one.
+    [[nodiscard]] const_iterator FindObject(const IPersistable* object) const;
+    [[nodiscard]] iterator FindObject(const IPersistable* object);
 
 private:
-    void Unindex(const_iterator position);
+    [[nodiscard]] const_iterator PositionOr(const ObjectIndex::Position* position) const
+    {
+        return position != nullptr ? const_iterator{*position} : m_map.end();
+    }
 
     Map m_map;
-    std::unordered_multimap<int, iterator> m_byId;
+    ObjectIndex m_index;
 };
 
 } // namespace qs

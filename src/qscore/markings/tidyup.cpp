@@ -48,7 +48,7 @@ int TidyUp::RemoveEmptyBeamsMutable(ObjectList& list)
         if (const auto note = links.empty() ? nullptr : links.front().lock(); note && note->GetBeam() == beam) {
             note->SetBeam({});
         }
-        const auto entry = list.FindObject(beam.get(), beam->GetKey());
+        const auto entry = list.FindObject(beam.get());
         if (entry != list.end()) list.erase(entry);
     }
     return removed;

@@ -102,7 +102,7 @@ void MusicObjectImpl::LinkConnector(ISong& song, const std::shared_ptr<MusicObje
     (other.*setLeft)(link);
     // Every connector files under one key: only the very object counts as filed.
     const auto& extras = song.GetExtrasList();
-    if (extras.FindObject(connector.get(), connector->GetKey()) == extras.end()) song.AddToList(connector);
+    if (extras.FindObject(connector.get()) == extras.end()) song.AddToList(connector);
 }
 
 bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::function<bool(TieWarning)>& onWarning)

@@ -247,8 +247,16 @@ void PageWindow::MarkDirty(const QRect& deviceRect)
 {
     const QRect clipped = deviceRect & viewport()->rect();
     if (clipped.isEmpty()) return;
-    m_dirty |= clipped;
-    viewport()->update(clipped);
+    // Past a few rectangles the paint covers the one around them all; kept as
+    // that one, the region does not grow by a rectangle per part of an edit
+    // that moves thousands (each addition would cost a pass over them all).
+    if (m_dirty.rectCount() < kMostSeparateRects) {
+        m_dirty |= clipped;
+        viewport()->update(clipped);
+        return;
+    }
+    m_dirty = m_dirty.boundingRect() | clipped;
+    viewport()->update(m_dirty.boundingRect());
 }
 
 void PageWindow::Invalidate(bool /*erase*/)
@@ -261,11 +269,20 @@ void PageWindow::InvalidateLogicalRect(const geom::Rect<int>& rect)
 {
     // Only the mapping is needed. A device context of the back buffer would
     // fail while another one draws on it (taking handles off as the handle
-    // key is handled, say), and the area would never be painted again.
-    const auto dc = MakeMeasureDc();
-    if (!dc) return;
-    const auto a = dc->LPtoDP({rect.left, rect.top});
-    const auto b = dc->LPtoDP({rect.right, rect.bottom});
+    // key is handled, say), and the area would never be painted again. One
+    // measuring context serves every call: an edit of many objects asks here
+    // for each of their parts.
+    if (!m_mappingDc || m_mappingResolution != Resolution()) {
+        m_mappingDc = MakeMeasureDc();
+        m_mappingResolution = Resolution();
+    }
+    if (!m_mappingDc) return;
+    platform::Dc& dc = *m_mappingDc;
+    const int saved = dc.SaveDc();
+    const auto restore = gsl::finally([&dc, saved] { dc.RestoreDc(saved); });
+    SetupDC(dc);
+    const auto a = dc.LPtoDP({rect.left, rect.top});
+    const auto b = dc.LPtoDP({rect.right, rect.bottom});
     if (a && b) MarkDirty(QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1));
 }
 

@@ -164,6 +164,10 @@ private:
     PageViewState& m_state;
     QImage m_buffer;
     QRegion m_dirty;
+    // The measuring context that maps invalidated areas to the window, and the
+    // resolution it was made for.
+    std::unique_ptr<platform::Dc> m_mappingDc;
+    int m_mappingResolution{0};
     bool m_rightButtonSetsPointer{true};
     // The left button went down on the page and its release has not come yet.
     bool m_leftButtonHeld{false};

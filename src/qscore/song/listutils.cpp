@@ -113,7 +113,7 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
             }
         }
     }
-    auto entry = list.FindObject(object.get(), object->GetKey());
+    auto entry = list.FindObject(object.get());
     if (entry == list.end()) {
         return kNotFound;
     }

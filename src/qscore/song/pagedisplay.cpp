@@ -79,15 +79,11 @@ bool InTicks(const MusicObjectImpl& object, const std::pair<Tick, Tick>& ticks)
     return object.GetTick() >= ticks.first && object.GetTick() <= ticks.second;
 }
 
-// The entry filing this very object, found through the list's id index; end()
-// when the list does not hold it (a connector of another list).
+// The entry filing this very object; end() when the list does not hold it (a
+// connector of another list).
 ObjectList::const_iterator EntryOf(const ObjectList& list, const MusicObjectImpl& object)
 {
-    const auto entry = list.FindById(object.GetId());
-    if (entry == list.end() || dynamic_cast<const MusicObjectImpl*>(entry->second.get()) != &object) {
-        return list.end();
-    }
-    return entry;
+    return list.FindObject(&object);
 }
 
 // The connectors filed in the list ahead of the page's ticks that end on it:

@@ -90,7 +90,7 @@ void FilterObjects(ISong& song, const std::function<bool(const std::shared_ptr<M
             }
         });
         for (const auto& object : picked) {
-            auto entry = list->FindObject(object.get(), object->GetKey());
+            auto entry = list->FindObject(object.get());
             if (entry != list->end()) {
                 list->erase(entry);
             }

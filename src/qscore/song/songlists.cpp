@@ -224,7 +224,8 @@ bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
     }
     const int listType = object->GetListType();
     if (const auto* list = KeyedList(listType)) {
-        return list->count(object->GetKey()) > 0 || list->FindObject(object.get(), object->GetKey()) != list->end();
+        // This very object: another one under the same key is not it.
+        return list->FindObject(object.get()) != list->end();
     }
     switch (listType) {
     case kTextList: {

@@ -153,7 +153,7 @@ void Song::MarkTracksOrStavesOfSelection(bool tracks, bool mark)
     // note of a big song would be quadratic.
     for (const auto& selected : m_selectList->GetObjects()) {
         auto object = std::dynamic_pointer_cast<MusicObjectImpl>(selected);
-        if (!object || m_noteList.FindObject(object.get(), object->GetKey()) == m_noteList.end()) {
+        if (!object || m_noteList.FindObject(object.get()) == m_noteList.end()) {
             continue;
         }
         if (tracks) {

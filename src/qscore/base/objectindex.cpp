@@ -1,0 +1,175 @@
+#include "qscore/base/objectindex.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "qscore/base/ipersistable.h"
+
+namespace qs {
+
+namespace {
+
+// Fibonacci hashing: the top bits of the product spread nearby addresses and
+// consecutive ids over the whole table.
+constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+constexpr std::size_t kSmallestTable = 16;
+// Tables are at most four fifths full: linear probing stays short, and a
+// table of 2^n slots serves up to 0.8 * 2^n entries before it doubles.
+constexpr std::size_t kFullNumerator = 4;
+constexpr std::size_t kFullDenominator = 5;
+
+} // namespace
+
+std::size_t ObjectIndex::HomeOfObject(const IPersistable* object) const
+{
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * kSpread) >> m_shift);
+}
+
+std::size_t ObjectIndex::HomeOfId(int id) const
+{
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * kSpread) >> m_shift);
+}
+
+std::size_t ObjectIndex::Home(Key key, std::size_t entry) const
+{
+    const Entry& filed = m_entries[entry];
+    return key == Key::Object ? HomeOfObject(filed.position->second.get()) : HomeOfId(filed.filedId);
+}
+
+void ObjectIndex::Add(Position position)
+{
+    if ((m_entries.size() + 1) * kFullDenominator > m_byObject.size() * kFullNumerator) {
+        Grow();
+    }
+    const auto& object = position->second;
+    m_entries.push_back({position, object ? object->GetId() : 0});
+    const std::size_t entry = m_entries.size() - 1;
+    Place(Key::Object, entry);
+    Place(Key::Id, entry);
+}
+
+void ObjectIndex::Place(Key key, std::size_t entry)
+{
+    Table& table = TableOf(key);
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = Home(key, entry);
+    while (table[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    table[slot] = static_cast<std::uint32_t>(entry + 1);
+}
+
+std::size_t ObjectIndex::SlotOf(Key key, std::size_t entry) const
+{
+    const Table& table = key == Key::Object ? m_byObject : m_byId;
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = Home(key, entry);
+    // Every indexed entry has its slot in both tables: the walk ends there.
+    while (table[slot] != entry + 1) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+// Linear probing without tombstones: the entries after the freed slot that
+// would no longer be reached from their home move back into it.
+void ObjectIndex::Vacate(Key key, std::size_t slot)
+{
+    Table& table = TableOf(key);
+    const std::size_t mask = table.size() - 1;
+    std::size_t hole = slot;
+    for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
+        const std::size_t home = Home(key, table[next] - 1);
+        // The entry may fill the hole unless its home lies cyclically in (hole, next].
+        const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (!homeAfterHole) {
+            table[hole] = table[next];
+            hole = next;
+        }
+    }
+    table[hole] = 0;
+}
+
+void ObjectIndex::Renumber(Key key, std::size_t from, std::size_t to)
+{
+    TableOf(key)[SlotOf(key, from)] = static_cast<std::uint32_t>(to + 1);
+}
+
+void ObjectIndex::Remove(Map::const_iterator position)
+{
+    if (m_entries.empty()) {
+        return;
+    }
+    const std::size_t mask = m_byObject.size() - 1;
+    std::size_t slot = HomeOfObject(position->second.get());
+    while (m_byObject[slot] != 0 && m_entries[m_byObject[slot] - 1].position != position) {
+        slot = (slot + 1) & mask;
+    }
+    if (m_byObject[slot] == 0) {
+        return;
+    }
+    const std::size_t entry = m_byObject[slot] - 1;
+    Vacate(Key::Object, slot);
+    Vacate(Key::Id, SlotOf(Key::Id, entry));
+    // The last entry fills the gap, so the entries stay dense.
+    const std::size_t last = m_entries.size() - 1;
+    if (entry != last) {
+        Renumber(Key::Object, last, entry);
+        Renumber(Key::Id, last, entry);
+        m_entries[entry] = m_entries[last];
+    }
+    m_entries.pop_back();
+}
+
+void ObjectIndex::Clear()
+{
+    m_entries = {};
+    m_byObject = {};
+    m_byId = {};
+    m_shift = 64;
+}
+
+void ObjectIndex::Grow()
+{
+    const std::size_t size = std::max(kSmallestTable, m_byObject.size() * 2);
+    m_shift = 64 - std::countr_zero(size);
+    m_byObject.assign(size, 0);
+    m_byId.assign(size, 0);
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        Place(Key::Object, entry);
+        Place(Key::Id, entry);
+    }
+}
+
+const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object) const
+{
+    if (object == nullptr || m_entries.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = m_byObject.size() - 1;
+    for (std::size_t slot = HomeOfObject(object); m_byObject[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry& filed = m_entries[m_byObject[slot] - 1];
+        if (filed.position->second.get() == object) {
+            return &filed.position;
+        }
+    }
+    return nullptr;
+}
+
+const ObjectIndex::Position* ObjectIndex::FindById(int id) const
+{
+    if (m_entries.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = m_byId.size() - 1;
+    for (std::size_t slot = HomeOfId(id); m_byId[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry& filed = m_entries[m_byId[slot] - 1];
+        const auto& object = filed.position->second;
+        if (filed.filedId == id && object && object->GetId() == id) {
+            return &filed.position;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace qs

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qs {
+
+class IPersistable;
+
+// Where each entry of an object list stands, found by the object it holds or
+// by the id it was filed under.
+//
+// The object is the key that cannot go stale: an object's list key and id may
+// both change while it is filed (undo copies, merging, re-keying), its address
+// cannot. The id it was filed under is kept beside the entry, so the id table
+// is mended exactly when the entry goes, whatever the object's id is by then.
+//
+// The entries are kept densely and found through two open-addressed tables of
+// entry numbers: no allocation per object, and fewer bytes per entry than a
+// node-based hash table.
+class ObjectIndex {
+public:
+    using Map = std::multimap<unsigned int, std::shared_ptr<IPersistable>>;
+    using Position = Map::iterator;
+
+    // Indexes the entry under its object and under the object's present id.
+    void Add(Position position);
+    // Forgets the entry at this position; nothing when it is not indexed.
+    void Remove(Map::const_iterator position);
+    void Clear();
+
+    // The position of an entry holding this very object, or null.
+    [[nodiscard]] const Position* FindObject(const IPersistable* object) const;
+    // The position of an entry filed under this id whose object still has it, or null.
+    [[nodiscard]] const Position* FindById(int id) const;
+
+private:
+    struct Entry {
+        Position position;
+        int filedId;
+    };
+    // Entry numbers are stored one higher, so that 0 marks a free slot.
+    using Table = std::vector<std::uint32_t>;
+    enum class Key { Object, Id };
+
+    [[nodiscard]] std::size_t Home(Key key, std::size_t entry) const;
+    [[nodiscard]] std::size_t HomeOfObject(const IPersistable* object) const;
+    [[nodiscard]] std::size_t HomeOfId(int id) const;
+    [[nodiscard]] Table& TableOf(Key key) { return key == Key::Object ? m_byObject : m_byId; }
+    [[nodiscard]] std::size_t SlotOf(Key key, std::size_t entry) const;
+    void Place(Key key, std::size_t entry);
+    void Vacate(Key key, std::size_t slot);
+    void Renumber(Key key, std::size_t from, std::size_t to);
+    void Grow();
+
+    std::vector<Entry> m_entries;
+    Table m_byObject;
+    Table m_byId;
+    // The tables' size is a power of two; a home is the top bits of a hash.
+    int m_shift{64};
+};
+
+} // namespace qs
