@@ -149,6 +149,8 @@ void BM_MidiImportMemory(benchmark::State& state)
         bytesPerNote = static_cast<double>(HeapInUse() - before) / static_cast<double>(notes);
     }
     state.counters["bytes_per_note"] = bytesPerNote;
+    // The note object alone; the rest of a note's bytes are its list entries and what it holds apart.
+    state.counters["note_object_bytes"] = static_cast<double>(sizeof(qs::Note));
 }
 BENCHMARK(BM_MidiImportMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

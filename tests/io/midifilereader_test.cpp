@@ -157,6 +157,34 @@ TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStav
     EXPECT_EQ(notes[0]->GetDuration(), 64);
 }
 
+// Each note is spelled in the key in force at its tick: one of its own track
+// filed after notes were read, and one the conductor track set for a later
+// bar before the track was read. One C sharp a bar, so no accidental carries.
+TEST_F(MidiFileReaderTest, EachNoteIsSpelledInTheKeyInForceAtItsTick)
+{
+    config->SetBool("MidiFile.DeleteEmptyTracks", false);
+    const std::string conductor = Bytes("\x86\x00\xFF\x59\x02\x02\x00") + kEnd; // D major from bar 3
+    const std::string piano = Bytes("\x00\x90\x3D\x40\x60\x80\x3D\x40"          // bar 1
+                                    "\x82\x20\xFF\x59\x02\xFF\x00"              // F major from bar 2
+                                    "\x00\x90\x3D\x40\x60\x80\x3D\x40"          // bar 2
+                                    "\x82\x20\x90\x3D\x40\x60\x80\x3D\x40") +   // bar 3
+                              kEnd;
+    ASSERT_TRUE(Load(SmfHeader(1, 2, 96) + SmfTrack(conductor) + SmfTrack(piano)).ok);
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 3U);
+    const std::pair<NotePitch, SharpOrFlat> expected[] = {
+        MidiPitchToNotePitch({KeySigType::CMajor, 0}, 61),
+        MidiPitchToNotePitch({KeySigType::FMajor, 0}, 61),
+        MidiPitchToNotePitch({KeySigType::DMajor, 0}, 61),
+    };
+    ASSERT_NE(expected[0].second, expected[1].second) << "the keys spell the note apart";
+    ASSERT_NE(expected[0].second, expected[2].second);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i]->GetPitch(), expected[i].first) << "note " << i;
+        EXPECT_EQ(notes[i]->GetAccidental(), expected[i].second) << "note " << i;
+    }
+}
+
 TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
 {
     config->SetBool("MidiFile.DeleteEmptyTracks", false);
@@ -174,6 +202,33 @@ TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
     EXPECT_EQ(song->GetTracks()[2]->GetChannel(), 1);
     EXPECT_EQ(counts.at("Track"), 3U);
     EXPECT_EQ(counts.at("Stave"), 3U);
+}
+
+// A track of fewer than four objects goes with its objects, and then a stave
+// left with fewer than four: the empty conductor's, and the one of a track of
+// two notes, whose clef and key signature stay behind after its notes go.
+TEST_F(MidiFileReaderTest, NearlyEmptyTracksAndTheirStavesGoWithEverythingOnThem)
+{
+    const std::string two = Bytes("\x00\x91\x30\x40\x60\x81\x30\x40\x00\x91\x32\x40\x60\x81\x32\x40");
+    ASSERT_TRUE(
+        Load(SmfHeader(1, 3, 96) + SmfTrack(kEnd) + SmfTrack(FourNotes(0, 60) + kEnd) + SmfTrack(two + kEnd)).ok);
+    ASSERT_EQ(song->GetTracks().size(), 1U);
+    ASSERT_EQ(song->GetStaves().size(), 1U);
+    const auto& track = song->GetTracks().front();
+    const auto& stave = song->GetStaves().front();
+    EXPECT_EQ(track->GetChannel(), 0);
+    const auto notes = Notes();
+    EXPECT_EQ(notes.size(), 4U);
+    for (const auto& note : notes) {
+        EXPECT_EQ(note->GetTrack(), track);
+        EXPECT_EQ(note->GetStave(), stave);
+    }
+    const auto clefs = All<Clef>(song->GetKeySigList());
+    const auto keys = All<KeySig>(song->GetKeySigList());
+    ASSERT_EQ(clefs.size(), 1U);
+    ASSERT_EQ(keys.size(), 1U);
+    EXPECT_EQ(clefs[0]->GetStave(), stave);
+    EXPECT_EQ(keys[0]->GetStave(), stave);
 }
 
 TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongFile)

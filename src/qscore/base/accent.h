@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 namespace qs {
 
 // The accent drawn on a note; stored in song files.
-enum class Accent : int {
+enum class Accent : std::uint8_t {
     Invalid = 0,
     None = 1,
     Staccato = 2,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 namespace qs {
 
 // The kind of a note head.
-enum class HeadType : int {
+enum class HeadType : std::uint8_t {
     Invalid = 0,
     Normal = 1,
     Drum = 2,

@@ -10,6 +10,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
+#include "qscore/layout/stavesignlookups.h"
 
 namespace qs {
 
@@ -37,6 +38,9 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
     }
     const int page = context.GetCurrentPage();
     RulerConstructor::ConstructRulers(context, notifier, device, page, pages->GetPage(page).startTick, titleMeasure);
+    // The page's notes each ask for their stave's clef; the parts are made
+    // without filing or moving a sign.
+    const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     song->AddPageDisplayObjects(device, staveMeasure);
 }
 

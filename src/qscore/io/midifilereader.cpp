@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notebuilder.h"
+#include "qscore/song/listutils.h"
 
 namespace qs {
 
@@ -133,6 +135,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     const auto controlFlags = m_context->GetControlFlags();
     m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), crotchet, controlFlags->defaultNumerator,
                                          controlFlags->defaultDenominator);
+    m_keys = std::make_unique<StaveKeyTimeline>(m_song->GetKeySigList());
 
     const UndoRecordingPause pause(m_context->GetUndoManager());
     const int announced = file.trackCount;
@@ -154,14 +157,16 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         }
     }
 
+    std::optional<OwnedObjects> owned;
+    if (flags.deleteEmptyTracks || flags.deleteEmptyStaves) owned.emplace(CountOwnedObjects());
     if (flags.deleteEmptyTracks) {
-        DeleteEmptyTracks();
+        DeleteEmptyTracks(*owned);
     }
     if (flags.changeClefIfMoreLowNotesThanHigh) {
         ChangeStavesToBassIfAveBelowMiddleC();
     }
     if (flags.deleteEmptyStaves) {
-        DeleteEmptyStaves();
+        DeleteEmptyStaves(*owned);
     }
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
@@ -236,7 +241,11 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
     // A note is made at its note-off, which may come before that of a note
     // that started before it.
     std::ranges::stable_sort(reading.notesMade, {}, &std::pair<int, std::shared_ptr<Note>>::first);
-    for (const auto& [place, note] : reading.notesMade) m_song->AddToList(note);
+    // Nothing shows the song while it is read, and reading records no undo
+    // step: the notes are filed without announcing each, and the song is
+    // announced whole once it is taken.
+    for (const auto& [place, note] : reading.notesMade)
+        bl::ListUtils::Add(m_song->GetNoteList(), note, ShouldDelete::No);
     reading.notesMade.clear();
     reading.noteOnPlaces.clear();
 }

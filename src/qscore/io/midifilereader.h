@@ -19,6 +19,8 @@
 #include "qscore/io/barlookup.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/midifilereaderflags.h"
+#include "qscore/io/ownedobjects.h"
+#include "qscore/io/stavekeytimeline.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/isong.h"
 
@@ -107,6 +109,8 @@ private:
         // until its note is made; and the notes made, with that place.
         std::map<std::pair<Tick, MidiPitch>, int> noteOnPlaces;
         int noteOnCount{0};
+        // The load's count of notes, looked up once the first note message comes.
+        unsigned* noteCount{nullptr};
         std::vector<std::pair<int, std::shared_ptr<Note>>> notesMade;
     };
 
@@ -148,6 +152,7 @@ private:
     // accidentals were read, as everything that reads a bar's accidentals
     // takes them (display, player, MIDI file writer).
     void AddNotesMade(TrackReading& reading);
+    [[nodiscard]] unsigned& NoteCount(TrackReading& reading);
     [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
                                              const KeySigDetails& keySig, Bar bar, bool noteOn) const;
     void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);
@@ -164,8 +169,10 @@ private:
     void ReportShortMeta(TrackReading& reading, const char* what, std::size_t length);
 
     // --- clean-up ---
-    void DeleteEmptyTracks();
-    void DeleteEmptyStaves();
+    // The objects of each track and stave, counted once for both removals.
+    [[nodiscard]] OwnedObjects CountOwnedObjects() const;
+    void DeleteEmptyTracks(OwnedObjects& owned);
+    void DeleteEmptyStaves(OwnedObjects& owned);
     void ChangeStavesToBassIfAveBelowMiddleC();
     // The import names tracks and staves after filing them, where the rule
     // that keeps names unique does not see it; later ones of a name are renamed.
@@ -188,6 +195,7 @@ private:
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
     std::unique_ptr<BarLookup> m_bars;
+    std::unique_ptr<StaveKeyTimeline> m_keys;
 };
 
 } // namespace qs

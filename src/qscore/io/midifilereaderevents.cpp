@@ -17,7 +17,6 @@
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
@@ -236,8 +235,7 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const int channel = event.status & 0x0F;
     const int kind = event.status & 0xF0;
     const auto& stave = reading.lists.staves[index];
-    const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), tick, stave.get());
-    const KeySigDetails keyDetails = keySig ? keySig->GetKeySig() : KeySigDetails{};
+    const KeySigDetails keyDetails = m_keys->At(tick, *stave);
     if (kind == 0xA0) {
         const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
         reading.noteBuilder->AddAfterTouch(m_context, tick, key, pitch, static_cast<std::uint8_t>(channel),
@@ -259,7 +257,7 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
                                             index,
                                             accidental};
     const auto [note, result] =
-        reading.noteBuilder->AddNoteEvent(message, m_counts["Note"], AllowsDoubleDots(m_context),
+        reading.noteBuilder->AddNoteEvent(message, NoteCount(reading), AllowsDoubleDots(m_context),
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
     if (result == INoteBuilder::Result::Done && note) {
         const auto place = reading.noteOnPlaces.find({note->GetTick(), key});
@@ -271,6 +269,12 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
         }
         reading.lists.tracks[index]->SetChannel(channel);
     }
+}
+
+unsigned& MidiFileReader::NoteCount(TrackReading& reading)
+{
+    if (reading.noteCount == nullptr) reading.noteCount = &m_counts["Note"];
+    return *reading.noteCount;
 }
 
 SharpOrFlat MidiFileReader::NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
@@ -519,6 +523,7 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
 void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key)
 {
     m_song->AddToList(std::make_shared<KeySig>(ObjectServices(), stave, tick, key, 0), ShouldDelete::Yes);
+    m_keys->Forget();
 }
 
 void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,

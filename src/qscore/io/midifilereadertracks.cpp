@@ -10,6 +10,7 @@
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/midifilereader.h"
+#include "qscore/io/ownedobjects.h"
 #include "qscore/io/songobjectcounts.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
@@ -30,23 +31,63 @@ constexpr int kTrackVelocity = 127;
 constexpr int kEmptyBelow = 4;
 constexpr NotePitch kMiddleC = 35;
 
+ObjectList& KeyedList(ISong& song, OwnedObjects::List list)
+{
+    switch (list) {
+    case OwnedObjects::List::Notes:
+        return song.GetNoteList();
+    case OwnedObjects::List::Extras:
+        return song.GetExtrasList();
+    case OwnedObjects::List::KeySigs:
+        return song.GetKeySigList();
+    default:
+        return song.GetGlobalList();
+    }
+}
+
+void RemoveFromList(ISong& song, const OwnedObjects::Owned& owned)
+{
+    if (owned.list == OwnedObjects::List::Texts) {
+        std::erase(song.GetTextList(), owned.object);
+        return;
+    }
+    ObjectList& list = KeyedList(song, owned.list);
+    const auto entry = list.FindObject(owned.object.get(), owned.object->GetKey());
+    if (entry != list.end()) list.erase(entry);
+}
+
 // Removes every owner (track or stave) with fewer than kEmptyBelow objects,
-// and the objects it has, keeping the others in their order.
-template <typename Owner, typename CountOf, typename OwnerOf>
+// and the objects it has, keeping the others in their order. The counts
+// follow: a stave loses the objects of the tracks removed before it.
+template <typename Owner, typename OwnedOf, typename OwnerOf>
 std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std::shared_ptr<Owner>>& owners,
-                                                   CountOf countOf, OwnerOf ownerOf)
+                                                   OwnedObjects& owned, OwnedOf ownedOf, OwnerOf ownerOf)
 {
     std::unordered_set<const Owner*> going;
+    std::vector<OwnedObjects::Owned> leaving;
+    bool known = true;
     for (const auto& owner : owners) {
-        if (countOf(owner.get()) < kEmptyBelow) {
-            going.insert(owner.get());
-        }
+        const OwnedObjects::Owner& objects = ownedOf(owned, owner.get());
+        if (objects.count >= kEmptyBelow) continue;
+        going.insert(owner.get());
+        known = known && objects.IsWhole();
+        leaving.insert(leaving.end(), objects.first.begin(), objects.first.end());
     }
     if (going.empty()) {
         return going;
     }
-    FilterObjects(song,
-                  [&](const std::shared_ptr<MusicObjectImpl>& object) { return going.contains(ownerOf(*object)); });
+    if (known) {
+        for (const auto& object : leaving) {
+            RemoveFromList(song, object);
+            owned.Forget(*object.object);
+        }
+    } else {
+        // Only after earlier removals can an owner's few objects lie beyond
+        // those kept: then the song is walked and counted again.
+        FilterObjects(song,
+                      [&](const std::shared_ptr<MusicObjectImpl>& object) { return going.contains(ownerOf(*object)); });
+        owned = OwnedObjects(song, kEmptyBelow - 1);
+    }
     std::erase_if(owners, [&](const auto& owner) { return going.contains(owner.get()); });
     return going;
 }
@@ -103,6 +144,7 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
     m_song->AddToList(made.stave);
     m_song->AddToList(made.clef, ShouldDelete::Yes);
     m_song->AddToList(made.keySig, ShouldDelete::Yes);
+    m_keys->Forget();
     // The conductor track's keys hold for every stave, also those made after it.
     for (const auto& [tick, key] : m_conductorKeys) {
         AddKeySig(made.stave, tick, key);
@@ -153,11 +195,13 @@ void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const
     }
 }
 
-void MidiFileReader::DeleteEmptyTracks()
+OwnedObjects MidiFileReader::CountOwnedObjects() const { return OwnedObjects(*m_song, kEmptyBelow - 1); }
+
+void MidiFileReader::DeleteEmptyTracks(OwnedObjects& owned)
 {
-    const SongObjectCounts counts = SongObjectCounts::All(*m_song);
     const auto going = RemoveNearlyEmpty<Track>(
-        *m_song, m_song->GetTracks(), [&](const Track* track) { return counts.OnTrack(track); },
+        *m_song, m_song->GetTracks(), owned,
+        [](const OwnedObjects& all, const Track* track) -> const OwnedObjects::Owner& { return all.OfTrack(track); },
         [](const MusicObjectImpl& object) { return object.GetTrack().get(); });
     const auto current = m_song->GetCurrentTrack().lock();
     if (!current || going.contains(current.get())) {
@@ -165,11 +209,11 @@ void MidiFileReader::DeleteEmptyTracks()
     }
 }
 
-void MidiFileReader::DeleteEmptyStaves()
+void MidiFileReader::DeleteEmptyStaves(OwnedObjects& owned)
 {
-    const SongObjectCounts counts = SongObjectCounts::All(*m_song);
     RemoveNearlyEmpty<Stave>(
-        *m_song, m_song->GetStaves(), [&](const Stave* stave) { return counts.OnStave(stave); },
+        *m_song, m_song->GetStaves(), owned,
+        [](const OwnedObjects& all, const Stave* stave) -> const OwnedObjects::Owner& { return all.OfStave(stave); },
         [](const MusicObjectImpl& object) { return object.GetStave().get(); });
 }
 

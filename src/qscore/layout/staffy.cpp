@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -29,8 +30,9 @@ std::expected<int, Error> StaffY::NoteY(const IPageGeometry* context, const std:
         context->GetLayout()->GetRulerTopForTick(tick) + stave->GetScreenOffset() + gap * (stave->GetSpaceAbove() + 2);
     const auto clef = bl::StaveSignLookups::ClefTypeInForce(song->GetKeySigList(), tick, stave.get());
     if (!clef) return std::unexpected(clef.error());
-    return middle + RoundHalfAwayFromZero(gap * stave->MidCOffset(*clef, tick) * 0.5) +
-           (gap * (kMiddleLinePitch - pitch)) / 2;
+    // The clef in force is known: only the tick before the song's start asks the stave.
+    const int midC = tick == -1 ? stave->MidCOffset(*clef, tick) : MidCOffsetForClef(*clef);
+    return middle + RoundHalfAwayFromZero(gap * midC * 0.5) + (gap * (kMiddleLinePitch - pitch)) / 2;
 }
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #include "qscore/layout/stavesignlookups.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,7 +14,8 @@
 
 namespace qs::bl {
 
-namespace {
+// Named, not anonymous: a clef scope's memo keeps these.
+namespace signlookup {
 
 // A sign a lookup kept, with the list entry that holds it.
 template <class S>
@@ -28,6 +30,15 @@ struct Kept {
     }
 };
 
+using Clefs = std::vector<Kept<IClefSpacing>>;
+
+} // namespace signlookup
+
+namespace {
+
+using signlookup::Clefs;
+using signlookup::Kept;
+
 // The signs of one kind that the test accepts, in list order; per stave that
 // is tick order.
 template <class S>
@@ -35,8 +46,10 @@ std::vector<Kept<S>> Filter(const ObjectList& list, ObjectType kind, const Stave
 {
     std::vector<Kept<S>> kept;
     for (const auto& [key, entry] : list) {
+        // The kind is asked first: it needs no cast, and most entries are of the other kind.
+        if (!entry || entry->GetObjectType() != kind) continue;
         const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
-        if (object == nullptr || !accepts(object) || object->GetObjectType() != kind) continue;
+        if (object == nullptr || !accepts(object)) continue;
         if (const auto* spacing = dynamic_cast<const S*>(entry.get())) kept.push_back({&entry, {object, spacing}});
     }
     return kept;
@@ -78,10 +91,41 @@ std::unexpected<Error> ClefError(Tick tick, const char* what)
         fmt::format("Expected to find clef for tick {} in KeySigUtils::ClefForTick, but {}", tick, what));
 }
 
+} // namespace
+
+struct StaveSignLookups::ClefScope::Memo {
+    const ObjectList* list{nullptr};
+    std::size_t length{0};
+    std::unordered_map<const Stave*, Clefs> clefs;
+};
+
+namespace {
+
+thread_local StaveSignLookups::ClefScope::Memo* t_clefMemo = nullptr;
+
+// The stave's clefs in list order: kept by the live scope of the list, else
+// gathered into own.
+const Clefs& ClefsOnStave(const ObjectList& keySigList, const Stave* stave, Clefs& own)
+{
+    auto* memo = t_clefMemo;
+    if (memo == nullptr || memo->list != &keySigList) {
+        own = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+        return own;
+    }
+    if (memo->length != keySigList.size()) {
+        memo->clefs.clear();
+        memo->length = keySigList.size();
+    }
+    const auto [found, fresh] = memo->clefs.try_emplace(stave);
+    if (fresh) found->second = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+    return found->second;
+}
+
 std::expected<Kept<IClefSpacing>, Error> ClefOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
 {
     if (tick == -1) tick = 0;
-    const auto clefs = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+    Clefs own;
+    const Clefs& clefs = ClefsOnStave(keySigList, stave, own);
     if (clefs.empty()) return ClefError(tick, "clefs is empty");
     if (clefs.front().GetTick() != 0) return ClefError(tick, "first clefs is not at tick 0");
     auto clef = LastAtOrBefore(clefs, tick);
@@ -183,5 +227,14 @@ int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick t
     }
     return widest;
 }
+
+StaveSignLookups::ClefScope::ClefScope(const ObjectList& keySigList)
+    : m_memo(std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}})),
+      m_outer(t_clefMemo)
+{
+    t_clefMemo = m_memo.get();
+}
+
+StaveSignLookups::ClefScope::~ClefScope() { t_clefMemo = m_outer; }
 
 } // namespace qs::bl

@@ -59,6 +59,24 @@ public:
     // accepts is wide as drawn at its own scale; 0 when there is none.
     [[nodiscard]] static int GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate);
 
+    // While one lives on a thread, the clef lookups there on its list walk the
+    // list once for each stave and answer from what they found: building a
+    // page asks for the clef of every note on it and files no sign meanwhile.
+    // A list whose length changes is walked again.
+    class ClefScope {
+    public:
+        explicit ClefScope(const ObjectList& keySigList);
+        ~ClefScope();
+        ClefScope(const ClefScope&) = delete;
+        ClefScope& operator=(const ClefScope&) = delete;
+
+        struct Memo;
+
+    private:
+        std::unique_ptr<Memo> m_memo;
+        Memo* m_outer;
+    };
+
 private:
     // The tick of the key signature the finder gives, or none.
     using KeySigFinder = std::function<std::optional<Tick>(Tick)>;

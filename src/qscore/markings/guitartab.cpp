@@ -141,7 +141,7 @@ geom::Rect<int> GuitarTab::GetNameRect() const
     const int h = measured.size.cy;
     const int e = m_context->GetLineGap();
     const int l = -((w + 2 * e) / 2);
-    return {l + m_xAdjust, -e - h, l + m_xAdjust + 2 * e + w, e};
+    return {l + MusicObjectImpl::GetXAdjust(), -e - h, l + MusicObjectImpl::GetXAdjust() + 2 * e + w, e};
 }
 
 std::vector<std::shared_ptr<IDisplayable>> GuitarTab::CreateDisplayObjects(OutputDeviceType device)

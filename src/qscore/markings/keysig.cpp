@@ -112,7 +112,7 @@ void KeySig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
         SetStave(copy->GetStave());
         SetTick(copy->GetTick());
         m_key = Normalised(copy->m_key);
-        m_playTickOffset = copy->GetPlayTickOffset();
+        StoreNumber(copy->GetPlayTickOffset(), &MusicObjectNumbers::playTickOffset);
     }
     m_lastOpCount = m_undoManager->GetSequence() - 1;
 }

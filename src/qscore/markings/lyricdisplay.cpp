@@ -92,7 +92,7 @@ geom::Rect<int> Lyric::GetTextBox() const
     const geom::Rect<int> box = measured.value_or(geom::Rect<int>{});
     const int width = box.right - box.left;
     const int shift = GetAlignment() == kCentred ? -width / 2 : GetAlignment() == kRight ? -width : 0;
-    const int left = m_xAdjust + shift;
+    const int left = MusicObjectImpl::GetXAdjust() + shift;
     return {left, box.top, left + width, box.bottom};
 }
 
@@ -118,7 +118,7 @@ void Lyric::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr
     const bool metafile = dc.GetTechnology() == platform::Technology::Metafile;
     scope.SetTextAlign(AlignmentFlags(GetAlignment()),
                        metafile ? std::optional<unsigned>(platform::textalign::Baseline) : std::nullopt);
-    win::DrawText(dc, {point.x + m_xAdjust, point.y}, GetText());
+    win::DrawText(dc, {point.x + MusicObjectImpl::GetXAdjust(), point.y}, GetText());
 }
 
 } // namespace qs

@@ -134,7 +134,7 @@ geom::Rect<int> Ornament::GetExtents() const
 std::vector<std::shared_ptr<IDisplayable>> Ornament::CreateDisplayObjects(OutputDeviceType device)
 {
     auto x = FindXPos();
-    if (x) *x += m_xAdjust;
+    if (x) *x += MusicObjectImpl::GetXAdjust();
     const auto y = FindPos(device);
     if (y) QS_LOG(trace) << "y " << *y;
     return markingplacement::SinglePart(*this, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__);

@@ -203,7 +203,7 @@ geom::Rect<int> Text::GetTextRect() const
     const int w = measured.size.cx;
     const int h = measured.size.cy;
     const int o = GetAlignment() == 0 ? 0 : GetAlignment() == 1 ? -w / 2 : -w;
-    const int left = o + m_xAdjust;
+    const int left = o + MusicObjectImpl::GetXAdjust();
     return {left, measured.descent - h, left + w, measured.descent};
 }
 
@@ -246,7 +246,7 @@ void Text::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<
     scope.SelectFont(PageFont());
     scope.SetBkMode(platform::BkMode::Transparent);
     scope.SetTextAlign(AlignmentFlags(GetAlignment()));
-    win::DrawText(dc, {point.x + m_xAdjust, point.y}, ExpandText(GetText()));
+    win::DrawText(dc, {point.x + MusicObjectImpl::GetXAdjust(), point.y}, ExpandText(GetText()));
 }
 
 void Text::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }

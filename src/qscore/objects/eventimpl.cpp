@@ -166,7 +166,7 @@ bool EventImpl::IsShownOn(OutputDeviceType device) const
     const DisplayIni* display = m_context->GetDisplayIni();
     const int setting = display != nullptr ? display->midiEvents : -1;
     if (setting >= kShowAllEvents) return true;
-    return m_objectType == ObjectType::Event && setting == m_data.front();
+    return StoredObjectType() == ObjectType::Event && setting == m_data.front();
 }
 
 std::vector<std::shared_ptr<IDisplayable>> EventImpl::CreateDisplayObjects(OutputDeviceType device)

@@ -57,23 +57,19 @@ MusicObjectImpl::MusicObjectImpl(const ScoreServices& services, const std::weak_
     : m_song(services.song),
       m_notifier(gsl::not_null<INotifier*>(services.notifier)),
       m_undoManager(gsl::not_null<IUndoManager*>(services.undoManager)),
-      m_accidental(accidental),
-      m_isVisible(flags.isVisible),
-      m_isPrintable(flags.isPrintable),
-      m_isEditable(flags.isEditable),
       m_context(services.context),
-      m_tick(tick),
-      m_playTickOffset(playTickOffset),
-      m_playDurationTickOffset(playDurationTickOffset),
-      m_graceType(graceType),
-      m_xAdjust(xAdjust),
-      m_pitch(pitch),
-      m_objectType(objectType),
-      m_tripletFlag(tripletFlag),
       m_track(track),
       m_stave(stave),
       m_links(links),
-      m_isTailHidden(isTailHidden)
+      m_numbers(
+          MusicObjectNumbers{playTickOffset, playDurationTickOffset, graceType, xAdjust, tripletFlag, isTailHidden}),
+      m_tick(tick),
+      m_pitch(pitch),
+      m_accidental(accidental),
+      m_objectType(static_cast<std::uint8_t>(objectType)),
+      m_isVisible(flags.isVisible),
+      m_isPrintable(flags.isPrintable),
+      m_isEditable(flags.isEditable)
 {}
 
 MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
@@ -85,26 +81,21 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       m_song(other.m_song),
       m_notifier(other.m_notifier),
       m_undoManager(other.m_undoManager),
-      m_id(other.m_id),
-      m_lastOpCount(other.m_lastOpCount),
-      m_accidental(other.m_accidental),
-      m_isVisible(other.m_isVisible),
-      m_isPrintable(other.m_isPrintable),
-      m_isEditable(other.m_isEditable),
-      m_isObjectChanged(other.m_isObjectChanged),
       m_context(other.m_context),
-      m_tick(other.m_tick),
-      m_playTickOffset(other.m_playTickOffset),
-      m_playDurationTickOffset(other.m_playDurationTickOffset),
-      m_graceType(other.m_graceType),
-      m_xAdjust(other.m_xAdjust),
-      m_pitch(other.m_pitch),
-      m_objectType(other.m_objectType),
-      m_tripletFlag(other.m_tripletFlag),
       m_track(other.m_track),
       m_stave(other.m_stave),
       m_links(other.m_links),
-      m_isTailHidden(other.m_isTailHidden)
+      m_numbers(other.m_numbers),
+      m_id(other.m_id),
+      m_lastOpCount(other.m_lastOpCount),
+      m_tick(other.m_tick),
+      m_pitch(other.m_pitch),
+      m_accidental(other.m_accidental),
+      m_objectType(other.m_objectType),
+      m_isVisible(other.m_isVisible),
+      m_isPrintable(other.m_isPrintable),
+      m_isEditable(other.m_isEditable),
+      m_isObjectChanged(other.m_isObjectChanged)
 {}
 
 MusicObjectImpl::~MusicObjectImpl()
@@ -120,7 +111,7 @@ MusicObjectImpl::~MusicObjectImpl()
 
 int MusicObjectImpl::GetListType() const { return kNoteList; }
 
-ObjectType MusicObjectImpl::GetObjectType() const { return m_objectType; }
+ObjectType MusicObjectImpl::GetObjectType() const { return StoredObjectType(); }
 
 // Computed in 64 bits and kept as unsigned 32 bits, so that ticks far out
 // cannot overflow; an object at tick -1 with pitch -1 has key 99.
@@ -152,17 +143,17 @@ std::map<std::string, std::string> MusicObjectImpl::WriteJson() const
         {"isPrintable", FlagText(m_isPrintable)},
         {"isEditable", FlagText(m_isEditable)},
         {"tick", std::to_string(m_tick)},
-        {"playTickOffset", std::to_string(m_playTickOffset)},
-        {"playDurationTickOffset", std::to_string(m_playDurationTickOffset)},
-        {"graceType", GraceTypeName(m_graceType)},
-        {"xAdjust", std::to_string(m_xAdjust)},
+        {"playTickOffset", std::to_string(GetPlayTickOffset())},
+        {"playDurationTickOffset", std::to_string(GetPlayDurationTickOffset())},
+        {"graceType", GraceTypeName(m_numbers.Get().graceType)},
+        {"xAdjust", std::to_string(m_numbers.Get().xAdjust)},
         {"pitch", std::to_string(m_pitch)},
-        {"objectType", ObjectTypeUtils::GetDisplayName(m_objectType)},
+        {"objectType", ObjectTypeUtils::GetDisplayName(StoredObjectType())},
         {"isObjectChanged", FlagText(m_isObjectChanged)},
         {"track", ScoreObjectOwners::TrackName(GetTrack())},
         {"stave", ScoreObjectOwners::StaveName(GetStave())},
-        {"tripletFlag", std::to_string(m_tripletFlag)},
-        {"isTailHidden", FlagText(m_isTailHidden)},
+        {"tripletFlag", std::to_string(GetTripletFlag())},
+        {"isTailHidden", FlagText(m_numbers.Get().isTailHidden)},
         {"links", FormatLinks()},
     };
 }
@@ -268,7 +259,7 @@ void MusicObjectImpl::SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> va
 
 void MusicObjectImpl::SetPitch(NotePitch pitch) { EditKeyField(pitch, m_pitch); }
 
-void MusicObjectImpl::SetObjectType(ObjectType type) { EditField(type, m_objectType); }
+void MusicObjectImpl::SetObjectType(ObjectType type) { EditField(static_cast<std::uint8_t>(type), m_objectType); }
 
 bool MusicObjectImpl::IsStaveAttribute() const { return false; }
 
@@ -284,7 +275,7 @@ std::shared_ptr<ITieable> MusicObjectImpl::GetFirstAttached() const { return {};
 
 std::ostream& MusicObjectImpl::ToDebugString(std::ostream& out) const
 {
-    out << "object type " << static_cast<int>(m_objectType) << " Tick " << GetTick() << "\n";
+    out << "object type " << static_cast<int>(StoredObjectType()) << " Tick " << GetTick() << "\n";
     return out;
 }
 
@@ -364,15 +355,10 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other)
         m_track = source->m_track;
         m_stave = source->m_stave;
         m_tick = source->m_tick;
-        m_playTickOffset = source->m_playTickOffset;
-        m_playDurationTickOffset = source->m_playDurationTickOffset;
-        m_graceType = source->m_graceType;
-        m_xAdjust = source->m_xAdjust;
+        m_numbers = source->m_numbers;
         m_pitch = source->m_pitch;
         m_objectType = source->m_objectType;
         m_isObjectChanged = source->m_isObjectChanged;
-        m_tripletFlag = source->m_tripletFlag;
-        m_isTailHidden = source->m_isTailHidden;
         m_links = source->m_links;
     }
     NotifyRefresh();
@@ -395,7 +381,7 @@ MidiPitch MusicObjectImpl::GetMidiPitch() const
 
 Tick MusicObjectImpl::GetDuration() const { return 0; }
 
-int MusicObjectImpl::GetXAdjust() const { return m_xAdjust; }
+int MusicObjectImpl::GetXAdjust() const { return m_numbers.Get().xAdjust; }
 
 StemOrientation MusicObjectImpl::GetStemOrientation() const { return StemOrientation::Up; }
 
@@ -407,13 +393,13 @@ std::expected<int, Error> MusicObjectImpl::GetTailEnd(OutputDeviceType device, D
     return *y + (extents.bottom - extents.top);
 }
 
-int MusicObjectImpl::GetGraceType() const { return m_graceType; }
+int MusicObjectImpl::GetGraceType() const { return m_numbers.Get().graceType; }
 
 bool MusicObjectImpl::IsHeadFlipped() const { return false; }
 
 int MusicObjectImpl::GetTailCount(DoubleDotted) const { return 0; }
 
-bool MusicObjectImpl::IsTailHidden() const { return m_isTailHidden; }
+bool MusicObjectImpl::IsTailHidden() const { return m_numbers.Get().isTailHidden; }
 
 std::shared_ptr<Stave> MusicObjectImpl::GetStave() const { return m_stave.lock(); }
 
@@ -532,8 +518,9 @@ void MusicObjectImpl::AddToSelection()
 
 Tick MusicObjectImpl::GetPlayDuration() const
 {
-    if (m_playDurationTickOffset != 0) return GetDuration() + m_playDurationTickOffset;
-    if (m_tripletFlag != 0) return 2 * GetDuration() / 3;
+    const MusicObjectNumbers& numbers = m_numbers.Get();
+    if (numbers.playDurationTickOffset != 0) return GetDuration() + numbers.playDurationTickOffset;
+    if (numbers.tripletFlag != 0) return 2 * GetDuration() / 3;
     return GetDuration();
 }
 
@@ -545,19 +532,24 @@ std::string MusicObjectImpl::FormatLinks() const
            LinkId(links.tripletLeft) + " tripletRight " + LinkId(links.tripletRight) + " beam " + LinkId(links.beam);
 }
 
-void MusicObjectImpl::SetPlayTickOffset(int offset) { EditField(offset, m_playTickOffset); }
+void MusicObjectImpl::SetPlayTickOffset(int offset) { EditNumber(offset, &MusicObjectNumbers::playTickOffset); }
 
-void MusicObjectImpl::SetPlayDurationTickOffset(int offset) { EditField(offset, m_playDurationTickOffset); }
+void MusicObjectImpl::SetPlayDurationTickOffset(int offset)
+{
+    EditNumber(offset, &MusicObjectNumbers::playDurationTickOffset);
+}
 
-void MusicObjectImpl::SetGraceType(int graceType) { EditField(graceType, m_graceType); }
+void MusicObjectImpl::SetGraceType(int graceType) { EditNumber(graceType, &MusicObjectNumbers::graceType); }
 
-void MusicObjectImpl::SetTripletFlag(int tripletFlag) { EditField(tripletFlag, m_tripletFlag); }
+void MusicObjectImpl::SetTripletFlag(int tripletFlag) { EditNumber(tripletFlag, &MusicObjectNumbers::tripletFlag); }
+
+void MusicObjectImpl::SetTailHidden(bool isTailHidden) { EditNumber(isTailHidden, &MusicObjectNumbers::isTailHidden); }
 
 void MusicObjectImpl::SetXAdjust(double xAdjust)
 {
-    if (IsTrackLocked() || xAdjust == static_cast<double>(m_xAdjust)) return;
+    if (IsTrackLocked() || xAdjust == static_cast<double>(m_numbers.Get().xAdjust)) return;
     BuildUndoObject();
-    m_xAdjust = static_cast<int>(std::round(xAdjust));
+    StoreNumber(static_cast<int>(std::round(xAdjust)), &MusicObjectNumbers::xAdjust);
     NotifyRefresh();
 }
 

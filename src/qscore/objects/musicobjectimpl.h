@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "qscore/objects/iundoable.h"
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectlinks.h"
+#include "qscore/objects/musicobjectnumbers.h"
 #include "qscore/song/locksong.h"
 
 namespace platform {
@@ -255,6 +257,7 @@ public:
     void SetPlayDurationTickOffset(int offset);
     void SetGraceType(int graceType);
     void SetTripletFlag(int tripletFlag);
+    void SetTailHidden(bool isTailHidden);
     // Stored rounded to whole units, halves away from zero.
     void SetXAdjust(double xAdjust);
     // A name the song does not know changes nothing.
@@ -283,9 +286,9 @@ public:
     void EditVisibility(bool isVisible) { EditField(isVisible, m_isVisible); }
     bool IsPrintable() const { return m_isPrintable; }
     bool IsEditable() const { return m_isEditable; }
-    int GetPlayTickOffset() const { return m_playTickOffset; }
-    int GetPlayDurationTickOffset() const { return m_playDurationTickOffset; }
-    int GetTripletFlag() const { return m_tripletFlag; }
+    int GetPlayTickOffset() const { return m_numbers.Get().playTickOffset; }
+    int GetPlayDurationTickOffset() const { return m_numbers.Get().playDurationTickOffset; }
+    int GetTripletFlag() const { return m_numbers.Get().tripletFlag; }
     bool IsObjectChanged() const { return m_isObjectChanged; }
     const MusicObjectLinks& GetLinks() const { return m_links.Get(); }
     std::weak_ptr<ISong> GetSong() const override { return m_song; }
@@ -361,6 +364,24 @@ protected:
         field.Set(value);
         NotifyRefresh();
     }
+    // The same for one of the rarely set numbers.
+    template <class T>
+    void EditNumber(T value, T MusicObjectNumbers::*number)
+    {
+        if (IsTrackLocked() || m_numbers.Get().*number == value) return;
+        BuildUndoObject();
+        StoreNumber(value, number);
+        NotifyRefresh();
+    }
+    // Stores one of the rarely set numbers directly, as a restore does: no
+    // undo copy and no notice.
+    template <class T>
+    void StoreNumber(T value, T MusicObjectNumbers::*number)
+    {
+        MusicObjectNumbers numbers = m_numbers.Get();
+        numbers.*number = value;
+        m_numbers.Set(numbers);
+    }
     // The same for tick and pitch, which the sort key depends on: the object is
     // filed again under its new key, and its connectors are told.
     void EditKeyField(int value, int& field, std::string_view lockFailureText = kSongLockFailure);
@@ -402,32 +423,31 @@ protected:
         NotifyRefresh();
     }
 
+    // The kind the object was made as.
+    ObjectType StoredObjectType() const { return static_cast<ObjectType>(m_objectType); }
+
     // Subclasses read and write the common fields directly. A big song holds
     // many objects: the fields are ordered to leave no padding between them.
     std::weak_ptr<ISong> m_song;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;
-    int m_id{0};
-    int m_lastOpCount{-1};
-    SharpOrFlat m_accidental;
-    bool m_isVisible;
-    bool m_isPrintable;
-    bool m_isEditable;
-    bool m_isObjectChanged{false};
     gsl::not_null<IQSContext*> m_context;
-    Tick m_tick;
-    int m_playTickOffset;
-    int m_playDurationTickOffset;
-    int m_graceType;
-    int m_xAdjust;
-    NotePitch m_pitch;
-    ObjectType m_objectType;
-    int m_tripletFlag;
     std::weak_ptr<Track> m_track;
     std::weak_ptr<Stave> m_stave;
     // Most objects are joined to no connector.
     SparseValue<MusicObjectLinks> m_links;
-    bool m_isTailHidden;
+    SparseValue<MusicObjectNumbers> m_numbers;
+    int m_id{0};
+    int m_lastOpCount{-1};
+    Tick m_tick;
+    NotePitch m_pitch;
+    SharpOrFlat m_accidental;
+    // An ObjectType; every kind's number fits a byte.
+    std::uint8_t m_objectType;
+    bool m_isVisible;
+    bool m_isPrintable;
+    bool m_isEditable;
+    bool m_isObjectChanged{false};
 };
 
 } // namespace qs

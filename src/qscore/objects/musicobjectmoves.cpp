@@ -113,7 +113,7 @@ void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDot
     if (!args) return;
     const auto song = LockSong();
     if (!song) return;
-    if (m_objectType == static_cast<ObjectType>(0) || m_objectType == ObjectType::Track) return;
+    if (StoredObjectType() == static_cast<ObjectType>(0) || StoredObjectType() == ObjectType::Track) return;
     BuildUndoObject();
     if (args->beatValue != kMultiple && GetTick() >= 0) {
         const auto value = ParseBarBeatTick(args->beatValue, 1);

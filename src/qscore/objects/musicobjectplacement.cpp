@@ -76,7 +76,7 @@ std::expected<int, Error> MusicObjectImpl::FindXPos() const
     if (!layout) return std::unexpected(kNoRuler);
     const auto x = layout->GetXPosForTick(GetTick(), GetRuleMarkType());
     if (!x) return x;
-    return *x + m_xAdjust;
+    return *x + MusicObjectImpl::GetXAdjust();
 }
 
 // Half a line gap per pitch step above the stave's middle line (35).

@@ -61,14 +61,13 @@ Note::Note(const ScoreServices& services, const std::weak_ptr<Track>& track, con
                    playTickOffset, playDurationTickOffset, xAdjust, links, isTailHidden, accidental, flags),
       m_isHeadFlipped(appearance.isHeadFlipped),
       m_showAccidental(appearance.showAccidental),
+      m_orientation(static_cast<std::int8_t>(appearance.orientation)),
+      m_headType(appearance.headType),
+      m_accent(appearance.accent),
       m_velocity(velocity),
       m_patch(patch),
       m_duration(duration),
-      m_orientation(appearance.orientation),
-      m_headType(appearance.headType),
-      m_accent(appearance.accent),
-      m_accidentalOffset(accidentalOffset),
-      m_afterTouch(afterTouch)
+      m_extras(NoteExtras{afterTouch, accidentalOffset})
 {}
 
 Note::Note(const ScoreServices& services, Tick duration, int orientation, bool isHeadFlipped, HeadType headType,
@@ -103,7 +102,7 @@ std::map<std::string, std::string> Note::WriteJson() const
     json["headType"] = ToString(m_headType);
     json["accent"] = ToString(m_accent);
     json["showAccidental"] = FlagText(m_showAccidental);
-    json["accidentalOffset"] = std::to_string(m_accidentalOffset);
+    json["accidentalOffset"] = std::to_string(GetAccidentalOffset());
     // The first message at a tick wins: members are unique by name.
     for (const auto& entry : GetAfterTouches())
         json.emplace(std::to_string(entry.GetTick()), std::to_string(entry.GetPressure()));
@@ -127,8 +126,7 @@ void Note::CopyFrom(const IPersistable& other)
         m_headType = source->m_headType;
         m_accent = source->m_accent;
         m_showAccidental = source->m_showAccidental;
-        m_afterTouch = source->m_afterTouch;
-        m_accidentalOffset = source->m_accidentalOffset;
+        m_extras = source->m_extras;
     }
     BaseNoteImpl::CopyFrom(other);
 }
@@ -167,7 +165,7 @@ void Note::SetVelocity(std::uint16_t velocity) { EditField(velocity, m_velocity)
 
 void Note::SetPatch(std::uint16_t patch) { EditField(patch, m_patch); }
 
-void Note::SetOrientation(int orientation) { EditField(orientation, m_orientation); }
+void Note::SetOrientation(int orientation) { EditField(static_cast<std::int8_t>(orientation), m_orientation); }
 
 void Note::SetHeadFlipped(bool isHeadFlipped) { EditField(isHeadFlipped, m_isHeadFlipped); }
 
@@ -177,9 +175,19 @@ void Note::SetAccent(Accent accent) { EditField(accent, m_accent); }
 
 void Note::SetShowAccidental(bool showAccidental) { EditField(showAccidental, m_showAccidental); }
 
-void Note::SetAccidentalOffset(int offset) { EditField(offset, m_accidentalOffset); }
+void Note::SetAccidentalOffset(int offset)
+{
+    NoteExtras extras = m_extras.Get();
+    extras.accidentalOffset = offset;
+    EditField(extras, m_extras);
+}
 
-void Note::SetAfterTouch(const std::vector<AfterTouch>& afterTouch) { EditField(afterTouch, m_afterTouch); }
+void Note::SetAfterTouch(const std::vector<AfterTouch>& afterTouch)
+{
+    NoteExtras extras = m_extras.Get();
+    extras.afterTouch = afterTouch;
+    EditField(extras, m_extras);
+}
 
 void Note::StoreVelocity(long long velocity)
 {

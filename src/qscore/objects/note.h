@@ -18,6 +18,7 @@
 #include "qscore/display/inotedrawing.h"
 #include "qscore/objects/aftertouch.h"
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/noteextras.h"
 
 namespace qs {
 
@@ -142,8 +143,8 @@ public:
     [[nodiscard]] HeadType GetHeadType() const override { return m_headType; }
     [[nodiscard]] Accent GetAccent() const override { return m_accent; }
     [[nodiscard]] bool GetShowAccidental() const override { return m_showAccidental; }
-    [[nodiscard]] int GetAccidentalOffset() const { return m_accidentalOffset; }
-    [[nodiscard]] const std::vector<AfterTouch>& GetAfterTouches() const { return m_afterTouch.Get(); }
+    [[nodiscard]] int GetAccidentalOffset() const { return m_extras.Get().accidentalOffset; }
+    [[nodiscard]] const std::vector<AfterTouch>& GetAfterTouches() const { return m_extras.Get().afterTouch; }
 
     void SetVelocity(std::uint16_t velocity);
     void SetPatch(std::uint16_t patch);
@@ -230,18 +231,18 @@ private:
     void LeaveBeam(ISong& song);
     void DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector);
 
-    // Ordered to leave no padding: a big song holds a great many notes.
+    // Ordered to leave no padding: a big song holds a great many notes, and
+    // the bytes fill the end of the base's room.
     bool m_isHeadFlipped;
     bool m_showAccidental;
+    // 1: stem up, 0: stem down.
+    std::int8_t m_orientation;
+    HeadType m_headType;
+    Accent m_accent;
     std::uint16_t m_velocity;
     std::uint16_t m_patch;
     Tick m_duration;
-    int m_orientation;
-    HeadType m_headType;
-    Accent m_accent;
-    int m_accidentalOffset;
-    // Few notes carry after-touch messages.
-    SparseValue<std::vector<AfterTouch>> m_afterTouch;
+    SparseValue<NoteExtras> m_extras;
 };
 
 } // namespace qs

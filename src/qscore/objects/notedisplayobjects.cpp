@@ -130,7 +130,7 @@ std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDevi
 
     const int fullGap = m_context->GetLineGap();
     const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(m_context);
-    const GraceNoteScope grace(nullptr, *m_context, m_graceType == 1);
+    const GraceNoteScope grace(nullptr, *m_context, MusicObjectImpl::GetGraceType() == 1);
     const auto [type, dot] = GetNoteTypeFromDuration(m_duration, doubleDotted);
 
     NoteParts::Input input;
@@ -146,11 +146,11 @@ std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDevi
     input.stemUp = GetStemOrientation() == StemOrientation::Up;
     input.ownStemUp = m_orientation == 1;
     input.accidental = m_accidental;
-    input.accidentalOffset = m_accidentalOffset;
+    input.accidentalOffset = GetAccidentalOffset();
     input.useDoubleSharpSymbol = m_context->GetControlFlags()->useDoubleSharpSymbol;
     input.isBeamed = ShownBeam() != nullptr;
-    input.isTailHidden = m_isTailHidden;
-    input.isGrace = m_graceType == 1;
+    input.isTailHidden = MusicObjectImpl::IsTailHidden();
+    input.isGrace = MusicObjectImpl::GetGraceType() == 1;
     input.stemLineThickness = DisplaySettings::Of(m_context).stemLineThickness;
     input.accent = m_accent;
     input.stemLength = GetStemLength(doubleDotted);

@@ -101,14 +101,15 @@ void Note::AddToSelectText(SelectionSummary& summary) const
     summary.pitchAndAccidental.insert({GetPitch() - 7, static_cast<std::int32_t>(m_accidental)});
     summary.isHeadFlipped.insert(static_cast<std::int16_t>(m_isHeadFlipped));
     summary.headType.insert(static_cast<int>(m_headType));
-    summary.tripletFlag.insert(static_cast<std::int16_t>(m_tripletFlag));
-    summary.graceType.insert(m_graceType);
+    summary.tripletFlag.insert(static_cast<std::int16_t>(GetTripletFlag()));
+    summary.graceType.insert(MusicObjectImpl::GetGraceType());
     summary.orientation.insert(m_orientation);
     summary.accent.insert(static_cast<int>(m_accent));
     const double factor = m_context->GetActiveUnitsToQsUnits();
-    summary.xAdjust.insert(FormatDouble(factor != 0 ? m_xAdjust / factor : m_xAdjust));
-    summary.playTickOffset.insert(m_playTickOffset);
-    summary.playDurationTickOffset.insert(m_playDurationTickOffset);
+    summary.xAdjust.insert(
+        FormatDouble(factor != 0 ? MusicObjectImpl::GetXAdjust() / factor : MusicObjectImpl::GetXAdjust()));
+    summary.playTickOffset.insert(GetPlayTickOffset());
+    summary.playDurationTickOffset.insert(GetPlayDurationTickOffset());
     if (const auto stave = GetStave()) {
         if (const auto keySig = bl::KeySigUtils::KeySigForTick(song->GetKeySigList(), GetTick(), stave.get())) {
             summary.keySigType.insert(static_cast<int>(keySig->GetKeySigType()));
@@ -174,7 +175,7 @@ void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
     SetGraceType(args.isGraceNote ? 1 : 0);
     SetTripletFlag(args.isTriplet ? 1 : 0);
     if (!IsTrackLocked()) {
-        EditField(args.isTailHidden, m_isTailHidden);
+        SetTailHidden(args.isTailHidden);
         SetAfterTouch(ParseAfterTouchList(args.afterTouch));
     }
     UpdateBeam(this);

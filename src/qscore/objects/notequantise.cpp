@@ -106,9 +106,9 @@ std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffs
 {
     const Appearance appearance{m_orientation, false, m_headType, m_accent, m_showAccidental};
     return std::make_shared<Note>(Services(), m_track, m_stave, tick, GetPitch(), duration, m_velocity, m_patch,
-                                  m_channel, Connectors{}, m_tripletFlag, nullptr, appearance,
-                                  std::vector<AfterTouch>{}, m_graceType, playTickOffset, playDurationTickOffset, 0,
-                                  m_accidentalOffset, false, m_accidental,
+                                  m_channel, Connectors{}, GetTripletFlag(), nullptr, appearance,
+                                  std::vector<AfterTouch>{}, MusicObjectImpl::GetGraceType(), playTickOffset,
+                                  playDurationTickOffset, 0, GetAccidentalOffset(), false, m_accidental,
                                   MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
 }
 
@@ -127,7 +127,7 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     const Tick longest = 8 * song->GetCrotchetDuration();
     if (grid <= 0 || shortest <= 0 || longest <= 0 || IsTrackLocked()) return;
 
-    const long long start = static_cast<long long>(GetTick()) + m_playTickOffset;
+    const long long start = static_cast<long long>(GetTick()) + GetPlayTickOffset();
     const Tick written = RoundToGrid(start, grid);
     const Tick length = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
     SetPlayTickOffset(static_cast<int>(start - written));
@@ -158,8 +158,8 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         const Tick pieceLength = useDotted ? 3 * dotted / 2 : plain;
         const bool first = !previous;
         const bool last = pieceLength >= remaining;
-        const int pieceStartOffset = first ? m_playTickOffset : 0;
-        const int pieceLengthOffset = last ? m_playDurationTickOffset : first ? -m_playTickOffset : 0;
+        const int pieceStartOffset = first ? GetPlayTickOffset() : 0;
+        const int pieceLengthOffset = last ? GetPlayDurationTickOffset() : first ? -GetPlayTickOffset() : 0;
         auto piece = MakePiece(pos, pieceLength, pieceStartOffset, pieceLengthOffset);
         song->AddToList(piece);
         newIds.push_back(static_cast<unsigned>(piece->GetId()));
@@ -182,8 +182,8 @@ std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std:
     if (!song) return nullptr;
     if (IsTrackLocked()) return nullptr;
     const Tick second = tick + m_duration - at;
-    const int startOffset = m_playTickOffset;
-    const int lengthOffset = m_playDurationTickOffset;
+    const int startOffset = GetPlayTickOffset();
+    const int lengthOffset = GetPlayDurationTickOffset();
     SetDuration(at - tick, doubleDotted);
     SetPlayDurationTickOffset(-startOffset);
     auto secondHalf = MakePiece(at, second, 0, startOffset + lengthOffset);

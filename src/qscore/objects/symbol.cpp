@@ -152,7 +152,7 @@ geom::Rect<int> Symbol::GetExtents() const
     const auto measured = pagemeasure::MeasureText(m_context, SymbolFont(*definition, gap), definition->string);
     const int w = measured.size.cx;
     const int h = measured.size.cy;
-    const int left = m_xAdjust + definition->xOffset - w / 2;
+    const int left = MusicObjectImpl::GetXAdjust() + definition->xOffset - w / 2;
     const int top = definition->yOffset + gap - h;
     return {left, top, left + w + 2 * gap, top + h + 2 * gap};
 }
@@ -183,8 +183,9 @@ void Symbol::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_pt
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(SymbolFont(*definition, gap));
     scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
-    win::DrawText(dc, {point.x + m_xAdjust + definition->xOffset + gap, point.y + definition->yOffset + gap},
-                  definition->string);
+    win::DrawText(
+        dc, {point.x + MusicObjectImpl::GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
+        definition->string);
 }
 
 void Symbol::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }

@@ -1,0 +1,43 @@
+#include "qscore/io/ownedobjects.h"
+
+#include <algorithm>
+
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/scoreobjectwalk.h"
+
+namespace qs {
+
+OwnedObjects::OwnedObjects(const ISong& song, std::size_t kept) : m_kept(kept)
+{
+    const auto counter = [this](List list) {
+        return [this, list](const std::shared_ptr<MusicObjectImpl>& object) { Count(list, object); };
+    };
+    ForEachScoreObject(song.GetNoteList(), "notelist", counter(List::Notes));
+    ForEachScoreObject(song.GetExtrasList(), "extraslist", counter(List::Extras));
+    ForEachScoreObject(song.GetKeySigList(), "keySiglist", counter(List::KeySigs));
+    ForEachScoreObject(song.GetGlobalList(), "globalslist", counter(List::Globals));
+    ForEachScoreObject(song.GetTextList(), "textlist", counter(List::Texts));
+}
+
+void OwnedObjects::Count(List list, const std::shared_ptr<MusicObjectImpl>& object)
+{
+    for (Owner* owner : {&m_tracks[object->GetTrack().get()], &m_staves[object->GetStave().get()]}) {
+        if (++owner->count <= static_cast<int>(m_kept)) owner->first.push_back({list, object});
+    }
+}
+
+void OwnedObjects::Drop(Owner& owner, const MusicObjectImpl& object)
+{
+    --owner.count;
+    const auto kept = std::ranges::find_if(owner.first, [&](const Owned& o) { return o.object.get() == &object; });
+    if (kept != owner.first.end()) owner.first.erase(kept);
+}
+
+void OwnedObjects::Forget(const MusicObjectImpl& object)
+{
+    if (const auto track = m_tracks.find(object.GetTrack().get()); track != m_tracks.end()) Drop(track->second, object);
+    if (const auto stave = m_staves.find(object.GetStave().get()); stave != m_staves.end()) Drop(stave->second, object);
+}
+
+} // namespace qs
