@@ -97,6 +97,11 @@ public:
     // Shapes: outlined with the pen, filled with the brush. As in the drawing
     // code's tradition the right and bottom edges are exclusive.
     virtual bool Polygon(std::span<const geom::Point<int>> points) = 0;
+    // A closed shape whose edges are cubic Bézier curves: the first point,
+    // then three for each curve (two controls and its end); the last end
+    // joins the first point. Outlined and filled as Polygon is. One curve
+    // is far lighter in a printout than the many short lines of a polygon.
+    virtual bool PolyBezierShape(std::span<const geom::Point<int>> points) = 0;
     virtual bool Rectangle(const geom::Rect<int>& rect) = 0;
     virtual bool RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner) = 0;
     virtual bool Ellipse(const geom::Rect<int>& rect) = 0;
@@ -118,6 +123,13 @@ public:
     // on screen, printer and metafile.
     virtual geom::Size<int> GetTextExtent(std::string_view text) const = 0;
     virtual TextMetrics GetTextMetrics() const = 0;
+
+    // Between BeginBatch and EndBatch (they nest) a device may hold signs
+    // back and draw those of one colour together: the picture is the one
+    // drawn call by call. Reading the device's pixels, or the batch's end,
+    // draws what is held. A whole page is drawn in one batch.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 
     // Device pixels (device units, not logical), for saving and restoring the
     // picture under a drag image. Devices without pixels (printer, metafile)

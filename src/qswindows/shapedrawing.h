@@ -16,18 +16,22 @@ namespace qs::win {
 // would only cost memory for every curve drawn.
 inline constexpr int kMaxCurveSteps = 4096;
 
-// A crescent over the chord: positive heights bend towards larger y. Steps
-// are kept from 1 to kMaxCurveSteps; the spread (part of the unit circle
-// used) must not exceed 2.
-void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, int steps,
-               double spread);
+// A crescent over the chord: positive heights bend towards larger y. The
+// spread (part of the unit circle used) must not exceed 2. Drawn as one
+// curved shape, the curve the outline's steps approach.
+void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, double spread);
+// The crescent as PolyBezierShape takes it: each edge is two cubic curves
+// meeting over the chord's middle, the outer edge left to right and the inner
+// edge back, 13 points in all.
+std::vector<geom::Point<int>> CurveShape(const Chord& chord, int height, int thickness, double spread);
 // The same, keeping only the outline points inside the clip rectangle.
 void DrawCurveClipped(const Chord& chord, const geom::Rect<int>& clip, int height, int thickness, int steps,
                       double spread, platform::Dc& dc, qs::Colour colour);
 // An arc with an opening between the gap's x values, for a tuplet's number.
 void DrawCurveWithGap(const Chord& chord, int gapLeft, int gapRight, int height, int thickness, int steps, int margin,
                       double spread, platform::Dc& dc, qs::Colour colour);
-// The outline of a crescent: the outer edge left to right, the inner edge back.
+// The outline of a crescent in steps: the outer edge left to right, the
+// inner edge back. Steps are kept from 1 to kMaxCurveSteps.
 std::vector<geom::Point<int>> CurveOutline(const Chord& chord, int height, int thickness, int steps, double spread);
 
 void DrawBracket(platform::Dc& dc, qs::Colour colour, const Chord& line, int gapStartX, int hook, int widthFactor);

@@ -101,16 +101,16 @@ protected:
 
     std::vector<geom::Point<int>> Expected(const win::Chord& chord, int height, double spread) const
     {
-        return win::CurveOutline(chord, height, kGap / 4, DisplayIni{}.curveAccuracy, spread);
+        return win::CurveShape(chord, height, kGap / 4, spread);
     }
 
     using Outlines = std::vector<std::vector<geom::Point<int>>>;
 
-    Outlines Polygons() const
+    Outlines Curves() const
     {
-        Outlines polygons;
-        for (const auto& call : dc.CallsNamed("Polygon")) polygons.push_back(call.points);
-        return polygons;
+        Outlines curves;
+        for (const auto& call : dc.CallsNamed("PolyBezierShape")) curves.push_back(call.points);
+        return curves;
     }
 
     std::vector<std::shared_ptr<PlacedScoreObject>> objects;
@@ -128,9 +128,9 @@ TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEnd)
     ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
                                 ConnectorDrawing::kTieSpread);
     const win::Chord chord{1000, 1200 + kGap / 2, 2000, 1240 + kGap / 2};
-    EXPECT_EQ(Polygons(), (Outlines{Expected(chord, height, 1.8)}));
-    ASSERT_FALSE(dc.CallsNamed("Polygon").empty());
-    EXPECT_EQ(dc.CallsNamed("Polygon")[0].state.brush.colour, (Colour{0x0000FF}));
+    EXPECT_EQ(Curves(), (Outlines{Expected(chord, height, 1.8)}));
+    ASSERT_FALSE(dc.CallsNamed("PolyBezierShape").empty());
+    EXPECT_EQ(dc.CallsNamed("PolyBezierShape")[0].state.brush.colour, (Colour{0x0000FF}));
 }
 
 // A tie from the end of one line to the start of the next is two half
@@ -152,8 +152,8 @@ TEST_F(ConnectorDrawingTest, ATieOverALineBreakIsTwoHalvesWhicheverWayItsEndsAre
         ConnectorDrawing::DrawCurve(dc, *slur,
                                     *Part(slur, DisplayObjectType::Tie, {600, endY + height}, {300, 0, 900, 0}),
                                     Colour{}, ConnectorDrawing::kTieSpread);
-        EXPECT_EQ(Polygons(), (Outlines{Expected({1000, startY, kPageRight, startY}, height, 1.8),
-                                        Expected({300, endY, 800, endY}, height, 1.8)}));
+        EXPECT_EQ(Curves(), (Outlines{Expected({1000, startY, kPageRight, startY}, height, 1.8),
+                                      Expected({300, endY, 800, endY}, height, 1.8)}));
         EXPECT_EQ(slur->GetTieFrom(), reversed ? std::shared_ptr<ITieable>(late) : std::shared_ptr<ITieable>(early));
     }
 }
@@ -188,7 +188,7 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
         const int height = slur->GetCurveHeight();
         const auto part = Part(slur, DisplayObjectType::Tie, {c.part.x, c.part.y + height}, c.partRect);
         ConnectorDrawing::DrawCurve(dc, *slur, *part, Colour{}, ConnectorDrawing::kTieSpread);
-        EXPECT_EQ(Polygons(), (Outlines{Expected(c.chord, height, 1.8)}));
+        EXPECT_EQ(Curves(), (Outlines{Expected(c.chord, height, 1.8)}));
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(ConnectorDrawingTest, SlurPartsDrawAsATiesAndDragShowsTheControlPolygon)
         ASSERT_NE(part, nullptr);
         part->DrawObject(dc);
     }
-    EXPECT_EQ(dc.CallsNamed("Polygon").size(), 1u);
+    EXPECT_EQ(dc.CallsNamed("PolyBezierShape").size(), 1u);
 
     dc.ClearCalls();
     CursorPos cursor;

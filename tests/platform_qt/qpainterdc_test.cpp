@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/qt/glyphruncache.h"
@@ -27,6 +30,21 @@ QImage WhiteImage(int width = 200, int height = 200)
 }
 
 bool IsWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
+
+// The largest difference of one colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
 
 // Fiftieths of a millimetre, as the page is drawn: 1270 to the inch.
 void MapPageUnits(Dc& dc)
@@ -238,6 +256,111 @@ TEST(PrinterDc, MeasuresTextAsTheScreenDoesAndWritesAPdf)
     std::string head(4, '\0');
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
+}
+
+// A row of signs crossed by lines of their colour, as a page's heads and
+// stems are: drawn in one batch the signs go together, and the picture is
+// the one drawn call by call but for a step of rounding where they overlap.
+void DrawSignsAndStems(Dc& dc, int count)
+{
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectFont(Face("Liberation Sans", -40));
+    dc.SetTextAlign(textalign::Baseline | textalign::Left);
+    dc.SelectPen({PenStyle::Solid, 2, qs::Colour{}});
+    for (int i = 0; i < count; ++i) {
+        const int x = 20 + 28 * (i % 13);
+        const int y = 60 + 60 * (i / 13 % 3);
+        dc.TextOut({x, y}, i % 2 == 0 ? "Hg" : "Q");
+        dc.MoveTo({x + 5, y - 40});
+        dc.LineTo({x + 5, y + 20});
+    }
+}
+
+TEST(ImageDc, SignsDrawnInABatchLookAsDrawnOneByOne)
+{
+    const auto draw = [](bool batched) {
+        QImage image = WhiteImage(400, 220);
+        ImageDc dc(image);
+        if (batched) dc.BeginBatch();
+        DrawSignsAndStems(dc, 39);
+        if (batched) dc.EndBatch();
+        return image;
+    };
+    const QImage oneByOne = draw(false);
+    const QImage batched = draw(true);
+    EXPECT_GT(DarkPixels(oneByOne, oneByOne.rect()), 1000);
+    EXPECT_LE(LargestDifference(oneByOne, batched), 2);
+}
+
+// What comes later in another colour lies over the signs held back, and
+// signs after it lie over it; the pixels read in the middle of a batch hold
+// the signs drawn before.
+TEST(ImageDc, ABatchKeepsTheOrderOfColoursAndItsPixelsCanBeRead)
+{
+    QImage image = WhiteImage(300, 200);
+    ImageDc dc(image);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectFont(Face("Liberation Sans", -60));
+    dc.SetTextAlign(textalign::Top | textalign::Left);
+    dc.BeginBatch();
+    dc.TextOut({10, 10}, "HHHH");
+    const auto read = dc.GetPixels(R(0, 0, 300, 100));
+    ASSERT_TRUE(read);
+    EXPECT_GT(std::ranges::count_if(read->pixels, [](std::uint32_t p) { return qRed(p) < 128; }), 100);
+    dc.FillRect(R(0, 0, 300, 100), Brush::White());
+    dc.TextOut({160, 110}, "HHHH");
+    dc.SelectPen(Pen::Null());
+    dc.SelectBrush(Brush::Solid(qs::Colour::FromRgb(0, 0, 255)));
+    dc.Rectangle(R(0, 100, 150, 200));
+    dc.EndBatch();
+    EXPECT_EQ(DarkPixels(image, QRect(0, 0, 300, 100)), 0) << "the white fill covers the first signs";
+    EXPECT_GT(DarkPixels(image, QRect(150, 100, 150, 100)), 100) << "signs after the fill are drawn";
+    EXPECT_EQ(image.pixel(50, 150), qRgb(0, 0, 255)) << "the blue rectangle lies over the second signs";
+}
+
+// Ties and slurs are drawn as one curved shape: filled between its edges.
+TEST(ImageDc, ACurvedShapeIsFilledBetweenItsCurves)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    dc.SelectPen(Pen::Null());
+    dc.SelectBrush(Brush::Black());
+    // A crescent from (20, 100) to (180, 100), bulging up to about y 40 and 60.
+    const std::vector<P> shape{{20, 100}, {60, 20}, {140, 20}, {180, 100}, {140, 47}, {60, 47}, {20, 100}};
+    EXPECT_TRUE(dc.PolyBezierShape(shape));
+    EXPECT_FALSE(IsWhite(image, 100, 50));
+    EXPECT_TRUE(IsWhite(image, 100, 30)) << "above the outer edge";
+    EXPECT_TRUE(IsWhite(image, 100, 70)) << "below the inner edge";
+    EXPECT_TRUE(IsWhite(image, 100, 110));
+}
+
+// The same signs in a PDF: a batch writes them as a few runs of glyphs
+// rather than a text object, a font and a colour for each one.
+TEST(PrinterDc, ABatchOfSignsMakesAMuchSmallerPdf)
+{
+    const qs::test::TempFolder folder;
+    const auto print = [&folder](bool batched) {
+        const auto file = folder / (batched ? "batched.pdf" : "one-by-one.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(file.string()));
+            PrinterDc dc(printer);
+            EXPECT_TRUE(dc.IsValid());
+            MapPageUnits(dc);
+            dc.SetBkMode(BkMode::Transparent);
+            dc.SelectFont(Face("Liberation Sans", -120));
+            dc.SetTextAlign(textalign::Baseline | textalign::Left);
+            if (batched) dc.BeginBatch();
+            // Fifty signs a row, thirty rows down an A4 page.
+            for (int i = 0; i < 1500; ++i) dc.TextOut({200 + 180 * (i % 50), 300 + 450 * (i / 50)}, "Q");
+            if (batched) dc.EndBatch();
+        }
+        return std::filesystem::file_size(file);
+    };
+    const auto oneByOne = print(false);
+    const auto batched = print(true);
+    EXPECT_LT(batched * 2, oneByOne) << batched << " bytes batched, " << oneByOne << " one by one";
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
+#include "platform/beziershape.h"
 #include "qswindows/shapedrawing.h"
 #include "testsupport/recordingdc.h"
 
@@ -13,37 +17,70 @@ using qs::test::RecordingDc;
 
 constexpr qs::Colour kBlue{0xFF0000};
 
-TEST(DrawCurve, WithTwoStepsTheMiddlePointsLieTheOffsetsFromTheChordsMiddle)
+TEST(DrawCurve, IsOneCurvedShapeWhoseEdgesMeetOverTheChordsMiddleAtTheOffsets)
 {
-    // Height 0 bends the outer edge up by half the thickness and the inner edge down.
+    struct Case {
+        Chord chord;
+        int height;
+        int thickness;
+        P outerMiddle;
+        P innerMiddle;
+    };
+    // Height 0 bends the outer edge up by half the thickness and the inner
+    // edge down; a positive height bends both down.
+    const std::vector<Case> cases = {{{100, 200, 300, 240}, 0, 20, {200, 210}, {200, 230}},
+                                     {{0, 0, 100, 0}, 50, 10, {50, 55}, {50, 45}}};
     for (const double spread : {1.8, 1.98}) {
-        RecordingDc dc;
-        DrawCurve(dc, kBlue, {100, 200, 300, 240}, 0, 20, 2, spread);
-        const auto polygons = dc.CallsNamed("Polygon");
-        ASSERT_EQ(polygons.size(), 1u);
-        EXPECT_EQ(polygons[0].points,
-                  (std::vector<P>{{100, 200}, {200, 210}, {300, 240}, {300, 240}, {200, 230}, {100, 200}}))
-            << spread;
-        EXPECT_EQ(polygons[0].state.brush, platform::Brush::Solid(kBlue));
-        EXPECT_EQ(polygons[0].state.pen, (platform::Pen{platform::PenStyle::Solid, 0, kBlue}));
-        EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
-        EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
+        for (const Case& c : cases) {
+            RecordingDc dc;
+            DrawCurve(dc, kBlue, c.chord, c.height, c.thickness, spread);
+            const auto shapes = dc.CallsNamed("PolyBezierShape");
+            ASSERT_EQ(shapes.size(), 1u);
+            const auto& points = shapes[0].points;
+            ASSERT_EQ(points.size(), 13u) << "two curves along each edge";
+            EXPECT_EQ(points[0], c.chord.Start()) << spread;
+            EXPECT_EQ(points[3], c.outerMiddle) << spread;
+            EXPECT_EQ(points[6], c.chord.End()) << spread;
+            EXPECT_EQ(points[9], c.innerMiddle) << spread;
+            EXPECT_EQ(points[12], c.chord.Start()) << spread;
+            EXPECT_EQ(shapes[0].state.brush, platform::Brush::Solid(kBlue));
+            EXPECT_EQ(shapes[0].state.pen, (platform::Pen{platform::PenStyle::Solid, 0, kBlue}));
+            EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
+            EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
+        }
     }
 }
 
-TEST(DrawCurve, APositiveHeightBendsDownAndNoStepsStillDrawsAShape)
+// The curves are the ones the stepped outline approaches: every point of a
+// fine outline lies on the drawn edges, within a unit or two of rounding.
+TEST(CurveShape, FollowsTheSteppedOutline)
 {
-    RecordingDc dc;
-    DrawCurve(dc, kBlue, {0, 0, 100, 0}, 50, 10, 4, 1.8);
-    const auto points = dc.CallsNamed("Polygon")[0].points;
-    ASSERT_EQ(points.size(), 10u);
-    EXPECT_EQ(points[2], P(50, 55));
-    EXPECT_EQ(points[7], P(50, 45));
+    struct Case {
+        Chord chord;
+        int height;
+        int thickness;
+        double spread;
+    };
+    const std::vector<Case> cases = {{{1000, 1240, 2000, 1280}, -160, 20, 1.8},
+                                     {{300, 3240, 9500, 3240}, 240, 20, 1.8},
+                                     {{500, 800, 900, 500}, -90, 14, 1.98},
+                                     {{0, 0, 400, 0}, 60, 10, 0.5}};
+    for (const Case& c : cases) {
+        const auto drawn = platform::FlattenBezierShape(CurveShape(c.chord, c.height, c.thickness, c.spread), 4096);
+        for (const P& p : CurveOutline(c.chord, c.height, c.thickness, 64, c.spread)) {
+            const auto nearest = std::ranges::min(drawn, {}, [p](const P& q) {
+                return std::hypot(static_cast<double>(q.x - p.x), static_cast<double>(q.y - p.y));
+            });
+            EXPECT_LE(std::hypot(nearest.x - p.x, nearest.y - p.y), 2.0)
+                << "(" << p.x << "," << p.y << ") of the chord from " << c.chord.x1 << "," << c.chord.y1;
+        }
+    }
+}
 
+TEST(CurveOutline, NoStepsStillGivesAShape)
+{
     // An accuracy setting of 0 once divided by zero.
-    dc.ClearCalls();
-    DrawCurve(dc, kBlue, {0, 0, 100, 0}, 50, 10, 0, 1.8);
-    EXPECT_EQ(dc.CallsNamed("Polygon")[0].points.size(), 4u);
+    EXPECT_EQ(CurveOutline({0, 0, 100, 0}, 50, 10, 0, 1.8).size(), 4u);
 }
 
 TEST(CurveOutline, AHugeAccuracyIsHeldAtTheMostSteps)

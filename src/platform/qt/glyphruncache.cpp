@@ -1,14 +1,21 @@
 #include "platform/qt/glyphruncache.h"
 
 #include <QFontMetricsF>
-#include <QHashFunctions>
 #include <QPaintDevice>
 #include <QTextLayout>
 #include <QTextLine>
 
 #include <functional>
 
+#include "platform/qt/qttextmeasure.h"
+
 namespace platform::qt {
+
+namespace {
+
+void Mix(std::size_t& hash, std::size_t value) { hash = hash * 31 + value; }
+
+} // namespace
 
 GlyphRunCache& GlyphRunCache::Shared()
 {
@@ -18,31 +25,27 @@ GlyphRunCache& GlyphRunCache::Shared()
 
 std::size_t GlyphRunCache::KeyHash::operator()(const Key& key) const
 {
-    std::size_t hash = qHash(key.font);
-    hash = hash * 31 + qHash(key.text);
-    hash = hash * 31 + std::hash<int>{}(key.dpiX);
-    return hash * 31 + std::hash<int>{}(key.dpiY);
+    const qs::LogFont& f = key.font;
+    std::size_t hash = std::hash<std::string_view>{}(key.text);
+    for (const int value : {f.height, f.width, f.escapement, f.orientation, f.weight, key.dpiX, key.dpiY})
+        Mix(hash, std::hash<int>{}(value));
+    for (const int value :
+         {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality, f.pitchAndFamily})
+        Mix(hash, static_cast<std::size_t>(value));
+    Mix(hash, std::hash<std::string_view>{}(std::string_view(f.faceName.data(), f.faceName.size())));
+    return hash;
 }
 
-GlyphRunCache::Shaped GlyphRunCache::Find(const QFont& font, const QPaintDevice* device, const QString& text)
+GlyphRunCache::Shaped GlyphRunCache::Find(const qs::LogFont& font, const QtTextMeasure& measure,
+                                          const QPaintDevice* device, std::string_view text)
 {
     const std::scoped_lock lock(m_mutex);
-    Key key{FontKey(font), device != nullptr ? device->logicalDpiX() : 0, device != nullptr ? device->logicalDpiY() : 0,
-            text};
+    Key key{font, device != nullptr ? device->logicalDpiX() : 0, device != nullptr ? device->logicalDpiY() : 0,
+            std::string(text)};
     if (const auto found = m_shaped.find(key); found != m_shaped.end()) return found->second;
     if (m_shaped.size() >= kLimit) m_shaped.clear();
-    return m_shaped.emplace(std::move(key), Shape(font, device, text)).first->second;
-}
-
-// A font handed out again and again is one shared object: comparing it is
-// comparing one pointer.
-const QString& GlyphRunCache::FontKey(const QFont& font)
-{
-    if (!(font == m_lastFont)) {
-        m_lastFont = font;
-        m_lastFontKey = font.key();
-    }
-    return m_lastFontKey;
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return m_shaped.emplace(std::move(key), Shape(measure.FontFor(font), device, string)).first->second;
 }
 
 std::size_t GlyphRunCache::Size() const

@@ -3,15 +3,20 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
-#include <QString>
 
 #include <cstddef>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+
+#include "common/logfont.h"
 
 class QPaintDevice;
 
 namespace platform::qt {
+
+class QtTextMeasure;
 
 // Texts shaped once per font, size and device resolution and drawn from then
 // on as glyph runs: a music sign, drawn thousands of times on a page, is not
@@ -32,17 +37,21 @@ public:
     // The one the program draws with.
     static GlyphRunCache& Shared();
 
-    // The text in the font on the device (its resolution; none for the screen's).
-    [[nodiscard]] Shaped Find(const QFont& font, const QPaintDevice* device, const QString& text);
+    // The UTF-8 text in the font record on the device (its resolution; none
+    // for the screen's). Found by the record itself, so that a sign already
+    // shaped costs no font and no conversion of its text; the measure makes
+    // the font for a text not shaped yet.
+    [[nodiscard]] Shaped Find(const qs::LogFont& font, const QtTextMeasure& measure, const QPaintDevice* device,
+                              std::string_view text);
     [[nodiscard]] std::size_t Size() const;
     void Clear();
 
 private:
     struct Key {
-        QString font;
+        qs::LogFont font;
         int dpiX{};
         int dpiY{};
-        QString text;
+        std::string text;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
@@ -53,13 +62,8 @@ private:
     static constexpr std::size_t kLimit = 16384;
 
     static Shaped Shape(const QFont& font, const QPaintDevice* device, const QString& text);
-    // The font's key, made once for a run of signs in one font: making it
-    // writes the whole font out as text.
-    const QString& FontKey(const QFont& font);
 
     mutable std::mutex m_mutex;
-    QFont m_lastFont;
-    QString m_lastFontKey{m_lastFont.key()};
     std::unordered_map<Key, Shaped, KeyHash> m_shaped;
 };
 

@@ -10,6 +10,9 @@ ImageDc::ImageDc(QImage& image, geom::Size<int> resolution)
 std::optional<PixelBlock> ImageDc::GetPixels(const geom::Rect<int>& deviceRect) const
 {
     if (deviceRect.IsEmpty()) return std::nullopt;
+    // The pixels read hold every sign drawn before, held back or not. Drawing
+    // them changes what the picture holds, not what it shows.
+    const_cast<ImageDc*>(this)->DrawHeld();
     // Parts outside the image read as white, as a fresh page would be.
     const QImage part = m_image.copy(deviceRect.left, deviceRect.top, deviceRect.Width(), deviceRect.Height())
                             .convertToFormat(QImage::Format_ARGB32);

@@ -9,6 +9,10 @@ PrinterDc::PrinterDc(QPrinter& printer)
       m_printer(printer)
 {}
 
-bool PrinterDc::NewPage() { return IsValid() && m_printer.newPage(); }
+bool PrinterDc::NewPage()
+{
+    DrawHeld();
+    return IsValid() && m_printer.newPage();
+}
 
 } // namespace platform::qt

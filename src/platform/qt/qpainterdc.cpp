@@ -81,6 +81,15 @@ std::optional<QPainter::CompositionMode> RasterMode(Rop2 rop)
     }
 }
 
+// On pixels a line's cap narrower than this many pixels looks the same
+// square as round; a square cap lets the line be filled as a slanted
+// rectangle rather than traced as a curve, many times quicker.
+constexpr double kSquareCapPixels = 2.0;
+
+// Past this many pixels anywhere on the device two nearly equal scales are
+// kept apart; below it they are drawn as one.
+constexpr double kMostShiftPixels = 0.5;
+
 // Angle in degrees of the ray from the centre through p, anticlockwise from
 // three o'clock as seen with y growing downwards.
 double RayAngle(QPointF centre, geom::Point<int> p)
@@ -93,35 +102,84 @@ double RayAngle(QPointF centre, geom::Point<int> p)
 QPainterDc::QPainterDc(QPaintDevice& device, Technology technology, geom::Size<int> resolution)
     : DcImpl(resolution),
       m_device(device),
+      m_deviceSize{device.width(), device.height()},
       m_technology(technology)
 {
     if (!m_painter.begin(&m_device)) return;
     m_rasterOps =
         m_painter.paintEngine() != nullptr && m_painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    m_onPixels = m_painter.paintEngine() != nullptr && m_painter.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 QPainterDc::~QPainterDc() { End(); }
 
 void QPainterDc::End()
 {
+    DrawHeld();
     if (m_painter.isActive()) m_painter.end();
 }
 
-geom::Size<int> QPainterDc::GetDeviceSize() const { return {m_device.width(), m_device.height()}; }
+QPainter& QPainterDc::Painter()
+{
+    DrawHeld();
+    ForgetPen();
+    m_brushInUse.reset();
+    return m_painter;
+}
+
+void QPainterDc::BeginBatch() { ++m_batchLevel; }
+
+void QPainterDc::EndBatch()
+{
+    if (m_batchLevel > 0 && --m_batchLevel == 0) DrawHeld();
+}
+
+void QPainterDc::DrawHeld()
+{
+    if (m_held.IsEmpty()) return;
+    m_held.DrawOn(m_painter);
+    ForgetPen();
+}
+
+void QPainterDc::DrawHeldUnder(const QColor& colour)
+{
+    if (!m_held.IsEmpty() && m_held.Colour() != colour) DrawHeld();
+}
+
+geom::Size<int> QPainterDc::GetDeviceSize() const { return m_deviceSize; }
 
 QTransform QPainterDc::MappingTransform() const
 {
     const auto& m = State().mapping;
-    const double sx = m.ScaleX();
-    const double sy = m.ScaleY();
+    double sx = m.ScaleX();
+    double sy = m.ScaleY();
+    if (m_onPixels) EvenScales(sx, sy);
     return QTransform(sx, 0, 0, sy, m.GetViewportOrg().x - m.GetWindowOrg().x * sx,
                       m.GetViewportOrg().y - m.GetWindowOrg().y * sy);
+}
+
+// A page's extents are whole numbers, so its two scales differ in the fifth
+// digit. The pixel engine draws thin lines and cached glyphs quickly only
+// under one scale for both axes (otherwise it traces every line as a
+// curve), so on pixels scales that differ by less than half a pixel over
+// the whole device are made one, their mean.
+void QPainterDc::EvenScales(double& sx, double& sy) const
+{
+    const double ax = std::fabs(sx);
+    const double ay = std::fabs(sy);
+    const double larger = std::max(ax, ay);
+    const double extent = std::max(m_deviceSize.cx, m_deviceSize.cy);
+    if (larger == 0 || ax == ay || std::fabs(ax - ay) / larger * extent > kMostShiftPixels) return;
+    const double mean = (ax + ay) / 2;
+    sx = std::copysign(mean, sx);
+    sy = std::copysign(mean, sy);
 }
 
 void QPainterDc::ApplyClip()
 {
     // The clip is held in device units, so it is set with no transform in force.
     if (m_appliedClip && *m_appliedClip == State().deviceClip) return;
+    DrawHeld();
     m_painter.resetTransform();
     if (const auto& clip = State().deviceClip)
         m_painter.setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()));
@@ -133,58 +191,75 @@ void QPainterDc::ApplyClip()
 bool QPainterDc::Prepare(Fill fill)
 {
     if (!IsValid() || State().rop == Rop2::Nop) return false;
-    ApplyClip();
-    UseTransform(MappingTransform());
-
-    const auto& pen = State().pen;
-    QColor penColour = ToQColor(pen.colour);
-    QColor brushColour = ToQColor(State().brush.colour);
+    Pen pen = State().pen.style == PenStyle::Null ? Pen::Null() : State().pen;
+    Brush brush = fill == Fill::Brush && State().brush.style == BrushStyle::Solid ? State().brush : Brush::Null();
     if (State().rop == Rop2::Black || State().rop == Rop2::White) {
-        penColour = brushColour = State().rop == Rop2::Black ? Qt::black : Qt::white;
+        const qs::Colour fixed{State().rop == Rop2::Black ? 0x000000u : 0xFFFFFFu};
+        if (pen.style != PenStyle::Null) pen.colour = fixed;
+        if (brush.style == BrushStyle::Solid) brush.colour = fixed;
     }
+    if (pen.style != PenStyle::Null) DrawHeldUnder(ToQColor(pen.colour));
+    if (brush.style == BrushStyle::Solid) DrawHeldUnder(ToQColor(brush.colour));
+
+    ApplyClip();
+    const QTransform mapping = MappingTransform();
+    UseTransform(mapping);
     const auto raster = m_rasterOps ? RasterMode(State().rop) : std::nullopt;
     UseComposition(raster.value_or(QPainter::CompositionMode_SourceOver));
     // Raster operations must touch each pixel once, which antialiasing would not.
     UseRenderHint(QPainter::Antialiasing, !raster);
-
-    if (pen.style == PenStyle::Null) {
-        UsePen(QPen(Qt::NoPen));
-    } else {
-        QPen qpen(penColour, pen.width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : Qt::RoundCap,
-                  Qt::RoundJoin);
-        qpen.setCosmetic(pen.width == 0);
-        UsePen(qpen);
-    }
-    if (fill == Fill::Brush && State().brush.style == BrushStyle::Solid)
-        UseBrush(QBrush(brushColour));
-    else
-        UseBrush(QBrush(Qt::NoBrush));
+    const double pixels = pen.width * std::max(std::fabs(mapping.m11()), std::fabs(mapping.m22()));
+    UsePen(pen, m_onPixels && pen.width > 0 && pixels <= kSquareCapPixels ? Qt::SquareCap : Qt::RoundCap);
+    UseBrush(brush);
     return true;
 }
 
+// The painter's state is what held-back signs are drawn in: they are drawn
+// before it changes.
 void QPainterDc::UseTransform(const QTransform& transform)
 {
-    if (m_painter.worldTransform() != transform) m_painter.setTransform(transform);
+    if (m_painter.worldTransform() == transform) return;
+    DrawHeld();
+    m_painter.setTransform(transform);
 }
 
 void QPainterDc::UseRenderHint(QPainter::RenderHint hint, bool on)
 {
-    if (m_painter.testRenderHint(hint) != on) m_painter.setRenderHint(hint, on);
+    if (m_painter.testRenderHint(hint) == on) return;
+    DrawHeld();
+    m_painter.setRenderHint(hint, on);
 }
 
 void QPainterDc::UseComposition(QPainter::CompositionMode mode)
 {
-    if (m_painter.compositionMode() != mode) m_painter.setCompositionMode(mode);
+    if (m_painter.compositionMode() == mode) return;
+    DrawHeld();
+    m_painter.setCompositionMode(mode);
 }
 
-void QPainterDc::UsePen(const QPen& pen)
+void QPainterDc::UsePen(const Pen& pen, Qt::PenCapStyle cap)
 {
-    if (m_painter.pen() != pen) m_painter.setPen(pen);
+    if (m_penInUse == pen && m_capInUse == cap) return;
+    if (pen.style == PenStyle::Null) {
+        m_painter.setPen(Qt::NoPen);
+    } else {
+        QPen qpen(ToQColor(pen.colour), pen.width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : cap,
+                  Qt::RoundJoin);
+        qpen.setCosmetic(pen.width == 0);
+        m_painter.setPen(qpen);
+    }
+    m_penInUse = pen;
+    m_capInUse = cap;
 }
 
-void QPainterDc::UseBrush(const QBrush& brush)
+void QPainterDc::UseBrush(const Brush& brush)
 {
-    if (m_painter.brush() != brush) m_painter.setBrush(brush);
+    if (m_brushInUse == brush) return;
+    if (brush.style == BrushStyle::Solid)
+        m_painter.setBrush(ToQColor(brush.colour));
+    else
+        m_painter.setBrush(Qt::NoBrush);
+    m_brushInUse = brush;
 }
 
 bool QPainterDc::LineTo(geom::Point<int> p)
@@ -192,9 +267,19 @@ bool QPainterDc::LineTo(geom::Point<int> p)
     const auto from = GetCurrentPosition();
     SetPosition(p);
     if (!Prepare(Fill::None)) return IsValid();
-    m_painter.drawLine(ToQPoint(from), ToQPoint(p));
-    MarkDrawn(QRectF(ToQPoint(from), ToQPoint(p)).normalized());
+    const QLineF line(ToQPoint(from), ToQPoint(p));
+    if (!HoldBack(line)) m_painter.drawLine(line);
+    MarkDrawn(QRectF(line.p1(), line.p2()).normalized());
     return true;
+}
+
+bool QPainterDc::HoldBack(const QLineF& line)
+{
+    // A dashed line's pattern, or a raster operation, depends on what is drawn before it.
+    if (m_batchLevel == 0 || State().pen.style != PenStyle::Solid ||
+        m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    return m_held.Add(line, m_painter.pen());
 }
 
 bool QPainterDc::Polyline(std::span<const geom::Point<int>> points)
@@ -214,6 +299,20 @@ bool QPainterDc::Polygon(std::span<const geom::Point<int>> points)
     const QPolygonF polygon = ToQPolygon(points);
     m_painter.drawPolygon(polygon, Qt::OddEvenFill);
     MarkDrawn(polygon.boundingRect());
+    return true;
+}
+
+bool QPainterDc::PolyBezierShape(std::span<const geom::Point<int>> points)
+{
+    if (points.size() < 4) return false;
+    if (!Prepare(Fill::Brush)) return IsValid();
+    QPainterPath path(ToQPoint(points[0]));
+    for (std::size_t i = 1; i + 2 < points.size(); i += 3)
+        path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
+    path.closeSubpath();
+    path.setFillRule(Qt::OddEvenFill);
+    m_painter.drawPath(path);
+    MarkDrawn(path.controlPointRect());
     return true;
 }
 
@@ -259,17 +358,16 @@ bool QPainterDc::Arc(const geom::Rect<int>& rect, geom::Point<int> start, geom::
 bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
 {
     if (!IsValid()) return false;
+    if (brush.style == BrushStyle::Solid) DrawHeldUnder(ToQColor(brush.colour));
     ApplyClip();
     UseTransform(MappingTransform());
     UseComposition(QPainter::CompositionMode_SourceOver);
     if (brush.style != BrushStyle::Solid) return true;
-    UsePen(QPen(Qt::NoPen));
+    UsePen(Pen::Null(), Qt::RoundCap);
     m_painter.fillRect(ToQRect(rect.Normalized()), ToQColor(brush.colour));
     MarkDrawn(ToQRect(rect.Normalized()));
     return true;
 }
-
-const QFont& QPainterDc::Font() const { return m_measure.FontFor(GetFont()); }
 
 geom::Size<int> QPainterDc::GetTextExtent(std::string_view text) const
 {
@@ -294,9 +392,8 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     const bool updateCp = (align & textalign::UpdateCp) != 0;
     if (updateCp) p = GetCurrentPosition();
 
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // Shaped once per font, size and device: a page draws the same signs over and over.
-    const GlyphRunCache::Shaped shaped = GlyphRunCache::Shared().Find(Font(), m_painter.device(), string);
+    const GlyphRunCache::Shaped shaped = GlyphRunCache::Shared().Find(GetFont(), m_measure, m_painter.device(), text);
     const double width = shaped.width;
     const double ascent = shaped.ascent;
     const double descent = shaped.descent;
@@ -316,6 +413,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     const bool clipped = rect && (options & textout::Clipped) != 0;
     if (GetFont().escapement != 0 || clipped || scaleX == 0 || scaleY == 0) {
         // Turned or clipped text changes the painter's state for itself alone.
+        DrawHeld();
         m_painter.save();
         m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -329,7 +427,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         }
         m_painter.setTransform(QTransform(scaleX, 0, 0, scaleY, anchor.x(), anchor.y()));
         if (GetFont().escapement != 0) m_painter.rotate(-GetFont().escapement / 10.0);
-        DrawShaped(shaped, QPointF(0, 0), x, baseline);
+        DrawShaped(shaped, QPointF(0, 0), x, baseline, Holding::Never);
         m_painter.restore();
     } else {
         // Upright text is drawn in the mapping's own coordinates where its axes
@@ -338,6 +436,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         UseComposition(QPainter::CompositionMode_SourceOver);
         UseRenderHint(QPainter::TextAntialiasing, true);
         if (rect && (options & textout::Opaque)) {
+            DrawHeldUnder(ToQColor(GetBkColour()));
             UseTransform(mapping);
             m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
             MarkDrawn(ToQRect(rect->Normalized()));
@@ -345,7 +444,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         const QTransform upright(scaleX, 0, 0, scaleY, mapping.dx(), mapping.dy());
         UseTransform(upright);
         DrawShaped(shaped, QPointF((anchor.x() - mapping.dx()) / scaleX, (anchor.y() - mapping.dy()) / scaleY), x,
-                   baseline);
+                   baseline, Holding::InBatch);
     }
 
     if (updateCp) {
@@ -355,29 +454,76 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     return true;
 }
 
-void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline)
+void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline,
+                            Holding holding)
 {
     const QRectF box(origin.x() + x, origin.y() + baseline - shaped.ascent, shaped.width,
                      shaped.ascent + shaped.descent);
-    if (GetBkMode() == BkMode::Opaque) m_painter.fillRect(box, ToQColor(GetBkColour()));
-    if (m_painter.font() != Font()) m_painter.setFont(Font());
-    UsePen(QPen(ToQColor(GetTextColour())));
+    if (GetBkMode() == BkMode::Opaque) {
+        DrawHeldUnder(ToQColor(GetBkColour()));
+        m_painter.fillRect(box, ToQColor(GetBkColour()));
+    }
     const QPointF lineTop(origin.x() + x, origin.y() + baseline - shaped.lineAscent);
+    // The margin a pen of one unit would add, as the pixels of a glyph's edge may reach past its box.
+    const double margin = std::fabs(m_painter.transform().m11()) / 2 + 1;
+    if (holding == Holding::InBatch && m_batchLevel > 0 && HoldBack(shaped, lineTop)) {
+        MarkDrawn(box, margin);
+        return;
+    }
+    DrawHeld();
+    m_painter.setPen(ToQColor(GetTextColour()));
+    ForgetPen();
     for (const QGlyphRun& run : shaped.runs) m_painter.drawGlyphRun(lineTop, run);
-    MarkDrawn(box);
+    MarkDrawn(box, margin);
+}
+
+bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)
+{
+    for (const QGlyphRun& run : shaped.runs) {
+        if (!HeldDrawing::CanHold(run)) return false;
+    }
+    const QColor colour = ToQColor(GetTextColour());
+    DrawHeldUnder(colour);
+    for (const QGlyphRun& run : shaped.runs) m_held.Add(run, lineTop, colour);
+    return true;
 }
 
 void QPainterDc::MarkDrawn(const QRectF& bounds)
 {
     // Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
-    const QPen pen = m_painter.pen();
+    const QPen& pen = m_painter.pen();
     const double penWidth = pen.style() == Qt::NoPen ? 0.0
                             : pen.isCosmetic()       ? std::max(1.0, pen.widthF())
                                                      : pen.widthF() * m_painter.transform().m11();
-    const double margin = std::fabs(penWidth) / 2 + 1;
-    QRect device = m_painter.transform().mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    if (const auto& clip = State().deviceClip) device &= QRect(clip->left, clip->top, clip->Width(), clip->Height());
-    if (!device.isEmpty()) MarkDrawnDevice(device);
+    MarkDrawn(bounds, std::fabs(penWidth) / 2 + 1);
+}
+
+void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
+{
+    // Every part of a page marks what it drew: the painter's transforms
+    // only scale and move, so the corners are mapped by hand.
+    const QTransform& t = m_painter.transform();
+    if (t.type() > QTransform::TxScale) {
+        QRect device = t.mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+        if (const auto& clip = State().deviceClip)
+            device &= QRect(clip->left, clip->top, clip->Width(), clip->Height());
+        if (!device.isEmpty()) MarkDrawnDevice(device);
+        return;
+    }
+    const double x1 = bounds.left() * t.m11() + t.dx();
+    const double x2 = bounds.right() * t.m11() + t.dx();
+    const double y1 = bounds.top() * t.m22() + t.dy();
+    const double y2 = bounds.bottom() * t.m22() + t.dy();
+    geom::Rect<int> device{static_cast<int>(std::floor(std::min(x1, x2) - margin)),
+                           static_cast<int>(std::floor(std::min(y1, y2) - margin)),
+                           static_cast<int>(std::ceil(std::max(x1, x2) + margin)),
+                           static_cast<int>(std::ceil(std::max(y1, y2) + margin))};
+    if (const auto& clip = State().deviceClip) {
+        device = {std::max(device.left, clip->left), std::max(device.top, clip->top),
+                  std::min(device.right, clip->right), std::min(device.bottom, clip->bottom)};
+    }
+    if (device.left >= device.right || device.top >= device.bottom) return;
+    m_drawn = m_drawn ? m_drawn->Union(device) : device;
 }
 
 void QPainterDc::MarkDrawnDevice(const QRect& device)

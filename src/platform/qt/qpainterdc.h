@@ -8,6 +8,7 @@
 
 #include "platform/dcimpl.h"
 #include "platform/qt/glyphruncache.h"
+#include "platform/qt/helddrawing.h"
 #include "platform/qt/qttextmeasure.h"
 
 class QPaintDevice;
@@ -39,6 +40,7 @@ public:
     bool LineTo(geom::Point<int> p) override;
     bool Polyline(std::span<const geom::Point<int>> points) override;
     bool Polygon(std::span<const geom::Point<int>> points) override;
+    bool PolyBezierShape(std::span<const geom::Point<int>> points) override;
     bool Rectangle(const geom::Rect<int>& rect) override;
     bool RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner) override;
     bool Ellipse(const geom::Rect<int>& rect) override;
@@ -51,13 +53,20 @@ public:
     TextMetrics GetTextMetrics() const override;
     std::optional<PixelBlock> GetPixels(const geom::Rect<int>& deviceRect) const override;
     bool PutPixels(const PixelBlock& block, geom::Point<int> deviceTopLeft) override;
+    void BeginBatch() override;
+    void EndBatch() override;
 
 protected:
-    QPainter& Painter() { return m_painter; }
+    // The painter with everything held back drawn, for drawing of a subclass's own.
+    QPainter& Painter();
+    // Draws what is held back so far; for subclasses that read or end the device.
+    void DrawHeld();
     // Ends painting, for devices that must be finished before they are used.
     void End();
     // Adds what was just drawn: bounds in the painter's current coordinates.
     void MarkDrawn(const QRectF& bounds);
+    // Widened by the margin (device units) and cut to the clip.
+    void MarkDrawn(const QRectF& bounds, double margin);
     void MarkDrawnDevice(const QRect& device);
 
 private:
@@ -66,25 +75,50 @@ private:
     bool Prepare(Fill fill);
     void ApplyClip();
     QTransform MappingTransform() const;
-    const QFont& Font() const;
+    void EvenScales(double& sx, double& sy) const;
     bool DrawText(geom::Point<int> p, std::string_view text, unsigned options,
                   const std::optional<geom::Rect<int>>& rect);
+    // Whether a text may be held back: not while the painter's state is the
+    // text's own for a moment (turned or clipped text).
+    enum class Holding { InBatch, Never };
     // The shaped text with its reference point at `origin`, in the painter's
     // current coordinates; x and baseline are the offsets of the alignment.
-    void DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline);
+    void DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline, Holding holding);
+    // Adds the shaped text or the line (in the painter's pen) to what is held
+    // back; false where it must be drawn at once.
+    bool HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop);
+    bool HoldBack(const QLineF& line);
+    // What is held back stays under whatever is drawn later in its own colour,
+    // as one-colour pixels look the same in either order; anything in
+    // another colour is drawn over it, so it is drawn first.
+    void DrawHeldUnder(const QColor& colour);
     // A PDF page records every change of the painter's state as drawing
     // operators, so a state that is already in force is not set again.
     void UseTransform(const QTransform& transform);
     void UseRenderHint(QPainter::RenderHint hint, bool on);
     void UseComposition(QPainter::CompositionMode mode);
-    void UsePen(const QPen& pen);
-    void UseBrush(const QBrush& brush);
+    // The painter's pen and brush are made only when the device context's
+    // change: a page draws thousands of lines with the same few pens.
+    // Wide pens end lines in round caps as device contexts do; on pixels a
+    // thin one may end them square (see kSquareCapPixels).
+    void UsePen(const Pen& pen, Qt::PenCapStyle cap);
+    void UseBrush(const Brush& brush);
+    // After something else set the painter's pen or brush.
+    void ForgetPen() { m_penInUse.reset(); }
 
     QPaintDevice& m_device;
+    // Asked of the device once: a device's size is a call into its engine.
+    geom::Size<int> m_deviceSize;
     Technology m_technology;
     QPainter m_painter;
     bool m_rasterOps{false};
+    bool m_onPixels{false};
     std::optional<std::optional<geom::Rect<int>>> m_appliedClip;
+    std::optional<Pen> m_penInUse;
+    Qt::PenCapStyle m_capInUse{Qt::RoundCap};
+    std::optional<Brush> m_brushInUse;
+    int m_batchLevel{0};
+    HeldDrawing m_held;
     QtTextMeasure m_measure;
     std::optional<geom::Rect<int>> m_drawn;
 };

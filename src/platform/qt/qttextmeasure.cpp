@@ -12,11 +12,13 @@ namespace platform::qt {
 
 const QFont& QtTextMeasure::FontFor(const qs::LogFont& font) const
 {
-    if (!m_fontFor || !(*m_fontFor == font)) {
-        m_font = ToQFont(font);
-        m_fontFor = font;
+    for (const auto& made : m_made) {
+        if (made && made->record == font) return made->font;
     }
-    return m_font;
+    auto& slot = m_made[m_next];
+    m_next = (m_next + 1) % kKept;
+    slot = Made{font, ToQFont(font)};
+    return slot->font;
 }
 
 geom::Size<int> QtTextMeasure::GetTextExtent(const qs::LogFont& font, std::string_view text) const

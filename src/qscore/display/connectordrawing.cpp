@@ -57,8 +57,7 @@ void ConnectorDrawing::DrawCurve(platform::Dc& dc, const IConnectorDrawing& conn
 {
     const auto placed = Place(dc, connector, part);
     if (!placed) return;
-    win::DrawCurve(dc, colour, placed->chord, connector.GetCurveHeight(), connector.GetGapSize(),
-                   placed->display.curveAccuracy, spread);
+    win::DrawCurve(dc, colour, placed->chord, connector.GetCurveHeight(), connector.GetGapSize(), spread);
 }
 
 int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }

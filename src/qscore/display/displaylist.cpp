@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/logger.h"
+#include "platform/drawingbatch.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
@@ -13,6 +14,7 @@
 #include "qscore/display/idrawable.h"
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/pagefonts.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 
@@ -311,7 +313,10 @@ void DisplayList::ShowParts(const std::shared_ptr<IDisplayOwner>& object, const 
 
 void DisplayList::HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region)
 {
-    if (m_surface == nullptr || m_context == nullptr || !m_context->GetSong()) return;
+    if (m_surface == nullptr || m_context == nullptr) return;
+    const auto song = m_context->GetSong();
+    // Nothing selected, nothing to mark: no look over the page's parts.
+    if (!song || song->GetSelectList().IsEmpty()) return;
     const Colour colour = m_context->GetHighlightColour();
     const auto& rects = PartRects();
     Objects collected;
@@ -345,11 +350,12 @@ win::BaseDeviceContext DisplayList::MusicScope(platform::Dc& dc) const
 
 void DisplayList::ShowObjects(platform::Dc& dc)
 {
+    const platform::DrawingBatch batch(dc);
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
     for (const auto& part : m_displayObjects) {
-        auto* drawable = dynamic_cast<IDrawable*>(part.get());
+        auto* drawable = part ? part->Drawable() : nullptr;
         if (drawable == nullptr) continue;
         drawable->DrawObject(dc);
         if ((extents & 2) != 0) drawable->DrawExtents(dc, extents);
@@ -361,6 +367,7 @@ void DisplayList::ShowObjects(platform::Dc& dc)
 void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
 {
     const geom::Rect<int> region = rect.Normalized();
+    const platform::DrawingBatch batch(dc);
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
@@ -372,7 +379,7 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
         if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];
         if (!part || !rects[i].Intersects(region)) continue;
-        auto* drawable = dynamic_cast<IDrawable*>(part.get());
+        auto* drawable = part->Drawable();
         if (drawable == nullptr) continue;
         drawable->DrawObject(dc);
         if ((extents & 7) != 0) drawable->DrawExtents(dc, extents);

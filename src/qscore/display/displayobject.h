@@ -27,6 +27,7 @@ public:
     [[nodiscard]] Tick GetTick() const override { return m_tick; }
     [[nodiscard]] std::shared_ptr<Ruler> GetRuler() const override { return m_ruler; }
     [[nodiscard]] bool HitTest(const geom::Rect<int>& pickArea) const override;
+    [[nodiscard]] IDrawable* Drawable() override { return this; }
 
     void DrawObject(platform::Dc& dc) override;
     void DrawExtents(platform::Dc& dc, int flags) override;

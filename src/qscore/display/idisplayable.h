@@ -6,6 +6,7 @@
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
+#include "qscore/display/idrawable.h"
 
 namespace qs {
 
@@ -34,6 +35,9 @@ public:
     [[nodiscard]] virtual std::shared_ptr<Ruler> GetRuler() const = 0;
     // Whether the mouse square hits the part.
     [[nodiscard]] virtual bool HitTest(const geom::Rect<int>& pickArea) const = 0;
+    // The part's drawing, null for a part that draws nothing. A page draws
+    // every part it shows, so parts that draw answer without a cast.
+    [[nodiscard]] virtual IDrawable* Drawable() { return dynamic_cast<IDrawable*>(this); }
 };
 
 } // namespace qs
