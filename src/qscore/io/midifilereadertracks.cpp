@@ -52,7 +52,7 @@ void RemoveFromList(ISong& song, const OwnedObjects::Owned& owned)
         return;
     }
     ObjectList& list = KeyedList(song, owned.list);
-    const auto entry = list.FindObject(owned.object.get(), owned.object->GetKey());
+    const auto entry = list.FindObject(owned.object.get());
     if (entry != list.end()) list.erase(entry);
 }
 
