@@ -17,24 +17,34 @@ constexpr std::size_t kSmallestTable = 16;
 // table of 2^n slots serves up to 0.8 * 2^n entries before it doubles.
 constexpr std::size_t kFullNumerator = 4;
 constexpr std::size_t kFullDenominator = 5;
+constexpr std::uint64_t kEntryBits = 0xFFFF'FFFFULL;
+
+std::uint64_t HashOfObject(const IPersistable* object)
+{
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * kSpread;
+}
+
+std::uint64_t HashOfId(int id) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * kSpread; }
+
+std::uint64_t SlotFor(std::uint64_t hash, std::size_t entry)
+{
+    return (hash << 32) | static_cast<std::uint64_t>(entry + 1);
+}
+
+// Whether the slot may hold an entry with this hash: a slot whose bits differ cannot.
+bool MayHold(std::uint64_t slot, std::uint64_t hash) { return (slot >> 32) == (hash & kEntryBits); }
+
+std::size_t EntryIn(std::uint64_t slot) { return static_cast<std::size_t>(slot & kEntryBits) - 1; }
 
 } // namespace
 
-std::size_t ObjectIndex::HomeOfObject(const IPersistable* object) const
-{
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * kSpread) >> m_shift);
-}
-
-std::size_t ObjectIndex::HomeOfId(int id) const
-{
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * kSpread) >> m_shift);
-}
-
-std::size_t ObjectIndex::Home(Key key, std::size_t entry) const
+std::uint64_t ObjectIndex::HashOf(Key key, std::size_t entry) const
 {
     const Entry& filed = m_entries[entry];
-    return key == Key::Object ? HomeOfObject(filed.position->second.get()) : HomeOfId(filed.filedId);
+    return key == Key::Object ? HashOfObject(filed.position->second.get()) : HashOfId(filed.filedId);
 }
+
+std::size_t ObjectIndex::HomeOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> m_shift); }
 
 void ObjectIndex::Add(Position position)
 {
@@ -52,20 +62,21 @@ void ObjectIndex::Place(Key key, std::size_t entry)
 {
     Table& table = TableOf(key);
     const std::size_t mask = table.size() - 1;
-    std::size_t slot = Home(key, entry);
+    const std::uint64_t hash = HashOf(key, entry);
+    std::size_t slot = HomeOf(hash);
     while (table[slot] != 0) {
         slot = (slot + 1) & mask;
     }
-    table[slot] = static_cast<std::uint32_t>(entry + 1);
+    table[slot] = SlotFor(hash, entry);
 }
 
 std::size_t ObjectIndex::SlotOf(Key key, std::size_t entry) const
 {
     const Table& table = key == Key::Object ? m_byObject : m_byId;
     const std::size_t mask = table.size() - 1;
-    std::size_t slot = Home(key, entry);
+    std::size_t slot = HomeOf(HashOf(key, entry));
     // Every indexed entry has its slot in both tables: the walk ends there.
-    while (table[slot] != entry + 1) {
+    while ((table[slot] & kEntryBits) != entry + 1) {
         slot = (slot + 1) & mask;
     }
     return slot;
@@ -79,7 +90,7 @@ void ObjectIndex::Vacate(Key key, std::size_t slot)
     const std::size_t mask = table.size() - 1;
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
-        const std::size_t home = Home(key, table[next] - 1);
+        const std::size_t home = HomeOf(HashOf(key, EntryIn(table[next])));
         // The entry may fill the hole unless its home lies cyclically in (hole, next].
         const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeAfterHole) {
@@ -92,7 +103,8 @@ void ObjectIndex::Vacate(Key key, std::size_t slot)
 
 void ObjectIndex::Renumber(Key key, std::size_t from, std::size_t to)
 {
-    TableOf(key)[SlotOf(key, from)] = static_cast<std::uint32_t>(to + 1);
+    std::uint64_t& slot = TableOf(key)[SlotOf(key, from)];
+    slot = (slot & ~kEntryBits) | static_cast<std::uint64_t>(to + 1);
 }
 
 void ObjectIndex::Remove(Map::const_iterator position)
@@ -101,14 +113,16 @@ void ObjectIndex::Remove(Map::const_iterator position)
         return;
     }
     const std::size_t mask = m_byObject.size() - 1;
-    std::size_t slot = HomeOfObject(position->second.get());
-    while (m_byObject[slot] != 0 && m_entries[m_byObject[slot] - 1].position != position) {
+    const std::uint64_t hash = HashOfObject(position->second.get());
+    std::size_t slot = HomeOf(hash);
+    while (m_byObject[slot] != 0 &&
+           (!MayHold(m_byObject[slot], hash) || m_entries[EntryIn(m_byObject[slot])].position != position)) {
         slot = (slot + 1) & mask;
     }
     if (m_byObject[slot] == 0) {
         return;
     }
-    const std::size_t entry = m_byObject[slot] - 1;
+    const std::size_t entry = EntryIn(m_byObject[slot]);
     Vacate(Key::Object, slot);
     Vacate(Key::Id, SlotOf(Key::Id, entry));
     // The last entry fills the gap, so the entries stay dense.
@@ -147,8 +161,12 @@ const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object)
         return nullptr;
     }
     const std::size_t mask = m_byObject.size() - 1;
-    for (std::size_t slot = HomeOfObject(object); m_byObject[slot] != 0; slot = (slot + 1) & mask) {
-        const Entry& filed = m_entries[m_byObject[slot] - 1];
+    const std::uint64_t hash = HashOfObject(object);
+    for (std::size_t slot = HomeOf(hash); m_byObject[slot] != 0; slot = (slot + 1) & mask) {
+        if (!MayHold(m_byObject[slot], hash)) {
+            continue;
+        }
+        const Entry& filed = m_entries[EntryIn(m_byObject[slot])];
         if (filed.position->second.get() == object) {
             return &filed.position;
         }
@@ -162,8 +180,12 @@ const ObjectIndex::Position* ObjectIndex::FindById(int id) const
         return nullptr;
     }
     const std::size_t mask = m_byId.size() - 1;
-    for (std::size_t slot = HomeOfId(id); m_byId[slot] != 0; slot = (slot + 1) & mask) {
-        const Entry& filed = m_entries[m_byId[slot] - 1];
+    const std::uint64_t hash = HashOfId(id);
+    for (std::size_t slot = HomeOf(hash); m_byId[slot] != 0; slot = (slot + 1) & mask) {
+        if (!MayHold(m_byId[slot], hash)) {
+            continue;
+        }
+        const Entry& filed = m_entries[EntryIn(m_byId[slot])];
         const auto& object = filed.position->second;
         if (filed.filedId == id && object && object->GetId() == id) {
             return &filed.position;

@@ -20,7 +20,10 @@ class IPersistable;
 //
 // The entries are kept densely and found through two open-addressed tables of
 // entry numbers: no allocation per object, and fewer bytes per entry than a
-// node-based hash table.
+// node-based hash table. Each slot also keeps bits of its key's hash, so a
+// look-up passes the slots of other keys without reading their entries: page
+// building asks for many objects a list does not hold, and reading an entry
+// and its object for each slot passed was a sixth of writing a big song.
 class ObjectIndex {
 public:
     using Map = std::multimap<unsigned int, std::shared_ptr<IPersistable>>;
@@ -42,13 +45,13 @@ private:
         Position position;
         int filedId;
     };
-    // Entry numbers are stored one higher, so that 0 marks a free slot.
-    using Table = std::vector<std::uint32_t>;
+    // A slot holds the entry number plus one (0 marks a free slot) in its low
+    // half and the low half of the key's hash in its high half.
+    using Table = std::vector<std::uint64_t>;
     enum class Key { Object, Id };
 
-    [[nodiscard]] std::size_t Home(Key key, std::size_t entry) const;
-    [[nodiscard]] std::size_t HomeOfObject(const IPersistable* object) const;
-    [[nodiscard]] std::size_t HomeOfId(int id) const;
+    [[nodiscard]] std::uint64_t HashOf(Key key, std::size_t entry) const;
+    [[nodiscard]] std::size_t HomeOf(std::uint64_t hash) const;
     [[nodiscard]] Table& TableOf(Key key) { return key == Key::Object ? m_byObject : m_byId; }
     [[nodiscard]] std::size_t SlotOf(Key key, std::size_t entry) const;
     void Place(Key key, std::size_t entry);
