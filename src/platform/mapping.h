@@ -35,6 +35,8 @@ public:
     double ScaleX() const;
     double ScaleY() const;
 
+    friend bool operator==(const Mapping&, const Mapping&) = default;
+
 private:
     bool HasFreeExtents() const { return m_mode == MapMode::Isotropic || m_mode == MapMode::Anisotropic; }
     void ApplyFixedExtents();

@@ -5,8 +5,10 @@
 #include <QTextLayout>
 #include <QTextLine>
 
+#include <algorithm>
 #include <functional>
 
+#include "platform/qt/helddrawing.h"
 #include "platform/qt/qttextmeasure.h"
 
 namespace platform::qt {
@@ -78,6 +80,11 @@ GlyphRunCache::Shaped GlyphRunCache::Shape(const QFont& font, const QPaintDevice
     if (line.isValid()) {
         shaped.lineAscent = line.ascent();
         shaped.runs = layout.glyphRuns();
+    }
+    shaped.holdable = std::ranges::all_of(shaped.runs, [](const QGlyphRun& run) { return HeldDrawing::CanHold(run); });
+    if (shaped.holdable) {
+        for (const QGlyphRun& run : shaped.runs)
+            shaped.pieces.push_back({run.rawFont(), run.glyphIndexes(), run.positions()});
     }
     return shaped;
 }

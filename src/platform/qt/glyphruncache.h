@@ -3,12 +3,15 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QPointF>
+#include <QRawFont>
 
 #include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "common/logfont.h"
 
@@ -27,7 +30,17 @@ public:
     // A text as drawText would place it: the glyphs laid out from the top of
     // the line, and the font's measures with which the caller aligns it.
     struct Shaped {
+        // One font's glyphs of a run, taken out once for drawing held back.
+        struct Piece {
+            QRawFont font;
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+        };
         QList<QGlyphRun> runs;
+        // The runs' glyphs; empty where a run draws more than its glyphs
+        // (underline and the like) and the text cannot be held back.
+        std::vector<Piece> pieces;
+        bool holdable{};
         double lineAscent{};
         double width{};
         double ascent{};

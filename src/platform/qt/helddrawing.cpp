@@ -15,10 +15,16 @@ bool HeldDrawing::Holds(const QColor& colour)
 
 bool HeldDrawing::Add(const QGlyphRun& run, QPointF offset, const QColor& colour)
 {
-    if (!CanHold(run) || !Holds(colour)) return false;
-    Run& into = RunFor(run.rawFont());
-    into.glyphs.append(run.glyphIndexes());
-    const QList<QPointF> positions = run.positions();
+    if (!CanHold(run)) return false;
+    return Add(run.rawFont(), run.glyphIndexes(), run.positions(), offset, colour);
+}
+
+bool HeldDrawing::Add(const QRawFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                      QPointF offset, const QColor& colour)
+{
+    if (!Holds(colour)) return false;
+    Run& into = RunFor(font);
+    into.glyphs.append(glyphs);
     for (const QPointF& position : positions) into.positions.append(position + offset);
     return true;
 }
@@ -34,9 +40,14 @@ bool HeldDrawing::Add(const QLineF& line, const QPen& pen)
 // quicker than a hash.
 HeldDrawing::Run& HeldDrawing::RunFor(const QRawFont& font)
 {
-    for (Run& run : m_runs) {
-        if (run.font == font) return run;
+    if (m_lastRun < m_runs.size() && m_runs[m_lastRun].font == font) return m_runs[m_lastRun];
+    for (std::size_t i = 0; i < m_runs.size(); ++i) {
+        if (m_runs[i].font == font) {
+            m_lastRun = i;
+            return m_runs[i];
+        }
     }
+    m_lastRun = m_runs.size();
     m_runs.push_back({font, {}, {}});
     return m_runs.back();
 }

@@ -31,6 +31,9 @@ public:
     // False, and nothing added, for a run in another colour than what is
     // held or one that cannot be held.
     bool Add(const QGlyphRun& run, QPointF offset, const QColor& colour);
+    // The same for a run's glyphs already taken out of it.
+    bool Add(const QRawFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions, QPointF offset,
+             const QColor& colour);
     // False, and nothing added, for a pen in another colour than what is held.
     bool Add(const QLineF& line, const QPen& pen);
     // Draws what is held, then holds nothing. The painter's pen is left set
@@ -53,6 +56,8 @@ private:
 
     QColor m_colour;
     std::vector<Run> m_runs;
+    // The run added to last: signs of one font come one after another.
+    std::size_t m_lastRun{0};
     std::vector<Lines> m_lines;
 };
 

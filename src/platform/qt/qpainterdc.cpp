@@ -148,14 +148,17 @@ void QPainterDc::DrawHeldUnder(const QColor& colour)
 
 geom::Size<int> QPainterDc::GetDeviceSize() const { return m_deviceSize; }
 
-QTransform QPainterDc::MappingTransform() const
+const QTransform& QPainterDc::MappingTransform() const
 {
     const auto& m = State().mapping;
+    if (m_transformMapping && *m_transformMapping == m) return m_mappingTransform;
     double sx = m.ScaleX();
     double sy = m.ScaleY();
     if (m_onPixels) EvenScales(sx, sy);
-    return QTransform(sx, 0, 0, sy, m.GetViewportOrg().x - m.GetWindowOrg().x * sx,
-                      m.GetViewportOrg().y - m.GetWindowOrg().y * sy);
+    m_mappingTransform = QTransform(sx, 0, 0, sy, m.GetViewportOrg().x - m.GetWindowOrg().x * sx,
+                                    m.GetViewportOrg().y - m.GetWindowOrg().y * sy);
+    m_transformMapping = m;
+    return m_mappingTransform;
 }
 
 // A page's extents are whole numbers, so its two scales differ in the fifth
@@ -202,7 +205,7 @@ bool QPainterDc::Prepare(Fill fill)
     if (brush.style == BrushStyle::Solid) DrawHeldUnder(ToQColor(brush.colour));
 
     ApplyClip();
-    const QTransform mapping = MappingTransform();
+    const QTransform& mapping = MappingTransform();
     UseTransform(mapping);
     const auto raster = m_rasterOps ? RasterMode(State().rop) : std::nullopt;
     UseComposition(raster.value_or(QPainter::CompositionMode_SourceOver));
@@ -393,7 +396,8 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     if (updateCp) p = GetCurrentPosition();
 
     // Shaped once per font, size and device: a page draws the same signs over and over.
-    const GlyphRunCache::Shaped shaped = GlyphRunCache::Shared().Find(GetFont(), m_measure, m_painter.device(), text);
+    const qs::LogFont& font = State().font;
+    const GlyphRunCache::Shaped& shaped = m_shapedTexts.Find(font, m_measure, m_painter.device(), text);
     const double width = shaped.width;
     const double ascent = shaped.ascent;
     const double descent = shaped.descent;
@@ -405,13 +409,13 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     const double baseline = vertical == textalign::Baseline ? 0.0 : vertical == textalign::Bottom ? -descent : ascent;
 
     ApplyClip();
-    const QTransform mapping = MappingTransform();
+    const QTransform& mapping = MappingTransform();
     const QPointF anchor = mapping.map(ToQPoint(p));
     // Text stands upright whichever way the mapping turns the axes.
     const double scaleX = std::fabs(mapping.m11());
     const double scaleY = std::fabs(mapping.m22());
     const bool clipped = rect && (options & textout::Clipped) != 0;
-    if (GetFont().escapement != 0 || clipped || scaleX == 0 || scaleY == 0) {
+    if (font.escapement != 0 || clipped || scaleX == 0 || scaleY == 0) {
         // Turned or clipped text changes the painter's state for itself alone.
         DrawHeld();
         m_painter.save();
@@ -426,7 +430,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
             if (clipped) m_painter.setClipRect(ToQRect(rect->Normalized()), Qt::IntersectClip);
         }
         m_painter.setTransform(QTransform(scaleX, 0, 0, scaleY, anchor.x(), anchor.y()));
-        if (GetFont().escapement != 0) m_painter.rotate(-GetFont().escapement / 10.0);
+        if (font.escapement != 0) m_painter.rotate(-font.escapement / 10.0);
         DrawShaped(shaped, QPointF(0, 0), x, baseline, Holding::Never);
         m_painter.restore();
     } else {
@@ -479,12 +483,10 @@ void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin,
 
 bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)
 {
-    for (const QGlyphRun& run : shaped.runs) {
-        if (!HeldDrawing::CanHold(run)) return false;
-    }
+    if (!shaped.holdable) return false;
     const QColor colour = ToQColor(GetTextColour());
     DrawHeldUnder(colour);
-    for (const QGlyphRun& run : shaped.runs) m_held.Add(run, lineTop, colour);
+    for (const auto& piece : shaped.pieces) m_held.Add(piece.font, piece.glyphs, piece.positions, lineTop, colour);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/dcimpl.h"
 #include "platform/qt/glyphruncache.h"
+#include "platform/qt/glyphrunmemo.h"
 #include "platform/qt/helddrawing.h"
 #include "platform/qt/qttextmeasure.h"
 
@@ -74,7 +75,8 @@ private:
     // Sets the painter up for a line or shape; false when nothing is to be drawn.
     bool Prepare(Fill fill);
     void ApplyClip();
-    QTransform MappingTransform() const;
+    // Worked out again only when the mapping changes: every sign and line asks.
+    const QTransform& MappingTransform() const;
     void EvenScales(double& sx, double& sy) const;
     bool DrawText(geom::Point<int> p, std::string_view text, unsigned options,
                   const std::optional<geom::Rect<int>>& rect);
@@ -120,6 +122,9 @@ private:
     int m_batchLevel{0};
     HeldDrawing m_held;
     QtTextMeasure m_measure;
+    GlyphRunMemo m_shapedTexts;
+    mutable std::optional<Mapping> m_transformMapping;
+    mutable QTransform m_mappingTransform;
     std::optional<geom::Rect<int>> m_drawn;
 };
 

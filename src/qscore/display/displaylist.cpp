@@ -14,6 +14,7 @@
 #include "qscore/display/idrawable.h"
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/pagefonts.h"
+#include "qscore/display/partcolours.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
@@ -354,12 +355,14 @@ void DisplayList::ShowObjects(platform::Dc& dc)
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
+    PartColours colours(dc);
     for (const auto& part : m_displayObjects) {
         auto* drawable = part ? part->Drawable() : nullptr;
         if (drawable == nullptr) continue;
-        drawable->DrawObject(dc);
+        drawable->DrawOnPage(dc, colours);
         if ((extents & 2) != 0) drawable->DrawExtents(dc, extents);
     }
+    colours.UseBase();
     HighlightSelection(dc, nullptr);
     dc.RestoreDc(save);
 }
@@ -375,15 +378,17 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
     // A repaint of a small area looks at the parts' boxes, kept side by side,
     // and touches only the parts that meet it.
     const auto& rects = PartRects();
+    PartColours colours(dc);
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];
         if (!part || !rects[i].Intersects(region)) continue;
         auto* drawable = part->Drawable();
         if (drawable == nullptr) continue;
-        drawable->DrawObject(dc);
+        drawable->DrawOnPage(dc, colours);
         if ((extents & 7) != 0) drawable->DrawExtents(dc, extents);
     }
+    colours.UseBase();
     if (m_surface != nullptr && m_context != nullptr && m_context->GetShowHandles()) m_surface->ShowHandles(dc);
     HighlightSelection(dc, &region);
     dc.RestoreDc(save);

@@ -83,10 +83,9 @@ void DisplayNote::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
-    const auto owner = GetMusicObject();
-    const INoteDrawing* note = owner ? owner->GetNoteDrawing() : nullptr;
-    if (!note) return;
-    if (!LockSong(owner->GetSong())) return;
+    const IDisplayOwner* owner = GetOwner();
+    const INoteDrawing* note = owner != nullptr ? owner->GetNoteDrawing() : nullptr;
+    if (!note || !OwnerSongStands()) return;
     {
         const GraceNoteScope grace(&dc, *note->GetContext(), note->GetGraceType() == 1);
         switch (GetType()) {

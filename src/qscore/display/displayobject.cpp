@@ -1,6 +1,7 @@
 #include "qscore/display/displayobject.h"
 
 #include <fmt/format.h>
+#include <gsl/gsl>
 
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
@@ -9,6 +10,7 @@
 #include "qscore/base/snap.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayowner.h"
+#include "qscore/display/partcolours.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/song/clefinforce.h"
@@ -85,7 +87,15 @@ bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
 Colour DisplayObject::PartColour(const platform::Dc& dc) const
 {
     if (!m_musicObject) return Colour{0};
+    if (m_page != nullptr) return m_page->TrackColour().value_or(Colour{0});
     return m_musicObject->GetTrackColour(platform::OutputDeviceTypeOf(dc)).value_or(Colour{0});
+}
+
+bool DisplayObject::OwnerSongStands() const
+{
+    if (!m_musicObject) return false;
+    if (m_page != nullptr && m_page->SongStands()) return true;
+    return LockSong(m_musicObject->GetSong()) != nullptr;
 }
 
 void DisplayObject::DrawObject(platform::Dc& dc)
@@ -100,6 +110,14 @@ void DisplayObject::DrawObject(platform::Dc& dc)
     scope.SetTextColour(*colour);
     scope.SelectBrush(platform::Brush::Solid(*colour));
     scope.SelectPen(win::SolidPen(1, *colour));
+    DrawPart(dc);
+}
+
+void DisplayObject::DrawOnPage(platform::Dc& dc, PartColours& colours)
+{
+    if (!m_musicObject || !colours.Use(*m_musicObject)) return;
+    m_page = &colours;
+    const auto done = gsl::finally([this] { m_page = nullptr; });
     DrawPart(dc);
 }
 

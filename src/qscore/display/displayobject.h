@@ -8,6 +8,8 @@
 
 namespace qs {
 
+class PartColours;
+
 // The common base of every display object. Always made through the factory,
 // in one allocation, so it can hand its score object a shared reference to
 // itself while drawing.
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] IDrawable* Drawable() override { return this; }
 
     void DrawObject(platform::Dc& dc) override;
+    void DrawOnPage(platform::Dc& dc, PartColours& colours) override;
     void DrawExtents(platform::Dc& dc, int flags) override;
     // Hands the step to the score object.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
@@ -47,6 +50,8 @@ public:
     // The colour the part is drawn in on this device: its owner's track's
     // colour, black on paper when all colours print black. Black without a track.
     [[nodiscard]] Colour PartColour(const platform::Dc& dc) const;
+    // Whether the owner's song still stands; parts of a song that is gone draw nothing.
+    [[nodiscard]] bool OwnerSongStands() const;
 
 protected:
     // What DrawObject paints once the colours are set. Classes with a Draw of
@@ -60,6 +65,8 @@ private:
     DisplayObjectType m_type;
     std::shared_ptr<Ruler> m_ruler;
     Tick m_tick;
+    // While the list paints this part among the page's: what it resolved for the owner.
+    const PartColours* m_page{nullptr};
 };
 
 } // namespace qs

@@ -5,6 +5,7 @@
 
 namespace qs {
 
+class PartColours;
 struct CursorPos;
 enum class DragMode : int;
 
@@ -17,6 +18,9 @@ public:
 
     // Draws the part in the colour of its track.
     virtual void DrawObject(platform::Dc& dc) = 0;
+    // The same as one of a page's parts, painted in order: the colours keep
+    // what the part's owner resolved for the parts before it.
+    virtual void DrawOnPage(platform::Dc& dc, PartColours&) { DrawObject(dc); }
     // Outlines the part's rectangle and names its type, for the bits of
     // "Debug.ShowObjectExtents" that its class answers to.
     virtual void DrawExtents(platform::Dc& dc, int flags) = 0;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "common/colour.h"
+#include "common/outputdevicetype.h"
+#include "platform/brush.h"
+#include "platform/dc.h"
+#include "platform/pen.h"
+
+namespace qs {
+
+class IDisplayOwner;
+
+// The colours of a page's parts while the display list paints them in
+// order. An object's parts lie together in the list, so its visibility, its
+// track's colour and whether its song still stands are asked once for all
+// of them, not once per part; and the device context's text colour, brush
+// and pen are changed only where a part needs others than are in force.
+// Each part starts as DisplayObject::DrawObject would start it: in its
+// track's colour, or in the colours the page began with where it has none.
+class PartColours {
+public:
+    explicit PartColours(platform::Dc& dc);
+
+    // False when the owner draws nothing; else its colours are in force.
+    bool Use(const IDisplayOwner& owner);
+    // The colours the page began with, for what is drawn after the parts.
+    void UseBase() { Apply(m_baseText, m_baseBrush, m_basePen); }
+    // The colour in force: the owner's track colour, empty without a track.
+    [[nodiscard]] std::optional<Colour> TrackColour() const { return m_colour; }
+    // Whether the owner last used still has its song.
+    [[nodiscard]] bool SongStands() const { return m_songStands; }
+
+private:
+    void Resolve(const IDisplayOwner& owner);
+    void Apply(Colour text, const platform::Brush& brush, const platform::Pen& pen);
+
+    platform::Dc& m_dc;
+    OutputDeviceType m_device;
+    Colour m_baseText;
+    platform::Brush m_baseBrush;
+    platform::Pen m_basePen;
+    const IDisplayOwner* m_owner{nullptr};
+    bool m_visible{false};
+    bool m_songStands{false};
+    std::optional<Colour> m_colour;
+};
+
+} // namespace qs
