@@ -90,6 +90,32 @@ constexpr double kSquareCapPixels = 2.0;
 // kept apart; below it they are drawn as one.
 constexpr double kMostShiftPixels = 0.5;
 
+// Whole device units around a box; casts with a step, not calls to the
+// library's floor and ceil, as every sign and line on a page is marked.
+int FloorToInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return v < i ? i - 1 : i;
+}
+
+int CeilToInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return v > i ? i + 1 : i;
+}
+
+// Whether the transform only scales and moves; QTransform::type() is a call.
+bool ScalesOnly(const QTransform& t)
+{
+    return t.m12() == 0 && t.m13() == 0 && t.m21() == 0 && t.m23() == 0 && t.m33() == 1;
+}
+
+bool SameTransform(const QTransform& a, const QTransform& b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m13() == b.m13() && a.m21() == b.m21() && a.m22() == b.m22() &&
+           a.m23() == b.m23() && a.m31() == b.m31() && a.m32() == b.m32() && a.m33() == b.m33();
+}
+
 // Angle in degrees of the ray from the centre through p, anticlockwise from
 // three o'clock as seen with y growing downwards.
 double RayAngle(QPointF centre, geom::Point<int> p)
@@ -221,7 +247,7 @@ bool QPainterDc::Prepare(Fill fill)
 // before it changes.
 void QPainterDc::UseTransform(const QTransform& transform)
 {
-    if (m_painter.worldTransform() == transform) return;
+    if (SameTransform(m_painter.worldTransform(), transform)) return;
     DrawHeld();
     m_painter.setTransform(transform);
 }
@@ -272,7 +298,8 @@ bool QPainterDc::LineTo(geom::Point<int> p)
     if (!Prepare(Fill::None)) return IsValid();
     const QLineF line(ToQPoint(from), ToQPoint(p));
     if (!HoldBack(line)) m_painter.drawLine(line);
-    MarkDrawn(QRectF(line.p1(), line.p2()).normalized());
+    MarkDrawn(QRectF(QPointF(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+                     QPointF(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))));
     return true;
 }
 
@@ -410,7 +437,8 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
 
     ApplyClip();
     const QTransform& mapping = MappingTransform();
-    const QPointF anchor = mapping.map(ToQPoint(p));
+    // The mapping only scales and moves.
+    const QPointF anchor(p.x * mapping.m11() + mapping.dx(), p.y * mapping.m22() + mapping.dy());
     // Text stands upright whichever way the mapping turns the axes.
     const double scaleX = std::fabs(mapping.m11());
     const double scaleY = std::fabs(mapping.m22());
@@ -505,7 +533,7 @@ void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
     // Every part of a page marks what it drew: the painter's transforms
     // only scale and move, so the corners are mapped by hand.
     const QTransform& t = m_painter.transform();
-    if (t.type() > QTransform::TxScale) {
+    if (!ScalesOnly(t)) {
         QRect device = t.mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
         if (const auto& clip = State().deviceClip)
             device &= QRect(clip->left, clip->top, clip->Width(), clip->Height());
@@ -516,10 +544,8 @@ void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
     const double x2 = bounds.right() * t.m11() + t.dx();
     const double y1 = bounds.top() * t.m22() + t.dy();
     const double y2 = bounds.bottom() * t.m22() + t.dy();
-    geom::Rect<int> device{static_cast<int>(std::floor(std::min(x1, x2) - margin)),
-                           static_cast<int>(std::floor(std::min(y1, y2) - margin)),
-                           static_cast<int>(std::ceil(std::max(x1, x2) + margin)),
-                           static_cast<int>(std::ceil(std::max(y1, y2) + margin))};
+    geom::Rect<int> device{FloorToInt(std::min(x1, x2) - margin), FloorToInt(std::min(y1, y2) - margin),
+                           CeilToInt(std::max(x1, x2) + margin), CeilToInt(std::max(y1, y2) + margin)};
     if (const auto& clip = State().deviceClip) {
         device = {std::max(device.left, clip->left), std::max(device.top, clip->top),
                   std::min(device.right, clip->right), std::min(device.bottom, clip->bottom)};

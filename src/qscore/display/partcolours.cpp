@@ -9,20 +9,15 @@ namespace qs {
 PartColours::PartColours(platform::Dc& dc)
     : m_dc(dc),
       m_device(platform::OutputDeviceTypeOf(dc)),
-      m_baseText(dc.GetTextColour()),
-      m_baseBrush(dc.GetBrush()),
-      m_basePen(dc.GetPen())
+      m_base{dc.GetTextColour(), dc.GetBrush(), dc.GetPen()},
+      m_owners(m_base)
 {}
 
 bool PartColours::Use(const IDisplayOwner& owner)
 {
     if (&owner != m_owner) Resolve(owner);
-    if (!m_visible) return false;
-    if (m_colour)
-        Apply(*m_colour, platform::Brush::Solid(*m_colour), win::SolidPen(1, *m_colour));
-    else
-        UseBase();
-    return true;
+    if (m_visible) Apply(m_owners);
+    return m_visible;
 }
 
 void PartColours::Resolve(const IDisplayOwner& owner)
@@ -31,14 +26,15 @@ void PartColours::Resolve(const IDisplayOwner& owner)
     m_visible = owner.IsVisible();
     m_colour = m_visible ? owner.GetTrackColour(m_device) : std::nullopt;
     m_songStands = m_visible && !owner.GetSong().expired();
+    m_owners = m_colour ? Set{*m_colour, platform::Brush::Solid(*m_colour), win::SolidPen(1, *m_colour)} : m_base;
 }
 
 // A part may leave other colours behind; they are looked at, not trusted.
-void PartColours::Apply(Colour text, const platform::Brush& brush, const platform::Pen& pen)
+void PartColours::Apply(const Set& set)
 {
-    if (m_dc.GetTextColour() != text) m_dc.SetTextColour(text);
-    if (m_dc.GetBrush() != brush) m_dc.SelectBrush(brush);
-    if (m_dc.GetPen() != pen) m_dc.SelectPen(pen);
+    if (m_dc.GetTextColour() != set.text) m_dc.SetTextColour(set.text);
+    if (m_dc.GetBrush() != set.brush) m_dc.SelectBrush(set.brush);
+    if (m_dc.GetPen() != set.pen) m_dc.SelectPen(set.pen);
 }
 
 } // namespace qs

@@ -26,25 +26,30 @@ public:
     // False when the owner draws nothing; else its colours are in force.
     bool Use(const IDisplayOwner& owner);
     // The colours the page began with, for what is drawn after the parts.
-    void UseBase() { Apply(m_baseText, m_baseBrush, m_basePen); }
+    void UseBase() { Apply(m_base); }
     // The colour in force: the owner's track colour, empty without a track.
     [[nodiscard]] std::optional<Colour> TrackColour() const { return m_colour; }
     // Whether the owner last used still has its song.
     [[nodiscard]] bool SongStands() const { return m_songStands; }
 
 private:
+    // The colours a part starts in.
+    struct Set {
+        Colour text;
+        platform::Brush brush;
+        platform::Pen pen;
+    };
     void Resolve(const IDisplayOwner& owner);
-    void Apply(Colour text, const platform::Brush& brush, const platform::Pen& pen);
+    void Apply(const Set& set);
 
     platform::Dc& m_dc;
     OutputDeviceType m_device;
-    Colour m_baseText;
-    platform::Brush m_baseBrush;
-    platform::Pen m_basePen;
+    Set m_base;
     const IDisplayOwner* m_owner{nullptr};
     bool m_visible{false};
     bool m_songStands{false};
     std::optional<Colour> m_colour;
+    Set m_owners;
 };
 
 } // namespace qs
