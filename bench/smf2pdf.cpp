@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "platform/heapsettings.h"
 #include "platform/qt/printerdc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "platform/xdgfolders.h"
@@ -283,6 +284,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: smf2pdf [--no-layout] OUT_DIR FILE.mid...\n");
         return 2;
     }
+    // As the program starts.
+    platform::KeepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     logger::InitLogger((std::filesystem::temp_directory_path() / "smf2pdf.log").string(), "error", false, false);

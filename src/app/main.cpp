@@ -6,10 +6,12 @@
 
 #include "app/qsapp.h"
 #include "common/logger.h"
+#include "platform/heapsettings.h"
 #include "qscore/context/commandline.h"
 
 int main(int argc, char* argv[])
 {
+    platform::KeepFreedMemory();
     const auto commandLine = qs::CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (commandLine.exitCode) return *commandLine.exitCode;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
@@ -9,6 +10,7 @@
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/partcolours.h"
 #include "qscore/song/track.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
@@ -36,6 +38,7 @@ public:
     void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) override
     {
         draws.push_back({point, part.get(), tick, dc.GetPen()});
+        if (leave) dc.SelectPen(*leave);
     }
     void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType part) override { drags.push_back(part); }
 
@@ -43,6 +46,8 @@ public:
 
     std::vector<DrawCall> draws;
     std::vector<DisplayObjectType> drags;
+    // A pen the drawing selects and leaves behind.
+    std::optional<platform::Pen> leave;
 };
 
 constexpr Colour kRed{0x0000FF};
@@ -118,6 +123,35 @@ TEST_F(DisplayObjectDrawing, HiddenObjectsDrawNothingAndTracklessOnesUseTheDevic
     Part(hidden)->DrawObject(dc);
     EXPECT_TRUE(hidden->draws.empty());
     EXPECT_TRUE(dc.Calls().empty());
+}
+
+// Painted one after another as a page's parts, each part starts in its
+// owner's colours whatever the part before it left behind, and the page's
+// own colours come back after the last.
+TEST_F(DisplayObjectDrawing, PartsOfAPageStartInTheirOwnersColoursWhateverThePartBeforeLeft)
+{
+    const platform::Pen pagePen{platform::PenStyle::Solid, 3, Colour{0x123456}};
+    const platform::Pen redPen{platform::PenStyle::Solid, 1, kRed};
+    auto red = Object();
+    red->leave = platform::Pen::Null();
+    auto trackless = Object(false);
+    auto hidden = Object();
+    hidden->Hide();
+    RecordingDc dc;
+    dc.SelectPen(pagePen);
+    PartColours colours(dc);
+    for (const auto& part : {Part(red), Part(red), Part(trackless), Part(hidden), Part(red)})
+        part->DrawOnPage(dc, colours);
+    colours.UseBase();
+
+    ASSERT_EQ(red->draws.size(), 3U);
+    for (const auto& draw : red->draws) EXPECT_EQ(draw.pen, redPen);
+    ASSERT_EQ(trackless->draws.size(), 1U);
+    EXPECT_EQ(trackless->draws[0].pen, pagePen);
+    EXPECT_TRUE(hidden->draws.empty());
+    EXPECT_EQ(dc.GetPen(), pagePen);
+    EXPECT_EQ(dc.GetTextColour(), Colour{0});
+    EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
 }
 
 TEST_F(DisplayObjectDrawing, ExtentsAnswerToTheirBandsBitAndNameTheType)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/qt/glyphruncache.h"
 #include "platform/qt/imagedc.h"
@@ -169,6 +170,43 @@ TEST(ImageDc, TextIsShapedOnceForEachFontSizeAndResolution)
     EXPECT_GT(DarkPixels(first, QRect(0, 80, 300, 40)), 20);
     EXPECT_GT(DarkPixels(first, QRect(0, 121, 300, 15)), 5);
     EXPECT_EQ(DarkPixels(first, QRect(0, 0, 300, 60)), 0);
+}
+
+// One device context going back and forth between fonts and texts draws
+// each as a fresh one would: what it keeps of the texts it drew is kept by
+// font, and the mapping it works out is worked out again when it changes.
+TEST(ImageDc, TextsInTurnsOfFontsAndMappingsDrawAsOnFreshDevices)
+{
+    struct Step {
+        const char* face;
+        int height;
+        const char* text;
+        int scale; // viewport extent over a window extent of 100
+    };
+    const std::vector<Step> steps{{"Liberation Sans", -30, "Hg", 100},  {"Liberation Serif", -30, "Hg", 100},
+                                  {"Liberation Sans", -50, "Hg", 100},  {"Liberation Sans", -30, "ab", 100},
+                                  {"Liberation Serif", -30, "ab", 150}, {"Liberation Sans", -30, "Hg", 100}};
+    const auto draw = [](Dc& dc, const Step& step, int y) {
+        dc.SetMapMode(MapMode::Anisotropic);
+        dc.SetWindowExt({100, 100});
+        dc.SetViewportExt({step.scale, step.scale});
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectFont(Face(step.face, step.height));
+        dc.SetTextAlign(textalign::Baseline | textalign::Left);
+        dc.TextOut({10, y}, step.text);
+    };
+    QImage together = WhiteImage(300, 500);
+    {
+        ImageDc dc(together);
+        for (std::size_t i = 0; i < steps.size(); ++i) draw(dc, steps[i], 40 + 50 * static_cast<int>(i));
+    }
+    QImage apart = WhiteImage(300, 500);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        ImageDc dc(apart);
+        draw(dc, steps[i], 40 + 50 * static_cast<int>(i));
+    }
+    EXPECT_GT(DarkPixels(together, QRect(0, 0, 300, 500)), 200);
+    EXPECT_EQ(together, apart);
 }
 
 TEST(ImageDc, CellAndCharacterHeightsFollowTheSignOfTheFontHeight)
