@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "qscore/base/entriesforticks.h"
@@ -118,27 +119,17 @@ std::vector<std::shared_ptr<MusicObjectImpl>> ConnectorsFromBefore(const ISong& 
 
 } // namespace
 
-DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list, OutputDeviceType output,
-                                         const std::shared_ptr<Track>& track)
+namespace {
+
+// The page's objects of one list, in the order they are drawn: the
+// connectors from before the page in the list's order of keys (those filed
+// ahead of the page's entries first; within one key, in the order they were
+// made), then the page's entries. `take` is called for each.
+template <class Take>
+void ForPageObjects(const ISong& song, const ObjectList& list, const std::pair<Tick, Tick>& ticks, Take&& take)
 {
-    DisplayObjects result;
-    const auto ticks = PageTicks(*context);
-    const auto song = context->GetSong();
-    if (!ticks || !song) {
-        return result;
-    }
-    const auto shown = [&](const MusicObjectImpl& object) {
-        if (track && object.GetTrack() != track) {
-            return false;
-        }
-        const auto stave = object.GetStave();
-        return !stave || IsStaveShown(*stave, output);
-    };
-    const auto [first, last] = EntriesForTicks(list, ticks->first, ticks->second);
-    // Connectors from before the page come in the list's order of keys, those
-    // filed ahead of the page's entries first; within one key, in the order
-    // they were made.
-    auto fromBefore = ConnectorsFromBefore(*song, list, *ticks);
+    const auto [first, last] = EntriesForTicks(list, ticks.first, ticks.second);
+    auto fromBefore = ConnectorsFromBefore(song, list, ticks);
     std::unordered_set<const MusicObjectImpl*> inRange;
     std::vector<std::pair<std::pair<ObjectList::key_type, int>, std::shared_ptr<MusicObjectImpl>>> ahead;
     for (auto& connector : fromBefore) {
@@ -150,18 +141,60 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
         }
     }
     std::ranges::sort(ahead, {}, [](const auto& placed) { return placed.first; });
-    for (const auto& [place, connector] : ahead) {
-        if (shown(*connector)) {
-            Append(result, connector->CreateDisplayObjects(output));
-        }
-    }
+    for (const auto& [place, connector] : ahead) take(*connector);
     for (auto it = first; it != last; ++it) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
-        if (!object || !(InTicks(*object, *ticks) || inRange.contains(object.get())) || !shown(*object)) {
-            continue;
-        }
-        Append(result, object->CreateDisplayObjects(output));
+        auto* object = dynamic_cast<MusicObjectImpl*>(it->second.get());
+        if (object != nullptr && (InTicks(*object, ticks) || inRange.contains(object))) take(*object);
     }
+}
+
+bool OnShownStave(const MusicObjectImpl& object, OutputDeviceType output)
+{
+    const auto stave = object.GetStave();
+    return !stave || IsStaveShown(*stave, output);
+}
+
+// Each track's display objects of one list's page, by the tracks' places, in
+// one walk over the page: each object asks for its track once, not once for
+// every track of the song.
+std::vector<DisplayObjects> CollectTracksPageDisplayObjects(const IQSContext& context, const ISong& song,
+                                                            const ObjectList& list, OutputDeviceType output,
+                                                            const TrackVector& tracks)
+{
+    std::vector<DisplayObjects> result(tracks.size());
+    const auto ticks = PageTicks(context);
+    if (!ticks) {
+        return result;
+    }
+    std::unordered_map<const Track*, std::size_t> places;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        places.try_emplace(tracks[i].get(), i);
+    }
+    ForPageObjects(song, list, *ticks, [&](MusicObjectImpl& object) {
+        const auto place = places.find(object.GetTrack().get());
+        if (place != places.end() && place->first != nullptr && OnShownStave(object, output)) {
+            Append(result[place->second], object.CreateDisplayObjects(output));
+        }
+    });
+    return result;
+}
+
+} // namespace
+
+DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list, OutputDeviceType output,
+                                         const std::shared_ptr<Track>& track)
+{
+    DisplayObjects result;
+    const auto ticks = PageTicks(*context);
+    const auto song = context->GetSong();
+    if (!ticks || !song) {
+        return result;
+    }
+    ForPageObjects(*song, list, *ticks, [&](MusicObjectImpl& object) {
+        if ((!track || object.GetTrack() == track) && OnShownStave(object, output)) {
+            Append(result, object.CreateDisplayObjects(output));
+        }
+    });
     return result;
 }
 
@@ -170,8 +203,14 @@ DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const Ob
 {
     DisplayObjects result = RulerStaves(context, song, output, measure).ComputeStavesInAllRulers();
     Append(result, CollectGlobalDisplayObjects(globalList, output, CurrentPageTickRange(context)));
-    for (const auto& track : tracks) {
-        Append(result, track->GetDisplayObjects(output));
+    const auto notes = CollectTracksPageDisplayObjects(context, song, song.GetNoteList(), output, tracks);
+    const auto extras = CollectTracksPageDisplayObjects(context, song, song.GetExtrasList(), output, tracks);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const auto& track = tracks[i];
+        if (track && (output == OutputDeviceType::Printer ? track->IsPrintable() : track->IsVisible())) {
+            result.insert(result.end(), notes[i].begin(), notes[i].end());
+            result.insert(result.end(), extras[i].begin(), extras[i].end());
+        }
         for (const auto& text : song.GetTextList()) {
             if (text && text->GetTrack() == track) {
                 Append(result, text->CreateDisplayObjects(output));
