@@ -92,7 +92,8 @@ ObjectList::const_iterator EntryOf(const ObjectList& list, const MusicObjectImpl
 // at the tick it was made with (often the song's start), not at its ends, so
 // it is found from the page's objects, which hold their connectors, and never
 // by walking from the song's start.
-std::vector<std::shared_ptr<MusicObjectImpl>> ConnectorsFromBefore(const ISong& song, const ObjectList& list,
+// Any list's: each list takes those it files.
+std::vector<std::shared_ptr<MusicObjectImpl>> ConnectorsFromBefore(const ISong& song,
                                                                    const std::pair<Tick, Tick>& ticks)
 {
     std::vector<std::shared_ptr<MusicObjectImpl>> found;
@@ -107,8 +108,7 @@ std::vector<std::shared_ptr<MusicObjectImpl>> ConnectorsFromBefore(const ISong& 
         for (const auto* link : {&links.tieLeft, &links.tieRight, &links.slurLeft, &links.slurRight, &links.tripletLeft,
                                  &links.tripletRight, &links.beam}) {
             auto connector = std::dynamic_pointer_cast<MusicObjectImpl>(*link);
-            if (connector && connector->GetTick() < ticks.first && !seen.contains(connector.get()) &&
-                EntryOf(list, *connector) != list.end()) {
+            if (connector && connector->GetTick() < ticks.first && !seen.contains(connector.get())) {
                 seen.insert(connector.get());
                 found.push_back(std::move(connector));
             }
@@ -126,16 +126,19 @@ namespace {
 // ahead of the page's entries first; within one key, in the order they were
 // made), then the page's entries. `take` is called for each.
 template <class Take>
-void ForPageObjects(const ISong& song, const ObjectList& list, const std::pair<Tick, Tick>& ticks, Take&& take)
+void ForPageObjects(const ObjectList& list, const std::pair<Tick, Tick>& ticks,
+                    const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore, Take&& take)
 {
     const auto [first, last] = EntriesForTicks(list, ticks.first, ticks.second);
-    auto fromBefore = ConnectorsFromBefore(song, list, ticks);
     std::unordered_set<const MusicObjectImpl*> inRange;
-    std::vector<std::pair<std::pair<ObjectList::key_type, int>, std::shared_ptr<MusicObjectImpl>>> ahead;
-    for (auto& connector : fromBefore) {
+    std::vector<std::pair<std::pair<ObjectList::key_type, int>, MusicObjectImpl*>> ahead;
+    for (const auto& connector : fromBefore) {
         const auto entry = EntryOf(list, *connector);
+        if (entry == list.end()) {
+            continue;
+        }
         if (first == list.end() || entry->first < first->first) {
-            ahead.push_back({{entry->first, connector->GetId()}, std::move(connector)});
+            ahead.push_back({{entry->first, connector->GetId()}, connector.get()});
         } else {
             inRange.insert(connector.get());
         }
@@ -157,20 +160,17 @@ bool OnShownStave(const MusicObjectImpl& object, OutputDeviceType output)
 // Each track's display objects of one list's page, by the tracks' places, in
 // one walk over the page: each object asks for its track once, not once for
 // every track of the song.
-std::vector<DisplayObjects> CollectTracksPageDisplayObjects(const IQSContext& context, const ISong& song,
-                                                            const ObjectList& list, OutputDeviceType output,
-                                                            const TrackVector& tracks)
+std::vector<DisplayObjects>
+CollectTracksPageDisplayObjects(const ObjectList& list, OutputDeviceType output, const TrackVector& tracks,
+                                const std::pair<Tick, Tick>& ticks,
+                                const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore)
 {
     std::vector<DisplayObjects> result(tracks.size());
-    const auto ticks = PageTicks(context);
-    if (!ticks) {
-        return result;
-    }
     std::unordered_map<const Track*, std::size_t> places;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         places.try_emplace(tracks[i].get(), i);
     }
-    ForPageObjects(song, list, *ticks, [&](MusicObjectImpl& object) {
+    ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) {
         const auto place = places.find(object.GetTrack().get());
         if (place != places.end() && place->first != nullptr && OnShownStave(object, output)) {
             Append(result[place->second], object.CreateDisplayObjects(output));
@@ -190,7 +190,7 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
     if (!ticks || !song) {
         return result;
     }
-    ForPageObjects(*song, list, *ticks, [&](MusicObjectImpl& object) {
+    ForPageObjects(list, *ticks, ConnectorsFromBefore(*song, *ticks), [&](MusicObjectImpl& object) {
         if ((!track || object.GetTrack() == track) && OnShownStave(object, output)) {
             Append(result, object.CreateDisplayObjects(output));
         }
@@ -203,8 +203,16 @@ DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const Ob
 {
     DisplayObjects result = RulerStaves(context, song, output, measure).ComputeStavesInAllRulers();
     Append(result, CollectGlobalDisplayObjects(globalList, output, CurrentPageTickRange(context)));
-    const auto notes = CollectTracksPageDisplayObjects(context, song, song.GetNoteList(), output, tracks);
-    const auto extras = CollectTracksPageDisplayObjects(context, song, song.GetExtrasList(), output, tracks);
+    // The connectors reaching into the page are found once for both lists.
+    const auto ticks = PageTicks(context);
+    const auto fromBefore =
+        ticks ? ConnectorsFromBefore(song, *ticks) : std::vector<std::shared_ptr<MusicObjectImpl>>{};
+    const auto collect = [&](const ObjectList& list) {
+        return ticks ? CollectTracksPageDisplayObjects(list, output, tracks, *ticks, fromBefore)
+                     : std::vector<DisplayObjects>(tracks.size());
+    };
+    const auto notes = collect(song.GetNoteList());
+    const auto extras = collect(song.GetExtrasList());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const auto& track = tracks[i];
         if (track && (output == OutputDeviceType::Printer ? track->IsPrintable() : track->IsVisible())) {
