@@ -132,11 +132,12 @@ TEST_F(DisplayObjectDrawing, PartsOfAPageStartInTheirOwnersColoursWhateverThePar
 {
     const platform::Pen pagePen{platform::PenStyle::Solid, 3, Colour{0x123456}};
     const platform::Pen redPen{platform::PenStyle::Solid, 1, kRed};
-    auto red = Object();
-    red->leave = platform::Pen::Null();
+    // Made in this order as the fixture keeps the last track only.
     auto trackless = Object(false);
     auto hidden = Object();
     hidden->Hide();
+    auto red = Object();
+    red->leave = platform::Pen::Null();
     RecordingDc dc;
     dc.SelectPen(pagePen);
     PartColours colours(dc);
