@@ -1,5 +1,7 @@
 #include "platform/qt/glyphrunmemo.h"
 
+#include "platform/findfromlast.h"
+
 namespace platform::qt {
 
 const GlyphRunCache::Shaped& GlyphRunMemo::Find(const qs::LogFont& font, const QtTextMeasure& measure,
@@ -20,13 +22,9 @@ const GlyphRunCache::Shaped& GlyphRunMemo::Find(const qs::LogFont& font, const Q
 
 GlyphRunMemo::Font& GlyphRunMemo::FontFor(const qs::LogFont& font)
 {
-    if (m_last < m_fonts.size() && m_fonts[m_last].record == font) return m_fonts[m_last];
-    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
-        if (m_fonts[i].record == font) {
-            m_last = i;
-            return m_fonts[i];
-        }
-    }
+    const std::size_t found =
+        FindFromLast(m_fonts, m_last, [&font](const Font& known) { return known.record == font; });
+    if (found < m_fonts.size()) return m_fonts[found];
     m_last = m_fonts.size();
     return m_fonts.emplace_back(font, std::deque<Text>{});
 }

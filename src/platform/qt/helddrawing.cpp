@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/findfromlast.h"
+
 namespace platform::qt {
 
 bool HeldDrawing::CanHold(const QGlyphRun& run) { return run.flags() == QGlyphRun::GlyphRunFlags{}; }
@@ -40,13 +42,8 @@ bool HeldDrawing::Add(const QLineF& line, const QPen& pen)
 // quicker than a hash.
 HeldDrawing::Run& HeldDrawing::RunFor(const QRawFont& font)
 {
-    if (m_lastRun < m_runs.size() && m_runs[m_lastRun].font == font) return m_runs[m_lastRun];
-    for (std::size_t i = 0; i < m_runs.size(); ++i) {
-        if (m_runs[i].font == font) {
-            m_lastRun = i;
-            return m_runs[i];
-        }
-    }
+    const std::size_t found = FindFromLast(m_runs, m_lastRun, [&font](const Run& run) { return run.font == font; });
+    if (found < m_runs.size()) return m_runs[found];
     m_lastRun = m_runs.size();
     m_runs.push_back({font, {}, {}});
     return m_runs.back();
