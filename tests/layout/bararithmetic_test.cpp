@@ -6,6 +6,7 @@
 
 #include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/timesigscope.h"
 #include "qscore/markings/timesig.h"
 #include "testsupport/songkit.h"
 
@@ -135,6 +136,36 @@ TEST_F(BarArithmetic, DamagedSignaturesCannotMakeAnEmptyBar)
     EXPECT_EQ(TicksPerBarAt(ObjectList{}, 0, 0, 0, -4), 4);
     EXPECT_GT(TickToBar(ObjectList{}, INT_MAX, 0, 4, 4), 0);
     EXPECT_EQ(BarToTick(ObjectList{}, INT_MAX, kCrotchet, 4, 4), INT_MAX);
+}
+
+// A run that asks for many bars reads the signatures gathered once; every
+// answer must be the one the list itself gives, and a list that grows after
+// the gathering is read afresh.
+TEST_F(BarArithmetic, GatheredSignaturesGiveTheListsOwnAnswers)
+{
+    File({{0, 4, 4}, {1000, 3, 4}, {2700, 6, 8}, {2701, 5, 8}, {2701, 7, 8}, {9000, 2, 2}});
+    struct Answers {
+        Bar bar;
+        Tick barStart;
+        Tick barLength;
+        Tick beat;
+        bool operator==(const Answers&) const = default;
+    };
+    auto answersAt = [&](Tick tick) {
+        const Bar bar = ToBar(tick);
+        return Answers{bar, ToTick(bar), TicksPerBarAt(list, tick, kCrotchet, 4, 4),
+                       TicksPerBeatAt(list, tick, kCrotchet, 4)};
+    };
+    std::vector<Answers> walked;
+    for (Tick tick = -10; tick < 12000; tick += 7) walked.push_back(answersAt(tick));
+    {
+        const TimeSigScope scope(list);
+        std::size_t i = 0;
+        for (Tick tick = -10; tick < 12000; tick += 7, ++i) ASSERT_EQ(answersAt(tick), walked[i]) << "tick " << tick;
+        File({{5000, 3, 8}});
+        EXPECT_EQ(TicksPerBarAt(list, 5000, kCrotchet, 4, 4), 360);
+    }
+    EXPECT_EQ(TicksPerBarAt(list, 5000, kCrotchet, 4, 4), 360);
 }
 
 } // namespace

@@ -320,5 +320,31 @@ TEST_F(NoteQuantise, SplittingIsUndoneWithItsOperation)
     EXPECT_EQ(Notes().front()->GetTieRight(), nullptr);
 }
 
+// The pieces and their ties are made before they are filed; undo must still
+// bring back the note as it was, offsets and all, and redo the tied chain.
+TEST_F(NoteQuantise, VisualQuantisingIsUndoneAndRedoneWithItsOperation)
+{
+    auto note = NoteWithOffsets(720, 480, 10, 20);
+    song->StartNewOperation("Quantise", 1);
+    std::vector<unsigned> ids;
+    note->VisualQuantise(SmartQuantiseProps{false, 120, 1, 2}, 240, ids);
+    ASSERT_EQ(Notes().size(), 2u);
+
+    song->Undo();
+    EXPECT_EQ(Notes(), std::vector<std::shared_ptr<Note>>{note});
+    EXPECT_TRUE(Holds(note));
+    EXPECT_EQ(note->GetPlayTickOffset(), 10);
+    EXPECT_EQ(note->GetPlayDurationTickOffset(), 20);
+    EXPECT_TRUE(song->GetExtrasList().empty());
+
+    song->Redo();
+    const auto pieces = Notes();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(Holds(note));
+    ExpectTied(*song, pieces[0], pieces[1]);
+    EXPECT_EQ(pieces[0]->GetPlayTickOffset(), 10);
+    EXPECT_EQ(pieces[1]->GetPlayDurationTickOffset(), 20);
+}
+
 } // namespace
 } // namespace qs::test

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "qscore/autolayout/notecast.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/layout/timesigscope.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/smartquantiseprops.h"
@@ -59,6 +61,8 @@ std::expected<void, Error> AutoLayout::Execute()
     const auto song = LockSong(m_song);
     if (!song) return ErrorResult(std::string(kSongLockFailure));
     const auto& options = m_options;
+    // The steps ask for the bar of each note; none files a time signature.
+    const TimeSigScope timeSigs(song->GetGlobalList());
 
     ClearUseList();
     SetUseFlagOnSelectedObjects();
@@ -76,11 +80,11 @@ std::expected<void, Error> AutoLayout::Execute()
         // Quantising replaces each note by new pieces; their ids join the use
         // list so that the later steps work on them.
         RunStep("Visual quantising...", [&] {
+            // Only notes quantise; the walk is over a copy, as each note
+            // leaves the song (and the selection) once its pieces are filed.
             const auto selected = song->GetSelectList().GetObjects();
             for (const auto& entry : selected) {
-                if (auto* object = dynamic_cast<MusicObjectImpl*>(entry.get())) {
-                    object->VisualQuantise(props, m_crotchet, m_useList);
-                }
+                if (auto* note = AsNote(entry.get())) note->VisualQuantise(props, m_crotchet, m_useList);
             }
         });
         RebuildSelectionFromUseFlag(m_useList);
@@ -124,15 +128,26 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     if (!song) return;
     auto& selection = song->GetSelectList();
     selection.Reset();
-    for (const ObjectList* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
-        for (const unsigned id : ids) {
-            const auto found = list->FindById(static_cast<int>(id));
-            if (found == list->end()) continue;
-            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(found->second)) {
+    // The note list's objects come first, then the other list's, each in the
+    // ids' order; an id is looked up once.
+    const ObjectList& notes = song->GetNoteList();
+    const ObjectList& extras = song->GetExtrasList();
+    std::vector<std::shared_ptr<ISelectable>> others;
+    for (const unsigned id : ids) {
+        const int key = static_cast<int>(id);
+        if (const auto found = notes.FindById(key); found != notes.end()) {
+            if (auto note = AsNote(found->second)) {
+                selection.AddObject(note);
+            } else if (auto selectable = std::dynamic_pointer_cast<ISelectable>(found->second)) {
                 selection.AddObject(selectable);
+            }
+        } else if (const auto other = extras.FindById(key); other != extras.end()) {
+            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(other->second)) {
+                others.push_back(std::move(selectable));
             }
         }
     }
+    for (const auto& selectable : others) selection.AddObject(selectable);
     ids.clear();
 }
 
@@ -147,7 +162,7 @@ std::vector<AutoLayout::NoteGroup> AutoLayout::SelectedNotesByStaveAndTrack(cons
     ObjectList::key_type highest = 0;
     bool anyNote = false;
     for (const auto& entry : selection.GetObjects()) {
-        if (const auto* note = dynamic_cast<const Note*>(entry.get())) {
+        if (const auto* note = AsNote(entry.get())) {
             anyNote = true;
             lowest = std::min(lowest, note->GetKey());
             highest = std::max(highest, note->GetKey());
@@ -161,15 +176,23 @@ std::vector<AutoLayout::NoteGroup> AutoLayout::SelectedNotesByStaveAndTrack(cons
     for (const auto& track : song.GetTracks()) trackOrder.emplace(track.get(), trackOrder.size());
 
     std::map<std::pair<std::size_t, std::size_t>, NoteGroup> groups;
+    // Neighbouring notes mostly share a stave and track: their group is kept at hand.
+    std::pair<const Stave*, const Track*> lastOwners{nullptr, nullptr};
+    NoteGroup* lastGroup = nullptr;
     const ObjectList& notes = song.GetNoteList();
     const auto last = notes.upper_bound(highest);
     for (auto it = notes.lower_bound(lowest); it != last; ++it) {
-        auto note = std::dynamic_pointer_cast<Note>(it->second);
-        if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note.get()))) continue;
-        const auto stave = staveOrder.find(note->GetStave().get());
-        const auto track = trackOrder.find(note->GetTrack().get());
-        if (stave == staveOrder.end() || track == trackOrder.end()) continue;
-        groups[{stave->second, track->second}].push_back(std::move(note));
+        const Note* note = AsNote(static_cast<const IPersistable*>(it->second.get()));
+        if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) continue;
+        const std::pair<const Stave*, const Track*> owners{note->GetStave().get(), note->GetTrack().get()};
+        if (!lastGroup || owners != lastOwners) {
+            const auto stave = staveOrder.find(owners.first);
+            const auto track = trackOrder.find(owners.second);
+            if (stave == staveOrder.end() || track == trackOrder.end()) continue;
+            lastGroup = &groups[{stave->second, track->second}];
+            lastOwners = owners;
+        }
+        lastGroup->push_back(std::static_pointer_cast<Note>(it->second));
     }
     std::vector<NoteGroup> result;
     result.reserve(groups.size());

@@ -6,7 +6,9 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
@@ -89,8 +91,12 @@ void AutoLayout::AutoBeamOrientation()
 {
     const auto song = LockSong(m_song);
     if (!song) return;
+    // Each stave's clefs are gathered once for the whole step; it files no sign.
+    const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
     for (const auto& entry : selected) {
+        // Notes are most of the selection and never beams.
+        if (AsNote(entry.get())) continue;
         auto* beam = dynamic_cast<Beam*>(entry.get());
         if (!beam) continue;
         auto anchor = beam->GetFirstTiedNote();

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/notecast.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
@@ -66,7 +67,7 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
     const auto selected = song->GetSelectList().GetObjects();
     std::unordered_set<const Note*> absorbed;
     for (const auto& entry : selected) {
-        auto first = std::dynamic_pointer_cast<Note>(entry);
+        auto first = AsNote(entry);
         if (!first || absorbed.contains(first.get())) continue;
         std::shared_ptr<TieImpl> tie;
         while (const auto next = NextTiedNote(*first, tie)) {

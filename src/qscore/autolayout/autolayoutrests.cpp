@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"
@@ -47,6 +48,8 @@ void AutoLayout::RemoveSelectedRests()
     auto& selection = song->GetSelectList();
     std::vector<std::shared_ptr<Ornament>> rests;
     for (const auto& entry : selection.GetObjects()) {
+        // Notes are most of the selection and never rests.
+        if (AsNote(entry.get())) continue;
         if (auto rest = std::dynamic_pointer_cast<Ornament>(entry); rest && rest->IsRest()) {
             rests.push_back(std::move(rest));
         }

@@ -4,8 +4,10 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/tie.h"
@@ -44,9 +46,11 @@ void AutoLayout::AutoOrientation()
 {
     const auto song = LockSong(m_song);
     if (!song) return;
+    // Each stave's clefs are gathered once for the whole step; it files no sign.
+    const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
     for (const auto& entry : selected) {
-        if (auto* note = dynamic_cast<Note*>(entry.get())) {
+        if (auto* note = AsNote(entry.get())) {
             // A note on the middle line has its stem up.
             if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {
                 note->SetOrientation(note->GetPitch() <= *middle ? 1 : 0);

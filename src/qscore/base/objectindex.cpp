@@ -26,13 +26,16 @@ std::uint64_t HashOfObject(const IPersistable* object)
 
 std::uint64_t HashOfId(int id) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * kSpread; }
 
+// The high half of the hash is kept: it holds the bits that choose the home
+// slot (no table has more than 2^32 slots), so an entry's home is known from
+// its slot alone.
 std::uint64_t SlotFor(std::uint64_t hash, std::size_t entry)
 {
-    return (hash << 32) | static_cast<std::uint64_t>(entry + 1);
+    return (hash & ~kEntryBits) | static_cast<std::uint64_t>(entry + 1);
 }
 
 // Whether the slot may hold an entry with this hash: a slot whose bits differ cannot.
-bool MayHold(std::uint64_t slot, std::uint64_t hash) { return (slot >> 32) == (hash & kEntryBits); }
+bool MayHold(std::uint64_t slot, std::uint64_t hash) { return (slot >> 32) == (hash >> 32); }
 
 std::size_t EntryIn(std::uint64_t slot) { return static_cast<std::size_t>(slot & kEntryBits) - 1; }
 
@@ -90,7 +93,9 @@ void ObjectIndex::Vacate(Key key, std::size_t slot)
     const std::size_t mask = table.size() - 1;
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
-        const std::size_t home = HomeOf(HashOf(key, EntryIn(table[next])));
+        // Read from the slot: reading each entry and its object to hash it
+        // again made removing from a big list slower the bigger it was.
+        const std::size_t home = HomeOf(table[next] & ~kEntryBits);
         // The entry may fill the hole unless its home lies cyclically in (hole, next].
         const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeAfterHole) {

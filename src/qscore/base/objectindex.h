@@ -46,7 +46,7 @@ private:
         int filedId;
     };
     // A slot holds the entry number plus one (0 marks a free slot) in its low
-    // half and the low half of the key's hash in its high half.
+    // half and the high half of the key's hash in its high half.
     using Table = std::vector<std::uint64_t>;
     enum class Key { Object, Id };
 

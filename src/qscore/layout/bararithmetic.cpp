@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/objecttype.h"
 #include "qscore/layout/globallistsearch.h"
 #include "qscore/layout/itimesigspacing.h"
 #include "qscore/layout/spacingsign.h"
+#include "qscore/layout/timesigscope.h"
 
 namespace qs {
 
@@ -41,8 +43,10 @@ std::int64_t BarLength(Tick crotchet, Signature signature)
 
 using TimeSigSign = SpacingSign<ITimeSigSpacing>;
 
+// The kind is asked first: it needs no cast, and most global entries are of another kind.
 TimeSigSign AsTimeSig(const std::shared_ptr<IPersistable>& entry)
 {
+    if (!entry || entry->GetObjectType() != ObjectType::TimeSig) return {};
     return AsSpacingSign<ITimeSigSpacing>(entry.get());
 }
 
@@ -50,6 +54,18 @@ Tick TickOf(const TimeSigSign& timeSig) { return timeSig.object->GetTick(); }
 
 TimeSigSign TimeSigInForce(const ObjectList& list, Tick tick)
 {
+    if (const auto* memo = TimeSigScope::For(list)) {
+        // The same search over the gathered signs: back from the end of the tick's keys.
+        const auto key = SongLevelKey(static_cast<std::int64_t>(tick) + 1);
+        auto it = key ? std::partition_point(memo->signs.begin(), memo->signs.end(),
+                                             [&](const auto& sign) { return sign.first < *key; })
+                      : memo->signs.end();
+        while (it != memo->signs.begin()) {
+            --it;
+            if (TickOf(it->second) <= tick) return it->second;
+        }
+        return {};
+    }
     for (auto it = std::make_reverse_iterator(EndOfTick(list, tick)); it != list.rend(); ++it) {
         const TimeSigSign timeSig = AsTimeSig(it->second);
         if (timeSig && TickOf(timeSig) <= tick) {
@@ -83,6 +99,12 @@ std::int64_t StepToBarLine(std::int64_t s, std::int64_t boundary, std::int64_t b
 template <class Visit>
 void ForEachTimeSig(const ObjectList& list, Visit&& visit)
 {
+    if (const auto* memo = TimeSigScope::For(list)) {
+        for (const auto& [key, timeSig] : memo->signs) {
+            if (!visit(timeSig)) return;
+        }
+        return;
+    }
     for (const auto& [key, entry] : list) {
         const TimeSigSign timeSig = AsTimeSig(entry);
         if (timeSig && !visit(timeSig)) {

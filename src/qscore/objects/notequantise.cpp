@@ -130,8 +130,10 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     const long long start = static_cast<long long>(GetTick()) + GetPlayTickOffset();
     const Tick written = RoundToGrid(start, grid);
     const Tick length = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
-    SetPlayTickOffset(static_cast<int>(start - written));
-    SetPlayDurationTickOffset(played - length);
+    // The note leaves the song for its pieces, which carry these offsets; the
+    // note itself keeps its own, so it needs no undo copy before it goes.
+    const int startOffset = static_cast<int>(start - written);
+    const int lengthOffset = played - length;
 
     const auto flags = m_context->GetControlFlags();
     const int numerator = flags ? flags->defaultNumerator : 4;
@@ -143,7 +145,11 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         return BarRoom{offset, TicksPerBarAt(globals, pos, crotchet, numerator, denominator) - offset};
     };
 
-    std::shared_ptr<Note> previous;
+    // The pieces are made and tied before any is filed, so that none keeps an
+    // undo copy of itself; they are filed in the order they are numbered in:
+    // each piece, then the tie that ends at it.
+    std::vector<std::shared_ptr<Note>> pieces;
+    std::vector<std::shared_ptr<MusicObjectImpl>> ties;
     Tick pos = written;
     Tick remaining = length;
     while (remaining > 0) {
@@ -156,20 +162,22 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         const bool useDotted =
             props.dotsOrTiesIndex == 0 && dotted >= plain && 3 * dotted / 2 == remaining && 3 * dotted / 2 <= room;
         const Tick pieceLength = useDotted ? 3 * dotted / 2 : plain;
-        const bool first = !previous;
+        const bool first = pieces.empty();
         const bool last = pieceLength >= remaining;
-        const int pieceStartOffset = first ? GetPlayTickOffset() : 0;
-        const int pieceLengthOffset = last ? GetPlayDurationTickOffset() : first ? -GetPlayTickOffset() : 0;
+        const int pieceStartOffset = first ? startOffset : 0;
+        const int pieceLengthOffset = last ? lengthOffset : first ? -startOffset : 0;
         auto piece = MakePiece(pos, pieceLength, pieceStartOffset, pieceLengthOffset);
-        song->AddToList(piece);
-        newIds.push_back(static_cast<unsigned>(piece->GetId()));
-        if (previous) {
-            if (const auto tie = TieNotePieces(*song, *previous, *piece))
-                newIds.push_back(static_cast<unsigned>(tie->GetId()));
-        }
-        previous = piece;
+        if (!first) ties.push_back(LinkNotePieces(*pieces.back(), *piece));
+        pieces.push_back(std::move(piece));
         pos += pieceLength;
         remaining -= pieceLength;
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        song->AddToList(pieces[i]);
+        newIds.push_back(static_cast<unsigned>(pieces[i]->GetId()));
+        if (i == 0 || !ties[i - 1]) continue;
+        song->AddToList(ties[i - 1]);
+        newIds.push_back(static_cast<unsigned>(ties[i - 1]->GetId()));
     }
     song->DetachFromList(SharedPersistable(), ShouldDelete::Yes);
 }

@@ -15,4 +15,9 @@ class Note;
 // a tie is made is decided here once.
 std::shared_ptr<MusicObjectImpl> TieNotePieces(ISong& song, Note& from, Note& to);
 
+// The same tie and links for pieces not yet filed: nothing is filed, so the
+// caller files the pieces and then the tie. A piece that is not yet filed
+// keeps no undo copy of its own, which is what makes this cheaper.
+std::shared_ptr<MusicObjectImpl> LinkNotePieces(Note& from, Note& to);
+
 } // namespace qs

@@ -1,6 +1,7 @@
 #include "qscore/song/selectionentries.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace qs {
@@ -13,7 +14,7 @@ const SelectionEntries::Objects& SelectionEntries::Get() const
     return m_objects;
 }
 
-bool SelectionEntries::Contains(const ISelectable* object) const { return m_places.contains(object); }
+bool SelectionEntries::Contains(const ISelectable* object) const { return m_places.Find(object) != nullptr; }
 
 bool SelectionEntries::Add(const std::shared_ptr<ISelectable>& object)
 {
@@ -25,18 +26,18 @@ bool SelectionEntries::Add(const std::shared_ptr<ISelectable>& object)
 void SelectionEntries::Append(const std::shared_ptr<ISelectable>& object)
 {
     if (!object) return;
-    Place& place = m_places[object.get()];
+    SelectionPlaces::Place& place = m_places.Insert(object.get());
     ++place.count;
-    place.latest = m_objects.size();
+    place.latest = static_cast<std::uint32_t>(m_objects.size());
     m_objects.push_back(object);
 }
 
 bool SelectionEntries::Remove(const ISelectable* object)
 {
-    const auto found = m_places.find(object);
-    if (found == m_places.end()) return false;
-    if (found->second.count == 1) {
-        m_objects[found->second.latest].reset();
+    const SelectionPlaces::Place* found = m_places.Find(object);
+    if (found == nullptr) return false;
+    if (found->count == 1) {
+        m_objects[found->latest].reset();
         ++m_holes;
     } else {
         // An object appended more than once: rare enough to look for each entry.
@@ -47,7 +48,7 @@ bool SelectionEntries::Remove(const ISelectable* object)
             }
         }
     }
-    m_places.erase(found);
+    m_places.Erase(object);
     return true;
 }
 
@@ -62,7 +63,9 @@ void SelectionEntries::Reset()
 {
     Objects released;
     released.swap(m_objects);
-    m_places.clear();
+    // The next selection is mostly as big (see SelectionPlaces::Clear).
+    m_objects.reserve(released.size());
+    m_places.Clear();
     m_holes = 0;
 }
 
@@ -72,8 +75,8 @@ void SelectionEntries::CloseHoles() const
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         if (!m_objects[i]) continue;
         if (kept != i) {
-            Place& place = m_places[m_objects[i].get()];
-            if (place.latest == i) place.latest = kept;
+            SelectionPlaces::Place* place = m_places.Find(m_objects[i].get());
+            if (place != nullptr && place->latest == i) place->latest = static_cast<std::uint32_t>(kept);
             m_objects[kept] = std::move(m_objects[i]);
         }
         ++kept;
@@ -84,13 +87,13 @@ void SelectionEntries::CloseHoles() const
 
 void SelectionEntries::Reindex()
 {
-    m_places.clear();
+    m_places.Clear();
     std::erase_if(m_objects, [](const auto& entry) { return entry == nullptr; });
     m_holes = 0;
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        Place& place = m_places[m_objects[i].get()];
+        SelectionPlaces::Place& place = m_places.Insert(m_objects[i].get());
         ++place.count;
-        place.latest = i;
+        place.latest = static_cast<std::uint32_t>(i);
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <unordered_map>
-
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/selectionplaces.h"
+#include <cstddef>
 
 namespace qs {
 
@@ -33,17 +32,11 @@ public:
     bool Empty() const { return Count() == 0; }
 
 private:
-    // How many entries an object has and where its latest one lies.
-    struct Place {
-        int count{};
-        std::size_t latest{};
-    };
-
     void Reindex();
     void CloseHoles() const;
 
     mutable Objects m_objects;
-    mutable std::unordered_map<const ISelectable*, Place> m_places;
+    mutable SelectionPlaces m_places;
     mutable std::size_t m_holes{};
 };
 

@@ -1,0 +1,100 @@
+#include "qscore/song/selectionplaces.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace qs {
+
+namespace {
+
+// Fibonacci hashing: the top bits of the product spread nearby addresses over the table.
+constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+constexpr std::size_t kSmallestTable = 16;
+
+} // namespace
+
+std::size_t SelectionPlaces::HomeOf(const ISelectable* object) const
+{
+    const auto hash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * kSpread;
+    return static_cast<std::size_t>(hash >> m_shift);
+}
+
+// The object's slot, or the free slot where it would go.
+std::size_t SelectionPlaces::SlotOf(const ISelectable* object) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = HomeOf(object);
+    while (m_slots[slot].object != nullptr && m_slots[slot].object != object) slot = (slot + 1) & mask;
+    return slot;
+}
+
+SelectionPlaces::Place* SelectionPlaces::Find(const ISelectable* object)
+{
+    return const_cast<Place*>(std::as_const(*this).Find(object));
+}
+
+const SelectionPlaces::Place* SelectionPlaces::Find(const ISelectable* object) const
+{
+    if (object == nullptr || m_used == 0) return nullptr;
+    const Slot& slot = m_slots[SlotOf(object)];
+    return slot.object != nullptr ? &slot.place : nullptr;
+}
+
+SelectionPlaces::Place& SelectionPlaces::Insert(const ISelectable* object)
+{
+    // At most half full, so that probes stay short.
+    if ((m_used + 1) * 2 > m_slots.size()) Grow();
+    Slot& slot = m_slots[SlotOf(object)];
+    if (slot.object == nullptr) {
+        slot = Slot{object, {}};
+        m_peak = std::max(m_peak, ++m_used);
+    }
+    return slot.place;
+}
+
+// Linear probing without tombstones: the entries after the freed slot that
+// would no longer be reached from their home move back into it.
+bool SelectionPlaces::Erase(const ISelectable* object)
+{
+    if (object == nullptr || m_used == 0) return false;
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t hole = SlotOf(object);
+    if (m_slots[hole].object == nullptr) return false;
+    for (std::size_t next = (hole + 1) & mask; m_slots[next].object != nullptr; next = (next + 1) & mask) {
+        const std::size_t home = HomeOf(m_slots[next].object);
+        // The entry may fill the hole unless its home lies cyclically in (hole, next].
+        const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (!homeAfterHole) {
+            m_slots[hole] = m_slots[next];
+            hole = next;
+        }
+    }
+    m_slots[hole] = Slot{};
+    --m_used;
+    return true;
+}
+
+void SelectionPlaces::Clear()
+{
+    if (m_peak > 0 && m_peak * 4 >= m_slots.size()) {
+        std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    } else {
+        std::vector<Slot>().swap(m_slots);
+        m_shift = 64;
+    }
+    m_used = 0;
+    m_peak = 0;
+}
+
+void SelectionPlaces::Grow()
+{
+    std::vector<Slot> old(std::max(kSmallestTable, m_slots.size() * 2));
+    old.swap(m_slots);
+    m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
+    for (const Slot& slot : old) {
+        if (slot.object != nullptr) m_slots[SlotOf(slot.object)] = slot;
+    }
+}
+
+} // namespace qs
