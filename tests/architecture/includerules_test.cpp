@@ -223,7 +223,7 @@ TEST(IncludeRules, IncludesBetweenAreasFollowTheRules)
 TEST(IncludeRules, BaseIncludesOnlyTheLowestFolders)
 {
     const std::vector<std::string> allowedPrefixes{"common/", "qscleancore/", "qscore/base/", "boost/",
-                                                   "fmt/",    "gsl/",         "nlohmann/"};
+                                                   "fmt/",    "gsl/",         "nlohmann/",    "sanitizer/"};
     std::vector<std::string> violations;
     for (const auto& include : Includes()) {
         if (include.fromArea != kBase || include.target.find('/') == std::string::npos) continue;

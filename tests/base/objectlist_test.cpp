@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qscore/base/ipersistable.h"
@@ -159,6 +161,49 @@ TEST(ObjectList, StaysExactThroughManyInsertsRenamesAndErases)
         }
     }
     EXPECT_EQ(list.size(), left);
+}
+
+// Entries come and go at a few keys, so most share a key with others, and the
+// list is emptied once on the way and filled again: the order stays that of
+// the keys, equal keys in their order of insertion, as a plain sorted list of
+// the same entries has it.
+TEST(ObjectList, KeepsItsOrderAsEntriesAtEqualKeysComeAndGo)
+{
+    ObjectList list;
+    std::list<std::pair<unsigned, int>> expected;
+    std::vector<std::pair<ObjectList::iterator, std::list<std::pair<unsigned, int>>::iterator>> filed;
+    const auto file = [&](unsigned key, int id) {
+        const auto position = list.insert(key, std::make_shared<Entry>(id));
+        auto after = expected.begin();
+        while (after != expected.end() && after->first <= key) ++after;
+        filed.emplace_back(position, expected.insert(after, {key, id}));
+    };
+    const auto eraseFiled = [&](std::size_t which) {
+        list.erase(filed[which].first);
+        expected.erase(filed[which].second);
+        filed.erase(filed.begin() + static_cast<std::ptrdiff_t>(which));
+    };
+    const auto order = [](const std::list<std::pair<unsigned, int>>& entries) {
+        std::vector<int> ids;
+        for (const auto& entry : entries) ids.push_back(entry.second);
+        return ids;
+    };
+
+    int id = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 600; ++i) {
+            file(static_cast<unsigned>((i * 7) % 5) * 100, ++id);
+            // Every third step one entry goes: early, late or in the middle.
+            if (i % 3 == 2) eraseFiled(static_cast<std::size_t>(i * 13) % filed.size());
+        }
+        ASSERT_EQ(IdsInOrder(list), order(expected)) << "round " << round;
+        for (const auto& [position, entry] : filed) {
+            ASSERT_EQ(list.FindById(entry->second)->second, position->second);
+        }
+        while (!filed.empty()) eraseFiled(filed.size() / 2);
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(list.begin(), list.end());
+    }
 }
 
 } // namespace

@@ -26,18 +26,38 @@ std::uint64_t HashOfObject(const IPersistable* object)
 
 std::uint64_t HashOfId(int id) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * kSpread; }
 
-// The high half of the hash is kept: it holds the bits that choose the home
-// slot (no table has more than 2^32 slots), so an entry's home is known from
-// its slot alone.
+// A slot keeps the top half of its key's hash: the bits a home is made of,
+// since a table never has more slots than an entry number can count. The
+// table can then grow, and close up after a removal, from its slots alone,
+// without reading an entry or its object.
 std::uint64_t SlotFor(std::uint64_t hash, std::size_t entry)
 {
     return (hash & ~kEntryBits) | static_cast<std::uint64_t>(entry + 1);
 }
 
+std::uint64_t HashBitsIn(std::uint64_t slot) { return slot & ~kEntryBits; }
+
 // Whether the slot may hold an entry with this hash: a slot whose bits differ cannot.
-bool MayHold(std::uint64_t slot, std::uint64_t hash) { return (slot >> 32) == (hash >> 32); }
+bool MayHold(std::uint64_t slot, std::uint64_t hash) { return HashBitsIn(slot) == (hash & ~kEntryBits); }
 
 std::size_t EntryIn(std::uint64_t slot) { return static_cast<std::size_t>(slot & kEntryBits) - 1; }
+
+// The table's slots placed again in a table of the new size, whose homes are
+// the top bits that the shift leaves.
+std::vector<std::uint64_t> Rehashed(const std::vector<std::uint64_t>& table, std::size_t size, int shift)
+{
+    std::vector<std::uint64_t> grown(size, 0);
+    const std::size_t mask = size - 1;
+    for (const std::uint64_t slot : table) {
+        if (slot == 0) continue;
+        auto at = static_cast<std::size_t>(HashBitsIn(slot) >> shift);
+        while (grown[at] != 0) {
+            at = (at + 1) & mask;
+        }
+        grown[at] = slot;
+    }
+    return grown;
+}
 
 } // namespace
 
@@ -93,9 +113,7 @@ void ObjectIndex::Vacate(Key key, std::size_t slot)
     const std::size_t mask = table.size() - 1;
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
-        // Read from the slot: reading each entry and its object to hash it
-        // again made removing from a big list slower the bigger it was.
-        const std::size_t home = HomeOf(table[next] & ~kEntryBits);
+        const std::size_t home = HomeOf(HashBitsIn(table[next]));
         // The entry may fill the hole unless its home lies cyclically in (hole, next].
         const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeAfterHole) {
@@ -152,12 +170,8 @@ void ObjectIndex::Grow()
 {
     const std::size_t size = std::max(kSmallestTable, m_byObject.size() * 2);
     m_shift = 64 - std::countr_zero(size);
-    m_byObject.assign(size, 0);
-    m_byId.assign(size, 0);
-    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
-        Place(Key::Object, entry);
-        Place(Key::Id, entry);
-    }
+    m_byObject = Rehashed(m_byObject, size, m_shift);
+    m_byId = Rehashed(m_byId, size, m_shift);
 }
 
 const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object) const

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "qscore/base/poolallocator.h"
 
 namespace qs {
 
@@ -26,7 +29,8 @@ class IPersistable;
 // and its object for each slot passed was a sixth of writing a big song.
 class ObjectIndex {
 public:
-    using Map = std::multimap<unsigned int, std::shared_ptr<IPersistable>>;
+    using Map = std::multimap<unsigned int, std::shared_ptr<IPersistable>, std::less<unsigned int>,
+                              PoolAllocator<std::pair<const unsigned int, std::shared_ptr<IPersistable>>>>;
     using Position = Map::iterator;
 
     // Indexes the entry under its object and under the object's present id.

@@ -6,8 +6,12 @@ namespace qs {
 
 ObjectList::iterator ObjectList::insert(key_type key, std::shared_ptr<IPersistable> object)
 {
-    // A multimap inserts at the upper bound of equal keys: insertion order holds.
-    auto position = m_map.emplace(key, std::move(object));
+    // A multimap inserts at the upper bound of equal keys: insertion order
+    // holds. Songs are read and built mostly in key order, so an entry at or
+    // past the last key goes straight to the end, without a search.
+    const bool atEnd = !m_map.empty() && !(key < m_map.rbegin()->first);
+    auto position =
+        atEnd ? m_map.emplace_hint(m_map.end(), key, std::move(object)) : m_map.emplace(key, std::move(object));
     m_index.Add(position);
     return position;
 }

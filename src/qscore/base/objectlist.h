@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "qscore/base/nodepool.h"
 #include "qscore/base/objectindex.h"
 
 namespace qs {
@@ -18,7 +19,8 @@ class IPersistable;
 // because every display update names its object by id.
 //
 // Iterators are those of the multimap; change entries only through insert and
-// erase so that the index stays true.
+// erase so that the index stays true. The multimap's nodes come from the
+// list's own pool: a big song's list pays no allocator header per entry.
 class ObjectList {
 public:
     using Map = ObjectIndex::Map;
@@ -31,7 +33,7 @@ public:
     using const_reverse_iterator = Map::const_reverse_iterator;
     using size_type = Map::size_type;
 
-    ObjectList() = default;
+    ObjectList() : m_map(Map::allocator_type{&m_pool}) {}
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
 
@@ -86,6 +88,8 @@ private:
         return position != nullptr ? const_iterator{*position} : m_map.end();
     }
 
+    // Declared before the map, which gives its nodes back as it goes.
+    NodePool m_pool;
     Map m_map;
     ObjectIndex m_index;
 };

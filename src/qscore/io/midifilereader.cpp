@@ -240,7 +240,9 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
 {
     // A note is made at its note-off, which may come before that of a note
     // that started before it.
-    std::ranges::stable_sort(reading.notesMade, {}, &std::pair<int, std::shared_ptr<Note>>::first);
+    // Mostly they come in order already, and then the sort's copy is spared.
+    const auto place = &std::pair<int, std::shared_ptr<Note>>::first;
+    if (!std::ranges::is_sorted(reading.notesMade, {}, place)) std::ranges::stable_sort(reading.notesMade, {}, place);
     // Nothing shows the song while it is read, and reading records no undo
     // step: the notes are filed without announcing each, and the song is
     // announced whole once it is taken.

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "common/musictypes.h"
+#include "qscore/base/nodepool.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/base/poolallocator.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/barlookup.h"
@@ -106,8 +108,12 @@ private:
         int callNumber{0};
         std::vector<BarAccidentalTable> accidentals;
         // The place of each note-on among the track's, by its tick and key,
-        // until its note is made; and the notes made, with that place.
-        std::map<std::pair<Tick, MidiPitch>, int> noteOnPlaces;
+        // until its note is made; and the notes made, with that place. The
+        // few notes pending at a time reuse their nodes from the pool.
+        using NoteOnKey = std::pair<Tick, MidiPitch>;
+        NodePool noteOnPool;
+        std::map<NoteOnKey, int, std::less<NoteOnKey>, PoolAllocator<std::pair<const NoteOnKey, int>>> noteOnPlaces{
+            PoolAllocator<std::pair<const NoteOnKey, int>>{&noteOnPool}};
         int noteOnCount{0};
         // The load's count of notes, looked up once the first note message comes.
         unsigned* noteCount{nullptr};

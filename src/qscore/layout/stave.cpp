@@ -142,8 +142,8 @@ void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
             std::ranges::stable_sort(song->GetStaves(), {}, [](const auto& s) { return s->GetNumber(); });
         }
     }
-    m_lastOpCount = m_undoManager->GetSequence() - 1;
-    m_notifier->Notify(SignalType::Repaint);
+    m_lastOpCount = GetUndoManager()->GetSequence() - 1;
+    GetNotifier()->Notify(SignalType::Repaint);
 }
 
 void Stave::Start(const geom::Point<int>& /*point*/, DisplayObjectType /*part*/)
@@ -174,7 +174,7 @@ int Stave::MidCOffset(ClefType clef, Tick tick) const
 
 std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
 {
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     if (!song) {
         return ErrorResult(std::string(kSongLockFailure));
     }

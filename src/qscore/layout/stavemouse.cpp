@@ -64,7 +64,7 @@ void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePit
     StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr,
                                std::dynamic_pointer_cast<Stave>(shared_from_this()), m_screenOffset + moved);
     m_screenOffset += moved;
-    m_notifier->Notify(SignalType::Repaint);
+    GetNotifier()->Notify(SignalType::Repaint);
 }
 
 } // namespace qs

@@ -74,7 +74,7 @@ void Clef::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
         m_clef = copy->m_clef;
         m_scalePercent = copy->m_scalePercent;
     }
-    m_lastOpCount = m_undoManager->GetSequence() - 1;
+    m_lastOpCount = GetUndoManager()->GetSequence() - 1;
 }
 
 void Clef::SetClefType(ClefType type)
@@ -113,7 +113,7 @@ void Clef::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const st
 bool Clef::IsStavesFirstClef() const
 {
     if (m_tick != 0) return false;
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     const auto stave = GetStave();
     if (!song || !stave) return false;
     const auto& list = song->GetKeySigList();

@@ -114,7 +114,7 @@ void KeySig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
         m_key = Normalised(copy->m_key);
         StoreNumber(copy->GetPlayTickOffset(), &MusicObjectNumbers::playTickOffset);
     }
-    m_lastOpCount = m_undoManager->GetSequence() - 1;
+    m_lastOpCount = GetUndoManager()->GetSequence() - 1;
 }
 
 void KeySig::SetKeySig(const KeySigDetails& key)

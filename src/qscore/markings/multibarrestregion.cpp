@@ -48,7 +48,7 @@ LogFont NumberFont(int gap)
 bool MultiBarRestRegion::IsPrintedOn(const platform::Dc& dc) const
 {
     if (dc.GetTechnology() != platform::Technology::RasterPrinter) return true;
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     if (!song) return false;
     const auto alone = SingleShownStave(song->GetStaves(), OutputDeviceType::Printer);
     return alone && alone == GetStave();

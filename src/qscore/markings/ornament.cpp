@@ -108,7 +108,7 @@ void Ornament::Start(const geom::Point<int>&, DisplayObjectType) { StartOperatio
 
 void Ornament::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
-    Dragger::DragWithPitch(dc, m_context, m_song, cursor, GetGroup(), this);
+    Dragger::DragWithPitch(dc, m_context, SongLink(), cursor, GetGroup(), this);
 }
 
 void Ornament::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)

@@ -75,7 +75,7 @@ void PlayMarker::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
         markers.SetPlaced(m_kind, m_tick != -1);
     }
     INotifier* notifier = m_context->GetNotifier();
-    (notifier ? notifier : m_notifier)
+    (notifier ? notifier : GetNotifier())
         ->Notify(ObjectType::EndOfSong, ActionType::Refresh, song->GetSongEndWithMarkers());
 }
 
@@ -126,7 +126,7 @@ void PlayMarker::PlaceSongMarker(Tick tick)
 std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 {
     if (auto song = m_context->GetSong()) return song;
-    return m_song.lock();
+    return SongLink().lock();
 }
 
 } // namespace qs

@@ -162,7 +162,7 @@ std::expected<int, Error> Text::FindPos(OutputDeviceType) const { return m_where
 std::string Text::ExpandText(const std::string& text) const
 {
     if (text.size() < 2) return text;
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     const int page = m_context->GetCurrentPage();
     const int pageNumber = song ? page + song->GetNumbering().startPageNumber - 1 : page;
     const std::string title = m_context->GetSongTitle();

@@ -73,7 +73,7 @@ void EventImpl::ApplyEditor(const Data& data)
     // An editor that opened its own step and took the undo copy in it keeps
     // the bytes in that step, so that one Undo takes back the whole edit;
     // bytes given outside such a step are an operation of their own.
-    if (!IsLastOpCount(m_undoManager->GetSequence()) && !StartOperation("Edit " + GetTypeName())) return;
+    if (!IsLastOpCount(GetUndoManager()->GetSequence()) && !StartOperation("Edit " + GetTypeName())) return;
     BuildUndoObject();
     m_data = bytes;
     NotifyRefresh();

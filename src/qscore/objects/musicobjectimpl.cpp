@@ -47,6 +47,13 @@ std::string LinkId(const std::shared_ptr<ITieable>& link)
     return link ? std::to_string(link->GetId()) : kUnknownText;
 }
 
+// An object could neither report nor undo a change without these.
+const ScoreServices& WithNotifierAndUndo(const ScoreServices& services)
+{
+    Expects(services.notifier != nullptr && services.undoManager != nullptr);
+    return services;
+}
+
 } // namespace
 
 MusicObjectImpl::MusicObjectImpl(const ScoreServices& services, const std::weak_ptr<Track>& track,
@@ -54,15 +61,12 @@ MusicObjectImpl::MusicObjectImpl(const ScoreServices& services, const std::weak_
                                  SharpOrFlat accidental, MusicObjectFlags flags, int tripletFlag, int graceType,
                                  int playTickOffset, int playDurationTickOffset, int xAdjust,
                                  const MusicObjectLinks& links, bool isTailHidden)
-    : m_song(services.song),
-      m_notifier(gsl::not_null<INotifier*>(services.notifier)),
-      m_undoManager(gsl::not_null<IUndoManager*>(services.undoManager)),
+    : m_services(WithNotifierAndUndo(services)),
       m_context(services.context),
       m_track(track),
       m_stave(stave),
-      m_links(links),
-      m_numbers(
-          MusicObjectNumbers{playTickOffset, playDurationTickOffset, graceType, xAdjust, tripletFlag, isTailHidden}),
+      m_rare(MusicObjectRareFields{links, MusicObjectNumbers{playTickOffset, playDurationTickOffset, graceType, xAdjust,
+                                                             tripletFlag, isTailHidden}}),
       m_tick(tick),
       m_pitch(pitch),
       m_accidental(accidental),
@@ -78,14 +82,11 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       ISelectable(other),
       IUndoable(other),
       ITieable(other),
-      m_song(other.m_song),
-      m_notifier(other.m_notifier),
-      m_undoManager(other.m_undoManager),
+      m_services(other.m_services),
       m_context(other.m_context),
       m_track(other.m_track),
       m_stave(other.m_stave),
-      m_links(other.m_links),
-      m_numbers(other.m_numbers),
+      m_rare(other.m_rare),
       m_id(other.m_id),
       m_lastOpCount(other.m_lastOpCount),
       m_tick(other.m_tick),
@@ -131,7 +132,7 @@ int MusicObjectImpl::GetLastOpCount() const { return m_lastOpCount; }
 
 void MusicObjectImpl::NotifyRemoved() const
 {
-    m_notifier->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this));
+    GetNotifier()->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this));
 }
 
 std::map<std::string, std::string> MusicObjectImpl::WriteJson() const
@@ -145,15 +146,15 @@ std::map<std::string, std::string> MusicObjectImpl::WriteJson() const
         {"tick", std::to_string(m_tick)},
         {"playTickOffset", std::to_string(GetPlayTickOffset())},
         {"playDurationTickOffset", std::to_string(GetPlayDurationTickOffset())},
-        {"graceType", GraceTypeName(m_numbers.Get().graceType)},
-        {"xAdjust", std::to_string(m_numbers.Get().xAdjust)},
+        {"graceType", GraceTypeName(m_rare.Get().numbers.graceType)},
+        {"xAdjust", std::to_string(m_rare.Get().numbers.xAdjust)},
         {"pitch", std::to_string(m_pitch)},
         {"objectType", ObjectTypeUtils::GetDisplayName(StoredObjectType())},
         {"isObjectChanged", FlagText(m_isObjectChanged)},
         {"track", ScoreObjectOwners::TrackName(GetTrack())},
         {"stave", ScoreObjectOwners::StaveName(GetStave())},
         {"tripletFlag", std::to_string(GetTripletFlag())},
-        {"isTailHidden", FlagText(m_numbers.Get().isTailHidden)},
+        {"isTailHidden", FlagText(m_rare.Get().numbers.isTailHidden)},
         {"links", FormatLinks()},
     };
 }
@@ -349,17 +350,14 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other)
         m_isPrintable = source->m_isPrintable;
         m_isEditable = source->m_isEditable;
         m_context = source->m_context;
-        m_song = source->m_song;
-        m_notifier = source->m_notifier;
-        m_undoManager = source->m_undoManager;
+        m_services = source->m_services;
         m_track = source->m_track;
         m_stave = source->m_stave;
         m_tick = source->m_tick;
-        m_numbers = source->m_numbers;
         m_pitch = source->m_pitch;
         m_objectType = source->m_objectType;
         m_isObjectChanged = source->m_isObjectChanged;
-        m_links = source->m_links;
+        m_rare = source->m_rare;
     }
     NotifyRefresh();
 }
@@ -381,7 +379,7 @@ MidiPitch MusicObjectImpl::GetMidiPitch() const
 
 Tick MusicObjectImpl::GetDuration() const { return 0; }
 
-int MusicObjectImpl::GetXAdjust() const { return m_numbers.Get().xAdjust; }
+int MusicObjectImpl::GetXAdjust() const { return m_rare.Get().numbers.xAdjust; }
 
 StemOrientation MusicObjectImpl::GetStemOrientation() const { return StemOrientation::Up; }
 
@@ -393,13 +391,13 @@ std::expected<int, Error> MusicObjectImpl::GetTailEnd(OutputDeviceType device, D
     return *y + (extents.bottom - extents.top);
 }
 
-int MusicObjectImpl::GetGraceType() const { return m_numbers.Get().graceType; }
+int MusicObjectImpl::GetGraceType() const { return m_rare.Get().numbers.graceType; }
 
 bool MusicObjectImpl::IsHeadFlipped() const { return false; }
 
 int MusicObjectImpl::GetTailCount(DoubleDotted) const { return 0; }
 
-bool MusicObjectImpl::IsTailHidden() const { return m_numbers.Get().isTailHidden; }
+bool MusicObjectImpl::IsTailHidden() const { return m_rare.Get().numbers.isTailHidden; }
 
 std::shared_ptr<Stave> MusicObjectImpl::GetStave() const { return m_stave.lock(); }
 
@@ -407,19 +405,19 @@ std::shared_ptr<Track> MusicObjectImpl::GetTrack() const { return m_track.lock()
 
 gsl::not_null<IQSContext*> MusicObjectImpl::GetContext() const { return m_context; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const { return m_links.Get().tieLeft; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const { return m_rare.Get().links.tieLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const { return m_links.Get().tieRight; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const { return m_rare.Get().links.tieRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const { return m_links.Get().slurLeft; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurLeft() const { return m_rare.Get().links.slurLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const { return m_links.Get().slurRight; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetSlurRight() const { return m_rare.Get().links.slurRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const { return m_links.Get().tripletLeft; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletLeft() const { return m_rare.Get().links.tripletLeft; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const { return m_links.Get().tripletRight; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetTripletRight() const { return m_rare.Get().links.tripletRight; }
 
-std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const { return m_links.Get().beam; }
+std::shared_ptr<ITieable> MusicObjectImpl::GetBeam() const { return m_rare.Get().links.beam; }
 
 bool MusicObjectImpl::CanTie() const { return false; }
 
@@ -468,16 +466,16 @@ void MusicObjectImpl::ClearBeam()
 bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value,
                                std::shared_ptr<ITieable> MusicObjectLinks::*link)
 {
-    if (IsTrackLocked() || m_links.Get().*link == value) return false;
+    if (IsTrackLocked() || m_rare.Get().links.*link == value) return false;
     BuildUndoObject();
-    m_links.Edit().*link = value;
+    m_rare.Edit().links.*link = value;
     NotifyRefresh();
     return true;
 }
 
 void MusicObjectImpl::NotifyRefresh() const
 {
-    m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
+    GetNotifier()->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
 }
 
 std::vector<std::shared_ptr<IDisplayable>> MusicObjectImpl::CreateDisplayObjects(OutputDeviceType)
@@ -505,20 +503,20 @@ bool MusicObjectImpl::IsOnEditableTrack() const
 
 bool MusicObjectImpl::IsSelected() const
 {
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     return song && song->GetSelectList().IsSelected(this);
 }
 
 void MusicObjectImpl::AddToSelection()
 {
-    if (const auto song = m_song.lock()) song->GetSelectList().AddObject(shared_from_this());
+    if (const auto song = SongLink().lock()) song->GetSelectList().AddObject(shared_from_this());
 }
 
 // --- plain operations ---
 
 Tick MusicObjectImpl::GetPlayDuration() const
 {
-    const MusicObjectNumbers& numbers = m_numbers.Get();
+    const MusicObjectNumbers& numbers = m_rare.Get().numbers;
     if (numbers.playDurationTickOffset != 0) return GetDuration() + numbers.playDurationTickOffset;
     if (numbers.tripletFlag != 0) return 2 * GetDuration() / 3;
     return GetDuration();
@@ -547,7 +545,7 @@ void MusicObjectImpl::SetTailHidden(bool isTailHidden) { EditNumber(isTailHidden
 
 void MusicObjectImpl::SetXAdjust(double xAdjust)
 {
-    if (IsTrackLocked() || xAdjust == static_cast<double>(m_numbers.Get().xAdjust)) return;
+    if (IsTrackLocked() || xAdjust == static_cast<double>(m_rare.Get().numbers.xAdjust)) return;
     BuildUndoObject();
     StoreNumber(static_cast<int>(std::round(xAdjust)), &MusicObjectNumbers::xAdjust);
     NotifyRefresh();
@@ -592,7 +590,7 @@ int MusicObjectImpl::MatchStaveToFirstAttached()
 std::shared_ptr<ISong> MusicObjectImpl::LockSong(std::string_view failureText, SongLossLog level,
                                                  std::source_location where) const
 {
-    return qs::LockSong(m_song, failureText, level, where);
+    return qs::LockSong(SongLink(), failureText, level, where);
 }
 
 bool MusicObjectImpl::StartOperation(const std::string& caption, std::source_location where)
@@ -611,7 +609,7 @@ void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockF
     if (!song) return;
     if (IsTrackLocked() || field == value) return;
     BuildUndoObject();
-    ReAddToSongGuard refile(song, SharedPersistable(), *m_undoManager);
+    ReAddToSongGuard refile(song, SharedPersistable(), *GetUndoManager());
     refile.Arm();
     field = value;
     NotifyRefresh();
@@ -620,15 +618,15 @@ void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockF
 
 void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText)
 {
-    if (!m_undoManager->IsEnabled() || m_id == 0) return;
+    if (!GetUndoManager()->IsEnabled() || m_id == 0) return;
     const auto song = LockSong(lockFailureText);
     if (!song) return;
-    const int sequence = m_undoManager->GetSequence();
+    const int sequence = GetUndoManager()->GetSequence();
     if (IsLastOpCount(sequence)) return;
     const auto owner = weak_from_this().lock();
     if (!owner) return;
     const std::shared_ptr<IUndoable> self(owner, static_cast<IUndoable*>(this));
-    m_undoManager->GetUndo().Register(self, CloneForUndo(), "");
+    GetUndoManager()->GetUndo().Register(self, CloneForUndo(), "");
     m_lastOpCount = sequence;
 }
 
@@ -639,11 +637,11 @@ void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& sa
     if (!song) return;
     const auto* copy = dynamic_cast<const MusicObjectImpl*>(saved.get());
     if (sameClass && copy) {
-        ReAddToSongGuard guard(song, SharedPersistable(), *m_undoManager);
+        ReAddToSongGuard guard(song, SharedPersistable(), *GetUndoManager());
         if (NeedsRefiling(*copy)) guard.Arm();
         CopyFrom(*copy);
     }
-    m_lastOpCount = m_undoManager->GetSequence() - 1;
+    m_lastOpCount = GetUndoManager()->GetSequence() - 1;
 }
 
 // A restored tick or pitch moves the object in its list: left where it was,

@@ -21,6 +21,7 @@
 #include "common/sharporflat.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/base/sharedscoreservices.h"
 #include "qscore/base/sparsevalue.h"
 #include "qscore/display/idisplayowner.h"
 #include "qscore/objects/iselectable.h"
@@ -29,6 +30,7 @@
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/objects/musicobjectnumbers.h"
+#include "qscore/objects/musicobjectrarefields.h"
 #include "qscore/song/locksong.h"
 
 namespace platform {
@@ -286,16 +288,18 @@ public:
     void EditVisibility(bool isVisible) { EditField(isVisible, m_isVisible); }
     bool IsPrintable() const { return m_isPrintable; }
     bool IsEditable() const { return m_isEditable; }
-    int GetPlayTickOffset() const { return m_numbers.Get().playTickOffset; }
-    int GetPlayDurationTickOffset() const { return m_numbers.Get().playDurationTickOffset; }
-    int GetTripletFlag() const { return m_numbers.Get().tripletFlag; }
+    int GetPlayTickOffset() const { return m_rare.Get().numbers.playTickOffset; }
+    int GetPlayDurationTickOffset() const { return m_rare.Get().numbers.playDurationTickOffset; }
+    int GetTripletFlag() const { return m_rare.Get().numbers.tripletFlag; }
     bool IsObjectChanged() const { return m_isObjectChanged; }
-    const MusicObjectLinks& GetLinks() const { return m_links.Get(); }
-    std::weak_ptr<ISong> GetSong() const override { return m_song; }
-    INotifier* GetNotifier() const { return m_notifier; }
-    IUndoManager* GetUndoManager() const { return m_undoManager; }
+    const MusicObjectLinks& GetLinks() const { return m_rare.Get().links; }
+    std::weak_ptr<ISong> GetSong() const override { return m_services.Get().song; }
+    INotifier* GetNotifier() const { return m_services.Get().notifier; }
+    IUndoManager* GetUndoManager() const { return m_services.Get().undoManager; }
     // The services this object was built with, for the objects it makes.
-    [[nodiscard]] ScoreServices Services() const { return ScoreServices{m_context, m_song, m_notifier, m_undoManager}; }
+    [[nodiscard]] const ScoreServices& Services() const { return m_services.Get(); }
+    // The song the object belongs to, without a copy of the reference.
+    [[nodiscard]] const std::weak_ptr<ISong>& SongLink() const { return m_services.Get().song; }
 
     // Song merge moves an object from a freshly read song into another one:
     // song, tick, stave and track are written directly, without undo or notice,
@@ -303,7 +307,7 @@ public:
     void MoveIntoSong(const std::weak_ptr<ISong>& song, Tick tick, const std::shared_ptr<Stave>& stave,
                       const std::shared_ptr<Track>& track)
     {
-        m_song = song;
+        m_services = SharedScoreServices(ScoreServices{m_context, song, GetNotifier(), GetUndoManager()});
         m_tick = tick;
         m_stave = stave;
         m_track = track;
@@ -368,7 +372,7 @@ protected:
     template <class T>
     void EditNumber(T value, T MusicObjectNumbers::*number)
     {
-        if (IsTrackLocked() || m_numbers.Get().*number == value) return;
+        if (IsTrackLocked() || m_rare.Get().numbers.*number == value) return;
         BuildUndoObject();
         StoreNumber(value, number);
         NotifyRefresh();
@@ -378,9 +382,7 @@ protected:
     template <class T>
     void StoreNumber(T value, T MusicObjectNumbers::*number)
     {
-        MusicObjectNumbers numbers = m_numbers.Get();
-        numbers.*number = value;
-        m_numbers.Set(numbers);
+        if (m_rare.Get().numbers.*number != value) m_rare.Edit().numbers.*number = value;
     }
     // The same for tick and pitch, which the sort key depends on: the object is
     // filed again under its new key, and its connectors are told.
@@ -428,15 +430,13 @@ protected:
 
     // Subclasses read and write the common fields directly. A big song holds
     // many objects: the fields are ordered to leave no padding between them.
-    std::weak_ptr<ISong> m_song;
-    INotifier* m_notifier;
-    IUndoManager* m_undoManager;
+    // The song, notifier and undo manager, shared with the song's other objects.
+    SharedScoreServices m_services;
     gsl::not_null<IQSContext*> m_context;
     std::weak_ptr<Track> m_track;
     std::weak_ptr<Stave> m_stave;
-    // Most objects are joined to no connector.
-    SparseValue<MusicObjectLinks> m_links;
-    SparseValue<MusicObjectNumbers> m_numbers;
+    // Most objects are joined to no connector and keep every number at 0.
+    SparseValue<MusicObjectRareFields> m_rare;
     int m_id{0};
     int m_lastOpCount{-1};
     Tick m_tick;

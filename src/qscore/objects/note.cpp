@@ -135,7 +135,7 @@ void Note::CopyFrom(const IPersistable& other)
 void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr, "unable to lock song.");
-    if (m_undoManager->GetFlag()) UpdateBeam(this);
+    if (GetUndoManager()->GetFlag()) UpdateBeam(this);
 }
 
 // --- mouse and moving ---
@@ -198,7 +198,7 @@ void Note::StoreVelocity(long long velocity)
 // note; a selection standing at one tick takes the first value.
 long long Note::RampVelocity(int from, int to) const
 {
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     if (!song) return from;
     const auto [last, first] = song->GetSelectList().GetTickRange();
     if (last == first) return from;
@@ -261,7 +261,7 @@ void Note::LeaveBeamIfUnbeamable(DoubleDotted doubleDotted)
         ClearBeam();
         SetBeam({});
     }
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     const auto remaining = beam->GetNotes();
     if (remaining.size() > 1) {
         beam->AutoBeam();

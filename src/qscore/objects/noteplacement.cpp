@@ -108,7 +108,7 @@ void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector
     if (!filed) return;
     // Detaching announces the removal; one that was never filed is announced here.
     const int detached =
-        bl::ListUtils::Detach(song.GetExtrasList(), *m_notifier, *m_undoManager, filed, ShouldDelete::Yes);
+        bl::ListUtils::Detach(song.GetExtrasList(), *GetNotifier(), *GetUndoManager(), filed, ShouldDelete::Yes);
     if (detached == bl::ListUtils::kNotFound) filed->NotifyRemoved();
 }
 

@@ -75,7 +75,7 @@ struct BarRoom {
 void Note::QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDotted)
 {
     const Tick grid = settings.resolution;
-    const auto song = m_song.lock();
+    const auto song = SongLink().lock();
     const Tick crotchet = RecordedCrotchet(*m_context, song ? song->GetCrotchetDuration() : 0);
     const bool rounds = settings.lengthMode == NoteLengthMode::RoundToNearestNote && crotchet > 0;
     if ((!rounds && grid <= 0) || IsTrackLocked()) return;

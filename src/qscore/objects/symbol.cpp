@@ -92,7 +92,7 @@ void Symbol::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation(
 
 void Symbol::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
-    Dragger::DragWithPitch(dc, m_context, m_song, cursor, GetGroup(), this);
+    Dragger::DragWithPitch(dc, m_context, SongLink(), cursor, GetGroup(), this);
 }
 
 void Symbol::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)

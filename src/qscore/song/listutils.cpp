@@ -49,7 +49,10 @@ ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistabl
     if (score == nullptr) {
         return list.end();
     }
+    // The kind is asked first: a global list of many tempo and time signature
+    // changes is searched whole for each one read, and the cast is the cost.
     auto matches = [score](const ObjectList::value_type& entry) {
+        if (!entry.second || entry.second->GetObjectType() != score->GetObjectType()) return false;
         const auto* candidate = dynamic_cast<const MusicObjectImpl*>(entry.second.get());
         return candidate != nullptr && Matches(*candidate, *score);
     };
