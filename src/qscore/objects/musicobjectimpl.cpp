@@ -618,6 +618,23 @@ void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockF
     UpdateBeam(this);
 }
 
+void MusicObjectImpl::EditPlace(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave)
+{
+    const auto song = LockSong();
+    if (!song || IsTrackLocked()) return;
+    const bool keyChanges = tick != m_tick || pitch != m_pitch;
+    const auto current = m_stave.lock();
+    // As with the stave alone, an empty stave set on an object without one counts as a change.
+    if (!keyChanges && current && current == stave) return;
+    BuildUndoObject();
+    m_tick = tick;
+    m_pitch = pitch;
+    m_stave = stave;
+    if (keyChanges) (void)song->Refile(SharedPersistable());
+    NotifyRefresh();
+    UpdateBeam(this);
+}
+
 void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText)
 {
     if (!m_undoManager->IsEnabled() || m_id == 0) return;
