@@ -49,13 +49,14 @@ void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, co
         SaveUndoCopyOf(link);
     }
     BuildUndoObject();
-    // One refiling for the new tick and pitch together: a selection of
-    // thousands is dropped in one go.
+    // One refiling for the new tick and pitch together, announced once: a
+    // selection of thousands is dropped in one go.
+    bool announced = false;
     if (!IsTrackLocked()) {
-        EditPlace(std::max(cursor.coord.tick, Tick{0}), pitch, stave);
+        announced = EditPlace(std::max(cursor.coord.tick, Tick{0}), pitch, stave);
         FixTiesAndBeams(*song);
     }
-    NotifyRefresh();
+    if (!announced) NotifyRefresh();
 }
 
 void Note::EditProperties(geom::Point<int>, DisplayObjectType part)
