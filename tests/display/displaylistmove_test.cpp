@@ -85,6 +85,58 @@ TEST_F(DisplayListMove, EveryNoteKeepsItsPlaceOnTheStaffShiftedByTheDragUnderThe
     EXPECT_EQ(second->GetPitch(), 36);
 }
 
+// Where every note of the song is filed, and as what.
+struct Filed {
+    unsigned key;
+    const IPersistable* object;
+    Tick tick;
+    NotePitch pitch;
+    const Stave* stave;
+    bool operator==(const Filed&) const = default;
+};
+
+std::vector<Filed> FiledNotes(const ISong& song)
+{
+    std::vector<Filed> filed;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note == nullptr) continue;
+        EXPECT_EQ(key, note->GetKey()) << "filed under a key it no longer has";
+        filed.push_back({key, note, note->GetTick(), note->GetPitch(), note->GetStave().get()});
+    }
+    return filed;
+}
+
+// A drop changes each note's tick, pitch and stave at once; one undo puts the
+// song back exactly as it was and redo moves every note again.
+TEST_F(DisplayListMove, ADropOfManyNotesUndoesAndRedoesInOneStep)
+{
+    const auto lower = AddStave("Lower", 2, ClefType::Treble);
+    std::vector<std::shared_ptr<Note>> moved;
+    for (int i = 0; i < 24; ++i) moved.push_back(ShownNote(480 + 60 * i, 28 + i % 7));
+    const auto left = ShownNote(2400, 30, false);
+    const auto before = FiledNotes(*song);
+
+    list().MoveSelectedObjects(Cursor(480 + 240, lower), 3, list().GetObjects().front());
+    for (int i = 0; i < 24; ++i) {
+        const auto& note = moved[static_cast<std::size_t>(i)];
+        const ClefType was = 480 + 60 * i < 960 ? ClefType::Treble : ClefType::Bass;
+        EXPECT_EQ(note->GetTick(), 480 + 60 * i + 240);
+        EXPECT_EQ(note->GetPitch(), Reread(28 + i % 7, was, ClefType::Treble, 3)) << "note " << i;
+        EXPECT_EQ(note->GetStave(), lower);
+        EXPECT_TRUE(song->GetSelectList().IsSelected(note.get()));
+    }
+    EXPECT_EQ(left->GetTick(), 2400);
+    EXPECT_EQ(song->GetSelectList().GetCount(), 24);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Selected Objects");
+    const auto dropped = FiledNotes(*song);
+
+    song->Undo();
+    EXPECT_EQ(FiledNotes(*song), before);
+    song->Redo();
+    EXPECT_EQ(FiledNotes(*song), dropped);
+}
+
 TEST_F(DisplayListMove, AClefMovesFirstSoTheOthersAreReadAgainstItsNewPlace)
 {
     const auto note = ShownNote(1000, 30);

@@ -120,6 +120,42 @@ TEST_F(SongLists, IsInSongAnswersForTheVeryObjectNotForItsKey)
     EXPECT_EQ(NoteListObjects(*song), std::vector<const IPersistable*>{filed.get()});
 }
 
+// A drop files each moved note again: the very entry moves to its new key,
+// and as the object stays in the song nothing is announced or recorded and
+// the selection keeps it.
+TEST_F(SongLists, RefilingMovesTheVeryEntryToItsNewKeyQuietly)
+{
+    auto moved = Object(480, 30);
+    auto twin = Object(960, 30);
+    auto later = Object(1440, 30);
+    for (const auto& object : {moved, twin, later}) song->AddToList(object);
+    song->GetSelectList().AddObject(moved);
+    announced.clear();
+    const int undoBefore = UndoCount();
+
+    // The key changes behind the list's back, as a drop changes it.
+    moved->MoveIntoSong(song, 960, nullptr, nullptr);
+    ASSERT_TRUE(song->Refile(moved));
+    EXPECT_EQ(NoteListObjects(*song), (std::vector<const IPersistable*>{twin.get(), moved.get(), later.get()}))
+        << "after the entry already under its new key";
+    EXPECT_EQ(song->GetNoteList().FindObject(moved.get())->first, moved->GetKey());
+    EXPECT_EQ(song->GetObjectById(moved->GetId()), moved);
+    EXPECT_TRUE(song->GetSelectList().IsSelected(moved.get()));
+    EXPECT_EQ(song->GetSelectList().GetCount(), 1);
+    EXPECT_EQ(UndoCount(), undoBefore);
+
+    EXPECT_TRUE(song->Refile(later)) << "an unchanged key leaves the entry where it is";
+    EXPECT_EQ(NoteListObjects(*song).back(), later.get());
+    for (const auto& [action, object] : announced) EXPECT_NE(object, later.get());
+
+    // Only the note and extras lists are refiled so; an object no list holds is not.
+    EXPECT_FALSE(song->Refile(Object(480)));
+    EXPECT_FALSE(song->Refile(nullptr));
+    auto signature = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
+    song->AddToList(signature);
+    EXPECT_FALSE(song->Refile(signature));
+}
+
 TEST_F(SongLists, WithRecordingOffDetachingRecordsNothing)
 {
     auto object = Object(0);

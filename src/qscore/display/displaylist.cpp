@@ -66,6 +66,7 @@ void DisplayList::MarkForRebuild() { m_needsRebuild = true; }
 void DisplayList::flush()
 {
     QS_LOG(debug) << "flushing display list";
+    ++m_generation;
     m_needsRebuild = true;
     m_displayObjects.clear();
     m_rects.clear();
@@ -88,6 +89,7 @@ const DisplayList::Objects& DisplayList::GetObjects() const { return m_displayOb
 // its parts is learnt again.
 DisplayList::Objects& DisplayList::GetObjects()
 {
+    ++m_generation;
     CloseHoles();
     m_rects.clear();
     m_spans.clear();
@@ -172,6 +174,7 @@ void DisplayList::RemoveParts(const std::shared_ptr<const IDisplayOwner>& object
         }
         part.reset();
         ++m_holes;
+        ++m_generation;
     }
     if (const auto span = m_spans.find(owner); span != m_spans.end()) {
         const auto [first, last] = m_owners.equal_range(span->second.filedId);
@@ -199,6 +202,7 @@ void DisplayList::CloseHoles() const
         ++kept;
     }
     m_displayObjects.resize(kept);
+    ++m_generation;
     m_rects.resize(withRects ? kept : 0);
     m_holes = 0;
     m_spans.clear();
@@ -237,6 +241,7 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IDisplayOwne
 void DisplayList::AppendParts(const std::shared_ptr<IDisplayOwner>& object)
 {
     const std::size_t from = m_displayObjects.size();
+    ++m_generation;
     std::ranges::copy(object->CreateDisplayObjects(OutputDeviceType::Screen), std::back_inserter(m_displayObjects));
     std::vector<std::size_t> places;
     for (std::size_t i = from; i < m_displayObjects.size(); ++i) {

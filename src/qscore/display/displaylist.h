@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace qs {
 
 class IDisplayable;
 class IDisplayOwner;
+class IDrawable;
 class INotifier;
 class IPageSurface;
 class IQSContext;
@@ -89,8 +92,12 @@ public:
     // The light images of the selected objects that go along with the dragged
     // part: each moved by the cursor's tick offset and, over the dragged
     // object's own stave, by the pitch offset in staff steps. Changes nothing.
+    // The parts and their places on the staff are gathered at a drag's first
+    // image and kept while the same drag goes on over an unchanged page.
     void DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta,
                              const std::shared_ptr<IDisplayable>& dragged) const;
+    // A new press starts a new drag, whatever the selection became meanwhile.
+    void ForgetDragImages() const { m_dragImages.reset(); }
     // Moves those objects there as one undoable operation, clefs first so
     // that the others are read against the clefs' new places. Nothing changes
     // where no score position is under the cursor.
@@ -107,6 +114,23 @@ private:
         std::size_t first;
         std::size_t last;
         int filedId;
+    };
+
+    // A selected part whose image follows a drag, with its place on the staff
+    // under the clef in force where it stands.
+    struct DragImagePart {
+        std::shared_ptr<IDisplayable> part;
+        IDrawable* drawable;
+        std::shared_ptr<IDisplayOwner> object;
+        DisplayPitch staffPosition;
+        bool keepsPitch;
+    };
+    struct DragImages {
+        const IDisplayable* dragged{nullptr};
+        geom::Point<int> mouseDown;
+        std::uint64_t generation{0};
+        int selected{0};
+        std::vector<DragImagePart> parts;
     };
 
     void MarkForRebuild();
@@ -144,6 +168,9 @@ private:
     mutable std::unordered_multimap<int, const IDisplayOwner*> m_owners;
     mutable std::size_t m_indexed{0};
     mutable std::vector<geom::Rect<int>> m_rects;
+    // Counts the changes to the list of parts, so that what was gathered from it is known to be current.
+    mutable std::uint64_t m_generation{0};
+    mutable std::optional<DragImages> m_dragImages;
     // Dropped with the list, so a notifier that outlives it never calls into it.
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

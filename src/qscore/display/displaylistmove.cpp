@@ -19,6 +19,7 @@
 #include "qscore/display/idrawable.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/clefinforce.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -27,14 +28,6 @@
 namespace qs {
 
 namespace {
-
-// Which candidates one pass of a move takes: clefs move before everything
-// else, so that the others find the clefs at their new places.
-enum class ClefFilter : int {
-    All = 0,
-    ClefsOnly = 1,
-    AllButClefs = 2,
-};
 
 constexpr const char* kAttachmentQuestion =
     "Some notes have attachments. Do you wish to remove the notes from the attachments so that they can be changed "
@@ -98,29 +91,26 @@ std::expected<ClefType, Error> ClefAt(const ISong& song, Tick tick, const std::s
 
 Tick MovedTick(Tick tick, Tick offset) { return std::max(tick + offset, Tick{0}); }
 
-// The candidate test of a move.
-DisplayList::Predicate MakeFilter(const IQSContext* context, const DragValues& values,
-                                  const std::shared_ptr<IDisplayable>& dragged, ClefFilter filter)
+// The object of a part that a move takes along: a whole object, selected,
+// no connector (connectors follow their notes), that the drag moves in time
+// or pitch. The owner is asked before a share of it is taken: the page holds
+// many thousands of parts and few are selected.
+std::shared_ptr<IDisplayOwner> MovedObjectOf(const std::shared_ptr<IDisplayable>& part, const DragValues& values,
+                                             DisplayObjectType draggedType)
 {
-    const DisplayObjectType draggedType = dragged->GetType();
-    return [context, values, draggedType, filter](const std::shared_ptr<IDisplayable>& part) {
-        const auto object = part ? part->GetMusicObject() : nullptr;
-        const auto song = context != nullptr ? context->GetSong() : nullptr;
-        if (!object || !song || !object->IsSelected()) return false;
-        if (!IsWholeObject(*part) || !GoesAlong(*object, values, draggedType)) return false;
-        const ObjectType type = object->GetObjectType();
-        if (IsConnector(type)) return false;
-        switch (filter) {
-        case ClefFilter::ClefsOnly:
-            return type == ObjectType::Clef;
-        case ClefFilter::AllButClefs:
-            return type != ObjectType::Clef;
-        case ClefFilter::All:
-            break;
-        }
-        return true;
-    };
+    if (!part || !IsWholeObject(*part)) return nullptr;
+    const auto* owner = part->GetOwner();
+    if (owner == nullptr || !owner->IsSelected()) return nullptr;
+    if (!GoesAlong(*owner, values, draggedType) || IsConnector(owner->GetObjectType())) return nullptr;
+    return part->GetMusicObject();
 }
+
+// A part that moves, with the clef its object was read in before anything moved.
+struct Candidate {
+    std::shared_ptr<IDisplayable> part;
+    ClefType oldClef{ClefType::Treble};
+    bool isClef{false};
+};
 
 struct MoveRecord {
     std::shared_ptr<IDisplayOwner> object;
@@ -129,25 +119,17 @@ struct MoveRecord {
     std::shared_ptr<IDisplayable> part;
 };
 
-using OldClefs = std::vector<std::pair<ClefType, int>>;
-
-ClefType OldClefOf(const OldClefs& clefs, int id)
-{
-    const auto found = std::ranges::find(clefs, id, &OldClefs::value_type::second);
-    return found != clefs.end() ? found->first : ClefType::Treble;
-}
-
 // Where one object goes, worked out before any object of its pass moves.
-MoveRecord MakeMoveRecord(const ISong& song, const IDisplayable& part, const DragValues& values, bool staveChanged,
-                          const OldClefs& oldClefs, geom::Point<int> shift)
+MoveRecord MakeMoveRecord(const ISong& song, const Candidate& candidate, const DragValues& values, bool staveChanged,
+                          geom::Point<int> shift)
 {
+    const IDisplayable& part = *candidate.part;
     const auto object = part.GetMusicObject();
     const auto stave = staveChanged ? values.target : object->GetStave();
     const Tick tick = MovedTick(object->GetTick(), values.tickOffset);
     const ClefType newClef = stave ? ClefAt(song, tick, stave).value_or(ClefType::Treble) : ClefType::Treble;
     const PitchType type = object->GetGroup();
-    const DisplayPitch staffPosition =
-        PitchUtils::NotePitchToDisplayPitch(OldClefOf(oldClefs, object->GetId()), type, object->GetPitch());
+    const DisplayPitch staffPosition = PitchUtils::NotePitchToDisplayPitch(candidate.oldClef, type, object->GetPitch());
     const NotePitch pitch =
         KeepsItsPitch(type) ? object->GetPitch()
                             : PitchUtils::DisplayPitchToNotePitch(newClef, type, staffPosition + values.pitchOffset);
@@ -185,26 +167,41 @@ void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor,
     if (!draggedObject || !song) return;
     const DragValues values = ValuesOf(*draggedObject, cursor, delta);
     const bool overOwnStave = draggedObject->GetStave() == values.target;
-    for (const auto& part : m_displayObjects) {
-        const auto object = part ? part->GetMusicObject() : nullptr;
-        if (!object || !object->IsSelected() || !IsWholeObject(*part) || !GoesAlong(*object, values, part->GetType())) {
-            continue;
+    const int selected = song->GetSelectList().GetCount();
+    // The images are drawn twice for each move of the mouse: what they follow
+    // is gathered once for the drag, not looked for again over the page.
+    if (!m_dragImages || m_dragImages->dragged != dragged.get() || m_dragImages->mouseDown != cursor.mouseDownPt ||
+        m_dragImages->generation != m_generation || m_dragImages->selected != selected) {
+        DragImages images{dragged.get(), cursor.mouseDownPt, m_generation, selected, {}};
+        const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
+        for (const auto& part : m_displayObjects) {
+            if (!part || !IsWholeObject(*part)) continue;
+            const auto* owner = part->GetOwner();
+            if (owner == nullptr || !owner->IsSelected() || !GoesAlong(*owner, values, part->GetType())) continue;
+            auto object = part->GetMusicObject();
+            auto* drawable = dynamic_cast<IDrawable*>(part.get());
+            if (!object || drawable == nullptr) continue;
+            const auto clef = ClefAt(*song, object->GetTick(), object->GetStave());
+            if (!clef) {
+                QS_LOG(error) << fmt::format("{}", clef.error().text);
+                continue;
+            }
+            const PitchType type = object->GetGroup();
+            const DisplayPitch staffPosition = PitchUtils::NotePitchToDisplayPitch(*clef, type, object->GetPitch());
+            images.parts.push_back({part, drawable, std::move(object), staffPosition, KeepsItsPitch(type)});
         }
-        const auto clef = ClefAt(*song, object->GetTick(), object->GetStave());
-        if (!clef) {
-            QS_LOG(error) << fmt::format("{}", clef.error().text);
-            continue;
-        }
-        const PitchType type = object->GetGroup();
-        const DisplayPitch staffPosition = PitchUtils::NotePitchToDisplayPitch(*clef, type, object->GetPitch());
-        const bool shifted = overOwnStave && !KeepsItsPitch(type);
+        m_dragImages = std::move(images);
+    }
+    // Each image reads its object's clef: the clefs are gathered once for all.
+    const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
+    for (const DragImagePart& image : m_dragImages->parts) {
+        const auto& object = image.object;
+        const bool shifted = overOwnStave && !image.keepsPitch;
         const auto stave = overOwnStave ? object->GetStave() : values.target;
         const ScoreCoord coord{MovedTick(object->GetTick(), values.tickOffset), cursor.coord.ruler, stave,
-                               shifted ? staffPosition + values.pitchOffset : staffPosition};
-        if (auto* drawable = dynamic_cast<IDrawable*>(part.get())) {
-            drawable->FastDrag(dc, static_cast<DragMode>(0), {cursor.mouseDownPt, cursor.dragPt, cursor.pt, coord},
-                               part->GetType());
-        }
+                               shifted ? image.staffPosition + values.pitchOffset : image.staffPosition};
+        image.drawable->FastDrag(dc, static_cast<DragMode>(0), {cursor.mouseDownPt, cursor.dragPt, cursor.pt, coord},
+                                 image.part->GetType());
     }
 }
 
@@ -231,25 +228,36 @@ void DisplayList::MoveSelectedObjects(const CursorPos& cursor, DeltaPitch delta,
     const bool staveChanged = draggedObject->GetStave() != values.target;
     const geom::Point<int> shift{cursor.pt.x - cursor.mouseDownPt.x, cursor.pt.y - cursor.mouseDownPt.y};
 
-    OldClefs oldClefs;
-    const auto all = MakeFilter(m_context, values, dragged, ClefFilter::All);
-    for (const auto& part : m_displayObjects) {
-        if (!all(part)) continue;
-        const auto object = part->GetMusicObject();
-        oldClefs.emplace_back(ClefAt(*song, object->GetTick(), object->GetStave()).value_or(ClefType::Treble),
-                              object->GetId());
-    }
-    for (const ClefFilter pass : {ClefFilter::ClefsOnly, ClefFilter::AllButClefs}) {
-        const auto admits = MakeFilter(m_context, values, dragged, pass);
-        std::vector<MoveRecord> records;
+    // The candidates are found in one look over the page, each with the clef it
+    // was read in; clefs move first, so that the others find them at their new
+    // places.
+    const DisplayObjectType draggedType = dragged->GetType();
+    std::vector<Candidate> candidates;
+    {
+        const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
         for (const auto& part : m_displayObjects) {
-            if (admits(part)) records.push_back(MakeMoveRecord(*song, *part, values, staveChanged, oldClefs, shift));
+            const auto object = MovedObjectOf(part, values, draggedType);
+            if (!object) continue;
+            const ClefType oldClef = ClefAt(*song, object->GetTick(), object->GetStave()).value_or(ClefType::Treble);
+            candidates.push_back({part, oldClef, object->GetObjectType() == ObjectType::Clef});
+        }
+    }
+    for (const bool clefPass : {true, false}) {
+        std::vector<MoveRecord> records;
+        {
+            // Read before any object of the pass moves: nothing is filed meanwhile.
+            const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
+            for (const Candidate& candidate : candidates) {
+                if (candidate.isClef == clefPass)
+                    records.push_back(MakeMoveRecord(*song, candidate, values, staveChanged, shift));
+            }
         }
         for (const MoveRecord& record : records) {
             record.object->Finish(OutputDeviceType::Screen, record.cursor, record.pitch, record.part);
         }
     }
     m_context->SetIsBulkMoving(false);
+    m_dragImages.reset();
     song->AutoBeamSelected();
 }
 

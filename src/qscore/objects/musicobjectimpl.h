@@ -387,6 +387,11 @@ protected:
     // The same for tick and pitch, which the sort key depends on: the object is
     // filed again under its new key, and its connectors are told.
     void EditKeyField(int value, int& field, std::string_view lockFailureText = kSongLockFailure);
+    // Tick, pitch and stave changed together, as a drop moves an object: one
+    // undo copy, one refiling under the new key and one refresh notice, where
+    // a change of each alone would file the object again for each. False
+    // when nothing changed (or the track is locked): then nothing was announced.
+    bool EditPlace(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave);
     // The protocol of the connector links: track lock, no change, undo copy,
     // store, refresh notice. True when the link changed.
     bool EditLink(const std::shared_ptr<ITieable>& value, std::shared_ptr<ITieable> MusicObjectLinks::*link);

@@ -226,6 +226,9 @@ private:
     // splits is drawn as a note of its own, and the beam keeps its notes.
     [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
     void KeepOrDropConnectors(ISong& song);
+    // After the note's tick changed: its connectors kept or let go, its beam
+    // sorted again and everything it touches redrawn.
+    void FixTiesAndBeams(ISong& song);
     void DetachConnector(ISong& song, const std::shared_ptr<ITieable>& connector, bool isLeft,
                          void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&));
     void LeaveBeam(ISong& song);

@@ -49,10 +49,14 @@ void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, co
         SaveUndoCopyOf(link);
     }
     BuildUndoObject();
-    SetPitch(pitch);
-    SetStave(stave);
-    SetBeatAndFixTiesAndBeams(cursor.coord.tick);
-    NotifyRefresh();
+    // One refiling for the new tick and pitch together, announced once: a
+    // selection of thousands is dropped in one go.
+    bool announced = false;
+    if (!IsTrackLocked()) {
+        announced = EditPlace(std::max(cursor.coord.tick, Tick{0}), pitch, stave);
+        FixTiesAndBeams(*song);
+    }
+    if (!announced) NotifyRefresh();
 }
 
 void Note::EditProperties(geom::Point<int>, DisplayObjectType part)
@@ -72,7 +76,12 @@ void Note::SetBeatAndFixTiesAndBeams(Tick tick)
     const auto song = LockSong();
     if (!song) return;
     SetTick(std::max(tick, Tick{0}));
-    KeepOrDropConnectors(*song);
+    FixTiesAndBeams(*song);
+}
+
+void Note::FixTiesAndBeams(ISong& song)
+{
+    KeepOrDropConnectors(song);
     if (auto* beam = dynamic_cast<Beam*>(GetLinks().beam.get())) beam->ResortNote(SharedTieable());
     UpdateBeam(this);
 }

@@ -243,20 +243,25 @@ void PageWindow::UpdateScrollBars()
     verticalScrollBar()->setSingleStep(std::max(1, client.height() / 20));
 }
 
-void PageWindow::MarkDirty(const QRect& deviceRect)
+void PageWindow::AddDirty(const QRect& deviceRect)
 {
-    const QRect clipped = deviceRect & viewport()->rect();
-    if (clipped.isEmpty()) return;
     // Past a few rectangles the paint covers the one around them all; kept as
     // that one, the region does not grow by a rectangle per part of an edit
     // that moves thousands (each addition would cost a pass over them all).
     if (m_dirty.rectCount() < kMostSeparateRects) {
-        m_dirty |= clipped;
-        viewport()->update(clipped);
-        return;
+        m_dirty |= deviceRect;
+    } else {
+        m_dirty = m_dirty.boundingRect() | deviceRect;
     }
-    m_dirty = m_dirty.boundingRect() | clipped;
-    viewport()->update(m_dirty.boundingRect());
+}
+
+void PageWindow::MarkDirty(const QRect& deviceRect)
+{
+    const QRect clipped = deviceRect & viewport()->rect();
+    if (clipped.isEmpty()) return;
+    const bool separate = m_dirty.rectCount() < kMostSeparateRects;
+    AddDirty(clipped);
+    viewport()->update(separate ? clipped : m_dirty.boundingRect());
 }
 
 void PageWindow::Invalidate(bool /*erase*/)
@@ -265,25 +270,71 @@ void PageWindow::Invalidate(bool /*erase*/)
     MarkDirty(viewport()->rect());
 }
 
-void PageWindow::InvalidateLogicalRect(const geom::Rect<int>& rect)
+platform::Dc* PageWindow::MappingDc()
 {
     // Only the mapping is needed. A device context of the back buffer would
     // fail while another one draws on it (taking handles off as the handle
     // key is handled, say), and the area would never be painted again. One
-    // measuring context serves every call: an edit of many objects asks here
-    // for each of their parts.
+    // measuring context serves every call: an edit of many objects asks for
+    // each of their parts.
     if (!m_mappingDc || m_mappingResolution != Resolution()) {
         m_mappingDc = MakeMeasureDc();
         m_mappingResolution = Resolution();
     }
-    if (!m_mappingDc) return;
-    platform::Dc& dc = *m_mappingDc;
-    const int saved = dc.SaveDc();
-    const auto restore = gsl::finally([&dc, saved] { dc.RestoreDc(saved); });
-    SetupDC(dc);
-    const auto a = dc.LPtoDP({rect.left, rect.top});
-    const auto b = dc.LPtoDP({rect.right, rect.bottom});
+    return m_mappingDc.get();
+}
+
+void PageWindow::InvalidateLogicalRect(const geom::Rect<int>& rect)
+{
+    if (m_invalidationHolds > 0) {
+        m_heldRects.push_back(rect);
+        return;
+    }
+    auto* dc = MappingDc();
+    if (dc == nullptr) return;
+    const int saved = dc->SaveDc();
+    const auto restore = gsl::finally([dc, saved] { dc->RestoreDc(saved); });
+    SetupDC(*dc);
+    const auto a = dc->LPtoDP({rect.left, rect.top});
+    const auto b = dc->LPtoDP({rect.right, rect.bottom});
     if (a && b) MarkDirty(QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1));
+}
+
+void PageWindow::HoldInvalidation() { ++m_invalidationHolds; }
+
+void PageWindow::ReleaseInvalidation()
+{
+    if (m_invalidationHolds == 0 || --m_invalidationHolds > 0 || m_heldRects.empty()) return;
+    std::vector<geom::Rect<int>> held = std::exchange(m_heldRects, {});
+    // Past a few rectangles the repaint covers the one around them all: that
+    // one is found on the page, and only it is mapped.
+    if (held.size() > static_cast<std::size_t>(kMostSeparateRects)) {
+        geom::Rect<int> around = held.front().Normalized();
+        for (const auto& rect : held) {
+            const auto r = rect.Normalized();
+            around = {std::min(around.left, r.left), std::min(around.top, r.top), std::max(around.right, r.right),
+                      std::max(around.bottom, r.bottom)};
+        }
+        held = {around};
+    }
+    auto* dc = MappingDc();
+    if (dc == nullptr) return;
+    const int saved = dc->SaveDc();
+    const auto restore = gsl::finally([dc, saved] { dc->RestoreDc(saved); });
+    SetupDC(*dc);
+    const QRect window = viewport()->rect();
+    QRegion added;
+    for (const auto& rect : held) {
+        const auto a = dc->LPtoDP({rect.left, rect.top});
+        const auto b = dc->LPtoDP({rect.right, rect.bottom});
+        if (!a || !b) continue;
+        const QRect clipped =
+            QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1) & window;
+        if (clipped.isEmpty()) continue;
+        AddDirty(clipped);
+        added |= clipped;
+    }
+    if (!added.isEmpty()) viewport()->update(added);
 }
 
 void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)

@@ -65,6 +65,12 @@ public:
     void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) override;
     void ShowHandles(platform::Dc& dc) override;
 
+    // While held, invalidated areas are only gathered; the release maps them
+    // with one mapping and asks for one repaint. An edit of thousands of
+    // objects invalidates a few rectangles for each.
+    void HoldInvalidation();
+    void ReleaseInvalidation();
+
     // Page mapping, chosen by the device's technology.
     void SetupDC(platform::Dc& dc) const;
     void SetupScreenDC(platform::Dc& dc) const;
@@ -140,6 +146,10 @@ private:
     [[nodiscard]] geom::Size<int> ViewportExtent() const;
     [[nodiscard]] geom::Size<int> PaperSize() const;
     void MarkDirty(const QRect& deviceRect);
+    // Adds the rectangle to the area to repaint; the caller asks for the repaint.
+    void AddDirty(const QRect& deviceRect);
+    // The mapping of logical page units to the window, on the kept measuring context.
+    platform::Dc* MappingDc();
     // Runs the drawing on a client device context of the back buffer and
     // shows what it drew.
     void WithClientDc(const std::function<void(platform::Dc&)>& draw);
@@ -168,6 +178,9 @@ private:
     // resolution it was made for.
     std::unique_ptr<platform::Dc> m_mappingDc;
     int m_mappingResolution{0};
+    // Invalidated logical areas gathered while the invalidation is held.
+    std::vector<geom::Rect<int>> m_heldRects;
+    int m_invalidationHolds{0};
     bool m_rightButtonSetsPointer{true};
     // The left button went down on the page and its release has not come yet.
     bool m_leftButtonHeld{false};

@@ -92,6 +92,11 @@ public:
     virtual void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
     virtual void AddToList(const std::shared_ptr<const IPersistable>& object) = 0;
     virtual void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
+    // Files an object of the note or extras list again under its key once its
+    // tick or pitch changed: the object stays the same entry of the song, so
+    // nothing is announced, nothing recorded for undo and the selection keeps
+    // it. False when no such list holds it.
+    virtual bool Refile(const std::shared_ptr<const IPersistable>& object) = 0;
 
     // Joining the selected notes. Tie, slur and beam open one undo step each;
     // making and removing a tuplet record in the step their caller opened.

@@ -67,6 +67,7 @@ public:
     void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
     void AddToList(const std::shared_ptr<const IPersistable>& object) override;
     void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
+    bool Refile(const std::shared_ptr<const IPersistable>& object) override;
 
     bool TupletiseSelected(int unused, const std::shared_ptr<Triplet>& prototype, ISelectList& list, int inverted,
                            const std::function<bool(TieWarning)>& onWarning) override;

@@ -217,6 +217,30 @@ void Song::RebuildWholePage()
     m_notifier->Notify(SignalType::Repaint);
 }
 
+// The list's index finds the entry by the object whatever its key has become.
+// The other keyed lists file a sign in place of one of its kind at the same
+// tick and stave: they go through DetachFromList and AddToList.
+bool Song::Refile(const std::shared_ptr<const IPersistable>& object)
+{
+    if (!object) {
+        return false;
+    }
+    const int listType = object->GetListType();
+    if (listType != kNoteList && listType != kExtrasList) {
+        return false;
+    }
+    ObjectList& list = *KeyedList(listType);
+    const auto entry = list.FindObject(object.get());
+    if (entry == list.end()) {
+        return false;
+    }
+    if (entry->first != object->GetKey()) {
+        list.erase(entry);
+        list.insert(object->GetKey(), Mutable(object));
+    }
+    return true;
+}
+
 bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
 {
     if (!object) {

@@ -78,6 +78,7 @@ bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
     m_dragging = false;
     m_buttonDown = true;
     auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    if (list != nullptr) list->ForgetDragImages();
     m_dragDisplayObject = list ? list->LButtonDown(PickArea(dc, point), point) : nullptr;
     if (!m_dragDisplayObject) return true;
     if (!LButtonDownHandle(dc, point, keys)) m_buttonDown = false;

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <gsl/gsl>
+
 #include "common/logger.h"
 #include "common/playerstatus.h"
 #include "platform/iuserinteraction.h"
@@ -317,40 +319,45 @@ bool QSFrameWindow::EditClef(Clef& clef)
 void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object)
 {
     if (m_displayMessagesSuppressed || !object) return;
+    // The selection announces itself on the same signal; the page window
+    // marks it, and nothing here is to be built again.
+    if (action != ActionType::Added && action != ActionType::Deleted && action != ActionType::Refresh) return;
     const int id = object->GetId();
     if (id == 0) return;
-    void (QSFrameWindow::*handler)(int, const DisplayedObject&) = nullptr;
-    switch (action) {
-    case ActionType::Added:
-        handler = &QSFrameWindow::WMAddToDisplay;
-        break;
-    case ActionType::Deleted:
-        handler = &QSFrameWindow::WMRemoveFromDisplay;
-        break;
-    case ActionType::Refresh:
-        handler = &QSFrameWindow::WMRefreshDisplayed;
-        break;
-    default:
-        QS_LOG(error) << "unknown actiontype " << static_cast<int>(action);
-        return;
-    }
     const auto* music = dynamic_cast<const MusicObjectImpl*>(object);
     if (music == nullptr) {
         QS_LOG(error) << "unable to cast MusicObjectImpl";
         return;
     }
     if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
-    PostDisplayMessage(handler, id, music->weak_from_this());
+    // Queued on the window's own thread. The object travels weakly: it may be
+    // gone when the work is done, and then the display list goes by the id.
+    // One message does the work of everything changed until it runs.
+    if (m_pendingDisplay.Add(action, id, music->weak_from_this(), music)) {
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyDisplayChanges(); }, Qt::QueuedConnection);
+    }
 }
 
-void QSFrameWindow::PostDisplayMessage(void (QSFrameWindow::*handler)(int, const DisplayedObject&), int id,
-                                       DisplayedObject object)
+void QSFrameWindow::ApplyDisplayChanges()
 {
-    // Queued on the window's own thread, in the order of the changes. The
-    // object travels weakly: it may be gone when the message runs, and then
-    // the display list goes by the id.
-    QMetaObject::invokeMethod(
-        this, [this, handler, id, object = std::move(object)] { (this->*handler)(id, object); }, Qt::QueuedConnection);
+    const auto changes = m_pendingDisplay.Take();
+    auto& page = Page();
+    page.HoldInvalidation();
+    const auto release = gsl::finally([&page] { page.ReleaseInvalidation(); });
+    for (const auto& change : changes) {
+        switch (change.action) {
+        case ActionType::Added:
+            WMAddToDisplay(change.id, change.object);
+            break;
+        case ActionType::Deleted:
+            WMRemoveFromDisplay(change.id, change.object);
+            break;
+        default:
+            WMRefreshDisplayed(change.id, change.object);
+            break;
+        }
+    }
 }
 
 void QSFrameWindow::WMRefreshDisplayed(int id, const DisplayedObject& object)

@@ -26,6 +26,7 @@
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/commandtable.h"
+#include "qscore/windows/pendingdisplaychanges.h"
 
 class QAction;
 class QMenu;
@@ -386,8 +387,8 @@ private:
     void RestorePlacement();
     void SaveWindowState();
     void OnObjectChange(ActionType action, const IPersistable* object);
-    void PostDisplayMessage(void (QSFrameWindow::*handler)(int, const DisplayedObject&), int id,
-                            DisplayedObject object);
+    // Does the display work gathered since the last time, in one go.
+    void ApplyDisplayChanges();
 
     IQSContext& m_context;
     INotifier& m_notifier;
@@ -403,6 +404,7 @@ private:
     PlayWindow* m_playWindow{nullptr};
     QPointer<Palette> m_currentPalette;
     bool m_displayMessagesSuppressed{false};
+    PendingDisplayChanges m_pendingDisplay;
     bool m_autoLayoutRunning{false};
     CommandTable m_commands;
     std::map<int, QAction*> m_actions;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "common/actiontype.h"
+
+namespace qs {
+
+class IDisplayOwner;
+
+// The display work that changes to the song ask for, gathered until the
+// window's event loop comes round to it. An edit may announce one object many
+// times (a drop unfiles and refiles a note and redraws it and its
+// connectors): its announcements merge into one piece of work, so that each
+// changed object's parts are rebuilt once, however often it was announced.
+class PendingDisplayChanges {
+public:
+    using Object = std::weak_ptr<const IDisplayOwner>;
+    struct Change {
+        ActionType action{ActionType::Refresh};
+        int id{0};
+        Object object;
+    };
+
+    // Keeps an object's addition, removal or refresh, under the id it has
+    // now. True when nothing was pending before: the caller then arranges
+    // for Take to be called.
+    bool Add(ActionType action, int id, const Object& object, const IDisplayOwner* owner);
+    // One change for each object, in the order of each object's last
+    // announcement; nothing is pending afterwards. An object last removed is
+    // removed; one only ever added is added; any other is refreshed (its old
+    // parts go and new ones are made). An object whose id changed between
+    // announcements counts as another object, as the display list finds
+    // parts by the id they were made under.
+    [[nodiscard]] std::vector<Change> Take();
+    [[nodiscard]] bool IsEmpty() const { return m_entries.empty(); }
+
+private:
+    struct Entry {
+        Change change;
+        std::uint64_t last{0};
+    };
+
+    std::vector<Entry> m_entries;
+    // Each object's latest entry, by its address.
+    std::unordered_map<const IDisplayOwner*, std::size_t> m_latest;
+    std::uint64_t m_sequence{0};
+};
+
+} // namespace qs
