@@ -4,25 +4,21 @@
 #include <bit>
 
 #include "qscore/base/ipersistable.h"
+#include "qscore/base/opentable.h"
 
 namespace qs {
 
 namespace {
 
-// Fibonacci hashing: the top bits of the product spread nearby addresses and
-// consecutive ids over the whole table.
-constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
-constexpr std::size_t kSmallestTable = 16;
+using opentable::kSmallestTable;
+using opentable::kSpread;
 // Tables are at most four fifths full: linear probing stays short, and a
 // table of 2^n slots serves up to 0.8 * 2^n entries before it doubles.
 constexpr std::size_t kFullNumerator = 4;
 constexpr std::size_t kFullDenominator = 5;
 constexpr std::uint64_t kEntryBits = 0xFFFF'FFFFULL;
 
-std::uint64_t HashOfObject(const IPersistable* object)
-{
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * kSpread;
-}
+std::uint64_t HashOfObject(const IPersistable* object) { return opentable::HashOfAddress(object); }
 
 std::uint64_t HashOfId(int id) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * kSpread; }
 
@@ -57,6 +53,26 @@ std::vector<std::uint64_t> Rehashed(const std::vector<std::uint64_t>& table, std
         grown[at] = slot;
     }
     return grown;
+}
+
+// The position of the first entry, probing from the hash's home, that the
+// test accepts; slots whose hash bits differ are passed without reading
+// their entries.
+template <class Entries, class Accepts>
+auto FirstFiled(const std::vector<std::uint64_t>& table, std::uint64_t hash, std::size_t home, const Entries& entries,
+                Accepts accepts) -> decltype(&entries.front().position)
+{
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = home; table[slot] != 0; slot = (slot + 1) & mask) {
+        if (!MayHold(table[slot], hash)) {
+            continue;
+        }
+        const auto& filed = entries[EntryIn(table[slot])];
+        if (accepts(filed)) {
+            return &filed.position;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -105,8 +121,8 @@ std::size_t ObjectIndex::SlotOf(Key key, std::size_t entry) const
     return slot;
 }
 
-// Linear probing without tombstones: the entries after the freed slot that
-// would no longer be reached from their home move back into it.
+// The entries after the freed slot that would no longer be reached from
+// their home move back into it.
 void ObjectIndex::Vacate(Key key, std::size_t slot)
 {
     Table& table = TableOf(key);
@@ -114,9 +130,7 @@ void ObjectIndex::Vacate(Key key, std::size_t slot)
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
         const std::size_t home = HomeOf(HashBitsIn(table[next]));
-        // The entry may fill the hole unless its home lies cyclically in (hole, next].
-        const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
-        if (!homeAfterHole) {
+        if (opentable::MayFillHole(hole, next, home)) {
             table[hole] = table[next];
             hole = next;
         }
@@ -179,18 +193,9 @@ const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object)
     if (object == nullptr || m_entries.empty()) {
         return nullptr;
     }
-    const std::size_t mask = m_byObject.size() - 1;
     const std::uint64_t hash = HashOfObject(object);
-    for (std::size_t slot = HomeOf(hash); m_byObject[slot] != 0; slot = (slot + 1) & mask) {
-        if (!MayHold(m_byObject[slot], hash)) {
-            continue;
-        }
-        const Entry& filed = m_entries[EntryIn(m_byObject[slot])];
-        if (filed.position->second.get() == object) {
-            return &filed.position;
-        }
-    }
-    return nullptr;
+    return FirstFiled(m_byObject, hash, HomeOf(hash), m_entries,
+                      [object](const auto& filed) { return filed.position->second.get() == object; });
 }
 
 const ObjectIndex::Position* ObjectIndex::FindById(int id) const
@@ -198,19 +203,11 @@ const ObjectIndex::Position* ObjectIndex::FindById(int id) const
     if (m_entries.empty()) {
         return nullptr;
     }
-    const std::size_t mask = m_byId.size() - 1;
     const std::uint64_t hash = HashOfId(id);
-    for (std::size_t slot = HomeOf(hash); m_byId[slot] != 0; slot = (slot + 1) & mask) {
-        if (!MayHold(m_byId[slot], hash)) {
-            continue;
-        }
-        const Entry& filed = m_entries[EntryIn(m_byId[slot])];
+    return FirstFiled(m_byId, hash, HomeOf(hash), m_entries, [id](const auto& filed) {
         const auto& object = filed.position->second;
-        if (filed.filedId == id && object && object->GetId() == id) {
-            return &filed.position;
-        }
-    }
-    return nullptr;
+        return filed.filedId == id && object && object->GetId() == id;
+    });
 }
 
 } // namespace qs

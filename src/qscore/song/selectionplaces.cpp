@@ -4,20 +4,13 @@
 #include <bit>
 #include <utility>
 
+#include "qscore/base/opentable.h"
+
 namespace qs {
-
-namespace {
-
-// Fibonacci hashing: the top bits of the product spread nearby addresses over the table.
-constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
-constexpr std::size_t kSmallestTable = 16;
-
-} // namespace
 
 std::size_t SelectionPlaces::HomeOf(const ISelectable* object) const
 {
-    const auto hash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * kSpread;
-    return static_cast<std::size_t>(hash >> m_shift);
+    return static_cast<std::size_t>(opentable::HashOfAddress(object) >> m_shift);
 }
 
 // The object's slot, or the free slot where it would go.
@@ -53,8 +46,8 @@ SelectionPlaces::Place& SelectionPlaces::Insert(const ISelectable* object)
     return slot.place;
 }
 
-// Linear probing without tombstones: the entries after the freed slot that
-// would no longer be reached from their home move back into it.
+// The entries after the freed slot that would no longer be reached from
+// their home move back into it.
 bool SelectionPlaces::Erase(const ISelectable* object)
 {
     if (object == nullptr || m_used == 0) return false;
@@ -63,9 +56,7 @@ bool SelectionPlaces::Erase(const ISelectable* object)
     if (m_slots[hole].object == nullptr) return false;
     for (std::size_t next = (hole + 1) & mask; m_slots[next].object != nullptr; next = (next + 1) & mask) {
         const std::size_t home = HomeOf(m_slots[next].object);
-        // The entry may fill the hole unless its home lies cyclically in (hole, next].
-        const bool homeAfterHole = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
-        if (!homeAfterHole) {
+        if (opentable::MayFillHole(hole, next, home)) {
             m_slots[hole] = m_slots[next];
             hole = next;
         }
@@ -89,7 +80,7 @@ void SelectionPlaces::Clear()
 
 void SelectionPlaces::Grow()
 {
-    std::vector<Slot> old(std::max(kSmallestTable, m_slots.size() * 2));
+    std::vector<Slot> old(std::max(opentable::kSmallestTable, m_slots.size() * 2));
     old.swap(m_slots);
     m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
     for (const Slot& slot : old) {
