@@ -7,11 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/qt/glyphruncache.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/printerdc.h"
+#include "platform/qt/qttextmeasure.h"
 #include "platform_qt/shownimage.h"
 #include "testsupport/tempfolder.h"
 
@@ -61,6 +66,52 @@ qs::LogFont Face(const char* name, int height)
     font.SetFaceName(name);
     font.height = height;
     return font;
+}
+
+// One page drawn by `draw` into a PDF at the printer's high resolution,
+// mapped in page units.
+template <class Draw>
+void PrintPdf(const std::filesystem::path& file, Draw&& draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    PrinterDc dc(printer);
+    EXPECT_TRUE(dc.IsValid());
+    MapPageUnits(dc);
+    draw(dc);
+}
+
+// The drawing operators of such a page, unpacked.
+template <class Draw>
+std::string PdfPageContents(const std::filesystem::path& file, Draw&& draw)
+{
+    PrintPdf(file, draw);
+    std::ifstream in(file, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch contents;
+    if (!std::regex_search(pdf, contents, std::regex("/Contents ([0-9]+) 0 R"))) return {};
+    const std::size_t object = pdf.find("\n" + contents[1].str() + " 0 obj\n");
+    const std::size_t start = pdf.find("stream\n", object) + 7;
+    const std::size_t end = pdf.find("endstream", start);
+    if (object == std::string::npos || end == std::string::npos) return {};
+    // Four bytes of the size the data unpacks to: none given, the buffer grows.
+    QByteArray packed(4, '\0');
+    packed.append(pdf.data() + start, static_cast<qsizetype>(end - start));
+    return qUncompress(packed).toStdString();
+}
+
+// The lines of the page contents that end in one of the operators.
+std::vector<std::string> Operations(const std::string& contents, const std::vector<std::string>& operators)
+{
+    std::vector<std::string> found;
+    std::istringstream lines(contents);
+    for (std::string line; std::getline(lines, line);) {
+        for (const auto& op : operators) {
+            if (line.size() > op.size() && line.ends_with(" " + op)) found.push_back(line);
+        }
+    }
+    return found;
 }
 
 TEST(ImageDc, NotXorDrawingTwiceGivesBackThePicture)
@@ -379,13 +430,7 @@ TEST(PrinterDc, ABatchOfSignsMakesAMuchSmallerPdf)
     const qs::test::TempFolder folder;
     const auto print = [&folder](bool batched) {
         const auto file = folder / (batched ? "batched.pdf" : "one-by-one.pdf");
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(file.string()));
-            PrinterDc dc(printer);
-            EXPECT_TRUE(dc.IsValid());
-            MapPageUnits(dc);
+        PrintPdf(file, [batched](Dc& dc) {
             dc.SetBkMode(BkMode::Transparent);
             dc.SelectFont(Face("Liberation Sans", -120));
             dc.SetTextAlign(textalign::Baseline | textalign::Left);
@@ -393,12 +438,133 @@ TEST(PrinterDc, ABatchOfSignsMakesAMuchSmallerPdf)
             // Fifty signs a row, thirty rows down an A4 page.
             for (int i = 0; i < 1500; ++i) dc.TextOut({200 + 180 * (i % 50), 300 + 450 * (i / 50)}, "Q");
             if (batched) dc.EndBatch();
-        }
+        });
         return std::filesystem::file_size(file);
     };
     const auto oneByOne = print(false);
     const auto batched = print(true);
     EXPECT_LT(batched * 2, oneByOne) << batched << " bytes batched, " << oneByOne << " one by one";
+}
+
+// On paper lines, shapes and signs go in whole device units with no
+// transform of their own: the page's points are short integers, however
+// thin the pen, and only the page itself sets a transform.
+TEST(PrinterDc, APageIsWrittenInWholeDeviceUnitsUnderTheOneTransformOfThePage)
+{
+    const qs::test::TempFolder folder;
+    const std::string contents = PdfPageContents(folder / "page.pdf", [](Dc& dc) {
+        dc.BeginBatch();
+        dc.SelectPen({PenStyle::Solid, 0, qs::Colour{}}); // a hairline
+        dc.SelectBrush(Brush::Black());
+        dc.Rectangle(R(500, 1000, 5000, 2000));
+        const std::vector<P> crescent{{2000, 3000}, {2400, 2200}, {3200, 2200}, {3600, 3000},
+                                      {3200, 2470}, {2400, 2470}, {2000, 3000}};
+        dc.PolyBezierShape(crescent);
+        const std::vector<P> beam{{500, 4000}, {1700, 3800}, {1700, 3900}, {500, 4100}};
+        dc.Polygon(beam);
+        dc.SelectPen({PenStyle::Solid, 5, qs::Colour{}});
+        for (int x = 500; x < 5000; x += 900) {
+            dc.MoveTo({x, 5000});
+            dc.LineTo({x, 6000});
+        }
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectFont(Face("Liberation Sans", -120));
+        dc.SetTextAlign(textalign::Baseline | textalign::Left);
+        for (int x = 500; x < 5000; x += 900) dc.TextOut({x + 13, 5500}, "Q");
+        dc.EndBatch();
+    });
+    ASSERT_FALSE(contents.empty());
+    // 1200 dots to 1270 page units: (500, 1000) to (5000, 2000) is (472.4, 944.9) to (4724.4, 1889.8).
+    EXPECT_NE(contents.find("472 945 4252 945 re"), std::string::npos) << contents;
+    const auto points = Operations(contents, {"m", "l", "c", "re", "Td"});
+    EXPECT_GT(points.size(), 15U);
+    for (const auto& point : points) EXPECT_EQ(point.find('.'), std::string::npos) << point;
+    EXPECT_EQ(Operations(contents, {"cm"}).size(), 1U) << contents;
+    // The wide pen's width is the device's: five page units.
+    std::smatch width;
+    ASSERT_TRUE(std::regex_search(contents, width, std::regex("\n([1-9][0-9.]*) w ")));
+    EXPECT_NEAR(std::stod(width[1].str()), 5 * 1200.0 / 1270, 0.001);
+}
+
+// Text cut at a rectangle is cut only where the rectangle crosses its
+// glyphs; around them the clip would change nothing, and none is set.
+TEST(ImageDc, TextIsClippedWhereTheRectangleCrossesItsGlyphs)
+{
+    struct Case {
+        R rect;
+        bool cuts;
+    };
+    const auto draw = [](Dc& dc, const std::optional<R>& clip) {
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectFont(Face("Liberation Sans", -60));
+        dc.SetTextAlign(textalign::Baseline | textalign::Left);
+        if (clip)
+            dc.ExtTextOut({20, 100}, textout::Clipped, *clip, "HHgg");
+        else
+            dc.TextOut({20, 100}, "HHgg");
+    };
+    QImage whole = WhiteImage();
+    {
+        ImageDc dc(whole);
+        draw(dc, std::nullopt);
+    }
+    const qs::test::TempFolder folder;
+    for (const Case& c :
+         {Case{R(10, 40, 190, 130), false}, Case{R(10, 40, 70, 130), true}, Case{R(10, 40, 190, 100), true}}) {
+        QImage image = WhiteImage();
+        {
+            ImageDc dc(image);
+            draw(dc, c.rect);
+        }
+        const QRect rect(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
+        EXPECT_EQ(image == whole, !c.cuts) << c.rect.right << "," << c.rect.bottom;
+        QImage outside = image;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) outside.setPixel(x, y, qRgb(255, 255, 255));
+        EXPECT_EQ(DarkPixels(outside, outside.rect()), 0) << "nothing is drawn outside the rectangle";
+
+        const std::string contents = PdfPageContents(folder / "clipped.pdf", [&draw, &c](Dc& dc) { draw(dc, c.rect); });
+        EXPECT_EQ(contents.find(" n\n") != std::string::npos, c.cuts) << contents;
+    }
+}
+
+// Signs and lines held back keep the mapping they came in: a batch across
+// changes of it draws the page drawn call by call.
+TEST(ImageDc, ABatchAcrossChangesOfTheMappingLooksAsDrawnOneByOne)
+{
+    const auto draw = [](bool batched) {
+        QImage image = WhiteImage(400, 300);
+        ImageDc dc(image);
+        if (batched) dc.BeginBatch();
+        for (int i = 0; i < 3; ++i) {
+            dc.SetMapMode(MapMode::Anisotropic);
+            dc.SetWindowExt({100, 100});
+            dc.SetViewportExt({100 + 25 * i, 100 + 25 * i});
+            dc.SetViewportOrg({10 * i, 30 * i});
+            DrawSignsAndStems(dc, 5);
+        }
+        if (batched) dc.EndBatch();
+        return image;
+    };
+    const QImage oneByOne = draw(false);
+    EXPECT_GT(DarkPixels(oneByOne, oneByOne.rect()), 500);
+    EXPECT_LE(LargestDifference(oneByOne, draw(true)), 2);
+}
+
+// A text is measured as the screen's measure does, drawn or not.
+TEST(ImageDc, MeasuresTextsAsTheScreenMeasureDoes)
+{
+    QImage image = WhiteImage();
+    ImageDc dc(image);
+    const QtTextMeasure measure;
+    for (const auto& font : {Face("Liberation Sans", -40), Face("Liberation Serif", 300), Face("DejaVu Sans", -12)}) {
+        dc.SelectFont(font);
+        for (const char* text : {"", "Hg", "Allegro ma non troppo", "Fl\xc3\xbcgel"}) {
+            EXPECT_EQ(dc.GetTextExtent(text), measure.GetTextExtent(font, text)) << text;
+            dc.TextOut({0, 0}, text);
+            EXPECT_EQ(dc.GetTextExtent(text), measure.GetTextExtent(font, text)) << text << ", drawn";
+        }
+    }
 }
 
 } // namespace

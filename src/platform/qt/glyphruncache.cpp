@@ -81,6 +81,13 @@ GlyphRunCache::Shaped GlyphRunCache::Shape(const QFont& font, const QPaintDevice
         shaped.lineAscent = line.ascent();
         shaped.runs = layout.glyphRuns();
     }
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            shaped.ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
     shaped.holdable = std::ranges::all_of(shaped.runs, [](const QGlyphRun& run) { return HeldDrawing::CanHold(run); });
     if (shaped.holdable) {
         for (const QGlyphRun& run : shaped.runs)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
+#include <QRectF>
 
 #include <cstddef>
 #include <mutex>
@@ -41,6 +42,9 @@ public:
         // (underline and the like) and the text cannot be held back.
         std::vector<Piece> pieces;
         bool holdable{};
+        // What the glyphs cover, from the top of the line: it may reach past
+        // the advance and the font's ascent and descent.
+        QRectF ink;
         double lineAscent{};
         double width{};
         double ascent{};

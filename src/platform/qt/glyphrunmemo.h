@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <QRawFont>
 
 #include "common/logfont.h"
 #include "platform/qt/glyphruncache.h"
@@ -25,11 +29,20 @@ public:
     // first time. The reference holds until the next call.
     const GlyphRunCache::Shaped& Find(const qs::LogFont& font, const QtTextMeasure& measure, const QPaintDevice* device,
                                       std::string_view text);
+    // The same text with its fonts, measures and glyph positions scaled by
+    // `scale`, and its positions rounded to whole units, for drawing with no
+    // transform; null where a font cannot be had at the scaled size. The
+    // pointer holds until the next call.
+    const GlyphRunCache::Shaped* FindScaled(const qs::LogFont& font, const QtTextMeasure& measure,
+                                            const QPaintDevice* device, std::string_view text, double scale);
 
 private:
     struct Text {
         std::string text;
         GlyphRunCache::Shaped shaped;
+        // Made on first asking, for the one scale asked last.
+        double scale{};
+        std::optional<GlyphRunCache::Shaped> scaled;
     };
     struct Font {
         qs::LogFont record;
@@ -38,11 +51,19 @@ private:
     // Past this many texts it starts again, as free text may bring ever new words.
     static constexpr std::size_t kLimit = 512;
 
+    Text& TextFor(const qs::LogFont& font, const QtTextMeasure& measure, const QPaintDevice* device,
+                  std::string_view text);
     Font& FontFor(const qs::LogFont& font);
+    std::optional<GlyphRunCache::Shaped> Scaled(const GlyphRunCache::Shaped& shaped, double scale);
+    // One font at the scaled size for all the texts in it, so that signs held
+    // back together still go in one run.
+    QRawFont ScaledFont(const QRawFont& font, double scale);
 
     std::deque<Font> m_fonts;
     std::size_t m_last{0};
     std::size_t m_count{0};
+    double m_fontScale{};
+    std::vector<std::pair<QRawFont, QRawFont>> m_scaledFonts;
 };
 
 } // namespace platform::qt

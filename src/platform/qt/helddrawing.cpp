@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/findfromlast.h"
+#include "platform/qt/sametransform.h"
 
 namespace platform::qt {
 
@@ -15,25 +16,32 @@ bool HeldDrawing::Holds(const QColor& colour)
     return true;
 }
 
-bool HeldDrawing::Add(const QGlyphRun& run, QPointF offset, const QColor& colour)
+bool HeldDrawing::Takes(bool empty, const QTransform& held, const QTransform& transform)
+{
+    return empty || SameTransform(held, transform);
+}
+
+bool HeldDrawing::Add(const QGlyphRun& run, QPointF offset, const QColor& colour, const QTransform& transform)
 {
     if (!CanHold(run)) return false;
-    return Add(run.rawFont(), run.glyphIndexes(), run.positions(), offset, colour);
+    return Add(run.rawFont(), run.glyphIndexes(), run.positions(), offset, colour, transform);
 }
 
 bool HeldDrawing::Add(const QRawFont& font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
-                      QPointF offset, const QColor& colour)
+                      QPointF offset, const QColor& colour, const QTransform& transform)
 {
-    if (!Holds(colour)) return false;
+    if (!Takes(m_runs.empty(), m_runTransform, transform) || !Holds(colour)) return false;
+    if (m_runs.empty()) m_runTransform = transform;
     Run& into = RunFor(font);
     into.glyphs.append(glyphs);
     for (const QPointF& position : positions) into.positions.append(position + offset);
     return true;
 }
 
-bool HeldDrawing::Add(const QLineF& line, const QPen& pen)
+bool HeldDrawing::Add(const QLineF& line, const QPen& pen, const QTransform& transform)
 {
-    if (!Holds(pen.color())) return false;
+    if (!Takes(m_lines.empty(), m_lineTransform, transform) || !Holds(pen.color())) return false;
+    if (m_lines.empty()) m_lineTransform = transform;
     LinesFor(pen).lines.append(line);
     return true;
 }
@@ -60,11 +68,23 @@ HeldDrawing::Lines& HeldDrawing::LinesFor(const QPen& pen)
 
 void HeldDrawing::DrawOn(QPainter& painter)
 {
+    // A PDF starts its state afresh at any setting of the transform, the
+    // same one too.
+    const QTransform before = painter.worldTransform();
+    const auto use = [&painter](const QTransform& transform) {
+        if (!SameTransform(painter.worldTransform(), transform)) painter.setWorldTransform(transform);
+    };
+    if (!m_lines.empty()) use(m_lineTransform);
     for (const Lines& lines : m_lines) {
         painter.setPen(lines.pen);
         painter.drawLines(lines.lines);
     }
-    if (!m_runs.empty()) painter.setPen(QPen(m_colour));
+    if (!m_runs.empty()) {
+        use(m_runTransform);
+        // Glyphs take only the pen's colour; a pen of it already set is kept,
+        // as a PDF writes each new one.
+        if (painter.pen().style() == Qt::NoPen || painter.pen().color() != m_colour) painter.setPen(QPen(m_colour));
+    }
     for (const Run& run : m_runs) {
         QGlyphRun glyphs;
         glyphs.setRawFont(run.font);
@@ -74,6 +94,7 @@ void HeldDrawing::DrawOn(QPainter& painter)
     }
     m_runs.clear();
     m_lines.clear();
+    use(before);
 }
 
 } // namespace platform::qt

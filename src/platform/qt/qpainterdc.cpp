@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "platform/qt/glyphruncache.h"
+#include "platform/qt/sametransform.h"
 
 namespace platform::qt {
 namespace {
@@ -20,14 +21,6 @@ QColor ToQColor(qs::Colour c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 QPointF ToQPoint(geom::Point<int> p) { return QPointF(p.x, p.y); }
 
 QRectF ToQRect(const geom::Rect<int>& r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
-
-QPolygonF ToQPolygon(std::span<const geom::Point<int>> points)
-{
-    QPolygonF polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const auto& p : points) polygon << ToQPoint(p);
-    return polygon;
-}
 
 Qt::PenStyle ToQPenStyle(PenStyle style)
 {
@@ -90,6 +83,14 @@ constexpr double kSquareCapPixels = 2.0;
 // kept apart; below it they are drawn as one.
 constexpr double kMostShiftPixels = 0.5;
 
+// From this many dots to the inch a point moved by half a device unit, to
+// the nearest whole one, moves by less than a fiftieth of a millimetre.
+constexpr int kFineDotsPerInch = 600;
+
+// Device units a clipped text's glyphs keep from the clip's edge to be
+// drawn unclipped: an edge's smoothing may spill past the glyph's box.
+constexpr double kInkMargin = 1.0;
+
 // Whole device units around a box; casts with a step, not calls to the
 // library's floor and ceil, as every sign and line on a page is marked.
 int FloorToInt(double v)
@@ -110,17 +111,18 @@ bool ScalesOnly(const QTransform& t)
     return t.m12() == 0 && t.m13() == 0 && t.m21() == 0 && t.m23() == 0 && t.m33() == 1;
 }
 
-bool SameTransform(const QTransform& a, const QTransform& b)
-{
-    return a.m11() == b.m11() && a.m12() == b.m12() && a.m13() == b.m13() && a.m21() == b.m21() && a.m22() == b.m22() &&
-           a.m23() == b.m23() && a.m31() == b.m31() && a.m32() == b.m32() && a.m33() == b.m33();
-}
-
 // Angle in degrees of the ray from the centre through p, anticlockwise from
 // three o'clock as seen with y growing downwards.
-double RayAngle(QPointF centre, geom::Point<int> p)
+double RayAngle(QPointF centre, QPointF p)
 {
-    return std::atan2(-(p.y - centre.y()), p.x - centre.x()) * 180.0 / std::numbers::pi;
+    return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180.0 / std::numbers::pi;
+}
+
+// Whether glyphs covering `ink` stay inside `clip` (both in device units), so
+// that clipping them would change nothing.
+bool InkInside(const QRectF& ink, const QRectF& clip)
+{
+    return clip.adjusted(kInkMargin, kInkMargin, -kInkMargin, -kInkMargin).contains(ink);
 }
 
 } // namespace
@@ -135,6 +137,7 @@ QPainterDc::QPainterDc(QPaintDevice& device, Technology technology, geom::Size<i
     m_rasterOps =
         m_painter.paintEngine() != nullptr && m_painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     m_onPixels = m_painter.paintEngine() != nullptr && m_painter.paintEngine()->type() == QPaintEngine::Raster;
+    m_placesInDeviceUnits = !m_onPixels && std::min(resolution.cx, resolution.cy) >= kFineDotsPerInch;
 }
 
 QPainterDc::~QPainterDc() { End(); }
@@ -196,12 +199,58 @@ void QPainterDc::EvenScales(double& sx, double& sy) const
 {
     const double ax = std::fabs(sx);
     const double ay = std::fabs(sy);
-    const double larger = std::max(ax, ay);
-    const double extent = std::max(m_deviceSize.cx, m_deviceSize.cy);
-    if (larger == 0 || ax == ay || std::fabs(ax - ay) / larger * extent > kMostShiftPixels) return;
+    if (ax == ay || !EvenEnough(ax, ay)) return;
     const double mean = (ax + ay) / 2;
     sx = std::copysign(mean, sx);
     sy = std::copysign(mean, sy);
+}
+
+bool QPainterDc::EvenEnough(double sx, double sy) const
+{
+    const double ax = std::fabs(sx);
+    const double ay = std::fabs(sy);
+    const double larger = std::max(ax, ay);
+    const double extent = std::max(m_deviceSize.cx, m_deviceSize.cy);
+    return larger > 0 && std::fabs(ax - ay) / larger * extent <= kMostShiftPixels;
+}
+
+void QPainterDc::UseTextPen(const QColor& colour)
+{
+    // Text takes only the pen's colour: a pen of that colour already set
+    // does, and a PDF then writes no new pen.
+    if (m_painter.pen().style() != Qt::NoPen && m_painter.pen().color() == colour) return;
+    QPen pen(colour);
+    pen.setCosmetic(m_placesInDeviceUnits);
+    m_painter.setPen(pen);
+    ForgetPen();
+}
+
+const QTransform& QPainterDc::ShapeTransform() const
+{
+    static const QTransform deviceUnits;
+    return m_placesInDeviceUnits ? deviceUnits : MappingTransform();
+}
+
+QPointF QPainterDc::Place(geom::Point<int> p) const
+{
+    if (!m_placesInDeviceUnits) return ToQPoint(p);
+    const QTransform& m = MappingTransform();
+    return QPointF(std::round(p.x * m.m11() + m.dx()), std::round(p.y * m.m22() + m.dy()));
+}
+
+QRectF QPainterDc::Place(const geom::Rect<int>& rect) const
+{
+    const geom::Rect<int> r = rect.Normalized();
+    if (!m_placesInDeviceUnits) return ToQRect(r);
+    return QRectF(Place(geom::Point<int>{r.left, r.top}), Place(geom::Point<int>{r.right, r.bottom})).normalized();
+}
+
+QPolygonF QPainterDc::Place(std::span<const geom::Point<int>> points) const
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& p : points) polygon << Place(p);
+    return polygon;
 }
 
 void QPainterDc::ApplyClip()
@@ -217,7 +266,7 @@ void QPainterDc::ApplyClip()
     m_appliedClip = State().deviceClip;
 }
 
-bool QPainterDc::Prepare(Fill fill)
+bool QPainterDc::Prepare(Fill fill, PenUse use)
 {
     if (!IsValid() || State().rop == Rop2::Nop) return false;
     Pen pen = State().pen.style == PenStyle::Null ? Pen::Null() : State().pen;
@@ -232,23 +281,25 @@ bool QPainterDc::Prepare(Fill fill)
 
     ApplyClip();
     const QTransform& mapping = MappingTransform();
-    UseTransform(mapping);
+    UseTransform(ShapeTransform());
     const auto raster = m_rasterOps ? RasterMode(State().rop) : std::nullopt;
     UseComposition(raster.value_or(QPainter::CompositionMode_SourceOver));
     // Raster operations must touch each pixel once, which antialiasing would not.
     UseRenderHint(QPainter::Antialiasing, !raster);
     const double pixels = pen.width * std::max(std::fabs(mapping.m11()), std::fabs(mapping.m22()));
-    UsePen(pen, m_onPixels && pen.width > 0 && pixels <= kSquareCapPixels ? Qt::SquareCap : Qt::RoundCap);
-    UseBrush(brush);
+    m_preparedPen = pen;
+    m_preparedCap = m_onPixels && pen.width > 0 && pixels <= kSquareCapPixels ? Qt::SquareCap : Qt::RoundCap;
+    if (use == PenUse::Set) UsePen(m_preparedPen, m_preparedCap);
+    // Lines never fill: the brush stays as it is, as a PDF writes each change of it.
+    if (fill == Fill::Brush) UseBrush(brush);
     return true;
 }
 
-// The painter's state is what held-back signs are drawn in: they are drawn
-// before it changes.
+// Signs and lines held back keep the transform they came in, so a change of
+// it does not draw them.
 void QPainterDc::UseTransform(const QTransform& transform)
 {
     if (SameTransform(m_painter.worldTransform(), transform)) return;
-    DrawHeld();
     m_painter.setTransform(transform);
 }
 
@@ -266,19 +317,37 @@ void QPainterDc::UseComposition(QPainter::CompositionMode mode)
     m_painter.setCompositionMode(mode);
 }
 
+double QPainterDc::PenWidth(int width) const
+{
+    if (!m_placesInDeviceUnits) return width;
+    const QTransform& m = MappingTransform();
+    return width * (std::fabs(m.m11()) + std::fabs(m.m22())) / 2;
+}
+
+const QPen& QPainterDc::MadePen(const Pen& pen, Qt::PenCapStyle cap)
+{
+    const double width = PenWidth(pen.width);
+    if (m_made && m_made->pen == pen && m_made->cap == cap && m_made->width == width) return m_made->qpen;
+    QPen qpen(Qt::NoPen);
+    if (pen.style != PenStyle::Null) {
+        qpen = QPen(ToQColor(pen.colour), width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : cap,
+                    Qt::RoundJoin);
+        // With no transform every pen draws alike cosmetic or not; one kind
+        // keeps a PDF from starting its state afresh at each change of kind.
+        qpen.setCosmetic(pen.width == 0 || m_placesInDeviceUnits);
+    }
+    m_made = MadeQPen{pen, cap, width, qpen};
+    return m_made->qpen;
+}
+
 void QPainterDc::UsePen(const Pen& pen, Qt::PenCapStyle cap)
 {
-    if (m_penInUse == pen && m_capInUse == cap) return;
-    if (pen.style == PenStyle::Null) {
-        m_painter.setPen(Qt::NoPen);
-    } else {
-        QPen qpen(ToQColor(pen.colour), pen.width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : cap,
-                  Qt::RoundJoin);
-        qpen.setCosmetic(pen.width == 0);
-        m_painter.setPen(qpen);
-    }
+    const double width = PenWidth(pen.width);
+    if (m_penInUse == pen && m_capInUse == cap && m_penWidthInUse == width) return;
+    m_painter.setPen(MadePen(pen, cap));
     m_penInUse = pen;
     m_capInUse = cap;
+    m_penWidthInUse = width;
 }
 
 void QPainterDc::UseBrush(const Brush& brush)
@@ -295,28 +364,35 @@ bool QPainterDc::LineTo(geom::Point<int> p)
 {
     const auto from = GetCurrentPosition();
     SetPosition(p);
-    if (!Prepare(Fill::None)) return IsValid();
-    const QLineF line(ToQPoint(from), ToQPoint(p));
-    if (!HoldBack(line)) m_painter.drawLine(line);
+    // A line held back takes its pen along: the painter's is left alone.
+    if (!Prepare(Fill::None, PenUse::Held)) return IsValid();
+    const QLineF line(Place(from), Place(p));
+    const QPen& pen = MadePen(m_preparedPen, m_preparedCap);
+    const double margin = PenMargin(pen);
+    if (!HoldBack(line, pen)) {
+        UsePen(m_preparedPen, m_preparedCap);
+        m_painter.drawLine(line);
+    }
     MarkDrawn(QRectF(QPointF(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
-                     QPointF(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))));
+                     QPointF(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))),
+              margin);
     return true;
 }
 
-bool QPainterDc::HoldBack(const QLineF& line)
+bool QPainterDc::HoldBack(const QLineF& line, const QPen& pen)
 {
     // A dashed line's pattern, or a raster operation, depends on what is drawn before it.
     if (m_batchLevel == 0 || State().pen.style != PenStyle::Solid ||
         m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    return m_held.Add(line, m_painter.pen());
+    return m_held.Add(line, pen, m_painter.worldTransform());
 }
 
 bool QPainterDc::Polyline(std::span<const geom::Point<int>> points)
 {
     if (points.size() < 2) return false;
     if (!Prepare(Fill::None)) return IsValid();
-    const QPolygonF polygon = ToQPolygon(points);
+    const QPolygonF polygon = Place(points);
     m_painter.drawPolyline(polygon);
     MarkDrawn(polygon.boundingRect());
     return true;
@@ -326,7 +402,7 @@ bool QPainterDc::Polygon(std::span<const geom::Point<int>> points)
 {
     if (points.size() < 2) return false;
     if (!Prepare(Fill::Brush)) return IsValid();
-    const QPolygonF polygon = ToQPolygon(points);
+    const QPolygonF polygon = Place(points);
     m_painter.drawPolygon(polygon, Qt::OddEvenFill);
     MarkDrawn(polygon.boundingRect());
     return true;
@@ -336,9 +412,9 @@ bool QPainterDc::PolyBezierShape(std::span<const geom::Point<int>> points)
 {
     if (points.size() < 4) return false;
     if (!Prepare(Fill::Brush)) return IsValid();
-    QPainterPath path(ToQPoint(points[0]));
+    QPainterPath path(Place(points[0]));
     for (std::size_t i = 1; i + 2 < points.size(); i += 3)
-        path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
+        path.cubicTo(Place(points[i]), Place(points[i + 1]), Place(points[i + 2]));
     path.closeSubpath();
     path.setFillRule(Qt::OddEvenFill);
     m_painter.drawPath(path);
@@ -349,37 +425,44 @@ bool QPainterDc::PolyBezierShape(std::span<const geom::Point<int>> points)
 bool QPainterDc::Rectangle(const geom::Rect<int>& rect)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
-    m_painter.drawRect(ToQRect(rect.Normalized()));
-    MarkDrawn(ToQRect(rect.Normalized()));
+    const QRectF placed = Place(rect);
+    m_painter.drawRect(placed);
+    MarkDrawn(placed);
     return true;
 }
 
 bool QPainterDc::RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
-    m_painter.drawRoundedRect(ToQRect(rect.Normalized()), corner.cx / 2.0, corner.cy / 2.0);
-    MarkDrawn(ToQRect(rect.Normalized()));
+    const QRectF placed = Place(rect);
+    const QTransform& m = PlacesInDeviceUnits() ? MappingTransform() : ShapeTransform();
+    const double sx = PlacesInDeviceUnits() ? std::fabs(m.m11()) : 1.0;
+    const double sy = PlacesInDeviceUnits() ? std::fabs(m.m22()) : 1.0;
+    m_painter.drawRoundedRect(placed, corner.cx / 2.0 * sx, corner.cy / 2.0 * sy);
+    MarkDrawn(placed);
     return true;
 }
 
 bool QPainterDc::Ellipse(const geom::Rect<int>& rect)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
-    m_painter.drawEllipse(ToQRect(rect.Normalized()));
-    MarkDrawn(ToQRect(rect.Normalized()));
+    const QRectF placed = Place(rect);
+    m_painter.drawEllipse(placed);
+    MarkDrawn(placed);
     return true;
 }
 
 bool QPainterDc::Arc(const geom::Rect<int>& rect, geom::Point<int> start, geom::Point<int> end)
 {
     if (!Prepare(Fill::None)) return IsValid();
-    const QRectF box = ToQRect(rect.Normalized());
-    const double from = RayAngle(box.center(), start);
-    double span = RayAngle(box.center(), end) - from;
+    const QRectF box = Place(rect);
+    const double from = RayAngle(box.center(), Place(start));
+    double span = RayAngle(box.center(), Place(end)) - from;
     if (span <= 0) span += 360.0;
-    // Anticlockwise as the device shows it: a turned axis turns the direction.
+    // Anticlockwise as the device shows it: a turned axis turns the direction
+    // (points placed in device units have none).
     const auto& m = State().mapping;
-    if (m.ScaleX() * m.ScaleY() < 0) span = -(360.0 - span);
+    if (!PlacesInDeviceUnits() && m.ScaleX() * m.ScaleY() < 0) span = -(360.0 - span);
     m_painter.drawArc(box, static_cast<int>(std::lround(from * 16)), static_cast<int>(std::lround(span * 16)));
     MarkDrawn(box);
     return true;
@@ -390,18 +473,22 @@ bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
     if (!IsValid()) return false;
     if (brush.style == BrushStyle::Solid) DrawHeldUnder(ToQColor(brush.colour));
     ApplyClip();
-    UseTransform(MappingTransform());
+    UseTransform(ShapeTransform());
     UseComposition(QPainter::CompositionMode_SourceOver);
     if (brush.style != BrushStyle::Solid) return true;
     UsePen(Pen::Null(), Qt::RoundCap);
-    m_painter.fillRect(ToQRect(rect.Normalized()), ToQColor(brush.colour));
-    MarkDrawn(ToQRect(rect.Normalized()));
+    const QRectF placed = Place(rect);
+    m_painter.fillRect(placed, ToQColor(brush.colour));
+    MarkDrawn(placed);
     return true;
 }
 
 geom::Size<int> QPainterDc::GetTextExtent(std::string_view text) const
 {
-    return m_measure.GetTextExtent(GetFont(), text);
+    // Measured as the text is drawn, from the texts shaped already: a page
+    // measures the signs it draws to place them, thousands of times.
+    const GlyphRunCache::Shaped& shaped = m_shapedTexts.Find(GetFont(), m_measure, m_painter.device(), text);
+    return {static_cast<int>(std::lround(shaped.width)), static_cast<int>(std::lround(shaped.ascent + shaped.descent))};
 }
 
 TextMetrics QPainterDc::GetTextMetrics() const { return m_measure.GetTextMetrics(GetFont()); }
@@ -442,7 +529,8 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     // Text stands upright whichever way the mapping turns the axes.
     const double scaleX = std::fabs(mapping.m11());
     const double scaleY = std::fabs(mapping.m22());
-    const bool clipped = rect && (options & textout::Clipped) != 0;
+    const bool clipped =
+        rect && (options & textout::Clipped) != 0 && !ClipChangesNothing(shaped, anchor, x, baseline, *rect);
     if (font.escapement != 0 || clipped || scaleX == 0 || scaleY == 0) {
         // Turned or clipped text changes the painter's state for itself alone.
         DrawHeld();
@@ -459,7 +547,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         }
         m_painter.setTransform(QTransform(scaleX, 0, 0, scaleY, anchor.x(), anchor.y()));
         if (font.escapement != 0) m_painter.rotate(-font.escapement / 10.0);
-        DrawShaped(shaped, QPointF(0, 0), x, baseline, Holding::Never);
+        DrawShaped(shaped, QPointF(0, 0), x, baseline, Holding::Never, Units::Painter);
         m_painter.restore();
     } else {
         // Upright text is drawn in the mapping's own coordinates where its axes
@@ -469,14 +557,26 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         UseRenderHint(QPainter::TextAntialiasing, true);
         if (rect && (options & textout::Opaque)) {
             DrawHeldUnder(ToQColor(GetBkColour()));
-            UseTransform(mapping);
-            m_painter.fillRect(ToQRect(rect->Normalized()), ToQColor(GetBkColour()));
-            MarkDrawn(ToQRect(rect->Normalized()));
+            UseTransform(ShapeTransform());
+            const QRectF placed = Place(*rect);
+            m_painter.fillRect(placed, ToQColor(GetBkColour()));
+            MarkDrawn(placed);
         }
-        const QTransform upright(scaleX, 0, 0, scaleY, mapping.dx(), mapping.dy());
-        UseTransform(upright);
-        DrawShaped(shaped, QPointF((anchor.x() - mapping.dx()) / scaleX, (anchor.y() - mapping.dy()) / scaleY), x,
-                   baseline, Holding::InBatch);
+        const GlyphRunCache::Shaped* placed =
+            PlacesInDeviceUnits() && EvenEnough(scaleX, scaleY)
+                ? m_shapedTexts.FindScaled(font, m_measure, m_painter.device(), text, (scaleX + scaleY) / 2)
+                : nullptr;
+        if (placed != nullptr) {
+            // Signs go with the lines and shapes, in device units.
+            const double scale = (scaleX + scaleY) / 2;
+            UseTransform(ShapeTransform());
+            DrawShaped(*placed, anchor, x * scale, baseline * scale, Holding::InBatch, Units::WholeDevice);
+        } else {
+            const QTransform upright(scaleX, 0, 0, scaleY, mapping.dx(), mapping.dy());
+            UseTransform(upright);
+            DrawShaped(shaped, QPointF((anchor.x() - mapping.dx()) / scaleX, (anchor.y() - mapping.dy()) / scaleY), x,
+                       baseline, Holding::InBatch, Units::Painter);
+        }
     }
 
     if (updateCp) {
@@ -486,8 +586,27 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
     return true;
 }
 
+bool QPainterDc::ClipChangesNothing(const GlyphRunCache::Shaped& shaped, QPointF anchor, double x, double baseline,
+                                    const geom::Rect<int>& rect) const
+{
+    // Text with an underline or the like draws more than its glyphs.
+    if (!shaped.holdable) return false;
+    const QTransform& m = MappingTransform();
+    const double sx = std::fabs(m.m11());
+    const double sy = std::fabs(m.m22());
+    // On the device, as DrawShaped places the top of the line.
+    const QPointF lineTop(anchor.x() + x * sx, anchor.y() + (baseline - shaped.lineAscent) * sy);
+    const QRectF ink(lineTop.x() + shaped.ink.x() * sx, lineTop.y() + shaped.ink.y() * sy, shaped.ink.width() * sx,
+                     shaped.ink.height() * sy);
+    const geom::Rect<int> r = rect.Normalized();
+    const QRectF clip = QRectF(QPointF(r.left * m.m11() + m.dx(), r.top * m.m22() + m.dy()),
+                               QPointF(r.right * m.m11() + m.dx(), r.bottom * m.m22() + m.dy()))
+                            .normalized();
+    return InkInside(ink, clip);
+}
+
 void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline,
-                            Holding holding)
+                            Holding holding, Units units)
 {
     const QRectF box(origin.x() + x, origin.y() + baseline - shaped.ascent, shaped.width,
                      shaped.ascent + shaped.descent);
@@ -495,7 +614,8 @@ void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin,
         DrawHeldUnder(ToQColor(GetBkColour()));
         m_painter.fillRect(box, ToQColor(GetBkColour()));
     }
-    const QPointF lineTop(origin.x() + x, origin.y() + baseline - shaped.lineAscent);
+    QPointF lineTop(origin.x() + x, origin.y() + baseline - shaped.lineAscent);
+    if (units == Units::WholeDevice) lineTop = QPointF(std::round(lineTop.x()), std::round(lineTop.y()));
     // The margin a pen of one unit would add, as the pixels of a glyph's edge may reach past its box.
     const double margin = std::fabs(m_painter.transform().m11()) / 2 + 1;
     if (holding == Holding::InBatch && m_batchLevel > 0 && HoldBack(shaped, lineTop)) {
@@ -503,8 +623,7 @@ void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin,
         return;
     }
     DrawHeld();
-    m_painter.setPen(ToQColor(GetTextColour()));
-    ForgetPen();
+    UseTextPen(ToQColor(GetTextColour()));
     for (const QGlyphRun& run : shaped.runs) m_painter.drawGlyphRun(lineTop, run);
     MarkDrawn(box, margin);
 }
@@ -514,18 +633,21 @@ bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)
     if (!shaped.holdable) return false;
     const QColor colour = ToQColor(GetTextColour());
     DrawHeldUnder(colour);
-    for (const auto& piece : shaped.pieces) m_held.Add(piece.font, piece.glyphs, piece.positions, lineTop, colour);
+    if (!m_held.TakesSigns(m_painter.worldTransform())) DrawHeld();
+    for (const auto& piece : shaped.pieces)
+        m_held.Add(piece.font, piece.glyphs, piece.positions, lineTop, colour, m_painter.worldTransform());
     return true;
 }
 
-void QPainterDc::MarkDrawn(const QRectF& bounds)
+void QPainterDc::MarkDrawn(const QRectF& bounds) { MarkDrawn(bounds, PenMargin(m_painter.pen())); }
+
+// Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
+double QPainterDc::PenMargin(const QPen& pen) const
 {
-    // Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
-    const QPen& pen = m_painter.pen();
     const double penWidth = pen.style() == Qt::NoPen ? 0.0
                             : pen.isCosmetic()       ? std::max(1.0, pen.widthF())
                                                      : pen.widthF() * m_painter.transform().m11();
-    MarkDrawn(bounds, std::fabs(penWidth) / 2 + 1);
+    return std::fabs(penWidth) / 2 + 1;
 }
 
 void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)

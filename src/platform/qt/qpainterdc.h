@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <optional>
+#include <span>
 
 #include "platform/dcimpl.h"
 #include "platform/qt/glyphruncache.h"
@@ -69,27 +71,54 @@ protected:
     // Widened by the margin (device units) and cut to the clip.
     void MarkDrawn(const QRectF& bounds, double margin);
     void MarkDrawnDevice(const QRect& device);
+    // Device units a line drawn with the pen reaches past its points, and one of rounding.
+    double PenMargin(const QPen& pen) const;
 
 private:
     enum class Fill { None, Brush };
+    // Whether Prepare sets the painter's pen, or leaves the prepared one
+    // (m_preparedPen) to a line that may be held back with it.
+    enum class PenUse { Set, Held };
     // Sets the painter up for a line or shape; false when nothing is to be drawn.
-    bool Prepare(Fill fill);
+    bool Prepare(Fill fill, PenUse use = PenUse::Set);
     void ApplyClip();
     // Worked out again only when the mapping changes: every sign and line asks.
     const QTransform& MappingTransform() const;
     void EvenScales(double& sx, double& sy) const;
+    // Whether the two scales part by less than half a pixel over the device.
+    bool EvenEnough(double sx, double sy) const;
+    // A PDF page writes every number it is given. Under the mapping's scale a
+    // hairline pen makes the engine map each point itself, to nine digits;
+    // in whole device units a point is two short integers. So on a device
+    // without pixels and fine enough for a step of a device unit not to show,
+    // lines and shapes are placed in device units, with no transform, and
+    // their pens carry the mapping's scale in their width.
+    [[nodiscard]] bool PlacesInDeviceUnits() const { return m_placesInDeviceUnits; }
+    // The transform lines and shapes are drawn in, and where their points go.
+    const QTransform& ShapeTransform() const;
+    QPointF Place(geom::Point<int> p) const;
+    QRectF Place(const geom::Rect<int>& rect) const;
+    QPolygonF Place(std::span<const geom::Point<int>> points) const;
     bool DrawText(geom::Point<int> p, std::string_view text, unsigned options,
                   const std::optional<geom::Rect<int>>& rect);
+    // Whether cutting the text at the rectangle would leave it whole: then
+    // it is drawn as any other, with no clip of its own to set and undo.
+    bool ClipChangesNothing(const GlyphRunCache::Shaped& shaped, QPointF anchor, double x, double baseline,
+                            const geom::Rect<int>& rect) const;
     // Whether a text may be held back: not while the painter's state is the
     // text's own for a moment (turned or clipped text).
     enum class Holding { InBatch, Never };
+    // Where the shaped text's line top goes: as given in the painter's
+    // coordinates, or to the nearest whole device unit.
+    enum class Units { Painter, WholeDevice };
     // The shaped text with its reference point at `origin`, in the painter's
     // current coordinates; x and baseline are the offsets of the alignment.
-    void DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline, Holding holding);
+    void DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin, double x, double baseline, Holding holding,
+                    Units units);
     // Adds the shaped text or the line (in the painter's pen) to what is held
     // back; false where it must be drawn at once.
     bool HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop);
-    bool HoldBack(const QLineF& line);
+    bool HoldBack(const QLineF& line, const QPen& pen);
     // What is held back stays under whatever is drawn later in its own colour,
     // as one-colour pixels look the same in either order; anything in
     // another colour is drawn over it, so it is drawn first.
@@ -104,7 +133,12 @@ private:
     // Wide pens end lines in round caps as device contexts do; on pixels a
     // thin one may end them square (see kSquareCapPixels).
     void UsePen(const Pen& pen, Qt::PenCapStyle cap);
+    // The painter's pen for the context's, made again only when it changes.
+    const QPen& MadePen(const Pen& pen, Qt::PenCapStyle cap);
+    // The painter's width of a pen of the given logical width.
+    double PenWidth(int width) const;
     void UseBrush(const Brush& brush);
+    void UseTextPen(const QColor& colour);
     // After something else set the painter's pen or brush.
     void ForgetPen() { m_penInUse.reset(); }
 
@@ -115,14 +149,26 @@ private:
     QPainter m_painter;
     bool m_rasterOps{false};
     bool m_onPixels{false};
+    bool m_placesInDeviceUnits{false};
     std::optional<std::optional<geom::Rect<int>>> m_appliedClip;
     std::optional<Pen> m_penInUse;
     Qt::PenCapStyle m_capInUse{Qt::RoundCap};
+    double m_penWidthInUse{};
+    Pen m_preparedPen;
+    Qt::PenCapStyle m_preparedCap{Qt::RoundCap};
+    struct MadeQPen {
+        Pen pen;
+        Qt::PenCapStyle cap;
+        double width;
+        QPen qpen;
+    };
+    std::optional<MadeQPen> m_made;
     std::optional<Brush> m_brushInUse;
     int m_batchLevel{0};
     HeldDrawing m_held;
     QtTextMeasure m_measure;
-    GlyphRunMemo m_shapedTexts;
+    // Measuring a text fills it in as drawing does.
+    mutable GlyphRunMemo m_shapedTexts;
     mutable std::optional<Mapping> m_transformMapping;
     mutable QTransform m_mappingTransform;
     std::optional<geom::Rect<int>> m_drawn;
