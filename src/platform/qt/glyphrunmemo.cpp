@@ -33,11 +33,10 @@ GlyphRunMemo::Text& GlyphRunMemo::TextFor(const qs::LogFont& font, const QtTextM
         m_count = 0;
     }
     Font& texts = FontFor(font);
-    for (Text& known : texts.texts) {
-        if (known.text == text) return known;
-    }
+    if (const auto known = texts.texts.find(text); known != texts.texts.end()) return known->second;
     ++m_count;
-    return texts.texts.emplace_back(std::string(text), GlyphRunCache::Shared().Find(font, measure, device, text));
+    return texts.texts.emplace(std::string(text), Text{GlyphRunCache::Shared().Find(font, measure, device, text)})
+        .first->second;
 }
 
 std::optional<GlyphRunCache::Shaped> GlyphRunMemo::Scaled(const GlyphRunCache::Shaped& shaped, double scale)
@@ -92,7 +91,7 @@ GlyphRunMemo::Font& GlyphRunMemo::FontFor(const qs::LogFont& font)
         FindFromLast(m_fonts, m_last, [&font](const Font& known) { return known.record == font; });
     if (found < m_fonts.size()) return m_fonts[found];
     m_last = m_fonts.size();
-    return m_fonts.emplace_back(font, std::deque<Text>{});
+    return m_fonts.emplace_back(font);
 }
 
 } // namespace platform::qt

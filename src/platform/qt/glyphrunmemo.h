@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,8 @@ class QtTextMeasure;
 // The texts one device context has drawn, by font: a page draws the same
 // few signs in two or three fonts thousands of times, and the shared cache
 // locks, copies its key and hashes a whole font record for each. Here the
-// font drawn last is compared first and its few texts looked along.
+// font drawn last is compared first and the text found by its own hash
+// (a font of bar numbers holds hundreds).
 class GlyphRunMemo {
 public:
     // The text shaped in the font on the device, from the shared cache the
@@ -38,15 +41,18 @@ public:
 
 private:
     struct Text {
-        std::string text;
         GlyphRunCache::Shaped shaped;
         // Made on first asking, for the one scale asked last.
         double scale{};
         std::optional<GlyphRunCache::Shaped> scaled;
     };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     struct Font {
         qs::LogFont record;
-        std::deque<Text> texts;
+        std::unordered_map<std::string, Text, TextHash, std::equal_to<>> texts;
     };
     // Past this many texts it starts again, as free text may bring ever new words.
     static constexpr std::size_t kLimit = 512;

@@ -11,8 +11,9 @@ bool HeldDrawing::CanHold(const QGlyphRun& run) { return run.flags() == QGlyphRu
 
 bool HeldDrawing::Holds(const QColor& colour)
 {
-    if (!IsEmpty() && colour != m_colour) return false;
+    if (!IsEmpty()) return colour == m_colour;
     m_colour = colour;
+    m_rgb = colour.rgb();
     return true;
 }
 

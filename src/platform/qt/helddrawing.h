@@ -27,6 +27,8 @@ class HeldDrawing {
 public:
     [[nodiscard]] bool IsEmpty() const { return m_runs.empty() && m_lines.empty(); }
     [[nodiscard]] QColor Colour() const { return m_colour; }
+    // The same as a number, for a quick comparison with every part drawn.
+    [[nodiscard]] QRgb Rgb() const { return m_rgb; }
     // Whether signs in the transform join those held.
     [[nodiscard]] bool TakesSigns(const QTransform& transform) const
     {
@@ -66,6 +68,7 @@ private:
     Lines& LinesFor(const QPen& pen);
 
     QColor m_colour;
+    QRgb m_rgb{};
     QTransform m_runTransform;
     QTransform m_lineTransform;
     std::vector<Run> m_runs;

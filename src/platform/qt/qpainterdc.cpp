@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/findfromlast.h"
 #include "platform/qt/glyphruncache.h"
 #include "platform/qt/sametransform.h"
 
@@ -170,9 +171,9 @@ void QPainterDc::DrawHeld()
     ForgetPen();
 }
 
-void QPainterDc::DrawHeldUnder(const QColor& colour)
+void QPainterDc::DrawHeldUnder(qs::Colour colour)
 {
-    if (!m_held.IsEmpty() && m_held.Colour() != colour) DrawHeld();
+    if (!m_held.IsEmpty() && m_held.Rgb() != qRgb(colour.Red(), colour.Green(), colour.Blue())) DrawHeld();
 }
 
 geom::Size<int> QPainterDc::GetDeviceSize() const { return m_deviceSize; }
@@ -276,8 +277,8 @@ bool QPainterDc::Prepare(Fill fill, PenUse use)
         if (pen.style != PenStyle::Null) pen.colour = fixed;
         if (brush.style == BrushStyle::Solid) brush.colour = fixed;
     }
-    if (pen.style != PenStyle::Null) DrawHeldUnder(ToQColor(pen.colour));
-    if (brush.style == BrushStyle::Solid) DrawHeldUnder(ToQColor(brush.colour));
+    if (pen.style != PenStyle::Null) DrawHeldUnder(pen.colour);
+    if (brush.style == BrushStyle::Solid) DrawHeldUnder(brush.colour);
 
     ApplyClip();
     const QTransform& mapping = MappingTransform();
@@ -327,7 +328,10 @@ double QPainterDc::PenWidth(int width) const
 const QPen& QPainterDc::MadePen(const Pen& pen, Qt::PenCapStyle cap)
 {
     const double width = PenWidth(pen.width);
-    if (m_made && m_made->pen == pen && m_made->cap == cap && m_made->width == width) return m_made->qpen;
+    const std::size_t found = FindFromLast(m_made, m_lastMade, [&](const std::optional<MadeQPen>& made) {
+        return made && made->pen == pen && made->cap == cap && made->width == width;
+    });
+    if (found < m_made.size()) return m_made[found]->qpen;
     QPen qpen(Qt::NoPen);
     if (pen.style != PenStyle::Null) {
         qpen = QPen(ToQColor(pen.colour), width, ToQPenStyle(pen.style), pen.width == 0 ? Qt::FlatCap : cap,
@@ -336,8 +340,12 @@ const QPen& QPainterDc::MadePen(const Pen& pen, Qt::PenCapStyle cap)
         // keeps a PDF from starting its state afresh at each change of kind.
         qpen.setCosmetic(pen.width == 0 || m_placesInDeviceUnits);
     }
-    m_made = MadeQPen{pen, cap, width, qpen};
-    return m_made->qpen;
+    // The oldest of the pens made goes.
+    std::optional<MadeQPen>& slot = m_made[m_nextMade];
+    m_lastMade = m_nextMade;
+    m_nextMade = (m_nextMade + 1) % m_made.size();
+    slot = MadeQPen{pen, cap, width, qpen};
+    return slot->qpen;
 }
 
 void QPainterDc::UsePen(const Pen& pen, Qt::PenCapStyle cap)
@@ -471,7 +479,7 @@ bool QPainterDc::Arc(const geom::Rect<int>& rect, geom::Point<int> start, geom::
 bool QPainterDc::FillRect(const geom::Rect<int>& rect, const Brush& brush)
 {
     if (!IsValid()) return false;
-    if (brush.style == BrushStyle::Solid) DrawHeldUnder(ToQColor(brush.colour));
+    if (brush.style == BrushStyle::Solid) DrawHeldUnder(brush.colour);
     ApplyClip();
     UseTransform(ShapeTransform());
     UseComposition(QPainter::CompositionMode_SourceOver);
@@ -556,7 +564,7 @@ bool QPainterDc::DrawText(geom::Point<int> p, std::string_view text, unsigned op
         UseComposition(QPainter::CompositionMode_SourceOver);
         UseRenderHint(QPainter::TextAntialiasing, true);
         if (rect && (options & textout::Opaque)) {
-            DrawHeldUnder(ToQColor(GetBkColour()));
+            DrawHeldUnder(GetBkColour());
             UseTransform(ShapeTransform());
             const QRectF placed = Place(*rect);
             m_painter.fillRect(placed, ToQColor(GetBkColour()));
@@ -611,7 +619,7 @@ void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin,
     const QRectF box(origin.x() + x, origin.y() + baseline - shaped.ascent, shaped.width,
                      shaped.ascent + shaped.descent);
     if (GetBkMode() == BkMode::Opaque) {
-        DrawHeldUnder(ToQColor(GetBkColour()));
+        DrawHeldUnder(GetBkColour());
         m_painter.fillRect(box, ToQColor(GetBkColour()));
     }
     QPointF lineTop(origin.x() + x, origin.y() + baseline - shaped.lineAscent);
@@ -631,8 +639,8 @@ void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin,
 bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)
 {
     if (!shaped.holdable) return false;
+    DrawHeldUnder(GetTextColour());
     const QColor colour = ToQColor(GetTextColour());
-    DrawHeldUnder(colour);
     if (!m_held.TakesSigns(m_painter.worldTransform())) DrawHeld();
     for (const auto& piece : shaped.pieces)
         m_held.Add(piece.font, piece.glyphs, piece.positions, lineTop, colour, m_painter.worldTransform());

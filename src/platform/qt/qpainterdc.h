@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -122,7 +123,7 @@ private:
     // What is held back stays under whatever is drawn later in its own colour,
     // as one-colour pixels look the same in either order; anything in
     // another colour is drawn over it, so it is drawn first.
-    void DrawHeldUnder(const QColor& colour);
+    void DrawHeldUnder(qs::Colour colour);
     // A PDF page records every change of the painter's state as drawing
     // operators, so a state that is already in force is not set again.
     void UseTransform(const QTransform& transform);
@@ -162,7 +163,12 @@ private:
         double width;
         QPen qpen;
     };
-    std::optional<MadeQPen> m_made;
+    // A page goes back and forth between a few pens (stems, staff lines,
+    // hairlines); each keeps its one QPen, which a held line compares by
+    // its shared data.
+    std::array<std::optional<MadeQPen>, 4> m_made;
+    std::size_t m_lastMade{0};
+    std::size_t m_nextMade{0};
     std::optional<Brush> m_brushInUse;
     int m_batchLevel{0};
     HeldDrawing m_held;
