@@ -520,6 +520,7 @@ bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)
 
 void QPainterDc::MarkDrawn(const QRectF& bounds)
 {
+    if (!m_keepDrawn) return;
     // Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
     const QPen& pen = m_painter.pen();
     const double penWidth = pen.style() == Qt::NoPen ? 0.0
@@ -530,6 +531,7 @@ void QPainterDc::MarkDrawn(const QRectF& bounds)
 
 void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
 {
+    if (!m_keepDrawn) return;
     // Every part of a page marks what it drew: the painter's transforms
     // only scale and move, so the corners are mapped by hand.
     const QTransform& t = m_painter.transform();
@@ -556,6 +558,7 @@ void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
 
 void QPainterDc::MarkDrawnDevice(const QRect& device)
 {
+    if (!m_keepDrawn) return;
     const geom::Rect<int> rect{device.left(), device.top(), device.right() + 1, device.bottom() + 1};
     m_drawn = m_drawn ? m_drawn->Union(rect) : rect;
 }
