@@ -89,9 +89,15 @@ std::expected<std::size_t, Error> FontSymbolMap::LoadFile(const std::filesystem:
 
 SymbolEntry FontSymbolMap::Lookup(SymbolIndex symbol)
 {
+    const SymbolEntry* entry = Find(symbol);
+    return entry != nullptr ? *entry : SymbolEntry{};
+}
+
+const SymbolEntry* FontSymbolMap::Find(SymbolIndex symbol)
+{
     const Map& map = Instance();
     const auto it = map.find(symbol);
-    return it == map.end() ? SymbolEntry{} : it->second;
+    return it == map.end() ? nullptr : &it->second;
 }
 
 const FontSymbolMap::Map& FontSymbolMap::Current() { return Instance(); }

@@ -38,6 +38,9 @@ public:
 
     // How a sign is drawn; a sign the map lacks draws as character 0 of the main font.
     static SymbolEntry Lookup(SymbolIndex symbol);
+    // The same without a copy, for drawing sign after sign; null for a sign
+    // the map lacks. Valid until the map is replaced.
+    static const SymbolEntry* Find(SymbolIndex symbol);
 
     static const Map& Current();
 

@@ -18,13 +18,19 @@ int PercentOf(int percent, int length)
 
 } // namespace
 
+// A page draws thousands of signs, nearly all in the font in use: the entry
+// is read in place and a font is changed only for the second font's signs.
 void DrawSymbol(platform::Dc& dc, qs::SymbolIndex symbol, geom::Point<int> p, const qs::LogFont& secondFont)
 {
-    const qs::SymbolEntry entry = qs::FontSymbolMap::Lookup(symbol);
-    if ((entry.index & 0xFF) == 0) return;
+    const qs::SymbolEntry* entry = qs::FontSymbolMap::Find(symbol);
+    if (entry == nullptr || (entry->index & 0xFF) == 0) return;
+    if (entry->fontName.empty()) {
+        DrawText(dc, p, SymbolText(entry->index));
+        return;
+    }
     BaseDeviceContext scope(&dc);
-    if (!entry.fontName.empty()) scope.SelectFont(secondFont);
-    DrawText(dc, p, SymbolText(entry.index));
+    scope.SelectFont(secondFont);
+    DrawText(dc, p, SymbolText(entry->index));
 }
 
 geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont, qs::SymbolIndex symbol,

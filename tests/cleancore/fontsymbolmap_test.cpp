@@ -25,6 +25,9 @@ TEST_F(FontSymbolMapTest, StartsWithTheBuiltInTable)
     EXPECT_EQ(FontSymbolMap::Lookup(SymbolIndex::MINIMREST), (SymbolEntry{114, 0, 0, ""}));
     EXPECT_EQ(FontSymbolMap::Lookup(SymbolIndex::DD_CROTCHETREST), (SymbolEntry{121, -50, 0, "RU3 Symbols2"}));
     EXPECT_EQ(FontSymbolMap::Lookup(SymbolIndex{63}), SymbolEntry{});
+    ASSERT_NE(FontSymbolMap::Find(SymbolIndex::DD_CROTCHETREST), nullptr);
+    EXPECT_EQ(*FontSymbolMap::Find(SymbolIndex::DD_CROTCHETREST), FontSymbolMap::Lookup(SymbolIndex::DD_CROTCHETREST));
+    EXPECT_EQ(FontSymbolMap::Find(SymbolIndex{63}), nullptr);
 }
 
 TEST_F(FontSymbolMapTest, AFileReplacesTheWholeMap)

@@ -5,6 +5,8 @@
 #include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/displaynote.h"
+#include "qscore/display/pagesettings.h"
+#include "qscore/display/partcolours.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 
@@ -213,6 +215,59 @@ TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)
     EXPECT_EQ(Lines(dc).size(), 1U);
     // The device is as it was.
     EXPECT_EQ(dc.GetFont(), LogFont{});
+}
+
+// Painted among a page's parts, with the settings read once for the page and
+// the song once per note, each part of a note draws what it draws alone: a
+// grace note still at half size, its ledger lines at full size.
+TEST_F(DisplayNoteTest, APagesNotePartsDrawAsTheyDrawAlone)
+{
+    auto quaver = MakeNote(120, SharpOrFlat::Sharp);
+    quaver->SetAccent(Accent::Staccato);
+    auto drum = MakeNote(960);
+    drum->SetHeadType(HeadType::Drum);
+    auto grace = MakeNote(120, SharpOrFlat::Flat);
+    grace->SetGraceType(1);
+    grace->SetPlayTickOffset(-10);
+    std::vector<std::shared_ptr<DisplayObject>> parts;
+    for (const auto& note : {quaver, MakeNote(480), MakeNote(360), MakeNote(1920), drum, grace}) {
+        for (const T type :
+             {T::NoteLedgerLines, T::Note, T::NoteAccident, T::NoteDot, T::NoteStem, T::NoteTail, T::NoteAccent})
+            parts.push_back(Part(note, type, {500, 340}, {475, 270, 525, 405}));
+    }
+    test::RecordingDc alone;
+    for (const auto& part : parts) part->DrawObject(alone);
+    test::RecordingDc page;
+    const PageSettings settings = PageSettings::Read(context);
+    PartColours colours(page, &settings);
+    for (const auto& part : parts) part->DrawOnPage(page, colours);
+    colours.UseBase();
+
+    // What is drawn, not how the colours got there: the page keeps an
+    // owner's colours from part to part.
+    const auto drawn = [](const test::RecordingDc& dc) {
+        std::vector<test::DcCall> calls;
+        for (const auto& call : dc.Calls()) {
+            if (!call.name.starts_with("Select") && !call.name.starts_with("Set")) calls.push_back(call);
+        }
+        return calls;
+    };
+    const auto got = drawn(page);
+    const auto want = drawn(alone);
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_FALSE(Signs(page).empty());
+    EXPECT_FALSE(Lines(page).empty());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << i << " " << want[i].name);
+        EXPECT_EQ(got[i].name, want[i].name);
+        EXPECT_EQ(got[i].points, want[i].points);
+        EXPECT_EQ(got[i].text, want[i].text);
+        EXPECT_EQ(got[i].state.pen, want[i].state.pen);
+        EXPECT_EQ(got[i].state.font, want[i].state.font);
+        EXPECT_EQ(got[i].state.textColour, want[i].state.textColour);
+    }
+    EXPECT_EQ(context.GetLineGap(), kGap);
+    EXPECT_EQ(context.GetHeadWidth(), kHead);
 }
 
 } // namespace

@@ -296,6 +296,13 @@ TEST(ImageDc, KnowsTheDeviceAreaItDrewOn)
     EXPECT_LE(drawn->bottom, 108) << "the clip bounds what was touched";
     dc.ResetDrawnBounds();
     EXPECT_FALSE(dc.GetDrawnBounds());
+    // A paint of a known area keeps none.
+    dc.KeepDrawnBounds(false);
+    dc.Rectangle(R(0, 0, 1270, 635));
+    dc.MoveTo({0, 0});
+    dc.LineTo({1270, 635});
+    dc.TextOut({0, 0}, "A");
+    EXPECT_FALSE(dc.GetDrawnBounds());
 }
 
 TEST(ImageDc, SavedPixelsPutBackRestoreThePicture)

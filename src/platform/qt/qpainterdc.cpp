@@ -647,7 +647,11 @@ bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)
     return true;
 }
 
-void QPainterDc::MarkDrawn(const QRectF& bounds) { MarkDrawn(bounds, PenMargin(m_painter.pen())); }
+void QPainterDc::MarkDrawn(const QRectF& bounds)
+{
+    if (!m_keepDrawn) return;
+    MarkDrawn(bounds, PenMargin(m_painter.pen()));
+}
 
 // Widened by the pen and a pixel of rounding, so an update of the area covers every touched pixel.
 double QPainterDc::PenMargin(const QPen& pen) const
@@ -660,6 +664,7 @@ double QPainterDc::PenMargin(const QPen& pen) const
 
 void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
 {
+    if (!m_keepDrawn) return;
     // Every part of a page marks what it drew: the painter's transforms
     // only scale and move, so the corners are mapped by hand.
     const QTransform& t = m_painter.transform();
@@ -686,6 +691,7 @@ void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
 
 void QPainterDc::MarkDrawnDevice(const QRect& device)
 {
+    if (!m_keepDrawn) return;
     const geom::Rect<int> rect{device.left(), device.top(), device.right() + 1, device.bottom() + 1};
     m_drawn = m_drawn ? m_drawn->Union(rect) : rect;
 }

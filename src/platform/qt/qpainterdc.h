@@ -37,6 +37,9 @@ public:
     // The device area drawn on so far (device units), for the window to update.
     std::optional<geom::Rect<int>> GetDrawnBounds() const { return m_drawn; }
     void ResetDrawnBounds() { m_drawn.reset(); }
+    // Whether the drawn area is kept at all: a paint of a known area has no
+    // use for it, and each sign and line would mark it.
+    void KeepDrawnBounds(bool keep) { m_keepDrawn = keep; }
 
     Technology GetTechnology() const override { return m_technology; }
     geom::Size<int> GetDeviceSize() const override;
@@ -178,6 +181,7 @@ private:
     mutable std::optional<Mapping> m_transformMapping;
     mutable QTransform m_mappingTransform;
     std::optional<geom::Rect<int>> m_drawn;
+    bool m_keepDrawn{true};
 };
 
 } // namespace platform::qt

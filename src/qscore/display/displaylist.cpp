@@ -354,13 +354,20 @@ win::BaseDeviceContext DisplayList::MusicScope(platform::Dc& dc) const
     return win::make_basedevicecontext(&dc, PageFonts::Music(*m_context), platform::OutputDeviceTypeOf(dc));
 }
 
+std::optional<PageSettings> DisplayList::ReadPageSettings() const
+{
+    if (m_context == nullptr) return std::nullopt;
+    return PageSettings::Read(*m_context);
+}
+
 void DisplayList::ShowObjects(platform::Dc& dc)
 {
     const platform::DrawingBatch batch(dc);
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
     const int extents = ShowObjectExtentsFlags();
-    PartColours colours(dc);
+    const std::optional<PageSettings> settings = ReadPageSettings();
+    PartColours colours(dc, settings ? &*settings : nullptr);
     for (const auto& part : m_displayObjects) {
         auto* drawable = part ? part->Drawable() : nullptr;
         if (drawable == nullptr) continue;
@@ -383,7 +390,8 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
     // A repaint of a small area looks at the parts' boxes, kept side by side,
     // and touches only the parts that meet it.
     const auto& rects = PartRects();
-    PartColours colours(dc);
+    const std::optional<PageSettings> settings = ReadPageSettings();
+    PartColours colours(dc, settings ? &*settings : nullptr);
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];

@@ -15,6 +15,7 @@
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "platform/dc.h"
+#include "qscore/display/pagesettings.h"
 
 namespace qs::win {
 class BaseDeviceContext;
@@ -152,6 +153,8 @@ private:
     // with the parts appended since.
     const std::vector<geom::Rect<int>>& PartRects() const;
     int ShowObjectExtentsFlags() const;
+    // Read once for all the parts of a paint; none without a context.
+    [[nodiscard]] std::optional<PageSettings> ReadPageSettings() const;
     win::BaseDeviceContext MusicScope(platform::Dc& dc) const;
 
     IQSContext* m_context;

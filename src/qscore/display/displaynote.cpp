@@ -9,14 +9,14 @@
 #include "qscore/base/stemlengths.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/displayini.h"
 #include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
 #include "qscore/display/idisplayowner.h"
 #include "qscore/display/inotedrawing.h"
 #include "qscore/display/pagefonts.h"
+#include "qscore/display/pagesettings.h"
+#include "qscore/display/partcolours.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -31,6 +31,11 @@ constexpr int kLedgerInset = 5;
 void DrawSign(platform::Dc& dc, const IQSContext& context, SymbolIndex sign, geom::Point<int> at)
 {
     win::DrawSymbol(dc, sign, at, PageFonts::Second(context));
+}
+
+void DrawSign(platform::Dc& dc, const PageSettings& settings, SymbolIndex sign, geom::Point<int> at)
+{
+    win::DrawSymbol(dc, sign, at, settings.secondFont);
 }
 
 std::optional<SymbolIndex> AccidentalSign(SharpOrFlat accidental, bool useDoubleSharpSymbol)
@@ -86,46 +91,69 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const IDisplayOwner* owner = GetOwner();
     const INoteDrawing* note = owner != nullptr ? owner->GetNoteDrawing() : nullptr;
     if (!note || !OwnerSongStands()) return;
-    {
-        const GraceNoteScope grace(&dc, *note->GetContext(), note->GetGraceType() == 1);
-        switch (GetType()) {
-        case DisplayObjectType::NoteTail:
-            DrawTail(dc, *note);
-            break;
-        case DisplayObjectType::Note:
-            DrawHead(dc, *note);
-            break;
-        case DisplayObjectType::NoteAccident:
-            if (note->GetShowAccidental()) DrawAccidental(dc, *note);
-            break;
-        case DisplayObjectType::NoteStem:
-            DrawStem(dc, *note);
-            break;
-        case DisplayObjectType::NoteDot:
-            DrawSign(dc, *note->GetContext(), SymbolIndex::HEADDOT, GetPosition());
-            break;
-        case DisplayObjectType::NoteAccent:
-            DrawAccent(dc, *note);
-            break;
-        default:
-            break;
-        }
+    IQSContext& context = *note->GetContext();
+    const bool grace = note->GetGraceType() == 1;
+    std::optional<PageSettings> own;
+    // Ledger lines belong to the stave: full size, also a grace note's.
+    if (GetType() == DisplayObjectType::NoteLedgerLines) {
+        DrawLedgerLines(dc, SettingsFor(context, false, own));
+        return;
     }
-    // After the grace size is undone: ledger lines belong to the stave.
-    if (GetType() == DisplayObjectType::NoteLedgerLines) DrawLedgerLines(dc, *note);
+    std::optional<GraceNoteScope> graceSize;
+    if (grace) graceSize.emplace(&dc, context, true);
+    const PageSettings& settings = SettingsFor(context, grace, own);
+    switch (GetType()) {
+    case DisplayObjectType::NoteTail:
+        DrawTail(dc, *note, settings);
+        break;
+    case DisplayObjectType::Note:
+        DrawHead(dc, *note, settings);
+        break;
+    case DisplayObjectType::NoteAccident:
+        if (note->GetShowAccidental()) DrawAccidental(dc, *note, settings);
+        break;
+    case DisplayObjectType::NoteStem:
+        DrawStem(dc, *note, settings);
+        break;
+    case DisplayObjectType::NoteDot:
+        DrawSign(dc, settings, SymbolIndex::HEADDOT, GetPosition());
+        break;
+    case DisplayObjectType::NoteAccent:
+        DrawAccent(dc, *note, settings);
+        break;
+    default:
+        break;
+    }
 }
 
-void DisplayNote::DrawHead(platform::Dc& dc, const INoteDrawing& note) const
+// A grace note reads the measures its scope halved; a part drawn alone reads
+// what stands now.
+const PageSettings& DisplayNote::SettingsFor(const IQSContext& context, bool grace,
+                                             std::optional<PageSettings>& own) const
 {
-    const IQSContext& context = *note.GetContext();
-    const ControlFlags& flags = *context.GetControlFlags();
-    const int gap = context.GetLineGap();
-    geom::Point<int> at{GetPosition().x - context.GetHeadWidth() / 2, GetPosition().y + gap / 2};
+    const PageSettings* page = OnPage() != nullptr ? OnPage()->Settings() : nullptr;
+    if (page != nullptr && !grace) return *page;
+    return own.emplace(PageSettings::Read(context));
+}
+
+std::tuple<NoteType, Dot> DisplayNote::NoteTypeOf(const INoteDrawing& note, const PageSettings& settings) const
+{
+    if (OnPage() != nullptr && OnPage()->SongStands()) {
+        return note.GetDisplayedNoteType(OnPage()->CrotchetDuration(), settings.doubleDotted);
+    }
+    return note.GetDisplayedNoteType();
+}
+
+void DisplayNote::DrawHead(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const
+{
+    const ControlFlags& flags = *settings.flags;
+    const int gap = settings.lineGap;
+    geom::Point<int> at{GetPosition().x - settings.headWidth / 2, GetPosition().y + gap / 2};
     SymbolIndex sign = flags.crotchetHead;
     if (note.GetHeadType() == HeadType::Drum) {
         sign = flags.drumHead;
     } else {
-        switch (std::get<NoteType>(note.GetDisplayedNoteType())) {
+        switch (std::get<NoteType>(NoteTypeOf(note, settings))) {
         case NoteType::Minim:
             sign = flags.minimHead;
             break;
@@ -141,19 +169,18 @@ void DisplayNote::DrawHead(platform::Dc& dc, const INoteDrawing& note) const
             break;
         }
     }
-    DrawSign(dc, context, sign, at);
+    DrawSign(dc, settings, sign, at);
 }
 
-void DisplayNote::DrawTail(platform::Dc& dc, const INoteDrawing& note) const
+void DisplayNote::DrawTail(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const
 {
-    const auto sign =
-        StemLengths::TailSign(std::get<NoteType>(note.GetDisplayedNoteType()), note.GetOrientation() == 1);
-    if (sign) DrawSign(dc, *note.GetContext(), *sign, GetPosition());
+    const auto sign = StemLengths::TailSign(std::get<NoteType>(NoteTypeOf(note, settings)), note.GetOrientation() == 1);
+    if (sign) DrawSign(dc, settings, *sign, GetPosition());
 }
 
-void DisplayNote::DrawStem(platform::Dc& dc, const INoteDrawing& note) const
+void DisplayNote::DrawStem(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const
 {
-    int width = DisplaySettings::ThicknessToWidth(DisplaySettings::Of(note.GetContext()).stemLineThickness);
+    int width = settings.stemWidth;
     if (note.GetGraceType() == 1) width /= 2;
     win::BaseDeviceContext scope(&dc);
     scope.SelectPen(win::SolidPen(width, PartColour(dc)));
@@ -172,29 +199,27 @@ void DisplayNote::DrawStem(platform::Dc& dc, const INoteDrawing& note) const
     }
 }
 
-void DisplayNote::DrawAccidental(platform::Dc& dc, const INoteDrawing& note) const
+void DisplayNote::DrawAccidental(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const
 {
-    const IQSContext& context = *note.GetContext();
-    const auto sign = AccidentalSign(note.GetAccidental(), context.GetControlFlags()->useDoubleSharpSymbol);
+    const auto sign = AccidentalSign(note.GetAccidental(), settings.flags->useDoubleSharpSymbol);
     if (!sign) return;
-    const int gap = context.GetLineGap();
-    DrawSign(dc, context, *sign, {GetPosition().x - gap / 2, GetPosition().y + gap / 2});
+    const int gap = settings.lineGap;
+    DrawSign(dc, settings, *sign, {GetPosition().x - gap / 2, GetPosition().y + gap / 2});
 }
 
-void DisplayNote::DrawAccent(platform::Dc& dc, const INoteDrawing& note) const
+void DisplayNote::DrawAccent(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const
 {
-    if (const auto sign = AccentSign(note.GetAccent())) DrawSign(dc, *note.GetContext(), *sign, GetPosition());
+    if (const auto sign = AccentSign(note.GetAccent())) DrawSign(dc, settings, *sign, GetPosition());
 }
 
 // Black whatever the track's colour: ledger lines are part of the stave.
-void DisplayNote::DrawLedgerLines(platform::Dc& dc, const INoteDrawing& note) const
+void DisplayNote::DrawLedgerLines(platform::Dc& dc, const PageSettings& settings) const
 {
-    const int gap = note.GetContext()->GetLineGap();
+    const int gap = settings.lineGap;
     // Without a line gap there is no next line to step to.
     if (gap < 1) return;
     win::BaseDeviceContext scope(&dc);
-    const int width = DisplaySettings::ThicknessToWidth(DisplaySettings::Of(note.GetContext()).ledgerLineThickness);
-    scope.SelectPen(win::SolidPen(width, Colour{0}));
+    scope.SelectPen(win::SolidPen(settings.ledgerWidth, Colour{0}));
     const geom::Point<int> position = GetPosition();
     const geom::Rect<int> rect = GetRect();
     const bool down = position.y == rect.top;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "qscleancore/symbolindex.h"
+#include "qscore/base/dot.h"
 #include "qscore/base/notetype.h"
 #include "qscore/display/displayobject.h"
 
 namespace qs {
 
 class INoteDrawing;
+class IQSContext;
+struct PageSettings;
 
 // Every drawn part of a note: head, accidental, tail, stem, dots, accent and
 // ledger lines, one part per object; and the drag image of the whole note.
@@ -29,12 +35,16 @@ protected:
     void DrawPart(platform::Dc& dc) override;
 
 private:
-    void DrawHead(platform::Dc& dc, const INoteDrawing& note) const;
-    void DrawTail(platform::Dc& dc, const INoteDrawing& note) const;
-    void DrawStem(platform::Dc& dc, const INoteDrawing& note) const;
-    void DrawAccidental(platform::Dc& dc, const INoteDrawing& note) const;
-    void DrawAccent(platform::Dc& dc, const INoteDrawing& note) const;
-    void DrawLedgerLines(platform::Dc& dc, const INoteDrawing& note) const;
+    // The page's settings, read once for its parts, or the context's own
+    // kept in `own`.
+    const PageSettings& SettingsFor(const IQSContext& context, bool grace, std::optional<PageSettings>& own) const;
+    [[nodiscard]] std::tuple<NoteType, Dot> NoteTypeOf(const INoteDrawing& note, const PageSettings& settings) const;
+    void DrawHead(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
+    void DrawTail(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
+    void DrawStem(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
+    void DrawAccidental(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
+    void DrawAccent(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
+    void DrawLedgerLines(platform::Dc& dc, const PageSettings& settings) const;
     static void DrawDraggedAccidental(platform::Dc& dc, const INoteDrawing& note, geom::Point<int> head);
     static void DrawDraggedAccent(platform::Dc& dc, const INoteDrawing& note, geom::Point<int> head, NoteType type);
 };

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool OwnerSongStands() const;
 
 protected:
+    // While the list paints this part among the page's: what the page resolved; else null.
+    [[nodiscard]] const PartColours* OnPage() const { return m_page; }
     // What DrawObject paints once the colours are set. Classes with a Draw of
     // their own paint that at the anchor, without a tick.
     virtual void DrawPart(platform::Dc& dc);

@@ -35,6 +35,10 @@ public:
     // --- how it looks ---
     // The note value and dots as the display settings allow them.
     [[nodiscard]] virtual std::tuple<NoteType, Dot> GetDisplayedNoteType() const = 0;
+    // The same with the song's crotchet length and the setting already read,
+    // as a page reads them once for all its notes.
+    [[nodiscard]] virtual std::tuple<NoteType, Dot> GetDisplayedNoteType(Tick crotchet,
+                                                                         DoubleDotted doubleDotted) const = 0;
     [[nodiscard]] virtual HeadType GetHeadType() const = 0;
     [[nodiscard]] virtual SharpOrFlat GetAccidental() const = 0;
     [[nodiscard]] virtual bool GetShowAccidental() const = 0;

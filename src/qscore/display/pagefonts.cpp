@@ -38,7 +38,12 @@ LogFont PageFonts::Music(const IQSContext& context)
 
 LogFont PageFonts::Second(const IQSContext& context)
 {
-    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName2.c_str(), SymbolHeight(context.GetLineGap()));
+    return Second(*context.GetControlFlags(), context.GetLineGap());
+}
+
+LogFont PageFonts::Second(const ControlFlags& flags, int lineGap)
+{
+    return MakeSymbolLogFont(flags.musicFontName2.c_str(), SymbolHeight(lineGap));
 }
 
 LogFont PageFonts::Grace(const IQSContext& context)

@@ -5,6 +5,7 @@
 namespace qs {
 
 class IQSContext;
+class ControlFlags;
 
 // The music fonts a page draws its signs with, made from the context's line
 // gap and the font names of the settings. A font is a value here, so every
@@ -23,6 +24,8 @@ public:
 
     [[nodiscard]] static LogFont Music(const IQSContext& context);
     [[nodiscard]] static LogFont Second(const IQSContext& context);
+    // The same from flags and a line gap already read.
+    [[nodiscard]] static LogFont Second(const ControlFlags& flags, int lineGap);
     // The main music font at half the line gap, the size grace notes are drawn at.
     [[nodiscard]] static LogFont Grace(const IQSContext& context);
 };

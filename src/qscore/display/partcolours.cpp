@@ -2,12 +2,14 @@
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/display/idisplayowner.h"
+#include "qscore/song/isong.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
 
-PartColours::PartColours(platform::Dc& dc)
+PartColours::PartColours(platform::Dc& dc, const PageSettings* settings)
     : m_dc(dc),
+      m_settings(settings),
       m_device(platform::OutputDeviceTypeOf(dc)),
       m_base{dc.GetTextColour(), dc.GetBrush(), dc.GetPen()},
       m_owners(m_base)
@@ -25,7 +27,9 @@ void PartColours::Resolve(const IDisplayOwner& owner)
     m_owner = &owner;
     m_visible = owner.IsVisible();
     m_colour = m_visible ? owner.GetTrackColour(m_device) : std::nullopt;
-    m_songStands = m_visible && !owner.GetSong().expired();
+    const auto song = m_visible ? owner.GetSong().lock() : nullptr;
+    m_songStands = song != nullptr;
+    m_crotchet = song ? song->GetCrotchetDuration() : 0;
     m_owners = m_colour ? Set{*m_colour, platform::Brush::Solid(*m_colour), win::SolidPen(1, *m_colour)} : m_base;
 }
 

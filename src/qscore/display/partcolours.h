@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/colour.h"
+#include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "platform/brush.h"
 #include "platform/dc.h"
@@ -11,6 +12,7 @@
 namespace qs {
 
 class IDisplayOwner;
+struct PageSettings;
 
 // The colours of a page's parts while the display list paints them in
 // order. An object's parts lie together in the list, so its visibility, its
@@ -19,9 +21,11 @@ class IDisplayOwner;
 // and pen are changed only where a part needs others than are in force.
 // Each part starts as DisplayObject::DrawObject would start it: in its
 // track's colour, or in the colours the page began with where it has none.
+// It also hands the parts what the page read of the settings once for all.
 class PartColours {
 public:
-    explicit PartColours(platform::Dc& dc);
+    // The settings may be null: each part then reads its own.
+    explicit PartColours(platform::Dc& dc, const PageSettings* settings = nullptr);
 
     // False when the owner draws nothing; else its colours are in force.
     bool Use(const IDisplayOwner& owner);
@@ -31,6 +35,9 @@ public:
     [[nodiscard]] std::optional<Colour> TrackColour() const { return m_colour; }
     // Whether the owner last used still has its song.
     [[nodiscard]] bool SongStands() const { return m_songStands; }
+    // The crotchet's length in that song, which a note's value is read against.
+    [[nodiscard]] Tick CrotchetDuration() const { return m_crotchet; }
+    [[nodiscard]] const PageSettings* Settings() const { return m_settings; }
 
 private:
     // The colours a part starts in.
@@ -43,11 +50,13 @@ private:
     void Apply(const Set& set);
 
     platform::Dc& m_dc;
+    const PageSettings* m_settings;
     OutputDeviceType m_device;
     Set m_base;
     const IDisplayOwner* m_owner{nullptr};
     bool m_visible{false};
     bool m_songStands{false};
+    Tick m_crotchet{0};
     std::optional<Colour> m_colour;
     Set m_owners;
 };

@@ -276,11 +276,7 @@ std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDot
 {
     const auto song = LockSong();
     if (!song) return {NoteType::HemiDemiSemiQuaver, Dot::None};
-    const Tick crotchet = song->GetCrotchetDuration();
-    const long long units = crotchet > 0 ? static_cast<long long>(duration) * 64 / crotchet : 0;
-    const auto& row =
-        NoteLengthTable::NearestNoteLength(static_cast<int>(std::clamp<long long>(units, 0, 1 << 20)), doubleDotted);
-    return {row.type, row.dot};
+    return NoteLengthTable::TypeOfDuration(duration, song->GetCrotchetDuration(), doubleDotted);
 }
 
 std::vector<AfterTouch> Note::ParseAfterTouchList(const std::string& text)

@@ -203,6 +203,8 @@ public:
     void UpdateBeam(ITieable* leaveOut) override;
     // The note value and dots as the display settings allow them.
     [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const override;
+    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType(Tick crotchet,
+                                                                 DoubleDotted doubleDotted) const override;
     // "tick:pressure" pairs in hexadecimal, separated by blanks, tabs, commas,
     // semicolons or hyphens.
     [[nodiscard]] static std::vector<AfterTouch> ParseAfterTouchList(const std::string& text);

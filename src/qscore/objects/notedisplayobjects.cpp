@@ -17,6 +17,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/notelengthtable.h"
 #include "qscore/objects/noteparts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -27,6 +28,11 @@ namespace qs {
 std::tuple<NoteType, Dot> Note::GetDisplayedNoteType() const
 {
     return GetNoteTypeFromDuration(m_duration, DisplaySettings::DoubleDottedOf(m_context));
+}
+
+std::tuple<NoteType, Dot> Note::GetDisplayedNoteType(Tick crotchet, DoubleDotted doubleDotted) const
+{
+    return NoteLengthTable::TypeOfDuration(m_duration, crotchet, doubleDotted);
 }
 
 std::expected<int, Error> Note::FindPos(OutputDeviceType) const

@@ -74,4 +74,11 @@ const Row& NoteLengthTable::NearestNoteLength(int units, DoubleDotted doubleDott
     return units - below->units < above->units - units ? *below : *above;
 }
 
+std::tuple<NoteType, Dot> NoteLengthTable::TypeOfDuration(Tick duration, Tick crotchet, DoubleDotted doubleDotted)
+{
+    const long long units = crotchet > 0 ? static_cast<long long>(duration) * 64 / crotchet : 0;
+    const Row& row = NearestNoteLength(static_cast<int>(std::clamp<long long>(units, 0, 1 << 20)), doubleDotted);
+    return {row.type, row.dot};
+}
+
 } // namespace qs

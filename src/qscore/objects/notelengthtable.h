@@ -3,6 +3,7 @@
 #include <span>
 #include <tuple>
 
+#include "common/musictypes.h"
 #include "qscore/base/dot.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/notetype.h"
@@ -24,6 +25,10 @@ public:
     // The nearer of the two neighbouring lengths, the longer on a tie; clamped
     // to the shortest and longest length.
     [[nodiscard]] static const Row& NearestNoteLength(int units, DoubleDotted doubleDotted);
+    // The note value and dots a length in ticks is written as, against the
+    // crotchet's length in ticks.
+    [[nodiscard]] static std::tuple<NoteType, Dot> TypeOfDuration(Tick duration, Tick crotchet,
+                                                                  DoubleDotted doubleDotted);
 };
 
 } // namespace qs

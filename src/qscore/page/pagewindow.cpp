@@ -441,6 +441,8 @@ void PageWindow::Paint(const QRegion& area)
     m_notifier.Notify(SignalType::BeforePaint);
     {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
+        // The area is known: the window updates it whatever is drawn in it.
+        dc.KeepDrawnBounds(false);
         if (dc.IsValid()) {
             // A page to rebuild changes everywhere, and each rectangle costs a
             // look over the page's parts: a rebuilt page, or many places,

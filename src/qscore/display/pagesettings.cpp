@@ -1,0 +1,25 @@
+#include "qscore/display/pagesettings.h"
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaysettings.h"
+#include "qscore/display/pagefonts.h"
+
+namespace qs {
+
+PageSettings PageSettings::Read(const IQSContext& context)
+{
+    const DisplayIni& display = DisplaySettings::Of(&context);
+    PageSettings settings;
+    settings.flags = context.GetControlFlags();
+    settings.lineGap = context.GetLineGap();
+    settings.headWidth = context.GetHeadWidth();
+    settings.secondFont = PageFonts::Second(*settings.flags, settings.lineGap);
+    settings.stemWidth = DisplaySettings::ThicknessToWidth(display.stemLineThickness);
+    settings.ledgerWidth = DisplaySettings::ThicknessToWidth(display.ledgerLineThickness);
+    settings.doubleDotted = DisplaySettings::DoubleDottedOf(&context);
+    return settings;
+}
+
+} // namespace qs
