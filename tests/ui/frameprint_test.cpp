@@ -56,7 +56,7 @@ protected:
 TEST_F(FramePrintTest, TheSongPrintsToAPdfFileAndTheScreenKeepsItsPage)
 {
     Add<Text>(track, geom::Point<int>{2000, 3000}, 3, "Coda", SharedFont(context.GetDefaultFont()), 0);
-    const auto pdf = test::ShownPicture("printed_song.pdf");
+    const auto pdf = test::ShownPicture("printed_song").replace_extension(".pdf");
     AnswerPrintDialogs([&pdf](int, dlg::PrintDialogRequest& request) {
         request.printer->setOutputFormat(QPrinter::PdfFormat);
         request.printer->setOutputFileName(QString::fromStdString(pdf.string()));
