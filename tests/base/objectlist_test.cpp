@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,44 @@ TEST(ObjectList, EqualKeysKeepTheirOrderOfInsertion)
     list.insert(500, std::make_shared<Entry>(3));
     list.insert(500, std::make_shared<Entry>(4));
     EXPECT_EQ(IdsInOrder(list), (std::vector<int>{2, 1, 3, 4}));
+}
+
+// The tick the index by tick files an entry at: its id in hundreds, so that
+// changing the id moves the entry to another tick while it is filed.
+std::optional<Tick> HundredsOfId(const IPersistable& object) { return object.GetId() / 100; }
+
+std::vector<int> IdsAtTick(ObjectList& list, Tick tick)
+{
+    const auto entries = list.EntriesAtTick(tick, &HundredsOfId);
+    std::vector<int> ids(entries.size());
+    std::ranges::transform(entries, ids.begin(), [](const auto& entry) { return entry->second->GetId(); });
+    return ids;
+}
+
+TEST(ObjectList, EntriesAtATickFollowEveryInsertAndEraseOnceAsked)
+{
+    ObjectList list;
+    for (const auto& [key, id] : {std::pair{900U, 501}, {100U, 502}, {900U, 503}, {5U, 601}}) {
+        list.insert(key, std::make_shared<Entry>(id));
+    }
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{502, 501, 503}));
+
+    list.insert(900, std::make_shared<Entry>(504));
+    auto moved = std::make_shared<Entry>(505);
+    list.insert(50, moved);
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{502, 501, 503, 504, 505}));
+    // It leaves from the tick it was filed at, not from the one it has now.
+    moved->SetId(705);
+    list.erase(list.FindObject(moved.get()));
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{502, 501, 503, 504}));
+    EXPECT_TRUE(IdsAtTick(list, 7).empty());
+    list.erase(list.FindById(601));
+    EXPECT_TRUE(IdsAtTick(list, 6).empty());
+
+    list.clear();
+    EXPECT_TRUE(IdsAtTick(list, 5).empty());
+    list.insert(1, std::make_shared<Entry>(510));
+    EXPECT_EQ(IdsAtTick(list, 5), std::vector<int>{510});
 }
 
 TEST(ObjectList, FindsByIdUntilErased)
