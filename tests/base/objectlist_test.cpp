@@ -54,6 +54,32 @@ TEST(ObjectList, EqualKeysKeepTheirOrderOfInsertion)
     EXPECT_EQ(IdsInOrder(list), (std::vector<int>{2, 1, 3, 4}));
 }
 
+TEST(ObjectList, EntriesFiledNearTheLastOneKeepKeyAndInsertionOrder)
+{
+    // Tracks filed one after another, each in key order, with equal keys,
+    // keys behind the last insert and the last insert erased now and then:
+    // the list must stand as a stable sort of everything filed by key.
+    ObjectList list;
+    std::vector<std::pair<unsigned, int>> expected;
+    int id = 0;
+    for (int track = 0; track < 5; ++track) {
+        for (unsigned step = 0; step < 60; ++step) {
+            const unsigned key = step * (track % 2 == 0 ? 3 : 7) / 2 + (step % 9 == 4 ? 40 : 0);
+            auto object = std::make_shared<Entry>(++id);
+            list.insert(key, object);
+            expected.emplace_back(key, id);
+            if (id % 17 == 0) {
+                list.erase(list.FindObject(object.get()));
+                expected.pop_back();
+            }
+        }
+    }
+    std::ranges::stable_sort(expected, {}, &std::pair<unsigned, int>::first);
+    std::vector<int> ids(expected.size());
+    std::ranges::transform(expected, ids.begin(), &std::pair<unsigned, int>::second);
+    EXPECT_EQ(IdsInOrder(list), ids);
+}
+
 // The tick the index by tick files an entry at: its id in hundreds, so that
 // changing the id moves the entry to another tick while it is filed.
 std::optional<Tick> HundredsOfId(const IPersistable& object) { return object.GetId() / 100; }

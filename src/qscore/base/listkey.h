@@ -12,7 +12,7 @@ namespace qs {
 // and file the object before the start of the song, out of order with
 // everything that looks a tick up by its key; a reader keeps its objects
 // at or before it.
-inline constexpr Tick kLastKeyedTick = static_cast<Tick>(
-    (static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max()) - 300 - 0x7FFF) / 200);
+inline constexpr Tick kLastKeyedTick =
+    static_cast<Tick>((static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max()) - 300 - 0x7FFF) / 200);
 
 } // namespace qs

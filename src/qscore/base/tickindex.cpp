@@ -21,8 +21,8 @@ void TickIndex::Remove(ObjectIndex::Map::const_iterator position)
     m_filedAt.erase(filed);
     if (bucket == m_atTick.end()) return;
     auto& entries = bucket->second;
-    const auto entry = std::ranges::find_if(
-        entries, [&position](const Position& candidate) { return &*candidate == &*position; });
+    const auto entry =
+        std::ranges::find_if(entries, [&position](const Position& candidate) { return &*candidate == &*position; });
     if (entry != entries.end()) entries.erase(entry);
     if (entries.empty()) m_atTick.erase(bucket);
 }
