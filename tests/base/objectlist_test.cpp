@@ -54,11 +54,12 @@ TEST(ObjectList, EqualKeysKeepTheirOrderOfInsertion)
     EXPECT_EQ(IdsInOrder(list), (std::vector<int>{2, 1, 3, 4}));
 }
 
-TEST(ObjectList, EntriesFiledNearTheLastOneKeepKeyAndInsertionOrder)
+TEST(ObjectList, TracksFiledOneAfterAnotherStandAsAStableSortByKey)
 {
     // Tracks filed one after another, each in key order, with equal keys,
-    // keys behind the last insert and the last insert erased now and then:
-    // the list must stand as a stable sort of everything filed by key.
+    // keys behind the last insert and the last insert erased now and then,
+    // as a file's tracks are read: the list must stand as a stable sort of
+    // everything filed, by key.
     ObjectList list;
     std::vector<std::pair<unsigned, int>> expected;
     int id = 0;

@@ -1,40 +1,17 @@
 #include "qscore/base/objectlist.h"
 
-#include <iterator>
 #include <utility>
 
 namespace qs {
 
-namespace {
-
-// How far an insert looks on from the last one for its place before it
-// searches the tree.
-constexpr int kStepsFromLastInsert = 16;
-
-} // namespace
-
-ObjectList::iterator ObjectList::UpperBoundNearLastInsert(key_type key)
-{
-    if (m_lastInsert == m_map.end() || key < m_lastInsert->first) return m_map.end();
-    auto place = std::next(m_lastInsert);
-    for (int step = 0; step < kStepsFromLastInsert; ++step, ++place) {
-        if (place == m_map.end() || key < place->first) return place;
-    }
-    return m_map.end();
-}
-
 ObjectList::iterator ObjectList::insert(key_type key, std::shared_ptr<IPersistable> object)
 {
     // A multimap inserts at the upper bound of equal keys: insertion order
-    // holds. Songs are read and built mostly in key order, one track after
-    // another, so an entry's place is at the list's end or a few entries on
-    // from the last one filed; given that very place as its hint, the map
-    // files it there without a search. Anywhere else it searches the tree.
+    // holds. Songs are read and built mostly in key order, so an entry at or
+    // past the last key goes straight to the end, without a search.
     const bool atEnd = !m_map.empty() && !(key < m_map.rbegin()->first);
-    auto hint = atEnd ? m_map.end() : UpperBoundNearLastInsert(key);
-    const bool hinted = atEnd || hint != m_map.end();
-    auto position = hinted ? m_map.emplace_hint(hint, key, std::move(object)) : m_map.emplace(key, std::move(object));
-    m_lastInsert = position;
+    auto position =
+        atEnd ? m_map.emplace_hint(m_map.end(), key, std::move(object)) : m_map.emplace(key, std::move(object));
     m_index.Add(position);
     if (m_byTick) m_byTick->Add(position);
     return position;
@@ -44,7 +21,6 @@ ObjectList::iterator ObjectList::erase(const_iterator position)
 {
     m_index.Remove(position);
     if (m_byTick) m_byTick->Remove(position);
-    if (position == m_lastInsert) m_lastInsert = m_map.end();
     return m_map.erase(position);
 }
 
@@ -53,7 +29,6 @@ void ObjectList::clear()
     m_index.Clear();
     m_byTick.reset();
     m_map.clear();
-    m_lastInsert = m_map.end();
 }
 
 ObjectList::const_iterator ObjectList::FindById(int id) const { return PositionOr(m_index.FindById(id)); }

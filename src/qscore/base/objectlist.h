@@ -35,7 +35,7 @@ public:
     using const_reverse_iterator = Map::const_reverse_iterator;
     using size_type = Map::size_type;
 
-    ObjectList() : m_map(Map::allocator_type{&m_pool}), m_lastInsert(m_map.end()) {}
+    ObjectList() : m_map(Map::allocator_type{&m_pool}) {}
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
 
@@ -91,9 +91,6 @@ public:
     [[nodiscard]] std::span<const iterator> EntriesAtTick(Tick tick, TickIndex::TickOf tickOf);
 
 private:
-    // The upper bound of the key when it lies a few entries on from the last
-    // insert, else end().
-    [[nodiscard]] iterator UpperBoundNearLastInsert(key_type key);
     [[nodiscard]] const_iterator PositionOr(const ObjectIndex::Position* position) const
     {
         return position != nullptr ? const_iterator{*position} : m_map.end();
@@ -104,8 +101,6 @@ private:
     Map m_map;
     ObjectIndex m_index;
     std::unique_ptr<TickIndex> m_byTick;
-    // Where the last entry went; end() when none or it was erased.
-    iterator m_lastInsert;
 };
 
 } // namespace qs
