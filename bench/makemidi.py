@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a big Standard MIDI File for timing the import, layout and printing.
 
-    makemidi.py OUT.mid NOTES [TRACKS]
+    makemidi.py [--real] [--seed N] OUT.mid NOTES [TRACKS]
 
 The file is format 1 at 480 ticks a crotchet, in 4/4: a tempo track, then
 TRACKS tracks (8 by default) of NOTES notes between them. Each track plays on
@@ -9,6 +9,15 @@ its own channel in its own register, with notes of mixed lengths, some chords,
 rests and notes held over the bar line, so that the layout meets beams, ties
 and rests as in real music. The same arguments always give the same file, and
 doubling NOTES doubles the song's length at the same density.
+
+--real writes the file as sequencers and players write them, so that the
+import meets what real files carry: a tempo change on every beat, time and
+key signature changes, markers and texts in the tempo track; on every track
+controller streams (sustain pedal, volume, modulation and pitch bend),
+program changes, lyrics on the first track, and messages in running status
+(note-offs as note-ons of velocity 0); a drum track on channel 10; notes of
+no length and notes left sounding at the end. --seed N (default 25) picks
+another file of the same kind; the same arguments always give the same file.
 """
 
 import random
@@ -34,12 +43,25 @@ def chunk(kind, data):
     return kind + struct.pack(">I", len(data)) + data
 
 
-def events_to_bytes(events):
-    """Events as (tick, order, bytes), written with delta times and an end of track."""
+def events_to_bytes(events, running_status=False):
+    """Events as (tick, order, bytes), written with delta times and an end of track.
+
+    With running_status a channel message that repeats the status of the one
+    before leaves its status byte out; a meta or system exclusive event ends
+    the run, as the file format has it."""
     data = bytearray()
     now = 0
+    status = None
     for tick, _, message in sorted(events, key=lambda e: (e[0], e[1])):
-        data += variable_length(tick - now) + message
+        data += variable_length(tick - now)
+        if message[0] >= 0xF0:
+            status = None
+            data += message
+        elif running_status and message[0] == status:
+            data += message[1:]
+        else:
+            status = message[0]
+            data += message
         now = tick
     data += variable_length(0) + b"\xff\x2f\x00"
     return bytes(data)
@@ -54,12 +76,16 @@ def tempo_track():
     return events_to_bytes(events)
 
 
-def music_track(number, notes, rng):
+def part_of(number):
+    """A track's channel (never the drums' 10), lowest key and name."""
     channel = number % 16
     if channel == 9:
         channel = 10
-    low = 36 + (number * 7) % 36
-    name = f"Part {number + 1}".encode()
+    return channel, 36 + (number * 7) % 36, f"Part {number + 1}".encode()
+
+
+def music_track(number, notes, rng):
+    channel, low, name = part_of(number)
     events = [
         (0, 0, b"\xff\x03" + variable_length(len(name)) + name),
         (0, 1, bytes([0xC0 | channel, (number * 5) % 128])),
@@ -85,17 +111,162 @@ def music_track(number, notes, rng):
     return events_to_bytes(events)
 
 
+def meta(kind, payload):
+    return bytes([0xFF, kind]) + variable_length(len(payload)) + payload
+
+
+def tempo_bytes(bpm):
+    return meta(0x51, struct.pack(">I", round(60_000_000 / bpm))[1:])
+
+
+# Bars of the real-like song's time signatures, as (numerator, denominator power):
+# mostly 4/4, with stretches of 3/4 and 6/8 as songs change metre.
+METRES = [(4, 2)] * 6 + [(3, 2), (6, 3)]
+
+
+def real_tempo_track(end, rng):
+    """Tempo track of a played-in song: a tempo on every beat drifting around
+    a base, a metre or key change every few bars, markers and texts."""
+    events = [
+        (0, 0, meta(0x03, b"Real song; A. Composer")),
+        (0, 1, meta(0x02, b"(c) nobody")),
+        (0, 2, meta(0x01, b"made by makemidi.py --real")),
+    ]
+    tick, bar, beat_length = 0, 0, DIVISION
+    bpm = 100.0
+    sharps = 0
+    while tick < end:
+        if bar % 8 == 0:
+            numerator, power = rng.choice(METRES)
+            events.append((tick, 3, meta(0x58, bytes([numerator, power, 24, 8]))))
+            events.append((tick, 5, meta(0x06, f"Section {bar // 8 + 1}".encode())))
+            beat_length = DIVISION * 4 >> power
+            bar_length = beat_length * numerator
+        if bar % 16 == 0:
+            sharps = max(-6, min(6, sharps + rng.choice([-1, 1])))
+            events.append((tick, 4, meta(0x59, bytes([sharps & 0xFF, rng.choice([0, 1])]))))
+        if bar % 4 == 2:
+            events.append((tick, 6, meta(0x07, b"cue")))
+        for beat in range(bar_length // beat_length):
+            bpm = max(60.0, min(160.0, bpm + rng.uniform(-3, 3)))
+            events.append((tick + beat * beat_length, 7, tempo_bytes(bpm)))
+        tick += bar_length
+        bar += 1
+    return events_to_bytes(events)
+
+
+def controller_stream(channel, start, length, rng):
+    """What a played note brings with it on a track: pitch bend moving through
+    the note, modulation and now and then a volume change."""
+    events = []
+    if rng.random() < 0.3:
+        steps = 4
+        for step in range(steps + 1):
+            bend = 8192 + int(1500 * (1 if step % 2 else -1) * rng.random()) if step < steps else 8192
+            events.append((start + length * step // steps, 1, bytes([0xE0 | channel, bend & 0x7F, bend >> 7])))
+    if rng.random() < 0.2:
+        events.append((start, 1, bytes([0xB0 | channel, 1, rng.randint(0, 127)])))
+    if rng.random() < 0.05:
+        events.append((start, 1, bytes([0xB0 | channel, 7, rng.randint(60, 120)])))
+    return events
+
+
+def real_music_track(number, notes, rng):
+    """A played-in track: as music_track, with pedal, controllers, program
+    changes, lyrics on the first track, zero-length notes and a held note
+    left on at the end; in running status, note-offs as velocity-0 note-ons."""
+    channel, low, name = part_of(number)
+    events = [
+        (0, 0, meta(0x03, name)),
+        (0, 0, meta(0x04, b"Piano")),
+        (0, 1, bytes([0xC0 | channel, (number * 5) % 128])),
+        (0, 1, bytes([0xB0 | channel, 7, 100])),
+        (0, 1, bytes([0xB0 | channel, 10, 64])),
+    ]
+    tick, pitch, made, bar = 0, low + 12, 0, -1
+    while made < notes:
+        if tick // (DIVISION * 4) != bar:
+            bar = tick // (DIVISION * 4)
+            # Pedal down and up again every bar; a new sound now and then.
+            events.append((tick, 1, bytes([0xB0 | channel, 64, 0])))
+            events.append((tick + 10, 1, bytes([0xB0 | channel, 64, 127])))
+            if bar % 32 == 31:
+                events.append((tick, 1, bytes([0xC0 | channel, rng.randint(0, 127)])))
+        length = rng.choice(LENGTHS)
+        if rng.random() < 0.08:
+            tick += length
+            continue
+        chord = 1 if rng.random() < 0.8 else min(3, notes - made)
+        pitch = max(low, min(low + 24, pitch + rng.randint(-4, 4)))
+        zero = rng.random() < 0.01
+        for voice in range(chord):
+            key = min(127, pitch + voice * 4)
+            events.append((tick, 3, bytes([0x90 | channel, key, 60 + rng.randint(0, 40)])))
+            off = tick if zero else tick + length - length // 8
+            events.append((off, 2 if not zero else 4, bytes([0x90 | channel, key, 0])))
+        if number == 0 and rng.random() < 0.5:
+            events.append((tick, 0, meta(0x05, rng.choice([b"la", b"di", b"da", b"oh", b"yeah"]))))
+        events += controller_stream(channel, tick, length, rng)
+        made += chord
+        tick += length
+    # The player's last note is never let go.
+    events.append((tick, 3, bytes([0x90 | channel, low, 80])))
+    events.append((tick + DIVISION, 1, bytes([0xB0 | channel, 64, 0])))
+    return events_to_bytes(events, running_status=True), tick + DIVISION
+
+
+def real_drum_track(end, rng):
+    """Drums on channel 10: kick, snare and hats of no real length."""
+    events = [(0, 0, meta(0x03, b"Drums"))]
+    for tick in range(0, end, DIVISION // 2):
+        events.append((tick, 3, bytes([0x99, 42, 70 + rng.randint(0, 30)])))
+        events.append((tick + 30, 2, bytes([0x99, 42, 0])))
+        if tick % DIVISION == 0:
+            drum = 36 if tick % (DIVISION * 2) == 0 else 38
+            events.append((tick, 3, bytes([0x99, drum, 100])))
+            events.append((tick + 60, 2, bytes([0x99, drum, 0])))
+    return events_to_bytes(events, running_status=True)
+
+
+def real_chunks(notes, tracks, rng):
+    drums = max(1, tracks // 8)
+    melodic = max(1, tracks - drums)
+    musics, end = [], 0
+    for number in range(melodic):
+        share = notes // melodic + (1 if number < notes % melodic else 0)
+        data, last = real_music_track(number, share, rng)
+        musics.append(data)
+        end = max(end, last)
+    chunks = [chunk(b"MThd", struct.pack(">HHH", 1, melodic + drums + 1, DIVISION))]
+    chunks.append(chunk(b"MTrk", real_tempo_track(end, rng)))
+    chunks += [chunk(b"MTrk", data) for data in musics]
+    chunks += [chunk(b"MTrk", real_drum_track(end, rng)) for _ in range(drums)]
+    return chunks
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
-        sys.stderr.write("usage: makemidi.py OUT.mid NOTES [TRACKS]\n")
+    args = sys.argv[1:]
+    real = "--real" in args
+    if real:
+        args.remove("--real")
+    seed = 25
+    if "--seed" in args:
+        at = args.index("--seed")
+        seed = int(args[at + 1])
+        del args[at : at + 2]
+    if len(args) not in (2, 3):
+        sys.stderr.write("usage: makemidi.py [--real] [--seed N] OUT.mid NOTES [TRACKS]\n")
         return 2
-    out, notes = sys.argv[1], int(sys.argv[2])
-    tracks = int(sys.argv[3]) if len(sys.argv) == 4 else 8
-    rng = random.Random(25)
-    chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, DIVISION)), chunk(b"MTrk", tempo_track())]
-    for number in range(tracks):
-        share = notes // tracks + (1 if number < notes % tracks else 0)
-        chunks.append(chunk(b"MTrk", music_track(number, share, rng)))
+    out, notes = args[0], int(args[1])
+    tracks = int(args[2]) if len(args) == 3 else 8
+    rng = random.Random(seed)
+    if real:
+        chunks = real_chunks(notes, tracks, rng)
+    else:
+        chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, DIVISION)), chunk(b"MTrk", tempo_track())]
+        for number in range(tracks):
+            share = notes // tracks + (1 if number < notes % tracks else 0)
+            chunks.append(chunk(b"MTrk", music_track(number, share, rng)))
     with open(out, "wb") as file:
         for part in chunks:
             file.write(part)

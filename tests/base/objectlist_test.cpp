@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,71 @@ TEST(ObjectList, EqualKeysKeepTheirOrderOfInsertion)
     list.insert(500, std::make_shared<Entry>(3));
     list.insert(500, std::make_shared<Entry>(4));
     EXPECT_EQ(IdsInOrder(list), (std::vector<int>{2, 1, 3, 4}));
+}
+
+TEST(ObjectList, TracksFiledOneAfterAnotherStandAsAStableSortByKey)
+{
+    // Tracks filed one after another, each in key order, with equal keys,
+    // keys behind the last insert and the last insert erased now and then,
+    // as a file's tracks are read: the list must stand as a stable sort of
+    // everything filed, by key.
+    ObjectList list;
+    std::vector<std::pair<unsigned, int>> expected;
+    int id = 0;
+    for (int track = 0; track < 5; ++track) {
+        for (unsigned step = 0; step < 60; ++step) {
+            const unsigned key = step * (track % 2 == 0 ? 3 : 7) / 2 + (step % 9 == 4 ? 40 : 0);
+            auto object = std::make_shared<Entry>(++id);
+            list.insert(key, object);
+            expected.emplace_back(key, id);
+            if (id % 17 == 0) {
+                list.erase(list.FindObject(object.get()));
+                expected.pop_back();
+            }
+        }
+    }
+    std::ranges::stable_sort(expected, {}, &std::pair<unsigned, int>::first);
+    std::vector<int> ids(expected.size());
+    std::ranges::transform(expected, ids.begin(), &std::pair<unsigned, int>::second);
+    EXPECT_EQ(IdsInOrder(list), ids);
+}
+
+// The tick the index by tick files an entry at: its id in hundreds, so that
+// changing the id moves the entry to another tick while it is filed.
+std::optional<Tick> HundredsOfId(const IPersistable& object) { return object.GetId() / 100; }
+
+std::vector<int> IdsAtTick(ObjectList& list, Tick tick)
+{
+    const auto entries = list.EntriesAtTick(tick, &HundredsOfId);
+    std::vector<int> ids(entries.size());
+    std::ranges::transform(entries, ids.begin(), [](const auto& entry) { return entry->second->GetId(); });
+    return ids;
+}
+
+TEST(ObjectList, EntriesAtATickFollowEveryInsertAndEraseOnceAsked)
+{
+    ObjectList list;
+    for (const auto& [key, id] : {std::pair{900U, 501}, {100U, 502}, {900U, 503}, {5U, 601}}) {
+        list.insert(key, std::make_shared<Entry>(id));
+    }
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{502, 501, 503}));
+
+    list.insert(900, std::make_shared<Entry>(504));
+    auto moved = std::make_shared<Entry>(505);
+    list.insert(50, moved);
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{502, 501, 503, 504, 505}));
+    // It leaves from the tick it was filed at, not from the one it has now.
+    moved->SetId(705);
+    list.erase(list.FindObject(moved.get()));
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{502, 501, 503, 504}));
+    EXPECT_TRUE(IdsAtTick(list, 7).empty());
+    list.erase(list.FindById(601));
+    EXPECT_TRUE(IdsAtTick(list, 6).empty());
+
+    list.clear();
+    EXPECT_TRUE(IdsAtTick(list, 5).empty());
+    list.insert(1, std::make_shared<Entry>(510));
+    EXPECT_EQ(IdsAtTick(list, 5), std::vector<int>{510});
 }
 
 TEST(ObjectList, FindsByIdUntilErased)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/smfbytes.h"
+#include "qscore/base/listkey.h"
 #include "qscore/context/filter.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filereader.h"
@@ -29,6 +30,7 @@ namespace qs {
 namespace {
 
 using test::Bytes;
+using test::Delta;
 using test::SmfHeader;
 using test::SmfTrack;
 
@@ -389,6 +391,54 @@ TEST_F(MidiFileReaderTest, FileTimeIsSummedWithoutOverflowAndEndsBeyondTheLastTi
     const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, 96) + SmfTrack(events));
     ASSERT_TRUE(ok);
     EXPECT_EQ(Notes().size(), 4U);
+    EXPECT_TRUE(Reported("beyond the last tick"));
+}
+
+TEST_F(MidiFileReaderTest, ATempoOnEveryBeatIsKeptInOrderAndOneTickHoldsTheLastOfAKind)
+{
+    // A tempo on each of 300 beats, a 3/4 beside every third; at the last
+    // beat a second tempo, which takes the place of the first.
+    constexpr int kBeats = 300;
+    std::string conductor;
+    std::vector<int> expected;
+    for (int beat = 0; beat < kBeats; ++beat) {
+        const unsigned microseconds = 400000 + static_cast<unsigned>(beat) * 997;
+        conductor += Delta(beat == 0 ? 0 : 96) + test::TempoEvent(microseconds);
+        if (beat % 3 == 0) conductor += Bytes("\x00\xFF\x58\x04\x03\x02\x18\x08");
+        expected.push_back(static_cast<int>(60'000'000U / microseconds));
+    }
+    conductor += Delta(0) + test::TempoEvent(250000) + kEnd;
+    expected.back() = 240;
+    const auto [loaded, counts, ok] =
+        Load(SmfHeader(1, 2, 96) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 60) + kEnd));
+    ASSERT_TRUE(ok);
+    const auto tempos = All<Tempo>(song->GetGlobalList());
+    ASSERT_EQ(tempos.size(), expected.size());
+    for (std::size_t i = 0; i < tempos.size(); ++i) {
+        EXPECT_EQ(tempos[i]->GetTempo(), expected[i]) << "beat " << i;
+        if (i > 0) {
+            EXPECT_GT(tempos[i]->GetTick(), tempos[i - 1]->GetTick()) << "beat " << i;
+        }
+    }
+    EXPECT_EQ(All<TimeSig>(song->GetGlobalList()).size(), static_cast<std::size_t>(kBeats / 3));
+}
+
+TEST_F(MidiFileReaderTest, EventsUpToTheLastKeyedTickAreFiledInOrderAndLaterOnesReported)
+{
+    // One file tick to a song tick: a tempo at the last tick a list key holds
+    // stays behind the earlier one; one tick later would wrap round before
+    // the song's start, so the track ends there with a report.
+    // Read at 240 ticks a crotchet, as the song is.
+    const int division = 240;
+    const std::string events = FourNotes(0, 60) + Delta(0) + test::TempoEvent(500000) +
+                               Delta(static_cast<unsigned>(kLastKeyedTick - 4 * 96)) + test::TempoEvent(400000) +
+                               Delta(1) + test::TempoEvent(300000) + kEnd;
+    const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, division) + SmfTrack(events));
+    ASSERT_TRUE(ok);
+    const auto tempos = All<Tempo>(song->GetGlobalList());
+    ASSERT_EQ(tempos.size(), 2U);
+    EXPECT_EQ(tempos.back()->GetTick(), kLastKeyedTick);
+    EXPECT_EQ(tempos.back()->GetTempo(), 150);
     EXPECT_TRUE(Reported("beyond the last tick"));
 }
 

@@ -37,4 +37,21 @@ std::string Bytes(const char (&text)[N])
     return std::string(text, N - 1);
 }
 
+// A delta time (or any number) as a variable-length quantity.
+inline std::string Delta(unsigned value)
+{
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    for (value >>= 7; value != 0; value >>= 7) {
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    }
+    return bytes;
+}
+
+// A tempo meta event (without its delta) of the microseconds a crotchet.
+inline std::string TempoEvent(unsigned microseconds)
+{
+    return std::string("\xFF\x51\x03", 3) + static_cast<char>(microseconds >> 16) +
+           static_cast<char>(microseconds >> 8) + static_cast<char>(microseconds);
+}
+
 } // namespace qs::test

@@ -5,6 +5,7 @@
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/song/listutils.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/songfixture.h"
 
@@ -72,6 +73,49 @@ TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
     song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 2, 2, false),
                     ShouldDelete::No);
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
+}
+
+TEST_F(SongLists, AReplacingObjectFindsItsKindAtItsTickWhateverThePitches)
+{
+    // One under the new object's own key comes first, else the first of its
+    // tick in list order. Keys of far pitches and of neighbouring ticks, and
+    // an object refiled at another tick, do not mislead the search.
+    ObjectList list;
+    auto low = Object(480, 5);
+    auto high = Object(480, 50);
+    auto neighbour = Object(481, -300); // its key lies below those of tick 480
+    auto far = Object(960, 100000);
+    auto moving = Object(1200, 0);
+    for (const auto& object : {low, high, neighbour, far, moving}) {
+        bl::ListUtils::Add(list, object, ShouldDelete::No);
+    }
+    ASSERT_EQ(list.begin()->second, neighbour);
+    EXPECT_EQ(bl::ListUtils::FindMatching(list, *Object(1200, 9))->second, moving);
+    moving->SetTick(1440);
+    list.erase(list.FindObject(moving.get()));
+    list.insert(moving->GetKey(), moving);
+
+    struct Case {
+        Tick tick;
+        NotePitch pitch;
+        std::shared_ptr<TestScoreObject> replaced; // null: filed as a new entry
+    };
+    const std::vector<Case> cases{{480, 50, high}, {480, 5, low},     {480, 70, low},     {481, 0, neighbour},
+                                  {960, -20, far}, {482, 0, nullptr}, {1200, 0, nullptr}, {1440, 7, moving}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tick " << c.tick << " pitch " << c.pitch);
+        const auto size = list.size();
+        auto added = Object(c.tick, c.pitch);
+        bl::ListUtils::Add(list, added, ShouldDelete::Yes);
+        if (c.replaced) {
+            EXPECT_EQ(added->GetId(), c.replaced->GetId());
+            EXPECT_EQ(c.replaced->GetPitch(), c.pitch);
+            EXPECT_EQ(list.size(), size);
+        } else {
+            EXPECT_NE(list.FindObject(added.get()), list.end());
+            EXPECT_EQ(list.size(), size + 1);
+        }
+    }
 }
 
 TEST_F(SongLists, SignaturesAndTemposThatCannotBeUsedAreNeverFiled)

@@ -13,18 +13,21 @@ ObjectList::iterator ObjectList::insert(key_type key, std::shared_ptr<IPersistab
     auto position =
         atEnd ? m_map.emplace_hint(m_map.end(), key, std::move(object)) : m_map.emplace(key, std::move(object));
     m_index.Add(position);
+    if (m_byTick) m_byTick->Add(position);
     return position;
 }
 
 ObjectList::iterator ObjectList::erase(const_iterator position)
 {
     m_index.Remove(position);
+    if (m_byTick) m_byTick->Remove(position);
     return m_map.erase(position);
 }
 
 void ObjectList::clear()
 {
     m_index.Clear();
+    m_byTick.reset();
     m_map.clear();
 }
 
@@ -45,6 +48,17 @@ ObjectList::iterator ObjectList::FindObject(const IPersistable* object)
 {
     const auto* position = m_index.FindObject(object);
     return position != nullptr ? *position : m_map.end();
+}
+
+std::span<const ObjectList::iterator> ObjectList::EntriesAtTick(Tick tick, TickIndex::TickOf tickOf)
+{
+    if (!m_byTick) {
+        m_byTick = std::make_unique<TickIndex>(tickOf);
+        for (auto position = m_map.begin(); position != m_map.end(); ++position) {
+            m_byTick->Add(position);
+        }
+    }
+    return m_byTick->At(tick);
 }
 
 } // namespace qs

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "qscore/base/nodepool.h"
 #include "qscore/base/objectindex.h"
+#include "qscore/base/tickindex.h"
 
 namespace qs {
 
@@ -82,6 +84,12 @@ public:
     [[nodiscard]] const_iterator FindObject(const IPersistable* object) const;
     [[nodiscard]] iterator FindObject(const IPersistable* object);
 
+    // The entries whose object stood at the tick when it was filed (by
+    // tickOf), those of one key in list order. The first call gathers the
+    // whole list once; from then on insert and erase keep the index, so a
+    // list that is never asked pays nothing for it.
+    [[nodiscard]] std::span<const iterator> EntriesAtTick(Tick tick, TickIndex::TickOf tickOf);
+
 private:
     [[nodiscard]] const_iterator PositionOr(const ObjectIndex::Position* position) const
     {
@@ -92,6 +100,7 @@ private:
     NodePool m_pool;
     Map m_map;
     ObjectIndex m_index;
+    std::unique_ptr<TickIndex> m_byTick;
 };
 
 } // namespace qs

@@ -1,12 +1,12 @@
 // One event of a track chunk into song content.
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
@@ -99,7 +99,8 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
     }
     reading.time += event.delta;
     ++reading.eventNumber;
-    if (static_cast<double>(reading.time) * reading.scale > static_cast<double>(std::numeric_limits<Tick>::max())) {
+    // Past the last tick a list key holds, objects would be filed before the song's start.
+    if (static_cast<double>(reading.time) * reading.scale > static_cast<double>(kLastKeyedTick)) {
         ReportDamage(reading.path,
                      fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track "
                                  "is not read",

@@ -1,5 +1,7 @@
 #include "qscore/song/listutils.h"
 
+#include <optional>
+
 #include "common/actiontype.h"
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
@@ -15,6 +17,14 @@ bool Matches(const MusicObjectImpl& candidate, const MusicObjectImpl& object)
 {
     return candidate.GetTick() == object.GetTick() && candidate.GetObjectType() == object.GetObjectType() &&
            candidate.GetStave() == object.GetStave();
+}
+
+// Only score objects have a tick; anything else in a list never matches.
+std::optional<Tick> FiledTick(const IPersistable& object)
+{
+    const auto* score = dynamic_cast<const MusicObjectImpl*>(&object);
+    if (score == nullptr) return std::nullopt;
+    return score->GetTick();
 }
 
 // The matching object takes the new object's data and id; the new one is not filed.
@@ -49,25 +59,18 @@ ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistabl
     if (score == nullptr) {
         return list.end();
     }
-    // The kind is asked first: a global list of many tempo and time signature
-    // changes is searched whole for each one read, and the cast is the cost.
-    auto matches = [score](const ObjectList::value_type& entry) {
-        if (!entry.second || entry.second->GetObjectType() != score->GetObjectType()) return false;
-        const auto* candidate = dynamic_cast<const MusicObjectImpl*>(entry.second.get());
-        return candidate != nullptr && Matches(*candidate, *score);
-    };
-    auto [first, last] = list.equal_range(object.GetKey());
-    for (auto it = first; it != last; ++it) {
-        if (matches(*it)) {
-            return it;
-        }
+    // Only entries at the object's tick can match. Among them one under the
+    // object's own key comes first; else the first in list order, which is
+    // the lowest key (equal keys stand in the order they were filed).
+    const unsigned key = object.GetKey();
+    auto found = list.end();
+    for (const auto& entry : list.EntriesAtTick(score->GetTick(), &FiledTick)) {
+        const auto* candidate = static_cast<const MusicObjectImpl*>(entry->second.get());
+        if (!Matches(*candidate, *score)) continue;
+        if (entry->first == key) return entry;
+        if (found == list.end() || entry->first < found->first) found = entry;
     }
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (matches(*it)) {
-            return it;
-        }
-    }
-    return list.end();
+    return found;
 }
 
 std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,

@@ -39,7 +39,8 @@ public:
     static int Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                       const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);
     // The first entry with the object's tick, type and stave: among equal keys
-    // first, then through the whole list. end() when there is none.
+    // first, then in list order among the entries at that tick. end() when
+    // there is none. The list is indexed by tick from the first call on.
     static ObjectList::iterator FindMatching(ObjectList& list, const IPersistable& object);
 };
 

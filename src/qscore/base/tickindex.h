@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "common/musictypes.h"
+#include "qscore/base/objectindex.h"
+
+namespace qs {
+
+class IPersistable;
+
+// The entries of an object list by the tick their object stood at when it was
+// filed, for the look-ups that ask what stands at one tick: a signature or a
+// tempo that replaces one of its kind there. A list key cannot answer that
+// alone, because the pitch in it is unbounded; without this index each such
+// look-up walked the whole list, and a file with a tempo on every beat was
+// read in time growing with the square of its length.
+//
+// An entry is forgotten under the tick it was filed at, so an object whose
+// tick changed before it is taken out still leaves the index exactly.
+class TickIndex {
+public:
+    using Position = ObjectIndex::Position;
+    // The tick an object is filed at, or nothing for an object without one
+    // (such entries are left out).
+    using TickOf = std::optional<Tick> (*)(const IPersistable& object);
+
+    explicit TickIndex(TickOf tickOf) : m_tickOf(tickOf) {}
+
+    void Add(Position position);
+    void Remove(ObjectIndex::Map::const_iterator position);
+
+    // The entries filed at the tick: those under one key in the order they
+    // were filed, which is their order in the list.
+    [[nodiscard]] std::span<const Position> At(Tick tick) const;
+
+private:
+    TickOf m_tickOf;
+    std::unordered_map<Tick, std::vector<Position>> m_atTick;
+    // The tick each entry went in under, by its node (stable while filed).
+    std::unordered_map<const void*, Tick> m_filedAt;
+};
+
+} // namespace qs
