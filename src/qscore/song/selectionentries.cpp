@@ -16,10 +16,15 @@ const SelectionEntries::Objects& SelectionEntries::Get() const
 
 bool SelectionEntries::Contains(const ISelectable* object) const { return m_places.Find(object) != nullptr; }
 
+// One probe finds the object's place or makes it.
 bool SelectionEntries::Add(const std::shared_ptr<ISelectable>& object)
 {
-    if (!object || Contains(object.get())) return false;
-    Append(object);
+    if (!object) return false;
+    SelectionPlaces::Place& place = m_places.Insert(object.get());
+    if (place.count > 0) return false;
+    place.count = 1;
+    place.latest = static_cast<std::uint32_t>(m_objects.size());
+    m_objects.push_back(object);
     return true;
 }
 
