@@ -137,6 +137,7 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     if (!song) return;
     auto& selection = song->GetSelectList();
     selection.Reset();
+    selection.Reserve(ids.size());
     // Rebuilt without a notice per object: the page is laid out and drawn
     // afresh when the run ends, and drawing shows what is selected.
     const auto select = [&selection](const std::shared_ptr<ISelectable>& object) {

@@ -64,14 +64,24 @@ void SelectionEntries::Swap(Objects& objects)
     Reindex();
 }
 
+// The objects are released only once the entries are empty: an object
+// destroyed with its entry leaves the selection as it goes.
 void SelectionEntries::Reset()
 {
     Objects released;
     released.swap(m_objects);
-    // The next selection is mostly as big (see SelectionPlaces::Clear).
-    m_objects.reserve(released.size());
     m_places.Clear();
     m_holes = 0;
+    released.clear();
+    // The next selection is mostly as big (see SelectionPlaces::Clear): it
+    // fills the storage it had, which costs no fresh memory.
+    if (m_objects.empty()) m_objects.swap(released);
+}
+
+void SelectionEntries::Reserve(std::size_t count)
+{
+    m_objects.reserve(count);
+    m_places.Reserve(count);
 }
 
 void SelectionEntries::CloseHoles() const
