@@ -129,6 +129,53 @@ TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditMode
     EXPECT_EQ(Notes(), (std::vector<std::tuple<qs::Tick, qs::NotePitch, qs::Tick>>{{0, 30, 120}, {120, 30, 120}}));
 }
 
+struct UndoCase {
+    const char* name;
+    bool quantise;
+};
+
+class AutoLayoutUndo : public AutoLayoutRun, public ::testing::WithParamInterface<UndoCase> {};
+
+// With quantising the run works on notes it made itself; without, on the
+// notes that were there. Either way one Undo gives back the song as it was
+// and Redo the laid-out song, every step having had work: tied notes to
+// join, lengths to quantise, overlaps to cut, gaps to fill, seconds to flip,
+// accidentals to spell and quavers to beam.
+TEST_P(AutoLayoutUndo, UndoGivesBackTheSongExactlyAndRedoTheLaidOutSong)
+{
+    using qs::SharpOrFlat;
+    ASSERT_TRUE(Tie(Selected(0, 30, 240), Selected(240, 30, 240)));
+    Selected(480, 30, 100);
+    Selected(600, 32, 110, SharpOrFlat::Sharp);
+    Selected(960, 31, 700, SharpOrFlat::Sharp);
+    Selected(960, 32, 120);
+    Selected(1080, 33, 120, SharpOrFlat::Flat);
+    Selected(1200, 33, 120, SharpOrFlat::Flat);
+    Selected(2400, 35, 60);
+    Selected(2460, 36, 60, SharpOrFlat::Natural);
+    Unselected(2520, 30, 240);
+    Selected(3000, 30, 960);
+    auto args = AutoLayoutArgs{};
+    args.VisualQuantise = GetParam().quantise;
+    const auto before = Snapshot();
+
+    ASSERT_TRUE(Run(args).has_value());
+    const auto after = Snapshot();
+    ASSERT_NE(after, before);
+    ASSERT_FALSE(Beams().empty());
+    ASSERT_FALSE(Rests().empty());
+    song->Undo();
+    EXPECT_EQ(Snapshot(), before);
+    song->Redo();
+    EXPECT_EQ(Snapshot(), after);
+    song->Undo();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, AutoLayoutUndo,
+                         ::testing::Values(UndoCase{"MadeByQuantising", true}, UndoCase{"ThatWereThere", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AutoLayoutRun, TheCommandWithoutASongReportsIt)
 {
     context.SetSong(nullptr);

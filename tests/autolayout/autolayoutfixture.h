@@ -85,6 +85,21 @@ protected:
         }
         return result;
     }
+    // Every object of the note list and then of the other list, in list
+    // order, as its key and all it writes of itself (links as ids): a song
+    // given back exactly reads the same.
+    std::vector<std::string> Snapshot() const
+    {
+        std::vector<std::string> result;
+        for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
+            for (const auto& [key, object] : *list) {
+                std::string line = std::to_string(key);
+                for (const auto& [name, value] : object->WriteJson()) line += " " + name + "=" + value;
+                result.push_back(std::move(line));
+            }
+        }
+        return result;
+    }
     std::vector<std::shared_ptr<Ornament>> RestObjects() const
     {
         std::vector<std::shared_ptr<Ornament>> result;

@@ -154,6 +154,38 @@ TEST_F(ScoreObjectInSong, UndoRestoresAndTheNextChangeRecordsAgain)
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit again");
 }
 
+// Undoing the operation takes a new object out whatever it holds, so its
+// changes there need no copy. An object filed before keeps its copy even
+// when it is taken out and filed again, and the new one copies again in the
+// next operation.
+TEST_F(ScoreObjectInSong, AnObjectFiledNewInAnOperationSavesNoCopyThere)
+{
+    auto old = File(0, 30);
+    song->StartNewOperation("Edit", 1);
+    auto fresh = File(240, 32);
+    fresh->SetValue(4);
+    fresh->SetTick(480);
+    song->DetachFromList(old, ShouldDelete::Yes);
+    song->AddToList(old);
+    old->SetValue(7);
+    EXPECT_EQ(ChangedRecordsOf(*fresh), 0);
+    EXPECT_EQ(ChangedRecordsOf(*old), 1);
+
+    song->Undo();
+    EXPECT_FALSE(FiledUnderItsKey(fresh));
+    EXPECT_TRUE(FiledUnderItsKey(old));
+    EXPECT_EQ(old->GetValue(), 0);
+    song->Redo();
+    EXPECT_TRUE(FiledUnderItsKey(fresh));
+    EXPECT_EQ(fresh->GetTick(), 480);
+    EXPECT_EQ(fresh->GetValue(), 4);
+    EXPECT_EQ(old->GetValue(), 7);
+
+    song->StartNewOperation("Again", 1);
+    fresh->SetValue(5);
+    EXPECT_EQ(ChangedRecordsOf(*fresh), 1);
+}
+
 TEST_F(ScoreObjectInSong, MovingAndUndoingKeepTheObjectUnderItsKey)
 {
     auto object = File(0, 30);

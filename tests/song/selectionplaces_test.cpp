@@ -44,6 +44,21 @@ TEST(SelectionPlaces, FindsWhatAPlainMapFindsThroughInsertsAndErases)
     }
 }
 
+TEST(SelectionPlaces, RoomMadeAheadKeepsEveryPlaceFiledBeforeAndAfter)
+{
+    SelectionPlaces places;
+    for (std::uint32_t n = 0; n < 100; ++n) places.Insert(Object(n)).latest = n;
+    places.Reserve(3000);
+    places.Reserve(10);
+    for (std::uint32_t n = 100; n < 3000; ++n) places.Insert(Object(n)).latest = n;
+    for (std::uint32_t n = 0; n < 3000; ++n) {
+        const auto* place = places.Find(Object(n));
+        ASSERT_NE(place, nullptr) << "object " << n;
+        EXPECT_EQ(place->latest, n);
+    }
+    EXPECT_EQ(places.Size(), 3000u);
+}
+
 TEST(SelectionPlaces, AClearForgetsEveryObjectWhetherOrNotItKeepsItsTable)
 {
     SelectionPlaces places;

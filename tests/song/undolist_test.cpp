@@ -228,6 +228,24 @@ TEST(UndoList, TrimsOnlyPastTwiceTheLimitAndToAnOperationBoundary)
     EXPECT_TRUE(script.undo.GetUndoRecords().Front().IsMarker());
 }
 
+// An operation bigger than twice the limit, after many small ones, keeps
+// every record: trimming takes the older operations only, so the big one is
+// still undone whole.
+TEST(UndoList, TrimmingNeverCutsIntoTheOpenOperation)
+{
+    UndoScript script;
+    script.undo.SetLimit(10);
+    // Just enough markers for trimming, and fewer records than it cuts.
+    for (int i = 0; i < 10; ++i) script.Run("op:e" + std::to_string(i));
+    script.Run("op:big");
+    for (int i = 0; i < 30; ++i) script.Run("add:2");
+    EXPECT_EQ(script.undo.GetUndoCaption(), "big");
+    EXPECT_EQ(script.undo.GetUndoCount(), 31);
+    script.Run("undo");
+    EXPECT_EQ(script.calls.size(), 30u);
+    EXPECT_EQ(script.undo.GetRedoCaption(), "big");
+}
+
 TEST(UndoList, NeverTrimsWithoutLimitOrWithFewMarkers)
 {
     UndoScript unlimited;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -95,15 +96,23 @@ std::expected<void, Error> AutoLayout::Execute()
         RebuildSelectionFromUseFlag(m_useList);
         SetUseFlagOnSelectedObjects();
     }
+    // The steps from rests to beams move no note and select none, so they
+    // share one grouping of the selected notes, made when the first needs it.
+    std::optional<NoteGroups> groups;
+    const auto noteGroups = [&]() -> const NoteGroups& {
+        if (!groups) groups = SelectedNotesByStaveAndTrack(*song);
+        return *groups;
+    };
     if (options.AutoRest) {
         RunStep("Clearing old rests...", [this] { RemoveSelectedRests(); });
-        RunStep("Generating new rests...", [this] { AddRests(); });
+        RunStep("Generating new rests...", [&] { AddRests(noteGroups()); });
     }
     if (options.AutoOrient) RunStep("Setting stem orientations...", [this] { AutoOrientation(); });
-    if (options.AutoFlip) RunStep("Flipping note heads...", [this] { AutoHeadFlip(); });
-    if (options.AutoAccident) RunStep("Setting note accidentals...", [this] { AutoAccidentals(); });
+    if (options.AutoFlip) RunStep("Flipping note heads...", [&] { AutoHeadFlip(noteGroups()); });
+    if (options.AutoAccident) RunStep("Setting note accidentals...", [&] { AutoAccidentals(noteGroups()); });
     if (options.AutoBeam) {
-        RunStep("Beaming notes...", [this] { AutoBeams(); });
+        RunStep("Beaming notes...", [&] { AutoBeams(noteGroups()); });
+        groups.reset();
         RebuildSelectionFromUseFlag(m_useList);
         ClearUseList();
         if (options.AutoOrient) RunStep("Setting beam orientations...", [this] { AutoBeamOrientation(); });
@@ -128,6 +137,12 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     if (!song) return;
     auto& selection = song->GetSelectList();
     selection.Reset();
+    selection.Reserve(ids.size());
+    // Rebuilt without a notice per object: the page is laid out and drawn
+    // afresh when the run ends, and drawing shows what is selected.
+    const auto select = [&selection](const std::shared_ptr<ISelectable>& object) {
+        if (object && !selection.IsSelected(object.get())) selection.AppendObject(object);
+    };
     // The note list's objects come first, then the other list's, each in the
     // ids' order; an id is looked up once.
     const ObjectList& notes = song->GetNoteList();
@@ -137,9 +152,9 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
         const int key = static_cast<int>(id);
         if (const auto found = notes.FindById(key); found != notes.end()) {
             if (auto note = AsNote(found->second)) {
-                selection.AddObject(note);
-            } else if (auto selectable = std::dynamic_pointer_cast<ISelectable>(found->second)) {
-                selection.AddObject(selectable);
+                select(note);
+            } else {
+                select(std::dynamic_pointer_cast<ISelectable>(found->second));
             }
         } else if (const auto other = extras.FindById(key); other != extras.end()) {
             if (auto selectable = std::dynamic_pointer_cast<ISelectable>(other->second)) {
@@ -147,7 +162,7 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
             }
         }
     }
-    for (const auto& selectable : others) selection.AddObject(selectable);
+    for (const auto& selectable : others) select(selectable);
     ids.clear();
 }
 
@@ -155,7 +170,7 @@ void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }
 
 // Only the stretch of the note list that the selection spans is walked, so a
 // small selection in a big song costs little.
-std::vector<AutoLayout::NoteGroup> AutoLayout::SelectedNotesByStaveAndTrack(const ISong& song) const
+AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& song) const
 {
     const ISelectList& selection = song.GetSelectList();
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
@@ -194,7 +209,7 @@ std::vector<AutoLayout::NoteGroup> AutoLayout::SelectedNotesByStaveAndTrack(cons
         }
         lastGroup->push_back(std::static_pointer_cast<Note>(it->second));
     }
-    std::vector<NoteGroup> result;
+    NoteGroups result;
     result.reserve(groups.size());
     for (auto& [order, group] : groups) result.push_back(std::move(group));
     return result;

@@ -44,6 +44,10 @@ public:
         const std::shared_ptr<Track>&, const std::shared_ptr<Stave>&, Tick, NotePitch, SymbolIndex)>;
     using BeamWarningCallback = std::function<bool(BeamWarning)>;
     using NoteGroup = std::vector<std::shared_ptr<Note>>;
+    // The selected notes, one group per stave and track (staves in the song's
+    // order, tracks in the song's order within each), each group in the note
+    // list's order.
+    using NoteGroups = std::vector<NoteGroup>;
 
     struct Settings {
         Tick crotchet{240};
@@ -82,28 +86,25 @@ public:
 
     // --- rests ---
     void RemoveSelectedRests();
-    void AddRests();
+    void AddRests(const NoteGroups& groups);
     void FillGapAfterChord(NoteGroup& chord, const Note& previous, const Note& next);
     void FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave);
 
     // --- stems, heads and accidentals ---
     void AutoOrientation();
-    void AutoHeadFlip();
+    void AutoHeadFlip(const NoteGroups& groups);
     void FlipSecondsInChord(NoteGroup& chord);
-    void AutoAccidentals();
+    void AutoAccidentals(const NoteGroups& groups);
 
     // --- beams ---
-    void AutoBeams();
+    void AutoBeams(const NoteGroups& groups);
     void BeamNoteGroup(const NoteGroup& group);
     void AutoBeamOrientation();
 
 private:
     // Announces the step's text, then runs it.
     void RunStep(const char* text, const std::function<void()>& step);
-    // The selected notes of the song, one group per stave and track (staves in
-    // the song's order, tracks in the song's order within each), each group
-    // in the note list's order.
-    [[nodiscard]] std::vector<NoteGroup> SelectedNotesByStaveAndTrack(const ISong& song) const;
+    [[nodiscard]] NoteGroups SelectedNotesByStaveAndTrack(const ISong& song) const;
     [[nodiscard]] Tick ResolutionTicks() const;
     // The pitch on the stave's middle line at the tick, by the clef in force
     // there; empty, and the lookup's error logged, when the stave has no clef.

@@ -37,12 +37,12 @@ Tick LastTickOfBeat(const ObjectList& globals, Tick tick, Tick crotchet, int num
 // A group is a run of selected notes of one stave and track whose ticks lie
 // in the beat of the group's first note. Rests are signs, not notes, so they
 // never break a group; the notes of a chord fall into one group.
-void AutoLayout::AutoBeams()
+void AutoLayout::AutoBeams(const NoteGroups& groups)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
     const auto& globals = song->GetGlobalList();
-    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+    for (const auto& notes : groups) {
         NoteGroup group;
         std::shared_ptr<Note> lastNote;
         // A flag beside the end rather than an optional: g++ warns that the

@@ -60,11 +60,11 @@ void AutoLayout::RemoveSelectedRests()
     }
 }
 
-void AutoLayout::AddRests()
+void AutoLayout::AddRests(const NoteGroups& groups)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
-    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+    for (const auto& notes : groups) {
         NoteGroup chord;
         const Note* previous = nullptr;
         for (const auto& note : notes) {

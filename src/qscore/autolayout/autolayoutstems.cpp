@@ -65,11 +65,11 @@ void AutoLayout::AutoOrientation()
     }
 }
 
-void AutoLayout::AutoHeadFlip()
+void AutoLayout::AutoHeadFlip(const NoteGroups& groups)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
-    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+    for (const auto& notes : groups) {
         NoteGroup chord;
         const Note* previous = nullptr;
         for (const auto& note : notes) {
@@ -102,12 +102,12 @@ void AutoLayout::FlipSecondsInChord(NoteGroup& chord)
 // An accidental shows the first time it occurs at its staff step in a bar,
 // and again whenever it differs from the last one met there. The key
 // signature is not consulted.
-void AutoLayout::AutoAccidentals()
+void AutoLayout::AutoAccidentals(const NoteGroups& groups)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
     const auto& globals = song->GetGlobalList();
-    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+    for (const auto& notes : groups) {
         std::array<SharpOrFlat, kPitchTableSize> inBar{};
         Tick nextBar = 0;
         for (const auto& note : notes) {

@@ -23,6 +23,11 @@ public:
     // Copies a saved state of the same class back into the live object and announces it.
     virtual void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) = 0;
     virtual bool IsLastOpCount(int opCount) const = 0;
+    // The object was just filed in the song for the first time, its filing
+    // recorded in this operation: undoing the operation takes it out again
+    // whatever it then holds, so its changes until the next operation need no
+    // copy. Objects that always copy ignore it.
+    virtual void MarkFiledNew(int /*opCount*/) {}
     // Takes the other object's data and announces a refresh.
     virtual void CopyFrom(const IPersistable& other) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -160,6 +161,22 @@ std::map<std::string, std::string> MusicObjectImpl::WriteJson() const
 }
 
 bool MusicObjectImpl::IsLastOpCount(int opCount) const { return m_lastOpCount == opCount; }
+
+namespace {
+
+// The mark of an object filed new in an operation: never an operation count
+// itself, nor the -1 of an object that saved no copy yet. Operation counts
+// start at 0 and only grow; one that could not be marked is not.
+bool CanMark(int opCount) { return opCount >= 0 && opCount < std::numeric_limits<int>::max(); }
+
+int FiledNewMark(int opCount) { return -2 - opCount; }
+
+} // namespace
+
+void MusicObjectImpl::MarkFiledNew(int opCount)
+{
+    if (CanMark(opCount)) m_lastOpCount = FiledNewMark(opCount);
+}
 
 // --- the base's own operations ---
 
@@ -641,6 +658,11 @@ void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText)
     if (!song) return;
     const int sequence = GetUndoManager()->GetSequence();
     if (IsLastOpCount(sequence)) return;
+    // The object counts as copied from here on, as it would after a copy.
+    if (CanMark(sequence) && m_lastOpCount == FiledNewMark(sequence)) {
+        m_lastOpCount = sequence;
+        return;
+    }
     const auto owner = weak_from_this().lock();
     if (!owner) return;
     const std::shared_ptr<IUndoable> self(owner, static_cast<IUndoable*>(this));

@@ -98,6 +98,7 @@ public:
     void NotifyRemoved() const override;
     std::map<std::string, std::string> WriteJson() const override;
     bool IsLastOpCount(int opCount) const override;
+    void MarkFiledNew(int opCount) override;
 
     // --- the base's own operations ---
     PitchType GetGroup() const override;
@@ -443,6 +444,9 @@ protected:
     // Most objects are joined to no connector and keep every number at 0.
     SparseValue<MusicObjectRareFields> m_rare;
     int m_id{0};
+    // The operation the undo copy was saved in; -1 for none yet. Below -1 it
+    // marks an object filed new in an operation (see MarkFiledNew), which
+    // takes no copy there.
     int m_lastOpCount{-1};
     Tick m_tick;
     NotePitch m_pitch;

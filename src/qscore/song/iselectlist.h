@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     virtual void AppendObject(const std::shared_ptr<ISelectable>& object) = 0;
     // Drops every entry without announcing.
     virtual void Reset() = 0;
+    // Makes room for this many objects, so that filling a big selection grows nothing on the way.
+    virtual void Reserve(std::size_t count) = 0;
     virtual int GetCount() const = 0;
     virtual bool IsEmpty() const = 0;
 };

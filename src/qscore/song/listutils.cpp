@@ -41,16 +41,29 @@ std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList::iterator match, IP
     return existing;
 }
 
+// Whether an object filed for the first time is marked as new in the operation.
+enum class NewObjects : bool { Unmarked, Marked };
+
+int File(ObjectList& list, INotifier& notifier, IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object,
+         NewObjects newObjects)
+{
+    const int id = GiveObjectId(*object);
+    list.insert(object->GetKey(), object);
+    notifier.Notify(ActionType::Added, object.get());
+    if (id != 0 && newObjects == NewObjects::Marked) {
+        RegisterFiledNew(undoManager, object);
+    } else {
+        RegisterAddedIfNeeded(undoManager, object);
+    }
+    return id;
+}
+
 } // namespace
 
 int ListUtils::Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                       const std::shared_ptr<IPersistable>& object)
 {
-    const int id = GiveObjectId(*object);
-    list.insert(object->GetKey(), object);
-    notifier.Notify(ActionType::Added, object.get());
-    RegisterAddedIfNeeded(undoManager, object);
-    return id;
+    return File(list, notifier, undoManager, object, NewObjects::Marked);
 }
 
 ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistable& object)
@@ -86,7 +99,10 @@ std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& 
             return TakeOverMatching(match, *object);
         }
     }
-    Insert(list, notifier, undoManager, object);
+    // A sign filed again by a redo takes the place of one of its kind at its
+    // tick and stave: it must be filed as it was first, so it is not marked
+    // new and keeps the undo copy of its later changes.
+    File(list, notifier, undoManager, object, NewObjects::Unmarked);
     return object;
 }
 

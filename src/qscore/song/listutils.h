@@ -22,7 +22,9 @@ public:
     static constexpr int kDetached = 1;
 
     // Files the object after every entry with an equal key, announces it and
-    // records the addition. Returns the id given, or 0 when it had one.
+    // records the addition; an object filed for the first time saves no undo
+    // copy of its changes in the same operation. Returns the id given, or 0
+    // when it had one.
     static int Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                       const std::shared_ptr<IPersistable>& object);
     // As Insert, but with ShouldDelete::Yes a matching object (same tick, type

@@ -16,10 +16,15 @@ const SelectionEntries::Objects& SelectionEntries::Get() const
 
 bool SelectionEntries::Contains(const ISelectable* object) const { return m_places.Find(object) != nullptr; }
 
+// One probe finds the object's place or makes it.
 bool SelectionEntries::Add(const std::shared_ptr<ISelectable>& object)
 {
-    if (!object || Contains(object.get())) return false;
-    Append(object);
+    if (!object) return false;
+    SelectionPlaces::Place& place = m_places.Insert(object.get());
+    if (place.count > 0) return false;
+    place.count = 1;
+    place.latest = static_cast<std::uint32_t>(m_objects.size());
+    m_objects.push_back(object);
     return true;
 }
 
@@ -59,14 +64,24 @@ void SelectionEntries::Swap(Objects& objects)
     Reindex();
 }
 
+// The objects are released only once the entries are empty: an object
+// destroyed with its entry leaves the selection as it goes.
 void SelectionEntries::Reset()
 {
     Objects released;
     released.swap(m_objects);
-    // The next selection is mostly as big (see SelectionPlaces::Clear).
-    m_objects.reserve(released.size());
     m_places.Clear();
     m_holes = 0;
+    released.clear();
+    // The next selection is mostly as big (see SelectionPlaces::Clear): it
+    // fills the storage it had, which costs no fresh memory.
+    if (m_objects.empty()) m_objects.swap(released);
+}
+
+void SelectionEntries::Reserve(std::size_t count)
+{
+    m_objects.reserve(count);
+    m_places.Reserve(count);
 }
 
 void SelectionEntries::CloseHoles() const

@@ -28,6 +28,7 @@ public:
     bool Remove(const ISelectable* object);
     void Swap(Objects& objects);
     void Reset();
+    void Reserve(std::size_t count);
     int Count() const { return static_cast<int>(m_objects.size() - m_holes); }
     bool Empty() const { return Count() == 0; }
 

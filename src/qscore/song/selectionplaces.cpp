@@ -78,9 +78,19 @@ void SelectionPlaces::Clear()
     m_peak = 0;
 }
 
-void SelectionPlaces::Grow()
+void SelectionPlaces::Grow() { Rehash(std::max(opentable::kSmallestTable, m_slots.size() * 2)); }
+
+void SelectionPlaces::Reserve(std::size_t count)
 {
-    std::vector<Slot> old(std::max(opentable::kSmallestTable, m_slots.size() * 2));
+    std::size_t size = std::max(opentable::kSmallestTable, m_slots.size());
+    // At most half full, as Insert keeps it.
+    while (count * 2 > size) size *= 2;
+    if (size > m_slots.size()) Rehash(size);
+}
+
+void SelectionPlaces::Rehash(std::size_t size)
+{
+    std::vector<Slot> old(size);
     old.swap(m_slots);
     m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
     for (const Slot& slot : old) {

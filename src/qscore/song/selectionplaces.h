@@ -31,6 +31,9 @@ public:
     // is kept for the next selection, which is mostly as big: a layout run
     // selects a whole song afresh after each step.
     void Clear();
+    // Makes room for this many objects at once, so that filling a big
+    // selection rehashes nothing on the way.
+    void Reserve(std::size_t count);
     [[nodiscard]] std::size_t Size() const { return m_used; }
 
 private:
@@ -42,6 +45,7 @@ private:
     [[nodiscard]] std::size_t HomeOf(const ISelectable* object) const;
     [[nodiscard]] std::size_t SlotOf(const ISelectable* object) const;
     void Grow();
+    void Rehash(std::size_t size);
 
     std::vector<Slot> m_slots;
     std::size_t m_used{0};

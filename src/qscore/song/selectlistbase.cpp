@@ -121,6 +121,8 @@ void SelectListBase::AppendObject(const std::shared_ptr<ISelectable>& object) { 
 
 void SelectListBase::Reset() { m_entries.Reset(); }
 
+void SelectListBase::Reserve(std::size_t count) { m_entries.Reserve(count); }
+
 int SelectListBase::GetCount() const { return m_entries.Count(); }
 
 bool SelectListBase::IsEmpty() const { return m_entries.Empty(); }

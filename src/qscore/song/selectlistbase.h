@@ -40,6 +40,7 @@ public:
     Objects::const_iterator end() const override;
     void AppendObject(const std::shared_ptr<ISelectable>& object) override;
     void Reset() override;
+    void Reserve(std::size_t count) override;
     int GetCount() const override;
     bool IsEmpty() const override;
 

@@ -63,17 +63,21 @@ void UndoList::CloseOperation(UndoRecordList& list)
 }
 
 // Trimming waits until the list holds more than twice the limit, then cuts it
-// back to about the limit, on an operation boundary. It handles no user input
-// while it runs and is never entered again from the objects it releases.
+// back to about the limit, on an operation boundary. The open operation, from
+// its opening marker on, is never cut: one operation bigger than the limit (a
+// big Auto Layout) needs every record to be undone. Trimming handles no user
+// input while it runs and is never entered again from the objects it releases.
 void UndoList::TrimUndoList()
 {
     if (m_trimming || m_limit == -1 || m_undoList.MarkerCount() <= kMinMarkersToTrim) return;
     const auto count = static_cast<long long>(m_undoList.Size());
     if (count - m_limit <= m_limit) return;
+    const auto open = m_undoList.NewestMarkerAtOrBefore(m_undoList.Size() - 1);
+    if (!open) return;
 
     m_trimming = true;
     std::deque<UndoObject> removed;
-    for (long long excess = count - m_limit; !m_undoList.Empty(); --excess) {
+    for (long long excess = count - m_limit; removed.size() < *open; --excess) {
         if (excess <= 0 && m_undoList.Front().IsMarker()) break;
         removed.push_back(m_undoList.PopFront());
     }

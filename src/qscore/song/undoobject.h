@@ -25,20 +25,23 @@ public:
     UndoObjectKind GetKind() const { return m_kind; }
     bool IsMarker() const { return m_kind == UndoObjectKind::Marker; }
     const std::shared_ptr<IUndoable>& GetObject() const { return m_object; }
-    const std::shared_ptr<const IUndoable>& GetSavedState() const { return m_savedState; }
-    const std::string& GetCaption() const { return m_caption; }
+    // A change's saved state; empty for the other kinds.
+    std::shared_ptr<const IUndoable> GetSavedState() const;
+    // A marker's caption; empty for the other kinds.
+    const std::string& GetCaption() const;
 
     // Drops what the record keeps alive once it has been replayed.
     void ReleaseReferences();
 
 private:
-    UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState,
-               std::string caption);
+    UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const void> extra);
 
     UndoObjectKind m_kind;
     std::shared_ptr<IUndoable> m_object;
-    std::shared_ptr<const IUndoable> m_savedState;
-    std::string m_caption;
+    // A change's saved state or a marker's caption, which no record needs
+    // both of: one big operation holds hundreds of thousands of records,
+    // and each is fresh memory.
+    std::shared_ptr<const void> m_extra;
 };
 
 } // namespace qs

@@ -28,6 +28,18 @@ void RegisterAddedIfNeeded(IUndoManager& undoManager, const std::shared_ptr<IPer
     }
 }
 
+void RegisterFiledNew(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
+{
+    const int sequence = undoManager.GetSequence();
+    if (!object || object->IsLastOpCount(sequence) || !undoManager.IsEnabled()) {
+        return;
+    }
+    if (auto undoable = std::dynamic_pointer_cast<IUndoable>(object)) {
+        undoManager.GetUndo().Register(undoable, nullptr, "");
+        undoable->MarkFiledNew(sequence);
+    }
+}
+
 void RegisterRemoved(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
 {
     if (auto undoable = std::dynamic_pointer_cast<IUndoable>(object)) {

@@ -15,6 +15,11 @@ int GiveObjectId(IPersistable& object);
 // state in the current operation.
 void RegisterAddedIfNeeded(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object);
 
+// Records the first filing of an object that had no id until now, and marks
+// it so that its changes until the next operation save no undo copy: undoing
+// its filing takes it out whatever it holds by then. Nothing while recording is off.
+void RegisterFiledNew(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object);
+
 // Records a removal (the test of the operation count does not apply).
 void RegisterRemoved(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object);
 
