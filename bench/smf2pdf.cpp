@@ -27,7 +27,6 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,12 +236,9 @@ private:
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
         const qs::Tick songEnd = m_context.GetSong()->GetSongEnd();
-        // As a printout does: the pages read the song's marks gathered once.
-        std::optional<qs::PageMarkScopes> marks;
-        {
-            const Stopwatch watch(m_figures.pageBuilding);
-            marks.emplace(*m_context.GetSong());
-        }
+        // As a printout does: the pages read the song's marks gathered once
+        // (by the first page, so the gathering counts among the pages).
+        const qs::PageMarkScopes marks(*m_context.GetSong());
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             {
                 const Stopwatch watch(m_figures.pageBuilding);

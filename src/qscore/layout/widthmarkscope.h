@@ -18,15 +18,16 @@ namespace qs {
 
 // While one lives on a thread, the searches there of its song-level list for
 // the marks that set the widths of a line (time signatures, pads, custom-space
-// regions, end marks) read those marks as gathered when it began instead of
-// walking the list, which holds tempos and other marks too, and telling each
-// entry's kind. Without it a line whose song has no such mark after it walked
-// to the list's end, and laying out every page of a big song took time growing
-// with the square of its length. A run that files nothing meanwhile opens one
-// around its loop; a list whose length changes is walked as before.
+// regions, end marks) read those marks as gathered when first asked instead
+// of walking the list, which holds tempos and other marks too, and telling
+// each entry's kind. Without it a line whose song has no such mark after it
+// walked to the list's end, and laying out every page of a big song took time
+// growing with the square of its length. A run that files nothing meanwhile
+// opens one around its loop; a list whose length changes since the gathering
+// is walked as before. A scope that is never asked costs nothing.
 //
-// A scope opened while an outer one still holds for the same list gathers
-// nothing and reads the outer one's marks: a page-by-page loop pays once.
+// A scope opened while an outer one still holds for the same list reads the
+// outer one's marks: a page-by-page loop gathers once.
 class WidthMarkScope {
 public:
     // The marks of one kind in list order, each beside its list key.
@@ -35,6 +36,7 @@ public:
 
     struct Memo {
         const ObjectList* list{nullptr};
+        bool gathered{false};
         std::size_t length{0};
         Signs<ITimeSigSpacing> timeSigs;
         Signs<Pad> pads;
@@ -51,8 +53,10 @@ public:
     [[nodiscard]] static const Memo* For(const ObjectList& globalList);
 
 private:
+    static void Gather(Memo& memo);
+
     Memo m_memo;
-    const Memo* m_outer;
+    Memo* m_outer;
 };
 
 // The searches of the list itself, over gathered signs: the last sign the
