@@ -47,6 +47,7 @@
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pagemarkscopes.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/song.h"
 
@@ -235,6 +236,9 @@ private:
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
         const qs::Tick songEnd = m_context.GetSong()->GetSongEnd();
+        // As a printout does: the pages read the song's marks gathered once
+        // (by the first page, so the gathering counts among the pages).
+        const qs::PageMarkScopes marks(*m_context.GetSong());
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             {
                 const Stopwatch watch(m_figures.pageBuilding);

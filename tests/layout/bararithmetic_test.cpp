@@ -6,7 +6,7 @@
 
 #include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/layout/timesigscope.h"
+#include "qscore/layout/widthmarkscope.h"
 #include "qscore/markings/timesig.h"
 #include "testsupport/songkit.h"
 
@@ -159,7 +159,7 @@ TEST_F(BarArithmetic, GatheredSignaturesGiveTheListsOwnAnswers)
     std::vector<Answers> walked;
     for (Tick tick = -10; tick < 12000; tick += 7) walked.push_back(answersAt(tick));
     {
-        const TimeSigScope scope(list);
+        const WidthMarkScope scope(list);
         std::size_t i = 0;
         for (Tick tick = -10; tick < 12000; tick += 7, ++i) ASSERT_EQ(answersAt(tick), walked[i]) << "tick " << tick;
         File({{5000, 3, 8}});

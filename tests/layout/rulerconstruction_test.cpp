@@ -8,6 +8,7 @@
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pagemarkscopes.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/rulerlinebuilder.h"
@@ -80,6 +81,19 @@ protected:
             if (mark.tick == tick) found.push_back(mark);
         }
         return found;
+    }
+
+    // The marks of each line laid out one after another from the song's start.
+    std::vector<Ruler::Marks> LineByLine(int rightX)
+    {
+        std::vector<Ruler::Marks> lines;
+        for (Tick start = 0; lines.size() < 40;) {
+            const Tick end = Line(start, rightX);
+            lines.push_back(ruler->GetRuleMarks());
+            if (end <= start) break;
+            start = end;
+        }
+        return lines;
     }
 
     std::shared_ptr<Stave> stave;
@@ -229,6 +243,34 @@ TEST_F(RulerConstruction, CustomSpaceWidensTheLineAndAZeroRegionDropsTheSpaceAft
     EXPECT_EQ(ruler->GetXPos(960, T::Division).value(), 1090);
     EXPECT_EQ(ruler->GetXPos(1200, T::Division).value(), 1091);
     EXPECT_EQ(ruler->GetXPos(1920, T::Bar).value(), 1094 + 30);
+}
+
+TEST_F(RulerConstruction, LinesAreTheSameWhenTheSongsMarksAreGatheredOnce)
+{
+    // Signs of each kind, some inside lines and some at their starts, with
+    // stretches where a search finds none of a kind before the song's end.
+    song->AddToList(Make<KeySig>(stave, 0, KeySigDetails{KeySigType::DMajor, 0}, 0));
+    song->AddToList(Make<KeySig>(stave, 2880, KeySigDetails{KeySigType::EFlatMajor, 0}, 0));
+    song->AddToList(Make<Clef>(stave, 4800, ClefType::Bass, 100));
+    song->AddToList(Make<Pad>(1200, 4));
+    song->AddToList(Make<Pad>(9600, 2));
+    song->AddToList(Make<ScaleRegion>(std::weak_ptr<Stave>{}, 1920, 150, false, ScaleRegionAppliesTo::EndOfSong));
+    song->AddToList(Make<ScaleRegion>(std::weak_ptr<Stave>{}, 7680, 50, true, ScaleRegionAppliesTo::EndOfBar));
+    auto part = EndAt(6720, false);
+    part->SetTreatAsEnd(false);
+    part->SetTreatAsPart(true);
+    EndAt(14400, true);
+
+    const auto walked = LineByLine(4000);
+    ASSERT_GT(walked.size(), 3u);
+    const PageMarkScopes marks(*song);
+    EXPECT_EQ(LineByLine(4000), walked);
+
+    // A mark filed while the marks are held is seen all the same.
+    song->AddToList(Make<Pad>(480, 4));
+    Line(0, 4000);
+    EXPECT_EQ(MarksAt(480).back(), (RuleMark{T::Pad, MarksAt(480).back().x, 480}));
+    EXPECT_NE(ruler->GetRuleMarks(), walked.front());
 }
 
 TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -149,6 +151,59 @@ TEST_F(KeySigUtilsTest, NextSignsAreFoundAtOrAfterTheTick)
     EXPECT_EQ(KeySigUtils::GetSizeOfNextKeySigForTick(list, 961, false, Any()), std::nullopt);
     EXPECT_EQ(KeySigUtils::GetSizeOfNextClefForTick(list, 1, Any()), (TickAndSpace{720, 1}));
     EXPECT_EQ(KeySigUtils::GetSizeOfNextClefForTick(list, 721, Any()), std::nullopt);
+}
+
+} // namespace
+} // namespace qs::bl
+
+namespace qs::bl {
+namespace {
+
+// What the page-building scope keeps must answer as the list itself does,
+// whatever the predicate refuses on the way.
+TEST_F(KeySigUtilsTest, SignLookupsAnswerTheSameWithinAScope)
+{
+    AddClef(upper, 0, ClefType::Treble);
+    AddClef(lower, 0, ClefType::Bass);
+    AddKeySig(upper, 0, KeySigType::DMajor);
+    AddKeySig(lower, 0, KeySigType::FMajor);
+    for (Tick tick = 480; tick <= 4800; tick += 480) AddKeySig(lower, tick, KeySigType::AFlatMajor);
+    AddKeySig(upper, 2400, KeySigType::EMajor);
+    AddClef(lower, 2400, ClefType::Alto);
+    AddClef(upper, 3840, ClefType::Tenor);
+
+    const auto onlyUpper = [this](const MusicObjectImpl* object) { return object->GetStave() == upper; };
+    const std::vector<KeySigUtils::Predicate> predicates{Any(), onlyUpper};
+    const auto answers = [&] {
+        std::vector<std::string> found;
+        for (const auto& accepts : predicates) {
+            for (Tick tick = -1; tick <= 5300; tick += 120) {
+                for (bool cancel : {false, true}) {
+                    const auto size = KeySigUtils::GetSizeOfKeySigForTick(list, tick, cancel, accepts);
+                    const auto next = KeySigUtils::GetSizeOfNextKeySigForTick(list, tick, cancel, accepts);
+                    found.push_back(fmt::format("{} {} {}/{} {}/{}", tick, cancel, size ? size->tick : -2,
+                                                size ? size->space : -2, next ? next->tick : -2,
+                                                next ? next->space : -2));
+                }
+                const auto clef = KeySigUtils::GetSizeOfNextClefForTick(list, tick, accepts);
+                found.push_back(fmt::format("{} {} {}", tick, clef ? clef->tick : -2,
+                                            KeySigUtils::GetWidthOfClefsAtTick(list, tick, accepts)));
+                for (const auto& on : {upper, lower}) {
+                    found.push_back(
+                        fmt::format("{}", fmt::ptr(KeySigUtils::KeySigForTick(list, tick, on.get()).get())));
+                }
+            }
+        }
+        return found;
+    };
+    const auto walked = answers();
+    {
+        const KeySigUtils::ClefScope scope(list);
+        EXPECT_EQ(answers(), walked);
+        // A sign filed while the scope lives is found: the list's length changed.
+        AddKeySig(upper, 5280, KeySigType::BMajor);
+        EXPECT_EQ(KeySigUtils::GetSizeOfNextKeySigForTick(list, 4900, false, onlyUpper), (TickAndSpace{5280, 5}));
+    }
 }
 
 } // namespace

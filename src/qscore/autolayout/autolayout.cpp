@@ -11,7 +11,7 @@
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
-#include "qscore/layout/timesigscope.h"
+#include "qscore/layout/widthmarkscope.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/smartquantiseprops.h"
@@ -63,7 +63,7 @@ std::expected<void, Error> AutoLayout::Execute()
     if (!song) return ErrorResult(std::string(kSongLockFailure));
     const auto& options = m_options;
     // The steps ask for the bar of each note; none files a time signature.
-    const TimeSigScope timeSigs(song->GetGlobalList());
+    const WidthMarkScope marks(song->GetGlobalList());
 
     ClearUseList();
     SetUseFlagOnSelectedObjects();

@@ -8,7 +8,7 @@
 #include "qscore/layout/globallistsearch.h"
 #include "qscore/layout/itimesigspacing.h"
 #include "qscore/layout/spacingsign.h"
-#include "qscore/layout/timesigscope.h"
+#include "qscore/layout/widthmarkscope.h"
 
 namespace qs {
 
@@ -54,17 +54,8 @@ Tick TickOf(const TimeSigSign& timeSig) { return timeSig.object->GetTick(); }
 
 TimeSigSign TimeSigInForce(const ObjectList& list, Tick tick)
 {
-    if (const auto* memo = TimeSigScope::For(list)) {
-        // The same search over the gathered signs: back from the end of the tick's keys.
-        const auto key = SongLevelKey(static_cast<std::int64_t>(tick) + 1);
-        auto it = key ? std::partition_point(memo->signs.begin(), memo->signs.end(),
-                                             [&](const auto& sign) { return sign.first < *key; })
-                      : memo->signs.end();
-        while (it != memo->signs.begin()) {
-            --it;
-            if (TickOf(it->second) <= tick) return it->second;
-        }
-        return {};
+    if (const auto* memo = WidthMarkScope::For(list)) {
+        return LastGatheredAtOrBefore(memo->timeSigs, tick, [](const TimeSigSign&) { return true; });
     }
     for (auto it = std::make_reverse_iterator(EndOfTick(list, tick)); it != list.rend(); ++it) {
         const TimeSigSign timeSig = AsTimeSig(it->second);
@@ -99,8 +90,8 @@ std::int64_t StepToBarLine(std::int64_t s, std::int64_t boundary, std::int64_t b
 template <class Visit>
 void ForEachTimeSig(const ObjectList& list, Visit&& visit)
 {
-    if (const auto* memo = TimeSigScope::For(list)) {
-        for (const auto& [key, timeSig] : memo->signs) {
+    if (const auto* memo = WidthMarkScope::For(list)) {
+        for (const auto& [key, timeSig] : memo->timeSigs) {
             if (!visit(timeSig)) return;
         }
         return;

@@ -1,12 +1,14 @@
 #include "qscore/layout/pagedetails.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/pagemarkscopes.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/song/isong.h"
@@ -55,6 +57,9 @@ int PageDetails::GotoPage(OutputDeviceType device, int page)
     const int target = std::clamp(page, 0, GetPageLimit());
     const int groups = GroupCount(device);
     if (groups == 0 || m_notifier == nullptr) return 0;
+    // Laying out a page files nothing in the song's list.
+    const auto song = m_context->GetSong();
+    const PageMarkScopes marks(*song);
     for (int i = 1;; ++i) {
         if (i > GetPageLimit()) return i;
         m_context->SetCurrentPage(i);
@@ -86,6 +91,10 @@ int PageDetails::FindPageForTick(OutputDeviceType device, Tick tick)
 int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
 {
     const int groups = GroupCount(device);
+    // One gathering of the song's marks serves every page the search lays out.
+    const auto song = m_context->GetSong();
+    std::optional<PageMarkScopes> marks;
+    if (song) marks.emplace(*song);
     Tick previousEnd = -1;
     for (int i = 1; i <= GetPageLimit(); ++i) {
         GotoPage(device, i);

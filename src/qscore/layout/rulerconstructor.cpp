@@ -15,6 +15,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerlinebuilder.h"
+#include "qscore/layout/spacelookups.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/stavepacking.h"
@@ -88,7 +89,7 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
         QS_LOG(warning) << "staves have no height: no lines laid out";
         return;
     }
-    const Tick endOfSong = FindEndOfSongTick(song->GetGlobalList());
+    const Tick endOfSong = EndOfSongTick(song->GetGlobalList());
     const int titleWidth = MaxStaveTitleWidth(context, page - 1, measure);
     const int rightX = pageSize->GetPaperSize().cx - margins.right - 1;
 

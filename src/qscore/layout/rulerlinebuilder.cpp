@@ -102,7 +102,7 @@ void RulerLineBuilder::Add(RuleMarkType type, Tick tick) { m_ruler.AddRuleMark({
 Tick RulerLineBuilder::Build(Tick start, int leftX, int rightX)
 {
     m_ruler.SetStartTick(start);
-    m_endOfSong = FindEndOfSongTick(m_globalList);
+    m_endOfSong = EndOfSongTick(m_globalList);
     if (m_endOfSong != -1 && m_endOfSong < start) {
         return -1;
     }

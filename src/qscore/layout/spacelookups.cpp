@@ -1,11 +1,15 @@
 #include "qscore/layout/spacelookups.h"
 
+#include <algorithm>
+
 #include "common/rounding.h"
 #include "qscore/layout/globallistsearch.h"
 #include "qscore/layout/iendofsongspacing.h"
 #include "qscore/layout/iscaleregionspacing.h"
 #include "qscore/layout/spacingsign.h"
+#include "qscore/layout/widthmarkscope.h"
 #include "qscore/objects/pad.h"
+#include "qscore/song/songqueries.h"
 
 namespace qs {
 
@@ -21,30 +25,60 @@ ScaleRegionSpace SpaceOf(const RegionSign& region, int baseFactor)
     return {true, spacing.GetAppliesTo(), factor, region.object->GetTick()};
 }
 
-RegionSign AcceptedRegion(const std::shared_ptr<IPersistable>& entry, const ScaleRegionFilter& filter)
+bool Accepts(const RegionSign& region, const ScaleRegionFilter& filter)
 {
-    const auto region = AsSpacingSign<IScaleRegionSpacing>(entry.get());
-    return region && (!filter || filter(*region.object)) ? region : RegionSign{};
+    return region && (!filter || filter(*region.object));
 }
 
-// The first sign of kind S strictly after the tick.
+template <class S>
+const WidthMarkScope::Signs<S>& SignsOf(const WidthMarkScope::Memo& memo);
+template <>
+const WidthMarkScope::Signs<Pad>& SignsOf(const WidthMarkScope::Memo& memo)
+{
+    return memo.pads;
+}
+template <>
+const WidthMarkScope::Signs<IScaleRegionSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
+{
+    return memo.regions;
+}
+template <>
+const WidthMarkScope::Signs<IEndOfSongSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
+{
+    return memo.ends;
+}
+
+// The first sign of kind S strictly after the tick that accept takes. The
+// search starts at the tick's keys, in the gathered marks when a scope holds.
+template <class S, class Accept>
+SpacingSign<S> FirstAfter(const ObjectList& list, Tick tick, Accept&& accept)
+{
+    if (const auto* memo = WidthMarkScope::For(list)) return FirstGatheredAfter(SignsOf<S>(*memo), tick, accept);
+    for (auto it = StartOfTick(list, tick); it != list.end(); ++it) {
+        const auto mark = AsSpacingSign<S>(it->second.get());
+        if (mark && accept(mark) && mark.object->GetTick() > tick) return mark;
+    }
+    return {};
+}
+
 template <class S>
 SpacingSign<S> FirstAfter(const ObjectList& list, Tick tick)
 {
-    for (auto it = StartOfTick(list, tick); it != list.end(); ++it) {
-        const auto mark = AsSpacingSign<S>(it->second.get());
-        if (mark && mark.object->GetTick() > tick) return mark;
-    }
-    return {};
+    return FirstAfter<S>(list, tick, [](const SpacingSign<S>&) { return true; });
 }
 
 } // namespace
 
 ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int baseFactor, const ScaleRegionFilter& filter)
 {
+    if (const auto* memo = WidthMarkScope::For(globalList)) {
+        const auto region =
+            LastGatheredAtOrBefore(memo->regions, tick, [&](const RegionSign& sign) { return Accepts(sign, filter); });
+        return region ? SpaceOf(region, baseFactor) : ScaleRegionSpace{};
+    }
     for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
-        const auto region = AcceptedRegion(it->second, filter);
-        if (region && region.object->GetTick() <= tick) return SpaceOf(region, baseFactor);
+        const auto region = AsSpacingSign<IScaleRegionSpacing>(it->second.get());
+        if (Accepts(region, filter) && region.object->GetTick() <= tick) return SpaceOf(region, baseFactor);
     }
     return {};
 }
@@ -52,11 +86,9 @@ ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int base
 ScaleRegionSpace NextScaleRegionAfter(const ObjectList& globalList, Tick tick, int baseFactor,
                                       const ScaleRegionFilter& filter)
 {
-    for (auto it = StartOfTick(globalList, tick); it != globalList.end(); ++it) {
-        const auto region = AcceptedRegion(it->second, filter);
-        if (region && region.object->GetTick() > tick) return SpaceOf(region, baseFactor);
-    }
-    return {};
+    const auto region = FirstAfter<IScaleRegionSpacing>(globalList, tick,
+                                                        [&](const RegionSign& sign) { return Accepts(sign, filter); });
+    return region ? SpaceOf(region, baseFactor) : ScaleRegionSpace{};
 }
 
 PadSpace NextPadAfter(const ObjectList& globalList, Tick tick, int unit)
@@ -72,6 +104,17 @@ EndOfSongInfo NextEndOfSongAfter(const ObjectList& globalList, Tick tick)
     if (!mark) return {};
     const IEndOfSongSpacing& spacing = *mark.spacing;
     return {true, spacing.GetJustify(), spacing.GetTreatAsPart() || spacing.GetTreatAsEnd(), mark.object->GetTick()};
+}
+
+Tick EndOfSongTick(const ObjectList& globalList)
+{
+    const auto* memo = WidthMarkScope::For(globalList);
+    if (memo == nullptr) return FindEndOfSongTick(globalList);
+    // The list runs in tick order, so the first mark found from the back is the last one.
+    for (auto it = memo->ends.rbegin(); it != memo->ends.rend(); ++it) {
+        if (it->second.spacing->GetTreatAsEnd()) return it->second.object->GetTick();
+    }
+    return -1;
 }
 
 } // namespace qs

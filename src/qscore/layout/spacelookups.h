@@ -30,5 +30,7 @@ using ScaleRegionFilter = std::function<bool(const MusicObjectImpl& region)>;
 [[nodiscard]] PadSpace NextPadAfter(const ObjectList& globalList, Tick tick, int unit);
 // Either end flag of the mark (part or song) ends the line there.
 [[nodiscard]] EndOfSongInfo NextEndOfSongAfter(const ObjectList& globalList, Tick tick);
+// The tick of the last mark that ends the song, or -1 when none does.
+[[nodiscard]] Tick EndOfSongTick(const ObjectList& globalList);
 
 } // namespace qs

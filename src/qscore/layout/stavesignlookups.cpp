@@ -1,6 +1,8 @@
 #include "qscore/layout/stavesignlookups.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct Kept {
 };
 
 using Clefs = std::vector<Kept<IClefSpacing>>;
+using KeySigs = std::vector<Kept<IKeySigSpacing>>;
 
 } // namespace signlookup
 
@@ -38,6 +41,7 @@ namespace {
 
 using signlookup::Clefs;
 using signlookup::Kept;
+using signlookup::KeySigs;
 
 // The signs of one kind that the test accepts, in list order; per stave that
 // is tick order.
@@ -80,11 +84,6 @@ std::optional<Kept<S>> FirstAtOrAfter(const std::vector<Kept<S>>& sorted, Tick t
     return *found;
 }
 
-std::optional<Kept<IKeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
-{
-    return LastAtOrBefore(Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, OnStave(stave)), tick);
-}
-
 std::unexpected<Error> ClefError(Tick tick, const char* what)
 {
     return ErrorResult(
@@ -97,11 +96,34 @@ struct StaveSignLookups::ClefScope::Memo {
     const ObjectList* list{nullptr};
     std::size_t length{0};
     std::unordered_map<const Stave*, Clefs> clefs;
+    // Every clef and every key signature of the list in list order, each
+    // gathered when first asked.
+    std::optional<Clefs> everyClef;
+    std::optional<KeySigs> everyKeySig;
+
+    template <class S>
+    std::optional<std::vector<Kept<S>>>& Every()
+    {
+        if constexpr (std::is_same_v<S, IClefSpacing>) {
+            return everyClef;
+        } else {
+            return everyKeySig;
+        }
+    }
 };
 
 namespace {
 
 thread_local StaveSignLookups::ClefScope::Memo* t_clefMemo = nullptr;
+
+void ForgetIfChanged(StaveSignLookups::ClefScope::Memo& memo, const ObjectList& keySigList)
+{
+    if (memo.length == keySigList.size()) return;
+    memo.clefs.clear();
+    memo.everyClef.reset();
+    memo.everyKeySig.reset();
+    memo.length = keySigList.size();
+}
 
 // The stave's clefs in list order: kept by the live scope of the list, else
 // gathered into own.
@@ -112,13 +134,84 @@ const Clefs& ClefsOnStave(const ObjectList& keySigList, const Stave* stave, Clef
         own = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
         return own;
     }
-    if (memo->length != keySigList.size()) {
-        memo->clefs.clear();
-        memo->length = keySigList.size();
-    }
+    ForgetIfChanged(*memo, keySigList);
     const auto [found, fresh] = memo->clefs.try_emplace(stave);
     if (fresh) found->second = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
     return found->second;
+}
+
+// The signs of one kind in the list, kept by the live scope of the list, or
+// null when none holds: then the searches filter the list as they go.
+template <class S>
+const std::vector<Kept<S>>* ScopedSigns(const ObjectList& keySigList, ObjectType kind)
+{
+    auto* memo = t_clefMemo;
+    if (memo == nullptr || memo->list != &keySigList) return nullptr;
+    ForgetIfChanged(*memo, keySigList);
+    auto& kept = memo->Every<S>();
+    if (!kept) kept = Filter<S>(keySigList, kind, [](const MusicObjectImpl*) { return true; });
+    return &*kept;
+}
+
+template <class S>
+auto FirstFrom(const std::vector<Kept<S>>& sorted, Tick tick)
+{
+    return std::lower_bound(sorted.begin(), sorted.end(), tick,
+                            [](const Kept<S>& kept, Tick t) { return kept.GetTick() < t; });
+}
+
+// The searches below give what filtering the list and searching the result
+// gives; with a scope they start at the tick and step over the signs the
+// predicate refuses, so a line looks only at the signs near it.
+
+template <class S>
+std::optional<Kept<S>> LastSignAtOrBefore(const ObjectList& keySigList, ObjectType kind, Tick tick,
+                                          const StaveSignLookups::Predicate& accepts)
+{
+    const auto* all = ScopedSigns<S>(keySigList, kind);
+    if (all == nullptr) return LastAtOrBefore(Filter<S>(keySigList, kind, accepts), tick);
+    auto it = std::upper_bound(all->begin(), all->end(), tick,
+                               [](Tick t, const Kept<S>& kept) { return t < kept.GetTick(); });
+    while (it != all->begin()) {
+        --it;
+        if (accepts(it->sign.object)) return *it;
+    }
+    return std::nullopt;
+}
+
+template <class S>
+std::optional<Kept<S>> FirstSignAtOrAfter(const ObjectList& keySigList, ObjectType kind, Tick tick,
+                                          const StaveSignLookups::Predicate& accepts)
+{
+    const auto* all = ScopedSigns<S>(keySigList, kind);
+    if (all == nullptr) return FirstAtOrAfter(Filter<S>(keySigList, kind, accepts), tick);
+    for (auto it = FirstFrom(*all, tick); it != all->end(); ++it) {
+        if (accepts(it->sign.object)) return *it;
+    }
+    return std::nullopt;
+}
+
+// The signs at the tick that the predicate accepts, in list order.
+template <class S>
+std::vector<Kept<S>> SignsAt(const ObjectList& keySigList, ObjectType kind, Tick tick,
+                             const StaveSignLookups::Predicate& accepts)
+{
+    std::vector<Kept<S>> found;
+    const auto* all = ScopedSigns<S>(keySigList, kind);
+    if (all == nullptr) {
+        found = Filter<S>(keySigList, kind, accepts);
+        std::erase_if(found, [tick](const Kept<S>& kept) { return kept.GetTick() != tick; });
+        return found;
+    }
+    for (auto it = FirstFrom(*all, tick); it != all->end() && it->GetTick() == tick; ++it) {
+        if (accepts(it->sign.object)) found.push_back(*it);
+    }
+    return found;
+}
+
+std::optional<Kept<IKeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
+{
+    return LastSignAtOrBefore<IKeySigSpacing>(keySigList, ObjectType::KeySig, tick, OnStave(stave));
 }
 
 std::expected<Kept<IClefSpacing>, Error> ClefOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
@@ -170,8 +263,7 @@ std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySig(const Objec
     }
     const Tick at = *found;
     std::optional<TickAndSpace> widest;
-    for (const auto& keySig : Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, predicate)) {
-        if (keySig.GetTick() != at) continue;
+    for (const auto& keySig : SignsAt<IKeySigSpacing>(keySigList, ObjectType::KeySig, at, predicate)) {
         int space = keySig.sign.spacing->GetNumberOfAccidentals();
         const auto stave = keySig.sign.object->GetStave();
         if (cancel && stave) {
@@ -190,7 +282,7 @@ std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySigForTick(cons
                                                                             bool cancel, const Predicate& predicate)
 {
     return GetSizeOfKeySig(keySigList, tick, cancel, predicate, [&](Tick t) -> std::optional<Tick> {
-        const auto keySig = LastAtOrBefore(Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, predicate), t);
+        const auto keySig = LastSignAtOrBefore<IKeySigSpacing>(keySigList, ObjectType::KeySig, t, predicate);
         if (!keySig) return std::nullopt;
         return keySig->GetTick();
     });
@@ -200,7 +292,7 @@ std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextKeySigForTick(const O
                                                                          bool cancel, const Predicate& predicate)
 {
     const auto size = GetSizeOfKeySig(keySigList, tick, cancel, predicate, [&](Tick t) -> std::optional<Tick> {
-        const auto keySig = FirstAtOrAfter(Filter<IKeySigSpacing>(keySigList, ObjectType::KeySig, predicate), t);
+        const auto keySig = FirstSignAtOrAfter<IKeySigSpacing>(keySigList, ObjectType::KeySig, t, predicate);
         if (!keySig) return std::nullopt;
         return keySig->GetTick();
     });
@@ -211,7 +303,7 @@ std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextKeySigForTick(const O
 std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
                                                                        const Predicate& predicate)
 {
-    const auto clef = FirstAtOrAfter(Filter<IClefSpacing>(keySigList, ObjectType::Clef, predicate), tick);
+    const auto clef = FirstSignAtOrAfter<IClefSpacing>(keySigList, ObjectType::Clef, tick, predicate);
     if (!clef) return std::nullopt;
     return TickAndSpace{clef->GetTick(), 1};
 }
@@ -219,8 +311,7 @@ std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextClefForTick(const Obj
 int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate)
 {
     int widest = 0;
-    for (const auto& clef : Filter<IClefSpacing>(keySigList, ObjectType::Clef, predicate)) {
-        if (clef.GetTick() != tick) continue;
+    for (const auto& clef : SignsAt<IClefSpacing>(keySigList, ObjectType::Clef, tick, predicate)) {
         // Drawn at the size the clef's drawing clamps to, rounded up to whole spaces.
         const int scale = LimitClefScalePercent(clef.sign.spacing->GetScalePercent());
         widest = std::max(widest, (kClefSpaces * scale + 99) / 100);
@@ -228,10 +319,11 @@ int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick t
     return widest;
 }
 
-StaveSignLookups::ClefScope::ClefScope(const ObjectList& keySigList)
-    : m_memo(std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}})),
-      m_outer(t_clefMemo)
+StaveSignLookups::ClefScope::ClefScope(const ObjectList& keySigList) : m_outer(t_clefMemo)
 {
+    // Within a scope of the same list, as a page within a printout, the outer memo serves.
+    if (m_outer != nullptr && m_outer->list == &keySigList) return;
+    m_memo = std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}, {}, {}});
     t_clefMemo = m_memo.get();
 }
 

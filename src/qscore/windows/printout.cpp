@@ -1,11 +1,13 @@
 #include "qscore/windows/printout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/printerdc.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pagemarkscopes.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
@@ -42,6 +44,10 @@ bool Printout::Print(QPrinter& printer, int first, int last)
     if (details == nullptr || list == nullptr || first > last) return false;
     platform::qt::PrinterDc dc(printer);
     if (!dc.IsValid()) return false;
+    // Printing files nothing: every page reads the song's marks gathered once.
+    const auto song = m_context.GetSong();
+    std::optional<PageMarkScopes> marks;
+    if (song) marks.emplace(*song);
     for (int page = first; page <= last; ++page) {
         if (page > first && !dc.NewPage()) return false;
         details->GotoPage(OutputDeviceType::Printer, page);

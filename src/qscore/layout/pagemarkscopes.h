@@ -1,0 +1,22 @@
+#pragma once
+
+#include "qscore/layout/stavesignlookups.h"
+#include "qscore/layout/widthmarkscope.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+// Held around a run that lays out pages one after another and files nothing
+// meanwhile (going to a page, a printout): each line then reads the song's
+// width marks, clefs and key signatures near it from what was gathered once,
+// instead of searching the song's lists from an end.
+class PageMarkScopes {
+public:
+    explicit PageMarkScopes(const ISong& song) : m_widths(song.GetGlobalList()), m_signs(song.GetKeySigList()) {}
+
+private:
+    WidthMarkScope m_widths;
+    bl::StaveSignLookups::ClefScope m_signs;
+};
+
+} // namespace qs
