@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,37 @@ TEST_F(BarArithmetic, GatheredSignaturesGiveTheListsOwnAnswers)
         EXPECT_EQ(TicksPerBarAt(list, 5000, kCrotchet, 4, 4), 360);
     }
     EXPECT_EQ(TicksPerBarAt(list, 5000, kCrotchet, 4, 4), 360);
+}
+
+// Bars counted over the signatures gathered once are the list's own counts,
+// however the signatures fall against the bar lines and however many there are.
+TEST_F(BarArithmetic, GatheredBarCountsGiveTheListsOwnCounts)
+{
+    std::vector<Sig> many;
+    for (int i = 0; i < 200; ++i) many.push_back({i * 7000 + (i % 3) * 130, 2 + i % 5, i % 2 == 0 ? 4 : 8});
+    const std::vector<std::vector<Sig>> layouts{
+        {},
+        {{0, 3, 4}},
+        {{961, 1, 8}, {962, 2, 8}},
+        {{0, 0, 0}, {960, -3, -8}, {1920, 5, 100000}},
+        {{0, 4, 4}, {1000, 3, 4}, {2700, 6, 8}, {2701, 5, 8}, {2701, 7, 8}, {9000, 2, 2}},
+        many,
+    };
+    auto counts = [&] {
+        std::vector<std::int64_t> answers;
+        for (Tick tick = -10; tick < 1500000; tick += tick < 20000 ? 7 : 997) answers.push_back(ToBar(tick));
+        for (Bar bar = -2; bar < 2000; ++bar) answers.push_back(ToTick(bar));
+        answers.push_back(ToBar(INT_MAX));
+        answers.push_back(ToTick(INT_MAX));
+        return answers;
+    };
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        list.clear();
+        File(layouts[i]);
+        const auto walked = counts();
+        const WidthMarkScope scope(list);
+        EXPECT_EQ(counts(), walked) << "layout " << i;
+    }
 }
 
 } // namespace

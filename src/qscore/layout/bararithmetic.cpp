@@ -104,6 +104,94 @@ void ForEachTimeSig(const ObjectList& list, Visit&& visit)
     }
 }
 
+using BarLine = WidthMarkScope::BarLine;
+
+// The walk TickToBar and BarToTick make over the list, made once over the
+// gathered signatures. Signatures before tick 0 would break the order the
+// searches rely on: such a list is walked as it stands.
+const WidthMarkScope::BarWalk* BarWalkOf(const ObjectList& list, Tick crotchet, int defNum, int defDen)
+{
+    const auto* memo = WidthMarkScope::For(list);
+    if (memo == nullptr) return nullptr;
+    auto& walk = memo->barWalk;
+    if (!walk.built || walk.crotchet != crotchet || walk.defNum != defNum || walk.defDen != defDen) {
+        walk = {.built = true,
+                .crotchet = crotchet,
+                .defNum = defNum,
+                .defDen = defDen,
+                .firstBarLength = BarLength(crotchet, SignatureAt(list, 0, defNum, defDen)),
+                .lines = {}};
+        walk.lines.reserve(memo->timeSigs.size());
+        BarLine line{0, 0, 0, walk.firstBarLength};
+        for (const auto& [key, timeSig] : memo->timeSigs) {
+            line.tick = TickOf(timeSig);
+            if (line.tick < 0) {
+                walk.lines.clear();
+                walk.firstBarLength = 0;
+                break;
+            }
+            if (line.tick > 0) {
+                const std::int64_t step = StepToBarLine(line.tick, line.boundary, line.barLength);
+                line.boundary += step;
+                line.bars += step / line.barLength;
+            } else {
+                line.boundary = line.tick;
+            }
+            line.barLength = BarLength(crotchet, SignatureOf(timeSig));
+            walk.lines.push_back(line);
+        }
+    }
+    return walk.firstBarLength > 0 ? &walk : nullptr;
+}
+
+// The line before the n-th signature: the song's start for the first.
+BarLine LineBefore(const WidthMarkScope::BarWalk& walk, std::size_t n)
+{
+    return n == 0 ? BarLine{0, 0, 0, walk.firstBarLength} : walk.lines[n - 1];
+}
+
+// How many signatures the walk takes before it stops, by halving: it takes
+// each that starts once the previous one's bar line is passed.
+template <class Takes>
+std::size_t SignaturesTaken(const WidthMarkScope::BarWalk& walk, Takes&& takes)
+{
+    std::size_t low = 0;
+    std::size_t high = walk.lines.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (takes(LineBefore(walk, middle), walk.lines[middle])) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+std::int64_t BarOfTick(const WidthMarkScope::BarWalk& walk, std::int64_t t)
+{
+    const std::size_t n = SignaturesTaken(
+        walk, [t](const BarLine& before, const BarLine& line) { return before.boundary < t && line.tick <= t; });
+    const BarLine last = LineBefore(walk, n);
+    if (n > 0 && last.boundary > t) {
+        // The last signature taken takes effect after the tick: the tick counts in the bars before it.
+        const BarLine earlier = LineBefore(walk, n - 1);
+        return earlier.bars + (t - earlier.boundary) / earlier.barLength;
+    }
+    return last.bars + (last.boundary < t ? (t - last.boundary) / last.barLength : 0);
+}
+
+std::int64_t TickOfBar(const WidthMarkScope::BarWalk& walk, std::int64_t b)
+{
+    const std::size_t n = SignaturesTaken(walk, [b](const BarLine& before, const BarLine&) { return before.bars < b; });
+    const BarLine last = LineBefore(walk, n);
+    if (n > 0 && last.bars > b) {
+        // The bar lies before the last signature taken: counted back in the bars before it.
+        return last.boundary - (last.bars - b) * LineBefore(walk, n - 1).barLength;
+    }
+    return last.boundary + (last.bars < b ? last.barLength * (b - last.bars) : 0);
+}
+
 } // namespace
 
 Tick TicksPerBarAt(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum, int defDen)
@@ -120,6 +208,9 @@ Tick TicksPerBeatAt(const ObjectList& globalList, Tick tick, Tick crotchet, int 
 
 Bar TickToBar(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum, int defDen)
 {
+    if (const auto* walk = BarWalkOf(globalList, crotchet, defNum, defDen)) {
+        return static_cast<Bar>(ClampToTick(BarOfTick(*walk, tick)));
+    }
     const std::int64_t t = tick;
     std::int64_t result = 0;
     std::int64_t boundary = 0;
@@ -151,6 +242,9 @@ Bar TickToBar(const ObjectList& globalList, Tick tick, Tick crotchet, int defNum
 
 Tick BarToTick(const ObjectList& globalList, Bar bar, Tick crotchet, int defNum, int defDen)
 {
+    if (const auto* walk = BarWalkOf(globalList, crotchet, defNum, defDen)) {
+        return static_cast<Tick>(ClampToTick(TickOfBar(*walk, bar)));
+    }
     const std::int64_t b = bar;
     std::int64_t result = 0;
     std::int64_t bars = 0;

@@ -34,6 +34,24 @@ public:
     template <class S>
     using Signs = std::vector<std::pair<ObjectList::key_type, SpacingSign<S>>>;
 
+    // Where each gathered time signature took effect, for the crotchet and
+    // defaults a run counts bars with: the bar line, the bars before it and
+    // the bar length from it on. The bar counts walk it by halving.
+    struct BarLine {
+        std::int64_t tick{0};
+        std::int64_t boundary{0};
+        std::int64_t bars{0};
+        std::int64_t barLength{1};
+    };
+    struct BarWalk {
+        bool built{false};
+        Tick crotchet{0};
+        int defNum{0};
+        int defDen{0};
+        std::int64_t firstBarLength{1};
+        std::vector<BarLine> lines;
+    };
+
     struct Memo {
         const ObjectList* list{nullptr};
         bool gathered{false};
@@ -42,6 +60,8 @@ public:
         Signs<Pad> pads;
         Signs<IScaleRegionSpacing> regions;
         Signs<IEndOfSongSpacing> ends;
+        // Made when bars are first counted; the gathering it is made from never changes.
+        mutable BarWalk barWalk;
     };
 
     explicit WidthMarkScope(const ObjectList& globalList);
