@@ -443,9 +443,13 @@ bool QPainterDc::RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner)
 {
     if (!Prepare(Fill::Brush)) return IsValid();
     const QRectF placed = Place(rect);
-    const QTransform& m = PlacesInDeviceUnits() ? MappingTransform() : ShapeTransform();
-    const double sx = PlacesInDeviceUnits() ? std::fabs(m.m11()) : 1.0;
-    const double sy = PlacesInDeviceUnits() ? std::fabs(m.m22()) : 1.0;
+    // Corners placed in device units are scaled as the points are.
+    double sx = 1.0;
+    double sy = 1.0;
+    if (PlacesInDeviceUnits()) {
+        sx = std::fabs(MappingTransform().m11());
+        sy = std::fabs(MappingTransform().m22());
+    }
     m_painter.drawRoundedRect(placed, corner.cx / 2.0 * sx, corner.cy / 2.0 * sy);
     MarkDrawn(placed);
     return true;

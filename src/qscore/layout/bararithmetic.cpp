@@ -119,6 +119,7 @@ const WidthMarkScope::BarWalk* BarWalkOf(const ObjectList& list, Tick crotchet, 
                 .crotchet = crotchet,
                 .defNum = defNum,
                 .defDen = defDen,
+                .ordered = true,
                 .firstBarLength = BarLength(crotchet, SignatureAt(list, 0, defNum, defDen)),
                 .lines = {}};
         walk.lines.reserve(memo->timeSigs.size());
@@ -126,8 +127,8 @@ const WidthMarkScope::BarWalk* BarWalkOf(const ObjectList& list, Tick crotchet, 
         for (const auto& [key, timeSig] : memo->timeSigs) {
             line.tick = TickOf(timeSig);
             if (line.tick < 0) {
+                walk.ordered = false;
                 walk.lines.clear();
-                walk.firstBarLength = 0;
                 break;
             }
             if (line.tick > 0) {
@@ -141,7 +142,7 @@ const WidthMarkScope::BarWalk* BarWalkOf(const ObjectList& list, Tick crotchet, 
             walk.lines.push_back(line);
         }
     }
-    return walk.firstBarLength > 0 ? &walk : nullptr;
+    return walk.ordered ? &walk : nullptr;
 }
 
 // The line before the n-th signature: the song's start for the first.

@@ -48,6 +48,8 @@ public:
         Tick crotchet{0};
         int defNum{0};
         int defDen{0};
+        // False when a signature stands before tick 0: the searches need the lines in order.
+        bool ordered{true};
         std::int64_t firstBarLength{1};
         std::vector<BarLine> lines;
     };

@@ -18,26 +18,30 @@ int GiveObjectId(IPersistable& object)
     return id;
 }
 
-void RegisterAddedIfNeeded(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
+namespace {
+
+// Records the object's filing unless this operation saved it already; the
+// object recorded, or null.
+std::shared_ptr<IUndoable> RegisterFiling(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
 {
     if (!object || object->IsLastOpCount(undoManager.GetSequence()) || !undoManager.IsEnabled()) {
-        return;
+        return nullptr;
     }
-    if (auto undoable = std::dynamic_pointer_cast<IUndoable>(object)) {
-        undoManager.GetUndo().Register(undoable, nullptr, "");
-    }
+    auto undoable = std::dynamic_pointer_cast<IUndoable>(object);
+    if (undoable) undoManager.GetUndo().Register(undoable, nullptr, "");
+    return undoable;
+}
+
+} // namespace
+
+void RegisterAddedIfNeeded(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
+{
+    (void)RegisterFiling(undoManager, object);
 }
 
 void RegisterFiledNew(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
 {
-    const int sequence = undoManager.GetSequence();
-    if (!object || object->IsLastOpCount(sequence) || !undoManager.IsEnabled()) {
-        return;
-    }
-    if (auto undoable = std::dynamic_pointer_cast<IUndoable>(object)) {
-        undoManager.GetUndo().Register(undoable, nullptr, "");
-        undoable->MarkFiledNew(sequence);
-    }
+    if (const auto undoable = RegisterFiling(undoManager, object)) undoable->MarkFiledNew(undoManager.GetSequence());
 }
 
 void RegisterRemoved(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
