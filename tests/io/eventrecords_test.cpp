@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "qscore/base/listkey.h"
 #include "qscore/context/filter.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/jsonwriter.h"
@@ -178,6 +179,28 @@ TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
         for (const auto& event : Events(*loaded)) ticks.push_back(event->GetTick());
         EXPECT_EQ(ticks, c.events);
     }
+}
+
+// A tick past the last one a list key holds would file the record before the
+// song's start: it is kept at that last tick, after everything else.
+TEST_F(EventRecordsTest, ATickPastTheLastASongHoldsIsDamageAndTheRecordIsKeptAtTheEnd)
+{
+    Bytes image = OpenTrack();
+    {
+        io::ByteWriter out(image);
+        PutChannelRecord(out, ObjectType::Event, kLastKeyedTick + 1000, 3, 7, 100);
+        PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 90);
+        out.U16(sf::kEndOfList);
+    }
+    io::QS2FileReader reader(&context, "test");
+    const auto [loaded, counts, ok] = reader.LoadImage(
+        image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(reader.GetDamage().find("past the last a song can hold"), std::string::npos) << reader.GetDamage();
+    ASSERT_TRUE(loaded);
+    std::vector<Tick> ticks;
+    for (const auto& event : Events(*loaded)) ticks.push_back(event->GetTick());
+    EXPECT_EQ(ticks, (std::vector<Tick>{240, kLastKeyedTick}));
 }
 
 TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsRecord)

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "common/barbeattick.h"
 #include "placementfixture.h"
+#include "qscore/base/listkey.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/objects/beatstruct.h"
 #include "testsupport/testscoreobject.h"
@@ -86,6 +92,36 @@ TEST_F(Moves, ShiftsKeepThePlaceInTheBarAndNeverGoBeforeTheStart)
         EXPECT_EQ(object->GetTick(), 745);
         object->Shift(BarBeatTick{-1, -4, 0});
         EXPECT_EQ(object->GetTick(), 0);
+    }
+}
+
+// A move far past the song's end stops at the last tick a list key holds, so
+// the object is still filed after everything before it, and no sum overflows.
+TEST_F(Moves, AMovePastTheLastTickASongHoldsStopsThere)
+{
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    const std::function<void(MusicObjectImpl&)> moves[] = {
+        [](MusicObjectImpl& o) { o.SetTick(kLastKeyedTick + 1); },
+        [](MusicObjectImpl& o) { o.SetTick(most); },
+        [](MusicObjectImpl& o) {
+            const BeatStruct far{most, most};
+            o.Shift(&far);
+        },
+        [](MusicObjectImpl& o) { o.SetTick("+2147483647", "+2147483647:2147483647"); },
+    };
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+        for (const auto& object : BothKinds(500)) {
+            moves[i](*object);
+            EXPECT_EQ(object->GetTick(), kLastKeyedTick) << object->GetTypeName() << " move " << i;
+        }
+        (void)AddNote(100);
+        std::vector<Tick> filed;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (const auto* placed = dynamic_cast<const MusicObjectImpl*>(object.get())) {
+                filed.push_back(placed->GetTick());
+            }
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(filed)) << "move " << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -14,5 +15,12 @@ namespace qs {
 // at or before it.
 inline constexpr Tick kLastKeyedTick =
     static_cast<Tick>((static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max()) - 300 - 0x7FFF) / 200);
+
+// A tick asked for by an edit or a file, worked out in 64 bits, kept where a
+// list key still holds it: a move past the end stops at the last such tick.
+[[nodiscard]] constexpr Tick KeyableTick(std::int64_t tick)
+{
+    return static_cast<Tick>(std::clamp<std::int64_t>(tick, std::numeric_limits<Tick>::min(), kLastKeyedTick));
+}
 
 } // namespace qs

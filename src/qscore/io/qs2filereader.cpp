@@ -8,6 +8,7 @@
 #include "common/logger.h"
 #include "common/regularfile.h"
 #include "common/stringtable.h"
+#include "qscore/base/listkey.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
@@ -274,7 +275,10 @@ Tick QS2FileReader::ReadTick(ByteReader& in)
     const std::int64_t stored = m_revision >= 30 ? in.S32() : in.U16();
     std::int64_t tick = m_scale.Apply(stored) + m_tickOffset;
     if (m_relativeToBar) tick += BarStart();
-    return static_cast<Tick>(std::clamp<std::int64_t>(tick, 0, std::numeric_limits<Tick>::max()));
+    // Past the last tick a list key holds, an object would be filed before the
+    // song's start: it is kept at that tick and the file reported damaged.
+    if (tick > kLastKeyedTick) NoteDamage("tick " + std::to_string(tick) + " past the last a song can hold");
+    return KeyableTick(std::max<std::int64_t>(tick, 0));
 }
 
 Tick QS2FileReader::BarStart()

@@ -13,6 +13,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/bulkclearinprogress.h"
 #include "qscore/base/jsontext.h"
+#include "qscore/base/listkey.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
@@ -265,7 +266,7 @@ void MusicObjectImpl::TransposeKeySig(const DeltaKeySig*, bool, TransposeType) {
 
 void MusicObjectImpl::EditSelectedKeySig(const data::EditSelectedArgs&) {}
 
-void MusicObjectImpl::SetTick(Tick tick) { EditKeyField(tick, m_tick, "unable to lock song."); }
+void MusicObjectImpl::SetTick(Tick tick) { EditKeyField(KeyableTick(tick), m_tick, "unable to lock song."); }
 
 void MusicObjectImpl::SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> value)
 {
@@ -304,7 +305,7 @@ void MusicObjectImpl::SelectAttached() {}
 void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction)
 {
     if (m_context->GetDragOnlySelectedNotes()) return;
-    SetTick(GetTick() + delta);
+    SetTick(KeyableTick(std::int64_t{GetTick()} + delta));
     FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction); });
 }
 
@@ -334,7 +335,7 @@ int MusicObjectImpl::GetOrientation() const { return 0; }
 void MusicObjectImpl::SetPlaceBeforeFiling(Tick tick, const std::shared_ptr<Track>& track,
                                            const std::shared_ptr<Stave>& stave)
 {
-    m_tick = tick;
+    m_tick = KeyableTick(tick);
     m_track = track;
     if (stave) m_stave = stave;
 }
@@ -633,8 +634,9 @@ void MusicObjectImpl::EditKeyField(int value, int& field, std::string_view lockF
     UpdateBeam(this);
 }
 
-bool MusicObjectImpl::EditPlace(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave)
+bool MusicObjectImpl::EditPlace(Tick wanted, NotePitch pitch, const std::shared_ptr<Stave>& stave)
 {
+    const Tick tick = KeyableTick(wanted);
     const auto song = LockSong();
     if (!song || IsTrackLocked()) return false;
     const bool keyChanges = tick != m_tick || pitch != m_pitch;

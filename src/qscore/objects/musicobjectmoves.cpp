@@ -2,6 +2,8 @@
 // position editors' texts and from the position field of the Edit Selected
 // Notes dialog.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "common/barbeattick.h"
 #include "common/logger.h"
 #include "common/parsehelpers.h"
+#include "qscore/base/listkey.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -23,6 +26,14 @@ namespace {
 constexpr std::string_view kMultiple = "[multiple]";
 
 bool IsSigned(std::string_view text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
+
+// Bars and ticks typed or worked out far past the song's end stay numbers the
+// song can count with; the move then stops at the last tick a song holds.
+std::int32_t Saturated(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 // Nothing stands before the start of the song.
 Tick NotBeforeStart(Tick tick) { return std::max(tick, Tick{0}); }
@@ -75,8 +86,8 @@ std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const
     if (!song) return std::nullopt;
     const SongBars bars(*song, m_context);
     const Bar bar = bars.TickToBar(GetTick());
-    const Tick offset = GetTick() - bars.BarToTick(bar);
-    return bars.BarToTick(bar + move->bars) + offset + move->ticks;
+    const std::int64_t offset = std::int64_t{GetTick()} - bars.BarToTick(bar);
+    return KeyableTick(bars.BarToTick(Saturated(std::int64_t{bar} + move->bars)) + offset + move->ticks);
 }
 
 void MusicObjectImpl::Shift(const BeatStruct* move)
@@ -96,7 +107,7 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
     const SongBars bars(*song, m_context);
     Bar targetBar = 0;
     if (IsSigned(barText) || IsSigned(beatText)) {
-        targetBar = bars.TickToBar(GetTick()) + barCount;
+        targetBar = Saturated(std::int64_t{bars.TickToBar(GetTick())} + barCount);
     } else {
         SetTick(0);
         if (barCount > 0) --barCount;
@@ -104,7 +115,7 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
         targetBar = barCount;
     }
     const Tick beatLength = bars.TicksPerBeatAt(bars.BarToTick(targetBar));
-    const BeatStruct move{barCount, beats * beatLength + ticks};
+    const BeatStruct move{barCount, Saturated(std::int64_t{beats} * beatLength + ticks)};
     Shift(&move);
 }
 
