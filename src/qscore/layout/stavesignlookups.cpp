@@ -1,6 +1,7 @@
 #include "qscore/layout/stavesignlookups.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -125,21 +126,6 @@ void ForgetIfChanged(StaveSignLookups::ClefScope::Memo& memo, const ObjectList& 
     memo.length = keySigList.size();
 }
 
-// The stave's clefs in list order: kept by the live scope of the list, else
-// gathered into own.
-const Clefs& ClefsOnStave(const ObjectList& keySigList, const Stave* stave, Clefs& own)
-{
-    auto* memo = t_clefMemo;
-    if (memo == nullptr || memo->list != &keySigList) {
-        own = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
-        return own;
-    }
-    ForgetIfChanged(*memo, keySigList);
-    const auto [found, fresh] = memo->clefs.try_emplace(stave);
-    if (fresh) found->second = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
-    return found->second;
-}
-
 // The signs of one kind in the list, kept by the live scope of the list, or
 // null when none holds: then the searches filter the list as they go.
 template <class S>
@@ -151,6 +137,24 @@ const std::vector<Kept<S>>* ScopedSigns(const ObjectList& keySigList, ObjectType
     auto& kept = memo->Every<S>();
     if (!kept) kept = Filter<S>(keySigList, kind, [](const MusicObjectImpl*) { return true; });
     return &*kept;
+}
+
+// The stave's clefs in list order: kept by the live scope of the list (taken
+// from the list's clefs, gathered once for every stave), else gathered into own.
+const Clefs& ClefsOnStave(const ObjectList& keySigList, const Stave* stave, Clefs& own)
+{
+    const auto* every = ScopedSigns<IClefSpacing>(keySigList, ObjectType::Clef);
+    if (every == nullptr) {
+        own = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+        return own;
+    }
+    const auto [found, fresh] = t_clefMemo->clefs.try_emplace(stave);
+    if (fresh) {
+        std::ranges::copy_if(*every, std::back_inserter(found->second), [stave](const Kept<IClefSpacing>& clef) {
+            return clef.sign.object->GetStave().get() == stave;
+        });
+    }
+    return found->second;
 }
 
 template <class S>
