@@ -6,7 +6,9 @@ namespace platform {
 // layout, pages and PDF allocate and free the same large buffers over and
 // over (each page's content, its compressed stream, the undo copies of a
 // layout step); handed back to the system each time, every reuse pays for
-// fresh pages again. Nothing where the C library has no such settings.
+// fresh pages again. The heap's first gigabyte of address space is filled in
+// large pages where the system offers them. Nothing where the C library has
+// no such settings.
 void KeepFreedMemory();
 
 } // namespace platform

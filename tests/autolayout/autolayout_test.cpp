@@ -94,6 +94,54 @@ TEST_F(AutoLayoutRun, RebuildingTheSelectionSkipsObjectsThatAreGone)
     EXPECT_TRUE(IsSelected(kept));
 }
 
+// The note list's objects come first, then the other list's, each in the
+// order of the ids, and an object named twice is selected once.
+TEST_F(AutoLayoutRun, RebuildingTheSelectionTakesTheNotesFirstAndEachObjectOnce)
+{
+    const auto first = Selected(0, 30);
+    const auto second = Selected(240, 30);
+    ASSERT_TRUE(Tie(first, second));
+    const auto tie = std::dynamic_pointer_cast<qs::MusicObjectImpl>(first->GetTieRight());
+    ASSERT_TRUE(tie);
+    ASSERT_NE(song->GetExtrasList().FindObject(tie.get()), song->GetExtrasList().end());
+    Run(NoSteps());
+    const auto id = [](const auto& object) { return static_cast<unsigned>(object->GetId()); };
+    std::vector<unsigned> ids{id(tie), id(second), id(first), id(tie), id(second)};
+    engine->RebuildSelectionFromUseFlag(ids);
+    const auto& selected = song->GetSelectList().GetObjects();
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0].get(), static_cast<qs::ISelectable*>(second.get()));
+    EXPECT_EQ(selected[1].get(), static_cast<qs::ISelectable*>(first.get()));
+    EXPECT_EQ(selected[2].get(), static_cast<qs::ISelectable*>(tie.get()));
+}
+
+// Quantising empties the selection while it replaces the notes: what it
+// leaves alone (a note of a locked track) is selected again after it, with
+// the new pieces and without the notes they replace.
+TEST_F(AutoLayoutRun, QuantisingKeepsSelectedWhatItLeavesAloneAndSelectsThePiecesForTheNotes)
+{
+    const auto locked = AddTrack("Locked");
+    const auto moved = Selected(10, 30, 230);
+    const auto kept = AddNote({10, 32, 230, stave, locked});
+    Select(kept);
+    locked->SetEditable(false);
+    auto args = NoSteps();
+    args.VisualQuantise = true;
+    ASSERT_TRUE(Run(args).has_value());
+    EXPECT_FALSE(IsSelected(moved));
+    EXPECT_TRUE(IsSelected(kept));
+    EXPECT_EQ(kept->GetTick(), 10);
+    int pieces = 0;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto note = std::dynamic_pointer_cast<qs::Note>(object);
+        if (!note || note == kept) continue;
+        EXPECT_TRUE(IsSelected(note));
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 1);
+    EXPECT_EQ(song->GetSelectList().GetCount(), pieces + 1);
+}
+
 // Visual quantising replaces each note by new pieces; the later steps must
 // still find them.
 TEST_F(AutoLayoutRun, TheStepsAfterVisualQuantisingWorkOnItsNewNotes)

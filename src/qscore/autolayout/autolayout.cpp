@@ -84,6 +84,10 @@ std::expected<void, Error> AutoLayout::Execute()
             // Only notes quantise; the walk is over a copy, as each note
             // leaves the song (and the selection) once its pieces are filed.
             const auto selected = song->GetSelectList().GetObjects();
+            // The selection is rebuilt from the use list after the step, so it
+            // is emptied now: a quantised note leaving the song then has no
+            // entry to be taken out of.
+            song->GetSelectList().Reset();
             for (const auto& entry : selected) {
                 if (auto* note = AsNote(entry.get())) note->VisualQuantise(props, m_crotchet, m_useList);
             }
@@ -135,35 +139,42 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
+    // The note list's objects come first, then the other list's, each in the
+    // ids' order; an id is looked up once. Many ids name objects a step has
+    // taken out (each quantised note), so room is made for the objects found,
+    // not for every id: a selection table sized by the ids was twice as big
+    // as it needed to be, and every probe into it the slower.
+    const ObjectList& notes = song->GetNoteList();
+    const ObjectList& extras = song->GetExtrasList();
+    std::vector<ObjectList::const_iterator> inNotes;
+    std::vector<ObjectList::const_iterator> inExtras;
+    inNotes.reserve(ids.size());
+    for (const unsigned id : ids) {
+        const int key = static_cast<int>(id);
+        if (const auto found = notes.FindById(key); found != notes.end()) {
+            inNotes.push_back(found);
+        } else if (const auto other = extras.FindById(key); other != extras.end()) {
+            inExtras.push_back(other);
+        }
+    }
+    ids.clear();
+
     auto& selection = song->GetSelectList();
     selection.Reset();
-    selection.Reserve(ids.size());
+    selection.Reserve(inNotes.size() + inExtras.size());
     // Rebuilt without a notice per object: the page is laid out and drawn
     // afresh when the run ends, and drawing shows what is selected.
     const auto select = [&selection](const std::shared_ptr<ISelectable>& object) {
         if (object && !selection.IsSelected(object.get())) selection.AppendObject(object);
     };
-    // The note list's objects come first, then the other list's, each in the
-    // ids' order; an id is looked up once.
-    const ObjectList& notes = song->GetNoteList();
-    const ObjectList& extras = song->GetExtrasList();
-    std::vector<std::shared_ptr<ISelectable>> others;
-    for (const unsigned id : ids) {
-        const int key = static_cast<int>(id);
-        if (const auto found = notes.FindById(key); found != notes.end()) {
-            if (auto note = AsNote(found->second)) {
-                select(note);
-            } else {
-                select(std::dynamic_pointer_cast<ISelectable>(found->second));
-            }
-        } else if (const auto other = extras.FindById(key); other != extras.end()) {
-            if (auto selectable = std::dynamic_pointer_cast<ISelectable>(other->second)) {
-                others.push_back(std::move(selectable));
-            }
+    for (const auto& entry : inNotes) {
+        if (auto note = AsNote(entry->second)) {
+            select(note);
+        } else {
+            select(std::dynamic_pointer_cast<ISelectable>(entry->second));
         }
     }
-    for (const auto& selectable : others) select(selectable);
-    ids.clear();
+    for (const auto& entry : inExtras) select(std::dynamic_pointer_cast<ISelectable>(entry->second));
 }
 
 void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }

@@ -28,7 +28,9 @@ void SelectListBase::Announce(ActionType action, const ISelectable* object) cons
 
 void SelectListBase::ForgetDeleted(const IPersistable* object)
 {
-    if (m_deletingSelection || !object) return;
+    // An empty selection (as while Auto Layout replaces every note) has
+    // nothing to forget: no type question is asked.
+    if (m_deletingSelection || !object || m_entries.Empty()) return;
     m_entries.Remove(dynamic_cast<const ISelectable*>(object));
 }
 
