@@ -16,6 +16,7 @@
 #include "common/musictypes.h"
 #include "platform/dc.h"
 #include "qscore/display/pagesettings.h"
+#include "qscore/display/partbands.h"
 
 namespace qs::win {
 class BaseDeviceContext;
@@ -77,6 +78,22 @@ public:
     void ShowObjects(platform::Dc& dc);
     // What meets the rectangle (logical units): the page window's repaint.
     void ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect);
+
+    // A large repaint of the rectangle (logical units) in horizontal bands
+    // painted at once on several threads: each band's rows in logical units,
+    // top to bottom, and how far each reaches into its neighbours.
+    // Made on the list's own thread, which then lends the list and the song
+    // to the bands and waits for them. Empty where a part meeting the
+    // rectangle changes the program's state while it draws (a grace note
+    // halves the context's measures): that repaint stays on one thread.
+    [[nodiscard]] std::optional<PartBands> PrepareBands(const geom::Rect<int>& rect,
+                                                        const std::vector<geom::Rect<int>>& bands, int overlap) const;
+    // One band's parts, each drawn as ShowObjects draws it; runs on any
+    // thread while the list's own thread waits, and changes nothing of the list.
+    void ShowBand(platform::Dc& dc, const PartBands& bands, std::size_t band) const;
+    // What ShowObjects draws over the parts (handles, the selection), on the
+    // list's own thread once the bands are done.
+    void ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect);
 
     void DrawObjects(const Action& action, const Predicate& predicate);
     void ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action);
@@ -149,6 +166,14 @@ private:
     void CloseHoles() const;
     // Every selected part's handle, or those whose box meets the region.
     void HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region);
+    // The parts whose box meets the region, in order; with bands, only those
+    // meeting the band, and a part that other bands draw too is drawn
+    // without leaving the page's colours on itself.
+    void DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& region, const std::optional<PageSettings>& settings,
+                          int extents, const PartBands* bands, std::size_t band) const;
+    void DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region);
+    // Whether drawing the part's owner changes the program's state.
+    [[nodiscard]] static bool ChangesStateWhileDrawing(const IDisplayOwner& owner);
     // The parts' boxes, normalised, in the list's order; brought up to date
     // with the parts appended since.
     const std::vector<geom::Rect<int>>& PartRects() const;
