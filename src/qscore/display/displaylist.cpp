@@ -415,13 +415,11 @@ void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& regi
         if (!part || !(everyBand || m_rects[i].Intersects(area))) continue;
         auto* drawable = part->Drawable();
         if (drawable == nullptr) continue;
-        if (bands != nullptr && (everyBand || bands->Shared(m_rects[i], band))) {
-            // Drawn alone, in the colours the page resolved for its owner.
-            const auto* owner = part->GetOwner();
-            if (owner != nullptr && colours.Use(*owner)) drawable->DrawObject(dc);
-        } else {
-            drawable->DrawOnPage(dc, colours);
-        }
+        // A part that other bands draw too is drawn by one at a time: drawing
+        // keeps the band's colours on the part for the while.
+        std::unique_lock<std::mutex> oneBand;
+        if (bands != nullptr && (everyBand || bands->Shared(m_rects[i], band))) oneBand = LockSharedPart(*part);
+        drawable->DrawOnPage(dc, colours);
         if ((extents & 7) != 0) drawable->DrawExtents(dc, extents);
     }
     colours.UseBase();

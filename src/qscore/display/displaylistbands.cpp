@@ -1,5 +1,7 @@
 // The display list's large repaints in bands painted at once on several threads.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/drawingbatch.h"
 #include "qscore/context/iqscontext.h"
@@ -22,8 +24,14 @@ bool DisplayList::ChangesStateWhileDrawing(const IDisplayOwner& owner)
     return false;
 }
 
-std::optional<PartBands> DisplayList::PrepareBands(const geom::Rect<int>& rect,
-                                                   const std::vector<geom::Rect<int>>& bands, int overlap) const
+std::unique_lock<std::mutex> DisplayList::LockSharedPart(const IDisplayable& part) const
+{
+    const auto place = reinterpret_cast<std::uintptr_t>(&part) / alignof(std::max_align_t);
+    return std::unique_lock(m_sharedPartLocks[place % m_sharedPartLocks.size()]);
+}
+
+PartBands DisplayList::PrepareBands(const geom::Rect<int>& rect, const std::vector<geom::Rect<int>>& bands,
+                                    int overlap) const
 {
     PartBands prepared;
     prepared.region = rect.Normalized();
@@ -36,25 +44,39 @@ std::optional<PartBands> DisplayList::PrepareBands(const geom::Rect<int>& rect,
         const int bottom = b + 1 == bands.size() ? region.bottom : std::min(region.bottom, rows.bottom + overlap);
         prepared.bands.push_back({region.left, top, region.right, bottom});
     }
-    const auto& rects = PartRects();
+    prepared.surveys.resize(bands.size());
+    // Brought up to date here: the bands only read them.
+    (void)PartRects();
+    prepared.settings = ReadPageSettings();
+    prepared.extents = ShowObjectExtentsFlags();
+    return prepared;
+}
+
+void DisplayList::SurveyBand(PartBands& bands, std::size_t band) const
+{
+    PartBands::Survey& survey = bands.surveys[band];
+    survey = {};
+    const geom::Rect<int>& area = bands.bands[band];
     const IDisplayOwner* last = nullptr;
     bool reaches = false;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         const auto& part = m_displayObjects[i];
-        if (!part || !rects[i].Intersects(region)) continue;
-        ++prepared.parts;
+        if (!part || !m_rects[i].Intersects(area)) continue;
+        // Counted by the first band it meets.
+        if (band == 0 || !m_rects[i].Intersects(bands.bands[band - 1])) ++survey.parts;
         // An object's parts lie together: each owner is asked once.
         const IDisplayOwner* owner = part->GetOwner();
-        if (owner != nullptr && owner != last) {
+        if (owner == nullptr) continue;
+        if (owner != last) {
             last = owner;
-            if (ChangesStateWhileDrawing(*owner)) return std::nullopt;
+            if (ChangesStateWhileDrawing(*owner)) {
+                survey.changesState = true;
+                return;
+            }
             reaches = owner->GetBeamDrawing() != nullptr;
         }
-        if (owner != nullptr && reaches) prepared.everyBand.push_back(i);
+        if (reaches) survey.everyBand.push_back(i);
     }
-    prepared.settings = ReadPageSettings();
-    prepared.extents = ShowObjectExtentsFlags();
-    return prepared;
 }
 
 void DisplayList::ShowBand(platform::Dc& dc, const PartBands& bands, std::size_t band) const

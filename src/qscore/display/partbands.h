@@ -30,9 +30,22 @@ struct PartBands {
     // the box whether they reach its rows.
     std::vector<std::size_t> everyBand;
 
+    // What one band found among its parts before any band draws; each band
+    // writes its own.
+    struct Survey {
+        std::size_t parts{0};
+        bool changesState{false};
+        std::vector<std::size_t> everyBand;
+    };
+    std::vector<Survey> surveys;
+
+    // Takes what the bands found into the counts above; false where a part
+    // changes the program's state while it draws, so that no band may draw.
+    bool TakeSurveys();
+
     // Whether a part with the box also meets a band other than `band`: such
-    // a part is drawn by several threads at once, so it must keep nothing of
-    // the paint on itself.
+    // a part is drawn by several threads, one at a time, as drawing keeps
+    // what the band resolved on the part for the while.
     [[nodiscard]] bool Shared(const geom::Rect<int>& box, std::size_t band) const
     {
         return (band > 0 && box.Intersects(bands[band - 1])) ||

@@ -25,12 +25,9 @@ constexpr int kLeastBandRows = 48;
 // A repaint of less than half the window is painted in bands only when this
 // many parts meet it.
 constexpr std::size_t kManyParts = 2000;
-// How far a band looks past its own rows for parts whose drawing may reach
-// into them: a part's box is where it is found, not always all it draws (a
-// beam's box is its line, not its thickness), so a stave's height of line
-// gaps, and at least a few device pixels.
+// How far (device pixels) a band looks past its own rows for parts whose
+// drawing may reach into them.
 constexpr int kBandOverlapPixels = 3;
-constexpr int kBandOverlapLineGaps = 4;
 
 // What every band paints under the parts: the window outside the page in
 // white, the margins and the page in their colours.
@@ -111,10 +108,11 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
             if (!from || !to) return false;
             rows.push_back({from->x, from->y, to->x, to->y});
         }
-        const int overlap = std::max(std::abs(o1->y - o0->y) + 1, kBandOverlapLineGaps * m_context.GetLineGap());
-        bands = list->PrepareBands(ground.logical, rows, overlap);
+        bands = list->PrepareBands(ground.logical, rows, std::abs(o1->y - o0->y) + 1);
     }
-    if (!bands || (!most && bands->parts < kManyParts)) return false;
+    if (!m_bandPool) m_bandPool = std::make_unique<platform::BandPool>(m_paintThreads - 1);
+    m_bandPool->Run(count, [&](int band) { list->SurveyBand(*bands, static_cast<std::size_t>(band)); });
+    if (!bands->TakeSurveys() || (!most && bands->parts < kManyParts)) return false;
     if (const auto* page = m_context.GetPageSize()) {
         const auto m = page->GetMargins();
         ground.page = m_context.GetPageColour();
@@ -128,7 +126,6 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
                             m_buffer.bytesPerLine(), m_buffer.format(), m_buffer.dotsPerMeterX(),
                             m_buffer.dotsPerMeterY()};
     const int resolution = Resolution();
-    if (!m_bandPool) m_bandPool = std::make_unique<platform::BandPool>(m_paintThreads - 1);
     m_bandPool->Run(count, [&](int band) {
         const int top = tops[static_cast<std::size_t>(band)];
         const int bottom = tops[static_cast<std::size_t>(band) + 1];
