@@ -126,7 +126,6 @@ public:
     // 1 paints everything on this thread. Starts as the machine allows
     // (platform::BandPool::ThreadsForPaint).
     void SetPaintThreads(int threads);
-    [[nodiscard]] int PaintThreads() const { return m_paintThreads; }
     // The bands the last repaint was painted in; 1 when on this thread alone.
     [[nodiscard]] int LastPaintBands() const { return m_lastPaintBands; }
 
