@@ -2,6 +2,11 @@
 // 184,000) notes on 8 staves written by our own writer, opened to its first
 // page painted in the page window, one note moved in it to the page painted
 // again, and the song played while the window repaints its page.
+//
+// Large repaints are painted in bands on as many threads as the machine has
+// (at most 4); QS_PAINT_THREADS=N in the environment paints them on N
+// instead, 1 on the window's thread alone, so that every bench here can be
+// measured as a smaller machine would run it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -131,19 +136,23 @@ void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
 BENCHMARK(BM_MoveOneNoteToPageRepainted)->Unit(benchmark::kMicrosecond);
 
 // The whole window's page painted again with nothing changed, as a scroll
-// or an uncovered window asks: every part on the dense page drawn once.
+// or an uncovered window asks: every part on the dense page drawn once, on
+// one thread and in bands on 2 and 4 threads at once (the window's own
+// included), whatever the machine has.
 void BM_DensePagePaintedWhole(benchmark::State& state)
 {
     LargeFile file;
     file.frame->Open(file.path, qs::FilterList::Default);
+    file.Page().SetPaintThreads(static_cast<int>(state.range(0)));
     (void)file.Page().BackBuffer();
     for (auto _ : state) {
         file.Page().Invalidate(false);
         benchmark::DoNotOptimize(file.Page().BackBuffer());
     }
     if (const auto* list = file.context.GetDisplayList()) state.counters["parts"] = list->GetCount();
+    state.counters["bands"] = file.Page().LastPaintBands();
 }
-BENCHMARK(BM_DensePagePaintedWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DensePagePaintedWhole)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The song played by the play timer at a 1 ms period into an in-memory
 // output for 5 seconds while this thread repaints the whole dense page again

@@ -21,7 +21,7 @@ void Mix(std::size_t& hash, std::size_t value) { hash = hash * 31 + value; }
 
 GlyphRunCache& GlyphRunCache::Shared()
 {
-    static GlyphRunCache cache;
+    thread_local GlyphRunCache cache;
     return cache;
 }
 
@@ -41,7 +41,6 @@ std::size_t GlyphRunCache::KeyHash::operator()(const Key& key) const
 GlyphRunCache::Shaped GlyphRunCache::Find(const qs::LogFont& font, const QtTextMeasure& measure,
                                           const QPaintDevice* device, std::string_view text)
 {
-    const std::scoped_lock lock(m_mutex);
     Key key{font, device != nullptr ? device->logicalDpiX() : 0, device != nullptr ? device->logicalDpiY() : 0,
             std::string(text)};
     if (const auto found = m_shaped.find(key); found != m_shaped.end()) return found->second;
@@ -50,17 +49,9 @@ GlyphRunCache::Shaped GlyphRunCache::Find(const qs::LogFont& font, const QtTextM
     return m_shaped.emplace(std::move(key), Shape(measure.FontFor(font), device, string)).first->second;
 }
 
-std::size_t GlyphRunCache::Size() const
-{
-    const std::scoped_lock lock(m_mutex);
-    return m_shaped.size();
-}
+std::size_t GlyphRunCache::Size() const { return m_shaped.size(); }
 
-void GlyphRunCache::Clear()
-{
-    const std::scoped_lock lock(m_mutex);
-    m_shaped.clear();
-}
+void GlyphRunCache::Clear() { m_shaped.clear(); }
 
 GlyphRunCache::Shaped GlyphRunCache::Shape(const QFont& font, const QPaintDevice* device, const QString& text)
 {

@@ -8,7 +8,6 @@
 #include <QRectF>
 
 #include <cstddef>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +25,10 @@ class QtTextMeasure;
 // on as glyph runs: a music sign, drawn thousands of times on a page, is not
 // shaped anew each time. Screen, printer, PDF and image devices share it, each
 // by its own resolution, so a sign keeps its size on every one.
+//
+// Each thread has a cache of its own: the raw fonts of shaped runs stand on
+// font engines that belong to the thread that made them, so a run shaped on
+// one thread is never drawn on another.
 class GlyphRunCache {
 public:
     // A text as drawText would place it: the glyphs laid out from the top of
@@ -51,7 +54,7 @@ public:
         double descent{};
     };
 
-    // The one the program draws with.
+    // The one the calling thread draws with.
     static GlyphRunCache& Shared();
 
     // The UTF-8 text in the font record on the device (its resolution; none
@@ -80,7 +83,6 @@ private:
 
     static Shaped Shape(const QFont& font, const QPaintDevice* device, const QString& text);
 
-    mutable std::mutex m_mutex;
     std::unordered_map<Key, Shaped, KeyHash> m_shaped;
 };
 

@@ -385,27 +385,50 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
     const platform::DrawingBatch batch(dc);
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
-    const int extents = ShowObjectExtentsFlags();
+    // A repaint of a small area looks at the parts' boxes, kept side by side
+    // and brought up to date here, and touches only the parts that meet it.
+    PartRects();
+    DrawPartsMeeting(dc, region, ReadPageSettings(), ShowObjectExtentsFlags(), nullptr, 0);
+    DrawOverParts(dc, region);
+    dc.RestoreDc(save);
+    if (m_context != nullptr) m_context->SetIsRedrawing(false);
+}
+
+void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& region,
+                                   const std::optional<PageSettings>& settings, int extents, const PartBands* bands,
+                                   std::size_t band) const
+{
     const bool printer = dc.GetTechnology() == platform::Technology::RasterPrinter;
-    // A repaint of a small area looks at the parts' boxes, kept side by side,
-    // and touches only the parts that meet it.
-    const auto& rects = PartRects();
-    const std::optional<PageSettings> settings = ReadPageSettings();
+    // A band's share lies inside the region: meeting it is meeting both.
+    const geom::Rect<int>& area = bands != nullptr ? bands->bands[band] : region;
     PartColours colours(dc, settings ? &*settings : nullptr);
+    std::size_t next = 0;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];
-        if (!part || !rects[i].Intersects(region)) continue;
+        bool everyBand = false;
+        if (bands != nullptr) {
+            const auto& every = bands->everyBand;
+            while (next < every.size() && every[next] < i) ++next;
+            everyBand = next < every.size() && every[next] == i;
+        }
+        if (!part || !(everyBand || m_rects[i].Intersects(area))) continue;
         auto* drawable = part->Drawable();
         if (drawable == nullptr) continue;
+        // A part that other bands draw too is drawn by one at a time: drawing
+        // keeps the band's colours on the part for the while.
+        std::unique_lock<std::mutex> oneBand;
+        if (bands != nullptr && (everyBand || bands->Shared(m_rects[i], band))) oneBand = LockSharedPart(*part);
         drawable->DrawOnPage(dc, colours);
         if ((extents & 7) != 0) drawable->DrawExtents(dc, extents);
     }
     colours.UseBase();
+}
+
+void DisplayList::DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region)
+{
     if (m_surface != nullptr && m_context != nullptr && m_context->GetShowHandles()) m_surface->ShowHandles(dc);
     HighlightSelection(dc, &region);
-    dc.RestoreDc(save);
-    if (m_context != nullptr) m_context->SetIsRedrawing(false);
 }
 
 void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)

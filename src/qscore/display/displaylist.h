@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "common/musictypes.h"
 #include "platform/dc.h"
 #include "qscore/display/pagesettings.h"
+#include "qscore/display/partbands.h"
 
 namespace qs::win {
 class BaseDeviceContext;
@@ -77,6 +80,26 @@ public:
     void ShowObjects(platform::Dc& dc);
     // What meets the rectangle (logical units): the page window's repaint.
     void ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect);
+
+    // A large repaint of the rectangle (logical units) in horizontal bands
+    // painted at once on several threads: each band's rows in logical units,
+    // top to bottom, and how far each reaches into its neighbours. Made on
+    // the list's own thread, which then lends the list and the song to the
+    // bands and waits for them: each band surveys its parts, and once every
+    // survey is taken (PartBands::TakeSurveys) each draws them. A repaint
+    // whose parts include one that changes the program's state while it
+    // draws (a grace note halves the context's measures) is not drawn in
+    // bands.
+    [[nodiscard]] PartBands PrepareBands(const geom::Rect<int>& rect, const std::vector<geom::Rect<int>>& bands,
+                                         int overlap) const;
+    // Runs on any thread while the list's own thread waits; writes only the band's survey.
+    void SurveyBand(PartBands& bands, std::size_t band) const;
+    // One band's parts, each drawn as ShowObjects draws it; runs on any
+    // thread while the list's own thread waits, and changes nothing of the list.
+    void ShowBand(platform::Dc& dc, const PartBands& bands, std::size_t band) const;
+    // What ShowObjects draws over the parts (handles, the selection), on the
+    // list's own thread once the bands are done.
+    void ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect);
 
     void DrawObjects(const Action& action, const Predicate& predicate);
     void ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action);
@@ -149,6 +172,15 @@ private:
     void CloseHoles() const;
     // Every selected part's handle, or those whose box meets the region.
     void HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region);
+    // The parts whose box meets the region, in order; with bands, those
+    // meeting the band, and a part that other bands draw too under its lock.
+    void DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& region, const std::optional<PageSettings>& settings,
+                          int extents, const PartBands* bands, std::size_t band) const;
+    void DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region);
+    // The lock under which a band draws a part that other bands draw too.
+    [[nodiscard]] std::unique_lock<std::mutex> LockSharedPart(const IDisplayable& part) const;
+    // Whether drawing the part's owner changes the program's state.
+    [[nodiscard]] static bool ChangesStateWhileDrawing(const IDisplayOwner& owner);
     // The parts' boxes, normalised, in the list's order; brought up to date
     // with the parts appended since.
     const std::vector<geom::Rect<int>>& PartRects() const;
@@ -174,6 +206,8 @@ private:
     // Counts the changes to the list of parts, so that what was gathered from it is known to be current.
     mutable std::uint64_t m_generation{0};
     mutable std::optional<DragImages> m_dragImages;
+    // Parts share them by their address: bands seldom draw the same part at once.
+    mutable std::array<std::mutex, 64> m_sharedPartLocks;
     // Dropped with the list, so a notifier that outlives it never calls into it.
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

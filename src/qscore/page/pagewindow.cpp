@@ -18,6 +18,7 @@
 #include "common/messagetype.h"
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "platform/bandpool.h"
 #include "platform/outputdevicetypeof.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qttextmeasure.h"
@@ -49,7 +50,8 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     : QAbstractScrollArea(parent),
       m_context(context),
       m_notifier(notifier),
-      m_state(context.GetStateFactory()->GetState())
+      m_state(context.GetStateFactory()->GetState()),
+      m_paintThreads(platform::BandPool::ThreadsForPaint())
 {
     setObjectName("PageWindow");
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -186,20 +188,33 @@ void PageWindow::SetupDC(platform::Dc& dc) const
     }
 }
 
-void PageWindow::SetupScreenDC(platform::Dc& dc) const
+std::optional<PageWindow::ScreenMapping> PageWindow::CurrentScreenMapping() const
 {
     const auto paper = PaperSize();
     const auto extent = ViewportExtent();
     // A page of no size has no mapping; drawing on it then draws nothing.
-    if (paper.cx <= 0 || paper.cy <= 0 || extent.cx <= 0 || extent.cy <= 0) return;
-    dc.SetMapMode(platform::MapMode::Isotropic);
-    dc.SetWindowExt(paper);
-    dc.SetViewportExt(extent);
+    if (paper.cx <= 0 || paper.cy <= 0 || extent.cx <= 0 || extent.cy <= 0) return std::nullopt;
+    ScreenMapping mapping{paper, extent, std::nullopt, {}};
     const double margin = (viewport()->width() - extent.cx) * 0.5;
     // A page narrower than the window stands in its middle.
-    if (margin > 0) dc.SetWindowOrg({-RoundToInt(static_cast<double>(paper.cx) / extent.cx * margin), 0});
+    if (margin > 0) mapping.windowOrg = {-RoundToInt(static_cast<double>(paper.cx) / extent.cx * margin), 0};
     const QPoint scroll = ScrollPosition();
-    dc.SetViewportOrg({-scroll.x(), -scroll.y()});
+    mapping.viewportOrg = {-scroll.x(), -scroll.y()};
+    return mapping;
+}
+
+void PageWindow::ApplyScreenMapping(platform::Dc& dc, const ScreenMapping& mapping)
+{
+    dc.SetMapMode(platform::MapMode::Isotropic);
+    dc.SetWindowExt(mapping.paper);
+    dc.SetViewportExt(mapping.extent);
+    if (mapping.windowOrg) dc.SetWindowOrg(*mapping.windowOrg);
+    dc.SetViewportOrg(mapping.viewportOrg);
+}
+
+void PageWindow::SetupScreenDC(platform::Dc& dc) const
+{
+    if (const auto mapping = CurrentScreenMapping()) ApplyScreenMapping(dc, *mapping);
 }
 
 void PageWindow::SetupPrinterDC(platform::Dc& dc) const
@@ -439,16 +454,19 @@ void PageWindow::PaintPending()
 void PageWindow::Paint(const QRegion& area)
 {
     m_notifier.Notify(SignalType::BeforePaint);
-    {
+    // A page to rebuild changes everywhere, and each rectangle costs a look
+    // over the page's parts: a rebuilt page, or many places, are painted as
+    // the one rectangle around them; a large one in bands on several threads.
+    auto* list = m_context.GetDisplayList();
+    const bool asOne = (list != nullptr && list->GetRebuild()) || area.rectCount() > kMostSeparateRects;
+    m_lastPaintBands = 1;
+    const bool banded = (asOne || area.rectCount() == 1) && PaintInBands(area.boundingRect());
+    if (!banded) {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
         // The area is known: the window updates it whatever is drawn in it.
         dc.KeepDrawnBounds(false);
         if (dc.IsValid()) {
-            // A page to rebuild changes everywhere, and each rectangle costs a
-            // look over the page's parts: a rebuilt page, or many places,
-            // are painted as the one rectangle around them.
-            auto* list = m_context.GetDisplayList();
-            if ((list != nullptr && list->GetRebuild()) || area.rectCount() > kMostSeparateRects) {
+            if (asOne) {
                 PaintRect(dc, area.boundingRect());
             } else {
                 for (const QRect& rect : area) PaintRect(dc, rect);

@@ -21,6 +21,7 @@
 #include "qscore/display/ipagesurface.h"
 
 namespace platform {
+class BandPool;
 class Dc;
 } // namespace platform
 
@@ -121,6 +122,12 @@ public:
     [[nodiscard]] QPoint ScrollPosition() const;
     // Device pixels per inch the page is mapped with.
     [[nodiscard]] int Resolution() const;
+    // The threads a large repaint is painted with at once, this one included;
+    // 1 paints everything on this thread. Starts as the machine allows
+    // (platform::BandPool::ThreadsForPaint).
+    void SetPaintThreads(int threads);
+    // The bands the last repaint was painted in; 1 when on this thread alone.
+    [[nodiscard]] int LastPaintBands() const { return m_lastPaintBands; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -142,6 +149,11 @@ private:
     // places are repainted, not everything between them.
     void Paint(const QRegion& area);
     void PaintRect(platform::Dc& dc, const QRect& deviceRect);
+    // Paints a large rectangle as horizontal bands of the buffer, one on this
+    // thread and the others on the band pool's, while this thread waits;
+    // false, with nothing drawn, where the rectangle is small or a part on it
+    // cannot be drawn beside another thread. Lays a page to rebuild out first.
+    bool PaintInBands(const QRect& deviceRect);
     void UpdateScrollBars();
     [[nodiscard]] geom::Size<int> ViewportExtent() const;
     [[nodiscard]] geom::Size<int> PaperSize() const;
@@ -150,6 +162,16 @@ private:
     void AddDirty(const QRect& deviceRect);
     // The mapping of logical page units to the window, on the kept measuring context.
     platform::Dc* MappingDc();
+    // The screen's mapping, worked out on the window's thread so that a band
+    // on another thread can take it without asking the widgets.
+    struct ScreenMapping {
+        geom::Size<int> paper;
+        geom::Size<int> extent;
+        std::optional<geom::Point<int>> windowOrg;
+        geom::Point<int> viewportOrg;
+    };
+    [[nodiscard]] std::optional<ScreenMapping> CurrentScreenMapping() const;
+    static void ApplyScreenMapping(platform::Dc& dc, const ScreenMapping& mapping);
     // Runs the drawing on a client device context of the back buffer and
     // shows what it drew.
     void WithClientDc(const std::function<void(platform::Dc&)>& draw);
@@ -202,6 +224,11 @@ private:
     // Counts the runs the player stopped: a position posted before a stop
     // must not draw the tracker again after it.
     std::atomic<int> m_playStops{0};
+
+    int m_paintThreads{1};
+    int m_lastPaintBands{1};
+    // Made at the first repaint in bands, with a thread for each band but this thread's.
+    std::unique_ptr<platform::BandPool> m_bandPool;
 
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

@@ -1,0 +1,103 @@
+// The display list's large repaints in bands painted at once on several threads.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/drawingbatch.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/ibeamdrawing.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/idisplayowner.h"
+#include "qscore/display/inotedrawing.h"
+#include "qswindows/basedevicecontext.h"
+
+namespace qs {
+
+// A grace note, and a beam over grace notes, halve the context's line gap and
+// head width while they draw (and announce it): every other part drawn
+// meanwhile would read the halved measures.
+bool DisplayList::ChangesStateWhileDrawing(const IDisplayOwner& owner)
+{
+    if (const auto* note = owner.GetNoteDrawing(); note != nullptr && note->GetGraceType() == 1) return true;
+    if (const auto* beam = owner.GetBeamDrawing(); beam != nullptr && beam->GetEnds().isGrace) return true;
+    return false;
+}
+
+std::unique_lock<std::mutex> DisplayList::LockSharedPart(const IDisplayable& part) const
+{
+    const auto place = reinterpret_cast<std::uintptr_t>(&part) / alignof(std::max_align_t);
+    return std::unique_lock(m_sharedPartLocks[place % m_sharedPartLocks.size()]);
+}
+
+PartBands DisplayList::PrepareBands(const geom::Rect<int>& rect, const std::vector<geom::Rect<int>>& bands,
+                                    int overlap) const
+{
+    PartBands prepared;
+    prepared.region = rect.Normalized();
+    const geom::Rect<int>& region = prepared.region;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        const geom::Rect<int> rows = bands[b].Normalized();
+        // The first and last bands end where the region does; the others
+        // reach into their neighbours, so that no part falls between two.
+        const int top = b == 0 ? region.top : std::max(region.top, rows.top - overlap);
+        const int bottom = b + 1 == bands.size() ? region.bottom : std::min(region.bottom, rows.bottom + overlap);
+        prepared.bands.push_back({region.left, top, region.right, bottom});
+    }
+    prepared.surveys.resize(bands.size());
+    // Brought up to date here: the bands only read them.
+    (void)PartRects();
+    prepared.settings = ReadPageSettings();
+    prepared.extents = ShowObjectExtentsFlags();
+    return prepared;
+}
+
+void DisplayList::SurveyBand(PartBands& bands, std::size_t band) const
+{
+    PartBands::Survey& survey = bands.surveys[band];
+    survey = {};
+    const geom::Rect<int>& area = bands.bands[band];
+    const IDisplayOwner* last = nullptr;
+    bool reaches = false;
+    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
+        const auto& part = m_displayObjects[i];
+        if (!part || !m_rects[i].Intersects(area)) continue;
+        // Counted by the first band it meets.
+        if (band == 0 || !m_rects[i].Intersects(bands.bands[band - 1])) ++survey.parts;
+        // An object's parts lie together: each owner is asked once.
+        const IDisplayOwner* owner = part->GetOwner();
+        if (owner == nullptr) continue;
+        if (owner != last) {
+            last = owner;
+            if (ChangesStateWhileDrawing(*owner)) {
+                survey.changesState = true;
+                return;
+            }
+            reaches = owner->GetBeamDrawing() != nullptr;
+        }
+        if (reaches) survey.everyBand.push_back(i);
+    }
+}
+
+void DisplayList::ShowBand(platform::Dc& dc, const PartBands& bands, std::size_t band) const
+{
+    const platform::DrawingBatch batch(dc);
+    const int save = dc.SaveDc();
+    const win::BaseDeviceContext music = MusicScope(dc);
+    DrawPartsMeeting(dc, bands.region, bands.settings, bands.extents, &bands, band);
+    dc.RestoreDc(save);
+}
+
+void DisplayList::ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect)
+{
+    const geom::Rect<int> region = rect.Normalized();
+    const platform::DrawingBatch batch(dc);
+    const int save = dc.SaveDc();
+    const win::BaseDeviceContext music = MusicScope(dc);
+    // The parts' boxes were brought up to date before the bands.
+    DrawOverParts(dc, region);
+    dc.RestoreDc(save);
+    if (m_context != nullptr) m_context->SetIsRedrawing(false);
+}
+
+} // namespace qs

@@ -1,0 +1,175 @@
+// A large repaint painted as bands on several threads comes out pixel for
+// pixel as the same repaint on one thread: a dense page at several zooms and
+// scroll positions, with a selection and handles, a page with grace notes,
+// and the songs the build ships.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "qscore/context/filtersets.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/windows/workwindow.h"
+#include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PageWindowBandsTest : public test::FrameFixture {
+protected:
+    PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
+
+    // The whole window painted again with that many threads, and the bands it took.
+    std::pair<QImage, int> PaintedWith(int threads)
+    {
+        Page().SetPaintThreads(threads);
+        Page().Invalidate(false);
+        QImage image = Page().BackBuffer().copy();
+        return {image, Page().LastPaintBands()};
+    }
+
+    // Paints with one thread and with four; the pictures go under shown/ when
+    // they differ.
+    //
+    // Signs and lines land on the same pixels either way, but the pixels
+    // where two antialiased lines of one colour overlap (a bar line on a
+    // staff line, two notes' ledger lines) may differ by a few shades: lines
+    // held back are drawn together, a few to each shape the painter strokes,
+    // so overlapping lines are blended once or twice as the lines drawn
+    // before them fall. A band, as any repaint of part of the window on one
+    // thread, draws fewer lines before them. Such a pixel is inked in both
+    // pictures and close; a part missing from a band or drawn in a wrong
+    // colour is not.
+    void ExpectSameInBands(const std::string& name, bool bandsExpected = true)
+    {
+        const auto [alone, oneBand] = PaintedWith(1);
+        const auto [banded, bands] = PaintedWith(4);
+        EXPECT_EQ(oneBand, 1);
+        if (bandsExpected) {
+            EXPECT_GT(bands, 1) << "the repaint was not painted in bands";
+        } else {
+            EXPECT_EQ(bands, 1);
+        }
+        ASSERT_EQ(alone.size(), banded.size());
+        constexpr int kMostShades = 64;
+        const auto inked = [](QRgb pixel) { return (pixel & 0xFFFFFF) != 0xFFFFFF; };
+        int wrong = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                const QRgb a = alone.pixel(x, y);
+                const QRgb b = banded.pixel(x, y);
+                if (a == b) continue;
+                const int shades = std::max(
+                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                if (inked(a) && inked(b) && shades <= kMostShades) continue;
+                if (wrong++ == 0) first = {x, y};
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
+        EXPECT_GT(test::PixelsOtherThan(banded, banded.rect(), 0xFFFFFF), 1000) << "nothing painted";
+        if (alone != banded) {
+            (void)alone.save(QString::fromStdString(test::ShownPicture(name + "_one_thread").string()));
+            (void)banded.save(QString::fromStdString(test::ShownPicture(name + "_in_bands").string()));
+        }
+    }
+
+    // Seven more staves of quavers beamed in fours, with accidentals and
+    // chords, under the fixture's melody: thousands of parts on the page.
+    void MakeDense()
+    {
+        for (int s = 1; s < 8; ++s) {
+            auto more = AddStave("Stave " + std::to_string(s), s, s % 2 == 0 ? ClefType::Treble : ClefType::Bass);
+            std::vector<std::shared_ptr<Note>> group;
+            for (int i = 0; i < 160; ++i) {
+                const auto accidental = i % 5 == 0 ? SharpOrFlat::Sharp : SharpOrFlat::None;
+                group.push_back(AddNote({.tick = i * 120,
+                                         .pitch = 26 + (i * 3 + s) % 13,
+                                         .duration = 120,
+                                         .stave = more,
+                                         .track = track,
+                                         .accidental = accidental}));
+                if (i % 7 == 0)
+                    AddNote(
+                        {.tick = i * 120, .pitch = 20 + (i + s) % 5, .duration = 120, .stave = more, .track = track});
+                if (group.size() == 4) {
+                    AddBeam(group, s % 2);
+                    group.clear();
+                }
+            }
+        }
+        context.GetDisplayList()->flush();
+    }
+};
+
+TEST_F(PageWindowBandsTest, ADensePageInBandsIsTheSamePictureAsOnOneThread)
+{
+    MakeDense();
+    struct Case {
+        const char* name;
+        double zoom;
+        // Of the way down the page.
+        double scrolled;
+        int selected;
+        bool handles;
+    };
+    for (const Case c :
+         {Case{"bands_dense_whole_page", 0.5, 0.0, 0, false}, Case{"bands_dense_selected", 1.0, 0.0, 40, true},
+          Case{"bands_dense_zoomed_scrolled", 1.7, 0.45, 200, false}}) {
+        SCOPED_TRACE(c.name);
+        context.SetZoomScale(c.zoom, 1);
+        QApplication::processEvents();
+        auto* bar = Page().verticalScrollBar();
+        bar->setValue(static_cast<int>(bar->maximum() * c.scrolled));
+        song->GetSelectList().Clear();
+        SelectFirstNotes(static_cast<std::size_t>(c.selected));
+        context.SetShowHandles(c.handles);
+        ExpectSameInBands(c.name);
+        EXPECT_GT(context.GetDisplayList()->GetCount(), 800);
+    }
+}
+
+// A grace note halves the program's measures while it draws, which every
+// part drawn meanwhile would read: its page is painted on one thread, and
+// the measures stand as they were.
+TEST_F(PageWindowBandsTest, APageWithAGraceNoteIsPaintedOnOneThread)
+{
+    MakeDense();
+    for (const auto& [key, object] : song->GetNoteList()) {
+        if (auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object))) {
+            note->SetGraceType(1);
+            break;
+        }
+    }
+    context.GetDisplayList()->flush();
+    const int gap = context.GetLineGap();
+    ExpectSameInBands("bands_grace_note", false);
+    EXPECT_EQ(context.GetLineGap(), gap);
+}
+
+TEST_F(PageWindowBandsTest, ShippedSongsInBandsAreTheSamePicturesAsOnOneThread)
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    const fs::path build = dir != nullptr ? dir : ".";
+    for (const fs::path& file : {build / "templates" / "qs.qsw", build / "templates" / "Piano.qsw",
+                                 build / "music" / "C major scale.qsw", build / "music" / "Waltz for two.qsw"}) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(frame->Open(file, FilterList::Default));
+        ExpectSameInBands("bands_" + file.stem().string());
+    }
+}
+
+} // namespace
+} // namespace qs
