@@ -33,11 +33,13 @@ public:
         const IDisplayable* part;
         Tick tick;
         platform::Pen pen;
+        bool songStands;
     };
 
     void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) override
     {
-        draws.push_back({point, part.get(), tick, dc.GetPen()});
+        const auto* drawn = dynamic_cast<const DisplayObject*>(part.get());
+        draws.push_back({point, part.get(), tick, dc.GetPen(), drawn != nullptr && drawn->OwnerSongStands()});
         if (leave) dc.SelectPen(*leave);
     }
     void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType part) override { drags.push_back(part); }
@@ -153,6 +155,61 @@ TEST_F(DisplayObjectDrawing, PartsOfAPageStartInTheirOwnersColoursWhateverThePar
     EXPECT_EQ(dc.GetPen(), pagePen);
     EXPECT_EQ(dc.GetTextColour(), Colour{0});
     EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
+}
+
+// Owners drawn one after another share only what they have in common: each
+// part is drawn in its own track's colour and knows whether its own song
+// stands, in whatever order tracks and songs come; a track's new colour shows
+// on the next page.
+TEST_F(DisplayObjectDrawing, PartsOfAPageTakeTheirOwnTracksColourAndSong)
+{
+    constexpr Colour kBlue{0xFF0000};
+    constexpr Colour kGreen{0x00FF00};
+    const platform::Pen pagePen{platform::PenStyle::Solid, 3, Colour{0x123456}};
+    const auto track = [this](Colour colour) {
+        return MakeTrack(
+            {.name = "t", .colour = static_cast<int>(colour.value), .velocity = 100, .accidental = SharpOrFlat{}});
+    };
+    const auto red = track(kRed);
+    const auto blue = track(kBlue);
+    const auto inSong = [this](const std::shared_ptr<Track>& on) {
+        return Make<DrawnObject>(TestScoreObject::Place{0, 30, 0, on, {}});
+    };
+    struct Owner {
+        std::shared_ptr<DrawnObject> object;
+        Colour colour;
+        bool songStands;
+    };
+    const std::vector<Owner> owners{
+        {inSong(red), kRed, true},
+        {inSong(red), kRed, true},
+        {inSong(blue), kBlue, true},
+        {MakeWithoutSong<DrawnObject>(TestScoreObject::Place{0, 30, 0, blue, {}}), kBlue, false},
+        {inSong(nullptr), pagePen.colour, true},
+        {inSong(red), kRed, true},
+    };
+    const auto paint = [&] {
+        RecordingDc dc;
+        dc.SelectPen(pagePen);
+        PartColours colours(dc);
+        for (const auto& owner : owners) {
+            owner.object->draws.clear();
+            for (const auto& part : {Part(owner.object), Part(owner.object)}) part->DrawOnPage(dc, colours);
+        }
+    };
+    paint();
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        ASSERT_EQ(owners[i].object->draws.size(), 2U) << i;
+        for (const auto& draw : owners[i].object->draws) {
+            EXPECT_EQ(draw.pen.colour, owners[i].colour) << i;
+            EXPECT_EQ(draw.songStands, owners[i].songStands) << i;
+        }
+    }
+    red->SetColour(static_cast<int>(kGreen.value));
+    paint();
+    EXPECT_EQ(owners[0].object->draws[0].pen.colour, kGreen);
+    EXPECT_EQ(owners[5].object->draws[1].pen.colour, kGreen);
+    EXPECT_EQ(owners[2].object->draws[0].pen.colour, kBlue);
 }
 
 TEST_F(DisplayObjectDrawing, ExtentsAnswerToTheirBandsBitAndNameTheType)

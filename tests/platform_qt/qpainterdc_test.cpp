@@ -305,6 +305,126 @@ TEST(ImageDc, KnowsTheDeviceAreaItDrewOn)
     EXPECT_FALSE(dc.GetDrawnBounds());
 }
 
+// Level and upright lines no wider than a pixel (stems, ledger and stave
+// lines) come out as one crisp row or column of the pen's own colour, ends
+// included, whether held back in a batch or drawn at once; anything else
+// stays white.
+TEST(ImageDc, ThinLevelAndUprightLinesFillWholePixels)
+{
+    const qs::Colour red = qs::Colour::FromRgb(200, 30, 30);
+    struct Case {
+        const char* what;
+        int scale; // logical units to a pixel
+        int penWidth;
+        Rop2 rop;
+        P from;
+        P to;
+        std::optional<R> clip;
+        QRect pixels;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"a hairline ends flat",
+         1,
+         0,
+         Rop2::CopyPen,
+         {20, 50},
+         {120, 50},
+         {},
+         QRect(20, 50, 100, 1),
+         qRgb(200, 30, 30)},
+        {"a pixel-wide pen's square cap reaches half a pixel",
+         1,
+         1,
+         Rop2::CopyPen,
+         {20, 50},
+         {120, 50},
+         {},
+         QRect(20, 50, 101, 1),
+         qRgb(200, 30, 30)},
+        {"drawn upwards", 1, 0, Rop2::CopyPen, {60, 130}, {60, 30}, {}, QRect(60, 30, 1, 100), qRgb(200, 30, 30)},
+        {"under a mapping, a pen of half a pixel",
+         2,
+         1,
+         Rop2::CopyPen,
+         {41, 201},
+         {41, 61},
+         {},
+         QRect(20, 30, 1, 71),
+         qRgb(200, 30, 30)},
+        {"shorter than a pixel", 4, 0, Rop2::CopyPen, {40, 41}, {41, 41}, {}, QRect(10, 10, 1, 1), qRgb(200, 30, 30)},
+        {"in the fixed colour", 1, 0, Rop2::White, {20, 50}, {120, 50}, {}, QRect(20, 50, 100, 1), qRgb(255, 255, 255)},
+        {"cut at the clip",
+         1,
+         0,
+         Rop2::CopyPen,
+         {20, 50},
+         {120, 50},
+         R(0, 0, 70, 200),
+         QRect(20, 50, 50, 1),
+         qRgb(200, 30, 30)},
+    };
+    for (const auto& c : cases) {
+        for (const bool batched : {false, true}) {
+            QImage image = WhiteImage();
+            // White on grey, to be seen.
+            if (c.rop == Rop2::White) image.fill(qRgb(128, 128, 128));
+            const QRgb ground = image.pixel(0, 0);
+            ImageDc dc(image);
+            dc.SetMapMode(MapMode::Anisotropic);
+            dc.SetWindowExt({c.scale, c.scale});
+            dc.SetViewportExt({1, 1});
+            if (c.clip) dc.SelectClipRect(*c.clip);
+            if (batched) dc.BeginBatch();
+            dc.SetRop2(c.rop);
+            dc.SelectPen({PenStyle::Solid, c.penWidth, red});
+            dc.MoveTo(c.from);
+            dc.LineTo(c.to);
+            if (batched) dc.EndBatch();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb expected = c.pixels.contains(x, y) ? c.colour : ground;
+                    ASSERT_EQ(image.pixel(x, y), expected)
+                        << c.what << (batched ? ", batched" : "") << " at " << x << "," << y;
+                }
+            }
+            const auto drawn = dc.GetDrawnBounds();
+            ASSERT_TRUE(drawn) << c.what;
+            EXPECT_EQ(QRect(drawn->left, drawn->top, drawn->Width(), drawn->Height()), c.pixels) << c.what;
+        }
+    }
+}
+
+// Slanted, wider, dashed or inverting lines are stroked as before.
+TEST(ImageDc, OtherLinesAreStrokedAsBefore)
+{
+    const auto draw = [](Pen pen, Rop2 rop, P to) {
+        QImage image = WhiteImage();
+        ImageDc dc(image);
+        dc.SetRop2(rop);
+        dc.SelectPen(pen);
+        dc.MoveTo({20, 50});
+        dc.LineTo(to);
+        return image;
+    };
+    const qs::Colour black{};
+    EXPECT_GT(DarkPixels(draw({PenStyle::Solid, 3, black}, Rop2::CopyPen, {120, 50}), QRect(20, 48, 100, 5)), 250)
+        << "three pixels wide";
+    EXPECT_GT(DarkPixels(draw({PenStyle::Solid, 0, black}, Rop2::CopyPen, {120, 90}), QRect(100, 70, 30, 30)), 5)
+        << "slanted";
+    EXPECT_LT(DarkPixels(draw({PenStyle::Dash, 0, black}, Rop2::CopyPen, {120, 50}), QRect(20, 49, 100, 3)), 90)
+        << "dashed";
+    QImage image = draw({PenStyle::Solid, 0, black}, Rop2::NotXorPen, {120, 50});
+    {
+        ImageDc dc(image);
+        dc.SetRop2(Rop2::NotXorPen);
+        dc.SelectPen({PenStyle::Solid, 0, black});
+        dc.MoveTo({20, 50});
+        dc.LineTo({120, 50});
+    }
+    EXPECT_EQ(image, WhiteImage()) << "inverting twice gives the picture back";
+}
+
 TEST(ImageDc, SavedPixelsPutBackRestoreThePicture)
 {
     QImage image = WhiteImage();

@@ -47,6 +47,28 @@ bool HeldDrawing::Add(const QLineF& line, const QPen& pen, const QTransform& tra
     return true;
 }
 
+bool HeldDrawing::Add(const QRect& pixels, const QColor& colour)
+{
+    if (!Holds(colour)) return false;
+    m_pixels.append(pixels);
+    return true;
+}
+
+// One call for them all: the engine fills each straight into the picture,
+// where filling them one by one sets up its fill afresh for each.
+void HeldDrawing::FillPixels(QPainter& painter, const QRect* rects, qsizetype count, const QColor& colour)
+{
+    const QBrush brush = painter.brush();
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    // Smoothed, the engine traces each rectangle as a shape.
+    if (smooth) painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(rects, static_cast<int>(count));
+    painter.setBrush(brush);
+    if (smooth) painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
 // A page draws in two or three fonts and pens at most: a look along them is
 // quicker than a hash.
 HeldDrawing::Run& HeldDrawing::RunFor(const QRawFont& font)
@@ -80,6 +102,10 @@ void HeldDrawing::DrawOn(QPainter& painter)
         painter.setPen(lines.pen);
         painter.drawLines(lines.lines);
     }
+    if (!m_pixels.empty()) {
+        use(QTransform());
+        FillPixels(painter, m_pixels.constData(), m_pixels.size(), m_colour);
+    }
     if (!m_runs.empty()) {
         use(m_runTransform);
         // Glyphs take only the pen's colour; a pen of it already set is kept,
@@ -95,6 +121,7 @@ void HeldDrawing::DrawOn(QPainter& painter)
     }
     m_runs.clear();
     m_lines.clear();
+    m_pixels.clear();
     use(before);
 }
 

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRawFont>
+#include <QRect>
 #include <QTransform>
 
 #include <vector>
@@ -25,7 +26,7 @@ namespace platform::qt {
 // costs a few calls, not one per sign, on screen and in a PDF.
 class HeldDrawing {
 public:
-    [[nodiscard]] bool IsEmpty() const { return m_runs.empty() && m_lines.empty(); }
+    [[nodiscard]] bool IsEmpty() const { return m_runs.empty() && m_lines.empty() && m_pixels.empty(); }
     [[nodiscard]] QColor Colour() const { return m_colour; }
     // The same as a number, for a quick comparison with every part drawn.
     [[nodiscard]] QRgb Rgb() const { return m_rgb; }
@@ -47,9 +48,15 @@ public:
     // False, and nothing added, for a pen in another colour than what is
     // held, or a transform other than the lines held.
     bool Add(const QLineF& line, const QPen& pen, const QTransform& transform);
+    // A rectangle of whole device pixels to fill; false, and nothing added,
+    // for another colour than what is held.
+    bool Add(const QRect& pixels, const QColor& colour);
     // Draws what is held, then holds nothing. The painter's pen is left set
-    // to one of the held colour's; its transform is the one it had.
+    // to one of the held colour's, or to none; its transform is the one it had.
     void DrawOn(QPainter& painter);
+    // Fills rectangles of whole pixels in the painter's current coordinates,
+    // which only move. The pen is left at none; the brush and hints as they were.
+    static void FillPixels(QPainter& painter, const QRect* rects, qsizetype count, const QColor& colour);
 
 private:
     struct Run {
@@ -75,6 +82,8 @@ private:
     // The run added to last: signs of one font come one after another.
     std::size_t m_lastRun{0};
     std::vector<Lines> m_lines;
+    // In device units, whatever the transform.
+    QList<QRect> m_pixels;
 };
 
 } // namespace platform::qt

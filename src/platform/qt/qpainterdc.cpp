@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/findfromlast.h"
 #include "platform/qt/glyphruncache.h"
@@ -75,10 +76,22 @@ std::optional<QPainter::CompositionMode> RasterMode(Rop2 rop)
     }
 }
 
+// The colour Black and White paint in, whatever the pen and brush.
+std::optional<qs::Colour> FixedColour(Rop2 rop)
+{
+    if (rop == Rop2::Black) return qs::Colour{0x000000u};
+    if (rop == Rop2::White) return qs::Colour{0xFFFFFFu};
+    return std::nullopt;
+}
+
 // On pixels a line's cap narrower than this many pixels looks the same
 // square as round; a square cap lets the line be filled as a slanted
 // rectangle rather than traced as a curve, many times quicker.
 constexpr double kSquareCapPixels = 2.0;
+
+// A square cap of a pen no wider than a pixel reaches this far past each
+// end, as the engine's stroke of such a line does.
+constexpr double kThinCapReach = 0.5;
 
 // Past this many pixels anywhere on the device two nearly equal scales are
 // kept apart; below it they are drawn as one.
@@ -104,6 +117,22 @@ int CeilToInt(double v)
 {
     const int i = static_cast<int>(v);
     return v > i ? i + 1 : i;
+}
+
+// No transform: shapes placed in device units, and whole pixels filled.
+const QTransform& DeviceUnits()
+{
+    static const QTransform none;
+    return none;
+}
+
+// The whole pixels from `a` to `b` (device units, either way round), each
+// end reaching `reach` further; a pixel at least, so that no line goes missing.
+std::pair<int, int> PixelSpan(double a, double b, double reach)
+{
+    const int first = FloorToInt(std::min(a, b) - reach + 0.5);
+    const int last = FloorToInt(std::max(a, b) + reach + 0.5);
+    return {first, std::max(last, first + 1)};
 }
 
 // Whether the transform only scales and moves; QTransform::type() is a call.
@@ -228,8 +257,7 @@ void QPainterDc::UseTextPen(const QColor& colour)
 
 const QTransform& QPainterDc::ShapeTransform() const
 {
-    static const QTransform deviceUnits;
-    return m_placesInDeviceUnits ? deviceUnits : MappingTransform();
+    return m_placesInDeviceUnits ? DeviceUnits() : MappingTransform();
 }
 
 QPointF QPainterDc::Place(geom::Point<int> p) const
@@ -272,10 +300,9 @@ bool QPainterDc::Prepare(Fill fill, PenUse use)
     if (!IsValid() || State().rop == Rop2::Nop) return false;
     Pen pen = State().pen.style == PenStyle::Null ? Pen::Null() : State().pen;
     Brush brush = fill == Fill::Brush && State().brush.style == BrushStyle::Solid ? State().brush : Brush::Null();
-    if (State().rop == Rop2::Black || State().rop == Rop2::White) {
-        const qs::Colour fixed{State().rop == Rop2::Black ? 0x000000u : 0xFFFFFFu};
-        if (pen.style != PenStyle::Null) pen.colour = fixed;
-        if (brush.style == BrushStyle::Solid) brush.colour = fixed;
+    if (const auto fixed = FixedColour(State().rop)) {
+        if (pen.style != PenStyle::Null) pen.colour = *fixed;
+        if (brush.style == BrushStyle::Solid) brush.colour = *fixed;
     }
     if (pen.style != PenStyle::Null) DrawHeldUnder(pen.colour);
     if (brush.style == BrushStyle::Solid) DrawHeldUnder(brush.colour);
@@ -372,6 +399,10 @@ bool QPainterDc::LineTo(geom::Point<int> p)
 {
     const auto from = GetCurrentPosition();
     SetPosition(p);
+    if (const auto pixels = ThinLinePixels(from, p)) {
+        FillPixels(*pixels);
+        return true;
+    }
     // A line held back takes its pen along: the painter's is left alone.
     if (!Prepare(Fill::None, PenUse::Held)) return IsValid();
     const QLineF line(Place(from), Place(p));
@@ -385,6 +416,47 @@ bool QPainterDc::LineTo(geom::Point<int> p)
                      QPointF(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))),
               margin);
     return true;
+}
+
+std::optional<geom::Rect<int>> QPainterDc::ThinLinePixels(geom::Point<int> from, geom::Point<int> to) const
+{
+    const bool level = from.y == to.y;
+    const bool upright = from.x == to.x;
+    if (!m_onPixels || level == upright || !IsValid()) return std::nullopt;
+    const DcState& state = State();
+    // Raster operations and patterns depend on what is under the line.
+    if (state.pen.style != PenStyle::Solid ||
+        (state.rop != Rop2::CopyPen && state.rop != Rop2::Black && state.rop != Rop2::White))
+        return std::nullopt;
+    const QTransform& m = MappingTransform();
+    if (state.pen.width * std::max(std::fabs(m.m11()), std::fabs(m.m22())) > 1.0) return std::nullopt;
+    // A hairline ends flat, as its pen is made.
+    const double reach = state.pen.width == 0 ? 0.0 : kThinCapReach;
+    if (level) {
+        const int row = FloorToInt(from.y * m.m22() + m.dy());
+        const auto [left, right] = PixelSpan(from.x * m.m11() + m.dx(), to.x * m.m11() + m.dx(), reach);
+        return geom::Rect<int>{left, row, right, row + 1};
+    }
+    const int column = FloorToInt(from.x * m.m11() + m.dx());
+    const auto [top, bottom] = PixelSpan(from.y * m.m22() + m.dy(), to.y * m.m22() + m.dy(), reach);
+    return geom::Rect<int>{column, top, column + 1, bottom};
+}
+
+void QPainterDc::FillPixels(const geom::Rect<int>& device)
+{
+    const qs::Colour drawn = FixedColour(State().rop).value_or(State().pen.colour);
+    DrawHeldUnder(drawn);
+    ApplyClip();
+    UseComposition(QPainter::CompositionMode_SourceOver);
+    const QRect pixels(device.left, device.top, device.Width(), device.Height());
+    const QColor colour = ToQColor(drawn);
+    if (m_batchLevel == 0 || !m_held.Add(pixels, colour)) {
+        DrawHeld();
+        UseTransform(DeviceUnits());
+        HeldDrawing::FillPixels(m_painter, &pixels, 1, colour);
+        ForgetPen();
+    }
+    MarkDrawnPixels(device);
 }
 
 bool QPainterDc::HoldBack(const QLineF& line, const QPen& pen)
@@ -683,8 +755,13 @@ void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
     const double x2 = bounds.right() * t.m11() + t.dx();
     const double y1 = bounds.top() * t.m22() + t.dy();
     const double y2 = bounds.bottom() * t.m22() + t.dy();
-    geom::Rect<int> device{FloorToInt(std::min(x1, x2) - margin), FloorToInt(std::min(y1, y2) - margin),
-                           CeilToInt(std::max(x1, x2) + margin), CeilToInt(std::max(y1, y2) + margin)};
+    MarkDrawnPixels({FloorToInt(std::min(x1, x2) - margin), FloorToInt(std::min(y1, y2) - margin),
+                     CeilToInt(std::max(x1, x2) + margin), CeilToInt(std::max(y1, y2) + margin)});
+}
+
+void QPainterDc::MarkDrawnPixels(geom::Rect<int> device)
+{
+    if (!m_keepDrawn) return;
     if (const auto& clip = State().deviceClip) {
         device = {std::max(device.left, clip->left), std::max(device.top, clip->top),
                   std::min(device.right, clip->right), std::min(device.bottom, clip->bottom)};

@@ -75,6 +75,8 @@ protected:
     // Widened by the margin (device units) and cut to the clip.
     void MarkDrawn(const QRectF& bounds, double margin);
     void MarkDrawnDevice(const QRect& device);
+    // Adds whole device pixels, cut to the clip.
+    void MarkDrawnPixels(geom::Rect<int> device);
     // Device units a line drawn with the pen reaches past its points, and one of rounding.
     double PenMargin(const QPen& pen) const;
 
@@ -123,6 +125,14 @@ private:
     // back; false where it must be drawn at once.
     bool HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop);
     bool HoldBack(const QLineF& line, const QPen& pen);
+    // The device pixels a line of the pen from `from` to `to` covers when it
+    // can be filled as a rectangle of them: a level or upright line no wider
+    // than a pixel, on pixels, in a plain solid pen. The antialiased stroke
+    // of such a line smears it over two rows or columns of paler pixels at
+    // many times the cost.
+    [[nodiscard]] std::optional<geom::Rect<int>> ThinLinePixels(geom::Point<int> from, geom::Point<int> to) const;
+    // Fills the device pixels in the pen's colour, held back in a batch.
+    void FillPixels(const geom::Rect<int>& device);
     // What is held back stays under whatever is drawn later in its own colour,
     // as one-colour pixels look the same in either order; anything in
     // another colour is drawn over it, so it is drawn first.

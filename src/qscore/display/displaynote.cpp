@@ -91,49 +91,53 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const IDisplayOwner* owner = GetOwner();
     const INoteDrawing* note = owner != nullptr ? owner->GetNoteDrawing() : nullptr;
     if (!note || !OwnerSongStands()) return;
-    IQSContext& context = *note->GetContext();
-    const bool grace = note->GetGraceType() == 1;
-    std::optional<PageSettings> own;
     // Ledger lines belong to the stave: full size, also a grace note's.
-    if (GetType() == DisplayObjectType::NoteLedgerLines) {
-        DrawLedgerLines(dc, SettingsFor(context, false, own));
+    const bool grace = GetType() != DisplayObjectType::NoteLedgerLines && note->GetGraceType() == 1;
+    const PageSettings* page = OnPage() != nullptr ? OnPage()->Settings() : nullptr;
+    if (page != nullptr && !grace) {
+        DrawKind(dc, *note, *page);
         return;
     }
+    DrawAlone(dc, *note, grace);
+}
+
+// A grace note reads the measures its scope halved; a part drawn alone reads
+// what stands now.
+void DisplayNote::DrawAlone(platform::Dc& dc, const INoteDrawing& note, bool grace) const
+{
+    IQSContext& context = *note.GetContext();
     std::optional<GraceNoteScope> graceSize;
     if (grace) graceSize.emplace(&dc, context, true);
-    const PageSettings& settings = SettingsFor(context, grace, own);
+    DrawKind(dc, note, PageSettings::Read(context));
+}
+
+void DisplayNote::DrawKind(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const
+{
     switch (GetType()) {
+    case DisplayObjectType::NoteLedgerLines:
+        DrawLedgerLines(dc, settings);
+        break;
     case DisplayObjectType::NoteTail:
-        DrawTail(dc, *note, settings);
+        DrawTail(dc, note, settings);
         break;
     case DisplayObjectType::Note:
-        DrawHead(dc, *note, settings);
+        DrawHead(dc, note, settings);
         break;
     case DisplayObjectType::NoteAccident:
-        if (note->GetShowAccidental()) DrawAccidental(dc, *note, settings);
+        if (note.GetShowAccidental()) DrawAccidental(dc, note, settings);
         break;
     case DisplayObjectType::NoteStem:
-        DrawStem(dc, *note, settings);
+        DrawStem(dc, note, settings);
         break;
     case DisplayObjectType::NoteDot:
         DrawSign(dc, settings, SymbolIndex::HEADDOT, GetPosition());
         break;
     case DisplayObjectType::NoteAccent:
-        DrawAccent(dc, *note, settings);
+        DrawAccent(dc, note, settings);
         break;
     default:
         break;
     }
-}
-
-// A grace note reads the measures its scope halved; a part drawn alone reads
-// what stands now.
-const PageSettings& DisplayNote::SettingsFor(const IQSContext& context, bool grace,
-                                             std::optional<PageSettings>& own) const
-{
-    const PageSettings* page = OnPage() != nullptr ? OnPage()->Settings() : nullptr;
-    if (page != nullptr && !grace) return *page;
-    return own.emplace(PageSettings::Read(context));
 }
 
 std::tuple<NoteType, Dot> DisplayNote::NoteTypeOf(const INoteDrawing& note, const PageSettings& settings) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <tuple>
 
 #include "qscleancore/symbolindex.h"
@@ -11,7 +10,6 @@
 namespace qs {
 
 class INoteDrawing;
-class IQSContext;
 struct PageSettings;
 
 // Every drawn part of a note: head, accidental, tail, stem, dots, accent and
@@ -35,9 +33,10 @@ protected:
     void DrawPart(platform::Dc& dc) override;
 
 private:
-    // The page's settings, read once for its parts, or the context's own
-    // kept in `own`.
-    const PageSettings& SettingsFor(const IQSContext& context, bool grace, std::optional<PageSettings>& own) const;
+    // A part drawn on its own, or a grace note's: the settings read now.
+    void DrawAlone(platform::Dc& dc, const INoteDrawing& note, bool grace) const;
+    // The part the type names, in the settings given.
+    void DrawKind(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
     [[nodiscard]] std::tuple<NoteType, Dot> NoteTypeOf(const INoteDrawing& note, const PageSettings& settings) const;
     void DrawHead(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;
     void DrawTail(platform::Dc& dc, const INoteDrawing& note, const PageSettings& settings) const;

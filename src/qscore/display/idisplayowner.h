@@ -29,6 +29,7 @@ class INoteDrawing;
 class IQSContext;
 class ISong;
 class Stave;
+class Track;
 struct CursorPos;
 enum class DragMode : int;
 enum class PitchType : int;
@@ -51,6 +52,10 @@ public:
     [[nodiscard]] virtual gsl::not_null<IQSContext*> GetContext() const = 0;
     // The song it is filed in; its parts draw nothing once the song is gone.
     [[nodiscard]] virtual std::weak_ptr<ISong> GetSong() const = 0;
+    // Its song and its track (empty without one) as they are linked, for a
+    // page to see that the owner drawn before shares them without taking either.
+    [[nodiscard]] virtual const std::weak_ptr<ISong>& SongLink() const = 0;
+    [[nodiscard]] virtual const std::weak_ptr<Track>& TrackLink() const = 0;
 
     // --- where it stands ---
     // -1 when it has no tick of its own.

@@ -22,14 +22,46 @@ bool PartColours::Use(const IDisplayOwner& owner)
     return m_visible;
 }
 
+namespace {
+
+// Whether the two link the same object, asked without taking it.
+template <class Link, class Held>
+bool SameObject(const Link& link, const Held& held)
+{
+    return !link.owner_before(held) && !held.owner_before(link);
+}
+
+} // namespace
+
 void PartColours::Resolve(const IDisplayOwner& owner)
 {
     m_owner = &owner;
     m_visible = owner.IsVisible();
-    m_colour = m_visible ? owner.GetTrackColour(m_device) : std::nullopt;
-    const auto song = m_visible ? owner.GetSong().lock() : nullptr;
-    m_songStands = song != nullptr;
-    m_crotchet = song ? song->GetCrotchetDuration() : 0;
+    if (!m_visible) {
+        m_songStands = false;
+        m_crotchet = 0;
+        m_track.reset();
+        m_colour.reset();
+        return;
+    }
+    UseSong(owner.SongLink());
+    UseTrack(owner);
+}
+
+void PartColours::UseSong(const std::weak_ptr<ISong>& link)
+{
+    if (m_song && SameObject(link, m_song)) return;
+    m_song = link.lock();
+    m_songStands = m_song != nullptr;
+    m_crotchet = m_song ? m_song->GetCrotchetDuration() : 0;
+}
+
+void PartColours::UseTrack(const IDisplayOwner& owner)
+{
+    const std::weak_ptr<Track>& link = owner.TrackLink();
+    if (m_track && SameObject(link, *m_track)) return;
+    m_track = link;
+    m_colour = owner.GetTrackColour(m_device);
     m_owners = m_colour ? Set{*m_colour, platform::Brush::Solid(*m_colour), win::SolidPen(1, *m_colour)} : m_base;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "common/colour.h"
@@ -12,13 +13,16 @@
 namespace qs {
 
 class IDisplayOwner;
+class ISong;
+class Track;
 struct PageSettings;
 
 // The colours of a page's parts while the display list paints them in
-// order. An object's parts lie together in the list, so its visibility, its
-// track's colour and whether its song still stands are asked once for all
-// of them, not once per part; and the device context's text colour, brush
-// and pen are changed only where a part needs others than are in force.
+// order. An object's parts lie together in the list, so its visibility is
+// asked once for all of them, not once per part; objects of one song and
+// track, one after another, share their song's standing and the track's
+// colour, found once for the run; and the device context's text colour,
+// brush and pen are changed only where a part needs others than are in force.
 // Each part starts as DisplayObject::DrawObject would start it: in its
 // track's colour, or in the colours the page began with where it has none.
 // It also hands the parts what the page read of the settings once for all.
@@ -47,6 +51,9 @@ private:
         platform::Pen pen;
     };
     void Resolve(const IDisplayOwner& owner);
+    // Taken again only when the owner's song or track is not the last one's.
+    void UseSong(const std::weak_ptr<ISong>& link);
+    void UseTrack(const IDisplayOwner& owner);
     void Apply(const Set& set);
 
     platform::Dc& m_dc;
@@ -55,8 +62,13 @@ private:
     Set m_base;
     const IDisplayOwner* m_owner{nullptr};
     bool m_visible{false};
+    // Held while the page is painted: the song the owners drawn last stand in.
+    std::shared_ptr<ISong> m_song;
     bool m_songStands{false};
     Tick m_crotchet{0};
+    // The track of the owner drawn last, whose colour is m_colour; kept, so
+    // that no other track can come to share its link.
+    std::optional<std::weak_ptr<Track>> m_track;
     std::optional<Colour> m_colour;
     Set m_owners;
 };

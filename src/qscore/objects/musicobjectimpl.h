@@ -300,7 +300,8 @@ public:
     // The services this object was built with, for the objects it makes.
     [[nodiscard]] const ScoreServices& Services() const { return m_services.Get(); }
     // The song the object belongs to, without a copy of the reference.
-    [[nodiscard]] const std::weak_ptr<ISong>& SongLink() const { return m_services.Get().song; }
+    [[nodiscard]] const std::weak_ptr<ISong>& SongLink() const override { return m_services.Get().song; }
+    [[nodiscard]] const std::weak_ptr<Track>& TrackLink() const override { return m_track; }
 
     // Song merge moves an object from a freshly read song into another one:
     // song, tick, stave and track are written directly, without undo or notice,
