@@ -151,8 +151,8 @@ private:
     void PaintRect(platform::Dc& dc, const QRect& deviceRect);
     // Paints a large rectangle as horizontal bands of the buffer, one on this
     // thread and the others on the band pool's, while this thread waits;
-    // false, with nothing drawn, where the rectangle is small or a part on it
-    // cannot be drawn beside another thread. Lays a page to rebuild out first.
+    // false, with nothing drawn, where the rectangle is small, the page is
+    // still to be built, or a part on it cannot be drawn beside another thread.
     bool PaintInBands(const QRect& deviceRect);
     void UpdateScrollBars();
     [[nodiscard]] geom::Size<int> ViewportExtent() const;

@@ -79,6 +79,10 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
     auto* list = m_context.GetDisplayList();
     const int count = std::min(m_paintThreads, deviceRect.height() / kLeastBandRows);
     if (count < 2 || list == nullptr || m_buffer.isNull()) return false;
+    // A page about to be built is painted by the thread that builds it: its
+    // parts are then fresh in that thread's caches, and other threads reading
+    // them cold took longer than the bands saved (opening a big song).
+    if (list->GetRebuild()) return false;
     const QSize window = viewport()->size();
     const bool most = 2LL * deviceRect.width() * deviceRect.height() >= 1LL * window.width() * window.height();
 
@@ -86,14 +90,12 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
     std::vector<int> tops;
     std::optional<PartBands> bands;
     auto* layout = m_context.GetLayout();
-    const bool rebuild = list->GetRebuild();
     const auto ruler = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
     {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
         if (!dc.IsValid()) return false;
         dc.KeepDrawnBounds(false);
         SetupDC(dc);
-        if (rebuild) DoPage(dc);
         const auto a = dc.DPtoLP({deviceRect.left(), deviceRect.top()});
         const auto b = dc.DPtoLP({deviceRect.right() + 1, deviceRect.bottom() + 1});
         const auto o0 = dc.DPtoLP({0, 0});
@@ -153,7 +155,7 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
             list->ShowOverlays(dc, ground.logical);
         }
     }
-    if (!rebuild && layout != nullptr) layout->SetCurrentRuler(ruler);
+    if (layout != nullptr) layout->SetCurrentRuler(ruler);
     m_lastPaintBands = count;
     return true;
 }
