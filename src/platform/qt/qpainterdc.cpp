@@ -745,10 +745,8 @@ void QPainterDc::MarkDrawn(const QRectF& bounds, double margin)
     // only scale and move, so the corners are mapped by hand.
     const QTransform& t = m_painter.transform();
     if (!ScalesOnly(t)) {
-        QRect device = t.mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
-        if (const auto& clip = State().deviceClip)
-            device &= QRect(clip->left, clip->top, clip->Width(), clip->Height());
-        if (!device.isEmpty()) MarkDrawnDevice(device);
+        const QRect device = t.mapRect(bounds).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+        MarkDrawnPixels({device.left(), device.top(), device.right() + 1, device.bottom() + 1});
         return;
     }
     const double x1 = bounds.left() * t.m11() + t.dx();
