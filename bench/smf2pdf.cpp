@@ -7,7 +7,9 @@
 // writes every page for a printer at A4 as one PDF, OUT_DIR/<name>.pdf. The
 // fonts are read as start-up reads them. Pages are laid out one after
 // another, each once, from where the one before ended, up to the song's last
-// bar. --no-layout leaves Auto Layout out.
+// bar. --no-layout leaves Auto Layout out. As in the program, the pages are
+// written as PDF on as many threads as a paint in bands uses (QS_PAINT_THREADS
+// sets it; 1 writes them on the one thread that lays them out).
 //
 // Prints one line a file: its notes and pages, the time of each phase
 // (import, layout, pages, PDF) as wall-clock/processor seconds, and the
@@ -26,12 +28,14 @@
 #include <ctime>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/logger.h"
 #include "platform/heapsettings.h"
+#include "platform/qt/parallelpdf.h"
 #include "platform/qt/printerdc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "platform/xdgfolders.h"
@@ -209,6 +213,8 @@ public:
     [[nodiscard]] const Figures& GetFigures() const { return m_figures; }
 
 private:
+    // As the program prints to a PDF file: on several threads where the
+    // machine has them.
     bool PrintPages(const std::filesystem::path& pdf)
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -216,10 +222,25 @@ private:
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        platform::qt::PrinterDc dc(printer);
-        if (!dc.IsValid()) {
-            return false;
+        const int threads = platform::qt::ParallelPdf::Threads();
+        if (threads > 1) {
+            platform::qt::ParallelPdf parallel(printer, threads);
+            if (!parallel.IsValid() ||
+                !DrawPages(printer, parallel.GetDc(), [&parallel] { return parallel.NewPage(); })) {
+                return false;
+            }
+            const auto written = parallel.Finish(pdf);
+            if (!written) {
+                std::fprintf(stderr, "smf2pdf: %s\n", written.error().text.c_str());
+            }
+            return written.has_value();
         }
+        platform::qt::PrinterDc dc(printer);
+        return dc.IsValid() && DrawPages(printer, dc, [&dc] { return dc.NewPage(); });
+    }
+
+    bool DrawPages(const QPrinter& printer, platform::Dc& dc, const std::function<bool()>& newPage)
+    {
         const int dpi = printer.resolution();
         dc.SetMapMode(platform::MapMode::Anisotropic);
         dc.SetWindowExt(kPaper);
@@ -259,7 +280,7 @@ private:
                 m_context.SetCurrentPage(page);
                 qs::PageBuilder::DoPage(m_context, m_notifier, kPrinter, titles, staveText);
             }
-            if (page > 1 && !dc.NewPage()) {
+            if (page > 1 && !newPage()) {
                 return false;
             }
             m_context.GetDisplayList()->ShowObjects(dc);

@@ -2,17 +2,25 @@
 // print dialog's choice of pages, and page setup in millimetres.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPrinter>
 
+#include <algorithm>
 #include <any>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/text.h"
+#include "testsupport/scopedenvironment.h"
 #include "testsupport/tempfolder.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -49,6 +57,126 @@ protected:
         return pages;
     }
 
+    // What each page draws, in the document's order (see Painted).
+    static std::vector<std::vector<std::string>> PagesPainted(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto object = [&pdf](const std::string& number) {
+            const std::size_t start = pdf.find("\n" + number + " 0 obj");
+            return start == std::string::npos ? std::string() : pdf.substr(start, pdf.find("endobj", start) - start);
+        };
+        std::smatch found;
+        const std::string tree = object(
+            std::regex_search(pdf, found, std::regex(R"(/Pages ([0-9]+) 0 R)")) ? found[1].str() : std::string("none"));
+        const std::size_t kidsAt = std::min(tree.find("/Kids"), tree.size());
+        const std::string kids = tree.substr(kidsAt, tree.find(']', kidsAt) - kidsAt);
+        std::vector<std::vector<std::string>> pages;
+        const std::regex reference(R"(([0-9]+) 0 R)");
+        for (std::sregex_iterator kid(kids.begin(), kids.end(), reference), end; kid != end; ++kid) {
+            const std::string page = object((*kid)[1].str());
+            if (!std::regex_search(page, found, std::regex(R"(/Contents ([0-9]+) 0 R)"))) {
+                pages.push_back({"no contents"});
+                continue;
+            }
+            const std::string contents = object(found[1].str());
+            const std::size_t start = contents.find("stream\n") + 7;
+            // Four bytes of the size the data unpacks to: none given, the buffer grows.
+            QByteArray packed(4, '\0');
+            packed.append(contents.data() + start, static_cast<qsizetype>(contents.size() - start));
+            pages.push_back(Painted(qUncompress(packed).toStdString()));
+        }
+        return pages;
+    }
+
+    // Each painting operator of a page's contents with the path or text it
+    // paints and the graphics state it paints in. Two writers may set the
+    // state in different steps (a page written on its own thread begins from
+    // another state) and paint the same. Each part of a PDF written on
+    // several threads has fonts of its own, which name and number their
+    // glyphs apart: names lose their numbers, glyphs keep their count.
+    static std::vector<std::string> Painted(const std::string& contents)
+    {
+        // The operands last given to each state operator, the transform and
+        // the clip made so far.
+        struct State {
+            std::map<std::string, std::string> set;
+            std::string transform, clip;
+        };
+        const auto inForce = [](const State& state, std::initializer_list<const char*> operators) {
+            std::string text = " | " + state.transform + "| " + state.clip + "|";
+            for (const char* op : operators) {
+                const auto found = state.set.find(op);
+                if (found != state.set.end()) text += " " + found->second + op;
+            }
+            return text;
+        };
+        std::vector<State> saved;
+        State state;
+        std::string path;
+        std::string operands;
+        std::vector<std::string> painted;
+        const std::regex token(R"(<[^>]*>|\([^)]*\)|\[[^\]]*\]|/[A-Za-z]+[0-9]*|[-+.0-9]+|[A-Za-z*']+)");
+        const std::regex glyph("[0-9A-Fa-f]");
+        const std::set<std::string> setters{"w", "J", "j", "d", "M", "SCN", "SC", "CS", "scn", "sc", "cs", "gs", "Tf"};
+        const std::set<std::string> pathParts{"m", "l", "c", "re", "h", "v", "y"};
+        for (std::sregex_iterator at(contents.begin(), contents.end(), token), end; at != end; ++at) {
+            std::string word = at->str();
+            if (word.starts_with('<')) word = std::regex_replace(word, glyph, "x");
+            if (word.starts_with('/')) word.erase(word.find_last_not_of("0123456789") + 1);
+            if (!std::isalpha(static_cast<unsigned char>(word.front())) && word != "'") {
+                operands += word + " ";
+                continue;
+            }
+            const std::string call = operands + word;
+            if (word == "q") {
+                saved.push_back(state);
+            } else if (word == "Q") {
+                if (!saved.empty()) state = saved.back();
+                if (!saved.empty()) saved.pop_back();
+            } else if (word == "cm") {
+                state.transform += call + " ";
+            } else if (setters.contains(word)) {
+                state.set[word] = operands;
+            } else if (pathParts.contains(word)) {
+                path += call + " ";
+            } else if (word == "W" || word == "W*") {
+                state.clip += path + call + " ";
+            } else if (word == "n") {
+                path.clear();
+            } else if (word == "S" || word == "s") {
+                painted.push_back(path + call + inForce(state, {"w", "J", "j", "d", "M", "CS", "SC", "SCN", "gs"}));
+                path.clear();
+            } else if (word == "f" || word == "F" || word == "f*") {
+                painted.push_back(path + call + inForce(state, {"cs", "sc", "scn", "gs"}));
+                path.clear();
+            } else if (word == "B" || word == "B*" || word == "b" || word == "b*") {
+                painted.push_back(
+                    path + call +
+                    inForce(state, {"w", "J", "j", "d", "M", "CS", "SC", "SCN", "cs", "sc", "scn", "gs"}));
+                path.clear();
+            } else if (word == "Tj" || word == "TJ" || word == "'") {
+                painted.push_back(call + inForce(state, {"Tf", "cs", "sc", "scn", "gs"}));
+            } else {
+                painted.push_back(call); // text placement and anything else, as it stands
+            }
+            operands.clear();
+        }
+        return painted;
+    }
+
+    // Prints the song to the PDF file on the given number of threads.
+    void PrintTo(const std::filesystem::path& pdf, int threads)
+    {
+        ScopedEnvironment environment;
+        environment.Set("QS_PAINT_THREADS", std::to_string(threads));
+        AnswerPrintDialogs([&pdf](int, dlg::PrintDialogRequest& request) {
+            request.printer->setOutputFormat(QPrinter::PdfFormat);
+            request.printer->setOutputFileName(QString::fromStdString(pdf.string()));
+        });
+        frame->CMPrint();
+    }
+
     std::vector<int> asked;
     int offered{0};
 };
@@ -65,6 +193,28 @@ TEST_F(FramePrintTest, TheSongPrintsToAPdfFileAndTheScreenKeepsItsPage)
     EXPECT_EQ(asked, std::vector<int>{dlg::kPrintDialogId});
     EXPECT_EQ(offered, 3) << "a text on page 3 is printed after the music's one page";
     EXPECT_EQ(PdfPages(pdf), 3);
+    EXPECT_EQ(context.GetCurrentPage(), 1);
+}
+
+// Pages are written on several threads and joined; each comes out as the
+// printer draws it on one, in its place.
+TEST_F(FramePrintTest, APdfWrittenOnSeveralThreadsHasThePagesDrawnOnOne)
+{
+    for (int i = 16; i < 700; ++i)
+        AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
+    for (int page = 2; page <= 6; page += 2)
+        Add<Text>(track, geom::Point<int>{2000, 3000}, page, "Page " + std::to_string(page),
+                  SharedFont(context.GetDefaultFont()), 0);
+    const auto direct = test::ShownPicture("printed_on_one_thread").replace_extension(".pdf");
+    const auto parallel = test::ShownPicture("printed_on_three_threads").replace_extension(".pdf");
+    PrintTo(direct, 1);
+    PrintTo(parallel, 3);
+    const auto expected = PagesPainted(direct);
+    ASSERT_EQ(expected.size(), 6U);
+    const auto painted = PagesPainted(parallel);
+    ASSERT_EQ(painted.size(), expected.size());
+    for (std::size_t page = 0; page < expected.size(); ++page)
+        EXPECT_EQ(painted[page], expected[page]) << "page " << page + 1;
     EXPECT_EQ(context.GetCurrentPage(), 1);
 }
 

@@ -1,8 +1,13 @@
 #include "qscore/windows/printout.h"
 
+#include <QPrinter>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
+#include "common/logger.h"
+#include "platform/qt/parallelpdf.h"
 #include "platform/qt/printerdc.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
@@ -39,17 +44,38 @@ int Printout::PageCount() const
 
 bool Printout::Print(QPrinter& printer, int first, int last)
 {
-    auto* details = m_context.GetPageDetails();
-    auto* list = m_context.GetDisplayList();
-    if (details == nullptr || list == nullptr || first > last) return false;
+    if (m_context.GetPageDetails() == nullptr || m_context.GetDisplayList() == nullptr || first > last) return false;
+    // A PDF file's pages are written on several threads while the next are
+    // laid out; a printer takes its pages as they come.
+    const int threads = platform::qt::ParallelPdf::Threads();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && threads > 1) {
+        return PrintPdf(printer, first, last, threads);
+    }
     platform::qt::PrinterDc dc(printer);
     if (!dc.IsValid()) return false;
+    return PrintPages(dc, first, last, [&dc] { return dc.NewPage(); });
+}
+
+bool Printout::PrintPdf(const QPrinter& printer, int first, int last, int threads)
+{
+    platform::qt::ParallelPdf pdf(printer, threads);
+    if (!pdf.IsValid()) return false;
+    if (!PrintPages(pdf.GetDc(), first, last, [&pdf] { return pdf.NewPage(); })) return false;
+    const auto written = pdf.Finish(std::filesystem::path(printer.outputFileName().toStdString()));
+    if (!written) QS_LOG(error) << "printing to a PDF file: " << written.error().text;
+    return written.has_value();
+}
+
+bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage)
+{
+    auto* details = m_context.GetPageDetails();
+    auto* list = m_context.GetDisplayList();
     // Printing files nothing: every page reads the song's marks gathered once.
     const auto song = m_context.GetSong();
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
     for (int page = first; page <= last; ++page) {
-        if (page > first && !dc.NewPage()) return false;
+        if (page > first && !newPage()) return false;
         details->GotoPage(OutputDeviceType::Printer, page);
         const int level = dc.SaveDc();
         m_page.SetupPrinterDC(dc);

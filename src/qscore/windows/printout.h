@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 class QPrinter;
+
+namespace platform {
+class Dc;
+}
 
 namespace qs {
 
@@ -22,10 +28,15 @@ public:
     // on a later page.
     [[nodiscard]] int PageCount() const;
     // Prints pages first to last (from 1) on the printer; false when the
-    // printer could not start or refused a page.
+    // printer could not start or refused a page. A PDF file is written
+    // whole or not at all.
     bool Print(QPrinter& printer, int first, int last);
 
 private:
+    bool PrintPdf(const QPrinter& printer, int first, int last, int threads);
+    // Draws the pages on the device context, calling newPage between them.
+    bool PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage);
+
     IQSContext& m_context;
     PageWindow& m_page;
     int m_screenPage;
