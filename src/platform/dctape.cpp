@@ -126,6 +126,17 @@ private:
 
 void DcTape::Replay(Dc& target) const { Player(*this, target).Play(); }
 
+void DcTape::Restart(const Start& start)
+{
+    m_start.saved.assign(start.saved.begin(), start.saved.end());
+    m_start.state = start.state;
+    m_start.batches = start.batches;
+    m_calls.clear();
+    m_points.clear();
+    m_texts.clear();
+    m_fonts.clear();
+}
+
 void DcTape::SelectFont(const qs::LogFont& font)
 {
     // A page goes back and forth between a few fonts: each is kept once.

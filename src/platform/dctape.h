@@ -35,6 +35,10 @@ public:
     DcTape() = default;
     explicit DcTape(Start start) : m_start(std::move(start)) {}
 
+    // Empties the tape for a page beginning at `start`, keeping the room it
+    // has: a tape used again takes no memory anew.
+    void Restart(const Start& start);
+
     // Puts the page's starting state on the target, gives it every call in
     // order and leaves it as it found it: its state and saved states, with no
     // batch left open.

@@ -8,7 +8,13 @@ RecordingDc::RecordingDc(Dc& model) : DcImpl(model.GetResolution()), m_model(mod
 
 DcTape::Start RecordingDc::Here() const { return {m_saved, State(), m_batches}; }
 
-DcTape RecordingDc::TakePage() { return std::exchange(m_tape, DcTape(Here())); }
+DcTape RecordingDc::TakePage() { return TakePage(DcTape()); }
+
+DcTape RecordingDc::TakePage(DcTape next)
+{
+    next.Restart(Here());
+    return std::exchange(m_tape, std::move(next));
+}
 
 Dc& RecordingDc::Measuring() const
 {

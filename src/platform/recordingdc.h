@@ -65,8 +65,10 @@ public:
     // Plays what was recorded since the page began on the target.
     void Replay(Dc& target) const { m_tape.Replay(target); }
     // Hands out the page recorded so far, which replays alone, and begins
-    // the next page on a fresh tape from the state in force.
+    // the next page from the state in force on a fresh tape, or on the one
+    // given (its calls dropped, its room kept).
     [[nodiscard]] DcTape TakePage();
+    [[nodiscard]] DcTape TakePage(DcTape next);
 
 private:
     [[nodiscard]] DcTape::Start Here() const;

@@ -172,7 +172,12 @@ TEST(RecordingDcReplay, APageReplaysAloneFromTheStateItBeganIn)
     RecordingDc recording(model);
     FirstPageState(recording);
     recording.Rectangle(R(0, 0, 4000, 4000)); // the first page's own drawing
-    const DcTape first = recording.TakePage();
+    // The second page is recorded on a tape used before, which keeps nothing of it.
+    RecordingDc earlier(model);
+    earlier.SelectFont(Face("Liberation Serif", -90));
+    earlier.TextOut({0, 0}, "earlier");
+    earlier.Polygon(std::array<P, 3>{P{0, 0}, P{900, 0}, P{0, 900}});
+    const DcTape first = recording.TakePage(earlier.TakePage());
     SecondPage(recording);
     const DcTape second = recording.TakePage();
     EXPECT_FALSE(first.IsEmpty());

@@ -28,6 +28,8 @@ public:
         m_writer.setTitle(settings.title);
         m_writer.setCreator(settings.creator);
         m_dc.emplace(m_writer, Technology::RasterPrinter, geom::Size<int>{settings.resolution, settings.resolution});
+        // Nobody asks where a PDF was drawn on, and every sign would mark it.
+        m_dc->KeepDrawnBounds(false);
     }
 
     [[nodiscard]] bool IsValid() const { return m_dc->IsValid(); }
@@ -69,7 +71,7 @@ bool ParallelPdf::IsValid() const { return m_model->IsValid(); }
 
 bool ParallelPdf::NewPage()
 {
-    Hand(m_recording->TakePage());
+    Hand(m_recording->TakePage(SpareTape()));
     const std::scoped_lock lock(m_mutex);
     return m_error.empty();
 }
@@ -82,6 +84,15 @@ void ParallelPdf::Hand(DcTape tape)
     m_queue.push_back({std::move(tape), m_nextIndex++});
     lock.unlock();
     m_work.notify_one();
+}
+
+DcTape ParallelPdf::SpareTape()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_spare.empty()) return {};
+    DcTape tape = std::move(m_spare.back());
+    m_spare.pop_back();
+    return tape;
 }
 
 std::optional<ParallelPdf::Page> ParallelPdf::Take()
@@ -123,6 +134,8 @@ void ParallelPdf::Work()
             }
             page->tape.Replay(writer->GetDc());
             part.pages.push_back(page->index);
+            const std::scoped_lock lock(m_mutex);
+            m_spare.push_back(std::move(page->tape));
         } catch (const std::exception& error) {
             failed = true;
             Fail(error.what());

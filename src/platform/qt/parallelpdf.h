@@ -71,6 +71,9 @@ private:
     };
 
     void Hand(DcTape tape);
+    // A tape a worker is done with, to record the next page on: memory taken
+    // on one thread and given back on another costs both of them a lock.
+    DcTape SpareTape();
     // The next page to write; none once the queue is closed and empty.
     std::optional<Page> Take();
     void Work();
@@ -88,6 +91,7 @@ private:
     std::condition_variable m_work;
     std::condition_variable m_room;
     std::deque<Page> m_queue;
+    std::vector<DcTape> m_spare;
     bool m_closed{false};
     std::vector<PdfPart> m_parts;
     std::string m_error;
