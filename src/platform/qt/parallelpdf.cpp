@@ -65,7 +65,15 @@ ParallelPdf::ParallelPdf(const QPrinter& printer, int threads)
     for (int i = 0; i < workers; ++i) m_threads.emplace_back([this] { Work(); });
 }
 
-ParallelPdf::~ParallelPdf() { Close(); }
+ParallelPdf::~ParallelPdf()
+{
+    // Pages not written yet have nowhere to go.
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_queue.clear();
+    }
+    Close();
+}
 
 bool ParallelPdf::IsValid() const { return m_model->IsValid(); }
 
