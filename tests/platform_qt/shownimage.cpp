@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/dc.h"
+
 namespace qs::test {
 
 std::filesystem::path BuildDir()
@@ -33,6 +35,14 @@ int DarkPixelsInLogical(const QImage& image, const geom::Rect<int>& logical, int
     const auto device = [resolution](int v) { return v * resolution / kLogicalPerInch; };
     return DarkPixels(image, QRect(QPoint(device(logical.left), device(logical.top)),
                                    QPoint(device(logical.right), device(logical.bottom))));
+}
+
+void MapLogicalInches(platform::Dc& dc, int resolution)
+{
+    constexpr int kLogicalPerInch = 1270;
+    dc.SetMapMode(platform::MapMode::Anisotropic);
+    dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
+    dc.SetViewportExt({resolution, resolution});
 }
 
 } // namespace qs::test

@@ -159,6 +159,56 @@ TEST_F(PageWindowBandsTest, APageWithAGraceNoteIsPaintedOnOneThread)
     EXPECT_EQ(context.GetLineGap(), gap);
 }
 
+// A beamed note moved far past its beam: the stem from the beam up to it is
+// drawn by the beam's part, and a repaint of a small piece of that stem
+// alone, as an edit or a short scroll asks for, draws it again.
+TEST_F(PageWindowBandsTest, ASmallRepaintOfTheFarEndOfAStemDrawsIt)
+{
+    auto beamed = AddStave("Beamed", 1, ClefType::Treble);
+    std::vector<std::shared_ptr<Note>> group;
+    for (int i = 0; i < 4; ++i)
+        group.push_back(AddNote({.tick = i * 120, .pitch = 30 + i, .duration = 120, .stave = beamed, .track = track}));
+    auto beam = AddBeam(group, 1);
+    beam->AutoBeam();
+    group[1]->SetPitch(52);
+    context.GetDisplayList()->flush();
+    Page().Invalidate(false);
+    const QImage whole = Page().BackBuffer().copy();
+
+    const int gap = context.GetLineGap();
+    const int x = *group[1]->FindXPos();
+    const int head = *group[1]->FindPos(OutputDeviceType::Screen);
+    const int line = *beam->GetBeamYAt(OutputDeviceType::Screen, group[1]->GetTick());
+    ASSERT_LT(head + 4 * gap, line) << "the note stands above its beam";
+    const geom::Rect<int> stemEnd{x - gap, head + gap, x + 2 * gap, line - 2 * gap};
+    Page().InvalidateLogicalRect(stemEnd);
+    const QImage& repainted = Page().BackBuffer();
+
+    const auto measure = Page().MakeMeasureDc();
+    ASSERT_NE(measure, nullptr);
+    const auto a = measure->LPtoDP({stemEnd.left, stemEnd.top});
+    const auto b = measure->LPtoDP({stemEnd.right, stemEnd.bottom});
+    ASSERT_TRUE(a && b);
+    const QRect area = QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized() & whole.rect();
+    ASSERT_FALSE(area.isEmpty());
+    const auto inked = [](QRgb pixel) { return qGray(pixel) < 128; };
+    int stem = 0;
+    int lost = 0;
+    for (int py = area.top(); py <= area.bottom(); ++py) {
+        for (int px = area.left(); px <= area.right(); ++px) {
+            if (!inked(whole.pixel(px, py))) continue;
+            ++stem;
+            if (!inked(repainted.pixel(px, py))) ++lost;
+        }
+    }
+    EXPECT_GT(stem, 0) << "no stem in the repainted area";
+    EXPECT_EQ(lost, 0);
+    if (lost > 0) {
+        (void)whole.save(QString::fromStdString(test::ShownPicture("stem_end_whole").string()));
+        (void)repainted.save(QString::fromStdString(test::ShownPicture("stem_end_repainted").string()));
+    }
+}
+
 TEST_F(PageWindowBandsTest, ShippedSongsInBandsAreTheSamePicturesAsOnOneThread)
 {
     const char* dir = std::getenv("QS_TEST_BUILD_DIR");

@@ -402,23 +402,16 @@ void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& regi
     // A band's share lies inside the region: meeting it is meeting both.
     const geom::Rect<int>& area = bands != nullptr ? bands->bands[band] : region;
     PartColours colours(dc, settings ? &*settings : nullptr);
-    std::size_t next = 0;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];
-        bool everyBand = false;
-        if (bands != nullptr) {
-            const auto& every = bands->everyBand;
-            while (next < every.size() && every[next] < i) ++next;
-            everyBand = next < every.size() && every[next] == i;
-        }
-        if (!part || !(everyBand || m_rects[i].Intersects(area))) continue;
+        if (!part || !m_rects[i].Intersects(area)) continue;
         auto* drawable = part->Drawable();
         if (drawable == nullptr) continue;
         // A part that other bands draw too is drawn by one at a time: drawing
         // keeps the band's colours on the part for the while.
         std::unique_lock<std::mutex> oneBand;
-        if (bands != nullptr && (everyBand || bands->Shared(m_rects[i], band))) oneBand = LockSharedPart(*part);
+        if (bands != nullptr && bands->Shared(m_rects[i], band)) oneBand = LockSharedPart(*part);
         drawable->DrawOnPage(dc, colours);
         if ((extents & 7) != 0) drawable->DrawExtents(dc, extents);
     }

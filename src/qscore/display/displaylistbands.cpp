@@ -58,7 +58,6 @@ void DisplayList::SurveyBand(PartBands& bands, std::size_t band) const
     survey = {};
     const geom::Rect<int>& area = bands.bands[band];
     const IDisplayOwner* last = nullptr;
-    bool reaches = false;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         const auto& part = m_displayObjects[i];
         if (!part || !m_rects[i].Intersects(area)) continue;
@@ -73,9 +72,7 @@ void DisplayList::SurveyBand(PartBands& bands, std::size_t band) const
                 survey.changesState = true;
                 return;
             }
-            reaches = owner->GetBeamDrawing() != nullptr;
         }
-        if (reaches) survey.everyBand.push_back(i);
     }
 }
 

@@ -24,18 +24,12 @@ struct PartBands {
     int extents{0};
     // How many parts meet the region.
     std::size_t parts{0};
-    // The places in the list, in order, of the parts meeting the region that
-    // every band draws: their drawing reaches past their boxes (a beam draws
-    // the stems of its notes up to their heads), so no band can tell from
-    // the box whether they reach its rows.
-    std::vector<std::size_t> everyBand;
 
     // What one band found among its parts before any band draws; each band
     // writes its own.
     struct Survey {
         std::size_t parts{0};
         bool changesState{false};
-        std::vector<std::size_t> everyBand;
     };
     std::vector<Survey> surveys;
 

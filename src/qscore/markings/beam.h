@@ -127,6 +127,11 @@ private:
     // Which ends of the beam lie near the note: (left, right).
     [[nodiscard]] std::pair<bool, bool> EndsNear(OutputDeviceType device, const ITieable& note) const;
     [[nodiscard]] std::vector<std::shared_ptr<ISelectable>> SelectableNotes() const;
+    // Everything the beam's part draws, pens included, in logical units: the
+    // stems from every head to the line, the bars and their stubs, or a lone
+    // chord's stem and tail.
+    [[nodiscard]] geom::Rect<int> DrawnBox(OutputDeviceType device, const BeamGeometry::NoteExtremes& ends,
+                                           const win::Chord& line) const;
 
     std::vector<std::weak_ptr<ITieable>> m_notes;
     int m_orientation;
