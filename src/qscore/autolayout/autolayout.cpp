@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
@@ -140,41 +141,28 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     const auto song = LockSong(m_song);
     if (!song) return;
     // The note list's objects come first, then the other list's, each in the
-    // ids' order; an id is looked up once. Many ids name objects a step has
-    // taken out (each quantised note), so room is made for the objects found,
-    // not for every id: a selection table sized by the ids was twice as big
-    // as it needed to be, and every probe into it the slower.
-    const ObjectList& notes = song->GetNoteList();
-    const ObjectList& extras = song->GetExtrasList();
-    std::vector<ObjectList::const_iterator> inNotes;
-    std::vector<ObjectList::const_iterator> inExtras;
-    inNotes.reserve(ids.size());
-    for (const unsigned id : ids) {
-        const int key = static_cast<int>(id);
-        if (const auto found = notes.FindById(key); found != notes.end()) {
-            inNotes.push_back(found);
-        } else if (const auto other = extras.FindById(key); other != extras.end()) {
-            inExtras.push_back(other);
-        }
-    }
+    // ids' order, each once. Many ids name objects a step has taken out (each
+    // quantised note), so room is made for the objects found, not for every
+    // id: a selection table sized by the ids was twice as big as it needed to
+    // be, and every probe into it the slower.
+    m_usedEntries.Find(song->GetNoteList(), song->GetExtrasList(), ids);
     ids.clear();
 
     auto& selection = song->GetSelectList();
     selection.Reset();
-    selection.Reserve(inNotes.size() + inExtras.size());
+    selection.Reserve(m_usedEntries.Notes().size() + m_usedEntries.Extras().size());
     // Rebuilt without a notice per object: the page is laid out and drawn
-    // afresh when the run ends, and drawing shows what is selected.
-    const auto select = [&selection](const std::shared_ptr<ISelectable>& object) {
-        if (object && !selection.IsSelected(object.get())) selection.AppendObject(object);
+    // afresh when the run ends, and drawing shows what is selected. The
+    // entries name each object once, so none is asked after first.
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
+    const auto select = [&](const std::shared_ptr<IPersistable>& object) {
+        std::shared_ptr<ISelectable> selectable = AsNote(object);
+        if (!selectable) selectable = asScoreObject(object);
+        if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
+        if (selectable) selection.AppendObject(selectable);
     };
-    for (const auto& entry : inNotes) {
-        if (auto note = AsNote(entry->second)) {
-            select(note);
-        } else {
-            select(std::dynamic_pointer_cast<ISelectable>(entry->second));
-        }
-    }
-    for (const auto& entry : inExtras) select(std::dynamic_pointer_cast<ISelectable>(entry->second));
+    for (const UsedEntries::Entry entry : m_usedEntries.Notes()) select(*entry);
+    for (const UsedEntries::Entry entry : m_usedEntries.Extras()) select(*entry);
 }
 
 void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }

@@ -13,6 +13,7 @@
 #include "common/musictypes.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/autolayout/iautolayout.h"
+#include "qscore/autolayout/usedentries.h"
 #include "qscore/base/doubledotted.h"
 
 namespace qs {
@@ -123,6 +124,8 @@ private:
     int m_defaultNumerator;
     int m_defaultDenominator;
     std::vector<unsigned> m_useList;
+    // Where the use list's objects stand, found afresh for each rebuilt selection.
+    UsedEntries m_usedEntries;
 };
 
 } // namespace qs

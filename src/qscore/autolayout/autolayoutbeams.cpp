@@ -6,6 +6,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -94,10 +95,11 @@ void AutoLayout::AutoBeamOrientation()
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
+    KindCast<Beam, ISelectable> asBeam;
     for (const auto& entry : selected) {
         // Notes are most of the selection and never beams.
         if (AsNote(entry.get())) continue;
-        auto* beam = dynamic_cast<Beam*>(entry.get());
+        auto* beam = asBeam(entry.get());
         if (!beam) continue;
         auto anchor = beam->GetFirstTiedNote();
         if (!anchor) {

@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
@@ -49,13 +50,14 @@ void AutoLayout::AutoOrientation()
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
+    KindCast<Tie, ISelectable> asTie;
     for (const auto& entry : selected) {
         if (auto* note = AsNote(entry.get())) {
             // A note on the middle line has its stem up.
             if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {
                 note->SetOrientation(note->GetPitch() <= *middle ? 1 : 0);
             }
-        } else if (auto* tie = dynamic_cast<Tie*>(entry.get())) {
+        } else if (auto* tie = asTie(entry.get())) {
             const auto from = tie->GetTieFrom();
             if (!from) continue;
             if (const auto middle = MiddleLinePitch(*song, from->GetStave(), from->GetTick())) {
