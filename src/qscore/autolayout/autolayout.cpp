@@ -148,30 +148,42 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     m_usedEntries.Find(song->GetNoteList(), song->GetExtrasList(), ids);
     ids.clear();
 
-    auto& selection = song->GetSelectList();
-    selection.Reset();
-    selection.Reserve(m_usedEntries.Notes().size() + m_usedEntries.Extras().size());
     // Rebuilt without a notice per object: the page is laid out and drawn
     // afresh when the run ends, and drawing shows what is selected. The
     // entries name each object once, so none is asked after first.
+    m_selecting.clear();
+    m_selecting.reserve(m_usedEntries.Notes().size() + m_usedEntries.Extras().size());
     KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     const auto select = [&](const std::shared_ptr<IPersistable>& object) {
         std::shared_ptr<ISelectable> selectable = AsNote(object);
         if (!selectable) selectable = asScoreObject(object);
         if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
-        if (selectable) selection.AppendObject(selectable);
+        if (selectable) m_selecting.push_back(std::move(selectable));
     };
     for (const UsedEntries::Entry entry : m_usedEntries.Notes()) select(*entry);
     for (const UsedEntries::Entry entry : m_usedEntries.Extras()) select(*entry);
+    // The selection's former entries come back in the vector and are let go
+    // with the selection already whole; the vector's room serves the next rebuild.
+    song->GetSelectList().ReplaceObjects(m_selecting);
+    m_selecting.clear();
 }
 
 void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }
 
-// Only the stretch of the note list that the selection spans is walked, so a
-// small selection in a big song costs little.
-AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& song) const
+namespace {
+
+// A selection at least a quarter as big as the note list is looked for in
+// the whole list: finding the stretch it spans would read every selected
+// object once more, for a stretch that is most of the list.
+constexpr std::size_t kWholeListShare = 4;
+
+// The stretch of the note list that holds the selected notes; empty when none is selected.
+std::pair<ObjectList::const_iterator, ObjectList::const_iterator> SelectedStretch(const ISelectList& selection,
+                                                                                  const ObjectList& notes)
 {
-    const ISelectList& selection = song.GetSelectList();
+    if (static_cast<std::size_t>(selection.GetCount()) * kWholeListShare >= notes.size()) {
+        return {notes.begin(), notes.end()};
+    }
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
     ObjectList::key_type highest = 0;
     bool anyNote = false;
@@ -182,7 +194,20 @@ AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& son
             highest = std::max(highest, note->GetKey());
         }
     }
-    if (!anyNote) return {};
+    if (!anyNote) return {notes.end(), notes.end()};
+    return {notes.lower_bound(lowest), notes.upper_bound(highest)};
+}
+
+} // namespace
+
+// Only the stretch of the note list that the selection spans is walked, so a
+// small selection in a big song costs little.
+AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& song) const
+{
+    const ISelectList& selection = song.GetSelectList();
+    const ObjectList& notes = song.GetNoteList();
+    const auto [first, last] = SelectedStretch(selection, notes);
+    if (first == last) return {};
 
     std::unordered_map<const Stave*, std::size_t> staveOrder;
     for (const auto& stave : song.GetStaves()) staveOrder.emplace(stave.get(), staveOrder.size());
@@ -193,9 +218,7 @@ AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& son
     // Neighbouring notes mostly share a stave and track: their group is kept at hand.
     std::pair<const Stave*, const Track*> lastOwners{nullptr, nullptr};
     NoteGroup* lastGroup = nullptr;
-    const ObjectList& notes = song.GetNoteList();
-    const auto last = notes.upper_bound(highest);
-    for (auto it = notes.lower_bound(lowest); it != last; ++it) {
+    for (auto it = first; it != last; ++it) {
         const Note* note = AsNote(static_cast<const IPersistable*>(it->second.get()));
         if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) continue;
         const std::pair<const Stave*, const Track*> owners{note->GetStave().get(), note->GetTrack().get()};

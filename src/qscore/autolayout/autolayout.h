@@ -19,6 +19,7 @@
 namespace qs {
 
 class INotifier;
+class ISelectable;
 class ISong;
 class Note;
 class NoteValueNames;
@@ -126,6 +127,8 @@ private:
     std::vector<unsigned> m_useList;
     // Where the use list's objects stand, found afresh for each rebuilt selection.
     UsedEntries m_usedEntries;
+    // The rebuilt selection as it is gathered.
+    std::vector<std::shared_ptr<ISelectable>> m_selecting;
 };
 
 } // namespace qs
