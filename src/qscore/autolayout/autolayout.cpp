@@ -9,6 +9,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/kindcast.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
@@ -218,19 +219,19 @@ AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& son
     // Neighbouring notes mostly share a stave and track: their group is kept at hand.
     std::pair<const Stave*, const Track*> lastOwners{nullptr, nullptr};
     NoteGroup* lastGroup = nullptr;
-    for (auto it = first; it != last; ++it) {
-        const Note* note = AsNote(static_cast<const IPersistable*>(it->second.get()));
-        if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) continue;
+    WalkReadingAhead(first, last, [&](const ObjectList::value_type& entry) {
+        const Note* note = AsNote(static_cast<const IPersistable*>(entry.second.get()));
+        if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) return;
         const std::pair<const Stave*, const Track*> owners{note->GetStave().get(), note->GetTrack().get()};
         if (!lastGroup || owners != lastOwners) {
             const auto stave = staveOrder.find(owners.first);
             const auto track = trackOrder.find(owners.second);
-            if (stave == staveOrder.end() || track == trackOrder.end()) continue;
+            if (stave == staveOrder.end() || track == trackOrder.end()) return;
             lastGroup = &groups[{stave->second, track->second}];
             lastOwners = owners;
         }
-        lastGroup->push_back(std::static_pointer_cast<Note>(it->second));
-    }
+        lastGroup->push_back(std::static_pointer_cast<Note>(entry.second));
+    });
     NoteGroups result;
     result.reserve(groups.size());
     for (auto& [order, group] : groups) result.push_back(std::move(group));

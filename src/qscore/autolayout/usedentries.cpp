@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <unordered_set>
 
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/base/ipersistable.h"
 
 namespace qs {
@@ -61,11 +62,12 @@ void UsedEntries::Walk(const ObjectList& notes, const ObjectList& extras, const 
 
 void UsedEntries::Place(const ObjectList& list)
 {
-    for (const auto& [key, object] : list) {
-        if (!object) continue;
+    WalkReadingAhead(list.begin(), list.end(), [this](const ObjectList::value_type& entry) {
+        const auto& object = entry.second;
+        if (!object) return;
         const auto offset = static_cast<std::size_t>(static_cast<unsigned>(object->GetId()) - m_lowest);
         if (offset < m_places.size() && m_places[offset] == kNamed) m_places[offset] = &object;
-    }
+    });
 }
 
 void UsedEntries::Gather(const std::vector<unsigned>& ids, std::vector<Entry>& found)
