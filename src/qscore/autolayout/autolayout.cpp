@@ -90,7 +90,9 @@ std::expected<void, Error> AutoLayout::Execute()
             // is emptied now: a quantised note leaving the song then has no
             // entry to be taken out of.
             song->GetSelectList().Reset();
-            for (const auto& entry : selected) {
+            for (std::size_t i = 0; i < selected.size(); ++i) {
+                ReadAhead(selected, i);
+                const auto& entry = selected[i];
                 if (auto* note = AsNote(entry.get())) note->VisualQuantise(props, m_crotchet, m_useList);
             }
         });
@@ -132,8 +134,11 @@ void AutoLayout::SetUseFlagOnSelectedObjects()
 {
     const auto song = LockSong(m_song);
     if (!song) return;
-    for (const auto& object : song->GetSelectList().GetObjects()) {
-        m_useList.push_back(static_cast<unsigned>(object->GetId()));
+    const auto& selected = song->GetSelectList().GetObjects();
+    m_useList.reserve(m_useList.size() + selected.size());
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        m_useList.push_back(static_cast<unsigned>(selected[i]->GetId()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/autolayout/kindcast.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -96,7 +97,9 @@ void AutoLayout::AutoBeamOrientation()
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
     KindCast<Beam, ISelectable> asBeam;
-    for (const auto& entry : selected) {
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        const auto& entry = selected[i];
         // Notes are most of the selection and never beams.
         if (AsNote(entry.get())) continue;
         auto* beam = asBeam(entry.get());

@@ -5,6 +5,7 @@
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/autolayout/kindcast.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
@@ -51,7 +52,9 @@ void AutoLayout::AutoOrientation()
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
     KindCast<Tie, ISelectable> asTie;
-    for (const auto& entry : selected) {
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        const auto& entry = selected[i];
         if (auto* note = AsNote(entry.get())) {
             // A note on the middle line has its stem up.
             if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {

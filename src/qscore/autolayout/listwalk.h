@@ -5,6 +5,17 @@
 
 namespace qs {
 
+// How many entries on a walk reads ahead.
+inline constexpr std::size_t kReadAhead = 8;
+
+// Reads the object a few places after this one in a list of objects into the
+// cache, for a walk over the list that looks at each object in turn.
+template <class Objects>
+void ReadAhead(const Objects& objects, std::size_t index)
+{
+    if (index + kReadAhead < objects.size()) __builtin_prefetch(objects[index + kReadAhead].get());
+}
+
 // Calls the function with each entry of a stretch of a song list, in order,
 // while the object of an entry a few places on is read into the cache: the
 // objects of a big song lie apart in memory, and a walk that waited for each
@@ -12,9 +23,8 @@ namespace qs {
 template <class Iterator, class Function>
 void WalkReadingAhead(Iterator first, Iterator last, Function function)
 {
-    constexpr std::size_t kAhead = 8;
     Iterator ahead = first;
-    for (std::size_t i = 0; i < kAhead && ahead != last; ++i) ++ahead;
+    for (std::size_t i = 0; i < kReadAhead && ahead != last; ++i) ++ahead;
     for (; first != last; ++first) {
         if (ahead != last) {
             __builtin_prefetch(ahead->second.get());
