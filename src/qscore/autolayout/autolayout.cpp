@@ -11,6 +11,7 @@
 #include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/usedentries.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/layout/widthmarkscope.h"
@@ -151,27 +152,27 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     // quantised note), so room is made for the objects found, not for every
     // id: a selection table sized by the ids was twice as big as it needed to
     // be, and every probe into it the slower.
-    m_usedEntries.Find(song->GetNoteList(), song->GetExtrasList(), ids);
+    UsedEntries used;
+    used.Find(song->GetNoteList(), song->GetExtrasList(), ids);
     ids.clear();
 
     // Rebuilt without a notice per object: the page is laid out and drawn
     // afresh when the run ends, and drawing shows what is selected. The
     // entries name each object once, so none is asked after first.
-    m_selecting.clear();
-    m_selecting.reserve(m_usedEntries.Notes().size() + m_usedEntries.Extras().size());
+    ISelectList::Objects selecting;
+    selecting.reserve(used.Notes().size() + used.Extras().size());
     KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     const auto select = [&](const std::shared_ptr<IPersistable>& object) {
         std::shared_ptr<ISelectable> selectable = AsNote(object);
         if (!selectable) selectable = asScoreObject(object);
         if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
-        if (selectable) m_selecting.push_back(std::move(selectable));
+        if (selectable) selecting.push_back(std::move(selectable));
     };
-    for (const UsedEntries::Entry entry : m_usedEntries.Notes()) select(*entry);
-    for (const UsedEntries::Entry entry : m_usedEntries.Extras()) select(*entry);
+    for (const UsedEntries::Entry entry : used.Notes()) select(*entry);
+    for (const UsedEntries::Entry entry : used.Extras()) select(*entry);
     // The selection's former entries come back in the vector and are let go
-    // with the selection already whole; the vector's room serves the next rebuild.
-    song->GetSelectList().ReplaceObjects(m_selecting);
-    m_selecting.clear();
+    // with the selection already whole.
+    song->GetSelectList().ReplaceObjects(selecting);
 }
 
 void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }

@@ -13,13 +13,11 @@
 #include "common/musictypes.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/autolayout/iautolayout.h"
-#include "qscore/autolayout/usedentries.h"
 #include "qscore/base/doubledotted.h"
 
 namespace qs {
 
 class INotifier;
-class ISelectable;
 class ISong;
 class Note;
 class NoteValueNames;
@@ -125,10 +123,6 @@ private:
     int m_defaultNumerator;
     int m_defaultDenominator;
     std::vector<unsigned> m_useList;
-    // Where the use list's objects stand, found afresh for each rebuilt selection.
-    UsedEntries m_usedEntries;
-    // The rebuilt selection as it is gathered.
-    std::vector<std::shared_ptr<ISelectable>> m_selecting;
 };
 
 } // namespace qs

@@ -20,8 +20,7 @@ class IPersistable;
 // each step) is matched by walking the lists once: looking each id up costs a
 // few cache misses in the lists' tables, and a big song's rebuilt selection
 // paid for them three times a run. A use list that names few objects in a big
-// song is looked up id by id. The memory of one search serves the next, so
-// that a run's searches take fresh memory once.
+// song is looked up id by id.
 class UsedEntries {
 public:
     using Entry = const std::shared_ptr<IPersistable>*;
