@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autolayoutfixture.h"
+#include "qscore/autolayout/usedentries.h"
 #include "qscore/context/editmode.h"
 #include "qscore/song/iundo.h"
 
@@ -94,26 +95,53 @@ TEST_F(AutoLayoutRun, RebuildingTheSelectionSkipsObjectsThatAreGone)
     EXPECT_TRUE(IsSelected(kept));
 }
 
+struct RebuildCase {
+    const char* name;
+    // Unselected notes beside the named objects: with many, the few ids are
+    // looked up one by one; with none, the lists are walked.
+    int others;
+    // An id past the others that names nothing: far past them, it makes the
+    // ids too spread for a walk.
+    unsigned stray;
+    bool walks;
+};
+
+class AutoLayoutRebuild : public AutoLayoutRun, public ::testing::WithParamInterface<RebuildCase> {};
+
 // The note list's objects come first, then the other list's, each in the
-// order of the ids, and an object named twice is selected once.
-TEST_F(AutoLayoutRun, RebuildingTheSelectionTakesTheNotesFirstAndEachObjectOnce)
+// order of the ids, and an object named twice is selected once; an id whose
+// object is gone, or that names nothing, selects nothing.
+TEST_P(AutoLayoutRebuild, RebuildingTheSelectionTakesTheNotesFirstAndEachObjectOnce)
 {
+    for (int i = 0; i < GetParam().others; ++i) Unselected(960 + 10 * i, 30);
     const auto first = Selected(0, 30);
     const auto second = Selected(240, 30);
+    const auto gone = Selected(480, 30);
     ASSERT_TRUE(Tie(first, second));
     const auto tie = std::dynamic_pointer_cast<qs::MusicObjectImpl>(first->GetTieRight());
     ASSERT_TRUE(tie);
     ASSERT_NE(song->GetExtrasList().FindObject(tie.get()), song->GetExtrasList().end());
     Run(NoSteps());
     const auto id = [](const auto& object) { return static_cast<unsigned>(object->GetId()); };
-    std::vector<unsigned> ids{id(tie), id(second), id(first), id(tie), id(second)};
+    std::vector<unsigned> ids{
+        id(tie), id(gone), id(second), id(first), id(tie), id(second), id(tie) + GetParam().stray};
+    song->DetachFromList(gone, qs::ShouldDelete::Yes);
+    EXPECT_EQ(qs::UsedEntries::WalksLists(song->GetNoteList(), song->GetExtrasList(), ids), GetParam().walks);
     engine->RebuildSelectionFromUseFlag(ids);
+    EXPECT_TRUE(ids.empty());
     const auto& selected = song->GetSelectList().GetObjects();
     ASSERT_EQ(selected.size(), 3u);
     EXPECT_EQ(selected[0].get(), static_cast<qs::ISelectable*>(second.get()));
     EXPECT_EQ(selected[1].get(), static_cast<qs::ISelectable*>(first.get()));
     EXPECT_EQ(selected[2].get(), static_cast<qs::ISelectable*>(tie.get()));
+    EXPECT_FALSE(IsSelected(gone));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, AutoLayoutRebuild,
+                         ::testing::Values(RebuildCase{"WalkingTheLists", 0, 1, true},
+                                           RebuildCase{"LookingUpEachIdInABigList", 100, 1, false},
+                                           RebuildCase{"LookingUpEachIdFarApart", 0, 100000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Quantising empties the selection while it replaces the notes: what it
 // leaves alone (a note of a locked track) is selected again after it, with

@@ -56,6 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BeatCase{"QuaverRestQuaver", 4, 4, 60, {0, 180}, {{0, 180}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class AutoLayoutBeamsAmongOthers : public AutoLayoutBeams, public ::testing::WithParamInterface<int> {};
+
+// Unselected quavers before and after two selected ones: a few of them (the
+// whole note list is searched for the selection) or many (only the stretch
+// the selection spans); only the selected pair is beamed either way.
+TEST_P(AutoLayoutBeamsAmongOthers, OnlyTheSelectedNotesAreBeamed)
+{
+    const int half = GetParam() / 2;
+    const Tick start = 240 * half + 480;
+    for (int i = 0; i < half; ++i) {
+        Unselected(120 * i, 30, 120);
+        Unselected(start + 480 + 120 * i, 30, 120);
+    }
+    Selected(start, 30, 120);
+    Selected(start + 120, 30, 120);
+    ASSERT_TRUE(Run(BeamsOnly()).has_value());
+    EXPECT_EQ(BeamedTicks(), (std::vector<std::vector<Tick>>{{start, start + 120}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, AutoLayoutBeamsAmongOthers, ::testing::Values(2, 40));
+
 TEST_F(AutoLayoutBeams, WithoutOrientationABeamKeepsTheSideItWasMadeWith)
 {
     Selected(0, 45, 120);

@@ -168,6 +168,32 @@ TEST_F(SelectListTest, AppendAndResetBypassTheChecks)
     EXPECT_TRUE(announced.empty());
 }
 
+// A whole selection swapped in at once, as Auto Layout rebuilds it: nothing
+// is announced, the former entries come back, and every new entry is found
+// (the index is built looking ahead of the entry it files).
+TEST_F(SelectListTest, ReplacingSilentlyIndexesEveryObjectAndGivesBackTheFormerOnes)
+{
+    selection.AddObject(Object(1));
+    std::vector<std::shared_ptr<TestScoreObject>> objects;
+    ISelectList::Objects replacement;
+    for (int id = 100; id < 400; ++id) {
+        objects.push_back(Object(id));
+        replacement.push_back(objects.back());
+    }
+    replacement.insert(replacement.begin() + 5, nullptr);
+    announced.clear();
+    selection.ReplaceObjects(replacement);
+    EXPECT_TRUE(announced.empty());
+    ASSERT_EQ(replacement.size(), 1u);
+    EXPECT_EQ(replacement.front()->GetId(), 1);
+    ASSERT_EQ(selection.GetCount(), 300);
+    for (const auto& object : objects) EXPECT_TRUE(selection.IsSelected(object.get()));
+    selection.RemoveObject(objects[150]);
+    EXPECT_FALSE(selection.IsSelected(objects[150].get()));
+    EXPECT_EQ(selection.GetCount(), 299);
+    EXPECT_EQ(Ids(selection).at(150), 251);
+}
+
 TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick)
 {
     EXPECT_EQ(selection.GetTickRange(), (std::pair<int, int>{0, 0}));

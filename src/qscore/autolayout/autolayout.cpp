@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "qscore/autolayout/kindcast.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/usedentries.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/layout/widthmarkscope.h"
@@ -88,7 +91,9 @@ std::expected<void, Error> AutoLayout::Execute()
             // is emptied now: a quantised note leaving the song then has no
             // entry to be taken out of.
             song->GetSelectList().Reset();
-            for (const auto& entry : selected) {
+            for (std::size_t i = 0; i < selected.size(); ++i) {
+                ReadAhead(selected, i);
+                const auto& entry = selected[i];
                 if (auto* note = AsNote(entry.get())) note->VisualQuantise(props, m_crotchet, m_useList);
             }
         });
@@ -130,8 +135,11 @@ void AutoLayout::SetUseFlagOnSelectedObjects()
 {
     const auto song = LockSong(m_song);
     if (!song) return;
-    for (const auto& object : song->GetSelectList().GetObjects()) {
-        m_useList.push_back(static_cast<unsigned>(object->GetId()));
+    const auto& selected = song->GetSelectList().GetObjects();
+    m_useList.reserve(m_useList.size() + selected.size());
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        m_useList.push_back(static_cast<unsigned>(selected[i]->GetId()));
     }
 }
 
@@ -140,50 +148,49 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     const auto song = LockSong(m_song);
     if (!song) return;
     // The note list's objects come first, then the other list's, each in the
-    // ids' order; an id is looked up once. Many ids name objects a step has
-    // taken out (each quantised note), so room is made for the objects found,
-    // not for every id: a selection table sized by the ids was twice as big
-    // as it needed to be, and every probe into it the slower.
-    const ObjectList& notes = song->GetNoteList();
-    const ObjectList& extras = song->GetExtrasList();
-    std::vector<ObjectList::const_iterator> inNotes;
-    std::vector<ObjectList::const_iterator> inExtras;
-    inNotes.reserve(ids.size());
-    for (const unsigned id : ids) {
-        const int key = static_cast<int>(id);
-        if (const auto found = notes.FindById(key); found != notes.end()) {
-            inNotes.push_back(found);
-        } else if (const auto other = extras.FindById(key); other != extras.end()) {
-            inExtras.push_back(other);
-        }
-    }
+    // ids' order, each once. Many ids name objects a step has taken out (each
+    // quantised note), so room is made for the objects found, not for every
+    // id: a selection table sized by the ids was twice as big as it needed to
+    // be, and every probe into it the slower.
+    UsedEntries used;
+    used.Find(song->GetNoteList(), song->GetExtrasList(), ids);
     ids.clear();
 
-    auto& selection = song->GetSelectList();
-    selection.Reset();
-    selection.Reserve(inNotes.size() + inExtras.size());
     // Rebuilt without a notice per object: the page is laid out and drawn
-    // afresh when the run ends, and drawing shows what is selected.
-    const auto select = [&selection](const std::shared_ptr<ISelectable>& object) {
-        if (object && !selection.IsSelected(object.get())) selection.AppendObject(object);
+    // afresh when the run ends, and drawing shows what is selected. The
+    // entries name each object once, so none is asked after first.
+    ISelectList::Objects selecting;
+    selecting.reserve(used.Notes().size() + used.Extras().size());
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
+    const auto select = [&](const std::shared_ptr<IPersistable>& object) {
+        std::shared_ptr<ISelectable> selectable = AsNote(object);
+        if (!selectable) selectable = asScoreObject(object);
+        if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
+        if (selectable) selecting.push_back(std::move(selectable));
     };
-    for (const auto& entry : inNotes) {
-        if (auto note = AsNote(entry->second)) {
-            select(note);
-        } else {
-            select(std::dynamic_pointer_cast<ISelectable>(entry->second));
-        }
-    }
-    for (const auto& entry : inExtras) select(std::dynamic_pointer_cast<ISelectable>(entry->second));
+    for (const UsedEntries::Entry entry : used.Notes()) select(*entry);
+    for (const UsedEntries::Entry entry : used.Extras()) select(*entry);
+    // The selection's former entries come back in the vector and are let go
+    // with the selection already whole.
+    song->GetSelectList().ReplaceObjects(selecting);
 }
 
 void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }
 
-// Only the stretch of the note list that the selection spans is walked, so a
-// small selection in a big song costs little.
-AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& song) const
+namespace {
+
+// A selection at least a quarter as big as the note list is looked for in
+// the whole list: finding the stretch it spans would read every selected
+// object once more, for a stretch that is most of the list.
+constexpr std::size_t kWholeListShare = 4;
+
+// The stretch of the note list that holds the selected notes; empty when none is selected.
+std::pair<ObjectList::const_iterator, ObjectList::const_iterator> SelectedStretch(const ISelectList& selection,
+                                                                                  const ObjectList& notes)
 {
-    const ISelectList& selection = song.GetSelectList();
+    if (static_cast<std::size_t>(selection.GetCount()) * kWholeListShare >= notes.size()) {
+        return {notes.begin(), notes.end()};
+    }
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
     ObjectList::key_type highest = 0;
     bool anyNote = false;
@@ -194,7 +201,20 @@ AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& son
             highest = std::max(highest, note->GetKey());
         }
     }
-    if (!anyNote) return {};
+    if (!anyNote) return {notes.end(), notes.end()};
+    return {notes.lower_bound(lowest), notes.upper_bound(highest)};
+}
+
+} // namespace
+
+// Only the stretch of the note list that the selection spans is walked, so a
+// small selection in a big song costs little.
+AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& song) const
+{
+    const ISelectList& selection = song.GetSelectList();
+    const ObjectList& notes = song.GetNoteList();
+    const auto [first, last] = SelectedStretch(selection, notes);
+    if (first == last) return {};
 
     std::unordered_map<const Stave*, std::size_t> staveOrder;
     for (const auto& stave : song.GetStaves()) staveOrder.emplace(stave.get(), staveOrder.size());
@@ -205,21 +225,19 @@ AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& son
     // Neighbouring notes mostly share a stave and track: their group is kept at hand.
     std::pair<const Stave*, const Track*> lastOwners{nullptr, nullptr};
     NoteGroup* lastGroup = nullptr;
-    const ObjectList& notes = song.GetNoteList();
-    const auto last = notes.upper_bound(highest);
-    for (auto it = notes.lower_bound(lowest); it != last; ++it) {
-        const Note* note = AsNote(static_cast<const IPersistable*>(it->second.get()));
-        if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) continue;
+    WalkReadingAhead(first, last, [&](const ObjectList::value_type& entry) {
+        const Note* note = AsNote(static_cast<const IPersistable*>(entry.second.get()));
+        if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) return;
         const std::pair<const Stave*, const Track*> owners{note->GetStave().get(), note->GetTrack().get()};
         if (!lastGroup || owners != lastOwners) {
             const auto stave = staveOrder.find(owners.first);
             const auto track = trackOrder.find(owners.second);
-            if (stave == staveOrder.end() || track == trackOrder.end()) continue;
+            if (stave == staveOrder.end() || track == trackOrder.end()) return;
             lastGroup = &groups[{stave->second, track->second}];
             lastOwners = owners;
         }
-        lastGroup->push_back(std::static_pointer_cast<Note>(it->second));
-    }
+        lastGroup->push_back(std::static_pointer_cast<Note>(entry.second));
+    });
     NoteGroups result;
     result.reserve(groups.size());
     for (auto& [order, group] : groups) result.push_back(std::move(group));

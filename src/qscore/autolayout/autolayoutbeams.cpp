@@ -6,6 +6,8 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/kindcast.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -94,10 +96,13 @@ void AutoLayout::AutoBeamOrientation()
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
-    for (const auto& entry : selected) {
+    KindCast<Beam, ISelectable> asBeam;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        const auto& entry = selected[i];
         // Notes are most of the selection and never beams.
         if (AsNote(entry.get())) continue;
-        auto* beam = dynamic_cast<Beam*>(entry.get());
+        auto* beam = asBeam(entry.get());
         if (!beam) continue;
         auto anchor = beam->GetFirstTiedNote();
         if (!anchor) {

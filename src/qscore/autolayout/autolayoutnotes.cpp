@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -66,7 +67,9 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
     if (!song) return;
     const auto selected = song->GetSelectList().GetObjects();
     std::unordered_set<const Note*> absorbed;
-    for (const auto& entry : selected) {
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        const auto& entry = selected[i];
         auto first = AsNote(entry);
         if (!first || absorbed.contains(first.get())) continue;
         std::shared_ptr<TieImpl> tie;

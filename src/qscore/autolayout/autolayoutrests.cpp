@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/ornament.h"
@@ -47,10 +48,11 @@ void AutoLayout::RemoveSelectedRests()
     if (!song) return;
     auto& selection = song->GetSelectList();
     std::vector<std::shared_ptr<Ornament>> rests;
+    KindCast<Ornament, ISelectable> asOrnament;
     for (const auto& entry : selection.GetObjects()) {
         // Notes are most of the selection and never rests.
         if (AsNote(entry.get())) continue;
-        if (auto rest = std::dynamic_pointer_cast<Ornament>(entry); rest && rest->IsRest()) {
+        if (auto rest = asOrnament(entry); rest && rest->IsRest()) {
             rests.push_back(std::move(rest));
         }
     }

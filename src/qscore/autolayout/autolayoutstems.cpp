@@ -4,6 +4,8 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/kindcast.h"
+#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
@@ -49,13 +51,16 @@ void AutoLayout::AutoOrientation()
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
     const auto selected = song->GetSelectList().GetObjects();
-    for (const auto& entry : selected) {
+    KindCast<Tie, ISelectable> asTie;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        const auto& entry = selected[i];
         if (auto* note = AsNote(entry.get())) {
             // A note on the middle line has its stem up.
             if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {
                 note->SetOrientation(note->GetPitch() <= *middle ? 1 : 0);
             }
-        } else if (auto* tie = dynamic_cast<Tie*>(entry.get())) {
+        } else if (auto* tie = asTie(entry.get())) {
             const auto from = tie->GetTieFrom();
             if (!from) continue;
             if (const auto middle = MiddleLinePitch(*song, from->GetStave(), from->GetTick())) {

@@ -49,6 +49,9 @@ public:
     virtual Objects::const_iterator end() const = 0;
     // Appends without a duplicate test and without announcing.
     virtual void AppendObject(const std::shared_ptr<ISelectable>& object) = 0;
+    // As SetObjects, without announcing: for a selection rebuilt whole while
+    // nothing is drawn.
+    virtual void ReplaceObjects(Objects& objects) = 0;
     // Drops every entry without announcing.
     virtual void Reset() = 0;
     // Makes room for this many objects, so that filling a big selection grows nothing on the way.

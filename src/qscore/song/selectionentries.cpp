@@ -6,6 +6,12 @@
 
 namespace qs {
 
+namespace {
+
+constexpr std::size_t kFetchAhead = 16;
+
+} // namespace
+
 SelectionEntries::SelectionEntries(Objects objects) : m_objects(std::move(objects)) { Reindex(); }
 
 const SelectionEntries::Objects& SelectionEntries::Get() const
@@ -100,12 +106,17 @@ void SelectionEntries::CloseHoles() const
     m_holes = 0;
 }
 
+// The place of an object a few entries on is fetched while this one is
+// filed: a big selection's places lie all over a table bigger than the
+// caches, and waiting for each in turn was most of the time.
 void SelectionEntries::Reindex()
 {
     m_places.Clear();
     std::erase_if(m_objects, [](const auto& entry) { return entry == nullptr; });
     m_holes = 0;
+    if (!m_objects.empty()) m_places.Reserve(m_objects.size());
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        if (i + kFetchAhead < m_objects.size()) m_places.Prefetch(m_objects[i + kFetchAhead].get());
         SelectionPlaces::Place& place = m_places.Insert(m_objects[i].get());
         ++place.count;
         place.latest = static_cast<std::uint32_t>(i);

@@ -22,6 +22,11 @@ std::size_t SelectionPlaces::SlotOf(const ISelectable* object) const
     return slot;
 }
 
+void SelectionPlaces::Prefetch(const ISelectable* object) const
+{
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[HomeOf(object)]);
+}
+
 SelectionPlaces::Place* SelectionPlaces::Find(const ISelectable* object)
 {
     return const_cast<Place*>(std::as_const(*this).Find(object));

@@ -35,6 +35,8 @@ public:
     // selection rehashes nothing on the way.
     void Reserve(std::size_t count);
     [[nodiscard]] std::size_t Size() const { return m_used; }
+    // Starts reading the object's home slot into the cache, for a look-up soon after.
+    void Prefetch(const ISelectable* object) const;
 
 private:
     struct Slot {

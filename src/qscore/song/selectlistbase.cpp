@@ -121,6 +121,8 @@ SelectListBase::Objects::const_iterator SelectListBase::end() const { return m_e
 
 void SelectListBase::AppendObject(const std::shared_ptr<ISelectable>& object) { m_entries.Append(object); }
 
+void SelectListBase::ReplaceObjects(Objects& objects) { m_entries.Swap(objects); }
+
 void SelectListBase::Reset() { m_entries.Reset(); }
 
 void SelectListBase::Reserve(std::size_t count) { m_entries.Reserve(count); }

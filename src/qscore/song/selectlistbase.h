@@ -39,6 +39,7 @@ public:
     Objects::const_iterator begin() const override;
     Objects::const_iterator end() const override;
     void AppendObject(const std::shared_ptr<ISelectable>& object) override;
+    void ReplaceObjects(Objects& objects) override;
     void Reset() override;
     void Reserve(std::size_t count) override;
     int GetCount() const override;
