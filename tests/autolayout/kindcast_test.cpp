@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autolayoutfixture.h"
-#include "qscore/autolayout/kindcast.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/markings/tie.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "common/logger.h"
-#include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/usedentries.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/layout/widthmarkscope.h"

@@ -4,8 +4,8 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
-#include "qscore/autolayout/kindcast.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/logger.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -13,10 +14,12 @@ namespace qs {
 template <typename List, typename Visit>
 void ForEachScoreObject(const List& list, const char* listName, Visit&& visit)
 {
+    // A whole-song walk: the type question is asked once per class.
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     for (const auto& entry : list) {
         std::shared_ptr<MusicObjectImpl> score;
         if constexpr (requires { entry.second; }) {
-            score = std::dynamic_pointer_cast<MusicObjectImpl>(entry.second);
+            score = asScoreObject(entry.second);
         } else {
             score = entry;
         }

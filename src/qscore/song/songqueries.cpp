@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "qscore/base/kindcast.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/markings/endofsong.h"
@@ -188,8 +189,10 @@ Tick Song::GetNotesEnd() const
 {
     Tick end = 0;
     bool any = false;
+    // Every note is read: the type question is asked once per class.
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     for (const auto& [key, entry] : m_noteList) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = asScoreObject(entry.get());
         if (object != nullptr && (!any || object->GetEndTick() > end)) {
             end = object->GetEndTick();
             any = true;
