@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <fmt/format.h>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -201,9 +203,9 @@ std::string SubsetTag(int number)
 
 class Joiner {
 public:
-    Joiner(std::size_t size, std::string_view header)
+    Joiner(std::ostream& file, std::string_view header) : m_file(file)
     {
-        m_out.reserve(size + 4096);
+        m_out.reserve(2 * kFlushAt);
         m_out += header;
     }
 
@@ -242,7 +244,7 @@ public:
     // Takes the pages added so far, in the order the parts listed them.
     std::vector<int> TakeKids() { return std::exchange(m_partKids, {}); }
 
-    std::string Finish(const std::vector<int>& kids)
+    void Finish(const std::vector<int>& kids)
     {
         if (m_offsets.size() <= kInfoObject || m_offsets[kInfoObject] == 0) {
             Begin(kInfoObject);
@@ -255,7 +257,7 @@ public:
         for (const int kid : kids) m_out += fmt::format("{} 0 R\n", kid);
         m_out += fmt::format("]\n/Count {}\n/ProcSet [/PDF /Text /ImageB /ImageC]\n>>\nendobj\n", kids.size());
 
-        const std::size_t xref = m_out.size();
+        const std::size_t xref = Position();
         const int size = m_next;
         m_offsets.resize(static_cast<std::size_t>(size), 0);
         m_out += fmt::format("xref\n0 {}\n0000000000 65535 f \n", size);
@@ -264,7 +266,7 @@ public:
         }
         m_out += fmt::format("trailer\n<<\n/Size {}\n/Info {} 0 R\n/Root {} 0 R\n>>\nstartxref\n{}\n%%EOF\n", size,
                              kInfoObject, kCatalogObject, xref);
-        return std::move(m_out);
+        Flush();
     }
 
 private:
@@ -272,7 +274,7 @@ private:
     {
         if (m_offsets.size() <= static_cast<std::size_t>(number))
             m_offsets.resize(static_cast<std::size_t>(number) + 1, 0);
-        m_offsets[static_cast<std::size_t>(number)] = m_out.size();
+        m_offsets[static_cast<std::size_t>(number)] = Position();
         m_out += fmt::format("{} 0 obj\n", number);
     }
 
@@ -283,7 +285,16 @@ private:
         while (at < head.size() && (head[at] == '\n' || head[at] == '\r' || head[at] == ' ')) ++at;
         Begin(number);
         if (auto copied = CopyRenumbered(head.substr(at)); !copied) return copied;
-        m_out += object.text.substr(object.headEnd);
+        // Page contents and fonts go to the file as they stand, not through the buffer.
+        const std::string_view data = object.text.substr(object.headEnd);
+        if (data.size() < kFlushAt) {
+            m_out += data;
+        } else {
+            Flush();
+            m_file.write(data.data(), static_cast<std::streamsize>(data.size()));
+            m_written += data.size();
+        }
+        if (m_out.size() >= kFlushAt) Flush();
         return {};
     }
 
@@ -367,6 +378,20 @@ private:
         return head.size();
     }
 
+    // Where the next byte goes in the file.
+    [[nodiscard]] std::size_t Position() const { return m_written + m_out.size(); }
+
+    void Flush()
+    {
+        m_file.write(m_out.data(), static_cast<std::streamsize>(m_out.size()));
+        m_written += m_out.size();
+        m_out.clear();
+    }
+
+    // Short pieces (heads, numbers) gather in a buffer that goes out whole.
+    static constexpr std::size_t kFlushAt = 64 * 1024;
+    std::ostream& m_file;
+    std::size_t m_written{0};
     std::string m_out;
     std::vector<std::size_t> m_offsets;
     std::vector<int> m_numbers;
@@ -380,10 +405,9 @@ private:
 
 } // namespace
 
-std::expected<std::string, std::string> JoinPdfParts(std::span<const PdfPart> parts)
+std::expected<void, std::string> JoinPdfParts(std::span<const PdfPart> parts, std::ostream& file)
 {
     if (parts.empty()) return Failure("there are no pages to join");
-    std::size_t size = 0;
     std::size_t pageCount = 0;
     std::vector<ParsedPart> parsed;
     parsed.reserve(parts.size());
@@ -396,11 +420,10 @@ std::expected<std::string, std::string> JoinPdfParts(std::span<const PdfPart> pa
                 fmt::format("part {} holds {} pages, not {}", index + 1, read->kids.size(), part.pages.size()));
         }
         parsed.push_back(std::move(*read));
-        size += part.bytes.size();
         pageCount += part.pages.size();
     }
     std::vector<int> kids(pageCount, 0);
-    Joiner joiner(size, parsed.front().header);
+    Joiner joiner(file, parsed.front().header);
     for (std::size_t index = 0; index < parts.size(); ++index) {
         if (auto added = joiner.AddPart(parsed[index], index); !added) {
             return Failure(fmt::format("part {} cannot be joined: {}", index + 1, added.error()));
@@ -414,7 +437,15 @@ std::expected<std::string, std::string> JoinPdfParts(std::span<const PdfPart> pa
             kids[static_cast<std::size_t>(page)] = added[i];
         }
     }
-    return joiner.Finish(kids);
+    joiner.Finish(kids);
+    return {};
+}
+
+std::expected<std::string, std::string> JoinPdfParts(std::span<const PdfPart> parts)
+{
+    std::ostringstream file;
+    if (auto joined = JoinPdfParts(parts, file); !joined) return Failure(joined.error());
+    return std::move(file).str();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,5 +21,9 @@ struct PdfPart {
 // copy of the fonts its pages use; the joined file keeps them all, renamed so
 // that no two subsets share a name, and the document information of the first.
 std::expected<std::string, std::string> JoinPdfParts(std::span<const PdfPart> parts);
+// The same written to a file as it goes, for a big document: every part is
+// read before anything is written, but a part found damaged later leaves
+// the file partly written (the caller writes to a temporary file).
+std::expected<void, std::string> JoinPdfParts(std::span<const PdfPart> parts, std::ostream& file);
 
 } // namespace platform

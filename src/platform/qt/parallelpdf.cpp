@@ -177,11 +177,16 @@ std::expected<void, qs::Error> ParallelPdf::Finish(const std::filesystem::path& 
     Hand(m_recording->TakePage());
     Close();
     if (!m_error.empty()) return qs::ErrorResult("The PDF could not be written: " + m_error + ".");
-    const auto joined = JoinPdfParts(m_parts);
-    if (!joined) return qs::ErrorResult("The PDF's parts could not be joined: " + joined.error());
-    return qs::SafeFileWriter::Write(file, [&joined](std::ostream& out) {
-        out.write(joined->data(), static_cast<std::streamsize>(joined->size()));
+    // Joined straight into the file: a big document is not held twice.
+    std::string joinError;
+    auto written = qs::SafeFileWriter::Write(file, [this, &joinError](std::ostream& out) {
+        if (const auto joined = JoinPdfParts(m_parts, out); !joined) {
+            joinError = joined.error();
+            out.setstate(std::ios::failbit);
+        }
     });
+    if (!joinError.empty()) return qs::ErrorResult("The PDF's parts could not be joined: " + joinError);
+    return written;
 }
 
 } // namespace platform::qt
