@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "qscore/base/entriesforticks.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
@@ -98,19 +99,25 @@ std::vector<std::shared_ptr<MusicObjectImpl>> ConnectorsFromBefore(const ISong& 
 {
     std::vector<std::shared_ptr<MusicObjectImpl>> found;
     std::unordered_set<const MusicObjectImpl*> seen;
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
+    // The notes of a beam or a slur follow one another: the one just looked
+    // at is passed over without another type question.
+    const ITieable* lastLink = nullptr;
     const auto [first, last] = EntriesForTicks(song.GetNoteList(), ticks.first, ticks.second);
     for (auto it = first; it != last; ++it) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(it->second.get());
+        const auto* object = asScoreObject(it->second.get());
         if (object == nullptr || !InTicks(*object, ticks)) {
             continue;
         }
         const MusicObjectLinks& links = object->GetLinks();
         for (const auto* link : {&links.tieLeft, &links.tieRight, &links.slurLeft, &links.slurRight, &links.tripletLeft,
                                  &links.tripletRight, &links.beam}) {
-            auto connector = std::dynamic_pointer_cast<MusicObjectImpl>(*link);
-            if (connector && connector->GetTick() < ticks.first && !seen.contains(connector.get())) {
-                seen.insert(connector.get());
-                found.push_back(std::move(connector));
+            ITieable* tieable = link->get();
+            if (tieable == nullptr || tieable == lastLink) continue;
+            lastLink = tieable;
+            auto* connector = dynamic_cast<MusicObjectImpl*>(tieable);
+            if (connector != nullptr && connector->GetTick() < ticks.first && seen.insert(connector).second) {
+                found.push_back(std::shared_ptr<MusicObjectImpl>(*link, connector));
             }
         }
     }
@@ -145,8 +152,9 @@ void ForPageObjects(const ObjectList& list, const std::pair<Tick, Tick>& ticks,
     }
     std::ranges::sort(ahead, {}, [](const auto& placed) { return placed.first; });
     for (const auto& [place, connector] : ahead) take(*connector);
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     for (auto it = first; it != last; ++it) {
-        auto* object = dynamic_cast<MusicObjectImpl*>(it->second.get());
+        auto* object = asScoreObject(it->second.get());
         if (object != nullptr && (InTicks(*object, ticks) || inRange.contains(object))) take(*object);
     }
 }
