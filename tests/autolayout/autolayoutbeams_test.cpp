@@ -116,6 +116,34 @@ TEST_F(AutoLayoutBeams, ABeamIsOrientedByTheClefAtItsOwnNotes)
     EXPECT_EQ(beams.back()->GetOrientation(), 0);
 }
 
+// Whichever side a new beam was made on, it ends on the better one with its
+// ends worked out for that side and every stem turned to it, though its
+// notes' stems were set one by one before; one Undo gives all of it back.
+TEST_F(AutoLayoutBeams, ABeamEndsOnItsSideWithItsStemsAndUndoGivesItBack)
+{
+    const auto first = Selected(0, 30, 120);
+    const auto second = Selected(120, 30, 120);
+    first->SetOrientation(0);
+    second->SetOrientation(1);
+    const auto before = Snapshot();
+
+    auto args = BeamsOnly();
+    args.AutoOrient = true;
+    ASSERT_TRUE(Run(args).has_value());
+    ASSERT_EQ(Beams().size(), 1u);
+    const auto beam = Beams().front();
+    EXPECT_EQ(beam->GetOrientation(), 1);
+    EXPECT_EQ(std::pair(beam->GetLeftPitch(), beam->GetRightPitch()), std::pair(38, 38));
+    EXPECT_EQ(first->GetOrientation(), 1);
+    EXPECT_EQ(second->GetOrientation(), 1);
+    const auto after = Snapshot();
+
+    song->Undo();
+    EXPECT_EQ(Snapshot(), before);
+    song->Redo();
+    EXPECT_EQ(Snapshot(), after);
+}
+
 TEST_F(AutoLayoutBeams, ARefusedJoinLeavesTheNoteUnbeamedAndTheGroupGoesOn)
 {
     Selected(0, 30, 60);

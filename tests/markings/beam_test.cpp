@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qscore/markings/beam.h"
@@ -73,6 +74,51 @@ TEST_F(BeamTest, ASteepBeamIsCutToTwoStepsAndAGentleOneKeepsItsSlope)
     gentle->AutoBeam();
     EXPECT_EQ(gentle->GetLeftPitch(), 38);
     EXPECT_EQ(gentle->GetRightPitch(), 40);
+}
+
+// Both sides are weighed from the same notes before the beam is moved: the
+// ends worked out for a side are those the beam takes when set there, and
+// working them out leaves the beam as it was.
+TEST_F(BeamTest, AutoEndsForASideAreWhatSettingThatSideGivesAndChangeNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Tick, NotePitch>> notes;
+    };
+    const Case cases[] = {{"gentle", {{0, 30}, {120, 32}}},
+                          {"steep", {{0, 30}, {120, 36}, {240, 33}}},
+                          {"chord", {{0, 26}, {0, 30}}},
+                          {"at the top of the range", {{0, 124}, {120, 125}}}};
+    for (const auto& c : cases) {
+        for (const int side : {0, 1}) {
+            std::vector<std::shared_ptr<Note>> notes;
+            for (const auto& [tick, pitch] : c.notes) notes.push_back(AddNote(tick, pitch));
+            auto beam = MakeBeam(side, notes);
+            beam->SetLeftPitch(50);
+            beam->SetRightPitch(60);
+            const int other = 1 - side;
+            const auto ends = beam->AutoEnds(other);
+            EXPECT_EQ(std::pair(beam->GetLeftPitch(), beam->GetRightPitch()), std::pair(50, 60)) << c.name;
+            EXPECT_EQ(beam->GetOrientation(), side) << c.name;
+            beam->SetOrientation(other);
+            EXPECT_EQ(ends, std::pair(beam->GetLeftPitch(), beam->GetRightPitch())) << c.name << " side " << other;
+        }
+    }
+}
+
+TEST_F(BeamTest, ReapplyingTheSideTurnsStrayStemsAndRedrawsTheEnds)
+{
+    auto a = AddNote(0, 30);
+    auto b = AddNote(120, 30);
+    auto beam = MakeBeam(1, {a, b});
+    a->SetOrientation(1);
+    b->SetOrientation(0);
+    beam->SetLeftPitch(50);
+    beam->ReapplyOrientation();
+    EXPECT_EQ(beam->GetOrientation(), 1);
+    EXPECT_EQ(std::pair(beam->GetLeftPitch(), beam->GetRightPitch()), std::pair(38, 38));
+    EXPECT_EQ(a->GetOrientation(), 1);
+    EXPECT_EQ(b->GetOrientation(), 1);
 }
 
 TEST_F(BeamTest, AGraceNoteFirstHalvesTheExtension)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
@@ -112,27 +113,19 @@ void AutoLayout::AutoBeamOrientation()
         }
         const auto middle = MiddleLinePitch(*song, beam->GetStave(), anchor->GetTick());
         if (!middle) continue;
-        auto upper = [beam] { return std::max(beam->GetLeftPitch(), beam->GetRightPitch()); };
-        auto lower = [beam] { return std::min(beam->GetLeftPitch(), beam->GetRightPitch()); };
-        int high = 0;
-        int low = 0;
-        // Each side's end is measured with the beam placed on that side.
-        if (beam->GetOrientation() == kBeamAbove) {
-            high = upper();
-            beam->SetOrientation(kBeamBelow);
-            beam->AutoBeam();
-            low = lower();
-        } else {
-            low = lower();
-            beam->SetOrientation(kBeamAbove);
-            beam->AutoBeam();
-            high = upper();
-        }
+        // The side the beam lies on is measured as it stands, the other as
+        // the beam would lie there; only the chosen side is then set.
+        const int side = beam->GetOrientation();
+        const std::pair here{beam->GetLeftPitch(), beam->GetRightPitch()};
+        const auto there = beam->AutoEnds(side == kBeamAbove ? kBeamBelow : kBeamAbove);
+        const auto& [aboveEnds, belowEnds] = side == kBeamAbove ? std::pair{here, there} : std::pair{there, here};
+        const int high = std::max(aboveEnds.first, aboveEnds.second);
+        const int low = std::min(belowEnds.first, belowEnds.second);
         const int wanted = std::abs(high - *middle) > std::abs(low - *middle) ? kBeamBelow : kBeamAbove;
-        if (beam->GetOrientation() != wanted) {
+        if (side == wanted)
+            beam->ReapplyOrientation();
+        else
             beam->SetOrientation(wanted);
-            beam->AutoBeam();
-        }
     }
 }
 

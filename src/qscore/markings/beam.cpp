@@ -204,26 +204,35 @@ int Beam::Extension(const ITieable& first) const
     return first.GetGraceType() == 1 ? extension / 2 : extension;
 }
 
-void Beam::SetSingleChordEnds(const ITieable& first, int left)
+std::optional<std::pair<int, int>> Beam::SingleChordEnds(const ITieable& first, int left, bool top) const
 {
     const auto song = LockSong();
-    if (!song) return;
-    const bool top = m_orientation == 1;
+    if (!song) return std::nullopt;
     if (first.GetDuration() <= song->GetCrotchetDuration() / 8) left += top ? 2 : -2;
     const int end = top ? left - 1 : left;
-    SetLeftPitch(end);
-    SetRightPitch(end);
+    return std::pair{end, end};
 }
 
 void Beam::AutoBeam()
 {
     BuildUndoObject();
-    if (m_notes.empty()) return;
+    const auto [left, right] = AutoEnds(m_orientation);
+    SetLeftPitch(left);
+    SetRightPitch(right);
+}
+
+// Works out the ends without touching the beam, so that both sides can be
+// weighed before one is chosen. Where AutoBeam could change nothing the
+// present ends come back.
+std::pair<int, int> Beam::AutoEnds(int orientation) const
+{
+    const std::pair unchanged{m_leftPitch, m_rightPitch};
+    if (m_notes.empty() || IsTrackLocked()) return unchanged;
     const auto first = m_notes.front().lock();
-    if (!first) return;
+    if (!first) return unchanged;
     const int extension = Extension(*first);
     const auto notes = GetNotes();
-    const bool top = m_orientation == 1;
+    const bool top = orientation == 1;
     const auto from = ChordEnd(notes, notes.front()->GetTick(), top);
     const auto to = ChordEnd(notes, notes.back()->GetTick(), top);
     const auto beyond = FurthestFromSlope(notes, *from, *to, from, top);
@@ -231,8 +240,8 @@ void Beam::AutoBeam()
     const Tick t0 = from->GetTick();
     const Tick t1 = to->GetTick();
     if (t1 == t0) {
-        SetSingleChordEnds(*first, left);
-        return;
+        const auto ends = SingleChordEnds(*first, left, top);
+        return ends ? std::pair{std::clamp(ends->first, 0, 127), std::clamp(ends->second, 0, 127)} : unchanged;
     }
     const int rise = to->GetPitch() - from->GetPitch();
     left -= static_cast<int>(static_cast<double>(beyond->GetTick() - t0) * rise / (t1 - t0));
@@ -251,8 +260,22 @@ void Beam::AutoBeam()
                 right = left + 2;
         }
     }
-    SetLeftPitch(left);
-    SetRightPitch(right);
+    return {std::clamp(left, 0, 127), std::clamp(right, 0, 127)};
+}
+
+void Beam::ReapplyOrientation()
+{
+    if (IsTrackLocked()) return;
+    const auto [left, right] = AutoEnds(m_orientation);
+    bool changed = SetLeftPitch(left);
+    changed = SetRightPitch(right) || changed;
+    for (const auto& entry : GetNotes()) {
+        auto* note = dynamic_cast<Note*>(entry.get());
+        if (!note || note->GetOrientation() == m_orientation) continue;
+        note->SetOrientation(m_orientation);
+        changed = true;
+    }
+    if (changed) UpdateBeam(this);
 }
 
 std::shared_ptr<ITieable> Beam::GetFirstTiedNote() const

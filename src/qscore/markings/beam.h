@@ -49,6 +49,12 @@ public:
     bool SetRightPitch(int pitch);
     // The end heights from the notes for the present orientation.
     void AutoBeam();
+    // The (left, right) ends AutoBeam would leave were the beam on that side;
+    // the beam stays as it is.
+    [[nodiscard]] std::pair<int, int> AutoEnds(int orientation) const;
+    // The ends from the notes and every note's stem turned to the side the beam
+    // already lies on; only what changes is recorded and announced.
+    void ReapplyOrientation();
 
     // --- editing with the mouse, and selection ---
     // Flips the beam to the other side of its notes, as one undoable step.
@@ -117,7 +123,7 @@ private:
     int ReleaseNotes(Pred shouldRelease, int fewCode);
     bool SetEndPitch(int pitch, int& end);
     [[nodiscard]] int Extension(const ITieable& first) const;
-    void SetSingleChordEnds(const ITieable& first, int left);
+    [[nodiscard]] std::optional<std::pair<int, int>> SingleChordEnds(const ITieable& first, int left, bool top) const;
     // The first and last entries when both notes exist and do not stand
     // together as one chord: only then has the beam a slope to drag.
     [[nodiscard]] std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> DraggableEnds() const;
