@@ -35,8 +35,7 @@
 
 #include "common/logger.h"
 #include "platform/heapsettings.h"
-#include "platform/qt/parallelpdf.h"
-#include "platform/qt/printerdc.h"
+#include "platform/qt/printpages.h"
 #include "platform/qt/qtfontregistry.h"
 #include "platform/xdgfolders.h"
 #include "qscleancore/notifier.h"
@@ -222,21 +221,14 @@ private:
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        const int threads = platform::qt::ParallelPdf::Threads();
-        if (threads > 1) {
-            platform::qt::ParallelPdf parallel(printer, threads);
-            if (!parallel.IsValid() ||
-                !DrawPages(printer, parallel.GetDc(), [&parallel] { return parallel.NewPage(); })) {
-                return false;
-            }
-            const auto written = parallel.Finish(pdf);
-            if (!written) {
-                std::fprintf(stderr, "smf2pdf: %s\n", written.error().text.c_str());
-            }
-            return written.has_value();
+        const auto printed =
+            platform::qt::PrintPages(printer, [&](platform::Dc& dc, const std::function<bool()>& newPage) {
+                return DrawPages(printer, dc, newPage);
+            });
+        if (!printed) {
+            std::fprintf(stderr, "smf2pdf: %s\n", printed.error().text.c_str());
         }
-        platform::qt::PrinterDc dc(printer);
-        return dc.IsValid() && DrawPages(printer, dc, [&dc] { return dc.NewPage(); });
+        return printed.has_value();
     }
 
     bool DrawPages(const QPrinter& printer, platform::Dc& dc, const std::function<bool()>& newPage)

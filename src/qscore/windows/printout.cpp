@@ -1,14 +1,10 @@
 #include "qscore/windows/printout.h"
 
-#include <QPrinter>
-
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "common/logger.h"
-#include "platform/qt/parallelpdf.h"
-#include "platform/qt/printerdc.h"
+#include "platform/qt/printpages.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/pagedetails.h"
@@ -45,25 +41,11 @@ int Printout::PageCount() const
 bool Printout::Print(QPrinter& printer, int first, int last)
 {
     if (m_context.GetPageDetails() == nullptr || m_context.GetDisplayList() == nullptr || first > last) return false;
-    // A PDF file's pages are written on several threads while the next are
-    // laid out; a printer takes its pages as they come.
-    const int threads = platform::qt::ParallelPdf::Threads();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && threads > 1) {
-        return PrintPdf(printer, first, last, threads);
-    }
-    platform::qt::PrinterDc dc(printer);
-    if (!dc.IsValid()) return false;
-    return PrintPages(dc, first, last, [&dc] { return dc.NewPage(); });
-}
-
-bool Printout::PrintPdf(const QPrinter& printer, int first, int last, int threads)
-{
-    platform::qt::ParallelPdf pdf(printer, threads);
-    if (!pdf.IsValid()) return false;
-    if (!PrintPages(pdf.GetDc(), first, last, [&pdf] { return pdf.NewPage(); })) return false;
-    const auto written = pdf.Finish(std::filesystem::path(printer.outputFileName().toStdString()));
-    if (!written) QS_LOG(error) << "printing to a PDF file: " << written.error().text;
-    return written.has_value();
+    const auto printed = platform::qt::PrintPages(printer, [&](platform::Dc& dc, const std::function<bool()>& newPage) {
+        return PrintPages(dc, first, last, newPage);
+    });
+    if (!printed) QS_LOG(error) << "printing: " << printed.error().text;
+    return printed.has_value();
 }
 
 bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage)

@@ -33,7 +33,6 @@ public:
     bool Print(QPrinter& printer, int first, int last);
 
 private:
-    bool PrintPdf(const QPrinter& printer, int first, int last, int threads);
     // Draws the pages on the device context, calling newPage between them.
     bool PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage);
 

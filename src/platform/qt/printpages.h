@@ -1,0 +1,23 @@
+#pragma once
+
+#include <expected>
+#include <functional>
+
+#include "common/error.h"
+#include "platform/dc.h"
+
+class QPrinter;
+
+namespace platform::qt {
+
+// Draws a document's pages on the device context given, calling newPage
+// between two pages; false when a page could not be drawn or started.
+using DrawPages = std::function<bool(Dc& dc, const std::function<bool()>& newPage)>;
+
+// Prints a document on the printer as it is set up. A PDF file, on a machine
+// with more than one thread, has its pages written on several threads and
+// is written whole or not at all (ParallelPdf); a printer, or one thread,
+// takes the pages on its own device context as they come.
+std::expected<void, qs::Error> PrintPages(QPrinter& printer, const DrawPages& draw);
+
+} // namespace platform::qt
