@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "qscore/base/listkey.h"
+#include "qscore/markings/crescendoregion.h"
+#include "qscore/markings/text.h"
 #include "qscore/markings/timesig.h"
 #include "testsupport/songfixture.h"
 
@@ -20,7 +27,16 @@ protected:
         return object;
     }
 
-    void Merge(Tick tick) { MergeSong(source.get(), song, tick, 1, nullptr, &notifier, &undoManager); }
+    std::shared_ptr<Text> SourceText(int onPages)
+    {
+        auto text =
+            std::make_shared<Text>(ScoreServices{&context, source, &notifier, &undoManager}, std::weak_ptr<Track>{},
+                                   geom::Point<int>{100, 100}, onPages, "words", SharedFont{}, 0);
+        source->AddToList(text);
+        return text;
+    }
+
+    void Merge(Tick tick, int page = 1) { MergeSong(source.get(), song, tick, page, nullptr, &notifier, &undoManager); }
 };
 
 TEST_F(SongMerge, ShiftsTheSourceSoItsFirstObjectLandsAtTheTick)
@@ -74,6 +90,49 @@ TEST_F(SongMerge, AReplacedTimeSignatureComesBackOnUndo)
     song->Undo();
     ASSERT_EQ(song->GetGlobalList().size(), 1U);
     EXPECT_EQ(song->GetGlobalList().begin()->second, old);
+}
+
+TEST_F(SongMerge, ATextBoundToAPageGoesToTheGivenPage)
+{
+    auto bound = SourceText(3);
+    auto everywhere = SourceText(0);
+    song->StartNewOperation("Paste", 1);
+    Merge(0, 5);
+    EXPECT_EQ(bound->GetOnPages(), 5);
+    EXPECT_EQ(everywhere->GetOnPages(), 0);
+    EXPECT_EQ(song->GetTextList().size(), 2U);
+}
+
+TEST_F(SongMerge, ARegionKeepsItsLength)
+{
+    auto region = std::make_shared<CrescendoRegion>(ScoreServices{&context, source, &notifier, &undoManager},
+                                                    std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 480, 1200, 30);
+    source->AddToList(region);
+    EXPECT_TRUE(MergeFitsInSong(*source, kLastKeyedTick - 720));
+    EXPECT_FALSE(MergeFitsInSong(*source, kLastKeyedTick - 719));
+    Merge(2400);
+    EXPECT_EQ(region->GetTick(), 2400);
+    EXPECT_EQ(region->GetRegionEndTick(), 3120);
+}
+
+// A merge works its landing ticks out in 64 bits: nothing lands past the last
+// tick a list key holds, and the lists stay in tick order.
+TEST_F(SongMerge, NothingLandsPastTheLastTick)
+{
+    auto first = SourceObject(0);
+    auto later = SourceObject(240);
+    EXPECT_TRUE(MergeFitsInSong(*source, kLastKeyedTick - 240));
+    for (const Tick tick : {kLastKeyedTick - 239, std::numeric_limits<Tick>::max(), -1}) {
+        EXPECT_FALSE(MergeFitsInSong(*source, tick)) << tick;
+    }
+    Merge(std::numeric_limits<Tick>::max());
+    EXPECT_EQ(first->GetTick(), kLastKeyedTick);
+    EXPECT_EQ(later->GetTick(), kLastKeyedTick);
+    std::vector<Tick> ticks;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        ticks.push_back(dynamic_cast<const MusicObjectImpl&>(*object).GetTick());
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(ticks));
 }
 
 } // namespace

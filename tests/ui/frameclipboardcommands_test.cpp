@@ -7,12 +7,16 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <algorithm>
 #include <any>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qtclipboard.h"
+#include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -22,8 +26,11 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/warning/warningargs.h"
+#include "qscore/io/qs2filereader.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/song/iselectlist.h"
 #include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
@@ -284,6 +291,103 @@ TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
     EXPECT_EQ(NoteTicks(*song).size(), 16U);
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(frame->IsSongModified());
+}
+
+// A paste adds what was copied and nothing else: the staves the clipboard's
+// image brings give the song no clef or key signature of their own, so the
+// pasted bars keep the key they land in.
+TEST_F(FrameClipboardCommandsTest, APasteKeepsTheKeyOfTheBarsItLandsIn)
+{
+    Add<KeySig>(stave, 0, KeySigDetails{KeySigType::GMajor, 0}, 0);
+    const auto keyChange = Add<KeySig>(stave, 960, KeySigDetails{KeySigType::DMajor, 0}, 0);
+    song->ClearUndo();
+    using Sign = std::pair<ObjectType, Tick>;
+    const auto signs = [this] {
+        std::vector<Sign> found;
+        for (const auto& [key, object] : song->GetKeySigList())
+            found.emplace_back(object->GetObjectType(), dynamic_cast<const MusicObjectImpl&>(*object).GetTick());
+        return found;
+    };
+    const std::vector<Sign> before = signs();
+    struct Case {
+        const char* what;
+        bool keyChangeCopied;
+        int command;
+        std::vector<Sign> added;
+    };
+    const Sign landedKeyChange{ObjectType::KeySig, 3840};
+    const Case cases[]{
+        {"notes, Paste", false, kPaste, {}},
+        {"notes, Paste Special without key signatures", false, kPasteSpecial, {}},
+        {"notes and a key change, Paste", true, kPaste, {landedKeyChange}},
+        {"notes and a key change, Paste Special without key signatures", true, kPasteSpecial, {}},
+    };
+    interaction.SetDialogHandler([](int, std::any& record) {
+        auto* args = std::any_cast<data::PasteSpecialArgs*>(record);
+        args->filterSets[FilterList::PasteSpecial].Set(Filter::KeySignatures, false);
+        return platform::Answer::Ok;
+    });
+    for (const auto& [what, keyChangeCopied, command, added] : cases) {
+        SCOPED_TRACE(what);
+        SelectNotes(4, 4);
+        if (keyChangeCopied) song->GetSelectList().AddObject(keyChange);
+        ASSERT_TRUE(frame->DispatchCommand(kCopy));
+        SetMarker(3840);
+        ASSERT_TRUE(frame->DispatchCommand(command));
+        EXPECT_EQ(NoteTicks(*song).size(), 20U);
+        std::vector<Sign> expected = before;
+        expected.insert(expected.end(), added.begin(), added.end());
+        std::vector<Sign> after = signs();
+        std::ranges::sort(expected);
+        std::ranges::sort(after);
+        EXPECT_EQ(after, expected);
+        if (command == kPaste && !keyChangeCopied) {
+            frame->grab().save(QString::fromStdString(test::ShownPicture("paste_in_g_major_keeps_the_key").string()));
+        }
+        song->Undo();
+        EXPECT_EQ(signs(), before);
+    }
+}
+
+// Music is never placed past the last tick a song can hold: a paste that
+// would reach it changes nothing, Replicate keeps the copies before it, and
+// each says so. The song then saves and opens again.
+TEST_F(FrameClipboardCommandsTest, APasteOrReplicateStopsAtTheLastTickAndSaysSo)
+{
+    SelectNotes(0, 2);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    SetMarker(kLastKeyedTick - 100);
+    ASSERT_TRUE(frame->DispatchCommand(kPaste));
+    EXPECT_EQ(NoteTicks(*song).size(), 16U);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(interaction.Texts().back(), "The music cannot be pasted here: it would reach past the last tick a "
+                                          "song can hold. The song is left as it was.");
+
+    SetMarker(0);
+    EXPECT_TRUE(frame->CMReplicate(99999999, 0, 3));
+    EXPECT_EQ(NoteTicks(*song).size(), 18U);
+    EXPECT_EQ(UndoCaption(), "Replicate");
+    EXPECT_EQ(interaction.Texts().back(),
+              "Replicate stopped after 1 of 3 copies: the next would reach past the last tick a song can hold.");
+    // Copies a beat apart: the fifth ends on the last tick, the sixth would not fit.
+    SetMarker(kLastKeyedTick - 1200);
+    EXPECT_TRUE(frame->CMReplicate(0, 1, 10));
+    const auto ticks = NoteTicks(*song);
+    EXPECT_EQ(ticks.size(), 28U);
+    EXPECT_EQ(ticks.back(), kLastKeyedTick);
+    EXPECT_TRUE(std::ranges::is_sorted(ticks));
+    EXPECT_EQ(interaction.Texts().back(),
+              "Replicate stopped after 5 of 10 copies: the next would reach past the last tick a song can hold.");
+
+    const auto path = folder / "replicated.qsw";
+    interaction.QueuePath(path);
+    ASSERT_TRUE(frame->SaveAs(77));
+    const auto read =
+        io::QS2FileReader(&context, "test")
+            .LoadFile(
+                path, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, nullptr);
+    EXPECT_TRUE(read.ok) << read.failure;
+    EXPECT_EQ(read.song->GetNoteList().size(), 28U);
 }
 
 TEST_F(FrameClipboardCommandsTest, CurrentFontTakesTheChosenFont)

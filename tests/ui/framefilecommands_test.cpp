@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
@@ -93,6 +94,21 @@ TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
     QApplication::sendEvent(frame.get(), &close);
     EXPECT_FALSE(close.isAccepted()) << "the window stays open";
     EXPECT_TRUE(frame->IsSongModified());
+}
+
+// A song its own reader would refuse is not written: the good file stays,
+// and the user is told why.
+TEST_F(FrameFileCommands, ASaveNeverReplacesAGoodFileWithOneThatCannotBeOpened)
+{
+    const auto path = WriteSong("good.qsw");
+    const std::string good = test::ReadFileBytes(path);
+    AddNote({.tick = kLastKeyedTick + 1, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    interaction.QueuePath(path);
+    EXPECT_FALSE(frame->SaveAs(77));
+    EXPECT_EQ(test::ReadFileBytes(path), good);
+    EXPECT_EQ(interaction.Texts().back(), "Unable to save " + path.string() +
+                                              ": it holds music at tick 21474672, past the last tick a song can "
+                                              "hold (21474671)");
 }
 
 TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)

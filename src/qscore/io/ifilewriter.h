@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "common/musictypes.h"
 
@@ -23,6 +24,9 @@ public:
     // file was written whole.
     virtual bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
                           const Filter* filter) = 0;
+    // Why the last save wrote nothing, in a few words; empty when the writer
+    // gave no reason.
+    [[nodiscard]] virtual std::string GetFailure() const = 0;
 };
 
 } // namespace qs::io

@@ -96,7 +96,8 @@ bool JsonWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tick /
         out.write(document.data(), static_cast<std::streamsize>(document.size()));
     });
     if (!written) {
-        QS_LOG(error) << "Error saving " << path.string() << " " << written.error().text;
+        m_failure = written.error().text;
+        QS_LOG(error) << "Error saving " << path.string() << " " << m_failure;
         return false;
     }
     return true;

@@ -34,6 +34,7 @@ public:
     // Only song and path are used. True when the file was written whole.
     bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
                   const Filter* filter) override;
+    [[nodiscard]] std::string GetFailure() const override { return m_failure; }
 
     // The document; empty without a song.
     [[nodiscard]] static std::string BuildDocument(const IQSContext& context, const ISong* song);
@@ -45,6 +46,7 @@ public:
 private:
     IQSContext* m_context;
     std::string m_displayName;
+    std::string m_failure;
 };
 
 } // namespace qs

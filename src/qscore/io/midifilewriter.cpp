@@ -59,6 +59,7 @@ MidiFileWriter::MidiFileWriter(IQSContext* context, std::string displayName)
 
 int MidiFileWriter::Error(int /*code*/, const std::filesystem::path& path, const std::string& text)
 {
+    m_failure = text;
     return io::FileErrorReport(m_context, m_ui, "saving")(path.string(), text);
 }
 

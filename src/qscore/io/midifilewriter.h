@@ -44,6 +44,8 @@ public:
     bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
                   const Filter* filter) override;
 
+    [[nodiscard]] std::string GetFailure() const override { return m_failure; }
+
     // The report of every song file writer, with the path as the first text.
     int Error(int code, const std::filesystem::path& path, const std::string& text);
     void SetUserInteraction(platform::IUserInteraction* ui) { m_ui = ui; }
@@ -79,6 +81,7 @@ private:
     IQSContext* m_context;
     std::string m_displayName;
     platform::IUserInteraction* m_ui{nullptr};
+    std::string m_failure;
     ISong* m_song{nullptr};
     std::unique_ptr<BarLookup> m_bars;
     // Notes and MIDI events of each track, counted once for the whole save.

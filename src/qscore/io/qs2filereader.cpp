@@ -160,6 +160,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
         QS_LOG(error) << "song file damaged: " << m_damage;
     }
     FileConnectors();
+    if (!m_keepsNewStaveSigns) DropNewStaveSigns();
     for (const auto& track : m_tracksToLock) track->SetEditable(false);
     return Result();
 }

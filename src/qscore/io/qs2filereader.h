@@ -54,6 +54,10 @@ public:
     {
         m_userInteraction = userInteraction;
     }
+    // A paste adds what was copied and nothing else: off, the clef and key
+    // signature a stave made by the load is given go again at its end, unless
+    // the file held its own in their place. On by default, as a song needs them.
+    void SetKeepsNewStaveSigns(bool keep) { m_keepsNewStaveSigns = keep; }
     // What was wrong with a damaged file, after its path; empty after a whole load.
     [[nodiscard]] const std::string& GetDamage() const { return m_damage; }
     // The report of the file formats: "Error loading <first> <second>".
@@ -88,6 +92,11 @@ private:
     StaveDescription DefaultStaveDescription() const;
     // Files a new stave with its first clef and key signature.
     std::shared_ptr<Stave> FileStave(ClefType clef, const StaveDescription& description);
+    // A sign read from the file in the place of a new stave's own clef or
+    // key signature: that one stays, holding what the file holds.
+    void KeepNewStaveSignIn(const MusicObjectImpl& stored);
+    // Takes the new staves' own signs out again where the file held none in their place.
+    void DropNewStaveSigns();
     void ReadStaveSubRecords(ByteReader& in, const std::shared_ptr<Stave>& stave);
     void ReadTempoList(ByteReader& in);
     std::uint16_t GetWindowsTempoAndTimeSig(ByteReader& in, std::uint16_t code);
@@ -183,6 +192,10 @@ private:
     std::shared_ptr<Stave> m_trebleStave;
     std::shared_ptr<Stave> m_bassStave;
     ConnectList m_connectors;
+    bool m_keepsNewStaveSigns{true};
+    // The clefs and key signatures given to the staves this load made, for
+    // as long as the file has held none in their place.
+    std::vector<std::shared_ptr<MusicObjectImpl>> m_newStaveSigns;
     // Tracks stored locked are read unlocked and locked again at the end.
     std::vector<std::shared_ptr<Track>> m_tracksToLock;
     bool m_damaged{false};

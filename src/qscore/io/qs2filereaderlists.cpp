@@ -103,8 +103,29 @@ std::shared_ptr<Stave> QS2FileReader::FileStave(ClefType clef, const StaveDescri
     StaveList::InsertStave(m_song->GetStaves(), made.stave, m_context->GetNotifier());
     m_song->AddToList(made.clef);
     m_song->AddToList(made.keySig);
+    m_newStaveSigns.push_back(made.clef);
+    m_newStaveSigns.push_back(made.keySig);
     Count("Stave");
     return made.stave;
+}
+
+void QS2FileReader::KeepNewStaveSignIn(const MusicObjectImpl& stored)
+{
+    // Filed, the stored sign gives its values to the stave's own of its kind
+    // at its tick, which then holds what the file holds.
+    std::erase_if(m_newStaveSigns, [&stored](const auto& sign) {
+        return sign->GetTick() == stored.GetTick() && sign->GetObjectType() == stored.GetObjectType() &&
+               sign->GetStave() == stored.GetStave();
+    });
+}
+
+void QS2FileReader::DropNewStaveSigns()
+{
+    auto& list = m_song->GetKeySigList();
+    for (const auto& sign : m_newStaveSigns) {
+        if (const auto filed = list.FindObject(sign.get()); filed != list.end()) list.erase(filed);
+    }
+    m_newStaveSigns.clear();
 }
 
 void QS2FileReader::ReadOldGlobalList(ByteReader& in)
@@ -220,16 +241,18 @@ void QS2FileReader::ReadStaveSubRecords(ByteReader& in, const std::shared_ptr<St
         if (m_revision >= 65 && tag == kClefTag) in.Skip(2);
         CheckStream(in);
         if (!kept) continue;
+        std::shared_ptr<MusicObjectImpl> sign;
         if (tag == kKeySigTag) {
-            AddToSong(std::make_shared<KeySig>(ObjectServices(), stave, tick,
-                                               KeySigDetails{KeyTypeFromStored(first, second), 0}, playTickOffset),
-                      "Key");
+            sign = std::make_shared<KeySig>(ObjectServices(), stave, tick,
+                                            KeySigDetails{KeyTypeFromStored(first, second), 0}, playTickOffset);
         } else {
             const ClefType clef = first <= kHighestClefType ? static_cast<ClefType>(first) : ClefType::Treble;
             // Files before the scale was stored draw their clefs at full size.
             const int scale = m_revision >= 61 && second != 0 ? second : 100;
-            AddToSong(std::make_shared<Clef>(ObjectServices(), stave, tick, clef, scale), "Clef");
+            sign = std::make_shared<Clef>(ObjectServices(), stave, tick, clef, scale);
         }
+        KeepNewStaveSignIn(*sign);
+        AddToSong(sign, tag == kKeySigTag ? "Key" : "Clef");
     }
     CheckStream(in);
 }

@@ -1,10 +1,14 @@
 #include "qscore/io/qs2filewriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "common/logger.h"
 #include "common/safefilewriter.h"
+#include "qscore/base/listkey.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/font.h"
@@ -86,18 +90,28 @@ bool QS2FileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Tic
                              const Filter* filter)
 {
     const auto image = SaveImage(song, from, revision, wholeSong, filter);
-    if (!image) return false;
+    if (!image) {
+        QS_LOG(error) << "refused to save " << path.string() << ": " << m_failure;
+        return false;
+    }
     const auto written = SafeFileWriter::Write(path, [&](std::ostream& stream) {
         stream.write(reinterpret_cast<const char*>(image->data()), static_cast<std::streamsize>(image->size()));
     });
-    if (!written) QS_LOG(error) << "saving " << path.string() << " failed: " << written.error().text;
+    if (!written) {
+        m_failure = written.error().text;
+        QS_LOG(error) << "saving " << path.string() << " failed: " << m_failure;
+    }
     return written.has_value();
 }
 
 std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, Tick from, int revision, bool wholeSong,
                                                                   const Filter* filter)
 {
-    if (song == nullptr || revision < sf::kOldestRevision || revision > sf::kNewestRevision) return std::nullopt;
+    m_failure.clear();
+    if (song == nullptr || revision < sf::kOldestRevision || revision > sf::kNewestRevision) {
+        m_failure = "no song file of that revision can be written";
+        return std::nullopt;
+    }
     m_song = song;
     m_wholeSong = wholeSong;
     m_filter = filter;
@@ -121,11 +135,9 @@ std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, T
     m_writtenNotes.clear();
     m_linkCounter = 1;
     WriteExtras(out);
-    if (m_linkCounter == 0) {
-        QS_LOG(error) << "more connectors than a song file can index; the song was not saved";
-        return std::nullopt;
-    }
-    WriteTracks(out);
+    if (m_linkCounter == 0) Refuse("the song has more connectors than a song file can index");
+    if (m_failure.empty()) WriteTracks(out);
+    if (!m_failure.empty()) return std::nullopt;
     return bytes;
 }
 
@@ -212,6 +224,9 @@ void QS2FileWriter::WriteStaves(ByteWriter& out)
         out.U16(static_cast<unsigned>(stave->GetBraceType()));
         out.U16(EncodeRecordFlags(stave->GetAccidental(), stave->IsVisible(), stave->IsEditable()) & ~1u);
         out.U16(stave->IsPrintable() ? 1 : 0);
+        if (stave->GetNumber() < 0 || static_cast<std::size_t>(stave->GetNumber()) >= sf::kStaveTableSize) {
+            Refuse(fmt::format("the song has more staves than the {} a song file can hold", sf::kStaveTableSize));
+        }
         out.U16(static_cast<unsigned>(stave->GetNumber()));
         const auto clef = bl::KeySigUtils::ClefForTick(keySigList, 0, stave.get());
         out.U16(clef && *clef ? static_cast<unsigned>((*clef)->GetClefType()) : 0);
@@ -273,7 +288,21 @@ void QS2FileWriter::WriteTracks(ByteWriter& out)
     }
 }
 
-void QS2FileWriter::WriteTick(ByteWriter& out, Tick tick) const { out.S32(std::max<Tick>(0, tick - m_from)); }
+void QS2FileWriter::WriteTick(ByteWriter& out, Tick tick) const
+{
+    const std::int64_t written = std::max<std::int64_t>(0, std::int64_t{tick} - m_from);
+    // The reader refuses a file with a tick past the last a list key holds.
+    if (written > kLastKeyedTick) {
+        Refuse(
+            fmt::format("it holds music at tick {}, past the last tick a song can hold ({})", written, kLastKeyedTick));
+    }
+    out.S32(static_cast<std::int32_t>(KeyableTick(written)));
+}
+
+void QS2FileWriter::Refuse(std::string why) const
+{
+    if (m_failure.empty()) m_failure = std::move(why);
+}
 
 std::uint16_t QS2FileWriter::TakeLinkIndex(int id)
 {

@@ -39,7 +39,13 @@ public:
 
     bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
                   const Filter* filter) override;
-    // The image SaveFile writes; empty for a revision the format never had.
+    // Why nothing was written. A song its own reader would refuse (music past
+    // the last tick a song can hold, more staves or connectors than a file
+    // can number) is not written at all, so that a save never replaces a
+    // good file with one that cannot be opened.
+    [[nodiscard]] std::string GetFailure() const override { return m_failure; }
+    // The image SaveFile writes; empty for a revision the format never had
+    // and for a song that cannot be written.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> SaveImage(ISong* song, Tick from, int revision,
                                                                      bool wholeSong, const Filter* filter);
 
@@ -78,7 +84,12 @@ private:
     void WriteEventRecordStart(ByteWriter& out, const EventImpl& event) const;
     void WriteChannelEventRecord(ByteWriter& out, const EventImpl& event, std::size_t dataCount) const;
 
+    // Every tick of a record goes through here, so that none past the last
+    // tick a song can hold is written unnoticed.
     void WriteTick(ByteWriter& out, Tick tick) const;
+    // The first reason the image cannot be written; the rest of it is still
+    // built, and then dropped.
+    void Refuse(std::string why) const;
     void WriteLinkBlock(ByteWriter& out, const MusicObjectImpl& object) const;
     // Enters the connector in the link index table under the next index.
     std::uint16_t TakeLinkIndex(int id);
@@ -96,6 +107,8 @@ private:
     std::unordered_map<int, std::uint16_t> m_linkIndex;
     std::uint16_t m_linkCounter{1};
     std::unordered_set<int> m_writtenNotes;
+    // Found as the records are written, by writers that change nothing else.
+    mutable std::string m_failure;
 };
 
 } // namespace qs::io

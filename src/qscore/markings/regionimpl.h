@@ -54,6 +54,9 @@ public:
     [[nodiscard]] Tick GetRegionEndTick() const { return m_endTick; }
     // Never earlier than the start plus the minimum span.
     void SetEndTick(Tick endTick);
+    // Song merge moves a region whole: its end is written directly, as its
+    // start is, without undo or notice.
+    void MoveEndIntoSong(Tick endTick) { m_endTick = endTick; }
 
 private:
     [[nodiscard]] Tick GetMinimumSpan() const;

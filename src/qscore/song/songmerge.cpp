@@ -1,11 +1,16 @@
 #include "qscore/song/songmerge.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "common/actiontype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/listkey.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
+#include "qscore/markings/regionimpl.h"
+#include "qscore/markings/text.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/objectid.h"
 #include "qscore/song/isong.h"
@@ -19,7 +24,8 @@ namespace {
 
 class Merger {
 public:
-    Merger(const std::shared_ptr<ISong>& destination, Tick offset, INotifier& notifier, IUndoManager& undoManager)
+    Merger(const std::shared_ptr<ISong>& destination, std::int64_t offset, INotifier& notifier,
+           IUndoManager& undoManager)
         : m_destination(*destination),
           m_weakDestination(destination),
           m_offset(offset),
@@ -49,7 +55,8 @@ public:
         MoveList(from, to);
     }
 
-    void MoveTexts(const TextList& from, TextList& to)
+    // Texts keep their tick and stave; one bound to a page goes to the given one.
+    void MoveTexts(const TextList& from, TextList& to, int page)
     {
         for (const auto& text : from) {
             if (!text) {
@@ -58,6 +65,9 @@ public:
             text->SetId(NewObjectId());
             text->MoveIntoSong(m_weakDestination, text->GetTick(), text->GetStave(),
                                DestinationTrack(text->GetTrack()));
+            if (auto* bound = dynamic_cast<Text*>(text.get()); bound && bound->GetOnPages() > 0) {
+                bound->SetOnPages(page);
+            }
             to.push_back(text);
         }
     }
@@ -77,7 +87,7 @@ private:
 
     std::shared_ptr<MusicObjectImpl> FindLandingMatch(const MusicObjectImpl& object, const ObjectList& list) const
     {
-        const Tick landing = object.GetTick() + m_offset;
+        const Tick landing = Landing(object.GetTick());
         for (const auto& [key, entry] : list) {
             auto candidate = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
             if (candidate && candidate->GetObjectType() == object.GetObjectType() && candidate->GetTick() == landing &&
@@ -91,10 +101,19 @@ private:
     void Move(MusicObjectImpl& object)
     {
         object.SetId(NewObjectId());
-        const Tick tick = object.GetTick() == -1 ? -1 : object.GetTick() + m_offset;
+        const Tick tick = object.GetTick() == -1 ? -1 : Landing(object.GetTick());
         object.MoveIntoSong(m_weakDestination, tick, DestinationStave(object.GetStave()),
                             DestinationTrack(object.GetTrack()));
+        // A region keeps its length, so that a pasted hairpin ends where it
+        // ended in the copy.
+        if (auto* region = dynamic_cast<RegionImpl*>(&object)) {
+            region->MoveEndIntoSong(Landing(region->GetRegionEndTick()));
+        }
     }
+
+    // Worked out in 64 bits; a caller that did not ask MergeFitsInSong first
+    // still finds nothing past the last tick a list key holds.
+    [[nodiscard]] Tick Landing(Tick tick) const { return KeyableTick(tick + m_offset); }
 
     std::shared_ptr<Stave> DestinationStave(const std::shared_ptr<Stave>& stave) const
     {
@@ -122,26 +141,56 @@ private:
 
     ISong& m_destination;
     std::weak_ptr<ISong> m_weakDestination;
-    Tick m_offset;
+    std::int64_t m_offset;
     INotifier& m_notifier;
     IUndoManager& m_undoManager;
 };
 
+// How far the source's objects move so that its earliest lands at the tick.
+std::int64_t MergeOffset(const ISong& source, Tick tick)
+{
+    return std::int64_t{tick} - source.GetFirstTick().value_or(0);
+}
+
+// The last tick an object reaches in the lists: a region's end is one.
+Tick LastTickOf(const MusicObjectImpl& object)
+{
+    const auto* region = dynamic_cast<const RegionImpl*>(&object);
+    return region ? std::max(object.GetTick(), region->GetRegionEndTick()) : object.GetTick();
+}
+
 } // namespace
 
-std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int /*page*/,
+bool MergeFitsInSong(const ISong& source, Tick tick)
+{
+    if (tick < 0) {
+        return false;
+    }
+    std::int64_t last = 0;
+    for (const ObjectList* list :
+         {&source.GetNoteList(), &source.GetExtrasList(), &source.GetGlobalList(), &source.GetKeySigList()}) {
+        for (const auto& [key, entry] : *list) {
+            if (const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get())) {
+                last = std::max<std::int64_t>(last, LastTickOf(*object));
+            }
+        }
+    }
+    return last + MergeOffset(source, tick) <= kLastKeyedTick;
+}
+
+std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
                                  IQSContext* /*context*/, INotifier* notifier, IUndoManager* undoManager)
 {
     if (!destination || source == nullptr) {
         return destination;
     }
-    const Tick offset = tick - source->GetFirstTick().value_or(0);
+    const std::int64_t offset = MergeOffset(*source, tick);
     Merger merger(destination, offset, *notifier, *undoManager);
     merger.MoveList(source->GetNoteList(), destination->GetNoteList());
     merger.MoveList(source->GetExtrasList(), destination->GetExtrasList());
     merger.ReplaceAndMoveList(source->GetGlobalList(), destination->GetGlobalList());
     merger.ReplaceAndMoveList(source->GetKeySigList(), destination->GetKeySigList());
-    merger.MoveTexts(source->GetTextList(), destination->GetTextList());
+    merger.MoveTexts(source->GetTextList(), destination->GetTextList(), page);
     return destination;
 }
 

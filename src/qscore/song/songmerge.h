@@ -11,12 +11,17 @@ class IQSContext;
 class ISong;
 class IUndoManager;
 
+// True when the source's objects, moved as MergeSong moves them to the tick,
+// all stay at or before the last tick a song can hold.
+[[nodiscard]] bool MergeFitsInSong(const ISong& source, Tick tick);
+
 // Moves the objects of a freshly read song into the destination so that the
 // source's earliest object lands at the tick, re-attaching each to the
-// destination's stave and track of the same name. Song-level marks of the
-// same type already at a landing tick make way for the source's; their
-// removal is recorded, so undoing the merge brings them back. Returns the
-// destination, or empty when there is none.
+// destination's stave and track of the same name; a text bound to a page is
+// bound to the given page. Nothing lands past the last tick a song can hold.
+// Song-level marks of the same type already at a landing tick make way for
+// the source's; their removal is recorded, so undoing the merge brings them
+// back. Returns the destination, or empty when there is none.
 std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
                                  IQSContext* context, INotifier* notifier, IUndoManager* undoManager);
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/iclipboard.h"
 #include "platform/iuserinteraction.h"
 #include "platform/qt/qtclipboard.h"
+#include "qscore/base/listkey.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
@@ -75,6 +77,42 @@ constexpr HelpDocument kHelpDocuments[]{
     {32805, "What's &New", "readme.pdf"},
     {32826, "Software &Licences", "licence.pdf"},
 };
+
+// What the user is told when a copy would reach past the last tick a song can hold.
+constexpr const char* kPastTheLastTick = "past the last tick a song can hold";
+
+void ReportPastTheLastTick(platform::IUserInteraction& interaction, const std::string& what)
+{
+    interaction.MessageBox(ProductCaption, what, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
+
+// A copy is read where it was written from, and its start, not its earliest
+// object, lands at the paste's tick: where the merge is to land the earliest
+// object for that. Empty when the copy would reach past the last tick.
+std::optional<Tick> EarliestLanding(const ISong& image, Tick tick)
+{
+    const std::int64_t landing = std::int64_t{tick} + image.GetFirstTick().value_or(0);
+    if (landing > kLastKeyedTick || !MergeFitsInSong(image, static_cast<Tick>(landing))) return std::nullopt;
+    return static_cast<Tick>(landing);
+}
+
+// Where Replicate's next copy starts: bars and beats after the copy at the
+// tick, worked out in 64 bits; empty when that lies beyond any bar a song
+// can number.
+std::optional<Tick> NextCopyTick(const ISong& song, Tick tick, int bars, int beats, const IQSContext& context)
+{
+    const auto flags = context.GetControlFlags();
+    const int numerator = flags ? flags->defaultNumerator : 4;
+    const int denominator = flags ? flags->defaultDenominator : 4;
+    const Tick crotchet = context.GetCrotchetDuration();
+    BarBeatTick next = TickToBarBeatTick(song.GetGlobalList(), tick, crotchet, numerator, denominator);
+    const std::int64_t bar = std::int64_t{next.bar} + bars;
+    const std::int64_t beat = std::int64_t{next.beat} + beats;
+    if (!std::in_range<int>(bar) || !std::in_range<int>(beat)) return std::nullopt;
+    next.bar = static_cast<int>(bar);
+    next.beat = static_cast<int>(beat);
+    return BarBeatTickToTick(song.GetGlobalList(), next, crotchet, numerator, denominator);
+}
 
 } // namespace
 
@@ -194,6 +232,10 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
     const FlagScope suppressed(m_displayMessagesSuppressed);
     try {
         io::QS2FileReader reader(&m_context, ProductCaption);
+        // The staves the image brings are only where its music goes: a
+        // paste adds the clefs and key signatures that were copied, and no
+        // others.
+        reader.SetKeepsNewStaveSigns(false);
         read = reader.LoadImage(image, makeSong, 0, 0, relativeToBar, FilterSet(filterType));
     } catch (const std::exception& error) {
         QS_LOG(error) << "reading the clipboard: " << error.what();
@@ -234,8 +276,16 @@ bool QSFrameWindow::Paste(int filterType, Tick tick)
         ReportUnpastable(read);
         return false;
     }
+    const auto landing = EarliestLanding(*read.song, tick);
+    if (!landing) {
+        ReportPastTheLastTick(
+            *m_interaction,
+            fmt::format("The music cannot be pasted here: it would reach {}. The song is left as it was.",
+                        kPastTheLastTick));
+        return false;
+    }
     song->StartNewOperation(kPasteCaption, ISong::kOpenOperation);
-    MergePasted(read, tick);
+    MergePasted(read, *landing);
     // An image the filter left empty pastes nothing, and leaves no step.
     DropEmptyStep();
     RebuildPage();
@@ -289,25 +339,33 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
         return false;
     }
     song->StartNewOperation(kReplicateCaption, ISong::kOpenOperation);
+    // Copies are made whole or not at all: the first that would reach past
+    // the last tick ends the run, and the ones before it stay.
+    int made = 0;
+    bool reachedTheEnd = false;
     {
         const dlg::EditModeScope selected(m_context, EditMode::Selected);
-        const auto flags = m_context.GetControlFlags();
-        const int numerator = flags ? flags->defaultNumerator : 4;
-        const int denominator = flags ? flags->defaultDenominator : 4;
-        const Tick crotchet = m_context.GetCrotchetDuration();
-        for (int copy = 0; copy < count; ++copy) {
-            if (copy > 0) read = ReadClipboardImage(*image, FilterList::Merge, true);
+        std::optional<Tick> at = tick;
+        for (; made < count; ++made) {
+            if (made > 0) read = ReadClipboardImage(*image, FilterList::Merge, true);
             if (!read.ok) break;
-            MergePasted(read, tick);
-            BarBeatTick next = TickToBarBeatTick(song->GetGlobalList(), tick, crotchet, numerator, denominator);
-            next.bar += bars;
-            next.beat += beats;
-            tick = BarBeatTickToTick(song->GetGlobalList(), next, crotchet, numerator, denominator);
+            const auto landing = at ? EarliestLanding(*read.song, *at) : std::nullopt;
+            if (!landing) {
+                reachedTheEnd = true;
+                break;
+            }
+            MergePasted(read, *landing);
+            at = NextCopyTick(*song, *at, bars, beats, m_context);
         }
     }
     DropEmptyStep();
     RebuildPage();
-    return true;
+    if (reachedTheEnd) {
+        ReportPastTheLastTick(*m_interaction,
+                              fmt::format("Replicate stopped after {} of {} copies: the next would reach {}.", made,
+                                          count, kPastTheLastTick));
+    }
+    return made > 0;
 }
 
 void QSFrameWindow::CMCurrentFont()

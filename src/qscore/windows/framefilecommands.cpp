@@ -422,8 +422,9 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
         written = writer->SaveFile(song.get(), path, 0, revision, true, FilterSet(FilterList::Default));
     }
     if (!written) {
-        m_interaction->MessageBox(ProductCaption, "Unable to save " + path.string(), platform::MessageButtons::Ok,
-                                  platform::MessageIcon::Error);
+        const std::string why = writer->GetFailure();
+        m_interaction->MessageBox(ProductCaption, "Unable to save " + path.string() + (why.empty() ? "" : ": " + why),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
     // An export leaves the song's own file and its unsaved changes as they are.
