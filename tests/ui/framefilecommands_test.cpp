@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
@@ -24,8 +25,12 @@
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/page/pagewindow.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/song.h"
 #include "qscore/windows/recentfilesmenu.h"
+#include "qscore/windows/workwindow.h"
 #include "testsupport/filebytes.h"
 #include "ui/framefixture.h"
 
@@ -142,6 +147,44 @@ TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)
     frame->CMFileNew();
     EXPECT_NE(context.GetSong(), current);
     EXPECT_EQ(NoteCount(), 0U);
+}
+
+TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
+{
+    const auto other = WriteSong("other.qsw");
+    const auto questions = [this] {
+        return std::ranges::count_if(interaction.Texts(),
+                                     [](const std::string& text) { return text.ends_with("Save file now ?"); });
+    };
+    const struct {
+        std::optional<int> setting;
+        bool kept;
+    } cases[] = {{std::nullopt, false}, {1, false}, {0, true}};
+    for (const auto& c : cases) {
+        if (c.setting) context.GetConfig()->SetInt("Debug.StartNewOpOnOpen", *c.setting);
+        song = std::dynamic_pointer_cast<Song>(context.GetSong());
+        SelectFirstNotes(2);
+        ASSERT_TRUE(frame->DispatchCommand(24326));
+        ASSERT_TRUE(frame->IsSongModified());
+        const auto asked = questions();
+        // Not saved; a kept history keeps the changes, so the question comes again.
+        interaction.QueueAnswer(platform::Answer::No);
+        if (c.kept) interaction.QueueAnswer(platform::Answer::No);
+        EXPECT_TRUE(frame->Open(other, 7));
+        EXPECT_EQ(questions() - asked, c.kept ? 2 : 1);
+        EXPECT_EQ(undoManager.GetUndo().CanUndo(), c.kept);
+        EXPECT_EQ(frame->IsSongModified(), c.kept);
+    }
+    // Cancelled the second time, the file is not opened.
+    const auto current = context.GetSong();
+    interaction.QueueAnswer(platform::Answer::No);
+    interaction.QueueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(frame->Open(other, 7));
+    EXPECT_EQ(context.GetSong(), current);
+    // The kept step was the old song's: taking it back harms neither song.
+    EXPECT_TRUE(frame->DispatchCommand(24321));
+    QApplication::processEvents();
+    (void)frame->GetWorkWindow().GetPageWindow().BackBuffer();
 }
 
 TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesNothing)

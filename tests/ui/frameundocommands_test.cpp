@@ -104,6 +104,21 @@ TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebui
     EXPECT_EQ(NoteCount(), 16U);
 }
 
+TEST_F(FrameUndoCommandsTest, ANewSongOffersNothingToUndo)
+{
+    // As the program's first song, whose time signature and tempo are filed
+    // while undo records, in no step of the user's.
+    frame.reset();
+    undoManager.Enable(true); // the window going took recording with it
+    for (const Tick tick : {Tick{4000}, Tick{4240}})
+        AddNote({.tick = tick, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    ASSERT_TRUE(undoManager.GetUndo().CanUndo());
+    frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
+    EXPECT_FALSE(Enabled(kUndo));
+    EXPECT_EQ(Text(kUndo), "Undo\tCtrl+Z");
+    EXPECT_FALSE(frame->IsSongModified());
+}
+
 TEST_F(FrameUndoCommandsTest, SelectAllTakesEveryObjectAndDeselectAllNone)
 {
     QTest::keyClick(frame.get(), Qt::Key_A, Qt::ControlModifier);

@@ -1,5 +1,7 @@
 #include "qscore/windows/commandtable.h"
 
+#include "common/logger.h"
+
 namespace qs {
 
 const CommandTable::Command* CommandTable::Find(int id) const
@@ -11,7 +13,12 @@ const CommandTable::Command* CommandTable::Find(int id) const
 bool CommandTable::IsEnabled(int id) const
 {
     const auto* command = Find(id);
-    if (!command || !command->handler) return false;
+    if (!command) {
+        // Asked before the table is filled, every id is unknown yet.
+        if (!m_commands.empty() && m_reportedUnknown.insert(id).second) QS_LOG(error) << "no command " << id;
+        return false;
+    }
+    if (!command->handler) return false;
     if (command->changesSong && m_isPlaying && m_isPlaying()) return false;
     return !command->enabler || command->enabler();
 }

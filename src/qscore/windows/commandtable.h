@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace qs {
@@ -34,6 +35,8 @@ public:
     void Add(int id, Command command) { m_commands[id] = std::move(command); }
 
     [[nodiscard]] const Command* Find(int id) const;
+    // False for an id the table lacks, which is logged once: a button or key
+    // that names it is a slip in its table.
     [[nodiscard]] bool IsEnabled(int id) const;
     [[nodiscard]] bool IsChecked(int id) const;
     // Runs the command when it is enabled; false when it was dropped.
@@ -42,6 +45,7 @@ public:
 private:
     std::map<int, Command> m_commands;
     std::function<bool()> m_isPlaying;
+    mutable std::set<int> m_reportedUnknown;
 };
 
 } // namespace qs

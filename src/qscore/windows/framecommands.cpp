@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/eventtype.h"
+#include "common/logger.h"
 #include "common/playerstatus.h"
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
@@ -35,6 +36,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/windows/frameresources.h"
 #include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
 
 namespace qs {
@@ -85,10 +87,47 @@ std::vector<int> RunnableItems(const std::vector<int>& items, const CommandTable
             if (!kept.empty() && kept.back() != kMenuSeparator) kept.push_back(id);
         } else if (commands.Find(id)) {
             kept.push_back(id);
+        } else {
+            // A menu naming a command that does not exist is a slip in the tables.
+            QS_LOG(error) << "menu item " << id << " names no command";
         }
     }
     if (!kept.empty() && kept.back() == kMenuSeparator) kept.pop_back();
     return kept;
+}
+
+// Commands that wait while the player plays or records and while Auto Layout
+// runs, whatever else their own enablers ask (the recent files too).
+constexpr int kWaitWhileBusy[]{24331, 116, 24332, 110, 427, 463, 462, 518, 347,   424,  460,
+                               352,   353, 354,   324, 319, 320, 220, 221, 24321, 24329};
+// Commands on the selection: they wait as those above, and for a selection.
+constexpr int kNeedSelection[]{216,   32808, 310, 311,   316,   317,   24323, 24326,
+                               24322, 32806, 356, 32822, 32823, 32824, 32825};
+
+// The command runs only while the condition holds as well as its own enabler.
+void AddCondition(CommandTable& commands, int id, const std::function<bool()>& condition)
+{
+    const auto* found = commands.Find(id);
+    if (!found) return;
+    auto command = *found;
+    command.enabler = [condition, own = std::move(command.enabler)] { return condition() && (!own || own()); };
+    commands.Add(id, std::move(command));
+}
+
+// Ids that no menu, key or button of this program names but others may send:
+// they do nothing and stay enabled, all but 427, 530 and 531 with a check mark.
+void AddNoEffectCommands(CommandTable& commands, const std::function<bool()>& notBusy)
+{
+    const auto nothing = [] {};
+    const auto checked = [] { return true; };
+    const auto alwaysChecked = [&](int id) { commands.Add(id, {"", "", nothing, {}, false, checked}); };
+    alwaysChecked(421);
+    for (int id = 549; id <= 657; ++id) {
+        if (id != 583) alwaysChecked(id);
+    }
+    commands.Add(427, {"", "", nothing, notBusy});
+    commands.Add(530, {"", "", nothing});
+    commands.Add(531, {"", "", nothing});
 }
 
 } // namespace
@@ -152,8 +191,21 @@ void QSFrameWindow::BuildCommandTable()
             if (m_playModel) (m_playModel.get()->*run)(-1, -1);
         };
     };
+    const auto playerBusy = [this] { return m_playModel && (m_playModel->IsPlaying() || m_playModel->IsRecording()); };
+    // The current track, stave or selection plays; a second choice while the
+    // player runs stops it, as the player bar's own buttons do.
+    const auto playOrStop = [this, play, playerBusy](bool (IPlayWindowModel::*run)(Tick, Tick)) {
+        return [this, start = play(run), playerBusy] {
+            if (playerBusy()) {
+                m_playModel->Stop();
+            } else {
+                start();
+            }
+        };
+    };
+    const auto hasPlayer = [this] { return m_playModel != nullptr; };
     const auto playing = [this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; };
-    const auto idle = [this] { return m_playModel && !m_playModel->IsPlaying() && !m_playModel->IsRecording(); };
+    const auto idle = [this, playerBusy] { return m_playModel && !playerBusy(); };
     const std::pair<int, Command> playerCommands[] = {
         {322,
          {"P&lay",
@@ -163,17 +215,13 @@ void QSFrameWindow::BuildCommandTable()
           false,
           {},
           [playing] { return playing() ? "&Stop" : "&Play"; }}},
-        {330, {"Play &Current Track", "", play(&IPlayWindowModel::PlayTrack), idle}},
-        {331, {"Play Curr&ent Stave", "", play(&IPlayWindowModel::PlayStave), idle}},
+        {330, {"Play &Current Track", "", playOrStop(&IPlayWindowModel::PlayTrack), hasPlayer}},
+        {331, {"Play Curr&ent Stave", "", playOrStop(&IPlayWindowModel::PlayStave), hasPlayer}},
         {332,
-         {"Play &Selection", "",
-          [this] {
-              m_context.SetRecordMode(0);
-              if (m_playModel) m_playModel->PlaySelection(-1, -1);
-          },
-          [this, idle] {
+         {"Play &Selection", "", playOrStop(&IPlayWindowModel::PlaySelection),
+          [this, playerBusy] {
               const auto song = m_context.GetSong();
-              return idle() && song && song->GetSelectList().GetFirstObject() != nullptr;
+              return m_playModel && (playerBusy() || (song && song->GetSelectList().GetFirstObject() != nullptr));
           }}},
         {326,
          {"Pause",
@@ -219,6 +267,12 @@ void QSFrameWindow::BuildCommandTable()
         {327, {"Re&wind", "", [this] { m_playModel->Reposition(); }, [this] { return m_playModel != nullptr; }}},
     };
     for (const auto& [id, command] : playerCommands) m_commands.Add(id, command);
+
+    const auto notBusy = [this] { return !IsBusy(); };
+    AddNoEffectCommands(m_commands, notBusy);
+    for (const int id : kWaitWhileBusy) AddCondition(m_commands, id, notBusy);
+    for (const int id : RecentFilesMenu::kCommandIds) AddCondition(m_commands, id, notBusy);
+    for (const int id : kNeedSelection) AddCondition(m_commands, id, [this] { return HasSelectionToEdit(); });
 }
 
 void QSFrameWindow::AddViewCommands()
@@ -387,7 +441,9 @@ void QSFrameWindow::ResetDevicesWhenAsked(const platform::IMidiDevices& devices)
 
 void QSFrameWindow::BuildMenus()
 {
-    for (const auto& menuData : MainMenuData()) {
+    const auto config = m_context.GetConfig();
+    const bool editing = !config || config->GetInt("Player.menuType", kEditMenuType) == kEditMenuType;
+    for (const auto& menuData : editing ? MainMenuData() : NoEditMenuData()) {
         const auto items = RunnableItems(menuData.items, m_commands);
         if (items.empty()) continue;
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuData.title));
@@ -412,7 +468,10 @@ void QSFrameWindow::BuildAccelerators()
     // One action per key, apart from the menus' items, so that a command with
     // several keys answers to each and no key is bound twice.
     for (const auto& accelerator : AcceleratorData()) {
-        if (!m_commands.Find(accelerator.id)) continue;
+        if (!m_commands.Find(accelerator.id)) {
+            QS_LOG(error) << "key " << accelerator.keys << " names no command " << accelerator.id;
+            continue;
+        }
         auto* action = new QAction(this);
         action->setShortcut(QKeySequence(QString::fromUtf8(accelerator.keys)));
         action->setShortcutContext(Qt::WindowShortcut);

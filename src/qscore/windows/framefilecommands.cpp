@@ -76,6 +76,11 @@ std::string LoadReportText(const io::LoadCounts& counts, std::size_t limit)
 
 } // namespace
 
+void QSFrameWindow::ForgetUndoHistory()
+{
+    if (const auto song = m_context.GetSong()) song->StartNewOperation("Can't undo", ISong::kForgetHistory);
+}
+
 bool QSFrameWindow::IsSongModified() const
 {
     const auto* undo = m_context.GetUndoManager();
@@ -193,6 +198,12 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
         return false;
     }
     if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto config = m_context.GetConfig();
+    // Set to 0 (for looking into undo), the undo history outlives the song it
+    // was recorded on, and with it the unsaved changes, which are asked about
+    // once more before the file replaces them.
+    const bool forgetHistory = !config || config->GetInt("Debug.StartNewOpOnOpen", 1) != 0;
+    if (!forgetHistory && IsSongModified() && AskSaveChanges() == 2) return false;
     // Reading changes nothing of the program: a file that is refused leaves the current song as it was.
     io::LoadResult read = ReadSongFile(path, 0, FilterSet(filterType));
     if (!read.ok) {
@@ -203,10 +214,9 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     if (!read.settings.currentPage) read.settings.currentPage = 0;
     const int storedPage = *read.settings.currentPage;
     KeepMusicFolder(path);
-    TakeOpenedSong(read, path);
+    TakeOpenedSong(read, path, forgetHistory);
     UpdateFileListAndAddToMenu(path.string());
     ShowLoadReport(read, kOpenReportLength);
-    const auto config = m_context.GetConfig();
     if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
         m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
@@ -222,13 +232,13 @@ void QSFrameWindow::TakeSong(const io::LoadResult& read)
     m_context.TakeSong(read.song, read.settings, read.definitions);
 }
 
-void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path)
+void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory)
 {
     const UndoRecordingPause off(m_context.GetUndoManager());
-    if (const auto current = m_context.GetSong()) current->StartNewOperation("Can't undo", 2);
+    if (forgetHistory) ForgetUndoHistory();
     TakeSong(read);
     m_context.SetSongFileName(path);
-    if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
+    if (auto* undo = m_context.GetUndoManager(); undo && forgetHistory) undo->ResetOperation();
     m_notifier.Notify("File.Load", path.string());
     ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
@@ -297,7 +307,7 @@ void QSFrameWindow::CMFileNew()
         }
     }
     const UndoRecordingPause off(m_context.GetUndoManager());
-    if (const auto current = m_context.GetSong()) current->StartNewOperation("Can't undo", 2);
+    ForgetUndoHistory();
     if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
     if (loaded.song) {
         TakeSong(loaded);

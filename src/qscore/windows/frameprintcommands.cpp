@@ -33,6 +33,8 @@ void QSFrameWindow::AddPrintCommands()
 {
     const auto hasSong = [this] { return m_context.GetSong() != nullptr; };
     m_commands.Add(24337, {"&Print...", "", [this] { CMPrint(); }, hasSong});
+    // The id older tool bars printed with.
+    m_commands.Add(2005, *m_commands.Find(24337));
     m_commands.Add(115, {"P&rinter setup...", "", [this] { CMPrinterSetup(); }});
     m_commands.Add(114, {"Page se&tup...", "", [this] { CMPageSetup(); }});
 }

@@ -1,6 +1,16 @@
 #include "qscore/windows/frameresources.h"
 
 namespace qs {
+namespace {
+
+// Pages, zoom and bars: the same in both menu bars.
+std::vector<int> ViewMenuItems()
+{
+    constexpr int sep = kMenuSeparator;
+    return {527, 528, 541, 542, 6074, 6075, sep, 540, sep, 662, 663, 512, 513, 514, 515, sep, 520, 521, 522};
+}
+
+} // namespace
 
 const std::vector<MenuData>& MainMenuData()
 {
@@ -9,12 +19,25 @@ const std::vector<MenuData>& MainMenuData()
         {"&File", {24331, 24332, 116, 110, 24333, 24334, 117, 32807, 32818, sep, 24337, 115, 114, sep, 24310}},
         {"&Edit", {24321, 24329, sep, 24322, 24323, 218, 24324, 213, 216, 32808, sep,
                    210,   212,   211, sep,   32806, sep, 220,   221, sep, 24326}},
-        {"&View", {527, 528, 541, 542, 6074, 6075, sep, 540, sep, 662, 663, 512, 513, 514, 515, sep, 520, 521, 522}},
+        {"&View", ViewMenuItems()},
         {"&Settings", {463, 345, 140, 343, sep, 511, 510, 136, 517, 516, sep, 518, 519}},
         {"&Palette", {410, sep, 420, 419, 415, 412, 411, 413, 425, 422, 414, 417, 428, 416, 418, 429}},
         {"&Tools",
          {310, 311, 316, 319, 320, 356, 313, 317, sep, 364, 583, 314, 315, 355, 333, 660, 365, sep, 424, 460}},
         {"P&layer", {322, 330, 331, 332, 326, 323, 324, 327, sep, 329, sep, 462}},
+        {"&Help", {914, sep, 915, 32805, 32826}},
+    };
+    return menus;
+}
+
+const std::vector<MenuData>& NoEditMenuData()
+{
+    constexpr int sep = kMenuSeparator;
+    static const std::vector<MenuData> menus{
+        {"&File", {24332, 116, sep, 24337, 115, sep, 24310}},
+        {"&View", ViewMenuItems()},
+        {"&Settings", {463, 345, 140, 343, sep, 511, 136, sep, 518, 519}},
+        {"P&layer", {322, 330, 331, 326, 327, sep, 329, sep, 462}},
         {"&Help", {914, sep, 915, 32805, 32826}},
     };
     return menus;

@@ -30,8 +30,16 @@ struct Accelerator {
 inline constexpr int kMainAccelerators = 1000;
 inline constexpr int kEditFieldAccelerators = 133;
 
+// "Player.menuType" chooses the menu bar: the whole menu for 1, else the
+// one for playing and reading songs without editing them.
+inline constexpr int kEditMenuType = 1;
+
 // The menus of the menu bar, left to right, each with its items top to bottom.
 [[nodiscard]] const std::vector<MenuData>& MainMenuData();
+// The menu bar without editing: files are opened and printed, pages shown,
+// the song played and the settings of playing and showing made; nothing of it
+// changes the song or chooses a tool or palette to change it with.
+[[nodiscard]] const std::vector<MenuData>& NoEditMenuData();
 // Every key of table 1000, in table order.
 [[nodiscard]] const std::vector<Accelerator>& AcceleratorData();
 // The keys bound to the command, in table order; empty when none is.

@@ -1,5 +1,6 @@
-// The main window's Undo and Redo, the whole-song selection commands, and the
-// player's repeat switch and device reset.
+// The main window's Undo and Redo, the whole-song selection commands, the
+// song-wide lyric and patch commands, and the player's repeat switch and
+// device reset.
 #include <memory>
 #include <string>
 
@@ -49,6 +50,14 @@ void QSFrameWindow::AddUndoCommands()
                                return StepText("Redo", hasStep ? undo->GetRedoCaption() : std::string{});
                            }});
     m_commands.Add(210, {"Select &All", "Ctrl+A", [this] { CMSelectAll(); }});
+    const auto onSong = [this](void (ISong::*edit)()) {
+        return [this, edit] {
+            if (const auto song = m_context.GetSong()) ((*song).*edit)();
+        };
+    };
+    m_commands.Add(32806, {"Align Selected Lyrics", "", onSong(&ISong::AlignLyrics), {}, true});
+    // Each note takes the patch its track's patch list gives; no menu names it.
+    m_commands.Add(347, {"", "", onSong(&ISong::TranslatePatches), {}, true});
     m_commands.Add(211, {"&Deselect All", "", [this] { CMDeselectAll(); }});
     m_commands.Add(329, {"Aut&o Repeat",
                          "",

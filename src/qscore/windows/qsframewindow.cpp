@@ -126,6 +126,9 @@ void QSFrameWindow::SetupWindow()
     AddFilesToMenu();
     RestorePlacement();
     m_workWindow->RestorePaletteLayout();
+    // What was recorded while the first song was made is no step of the
+    // user's: left in the list, Undo would offer it and find nothing to undo.
+    ForgetUndoHistory();
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
     // The caption follows once the change that was announced is complete.

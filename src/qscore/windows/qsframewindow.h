@@ -229,6 +229,8 @@ public:
     // 0 saved, 1 not to be saved, 2 cancelled or the save failed.
     int AskSaveChanges();
     [[nodiscard]] bool IsSongModified() const;
+    // Empties the undo and redo lists; the song counts as unchanged.
+    void ForgetUndoHistory();
     // Copies the file to the same name with ".~" before its extension; false when it could not.
     static bool MakeBackupCopy(const std::filesystem::path& path);
 
@@ -368,7 +370,8 @@ private:
     void OpenStartSong();
     // The song read becomes the context's, with its file's settings and definitions.
     void TakeSong(const io::LoadResult& read);
-    void TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path);
+    // The opened song becomes the context's; the undo history goes with the old song when asked.
+    void TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory);
     // Reads with the reader the file formats give the file's name; the
     // program changes only when the song read is taken.
     io::LoadResult ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
