@@ -14,6 +14,7 @@
 
 #include "platform/qt/qtclipboard.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/foldermanager.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
@@ -23,7 +24,10 @@
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/warning/warningargs.h"
 #include "qscore/song/iselectlist.h"
+#include "testsupport/fakeosspecific.h"
+#include "testsupport/filebytes.h"
 #include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
@@ -37,6 +41,8 @@ constexpr int kMidiFilters = 345;
 constexpr int kSaveAsSpecial = 117;
 constexpr int kCurrentFont = 516;
 constexpr int kViewHelp = 914;
+constexpr int kWhatsNew = 32805;
+constexpr int kSoftwareLicences = 32826;
 constexpr int kTieSelected = 32822;
 constexpr int kBeamSelected = 32824;
 constexpr const char* kSongImage = "application/x-qsw";
@@ -307,6 +313,34 @@ TEST_F(FrameClipboardCommandsTest, AMissingHelpDocumentIsToldByName)
     ASSERT_TRUE(frame->DispatchCommand(kViewHelp));
     ASSERT_FALSE(interaction.Prompts().empty());
     EXPECT_NE(interaction.Prompts().back().text.find("QuillstavePersonal.pdf"), std::string::npos);
+}
+
+TEST_F(FrameClipboardCommandsTest, TheHelpCommandsOpenTheDocumentsTheBuildWrote)
+{
+    // The program's folders are found from its file, as in an installation.
+    test::FakeOSSpecific os;
+    os.program = test::BuildFolder() / "bin" / "quillstave";
+    os.appData = folder / "data";
+    os.music = folder / "music";
+    test::RecordingUserInteraction reports(os);
+    io::FolderManager folders(os, reports, os.program);
+    folders.Setup(*context.GetConfig());
+    context.KeepFolderManager(&folders);
+
+    const std::pair<int, const char*> documents[] = {
+        {kViewHelp, "QuillstavePersonal.pdf"}, {kWhatsNew, "readme.pdf"}, {kSoftwareLicences, "licence.pdf"}};
+    for (const auto& [command, name] : documents) {
+        ASSERT_TRUE(frame->DispatchCommand(command)) << name;
+        ASSERT_FALSE(interaction.Prompts().empty()) << name;
+        const test::Prompt& opened = interaction.Prompts().back();
+        ASSERT_EQ(opened.kind, test::Prompt::Kind::Document) << name << ": " << opened.text;
+        EXPECT_EQ(opened.document, test::BuildFolder() / "documentation" / name);
+        const std::string pdf = test::ReadFileBytes(opened.document);
+        EXPECT_TRUE(pdf.starts_with("%PDF-")) << name;
+        EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << name;
+        EXPECT_NE(pdf.find("/Type /Page\n"), std::string::npos) << name << ": a document of pages";
+    }
+    context.KeepFolderManager(nullptr);
 }
 
 TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDeletesIt)
