@@ -34,6 +34,10 @@ public:
     // reads the record when it opens and writes it back only on Ok.
     // Returns Ok or Cancel; an id nobody knows answers Cancel.
     virtual Answer RunDialog(int dialogId, std::any record) = 0;
+
+    // Opens a document (a help PDF) in the program the desktop chooses for
+    // its kind; false when none could be started.
+    virtual bool OpenDocument(const std::filesystem::path& path) = 0;
 };
 
 } // namespace platform

@@ -304,8 +304,6 @@ TEST_F(MidiFileReaderTest, FilesThatCannotBeReadGiveAClearErrorAndNoSong)
         {"header too short", SmfHeader(0, 1, 96).substr(0, 7) + '\x04' + SmfHeader(0, 1, 96).substr(8) + track,
          "header is 4 bytes long"},
         {"header past the end", headerPastTheEnd, "header claims 100 bytes but the file holds"},
-        {"format 3", SmfHeader(3, 1, 96) + track, "gives format 3"},
-        {"no tracks announced", SmfHeader(1, 0, 96) + track, "announces no tracks"},
         {"no track chunk", SmfHeader(0, 1, 96), "holds no track chunk"},
         {"wrong chunk id", SmfHeader(0, 1, 96) + "MTrx" + track.substr(4), "holds no track chunk"},
         {"division 0", SmfHeader(0, 1, 0) + track, "division is 0"},
@@ -318,6 +316,27 @@ TEST_F(MidiFileReaderTest, FilesThatCannotBeReadGiveAClearErrorAndNoSong)
         EXPECT_NE(failure.find(c.report), std::string::npos) << c.what << ": " << failure;
         EXPECT_TRUE(Reported((folder / "in.mid").string() + " ")) << c.what << ": the report names the file";
     }
+}
+
+TEST_F(MidiFileReaderTest, AFormatPastTwoIsReadAsFormatOneAndNoTracksGiveAnEmptySong)
+{
+    const std::string track = SmfTrack(FourNotes(0, 60) + kEnd);
+    const auto [formatOne, formatOneCounts, formatOneOk] = Load(SmfHeader(1, 1, 96) + track);
+    ASSERT_TRUE(formatOneOk);
+    const std::size_t tracksOfFormatOne = song->GetTracks().size();
+    for (const int format : {3, 0x7F01}) {
+        const auto [loaded, counts, ok] = Load(SmfHeader(format, 1, 96) + track);
+        ASSERT_TRUE(ok) << format << ": " << failure;
+        EXPECT_EQ(Notes().size(), 4U) << format;
+        EXPECT_EQ(song->GetTracks().size(), tracksOfFormatOne) << format;
+    }
+
+    // The chunk after a header that announces none is not read.
+    const auto [empty, emptyCounts, emptyOk] = Load(SmfHeader(1, 0, 96) + track);
+    ASSERT_TRUE(emptyOk) << failure;
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(damage.empty());
 }
 
 TEST_F(MidiFileReaderTest, ChunksOfOtherKindsAreSkippedAndCutChunksAreNamedAsDamage)

@@ -66,4 +66,10 @@ Answer ScriptedUserInteraction::RunDialog(int dialogId, std::any record)
     return NextAnswer(Answer::Cancel);
 }
 
+bool ScriptedUserInteraction::OpenDocument(const std::filesystem::path& path)
+{
+    m_prompts.push_back({.kind = Prompt::Kind::Document, .document = path});
+    return true;
+}
+
 } // namespace qs::test

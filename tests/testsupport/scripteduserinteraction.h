@@ -12,7 +12,7 @@ namespace qs::test {
 
 // One thing the program asked the user.
 struct Prompt {
-    enum class Kind { MessageBox, Question, OpenFile, SaveFile, Dialog };
+    enum class Kind { MessageBox, Question, OpenFile, SaveFile, Dialog, Document };
     Kind kind{};
     std::string caption; // the file request's title for file choosers
     std::string text;
@@ -20,6 +20,7 @@ struct Prompt {
     platform::MessageIcon icon{};
     platform::FileRequest request;
     int dialogId{};
+    std::filesystem::path document; // the document opened
 };
 
 // User interaction for tests: writes down every prompt and answers from a
@@ -46,6 +47,8 @@ public:
     std::filesystem::path ChooseOpenFile(const platform::FileRequest& request) override;
     std::filesystem::path ChooseSaveFile(const platform::FileRequest& request) override;
     platform::Answer RunDialog(int dialogId, std::any record) override;
+    // Writes the document down and answers that it was opened.
+    bool OpenDocument(const std::filesystem::path& path) override;
 
 private:
     platform::Answer NextAnswer(platform::Answer unscripted);

@@ -18,6 +18,7 @@
 #include "platform/qt/qtclipboard.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/foldermanager.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
@@ -29,6 +30,8 @@
 #include "qscore/io/qs2filereader.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/song/iselectlist.h"
+#include "testsupport/fakeosspecific.h"
+#include "testsupport/filebytes.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -44,6 +47,8 @@ constexpr int kMidiFilters = 345;
 constexpr int kSaveAsSpecial = 117;
 constexpr int kCurrentFont = 516;
 constexpr int kViewHelp = 914;
+constexpr int kWhatsNew = 32805;
+constexpr int kSoftwareLicences = 32826;
 constexpr int kTieSelected = 32822;
 constexpr int kBeamSelected = 32824;
 constexpr const char* kSongImage = "application/x-qsw";
@@ -411,6 +416,34 @@ TEST_F(FrameClipboardCommandsTest, AMissingHelpDocumentIsToldByName)
     ASSERT_TRUE(frame->DispatchCommand(kViewHelp));
     ASSERT_FALSE(interaction.Prompts().empty());
     EXPECT_NE(interaction.Prompts().back().text.find("QuillstavePersonal.pdf"), std::string::npos);
+}
+
+TEST_F(FrameClipboardCommandsTest, TheHelpCommandsOpenTheDocumentsTheBuildWrote)
+{
+    // The program's folders are found from its file, as in an installation.
+    test::FakeOSSpecific os;
+    os.program = test::BuildFolder() / "bin" / "quillstave";
+    os.appData = folder / "data";
+    os.music = folder / "music";
+    test::RecordingUserInteraction reports(os);
+    io::FolderManager folders(os, reports, os.program);
+    folders.Setup(*context.GetConfig());
+    context.KeepFolderManager(&folders);
+
+    const std::pair<int, const char*> documents[] = {
+        {kViewHelp, "QuillstavePersonal.pdf"}, {kWhatsNew, "readme.pdf"}, {kSoftwareLicences, "licence.pdf"}};
+    for (const auto& [command, name] : documents) {
+        ASSERT_TRUE(frame->DispatchCommand(command)) << name;
+        ASSERT_FALSE(interaction.Prompts().empty()) << name;
+        const test::Prompt& opened = interaction.Prompts().back();
+        ASSERT_EQ(opened.kind, test::Prompt::Kind::Document) << name << ": " << opened.text;
+        EXPECT_EQ(opened.document, test::BuildFolder() / "documentation" / name);
+        const std::string pdf = test::ReadFileBytes(opened.document);
+        EXPECT_TRUE(pdf.starts_with("%PDF-")) << name;
+        EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << name;
+        EXPECT_NE(pdf.find("/Type /Page\n"), std::string::npos) << name << ": a document of pages";
+    }
+    context.KeepFolderManager(nullptr);
 }
 
 TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDeletesIt)

@@ -11,13 +11,14 @@
 #include "platform/qt/qtfontregistry.h"
 
 namespace qs::test {
-namespace {
 
 std::filesystem::path BuildFolder()
 {
     const char* dir = std::getenv("QS_TEST_BUILD_DIR");
     return dir != nullptr ? dir : ".";
 }
+
+namespace {
 
 // Widgets need an application object; the tests run on the offscreen
 // platform, with the music fonts the build made.

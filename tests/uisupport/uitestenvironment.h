@@ -8,6 +8,8 @@
 
 namespace qs::test {
 
+// The build tree, laid out as an installation (bin/ beside fonts/, documentation/, ...).
+[[nodiscard]] std::filesystem::path BuildFolder();
 // Where widget tests keep pictures for a person to look at: the build folder's shown/.
 [[nodiscard]] std::filesystem::path ShownPicture(const std::string& name);
 // The music fonts the build made.

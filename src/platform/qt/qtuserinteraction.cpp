@@ -1,8 +1,10 @@
 #include "platform/qt/qtuserinteraction.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace platform::qt {
 namespace {
@@ -133,6 +135,11 @@ Answer QtUserInteraction::RunDialog(int dialogId, std::any record)
     const auto it = m_dialogs.find(dialogId);
     if (it == m_dialogs.end()) return Answer::Cancel;
     return it->second(Owner(), record);
+}
+
+bool QtUserInteraction::OpenDocument(const std::filesystem::path& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
 }
 
 } // namespace platform::qt

@@ -59,13 +59,11 @@ void MidiFileReader::ReportDamage(const std::filesystem::path& path, std::string
 
 std::string MidiFileReader::CheckHeader(const smfblok& file)
 {
-    if (file.format > 2) {
-        return fmt::format("the header gives format {}, where a Standard MIDI File has format 0, 1 or 2", file.format);
-    }
-    if (file.trackCount == 0) {
-        return "the header announces no tracks";
-    }
-    if (file.ChunkCount() == 0) {
+    // A format past 2 is read as format 1, and a header that announces no
+    // tracks gives an empty song: both are the writer's mistake, not damage
+    // that would lose music. A header that announces tracks none of which is
+    // there is not a MIDI file worth opening.
+    if (file.trackCount > 0 && file.ChunkCount() == 0) {
         return "the file holds no track chunk (\"MTrk\")";
     }
     return {};

@@ -36,6 +36,8 @@ public:
     void KeepConfig(std::shared_ptr<IConfig> config, const std::filesystem::path& fileName);
     // The tool manager that knows the current editing tool.
     void KeepToolManager(MusicToolManager* toolManager) { m_toolManager = toolManager; }
+    // The folders of the program and its user; start-up hands them on in Init.
+    void KeepFolderManager(io::FolderManager* folderManager) { m_folderManager = folderManager; }
     // The undo manager every song of this context records into.
     void KeepUndoManager(std::shared_ptr<IUndoManager> undoManager);
     // The services that work with the context and the notifier: the page's

@@ -2,8 +2,6 @@
 // Replicate carry the selection as the song image itself, with pictures of
 // it beside it. Also the commands that edit the filter sets, the
 // current font, the help documents and Merge Track.
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdint>
@@ -380,8 +378,7 @@ void QSFrameWindow::OpenHelpDocument(const std::string& name)
     const auto* folders = m_context.GetFolderManager();
     const std::filesystem::path path = folders ? folders->GetHelpFolder() / name : std::filesystem::path{};
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())))) {
+    if (path.empty() || !std::filesystem::is_regular_file(path, error) || !m_interaction->OpenDocument(path)) {
         m_interaction->MessageBox(ProductCaption,
                                   "The document " + (path.empty() ? name : path.string()) + " could not be opened.",
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
