@@ -17,6 +17,8 @@
 #include "qscore/editors/settings/midifilepreferenceseditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 #include "qscore/song/songnumbering.h"
+#include "qscore/tools/basictool.h"
+#include "qscore/tools/musictoolmanager.h"
 #include "testsupport/editors/scoredialogsfixture.h"
 
 namespace qs::test {
@@ -247,6 +249,28 @@ TEST_F(SettingsEditorsTest, LayoutKeepsALineGapBetweenTheStepsUnlessTheSizeIsCha
     EXPECT_EQ(context.GetLineGap(), 150);
     EXPECT_EQ(context.GetHeadWidth(), 195);
     EXPECT_DOUBLE_EQ(context.GetDivisionFactor(), 0.5);
+}
+
+TEST_F(SettingsEditorsTest, LayoutSizesTheCurrentToolsDragImageStoreAnew)
+{
+    // The note tool keeps the pixels under its drag image in a store sized
+    // for the staves; after larger staves its image would leave traces.
+    struct Tool : BasicTool {
+        Tool() : BasicTool(nullptr, nullptr, {}, 2) {}
+        void SaveBackground() override { ++saved; }
+        int saved{0};
+    };
+    auto tool = std::make_shared<Tool>();
+    MusicToolManager tools(&context, &notifier, {});
+    tools.SetCurrentTool(tool);
+    context.KeepToolManager(&tools);
+    Answer<LayoutArgs>([](LayoutArgs& args) { args.staveSizeIndex = 8; });
+    EXPECT_TRUE(dlg::RunLayout(context, ui));
+    EXPECT_EQ(tool->saved, 1);
+    Answer<LayoutArgs>([](LayoutArgs& args) { args.staveSizeIndex = 0; }, platform::Answer::Cancel);
+    EXPECT_FALSE(dlg::RunLayout(context, ui));
+    EXPECT_EQ(tool->saved, 1) << "Cancel leaves the store as it is";
+    context.KeepToolManager(nullptr);
 }
 
 TEST(MidiFilePreferencesTest, TheStaveSettingReadsAsSwitchAndBassChoiceAndIsWrittenBack)
