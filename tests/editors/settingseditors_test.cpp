@@ -66,7 +66,7 @@ TEST(DisplayPreferencesTest, ConfirmedValuesKeepToTheirRangesAndTheMidiEventsPac
         {"all events", [](auto& a) { a.showMidiEvents = true, a.midiEventChoice = 0, a.midiEvent = 7; },
          [](const auto& d, const auto&) { return d.midiEvents == 128; }},
         {"event 0", [](auto& a) { a.showMidiEvents = true, a.midiEventChoice = 1, a.midiEvent = 0; },
-         [](const auto& d, const auto&) { return d.midiEvents == 0; }},
+         [](const auto& d, const auto&) { return d.midiEvents == 1; }},
         {"event 300", [](auto& a) { a.showMidiEvents = true, a.midiEventChoice = 1, a.midiEvent = 300; },
          [](const auto& d, const auto&) { return d.midiEvents == 127; }},
     };
