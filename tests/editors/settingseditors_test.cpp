@@ -302,16 +302,22 @@ TEST(MidiFilePreferencesTest, TheStaveSettingReadsAsSwitchAndBassChoiceAndIsWrit
     }
 }
 
-TEST(AboutTest, TheLinksAreThoseTheSettingsName)
+TEST(AboutTest, TheLinksAreTheProgramsOwnUntilTheSettingsNameOthers)
 {
     Config config(nullptr);
-    EXPECT_EQ(dlg::FillAboutArgs(config).homePage, "");
-    config.SetString("About.HomePage", "https://example.org/");
+    const auto byDefault = dlg::FillAboutArgs(config);
+    EXPECT_EQ(byDefault.homePage, dlg::kDefaultHomePage);
+    EXPECT_EQ(byDefault.privacyPage, dlg::kDefaultPrivacyPage);
+    EXPECT_EQ(byDefault.hostText, "quillstave.example.org");
+    EXPECT_FALSE(byDefault.noticeText.empty());
+    config.SetString("About.HomePage", "https://example.org:8080/music?page=1");
     config.SetString("About.PrivacyPage", "https://example.org/privacy");
     const auto args = dlg::FillAboutArgs(config);
-    EXPECT_EQ(args.homePage, "https://example.org/");
+    EXPECT_EQ(args.homePage, "https://example.org:8080/music?page=1");
+    EXPECT_EQ(args.hostText, "example.org:8080");
     EXPECT_EQ(args.privacyPage, "https://example.org/privacy");
     EXPECT_NE(args.versionText.find("4.0"), std::string::npos);
+    EXPECT_EQ(dlg::HostOfAddress("quillstave"), "quillstave");
 }
 
 } // namespace
