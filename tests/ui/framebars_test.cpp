@@ -14,6 +14,7 @@
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/iconwindow.h"
@@ -72,7 +73,7 @@ TEST_F(FrameBarsTest, BarsStackFromTheTopAndTheWorkWindowTakesTheRest)
          {Case{true,
                true,
                true,
-               {{-1, 0, 802, 28}, {0, 27, 800, 28}, {-1, 54, 802, 28}, {0, 81, 800, 495}, {-1, 576, 802, 24}}},
+               {{-1, 0, 802, 28}, {-1, 27, 802, 28}, {-1, 54, 802, 28}, {0, 81, 800, 495}, {-1, 576, 802, 24}}},
           Case{true, false, true, {{-1, 0, 802, 28}, {}, {-1, 27, 802, 28}, {0, 54, 800, 522}, {-1, 576, 802, 24}}},
           Case{false, false, true, {{}, {}, {-1, 0, 802, 28}, {0, 27, 800, 549}, {-1, 576, 802, 24}}},
           Case{false, false, false, {{}, {}, {}, {0, 0, 800, 576}, {-1, 576, 802, 24}}}}) {
