@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -314,6 +315,30 @@ TEST_F(PrefsDialogsTest, InformationAndTheListsShowTheSong)
     QCoreApplication::processEvents();
     EXPECT_TRUE(configuration.List()->horizontalScrollBar()->maximum() > 0) << "a long row scrolls sideways";
     SavePicture(configuration, "dialog_configuration");
+}
+
+TEST_F(PrefsDialogsTest, AboutShowsThePictureAndThreeLinksOutOfTheBox)
+{
+    AboutArgs args = FillAboutArgs(*config);
+    args.infoText = "Built with Qt";
+    AboutDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    for (const char* link : {"home", "privacy", "notice"}) {
+        EXPECT_TRUE(Find<QLabel>(dialog, link)->isVisibleTo(&dialog)) << link;
+    }
+    EXPECT_TRUE(Find<QLabel>(dialog, "home")->text().contains(kDefaultHomePage));
+    EXPECT_TRUE(Find<QLabel>(dialog, "home")->text().contains(">quillstave.example.org<"));
+    EXPECT_TRUE(Find<QLabel>(dialog, "notice")->text().contains(kDefaultHomePage));
+    EXPECT_TRUE(Find<QLabel>(dialog, "privacy")->text().contains(kDefaultPrivacyPage));
+    // The picture fills the box: its stave runs across under the texts.
+    const QImage shown = dialog.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(AboutDlg::kWidth, AboutDlg::kHeight));
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        if (qGray(shown.pixel(AboutDlg::kWidth / 3, y)) < 230) ++inked;
+    }
+    EXPECT_GE(inked, 5) << "the stave lines cross the box";
+    SavePicture(dialog, "dialog_about_default");
 }
 
 TEST_F(PrefsDialogsTest, AboutShowsOnlyWebLinks)

@@ -17,6 +17,8 @@
 #include "qscore/editors/settings/midifilepreferenceseditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 #include "qscore/song/songnumbering.h"
+#include "qscore/tools/basictool.h"
+#include "qscore/tools/musictoolmanager.h"
 #include "testsupport/editors/scoredialogsfixture.h"
 
 namespace qs::test {
@@ -64,7 +66,7 @@ TEST(DisplayPreferencesTest, ConfirmedValuesKeepToTheirRangesAndTheMidiEventsPac
         {"all events", [](auto& a) { a.showMidiEvents = true, a.midiEventChoice = 0, a.midiEvent = 7; },
          [](const auto& d, const auto&) { return d.midiEvents == 128; }},
         {"event 0", [](auto& a) { a.showMidiEvents = true, a.midiEventChoice = 1, a.midiEvent = 0; },
-         [](const auto& d, const auto&) { return d.midiEvents == 0; }},
+         [](const auto& d, const auto&) { return d.midiEvents == 1; }},
         {"event 300", [](auto& a) { a.showMidiEvents = true, a.midiEventChoice = 1, a.midiEvent = 300; },
          [](const auto& d, const auto&) { return d.midiEvents == 127; }},
     };
@@ -249,6 +251,28 @@ TEST_F(SettingsEditorsTest, LayoutKeepsALineGapBetweenTheStepsUnlessTheSizeIsCha
     EXPECT_DOUBLE_EQ(context.GetDivisionFactor(), 0.5);
 }
 
+TEST_F(SettingsEditorsTest, LayoutSizesTheCurrentToolsDragImageStoreAnew)
+{
+    // The note tool keeps the pixels under its drag image in a store sized
+    // for the staves; after larger staves its image would leave traces.
+    struct Tool : BasicTool {
+        Tool() : BasicTool(nullptr, nullptr, {}, 2) {}
+        void SaveBackground() override { ++saved; }
+        int saved{0};
+    };
+    auto tool = std::make_shared<Tool>();
+    MusicToolManager tools(&context, &notifier, {});
+    tools.SetCurrentTool(tool);
+    context.KeepToolManager(&tools);
+    Answer<LayoutArgs>([](LayoutArgs& args) { args.staveSizeIndex = 8; });
+    EXPECT_TRUE(dlg::RunLayout(context, ui));
+    EXPECT_EQ(tool->saved, 1);
+    Answer<LayoutArgs>([](LayoutArgs& args) { args.staveSizeIndex = 0; }, platform::Answer::Cancel);
+    EXPECT_FALSE(dlg::RunLayout(context, ui));
+    EXPECT_EQ(tool->saved, 1) << "Cancel leaves the store as it is";
+    context.KeepToolManager(nullptr);
+}
+
 TEST(MidiFilePreferencesTest, TheStaveSettingReadsAsSwitchAndBassChoiceAndIsWrittenBack)
 {
     struct Case {
@@ -278,16 +302,22 @@ TEST(MidiFilePreferencesTest, TheStaveSettingReadsAsSwitchAndBassChoiceAndIsWrit
     }
 }
 
-TEST(AboutTest, TheLinksAreThoseTheSettingsName)
+TEST(AboutTest, TheLinksAreTheProgramsOwnUntilTheSettingsNameOthers)
 {
     Config config(nullptr);
-    EXPECT_EQ(dlg::FillAboutArgs(config).homePage, "");
-    config.SetString("About.HomePage", "https://example.org/");
+    const auto byDefault = dlg::FillAboutArgs(config);
+    EXPECT_EQ(byDefault.homePage, dlg::kDefaultHomePage);
+    EXPECT_EQ(byDefault.privacyPage, dlg::kDefaultPrivacyPage);
+    EXPECT_EQ(byDefault.hostText, "quillstave.example.org");
+    EXPECT_FALSE(byDefault.noticeText.empty());
+    config.SetString("About.HomePage", "https://example.org:8080/music?page=1");
     config.SetString("About.PrivacyPage", "https://example.org/privacy");
     const auto args = dlg::FillAboutArgs(config);
-    EXPECT_EQ(args.homePage, "https://example.org/");
+    EXPECT_EQ(args.homePage, "https://example.org:8080/music?page=1");
+    EXPECT_EQ(args.hostText, "example.org:8080");
     EXPECT_EQ(args.privacyPage, "https://example.org/privacy");
     EXPECT_NE(args.versionText.find("4.0"), std::string::npos);
+    EXPECT_EQ(dlg::HostOfAddress("quillstave"), "quillstave");
 }
 
 } // namespace

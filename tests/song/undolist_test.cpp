@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/controlflags.h"
 #include "qscore/song/undolist.h"
+#include "testsupport/fakeframewindow.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -244,6 +246,32 @@ TEST(UndoList, TrimmingNeverCutsIntoTheOpenOperation)
     script.Run("undo");
     EXPECT_EQ(script.calls.size(), 30u);
     EXPECT_EQ(script.undo.GetRedoCaption(), "big");
+}
+
+// A user who asked to see trims sees one window for the whole trim, which
+// closes when the trim is done; without the setting no window opens.
+TEST(UndoList, ATrimShowsItsProgressWhenTheUserAskedForIt)
+{
+    for (const bool shown : {true, false}) {
+        test::FakeFrameWindow frame; // outlives the context that names it
+        UndoScript script;
+        script.kit.context.SetFrameWindow(&frame);
+        auto flags = std::make_shared<ControlFlags>(*script.kit.context.GetControlFlags());
+        flags->showUndoTrim = shown;
+        script.kit.context.SetControlFlags(std::move(flags));
+        script.undo.SetLimit(100);
+        FillTo(script, 200);
+        EXPECT_TRUE(frame.progress.texts.empty()) << "no trim yet";
+        script.Run("add:2");
+        ASSERT_LE(script.undo.GetUndoCount(), 100);
+        if (shown) {
+            EXPECT_EQ(frame.progress.texts, std::vector<std::string>{"Trimming undo list..."});
+            EXPECT_EQ(frame.progress.steps, 201 - script.undo.GetUndoCount()) << "a step per record taken";
+        } else {
+            EXPECT_TRUE(frame.progress.texts.empty());
+        }
+        EXPECT_EQ(frame.progress.open, 0);
+    }
 }
 
 TEST(UndoList, NeverTrimsWithoutLimitOrWithFewMarkers)

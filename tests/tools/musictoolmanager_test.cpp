@@ -84,10 +84,15 @@ TEST_F(MusicToolManagerTest, NoticesReachTheCurrentTool)
     EXPECT_EQ(tool->seen, (std::vector<std::string>{"scroll start", "paint 2", "paint 3", "marker 5", "char ab"}));
 }
 
-TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerButKeepsTheUsersChoice)
+TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerAndStopsSoundingDraggedNotes)
 {
+    std::vector<std::string> sounding;
+    const boost::signals2::scoped_connection watch = notifier.ConnectKey(
+        "Context.PlayNoteWhenDragging", false, [&](const std::string& value) { sounding.push_back(value); });
+    manager.SetCurrentTool(2);
     context.SetPlayNoteWhenDragging(true);
     manager.SetCurrentTool(2);
+    EXPECT_TRUE(context.GetPlayNoteWhenDragging()) << "the same tool again changes nothing";
     auto output = std::make_shared<test::MemoryMidiOutput>();
     manager.GetCurrentTool()->SetMidiOutHandle(output);
     EXPECT_EQ(output.use_count(), 2);
@@ -96,7 +101,8 @@ TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerButKeepsTheUsersCh
     manager.SetCurrentTool(1);
     EXPECT_EQ(output.use_count(), 1);
     EXPECT_EQ(heldNoteTool->GetMidiOutHandle(), nullptr);
-    EXPECT_TRUE(context.GetPlayNoteWhenDragging());
+    EXPECT_FALSE(context.GetPlayNoteWhenDragging());
+    EXPECT_EQ(sounding, (std::vector<std::string>{"true", "false"}));
 }
 
 TEST(MusicToolTypeTest, NamesAndNumbers)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "qscore/base/names/builtintables.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/tupletargs.h"
 #include "qscore/markings/beam.h"
@@ -94,6 +95,11 @@ TEST_F(ConnectorToolTest, ARefusedDragLeavesTheSongAndItsUndoListAsTheyWere)
     Drag(At(notes[3]), At(notes[5]));
     EXPECT_EQ(interaction.Texts().back(), "Can't tie from that object.");
     EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), steps);
+    // The refusal is the tool's and names the program alone; the rule of the
+    // tie above came under the song's window caption.
+    EXPECT_EQ(interaction.Prompts().back().caption, ProductCaption);
+    EXPECT_EQ(interaction.Prompts().back().icon, platform::MessageIcon::Warning);
+    EXPECT_NE(interaction.Prompts().front().caption, ProductCaption);
 }
 
 TEST_F(ConnectorToolTest, AClickWithAConnectorToolConnectsNothing)

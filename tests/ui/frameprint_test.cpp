@@ -252,6 +252,16 @@ TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
     frame->CMPageSetup();
     EXPECT_EQ(context.GetPageSize()->GetPaperSize(), (geom::Size<int>{14850, 10500}));
     EXPECT_EQ(context.GetPageSize()->GetMargins().left, 1270) << "an inch is 25.4 millimetres whatever the units shown";
+
+    // An odd hundredth of a millimetre is less than a page unit and is dropped.
+    AnswerPrintDialogs([](int, dlg::PrintDialogRequest& request) {
+        request.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                   QMarginsF(12.25, 10.01, 9.99, 10), QPageLayout::Millimeter));
+    });
+    frame->CMPageSetup();
+    EXPECT_EQ(context.GetPageSize()->GetMargins().left, 612);
+    EXPECT_EQ(context.GetPageSize()->GetMargins().top, 500);
+    EXPECT_EQ(context.GetPageSize()->GetMargins().right, 499);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QSizeGrip>
 #include <QTest>
 
 #include <string>
@@ -28,6 +29,19 @@ protected:
             return dynamic_cast<PaletteType&>(*palette);
         }
         throw std::logic_error("no palette " + title);
+    }
+
+    // Drags the palette's size grip by the distance, as a hand would.
+    static void DragSizeGrip(Palette& palette, QPoint by)
+    {
+        auto* grip = palette.findChild<QSizeGrip*>();
+        ASSERT_NE(grip, nullptr);
+        const QPoint from = grip->rect().center();
+        QTest::mousePress(grip, Qt::LeftButton, {}, from);
+        const QPointF to(from + by);
+        QMouseEvent move(QEvent::MouseMove, to, grip->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grip, &move);
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, from + by);
     }
 
     static QPoint PointOfLine(PaletteList& list, int row) { return list.visualItemRect(list.item(row)).center(); }

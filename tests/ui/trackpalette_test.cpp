@@ -180,9 +180,16 @@ TEST_F(TrackPaletteTest, ALockedTrackIsNotMerged)
     EXPECT_EQ(song->GetTracks().size(), 2U);
 }
 
+// The palette opens four buttons wide; its grip resizes it, never below 150
+// by 120, where the four buttons stay in two rows under the list.
 TEST_F(TrackPaletteTest, AtItsSmallestTheFourButtonsStayInTwoRowsUnderTheList)
 {
-    palette.resize(10, 10);
+    EXPECT_EQ(palette.size(), QSize(146, 172));
+    const QSize work = frame->GetWorkWindow().size();
+    DragSizeGrip(palette, {50, 30});
+    EXPECT_EQ(palette.size(), QSize(196, 202));
+    EXPECT_EQ(frame->GetWorkWindow().size(), work) << "the grip resizes the palette, not the window";
+    DragSizeGrip(palette, {-300, -300});
     EXPECT_EQ(palette.size(), QSize(150, 120));
     const int y0 = 118 - 54;
     EXPECT_EQ(list.geometry(), QRect(2, 18, 144, y0 - 18));

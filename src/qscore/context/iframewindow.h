@@ -8,6 +8,7 @@
 
 #include "common/geom/point.h"
 
+#include "qscore/context/iprogresswindow.h"
 #include "qscore/context/iqsbasewindow.h"
 
 namespace platform {
@@ -64,6 +65,12 @@ public:
     // it cannot be opened, or, with whenIdle, while a recording or a MIDI
     // input holds the devices.
     virtual std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool /*whenIdle*/) { return nullptr; }
+    // A progress window over the main window, shown at once; none where the
+    // window cannot show one.
+    virtual std::unique_ptr<IProgressWindow> OpenProgressWindow() { return nullptr; }
+    // A message box owned by the main window: the text under the program's
+    // name, with an exclamation mark and OK.
+    virtual void ShowMessage(const std::string& /*text*/) {}
     // A popup menu of (text, command id) items at a device point of the page
     // window; an empty text is a separator. The command chosen runs here.
     using MenuItems = std::vector<std::pair<std::string, int>>;

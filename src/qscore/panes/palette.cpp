@@ -119,6 +119,9 @@ void Palette::DropConnections() { m_connections.clear(); }
 
 void Palette::AddSizeGrip()
 {
+    // A size grip resizes the nearest window or sub-window that holds it: the
+    // palette is one, so that a drag resizes it and not the main window.
+    setWindowFlags(Qt::SubWindow);
     auto* grip = new QSizeGrip(this);
     grip->resize(grip->sizeHint());
     m_sizeGrip = grip;

@@ -32,7 +32,7 @@ TrackPalette::TrackPalette(QWidget* parent, IQSContext& context, INotifier& noti
     m_refill = notifier.ConnectSignal(SignalType::TracksChanged, [this] { FillTrackList(); });
     m_currentTrack =
         notifier.ConnectKey("CurrentTrack", false, [this](const std::string& title) { OnCurrentTrack(title); });
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Four buttons wide at first, a little narrower than a drag may make it.
     resize(4 * kButtonWidth + 2, 172);
     AddSizeGrip();
     FillTrackList();

@@ -31,6 +31,9 @@ public:
 
     TrackPalette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host);
 
+    // The smallest size a drag of the palette's grip leaves.
+    [[nodiscard]] QSize minimumSizeHint() const override { return {kMinimumWidth, kMinimumHeight}; }
+
     void ClearButtons() override {}
     [[nodiscard]] bool IsResizable() const override { return true; }
 

@@ -58,7 +58,7 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
     m_stateFactory = std::make_shared<StateFactory>();
     m_pageSize = std::make_unique<PageSize>();
     m_addStaveArgs = std::make_unique<data::AddStaveArgs>();
-    m_undoManager = std::make_shared<UndoManager>();
+    m_undoManager = std::make_shared<UndoManager>(this);
     m_notifier = notifier;
     m_staveFont = std::make_unique<Font>();
     m_toolManager = toolManager;

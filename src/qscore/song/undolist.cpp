@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogresswindow.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/song/iundomanager.h"
 
@@ -17,7 +21,8 @@ void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
 
 } // namespace
 
-UndoList::UndoList(gsl::not_null<IUndoManager*> manager) : m_manager(manager) {}
+UndoList::UndoList(gsl::not_null<IUndoManager*> manager, IQSContext* context) : m_manager(manager), m_context(context)
+{}
 
 UndoList::~UndoList() = default;
 
@@ -66,7 +71,8 @@ void UndoList::CloseOperation(UndoRecordList& list)
 // back to about the limit, on an operation boundary. The open operation, from
 // its opening marker on, is never cut: one operation bigger than the limit (a
 // big Auto Layout) needs every record to be undone. Trimming handles no user
-// input while it runs and is never entered again from the objects it releases.
+// input while it runs and is never entered again from the objects it releases;
+// its progress window only repaints between the steps.
 void UndoList::TrimUndoList()
 {
     if (m_trimming || m_limit == -1 || m_undoList.MarkerCount() <= kMinMarkersToTrim) return;
@@ -76,13 +82,29 @@ void UndoList::TrimUndoList()
     if (!open) return;
 
     m_trimming = true;
-    std::deque<UndoObject> removed;
-    for (long long excess = count - m_limit; removed.size() < *open; --excess) {
-        if (excess <= 0 && m_undoList.Front().IsMarker()) break;
-        removed.push_back(m_undoList.PopFront());
+    {
+        // Closed when the trim ends, also by an exception.
+        const auto progress = OpenTrimProgress();
+        std::deque<UndoObject> removed;
+        for (long long excess = count - m_limit; removed.size() < *open && !m_undoList.Empty(); --excess) {
+            if (excess <= 0 && m_undoList.Front().IsMarker()) break;
+            removed.push_back(m_undoList.PopFront());
+            if (progress) progress->Step();
+        }
+        DestroyRecords(std::move(removed));
     }
-    DestroyRecords(std::move(removed));
     m_trimming = false;
+}
+
+std::unique_ptr<IProgressWindow> UndoList::OpenTrimProgress() const
+{
+    if (m_context == nullptr) return nullptr;
+    const auto flags = m_context->GetControlFlags();
+    IFrameWindow* frame = m_context->GetFrameWindow();
+    if (!flags || !flags->showUndoTrim || frame == nullptr) return nullptr;
+    auto progress = frame->OpenProgressWindow();
+    if (progress) progress->SetText("Trimming undo list...");
+    return progress;
 }
 
 // Without its song a replay would move records between the lists while the

@@ -11,6 +11,8 @@
 
 namespace qs {
 
+class IProgressWindow;
+class IQSContext;
 class IUndoManager;
 
 // The undo and redo lists. An operation in the undo list reads: a marker with
@@ -23,7 +25,9 @@ public:
     // Below this many markers the list is never trimmed.
     static constexpr std::size_t kMinMarkersToTrim = 10;
 
-    explicit UndoList(gsl::not_null<IUndoManager*> manager);
+    // With a context, a trim shows its progress when the user asked for it
+    // ("Preferences.ShowUndoTrim").
+    explicit UndoList(gsl::not_null<IUndoManager*> manager, IQSContext* context = nullptr);
     UndoList(const UndoList&) = delete;
     UndoList& operator=(const UndoList&) = delete;
     ~UndoList() override;
@@ -57,10 +61,13 @@ public:
 private:
     static void CloseOperation(UndoRecordList& list);
     void TrimUndoList();
+    // "Trimming undo list..." over the main window, when the user asked to see trims.
+    [[nodiscard]] std::unique_ptr<IProgressWindow> OpenTrimProgress() const;
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
     static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
 
     IUndoManager* m_manager;
+    IQSContext* m_context;
     UndoRecordList m_undoList;
     UndoRecordList m_redoList;
     int m_limit{kDefaultLimit};

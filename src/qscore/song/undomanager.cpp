@@ -2,7 +2,7 @@
 
 namespace qs {
 
-UndoManager::UndoManager() : m_undo(std::make_unique<UndoList>(this)) {}
+UndoManager::UndoManager(IQSContext* context) : m_undo(std::make_unique<UndoList>(this, context)) {}
 
 UndoManager::~UndoManager() = default;
 

@@ -7,11 +7,14 @@
 
 namespace qs {
 
+class IQSContext;
+
 // The undo system's counters and the undo list they govern; lives from
 // start-up to shutdown and outlives every song.
 class UndoManager : public IUndoManager {
 public:
-    UndoManager();
+    // The context tells trims whether to show their progress; without one they show none.
+    explicit UndoManager(IQSContext* context = nullptr);
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
     ~UndoManager() override;

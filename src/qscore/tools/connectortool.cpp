@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/dc.h"
+#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
@@ -68,11 +69,11 @@ void ConnectorTool::DrawLine(platform::Dc& dc, geom::Point<int> to) const
     win::DrawXorDottedLine(dc, {m_startPoint.x, m_startPoint.y, to.x, to.y}, Context()->GetHighlightColour());
 }
 
+// A refusal names the program alone, not the song's window: it is about the
+// tool, whichever song is open.
 void ConnectorTool::Refuse(const std::string& text) const
 {
-    if (Warning())
-        (void)Warning()(
-            text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
+    if (auto* frame = Context() ? Context()->GetFrameWindow() : nullptr) frame->ShowMessage(text);
 }
 
 void ConnectorTool::OrderByTick()

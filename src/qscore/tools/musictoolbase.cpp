@@ -48,8 +48,8 @@ MusicToolBase::MusicToolBase(IQSContext* context, INotifier* notifier, WarningFu
       m_warning(std::move(warning))
 {}
 
-// The note player closes with the tool; the user's choice of sounding dragged
-// notes stays as it was, so the next tool sounds them again.
+// The tool manager closes the note player and switches sounding dragged notes
+// off when it replaces a tool; the context may be gone when the last tool goes.
 MusicToolBase::~MusicToolBase() = default;
 
 bool MusicToolBase::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return false; }

@@ -7,6 +7,7 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/tools/musictoolfactory.h"
 
@@ -38,8 +39,11 @@ void MusicToolManager::SetCurrentTool(int toolType)
     // one's release does finds a tool in place.
     std::swap(m_currentTool, tool);
     // The note player closes with the change even when someone still holds
-    // the old tool; the user's choice of sounding dragged notes stays.
-    if (tool) tool->CloseMidiOutHandle();
+    // the old tool, and dragged notes sound again only once the user asks.
+    if (tool) {
+        tool->CloseMidiOutHandle();
+        if (m_context) m_context->SetPlayNoteWhenDragging(false);
+    }
     tool.reset();
     m_currentTool->MakeCursor();
     if (m_notifier) m_notifier->Notify("Context.MusicTool", MusicToolTypeName(m_currentTool->GetToolType()));

@@ -75,7 +75,7 @@ QSFrameWindow::PanePlaces QSFrameWindow::PlacePanes(int width, int height, bool 
         y += kPaneBarStep;
     }
     if (playerShown) {
-        places.player = QRect(0, y, width, PlayWindow::kHeight);
+        places.player = QRect(-1, y, width + 2, PlayWindow::kHeight);
         y += kPaneBarStep;
     }
     if (rulerShown) {

@@ -23,7 +23,15 @@ namespace {
 // Page units (fiftieths of a millimetre) in a millimetre.
 constexpr double kUnitsPerMillimetre = 50.0;
 
-int PageUnits(double millimetres) { return static_cast<int>(std::lround(millimetres * kUnitsPerMillimetre)); }
+// Lengths from the page setup are taken as whole hundredths of a millimetre,
+// as a system page setup gives them, and halved into page units with the odd
+// hundredth dropped.
+int PageUnits(double millimetres)
+{
+    constexpr double kHundredthsPerMillimetre = 100.0;
+    constexpr long kHundredthsPerUnit = 2;
+    return static_cast<int>(std::lround(millimetres * kHundredthsPerMillimetre) / kHundredthsPerUnit);
+}
 
 double Millimetres(int units) { return units / kUnitsPerMillimetre; }
 

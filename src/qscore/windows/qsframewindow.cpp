@@ -30,6 +30,7 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/markings/clefeditor.h"
@@ -265,6 +266,18 @@ std::shared_ptr<platform::IMidiOutput> QSFrameWindow::OpenNotePlayer(bool whenId
     if (!m_playDevices) return nullptr;
     if (whenIdle && m_playModel && (m_playModel->IsRecording() || m_playModel->HasMidiInput())) return nullptr;
     return m_playDevices->OpenOutputDevice(m_context.GetNotePlayerDevice());
+}
+
+std::unique_ptr<IProgressWindow> QSFrameWindow::OpenProgressWindow()
+{
+    auto window = std::make_unique<dlg::ProcessDlg>(this);
+    window->show();
+    return window;
+}
+
+void QSFrameWindow::ShowMessage(const std::string& text)
+{
+    m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
 void QSFrameWindow::ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint)

@@ -85,8 +85,9 @@ public:
     [[nodiscard]] RulerWindow& GetRulerWindow() const { return *m_rulerWindow; }
 
     // Where the bars and the work window go in a client area of the width and
-    // height: the tool bar and the ruler, each while shown, from the top down,
-    // the status bar at the bottom and the work window between.
+    // height: the tool bar, the player bar and the ruler, each while shown,
+    // from the top down and a pixel past either side, so that only their lower
+    // borders show; the status bar at the bottom and the work window between.
     struct PanePlaces {
         QRect toolBar;
         QRect player;
@@ -111,6 +112,8 @@ public:
     bool EditObject(MusicObjectImpl& object) override;
     std::optional<bool> EditNewObject(MusicObjectImpl& object) override;
     std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool whenIdle) override;
+    void ShowMessage(const std::string& text) override;
+    std::unique_ptr<IProgressWindow> OpenProgressWindow() override;
     void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
     bool EditAccidental(Note& note) override;
     int EditKeySig(KeySig& keySig) override;

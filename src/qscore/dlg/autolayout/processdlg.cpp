@@ -1,5 +1,6 @@
 #include "qscore/dlg/autolayout/processdlg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -8,6 +9,8 @@ namespace {
 
 // As much of a step's text as the window shows.
 constexpr int kLongestText = 255;
+// How often many short steps let the window repaint.
+constexpr qint64 kRepaintIntervalMs = 50;
 
 } // namespace
 
@@ -26,6 +29,13 @@ ProcessDlg::ProcessDlg(QWidget* parent) : QDialog(parent), m_text(new QLabel(QSt
 void ProcessDlg::SetProgressText(const std::string& text)
 {
     m_text->setText(QString::fromStdString(text).left(kLongestText));
+}
+
+void ProcessDlg::Step()
+{
+    if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kRepaintIntervalMs) return;
+    m_sinceRepaint.start();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace qs::dlg

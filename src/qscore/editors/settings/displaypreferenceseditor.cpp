@@ -15,6 +15,9 @@ namespace {
 constexpr int kAllMidiEvents = 128;
 constexpr int kNoMidiEvents = -1;
 constexpr int kSingleMidiEvent = 1;
+// The numbers a single event shown may have.
+constexpr int kFirstMidiEvent = 1;
+constexpr int kLastMidiEvent = 127;
 
 // The thickness and spacing fields with their keys and the ranges a stored value keeps to.
 struct LimitedField {
@@ -46,7 +49,7 @@ int PackMidiEvents(const DisplayPreferencesArgs& args)
 {
     if (!args.showMidiEvents) return kNoMidiEvents;
     if (args.midiEventChoice != kSingleMidiEvent) return kAllMidiEvents;
-    return std::clamp(args.midiEvent, 0, 127);
+    return std::clamp(args.midiEvent, kFirstMidiEvent, kLastMidiEvent);
 }
 
 } // namespace

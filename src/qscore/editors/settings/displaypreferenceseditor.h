@@ -18,7 +18,7 @@ namespace qs::dlg {
 [[nodiscard]] DisplayPreferencesArgs FillDisplayPreferencesArgs(const DisplayIni& display,
                                                                 const SongNumbering& numbering);
 // Stores a confirmed record: every number limited to its range, the MIDI
-// events packed into one value (-1 none, 128 all, 0..127 that one), and the
+// events packed into one value (-1 none, 128 all, 1..127 that one), and the
 // numbering's interval and custom text only for the type that uses them.
 void ApplyDisplayPreferences(const DisplayPreferencesArgs& args, DisplayIni& display, SongNumbering& numbering);
 // Writes the "Display" keys the dialog changes.

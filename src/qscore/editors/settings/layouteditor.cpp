@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 
@@ -101,6 +102,9 @@ void ApplyLayoutArgs(const LayoutArgs& args, double divisionFactor, int openedSt
     if (index != openedStaveSizeIndex) context.SetLineGap(LineGapOf(index));
     if (args.ticksPerDivision > 0) context.SetTicksPerDivision(args.ticksPerDivision);
     context.SetDivisionFactor(divisionFactor);
+    // The pixels kept under the note tool's drag image were sized for the old
+    // staves: a larger note would leave traces of its image on the page.
+    if (const auto tool = context.GetCurrentTool()) tool->SaveBackground();
     context.SetHeadWidth(static_cast<int>(context.GetLineGap() * kHeadWidthPerLineGap));
 }
 

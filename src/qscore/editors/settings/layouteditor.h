@@ -45,7 +45,8 @@ inline constexpr int kMaxDivisionPosition = 4;
 [[nodiscard]] std::expected<double, std::string> ConvertLayoutArgs(const LayoutArgs& args);
 // Makes a confirmed record the context's. The line gap changes only when
 // the stave size was changed from the one the dialog opened with, so a gap
-// between the steps is kept.
+// between the steps is kept. The current tool sizes its drag image's store
+// for the new staves.
 void ApplyLayoutArgs(const LayoutArgs& args, double divisionFactor, int openedStaveSizeIndex, IQSContext& context);
 // Runs Layout; true when it was confirmed and applied.
 bool RunLayout(IQSContext& context, platform::IUserInteraction& ui);
