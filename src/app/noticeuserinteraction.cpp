@@ -1,5 +1,7 @@
 #include "app/noticeuserinteraction.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 
 namespace qs {
@@ -7,7 +9,11 @@ namespace qs {
 platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, const std::string& text,
                                                    platform::MessageButtons buttons, platform::MessageIcon icon)
 {
-    if (buttons != platform::MessageButtons::Ok) return QtUserInteraction::MessageBox(caption, text, buttons, icon);
+    if (buttons != platform::MessageButtons::Ok) {
+        if (m_cancelled) return platform::Answer::Cancel;
+        const auto answer = QtUserInteraction::MessageBox(caption, text, buttons, icon);
+        return m_cancelled ? platform::Answer::Cancel : answer;
+    }
     const auto boxIcon = icon == platform::MessageIcon::Error         ? QMessageBox::Critical
                          : icon == platform::MessageIcon::Information ? QMessageBox::Information
                                                                       : QMessageBox::Warning;
@@ -17,6 +23,36 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
     box->setModal(false);
     box->show();
     return platform::Answer::Ok;
+}
+
+std::filesystem::path NoticeUserInteraction::ChooseOpenFile(const platform::FileRequest& request)
+{
+    if (m_cancelled) return {};
+    auto chosen = QtUserInteraction::ChooseOpenFile(request);
+    return m_cancelled ? std::filesystem::path() : chosen;
+}
+
+std::filesystem::path NoticeUserInteraction::ChooseSaveFile(const platform::FileRequest& request)
+{
+    if (m_cancelled) return {};
+    auto chosen = QtUserInteraction::ChooseSaveFile(request);
+    return m_cancelled ? std::filesystem::path() : chosen;
+}
+
+platform::Answer NoticeUserInteraction::RunDialog(int dialogId, std::any record)
+{
+    if (m_cancelled) return platform::Answer::Cancel;
+    const auto answer = QtUserInteraction::RunDialog(dialogId, std::move(record));
+    return m_cancelled ? platform::Answer::Cancel : answer;
+}
+
+void NoticeUserInteraction::CancelQuestions()
+{
+    m_cancelled = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog != nullptr && dialog->isVisible() && dialog->isModal()) dialog->reject();
+    }
 }
 
 } // namespace qs

@@ -53,10 +53,13 @@ QSApp::~QSApp()
 void QSApp::InitMainWindow()
 {
     // Caught from the start: a signal that came before the window exists ends
-    // the program as soon as start-up is done, through the same shutdown.
+    // the program as soon as start-up is done, through the same shutdown; a
+    // question start-up waits on (a support file, the configuration file) is
+    // cancelled, so that nothing holds the end up.
     m_signals = std::make_unique<qs::ShutdownSignals>([this] {
         if (!m_window.widget) {
             m_quitRequested = true;
+            if (m_platformInteraction) m_platformInteraction->CancelQuestions();
         } else if (CanClose()) {
             m_window.widget->close();
         }

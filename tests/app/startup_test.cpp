@@ -108,10 +108,10 @@ protected:
     }
 
     // SIGTERM, then the exit code (-1 when it did not end in time).
-    static int Terminate(pid_t pid)
+    static int Terminate(pid_t pid, std::chrono::seconds patience = 60s)
     {
         ::kill(pid, SIGTERM);
-        const auto until = std::chrono::steady_clock::now() + 60s;
+        const auto until = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < until) {
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -123,6 +123,17 @@ protected:
     }
 
     fs::path DataRoot() const { return home / "data" / "Brindlemoor" / "QuillstavePersonal4.0"; }
+
+    // Waits until the log holds the text; false when it never came.
+    bool LogSays(const std::string& text) const
+    {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < until) {
+            if (ReadFile(DataRoot() / "Quillstave.log").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
 
     qs::test::TempFolder home;
 };
@@ -160,6 +171,24 @@ TEST_F(ProgramStartTest, NextStartReadsTheConfigurationItLeft)
     EXPECT_NE(log.find("listener received setplaytick:480"), std::string::npos) << log;
     EXPECT_NE(log.find("listener stopped"), std::string::npos);
     EXPECT_NE(ReadFile(DataRoot() / "Quillstave.config").find("Level info"), std::string::npos);
+}
+
+// A configuration that names a patch list nobody has opens a file chooser at
+// start; SIGTERM still ends the program, which answers no more questions and
+// keeps the default name in place of the one that led nowhere.
+TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
+{
+    fs::create_directories(DataRoot());
+    std::ofstream(DataRoot() / "Quillstave.config")
+        << "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nLogging\n{\n    Level warning\n    AutoFlush "
+           "true\n}\n"
+        << "Patches\n{\n    PatchFile \"no such list\"\n    DrumFile \"nor this\"\n}\n";
+    const pid_t pid = Start(FreePort());
+    EXPECT_TRUE(LogSays("no such list specified in config file."));
+    EXPECT_EQ(Terminate(pid, 30s), 0);
+    const std::string config = ReadFile(DataRoot() / "Quillstave.config");
+    EXPECT_NE(config.find("PatchFile patch.lst"), std::string::npos) << config;
+    EXPECT_NE(config.find("DrumFile drum.lst"), std::string::npos) << config;
 }
 
 } // namespace

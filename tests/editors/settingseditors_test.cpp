@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "qscore/editors/settings/layouteditor.h"
 #include "qscore/editors/settings/midifilepreferenceseditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
+#include "qscore/io/midifilereaderflags.h"
 #include "qscore/song/songnumbering.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -273,32 +275,53 @@ TEST_F(SettingsEditorsTest, LayoutSizesTheCurrentToolsDragImageStoreAnew)
     context.KeepToolManager(nullptr);
 }
 
-TEST(MidiFilePreferencesTest, TheStaveSettingReadsAsSwitchAndBassChoiceAndIsWrittenBack)
+// The dialog shows the switches the import reads; a configuration that holds
+// only the older bit set "MidiFile.FixStaves" reads as that choice.
+TEST(MidiFilePreferencesTest, TheDialogShowsAndWritesTheSwitchesTheImportReads)
 {
     struct Case {
-        int stored;
+        const char* stored;
         bool multiple;
         int bass;
     };
-    for (const Case& c : std::vector<Case>{{1, true, 2}, {6, false, 0}, {7, true, 0}, {4, false, 1}, {0, false, 2}}) {
+    for (const Case& c : std::vector<Case>{{"", true, 0},
+                                           {"FixStaves 1", true, 2},
+                                           {"FixStaves 6", false, 0},
+                                           {"FixStaves 7", true, 0},
+                                           {"FixStaves 4", false, 1},
+                                           {"FixStaves 0", false, 2},
+                                           {"FixStaves 4\nChangeClefIfMoreLowNotesThanHigh false", false, 2},
+                                           {"ChangeClefIfBassInTrackName false", true, 2},
+                                           {"ChangeClefIfBassInTrackName false\nChangeClefIfMoreLowNotesThanHigh true\n"
+                                            "CreateStavePerTrack false",
+                                            false, 1}}) {
         Config config(nullptr);
-        config.SetInt("MidiFile.FixStaves", c.stored);
+        std::istringstream file(std::string("MidiFile\n{\n") + c.stored + "\n}\n");
+        config.Load(file);
         Filter defaults;
         const auto args = dlg::FillMidiFilePreferencesArgs(config, defaults);
         EXPECT_EQ(args.createMultipleStaves, c.multiple) << c.stored;
         EXPECT_EQ(args.bassSelection, c.bass) << c.stored;
+        const auto flags = MidiFileReaderFlags::Read(config);
+        EXPECT_EQ(flags.createStavePerTrack, c.multiple) << c.stored;
+        EXPECT_EQ(flags.changeClefIfBassInTrackName, c.bass == 0) << c.stored;
+        EXPECT_EQ(flags.changeClefIfMoreLowNotesThanHigh, c.bass == 1) << c.stored;
     }
     struct Written {
         dlg::MidiFilePreferencesArgs args;
-        int stored;
+        int fixStaves;
     };
     for (const Written& w : std::vector<Written>{
              {{true, true, 0}, 3}, {{false, false, 1}, 4}, {{false, false, 2}, 0}, {{true, false, 2}, 1}}) {
         Config config(nullptr);
         Filter defaults;
         dlg::ApplyMidiFilePreferencesArgs(w.args, config, defaults);
-        EXPECT_EQ(config.GetInt("MidiFile.FixStaves", -1), w.stored);
+        EXPECT_EQ(config.GetInt("MidiFile.FixStaves", -1), w.fixStaves);
         EXPECT_EQ(defaults.Has(Filter::PatchesFromText), w.args.patchesFromText);
+        const auto flags = MidiFileReaderFlags::Read(config);
+        EXPECT_EQ(flags.createStavePerTrack, w.args.createMultipleStaves);
+        EXPECT_EQ(flags.changeClefIfBassInTrackName, w.args.bassSelection == 0);
+        EXPECT_EQ(flags.changeClefIfMoreLowNotesThanHigh, w.args.bassSelection == 1);
     }
 }
 

@@ -187,6 +187,30 @@ TEST_F(MidiFileReaderTest, EachNoteIsSpelledInTheKeyInForceAtItsTick)
     }
 }
 
+// By average pitch, every stave whose notes lie below middle C on average
+// gets a bass clef; the conductor track's stave, which holds none, stops nothing.
+TEST_F(MidiFileReaderTest, StavesOfLowPartsTakeABassClefWhenTheSettingAsks)
+{
+    context.GetConfig()->SetBool("MidiFile.ChangeClefIfMoreLowNotesThanHigh", true);
+    const std::string conductor = Bytes("\x00\xFF\x51\x03\x07\xA1\x20"     // tempo 120
+                                        "\x00\xFF\x58\x04\x03\x02\x18\x08" // 3/4
+                                        "\x00\xFF\x59\x02\x00\x00") +      // C major
+                                  kEnd;
+    ASSERT_TRUE(Load(SmfHeader(1, 4, 96) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 40) + kEnd) +
+                     SmfTrack(FourNotes(1, 72) + kEnd) + SmfTrack(FourNotes(2, 59) + kEnd))
+                    .ok);
+    const auto allClefs = All<Clef>(song->GetKeySigList());
+    const auto notes = Notes();
+    std::vector<ClefType> clefs; // of the staves with notes, in order
+    for (const auto& stave : song->GetStaves()) {
+        const auto onStave =
+            std::ranges::find_if(allClefs, [&](const auto& clef) { return clef->GetStave() == stave; });
+        const bool played = std::ranges::any_of(notes, [&](const auto& note) { return note->GetStave() == stave; });
+        if (played && onStave != allClefs.end()) clefs.push_back((*onStave)->GetClefType());
+    }
+    EXPECT_EQ(clefs, (std::vector<ClefType>{ClefType::Bass, ClefType::Treble, ClefType::Bass}));
+}
+
 TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
 {
     config->SetBool("MidiFile.DeleteEmptyTracks", false);

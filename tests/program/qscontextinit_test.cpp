@@ -16,6 +16,7 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/tempfolder.h"
+#include "testsupport/tinyfont.h"
 
 namespace {
 
@@ -203,6 +204,51 @@ TEST_F(ContextInitTest, AbandonedStartupSavesNothing)
         context.AbandonStartup();
     }
     EXPECT_EQ(ReadFile(ConfigFile()).find("not saved"), std::string::npos);
+}
+
+// The stored name of a support list that leads to no readable file (a name
+// of nothing, a folder) has the user asked once; then the default name takes
+// its place, and the next start finds the shipped list without a question.
+TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForOnceThenTheDefaultIsKept)
+{
+    WriteFile(ConfigFile(), "Patches\n{\n    PatchFile \"no such list\"\n    DrumFile .\n}\n");
+    const auto asked = [this](const std::string& name) {
+        return std::ranges::count_if(user.reports, [&](const std::string& report) {
+            return report.find((base / "support" / name).string() + " specified") != std::string::npos;
+        });
+    };
+    {
+        qs::QSContext context;
+        Start(context); // the chooser is cancelled
+        EXPECT_EQ(asked("no such list"), 1);
+        EXPECT_EQ(asked("."), 1);
+        EXPECT_EQ(context.GetPatchList()[1], "1");
+    }
+    const std::string saved = ReadFile(ConfigFile());
+    EXPECT_NE(saved.find("PatchFile patch.lst"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("DrumFile drum.lst"), std::string::npos) << saved;
+
+    user.reports.clear();
+    qs::QSContext context;
+    Start(context);
+    EXPECT_EQ(asked("patch.lst"), 0);
+    EXPECT_EQ(asked("drum.lst"), 0);
+    EXPECT_EQ(context.GetPatchList()[1], "Bright Piano");
+}
+
+// The program's fonts go into the user's fonts folder, where the programs a
+// copied page is pasted into look for them; a font of the user's own that
+// shares a file name stays.
+TEST_F(ContextInitTest, StartPutsTheProgramsFontsInTheUsersFontsFolder)
+{
+    WriteFile(base / "fonts" / "qswsymbols.ttf", qs::test::TinyFontBytes("QSW Symbols"));
+    WriteFile(base / "fonts" / "ru3symbols2.ttf", qs::test::TinyFontBytes("RU3 Symbols2"));
+    const std::string own = qs::test::TinyFontBytes("Granny's Hand");
+    WriteFile(os.appData / "fonts" / "ru3symbols2.ttf", own);
+    qs::QSContext context;
+    Start(context);
+    EXPECT_EQ(ReadFile(os.appData / "fonts" / "qswsymbols.ttf"), qs::test::TinyFontBytes("QSW Symbols"));
+    EXPECT_EQ(ReadFile(os.appData / "fonts" / "ru3symbols2.ttf"), own);
 }
 
 TEST_F(ContextInitTest, ListenerRunsWhileTheContextLives)

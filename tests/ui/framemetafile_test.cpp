@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/qt/qtclipboard.h"
+#include "platform/userfontinstaller.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
 #include "qscore/markings/sharedfont.h"
@@ -211,9 +212,13 @@ TEST_F(FrameMetafileTest, CopyPutsTheSelectionsMetafileBesideItsPictureWhenTheSe
 }
 
 // Another program's reader: Debian's emf2svg turns the metafile into SVG and
-// librsvg draws that, with the music fonts the build made.
+// librsvg draws that, with the music fonts the build made, or with the fonts
+// of a user whose home is given, as that user's programs would.
 class IndependentReader {
 public:
+    IndependentReader() = default;
+    explicit IndependentReader(std::filesystem::path home) : m_home(std::move(home)) {}
+
     [[nodiscard]] static bool Installed()
     {
         return !QStandardPaths::findExecutable("emf2svg-conv").isEmpty() &&
@@ -240,16 +245,8 @@ private:
 
     bool Run(const QString& program, const QStringList& arguments) const
     {
-        // The system's fonts and the build's music fonts, with a cache of the reader's own.
-        const auto config = m_folder / "fonts.conf";
-        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                              << "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
-                              << "<dir>" << std::filesystem::absolute(test::FontsFolder()).string() << "</dir>\n"
-                              << "<cachedir>" << (m_folder / "cache").string() << "</cachedir>\n</fontconfig>\n";
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("FONTCONFIG_FILE", Q(config));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(Environment());
         process.start(program, arguments);
         const bool ran =
             process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -257,6 +254,30 @@ private:
         return ran;
     }
 
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (m_home) {
+            // The system's own font configuration, which looks in the user's fonts folder.
+            environment.remove("FONTCONFIG_FILE");
+            environment.remove("FONTCONFIG_PATH");
+            environment.insert("HOME", Q(*m_home));
+            environment.insert("XDG_DATA_HOME", Q(*m_home / "data"));
+            environment.insert("XDG_CONFIG_HOME", Q(*m_home / "config"));
+            environment.insert("XDG_CACHE_HOME", Q(*m_home / "cache"));
+            return environment;
+        }
+        // The system's fonts and the build's music fonts, with a cache of the reader's own.
+        const auto config = m_folder / "fonts.conf";
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                              << "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                              << "<dir>" << std::filesystem::absolute(test::FontsFolder()).string() << "</dir>\n"
+                              << "<cachedir>" << (m_folder / "cache").string() << "</cachedir>\n</fontconfig>\n";
+        environment.insert("FONTCONFIG_FILE", Q(config));
+        return environment;
+    }
+
+    std::optional<std::filesystem::path> m_home;
     test::TempFolder m_folder;
 };
 
@@ -289,6 +310,21 @@ int CellsInkedInOnlyOne(const std::vector<double>& a, const std::vector<double>&
     return differing;
 }
 
+// The picture another program drew has its ink where the screen's has, and as much.
+void ExpectInkAsOnScreen(const QImage& read, const QImage& drawn)
+{
+    constexpr int kCells = 100;
+    const auto readInk = Ink(read, kCells);
+    const auto drawnInk = Ink(drawn, kCells);
+    const auto inked = std::count_if(drawnInk.begin(), drawnInk.end(), [](double ink) { return ink > 0.02; });
+    ASSERT_GT(inked, 50) << "the page has music on it";
+    EXPECT_LT(CellsInkedInOnlyOne(readInk, drawnInk), inked / 50)
+        << "ink in the same places: " << inked << " cells inked";
+    double difference = 0;
+    for (std::size_t i = 0; i < readInk.size(); ++i) difference += std::fabs(readInk[i] - drawnInk[i]);
+    EXPECT_LT(difference / inked, 0.1) << "as dark in each place";
+}
+
 TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDrawsIt)
 {
     if (!IndependentReader::Installed())
@@ -313,16 +349,7 @@ TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDr
         read.save(QString::fromStdString(test::ShownPicture("metafile_page_read_by_another_program").string())));
     EXPECT_TRUE(drawn.save(QString::fromStdString(test::ShownPicture("metafile_page_drawn").string())));
 
-    constexpr int kCells = 100;
-    const auto readInk = Ink(read, kCells);
-    const auto drawnInk = Ink(drawn, kCells);
-    const auto inked = std::count_if(drawnInk.begin(), drawnInk.end(), [](double ink) { return ink > 0.02; });
-    ASSERT_GT(inked, 50) << "the page has music on it";
-    EXPECT_LT(CellsInkedInOnlyOne(readInk, drawnInk), inked / 50)
-        << "ink in the same places: " << inked << " cells inked";
-    double difference = 0;
-    for (std::size_t i = 0; i < readInk.size(); ++i) difference += std::fabs(readInk[i] - drawnInk[i]);
-    EXPECT_LT(difference / inked, 0.1) << "as dark in each place";
+    ExpectInkAsOnScreen(read, drawn);
 
     // The selection's metafile, as another program shows it.
     SelectFirstNotes(6);
@@ -336,6 +363,27 @@ TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDr
     EXPECT_TRUE(selected.save(
         QString::fromStdString(test::ShownPicture("metafile_selection_read_by_another_program").string())));
     EXPECT_GT(test::PixelsOtherThan(selected, selected.rect(), qRgb(255, 255, 255)), 500);
+}
+
+// Pasted into another program, a copied page shows its clefs and notes: the
+// fonts it names are in the user's fonts folder, where start-up puts them.
+TEST_F(FrameMetafileTest, APastedPageShowsItsMusicWithTheFontsStartUpGivesTheUser)
+{
+    if (!IndependentReader::Installed())
+        GTEST_SKIP() << "the independent metafile reader (emf2svg-conv and rsvg-convert) is not installed";
+    const test::TempFolder home;
+    const auto fonts = platform::UserFontInstaller::Install(test::FontsFolder(), home / "data" / "fonts");
+    EXPECT_EQ(fonts.installed.size(), 3U);
+    Add<TimeSig>(0, 3, 4, false);
+    ASSERT_TRUE(frame->DispatchCommand(kCopyPage));
+    const auto emf = clipboard.GetData(platform::kMetafileMimeType);
+    const auto png = clipboard.GetData(platform::kPictureMimeType);
+    ASSERT_TRUE(emf && png);
+    const QImage drawn = ImageOf(*png);
+    const QImage read = IndependentReader(home.Path()).Draw(*emf, drawn.size());
+    ASSERT_FALSE(read.isNull());
+    EXPECT_TRUE(read.save(QString::fromStdString(test::ShownPicture("metafile_page_pasted_for_the_user").string())));
+    ExpectInkAsOnScreen(read, drawn);
 }
 
 } // namespace

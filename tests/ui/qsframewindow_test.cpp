@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -360,6 +361,11 @@ TEST(FrameWindowPlacement, AnEmptyOrOffScreenSavedPlacementLeavesTheDefaultOne)
         {"empty", {}, standard},
         {"off every screen", {desktop.right() + 5000, 0, desktop.right() + 5400, 300}, standard},
         {"on the screen", {onScreen.left(), onScreen.top(), onScreen.left() + 300, onScreen.top() + 200}, onScreen},
+        // Corners at the ends of the numbers' range cover every screen: the whole work area.
+        {"beyond every screen",
+         {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+          std::numeric_limits<int>::max()},
+         desktop},
     };
     for (const auto& c : cases) {
         test::SongKit kit;

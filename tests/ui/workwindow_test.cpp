@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/storedgeometry.h"
 #include "qscore/panes/palette.h"
 #include "qscore/windows/palettetable.h"
 #include "ui/palettefixture.h"
@@ -150,6 +152,33 @@ TEST_F(WorkWindowTest, ARestoredPaletteTakesItsLeastSizeAndKeepsItsTitleBarInsid
     Work().RestorePaletteLayout();
     EXPECT_EQ(staves.geometry(), QRect(QPoint(0, 0), staves.minimumSize().expandedTo(Palette::GridSize(1, 0))));
     EXPECT_EQ(notes.pos(), QPoint(area.width() - notes.width(), area.height() - Palette::kCaptionHeight));
+}
+
+// The configuration is the user's file: any number may stand for a corner.
+// Crossed corners at the ends of the range, and a corner at the far end with
+// none opposite, give palettes inside the window that save back as such.
+TEST_F(WorkWindowTest, CornersAtTheEndsOfTheNumbersRangeGivePalettesInsideTheWindow)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const QSize area = Work().size();
+    for (const char* layout : {"StavePalette", "TrackPalette", "NotePalette"})
+        config->SetBool(std::string("Layout.") + layout + ".Visible", true);
+    config->SetPoint("Layout.StavePalette", {kLeast, kLeast});
+    config->SetPoint("Layout.StavePalette.BottomRight", {kMost, kMost});
+    config->SetPoint("Layout.TrackPalette", {kMost, kMost});
+    config->SetPoint("Layout.NotePalette", {kMost, kLeast});
+    config->SetPoint("Layout.NotePalette.BottomRight", {kLeast, kMost});
+    Work().RestorePaletteLayout();
+    for (const char* title : {"Staves", "Tracks", "Notes"}) {
+        const auto& palette = PaletteOf(title);
+        EXPECT_TRUE(palette.isVisible()) << title;
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(palette.pos())) << title;
+    }
+    Work().SavePaletteLayout();
+    const auto saved = config->GetPoint("Layout.StavePalette.BottomRight", {});
+    EXPECT_GT(saved.x, 0);
+    EXPECT_LE(saved.x, kFarthestStoredCoordinate * 2);
 }
 
 TEST_F(WorkWindowTest, CascadeSkipsHiddenPalettesAndStartsItsSecondRunAtTheCorner)

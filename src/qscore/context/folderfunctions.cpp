@@ -47,4 +47,10 @@ bool IsWritable(const std::filesystem::path& file)
     return ::access(file.c_str(), W_OK) == 0;
 }
 
+bool IsReadableFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return !file.empty() && std::filesystem::is_regular_file(file, ec) && ::access(file.c_str(), R_OK) == 0;
+}
+
 } // namespace qs::io

@@ -24,4 +24,7 @@ platform::FileRequest MakeFileRequest(const std::string& title, const std::files
 // True when the file does not exist, or exists and may be written.
 bool IsWritable(const std::filesystem::path& file);
 
+// True when the path names a regular file (a link followed) that this process may read.
+bool IsReadableFile(const std::filesystem::path& file);
+
 } // namespace qs::io

@@ -116,7 +116,8 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
 
 std::filesystem::path FolderManager::FindSupportFile(const std::filesystem::path& expected)
 {
-    if (std::filesystem::exists(expected)) return expected;
+    // A folder or an unreadable file of that name is no support file either.
+    if (IsReadableFile(expected)) return expected;
     m_userInteraction.ReportError("Unable to read support file " + expected.string() + " specified in config file.");
     return m_userInteraction.ChooseOpenFile("Select Support File", expected);
 }

@@ -1,6 +1,7 @@
 #include "qscore/io/midifilereaderflags.h"
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/midiimportswitches.h"
 
 namespace qs {
 
@@ -8,11 +9,11 @@ MidiFileReaderFlags MidiFileReaderFlags::Read(const IConfig& config)
 {
     const MidiFileReaderFlags d;
     MidiFileReaderFlags flags;
-    flags.createStavePerTrack = config.GetBool("MidiFile.CreateStavePerTrack", d.createStavePerTrack);
-    flags.changeClefIfBassInTrackName =
-        config.GetBool("MidiFile.ChangeClefIfBassInTrackName", d.changeClefIfBassInTrackName);
-    flags.changeClefIfMoreLowNotesThanHigh =
-        config.GetBool("MidiFile.ChangeClefIfMoreLowNotesThanHigh", d.changeClefIfMoreLowNotesThanHigh);
+    // The switches MIDI File Preferences sets.
+    const auto switches = MidiImportSwitches::Read(config);
+    flags.createStavePerTrack = switches.createStavePerTrack;
+    flags.changeClefIfBassInTrackName = switches.changeClefIfBassInTrackName;
+    flags.changeClefIfMoreLowNotesThanHigh = switches.changeClefIfMoreLowNotesThanHigh;
     flags.deleteEmptyTracks = config.GetBool("MidiFile.DeleteEmptyTracks", d.deleteEmptyTracks);
     flags.deleteEmptyStaves = config.GetBool("MidiFile.DeleteEmptyStaves", d.deleteEmptyStaves);
     flags.defaultLyricPitch = config.GetInt("MidiFile.DefaultLyricPitch", d.defaultLyricPitch);

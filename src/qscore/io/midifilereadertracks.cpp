@@ -247,8 +247,10 @@ void MidiFileReader::ChangeStavesToBassIfAveBelowMiddleC()
     }
     for (const auto& stave : m_song->GetStaves()) {
         const PitchSum sum = sums.contains(stave.get()) ? sums[stave.get()] : PitchSum{};
+        // A stave without notes (the conductor track's, first in most files)
+        // has no average and no say over the staves after it.
         if (sum.count == 0) {
-            return;
+            continue;
         }
         if (sum.sum / sum.count >= kMiddleC) {
             continue;

@@ -8,6 +8,7 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
+#include "common/utf8append.h"
 #include "qscleancore/jsonfields.h"
 
 namespace qs {
@@ -27,16 +28,7 @@ std::string CharacterText(std::uint16_t code)
 {
     const std::uint32_t c = code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code;
     std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(text, c);
     return text;
 }
 

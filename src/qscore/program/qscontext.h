@@ -302,6 +302,7 @@ private:
     // Writes the configuration file; failures are logged, never raised.
     void SaveConfiguration() const;
     void RegisterFonts();
+    void InstallFontsForTheUser() const;
     void RemoveFonts();
     void RunVersionStep();
     void ReadDisplaySettings();

@@ -4,10 +4,12 @@
 #include "common/logger.h"
 #include "platform/ifontregistry.h"
 #include "platform/tcpserver.h"
+#include "platform/userfontinstaller.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/folderfunctions.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iosspecific.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {
@@ -47,6 +49,19 @@ void QSContext::RegisterFonts()
         // A file that is not a font is simply not registered.
         if (auto id = m_fontRegistry->AddPrivateFont(file)) m_fontIds.push_back(*id);
     }
+}
+
+void QSContext::InstallFontsForTheUser() const
+{
+    // Registered for this process alone, the fonts are missing wherever a page
+    // the user copied is pasted.
+    const auto userData = m_osSpecific->GetKnownFolder();
+    if (userData.empty()) return;
+    const auto outcome = platform::UserFontInstaller::Install(m_folderManager->GetFontsFolder(), userData / "fonts");
+    for (const auto& font : outcome.installed) QS_LOG(info) << "installed the font " << font.string();
+    for (const auto& font : outcome.leftAlone)
+        QS_LOG(warning) << "the font " << font.string() << " is not the program's own copy; left as it is";
+    for (const auto& failure : outcome.failures) QS_LOG(warning) << "font not installed: " << failure;
 }
 
 void QSContext::RemoveFonts()

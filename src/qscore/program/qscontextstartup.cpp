@@ -76,6 +76,7 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
     RunVersionStep();
     folderManager->Setup(*m_config);
     RegisterFonts();
+    InstallFontsForTheUser();
     QS_LOG(info) << "starting - "
                  << "Not For Resale Beta Version 4.0"
                  << " " << RunningVersion.ToString();

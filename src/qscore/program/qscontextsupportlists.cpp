@@ -4,6 +4,7 @@
 #include "common/logger.h"
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/names/builtintables.h"
+#include "qscore/context/folderfunctions.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iuserinteraction.h"
@@ -14,15 +15,6 @@
 #include "qscore/song/tablines.h"
 
 namespace qs {
-namespace {
-
-bool Exists(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-} // namespace
 
 void QSContext::ShowSupportListError(const std::filesystem::path& path, const std::string& message) const
 {
@@ -38,9 +30,15 @@ void QSContext::OnSupportFileFound(const std::string& key, const std::filesystem
 
 std::filesystem::path QSContext::FindShippedSupportFile(const std::string& key, const char* defaultName, bool record)
 {
-    const std::string name = m_config->GetString("Patches." + key, defaultName);
-    auto path = m_folderManager->FindSupportFile(m_folderManager->GetSupportFolder() / name);
-    if (!Exists(path)) return {};
+    const std::string setting = "Patches." + key;
+    const std::string name = m_config->GetString(setting, defaultName);
+    const auto expected = m_folderManager->GetSupportFolder() / name;
+    const bool found = io::IsReadableFile(expected);
+    const auto path = found ? expected : m_folderManager->FindSupportFile(expected);
+    // The user has been asked once for the file the name leads nowhere to;
+    // kept, the name would have every later start ask again.
+    if (!found && name != defaultName) m_config->SetString(setting, defaultName);
+    if (!io::IsReadableFile(path)) return {};
     if (record) OnSupportFileFound(key, path);
     return path;
 }
@@ -61,7 +59,7 @@ std::vector<std::string> QSContext::LoadSupportList(const std::string& key, cons
     const auto shipped = FindShippedSupportFile(key, defaultName, true);
     auto list = shipped.empty() ? io::NumberedSupportList(count) : read(shipped);
     const auto user = m_folderManager->GetUserSupportFolder() / m_config->GetString("User.Patches." + key, defaultName);
-    if (Exists(user)) list = io::MergeSupportLists(list, read(user));
+    if (io::IsReadableFile(user)) list = io::MergeSupportLists(list, read(user));
     return list;
 }
 
@@ -93,7 +91,7 @@ void QSContext::LoadGuitarTabs()
     }
     const auto user =
         m_folderManager->GetUserSupportFolder() / m_config->GetString("User.Patches.TabFile", TabListFileName);
-    if (!Exists(user)) return;
+    if (!io::IsReadableFile(user)) return;
     auto userTabs = read(user);
     if (!userTabs) {
         ShowSupportListError(user, userTabs.error().text);
@@ -120,7 +118,7 @@ void QSContext::LoadUserSymbols()
     if (!shipped.empty()) m_symbols = read(shipped);
     const auto user =
         m_folderManager->GetUserSupportFolder() / m_config->GetString("User.Patches.SymbolFile", SymbolFileName);
-    if (Exists(user)) MergeSymbolDefinitions(m_symbols, read(user));
+    if (io::IsReadableFile(user)) MergeSymbolDefinitions(m_symbols, read(user));
 }
 
 void QSContext::LoadSymbolFontMap()

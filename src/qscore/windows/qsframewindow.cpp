@@ -29,6 +29,7 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/storedgeometry.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/dlg/registerdialogs.h"
@@ -164,7 +165,7 @@ void QSFrameWindow::RestorePlacement()
 {
     const auto config = m_context.GetConfig();
     if (!config || !config->GetBool("Preferences.UseSavedLocation", false)) return;
-    const auto saved = config->GetRect("Layout.Main", {});
+    const auto saved = ReadStoredRect(*config, "Layout.Main", {});
     const QRect savedQ(saved.left, saved.top, saved.Width(), saved.Height());
     const QScreen* screen = QGuiApplication::screenAt(savedQ.center());
     if (!screen) screen = QGuiApplication::primaryScreen();

@@ -9,6 +9,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/storedgeometry.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/clefpalette.h"
 #include "qscore/panes/dynamicpalette.h"
@@ -129,11 +130,11 @@ void WorkWindow::RestorePalette(Palette& palette, const std::string& layoutName)
         palette.hide();
         return;
     }
-    const auto topLeft = config->GetPoint(key, {0, 0});
+    const auto topLeft = ReadStoredPoint(*config, key, {0, 0});
     QSize size = palette.size();
     if (palette.IsResizable()) {
         const auto bottomRight =
-            config->GetPoint(key + ".BottomRight", {topLeft.x + size.width(), topLeft.y + size.height()});
+            ReadStoredPoint(*config, key + ".BottomRight", {topLeft.x + size.width(), topLeft.y + size.height()});
         size = QSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
     }
     // Stored corners too close together (or crossed) give the smallest

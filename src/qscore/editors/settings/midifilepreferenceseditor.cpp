@@ -5,14 +5,12 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/midiimportswitches.h"
 #include "qscore/editors/framework/transferrequest.h"
 
 namespace qs::dlg {
 namespace {
 
-constexpr int kMultipleStaves = 1;
-constexpr int kBassByName = 2;
-constexpr int kBassByPitch = 4;
 constexpr int kByName = 0;
 constexpr int kByPitch = 1;
 constexpr int kLeaveAlone = 2;
@@ -21,12 +19,13 @@ constexpr int kLeaveAlone = 2;
 
 MidiFilePreferencesArgs FillMidiFilePreferencesArgs(const IConfig& config, const Filter& defaults)
 {
-    const int fixStaves = config.GetInt("MidiFile.FixStaves", 1);
+    // The dialog shows what the next import will do.
+    const auto switches = MidiImportSwitches::Read(config);
     MidiFilePreferencesArgs args;
-    args.createMultipleStaves = (fixStaves & kMultipleStaves) != 0;
-    args.bassSelection = (fixStaves & kBassByName) != 0    ? kByName
-                         : (fixStaves & kBassByPitch) != 0 ? kByPitch
-                                                           : kLeaveAlone;
+    args.createMultipleStaves = switches.createStavePerTrack;
+    args.bassSelection = switches.changeClefIfBassInTrackName        ? kByName
+                         : switches.changeClefIfMoreLowNotesThanHigh ? kByPitch
+                                                                     : kLeaveAlone;
     args.patchesFromText = defaults.Has(Filter::PatchesFromText);
     return args;
 }
@@ -34,8 +33,11 @@ MidiFilePreferencesArgs FillMidiFilePreferencesArgs(const IConfig& config, const
 void ApplyMidiFilePreferencesArgs(const MidiFilePreferencesArgs& args, IConfig& config, Filter& defaults)
 {
     defaults.Set(Filter::PatchesFromText, args.patchesFromText);
-    const int bass = args.bassSelection == kByName ? kBassByName : args.bassSelection == kByPitch ? kBassByPitch : 0;
-    config.SetInt("MidiFile.FixStaves", bass + (args.createMultipleStaves ? kMultipleStaves : 0));
+    MidiImportSwitches switches;
+    switches.createStavePerTrack = args.createMultipleStaves;
+    switches.changeClefIfBassInTrackName = args.bassSelection == kByName;
+    switches.changeClefIfMoreLowNotesThanHigh = args.bassSelection == kByPitch;
+    switches.Write(config);
 }
 
 bool RunMidiFilePreferences(IQSContext& context, platform::IUserInteraction& ui)

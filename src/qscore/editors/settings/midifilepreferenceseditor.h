@@ -14,8 +14,8 @@ class IQSContext;
 
 namespace qs::dlg {
 
-// From "MidiFile.FixStaves" (bit 0 several staves, bit 1 bass by name, bit
-// 2 bass by pitch) and the default filter set's "patches from text".
+// From the MIDI import's switches (MidiImportSwitches) and the default filter
+// set's "patches from text"; applying writes them back.
 [[nodiscard]] MidiFilePreferencesArgs FillMidiFilePreferencesArgs(const IConfig& config, const Filter& defaults);
 void ApplyMidiFilePreferencesArgs(const MidiFilePreferencesArgs& args, IConfig& config, Filter& defaults);
 // Runs MIDI File Preferences; on OK the setting and the filter set are stored. True on OK.
