@@ -9,7 +9,10 @@ namespace qs {
 platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, const std::string& text,
                                                    platform::MessageButtons buttons, platform::MessageIcon icon)
 {
-    if (buttons != platform::MessageButtons::Ok) {
+    // A notice while a dialog runs (a refused entry) waits over the dialog:
+    // shown beside it, the dialog would hold its OK button, and the user's
+    // Enter would reach the dialog and bring another notice.
+    if (buttons != platform::MessageButtons::Ok || QApplication::activeModalWidget() != nullptr) {
         if (m_cancelled) return platform::Answer::Cancel;
         const auto answer = QtUserInteraction::MessageBox(caption, text, buttons, icon);
         return m_cancelled ? platform::Answer::Cancel : answer;

@@ -3,15 +3,22 @@
 // letter with digits is taken on OK.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QValidator>
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/qt/qtuserinteraction.h"
 #include "qscore/dlg/settings/gotodlg.h"
+#include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/editors/settings/gotoeditor.h"
 #include "testsupport/editors/scoredialogsfixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -81,6 +88,32 @@ TEST_F(SettingsDialogsTest, GotoRefusesAnUpperCaseLetterWhileTyping)
     EXPECT_NE(entry->validator()->validate(typed, position), QValidator::Acceptable);
     typed = "b3";
     EXPECT_EQ(entry->validator()->validate(typed, position), QValidator::Acceptable);
+}
+
+// Printer Setup only keeps the settings for the next print: its button says
+// OK, where the print dialog's says Print.
+TEST_F(SettingsDialogsTest, PrinterSetupConfirmsWithOkAndOnlyThePrintDialogWithPrint)
+{
+    platform::qt::QtUserInteraction system;
+    RegisterPrintDialogs(system);
+    QPrinter printer;
+    PrintDialogRequest request{&printer, 3};
+    for (const auto& [dialogId, confirm, picture] :
+         {std::tuple{kPrinterSetupDialogId, "OK", "dialog_printer_setup"}, std::tuple{kPrintDialogId, "Print", ""}}) {
+        QStringList labels;
+        QTimer::singleShot(0, [&labels, picture = std::string(picture), this] {
+            auto* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            for (const auto* button : dialog->findChildren<QPushButton*>()) {
+                if (button->isVisible()) labels << button->text().remove('&');
+            }
+            if (!picture.empty()) SavePicture(*dialog, picture);
+            dialog->close();
+        });
+        EXPECT_EQ(system.RunDialog(dialogId, &request), platform::Answer::Cancel);
+        EXPECT_TRUE(labels.contains(confirm)) << labels.join(", ").toStdString();
+        EXPECT_FALSE(labels.contains(dialogId == kPrintDialogId ? "OK" : "Print")) << labels.join(", ").toStdString();
+    }
 }
 
 } // namespace

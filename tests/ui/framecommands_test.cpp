@@ -148,6 +148,8 @@ protected:
     {
         auto tool = std::make_shared<PressRecordingTool>(&context, type, holds);
         tools.SetCurrentTool(tool);
+        // Something to place, as a palette hands it over.
+        tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave}));
         return tool;
     }
 
@@ -512,6 +514,7 @@ TEST_F(FrameCommandsTest, ToggleKeysFlipTheirSettings)
 TEST_F(FrameCommandsTest, AudibleDragIsSwitchedOnOnlyWhileSomethingIsDragged)
 {
     const auto tool = UseTool(2);
+    tool->PrepareNewObject(nullptr);
     context.SetPlayNoteWhenDragging(false);
     Press("P"); // nothing dragged: stays off
     EXPECT_FALSE(context.GetPlayNoteWhenDragging());

@@ -7,9 +7,12 @@
 #include "qscore/layout/pitchutils.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/text.h"
+#include "qscore/panes/statusedit.h"
+#include "qscore/panes/statuswindow.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 #include "qscore/tools/lyrictool.h"
+#include "qscore/windows/qsframewindow.h"
 #include "ui/toolfixture.h"
 
 namespace qs {
@@ -81,6 +84,36 @@ TEST_F(LyricToolTest, TypedSyllablesAreStoredAtConsecutivePositions)
     EXPECT_EQ(UndoCaption(), "Add Lyric");
     song->Undo();
     EXPECT_TRUE(Lyrics().empty());
+}
+
+// Typed as a user types: into the status bar's edit box, each syllable after
+// Tab starting from an empty box.
+TEST_F(LyricToolTest, EachSyllableTypedAfterTabIsStoredAsTyped)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    for (const auto& [first, second] : {Case{"la", "la"}, Case{"Hel", "lo"}}) {
+        ChooseTool(kLyricTool);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(480));
+        auto& box = frame->GetStatusWindow().GetEdit();
+        ASSERT_TRUE(box.isVisible());
+        QTest::keyClicks(&box, first);
+        QTest::keyClick(&box, Qt::Key_Tab);
+        EXPECT_EQ(box.text(), "") << first;
+        QTest::keyClicks(&box, second);
+        if (std::string(first) == "Hel") SaveShown("lyrictool_second_syllable");
+        QTest::keyClick(&box, Qt::Key_Return);
+        const auto lyrics = Lyrics();
+        ASSERT_EQ(lyrics.size(), 2U) << first;
+        EXPECT_EQ(lyrics[0]->GetText(), first);
+        EXPECT_EQ(lyrics[1]->GetText(), second);
+        EXPECT_EQ(UndoCaption(), "Add Lyric");
+        song->Undo();
+        song->Undo();
+        ASSERT_TRUE(Lyrics().empty());
+    }
 }
 
 TEST_F(LyricToolTest, EscapeOrAnEmptyTextStoresNothing)

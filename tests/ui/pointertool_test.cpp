@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/io/qs2filewriter.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -136,6 +139,28 @@ TEST_F(PointerToolTest, AClickOnEmptyPageOnlyMovesTheInsertionMarker)
     EXPECT_TRUE(Page().IsMarkerShown());
     EXPECT_NEAR(PixelOf(Page().GetMarkerPoint()).x(), PixelOfNote(600, 44).x(), 4);
     ExpectIdle();
+}
+
+TEST_F(PointerToolTest, AnotherSongOpensWithoutTheLastSongsMarker)
+{
+    const auto path = folder / "other.qsw";
+    ASSERT_TRUE(io::QS2FileWriter(&context, "Quillstave").SaveFile(song.get(), path, 0, 77, true, nullptr));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, PixelOfNote(600, 44));
+    ASSERT_TRUE(Page().IsMarkerShown());
+
+    ASSERT_TRUE(frame->Open(path, 7));
+    Settle();
+    EXPECT_FALSE(Page().IsMarkerShown());
+    EXPECT_EQ(context.GetStateFactory()->GetState().marker.tick, -1);
+    // No cross is left on the page: taking one off would change the picture.
+    const QImage opened = Page().BackBuffer().copy();
+    Page().HideMarker();
+    EXPECT_EQ(Page().BackBuffer(), opened);
+    SaveShown("pointertool_other_song_without_marker");
+    // A repaint does not put one back.
+    Page().Invalidate(true);
+    Settle();
+    EXPECT_FALSE(Page().IsMarkerShown());
 }
 
 // A band or a drag that leaves the window ends cleanly where the button is

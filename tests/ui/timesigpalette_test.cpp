@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
+#include "qscore/panes/iconwindow.h"
 #include "qscore/panes/timesigpalette.h"
 #include "qscore/song/isong.h"
 #include "ui/palettefixture.h"
@@ -77,6 +79,41 @@ TEST_F(TimeSigPaletteTest, AnAnnouncedValueWithoutAButtonChangesNothing)
         EXPECT_EQ(Prepared<TimeSig>(), before) << text;
         EXPECT_EQ(Button(TimeSigs(), kThreeFour).GetState(), 1) << text;
     }
+}
+
+// The keys a user reaches for after placing a time signature: the tool bar's
+// note button, "3" and Space. Space says what it lacks until it can place,
+// and then places at the marker without the mouse crossing the page.
+TEST_F(TimeSigPaletteTest, SpaceSaysWhatItLacksAndThenPlacesAtTheMarker)
+{
+    constexpr int kNoteButton = 2002, kCrotchetKey = 32786, kSpace = 32794, kCrotchet = 2107;
+    const auto notesAt = [this](NotePitch pitch) {
+        return std::ranges::count_if(song->GetNoteList(), [pitch](const auto& entry) {
+            const auto note = std::dynamic_pointer_cast<const Note>(entry.second);
+            return note && note->GetPitch() == pitch;
+        });
+    };
+    Click(TimeSigs(), kThreeFour);
+    ClickOnPage(960, 32);
+    frame->GetIconWindow().FindButton(kNoteButton)->click();
+    ASSERT_TRUE(frame->DispatchCommand(kCrotchetKey));
+    ASSERT_TRUE(frame->DispatchCommand(kSpace));
+    ASSERT_FALSE(interaction.Texts().empty());
+    EXPECT_NE(interaction.Texts().back().find("there is no insertion marker"), std::string::npos);
+
+    ChooseTool(IMusicTool::kPointer);
+    ASSERT_TRUE(frame->DispatchCommand(kSpace));
+    EXPECT_NE(interaction.Texts().back().find("nothing is chosen to place"), std::string::npos);
+
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, PixelOfNote(600, 44));
+    ASSERT_TRUE(Page().IsMarkerShown());
+    Click(Shown("Notes"), kCrotchet);
+    const auto told = interaction.Texts().size();
+    ASSERT_TRUE(frame->DispatchCommand(kSpace));
+    EXPECT_EQ(interaction.Texts().size(), told);
+    EXPECT_EQ(notesAt(44), 1);
+    EXPECT_EQ(UndoCaption(), "Add Note");
+    SaveShown("timesig_then_space_placed");
 }
 
 } // namespace

@@ -72,7 +72,13 @@ QString ToQString(const std::string& text)
 
 QtUserInteraction::QtUserInteraction(OwnerFinder owner) : m_owner(std::move(owner)) {}
 
-QWidget* QtUserInteraction::Owner() const { return m_owner ? m_owner() : QApplication::activeWindow(); }
+QWidget* QtUserInteraction::Owner() const
+{
+    // While a dialog runs, what it shows belongs over it: every other window,
+    // the main window too, waits for the dialog.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return m_owner ? m_owner() : QApplication::activeWindow();
+}
 
 void QtUserInteraction::RegisterDialog(int dialogId, DialogRunner runner) { m_dialogs[dialogId] = std::move(runner); }
 

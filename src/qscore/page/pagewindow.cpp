@@ -94,6 +94,12 @@ void PageWindow::ConnectListeners()
     m_connections.emplace_back(n.ConnectKey("Context.DivisionFactor", true, invalidateKey));
     m_connections.emplace_back(n.ConnectKey("File.New", true, [this](const std::string&) {
         m_context.SetCurrentTool(1);
+        // A song just opened has no marker: the last song's cross comes off
+        // the page and its place is forgotten, so no paint puts it back.
+        HideMarker();
+        m_markerHideCount = 0;
+        m_markerPoint = {};
+        m_state.marker = PageViewState{}.marker;
         UpdateScrollBars();
     }));
     m_connections.emplace_back(n.ConnectKey("Zoom.Scale", false, [this](const std::string&) {

@@ -41,11 +41,14 @@ bool StatusWindow::Edit::RunEditKey(int key)
 {
     const auto tool = m_context.GetCurrentTool();
     switch (key) {
+    // The next or previous syllable starts empty: what was typed is stored.
     case Qt::Key_Tab:
         if (tool) tool->EditNext();
+        clear();
         return true;
     case Qt::Key_Backtab:
         if (tool) tool->EditPrevious();
+        clear();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

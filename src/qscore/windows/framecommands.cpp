@@ -77,6 +77,23 @@ Accent NextAccent(Accent accent)
     return static_cast<Accent>(static_cast<int>(accent) + 1);
 }
 
+// What the user must do before Space can place anything at the insertion
+// marker; empty when the current tool can take the press there.
+std::string WhatSpaceLacks(const IMusicTool* tool, geom::Point<int> marker)
+{
+    const bool placing = tool != nullptr && (tool->GetToolType() == static_cast<int>(MusicToolType::Note) ||
+                                             tool->GetToolType() == static_cast<int>(MusicToolType::Marker));
+    if (!placing || !tool->GetDragObject()) {
+        return "Nothing was placed: nothing is chosen to place. Choose it from a palette (the Notes palette for "
+               "notes), then press Space.";
+    }
+    if (marker == geom::Point<int>{0, 0}) {
+        return "Nothing was placed: there is no insertion marker. Click the page with the pointer tool where it "
+               "should go, then press Space.";
+    }
+    return {};
+}
+
 // The menu's items whose commands exist, without a separator at either end
 // or two in a row.
 std::vector<int> RunnableItems(const std::vector<int>& items, const CommandTable& commands)
@@ -323,7 +340,20 @@ void QSFrameWindow::AddMarkerCommands()
     m_commands.Add(525, {"", "", [this] { Page().MarkerUp(); }});
     m_commands.Add(526, {"", "", [this] { Page().MarkerDown(); }});
     // The current tool places at the marker: that changes the song.
-    m_commands.Add(32794, {"", "", [this] { Page().ClickAtMarker(); }, {}, true});
+    m_commands.Add(32794, {"",
+                           "",
+                           [this] {
+                               const auto lacking =
+                                   WhatSpaceLacks(m_context.GetCurrentTool().get(), Page().GetMarkerPoint());
+                               if (lacking.empty()) {
+                                   Page().ClickAtMarker();
+                               } else {
+                                   m_interaction->MessageBox(ProductCaption, lacking, platform::MessageButtons::Ok,
+                                                             platform::MessageIcon::Information);
+                               }
+                           },
+                           {},
+                           true});
     // Enter has no effect of its own.
     m_commands.Add(32797, {"", "", [] {}});
 }

@@ -1,14 +1,23 @@
 #include "qscore/dlg/framework/transferdialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <QVariant>
 
+#include "qscore/dlg/framework/focusreturn.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
 #include "qscore/editors/validators/validator.h"
 
 namespace qs::dlg {
+namespace {
+
+constexpr const char* kLastField = "lastField";
+
+} // namespace
 
 TransferDialog::TransferDialog(QWidget* parent, platform::IUserInteraction& ui, const std::string& caption)
     : QDialog(parent),
@@ -23,6 +32,12 @@ TransferDialog::TransferDialog(QWidget* parent, platform::IUserInteraction& ui, 
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { TryOk(); });
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The control that last had the focus, the dialog's buttons aside, is
+    // where a refused record sends the user back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && now->window() == this && !m_buttons->isAncestorOf(now))
+            setProperty(kLastField, QVariant::fromValue(QPointer<QWidget>(now)));
+    });
 }
 
 int TransferDialog::Execute()
@@ -49,6 +64,8 @@ bool TransferDialog::TryOk()
     if (m_recordCheck) {
         if (const auto reason = m_recordCheck()) {
             ShowValidatorMessage(m_ui, *reason);
+            // The user mends the entry where it was typed, not on OK.
+            ReturnFocusTo(property(kLastField).value<QPointer<QWidget>>());
             return false;
         }
     }

@@ -5,8 +5,8 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
+#include "qscore/dlg/framework/focusreturn.h"
 #include "qscore/editors/validators/validator.h"
 
 namespace qs::dlg {
@@ -86,9 +86,7 @@ bool ValidatorAdaptor::CheckComplete()
     m_reporting = true;
     m_validator->Error(m_ui);
     m_reporting = false;
-    QTimer::singleShot(0, m_edit, [edit = m_edit] {
-        if (edit) edit->setFocus();
-    });
+    ReturnFocusTo(m_edit);
     return false;
 }
 

@@ -1,8 +1,10 @@
 #include "qscore/dlg/settings/printdialogs.h"
 
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <any>
 
@@ -15,6 +17,15 @@ PrintDialogRequest* RequestOf(std::any& record)
 {
     auto* request = std::any_cast<PrintDialogRequest*>(&record);
     return request != nullptr && *request != nullptr && (*request)->printer != nullptr ? *request : nullptr;
+}
+
+// The system's print dialog confirms with "Print"; in Printer Setup the same
+// button only keeps the settings for the next print, and says so.
+void LabelConfirmAsOk(QPrintDialog& dialog)
+{
+    for (auto* box : dialog.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* confirm = box->button(QDialogButtonBox::Ok)) confirm->setText("OK");
+    }
 }
 
 platform::Answer AnswerOf(int result)
@@ -42,6 +53,7 @@ void RegisterPrintDialogs(platform::qt::QtUserInteraction& ui)
         dialog.setWindowTitle("Printer Setup");
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        LabelConfirmAsOk(dialog);
         return AnswerOf(dialog.exec());
     });
     ui.RegisterDialog(kPageSetupDialogId, [](QWidget* owner, std::any& record) {

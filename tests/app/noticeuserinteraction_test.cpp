@@ -1,0 +1,128 @@
+// The program's own user interaction: a refused entry in a dialog shows one
+// message over the dialog, whose OK closes it and sends the user back to the
+// field, as the running program does it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "app/noticeuserinteraction.h"
+#include "qscore/dlg/registerdialogs.h"
+#include "qscore/editors/settings/gotoeditor.h"
+#include "uisupport/uitestenvironment.h"
+
+namespace qs {
+namespace {
+
+std::vector<QMessageBox*> ShownBoxes()
+{
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// A click where the user's pointer lands: through the window, so that a
+// window that a dialog holds does not take it.
+void ClickThroughWindow(QWidget& button)
+{
+    QWidget* window = button.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button.mapTo(window, button.rect().center()));
+}
+
+class NoticeUserInteractionTest : public ::testing::Test {
+protected:
+    NoticeUserInteractionTest() { dlg::RegisterDialogs(ui); }
+    ~NoticeUserInteractionTest() override
+    {
+        for (QMessageBox* box : ShownBoxes()) box->close();
+    }
+
+    NoticeUserInteraction ui;
+};
+
+TEST_F(NoticeUserInteractionTest, ARefusedEntryShowsOneMessageWhoseOkSendsTheUserBackToTheField)
+{
+    enum class Leave { Enter, ClickOk, Tab };
+    struct Case {
+        const char* typed;
+        Leave leave;
+        const char* message;
+    };
+    for (const auto& [typed, leave, message] :
+         {Case{"p99", Leave::Enter, "Choose a page from 1 to 10."},
+          Case{"p99", Leave::ClickOk, "Choose a page from 1 to 10."}, Case{"p", Leave::Enter, "Invalid goto value"},
+          Case{"p", Leave::Tab, "Invalid goto value"}}) {
+        std::vector<std::string> shown;
+        std::size_t left = 99;
+        bool backInField = false;
+        QTimer::singleShot(0, [&, typed = typed, leave = leave] {
+            auto* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* entry = dialog->findChild<QLineEdit*>("entry");
+            ASSERT_NE(entry, nullptr);
+            // As under the user's hands: the dialog is the active window.
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            entry->setFocus();
+            entry->clear();
+            QTest::keyClicks(entry, typed);
+            // What the user sees once the entry is refused, and their click on the message's OK.
+            QTimer::singleShot(0, [&shown, &left, typed, leave] {
+                const auto boxes = ShownBoxes();
+                for (QMessageBox* box : boxes) shown.push_back(box->text().toStdString());
+                if (!boxes.empty()) {
+                    if (std::string(typed) == "p99" && leave == Leave::ClickOk) {
+                        boxes.front()->grab().save(
+                            QString::fromStdString(test::ShownPicture("notice_refused_goto").string()));
+                    }
+                    ClickThroughWindow(*boxes.front()->button(QMessageBox::Ok));
+                }
+                QApplication::processEvents();
+                left = ShownBoxes().size();
+            });
+            switch (leave) {
+            case Leave::Enter:
+                QTest::keyClick(entry, Qt::Key_Return);
+                break;
+            case Leave::ClickOk:
+                QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                break;
+            case Leave::Tab:
+                QTest::keyClick(entry, Qt::Key_Tab);
+                break;
+            }
+            QTimer::singleShot(0, [&backInField, dialog, entry] {
+                backInField = dialog->focusWidget() == entry;
+                dialog->close();
+            });
+        });
+        EXPECT_FALSE(dlg::RunGoto(ui, 10, 40)) << typed;
+        EXPECT_EQ(shown, std::vector<std::string>{message}) << typed;
+        EXPECT_EQ(left, 0U) << typed;
+        EXPECT_TRUE(backInField) << typed;
+        for (QMessageBox* box : ShownBoxes()) box->close();
+    }
+}
+
+// Outside a dialog a notice does not wait: start-up goes on beside it.
+TEST_F(NoticeUserInteractionTest, ANoticeOutsideADialogLeavesTheProgramGoingOn)
+{
+    EXPECT_EQ(ui.MessageBox("Quillstave", "Saved.", platform::MessageButtons::Ok, platform::MessageIcon::Information),
+              platform::Answer::Ok);
+    const auto boxes = ShownBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_FALSE(boxes.front()->isModal());
+}
+
+} // namespace
+} // namespace qs
