@@ -41,6 +41,7 @@ public:
     bool SendLong(std::span<const std::uint8_t> /*bytes*/) override { return true; }
     void Reset() override {}
     [[nodiscard]] bool IsHeard() const override { return true; }
+    bool CachePatches(int /*bank*/, const PatchCache& /*patches*/, bool /*drums*/) override { return false; }
 
 private:
     std::vector<std::uint32_t> m_bytes;

@@ -40,6 +40,7 @@ public:
     bool SendLong(std::span<const std::uint8_t>) override { return true; }
     void Reset() override {}
     [[nodiscard]] bool IsHeard() const override { return true; }
+    bool CachePatches(int /*bank*/, const PatchCache& /*patches*/, bool /*drums*/) override { return false; }
 
     std::mutex mutex;
     std::vector<std::pair<std::uint32_t, Clock::time_point>> sent;
@@ -93,6 +94,7 @@ private:
         bool SendLong(std::span<const std::uint8_t> b) override { return out->SendLong(b); }
         void Reset() override {}
         [[nodiscard]] bool IsHeard() const override { return true; }
+        bool CachePatches(int /*bank*/, const PatchCache& /*patches*/, bool /*drums*/) override { return false; }
         std::shared_ptr<TimedOutput> out;
     };
     struct SharedInput : platform::IMidiInput {

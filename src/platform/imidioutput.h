@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -9,6 +10,10 @@ namespace platform {
 // output is used by one thread at a time.
 class IMidiOutput {
 public:
+    // One word per patch (for drums, per key of the drum patch): bit n asks
+    // for it on channel n.
+    using PatchCache = std::array<std::uint16_t, 128>;
+
     virtual ~IMidiOutput() = default;
 
     // A channel or system message packed as status | data1 << 8 | data2 << 16;
@@ -22,6 +27,10 @@ public:
     // audio output plays to nobody; a port passes everything on and is heard
     // as far as the program can tell.
     [[nodiscard]] virtual bool IsHeard() const = 0;
+    // Asks the device to keep loaded the patches of a bank (drums: the keys
+    // of a drum patch) that a run is about to use. False when it keeps no
+    // patch cache, as a port or a synthesizer holding its whole sound font.
+    virtual bool CachePatches(int bank, const PatchCache& patches, bool drums) = 0;
 };
 
 } // namespace platform

@@ -347,6 +347,82 @@ TEST_F(PlayWindowModelTest, ResetSilencesAndLetsGoOfTheOutputs)
     EXPECT_FALSE(model->HasMidiOutput());
 }
 
+TEST_F(PlayWindowModelTest, ACachingPlayDeviceIsAskedForTheRunsPatchesOnceItIsOpen)
+{
+    // Patch 0 on channels 0 and 2, patch 40 on channel 1, and a drum track on channel 9.
+    track->SetPatch(0);
+    kit.AddTrack({.channel = 2, .patch = 0});
+    kit.AddTrack({.channel = 1, .patch = 40});
+    kit.AddTrack({.channel = 9, .patch = 5});
+    kit.config->SetInt("Metronome.UpPatch", 12);
+    kit.config->SetInt("Metronome.UpChannel", 3);
+    AddNote(0);
+    SetFlags([](ControlFlags& flags) {
+        flags.usePatchCaches = 4 | 1 | 2; // on play; melodic and drum patches
+        flags.patchBank = 3;
+        flags.drumPatchBank = 7;
+        flags.drumPatch = 1 << 9;
+    });
+    ASSERT_TRUE(model->PlaySong(-1, -1));
+    model->Stop();
+    EXPECT_TRUE(devices.Output(0)->CacheRequests().empty()) << "a device without a patch cache is asked nothing";
+
+    devices.Output(0)->SetCaching(true);
+    ASSERT_TRUE(model->PlaySong(-1, -1));
+    model->Stop();
+    const auto requests = devices.Output(0)->CacheRequests();
+    ASSERT_EQ(requests.size(), 2U);
+    platform::IMidiOutput::PatchCache melodic{};
+    melodic[0] = 0b101;   // the tracks' and the down-beat's patch 0
+    melodic[40] = 0b10;   // channel 1
+    melodic[12] = 0b1000; // the up-beat click
+    EXPECT_EQ(requests[0].bank, 3);
+    EXPECT_FALSE(requests[0].drums);
+    EXPECT_EQ(requests[0].patches, melodic) << "the drum channel asks for no patch";
+    EXPECT_EQ(requests[1].bank, 7);
+    EXPECT_TRUE(requests[1].drums);
+    EXPECT_EQ(requests[1].patches[0], 1 << 9);
+    EXPECT_EQ(requests[1].patches[127], 1 << 9);
+}
+
+TEST_F(PlayWindowModelTest, ARecordingWithTheMetronomeAloneCachesOnTheMetronomesDevice)
+{
+    devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
+    kit.song->SetCurrentTrack(track);
+    devices.Output(0)->SetCaching(true);
+    SetFlags([](ControlFlags& flags) {
+        flags.usePatchCaches = 32 | 1;
+        flags.metronomeMode = 1;
+    });
+    model->Record();
+    EXPECT_EQ(devices.Output(0)->CacheRequests().size(), 1U);
+    model->Stop();
+    posted.RunAll();
+}
+
+TEST_F(PlayWindowModelTest, ResetLetsGoOfThePassThroughAndEndsARecordingInItsCountIn)
+{
+    devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
+    kit.song->SetCurrentTrack(track);
+    kit.config->SetInt("Metronome.CountIn", 2);
+    SetFlags([](ControlFlags& flags) {
+        flags.passThrough = true;
+        flags.metronomeMode = 1;
+    });
+    model->Record();
+    ASSERT_TRUE(model->HasMidiInput());
+    ASSERT_FALSE(model->IsRecording()) << "still counting in";
+    ASSERT_FALSE(kit.undoManager.IsEnabled());
+    const int resets = devices.Output(0)->ResetCount();
+
+    model->ResetMidiInput();
+    posted.RunAll();
+    EXPECT_FALSE(model->HasMidiInput());
+    EXPECT_TRUE(kit.undoManager.IsEnabled()) << "the recording ended";
+    EXPECT_EQ(devices.Output(0)->ResetCount(), resets + 2) << "the metronome's and the pass-through's";
+    EXPECT_FALSE(devices.Input(0)->Feed(0, {0x90, 60, 100})) << "the input is stopped";
+}
+
 // A real timer thread: reports are raised there and only posted; the test's
 // thread is the window thread that runs them.
 TEST_F(PlayWindowModelTest, ARunOnTheTimerThreadEndsOnTheWindowThread)

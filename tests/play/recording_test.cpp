@@ -1,12 +1,13 @@
-// Recording from a MIDI keyboard: what was played lands in the song when the
-// recording stops, the input's thread only echoes and queues, and every way
-// of stopping gives undo back.
+// Recording from a MIDI keyboard: what was played lands in the song as it is
+// played when it is shown, else when the recording stops; the input's thread
+// only echoes and queues, and every way of stopping gives undo back.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -66,7 +67,7 @@ TEST_F(RecordingTest, AScriptedPerformanceLandsOnStopAsOneUndoStep)
     Play(1800, {0xD0, 33});
     Play(1900, {0xE0, 0, 80});
     posted.RunAll();
-    EXPECT_EQ(Contents(), Texts{}) << "a recording in real time lands when it stops";
+    EXPECT_EQ(Contents(), Texts{}) << "a recording not shown as it is played lands when it stops";
 
     StopRecording();
     const int patch40 = kit.context.GetRecordPatchList()[40];
@@ -79,6 +80,73 @@ TEST_F(RecordingTest, AScriptedPerformanceLandsOnStopAsOneUndoStep)
     EXPECT_EQ(Undo().GetUndo().GetUndoCaption(), "Record");
     kit.song->Undo();
     EXPECT_EQ(Contents(), Texts{}) << "one undo takes the whole recording back";
+}
+
+TEST_F(RecordingTest, ShownWhileRecordingEachNoteIsFiledAsItEndsAndTheTakeIsOneUndoStep)
+{
+    SetFlags([](ControlFlags& flags) { flags.showNotesWhileRecording = true; });
+    kit.song->StartNewOperation("Earlier", ISong::kOpenOperation);
+    StartRecording();
+    Play(0, {0x90, 60, 100});
+    Play(250, {0xB0, 7, 90});
+    Play(500, {0x80, 60, 64});
+    Play(1000, {0x90, 64, 90});
+    posted.RunAll();
+    EXPECT_EQ(Contents(), Texts{"note 60 at 0 for 240 patch 65535"}) << "the held note is not filed yet";
+    EXPECT_EQ(track->GetVelocity(), 90);
+    EXPECT_TRUE(model->HoldsUndo()) << "the take's undo step is still being made";
+    Play(1500, {0x80, 64, 0});
+    posted.RunAll();
+    EXPECT_EQ(Contents(), (Texts{"note 60 at 0 for 240 patch 65535", "note 64 at 480 for 240 patch 65535"}));
+
+    StopRecording();
+    EXPECT_FALSE(model->HoldsUndo());
+    EXPECT_EQ(Contents().size(), 2U);
+    EXPECT_EQ(Undo().GetUndo().GetUndoCaption(), "Record");
+    kit.song->Undo();
+    EXPECT_EQ(Contents(), Texts{}) << "one undo takes the whole take back";
+    EXPECT_EQ(track->GetVelocity(), 100);
+    EXPECT_EQ(Undo().GetUndo().GetUndoCaption(), "Earlier");
+}
+
+TEST_F(RecordingTest, ASpeedRecordingIsNotShownTillItLandsAndATakeWithNothingFiledLeavesNoUndoStep)
+{
+    SetFlags([](ControlFlags& flags) {
+        flags.showNotesWhileRecording = true;
+        flags.speedRecord = true;
+    });
+    StartRecording();
+    Play(0, {0x90, 60, 100});
+    Play(500, {0x80, 60, 64});
+    posted.RunAll();
+    EXPECT_EQ(Contents(), Texts{}) << "a speed recording files nothing while it runs";
+    StopRecording();
+    EXPECT_EQ(Contents(), Texts{"note 60 at 0 for 240 patch 65535"});
+
+    SetFlags([](ControlFlags& flags) { flags.speedRecord = false; });
+    kit.song->StartNewOperation("Earlier", ISong::kOpenOperation);
+    StartRecording();
+    Play(0, {0x90, 62, 100}); // never let go
+    StopRecording();
+    EXPECT_EQ(Contents().size(), 1U);
+    EXPECT_EQ(Undo().GetUndo().GetUndoCaption(), "Earlier");
+}
+
+TEST_F(RecordingTest, NothingIsPlacedPastTheLastTickAndTheUserIsToldOnce)
+{
+    StartRecording();
+    // 0.48 ticks a millisecond: the last tick falls some 44,739 s in.
+    Play(44'738'000, {0x90, 60, 100});
+    Play(2'000'000'000, {0x80, 60, 0});
+    Play(2'000'000'000, {0xB0, 64, 127});
+    posted.RunAll();
+    Play(4'000'000'000U, {0xB0, 64, 0});
+    StopRecording();
+    EXPECT_EQ(Contents(), (Texts{fmt::format("note 60 at 21474240 for {} patch 65535", kLastKeyedTick - 21474240),
+                                 fmt::format("event B0 64 127 at {}", kLastKeyedTick),
+                                 fmt::format("event B0 64 0 at {}", kLastKeyedTick)}));
+    EXPECT_EQ(messages, Texts{"The recording has reached the last tick a song can hold: what is played from now on "
+                              "is placed there. | record | 0"});
 }
 
 TEST_F(RecordingTest, KeyPressureGoesToTheHeldNoteOfItsKeyAndChannel)
@@ -240,6 +308,7 @@ TEST_F(RecordingTest, StepRecordingFilesEachNoteAtTheEditPositionAndCanStartAgai
     ASSERT_EQ(Contents().size(), 1U) << "a step-recorded note lands as it is played";
     EXPECT_TRUE(Contents()[0].starts_with("note 60 at 480 ")) << Contents()[0];
     EXPECT_EQ(Undo().GetUndo().GetUndoCaption(), "add note");
+    EXPECT_FALSE(model->HoldsUndo()) << "each step note is an undo step of its own";
 
     StopRecording();
     EXPECT_FALSE(model->IsRecording());

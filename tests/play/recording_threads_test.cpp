@@ -61,5 +61,37 @@ TEST_F(RecordingThreadsTest, AKeyboardOnItsOwnThreadIsHeardAtOnceAndLandsWhole)
     EXPECT_TRUE(kit.undoManager.IsEnabled());
 }
 
+TEST_F(RecordingThreadsTest, ShownWhileRecordingTheNotesReachTheSongWhileTheKeyboardStillPlays)
+{
+    SetFlags([](ControlFlags& flags) { flags.showNotesWhileRecording = true; });
+    model->Record();
+    ASSERT_TRUE(RunPostedUntil([this] { return model->IsRecording(); }));
+
+    constexpr int kNotes = 20;
+    std::atomic<bool> finish{false};
+    std::thread keyboard([this, &finish] {
+        for (int i = 0; i < kNotes; ++i) {
+            const auto key = static_cast<std::uint8_t>(60 + i % 12);
+            Play(static_cast<std::uint32_t>(i * 250), {0x90, key, 100});
+            Play(static_cast<std::uint32_t>(i * 250 + 125), {0x80, key, 0});
+        }
+        // The last note is held until the song has shown the others.
+        Play(kNotes * 250, {0x90, 72, 100});
+        while (!finish) std::this_thread::sleep_for(1ms);
+        Play(kNotes * 250 + 125, {0x80, 72, 0});
+    });
+    EXPECT_TRUE(RunPostedUntil([this] { return Contents().size() == static_cast<std::size_t>(kNotes); }))
+        << "every finished note is in the song while the keyboard is still held";
+    finish = true;
+    keyboard.join();
+    posted.RunAll();
+    model->Stop();
+    posted.RunAll();
+    const auto contents = Contents();
+    ASSERT_EQ(contents.size(), static_cast<std::size_t>(kNotes + 1));
+    EXPECT_EQ(contents.back(), "note 72 at 2400 for 60 patch 65535");
+    EXPECT_TRUE(kit.undoManager.IsEnabled());
+}
+
 } // namespace
 } // namespace qs

@@ -72,6 +72,16 @@ TEST_F(TimeBeatConverterTest, TicksRoundToTheNearestAndTimesAreCutDown)
     EXPECT_EQ(converter.GetTick(7), 3);
 }
 
+TEST_F(TimeBeatConverterTest, ALongTickGoesOnAtTheLastTempoPastAnyEnd)
+{
+    AddTempo(960, 60);
+    auto converter = Converter();
+    EXPECT_EQ(converter.GetLongTick(2500), 1080);
+    // 0.24 ticks a millisecond from tick 960, 2 s in: past what 32 bits hold.
+    EXPECT_EQ(converter.GetLongTick(10'000'002'000LL), 960 + 2'400'000'000LL);
+    EXPECT_EQ(converter.GetLongTick(500), 240) << "an earlier time starts again from the first segment";
+}
+
 TEST_F(TimeBeatConverterTest, PointsOutOfRangeAreLoggedAndGiveZero)
 {
     test::LogCapture log;

@@ -13,6 +13,10 @@ public:
     bool SendLong(std::span<const std::uint8_t> bytes) override { return m_output->SendLong(bytes); }
     void Reset() override { m_output->Reset(); }
     [[nodiscard]] bool IsHeard() const override { return m_output->IsHeard(); }
+    bool CachePatches(int bank, const PatchCache& patches, bool drums) override
+    {
+        return m_output->CachePatches(bank, patches, drums);
+    }
 
 private:
     std::shared_ptr<MemoryMidiOutput> m_output;

@@ -36,6 +36,26 @@ void MemoryMidiOutput::Reset()
     ++m_resets;
 }
 
+bool MemoryMidiOutput::CachePatches(int bank, const PatchCache& patches, bool drums)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_caching) return false;
+    m_cacheRequests.push_back({bank, patches, drums});
+    return true;
+}
+
+std::vector<MemoryMidiOutput::CacheRequest> MemoryMidiOutput::CacheRequests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cacheRequests;
+}
+
+void MemoryMidiOutput::SetCaching(bool caching)
+{
+    std::lock_guard lock(m_mutex);
+    m_caching = caching;
+}
+
 std::vector<TimedMidiMessage> MemoryMidiOutput::Messages() const
 {
     std::lock_guard lock(m_mutex);

@@ -23,8 +23,20 @@ public:
     bool SendLong(std::span<const std::uint8_t> bytes) override;
     void Reset() override;
     [[nodiscard]] bool IsHeard() const override;
+    // Keeps the request when the device keeps a patch cache (SetCaching).
+    bool CachePatches(int bank, const PatchCache& patches, bool drums) override;
+
+    // A patch-cache request as the device received it.
+    struct CacheRequest {
+        int bank{0};
+        PatchCache patches{};
+        bool drums{false};
+    };
 
     std::vector<TimedMidiMessage> Messages() const;
+    std::vector<CacheRequest> CacheRequests() const;
+    // A caching device keeps the patches it is asked to; by default it keeps none.
+    void SetCaching(bool caching);
     int ResetCount() const;
     void Clear();
     // A refusing device answers false to every send and keeps nothing.
@@ -40,6 +52,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<TimedMidiMessage> m_messages;
     int m_resets{0};
+    std::vector<CacheRequest> m_cacheRequests;
+    bool m_caching{false};
     bool m_refusing{false};
     bool m_silent{false};
 };

@@ -11,14 +11,18 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/display/displaylist.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/playwindow.h"
+#include "qscore/play/iplaywindowmodel.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
@@ -157,6 +161,35 @@ TEST_F(FramePlayTest, ResetDevicesWaitsForThePlayerAndTheNextRunPlaysAgain)
     EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
     EXPECT_TRUE(ProcessUntil([this, heard] { return NotesOn() > heard; })) << "the outputs open afresh";
     EXPECT_TRUE(Window().DispatchCommand(322));
+}
+
+TEST_F(FramePlayTest, NotesShownWhileRecordingAppearOnThePageAsTheyArePlayed)
+{
+    devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
+    song->SetCurrentTrack(song->GetTracks().front());
+    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    flags->showNotesWhileRecording = true;
+    context.SetControlFlags(std::move(flags));
+    (void)Page().BackBuffer();
+    const int shown = context.GetDisplayList()->GetCount();
+
+    EXPECT_TRUE(Window().DispatchCommand(323));
+    ASSERT_TRUE(ProcessUntil([this] { return devices.Input(0) && devices.Input(0)->IsStarted(); }));
+    devices.Input(0)->Feed(0, {0x90, 76, 100});
+    devices.Input(0)->Feed(400, {0x80, 76, 0});
+    devices.Input(0)->Feed(500, {0x90, 79, 100});
+    devices.Input(0)->Feed(900, {0x80, 79, 0});
+    EXPECT_TRUE(ProcessUntil([this, shown] { return context.GetDisplayList()->GetCount() > shown; }))
+        << "the played notes are drawn while the recording runs";
+    EXPECT_TRUE(Window().GetPlayWindow().GetModel()->IsRecording());
+    EXPECT_FALSE(Window().GetCommands().IsEnabled(24321)) << "undo waits for the take to land";
+    (void)Page().BackBuffer();
+    frame->grab().save(QString::fromStdString(test::ShownPicture("frame_notes_shown_while_recording").string()));
+
+    Window().GetPlayWindow().OnCommand(325); // the stop button
+    EXPECT_TRUE(ProcessUntil([this] { return !Window().GetPlayWindow().GetModel()->HasMidiInput(); }));
+    EXPECT_TRUE(Window().GetCommands().IsEnabled(24321)) << "the landed take is one undo step";
+    EXPECT_TRUE(interaction.Texts().empty());
 }
 
 TEST_F(FramePlayTest, AStartThatAsksForDefaultDevicesChoosesThemOnceAndSaysSo)

@@ -19,6 +19,7 @@
 #include "qscore/panes/qsreadoutwindow.h"
 #include "qscore/panes/recordwindow.h"
 #include "qscore/play/mididevicemanager.h"
+#include "qscore/play/playbararithmetic.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/manualtimer.h"
@@ -143,8 +144,52 @@ TEST_F(PlayWindowTest, DraggingAMarkerPastTheOtherSwapsThemAndAClickStoresNothin
     const int end = strip.width() - strip.GetMargin();
     Drag(fromX, end);
     EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordTo), 4000) << "the dragged marker went past the other";
-    EXPECT_NEAR(MarkerTick(PlayMarkerKind::RecordFrom), 2000, 10);
+    EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordFrom), 2000) << "the marker not dragged keeps its own tick";
     EXPECT_EQ(strip.GetToX(), end);
+}
+
+TEST_F(PlayWindowTest, APositionTypedInTheReadoutMovesTheMarkerLastDragged)
+{
+    PlaceMarker(PlayMarkerKind::PlayTo, 4000);
+    PlaceMarker(PlayMarkerKind::RecordFrom, 1000);
+    PlaceMarker(PlayMarkerKind::RecordTo, 2000);
+    auto& strip = pane->GetRecordWindow();
+    auto& readout = pane->GetReadout();
+    const auto type = [&readout](const char* text) {
+        readout.clear();
+        QTest::keyClicks(&readout, text);
+        QTest::keyClick(&readout, Qt::Key_Return);
+    };
+    type("1:3:0");
+    EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordFrom), 1000) << "the mouse has not been over the strip";
+
+    QMouseEvent hover(QEvent::MouseMove, QPointF(strip.width() / 2, 5),
+                      strip.mapToGlobal(QPointF(strip.width() / 2, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &hover);
+    type("1:3:0");
+    EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordFrom), 480) << "record-from is current before any drag";
+    EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordTo), 2000);
+    EXPECT_EQ(strip.GetFromX(), playbar::MarkerX(480, 4000, strip.width(), strip.GetMargin()));
+
+    // Dragging the record-to marker makes it current; the read-out follows the drag.
+    const int toX = strip.GetToX();
+    QTest::mousePress(&strip, Qt::LeftButton, {}, QPoint(toX, 5));
+    const QPointF to(strip.width() - strip.GetMargin(), 5);
+    QMouseEvent drag(QEvent::MouseMove, to, strip.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &drag);
+    EXPECT_EQ(readout.text().toStdString(), "5:1:160") << "the end of the strip: the song's end, tick 4000";
+    QTest::mouseRelease(&strip, Qt::LeftButton, {}, to.toPoint());
+    type("1:2:0");
+    EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordFrom), 240) << "typed before the other, the two swap";
+    EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordTo), 480);
+
+    for (const char* text : {"", "bar", "+1:0:0"}) {
+        type(text);
+        EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordFrom), 240) << "\"" << text << "\" names no position";
+        EXPECT_EQ(MarkerTick(PlayMarkerKind::RecordTo), 480);
+    }
+    const QImage picture = pane->grab().toImage();
+    ASSERT_TRUE(picture.save(QString::fromStdString(test::ShownPicture("playwindow_typedmarker").string())));
 }
 
 TEST_F(PlayWindowTest, AddingAndDeletingAPlayMarkerBothRefreshTheBarAndTheReadout)

@@ -23,6 +23,8 @@ public:
     bool SendLong(std::span<const std::uint8_t> bytes) override;
     void Reset() override;
     [[nodiscard]] bool IsHeard() const override { return true; }
+    // A sequencer port has no message that loads patches ahead.
+    bool CachePatches(int /*bank*/, const PatchCache& /*patches*/, bool /*drums*/) override { return false; }
 
 private:
     explicit RtMidiOutputPort(std::unique_ptr<RtMidiOut> client);

@@ -17,6 +17,8 @@ public:
     bool SendLong(std::span<const std::uint8_t> bytes) override;
     void Reset() override;
     [[nodiscard]] bool IsHeard() const override;
+    // The engine holds its whole sound font: there is nothing to load ahead.
+    bool CachePatches(int /*bank*/, const PatchCache& /*patches*/, bool /*drums*/) override { return false; }
 
 private:
     std::shared_ptr<FluidSynthEngine> m_engine;

@@ -68,6 +68,14 @@ PlayWindow::PlayWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     }
     m_readout = new QSReadoutWindow(context, notifier, this);
     m_recordWindow = new RecordWindow(context, notifier, this);
+    // A typed position goes to the record strip the mouse has been over.
+    connect(m_readout, &QSReadoutWindow::PositionTyped, this, [this](Tick tick) {
+        if (m_recordWindow->HasSeenMouse()) m_recordWindow->PlaceCurrentMarker(tick);
+    });
+    // While the player runs the read-out follows it, not a dragged marker.
+    m_recordWindow->SetShowPosition([this](Tick tick) {
+        if (!IsBusy()) m_readout->ShowTick(tick);
+    });
     m_playBar = new PlayBar(
         notifier, [this](Tick tick) { m_readout->ShowTick(tick); },
         [this](Tick tick) {

@@ -5,8 +5,10 @@
 
 #include "common/barbeattick.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/positiontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/song/isong.h"
 
@@ -25,6 +27,20 @@ QSReadoutWindow::QSReadoutWindow(IQSContext& context, INotifier& notifier, QWidg
         QMetaObject::invokeMethod(
             this, [this, tick] { ShowTick(tick); }, Qt::AutoConnection);
     });
+    // Only a text the user changed is taken: leaving the field as shown hands nothing on.
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (isModified()) TakeTypedPosition();
+    });
+}
+
+void QSReadoutWindow::TakeTypedPosition()
+{
+    setModified(false);
+    const auto song = m_context.GetSong();
+    const auto flags = m_context.GetControlFlags();
+    if (!song || !flags) return;
+    const auto tick = dlg::TickFromPositionText(*song, *flags, text().toStdString());
+    if (tick) emit PositionTyped(KeyableTick(*tick));
 }
 
 void QSReadoutWindow::ShowTick(Tick tick)

@@ -37,6 +37,8 @@ RecordWindow::RecordWindow(IQSContext& context, INotifier&, QWidget* parent)
 {
     setObjectName("RecordWindow");
     setFixedHeight(10);
+    // Moves without a button count: they make the strip the one typed positions go to.
+    setMouseTracking(true);
     m_from.x = m_to.x = m_margin;
 }
 
@@ -88,12 +90,15 @@ void RecordWindow::mousePressEvent(QMouseEvent* event)
 
 void RecordWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    m_seenMouse = true;
     Marker* marker = m_to.dragging ? &m_to : m_from.dragging ? &m_from : nullptr;
     if (marker == nullptr) return;
+    m_current = marker;
     const int x = std::clamp(event->position().toPoint().x(), m_margin, std::max(m_margin, width() - m_margin));
     if (x == marker->x) return;
     marker->x = x;
     marker->moved = true;
+    if (m_showPosition) m_showPosition(playbar::MarkerTick(x, m_length, width(), m_margin));
     update();
 }
 
@@ -109,6 +114,33 @@ void RecordWindow::mouseReleaseEvent(QMouseEvent*)
 void RecordWindow::StoreMarkers()
 {
     const auto song = m_context.GetSong();
+    if (!song) return;
+    const auto& markers = song->GetMarkers();
+    // A marker that was not dragged keeps its own tick, not one read back
+    // from its place on the strip; one that is not set takes no part.
+    const auto tickOf = [&](const Marker& marker, PlayMarkerKind kind) {
+        return marker.moved ? std::optional(playbar::MarkerTick(marker.x, m_length, width(), m_margin))
+                            : MarkerTickOf(markers, kind);
+    };
+    Store(tickOf(m_from, PlayMarkerKind::RecordFrom), tickOf(m_to, PlayMarkerKind::RecordTo));
+}
+
+void RecordWindow::PlaceCurrentMarker(Tick tick)
+{
+    const auto song = m_context.GetSong();
+    if (!song || m_length < 1) return;
+    const auto& markers = song->GetMarkers();
+    // The other marker keeps its own tick exactly, not one read back from its place on the strip.
+    std::optional<Tick> from = MarkerTickOf(markers, PlayMarkerKind::RecordFrom);
+    std::optional<Tick> to = MarkerTickOf(markers, PlayMarkerKind::RecordTo);
+    (m_current == &m_to ? to : from) = tick;
+    Store(from, to);
+    UpdateMarkers(m_length);
+}
+
+void RecordWindow::Store(std::optional<Tick> from, std::optional<Tick> to)
+{
+    const auto song = m_context.GetSong();
     auto* notifier = m_context.GetNotifier();
     if (!song || notifier == nullptr) return;
     auto& markers = song->GetMarkers();
@@ -119,19 +151,14 @@ void RecordWindow::StoreMarkers()
         marker->SetTick(tick);
         notifier->Notify(ActionType::Refresh, marker.get());
     };
-    const Tick fromTick = playbar::MarkerTick(m_from.x, m_length, width(), m_margin);
-    const Tick toTick = playbar::MarkerTick(m_to.x, m_length, width(), m_margin);
-    // A marker that is not set takes no part: only the one dragged is stored.
-    const bool fromSet = markers.IsPlaced(PlayMarkerKind::RecordFrom) || m_from.moved;
-    const bool toSet = markers.IsPlaced(PlayMarkerKind::RecordTo) || m_to.moved;
-    if (fromSet && toSet) {
-        // The two never cross: dragging one past the other swaps their roles.
-        store(PlayMarkerKind::RecordFrom, std::min(fromTick, toTick));
-        store(PlayMarkerKind::RecordTo, std::max(fromTick, toTick));
-    } else if (fromSet) {
-        store(PlayMarkerKind::RecordFrom, fromTick);
-    } else if (toSet) {
-        store(PlayMarkerKind::RecordTo, toTick);
+    if (from && to) {
+        // The two never cross: moving one past the other swaps their roles.
+        store(PlayMarkerKind::RecordFrom, std::min(*from, *to));
+        store(PlayMarkerKind::RecordTo, std::max(*from, *to));
+    } else if (from) {
+        store(PlayMarkerKind::RecordFrom, *from);
+    } else if (to) {
+        store(PlayMarkerKind::RecordTo, *to);
     }
 }
 

@@ -66,6 +66,9 @@ public:
     virtual void NotifyPlayTick() = 0;
     // Silences and lets go every device the model holds.
     virtual void ResetMidiInput() = 0;
+    // A recording in real time has started and not yet landed: it is one
+    // undo step still being made, so undo and redo wait for it.
+    [[nodiscard]] virtual bool HoldsUndo() const = 0;
     [[nodiscard]] virtual std::shared_ptr<platform::IMidiInput> GetMidiInHandle() const = 0;
 };
 

@@ -173,11 +173,12 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
     }
     CreatePlayer();
     const auto flags = m_context->GetControlFlags();
-    if ((flags->usePatchCaches & kUsePatchCachesOnPlay) != 0) CachePatches();
     if (!OpenPlayOutput()) {
         StopAndRelease();
         return false;
     }
+    // The device is asked once it is open.
+    if ((flags->usePatchCaches & kUsePatchCachesOnPlay) != 0) CachePatches();
     ReportUnheardOutput();
     if ((flags->metronomeMode & kMetronomeOnPlay) != 0) OpenMetronome(false);
 

@@ -93,11 +93,14 @@ public:
     [[nodiscard]] int GetRecordSetting() const override { return 0; }
     void NotifyPlayTick() override;
     void ResetMidiInput() override;
+    [[nodiscard]] bool HoldsUndo() const override;
     [[nodiscard]] std::shared_ptr<platform::IMidiInput> GetMidiInHandle() const override { return m_midiInput; }
 
     // Outputs and metronome of a run.
     std::shared_ptr<platform::IMidiOutput> OpenPlayOutput();
     void OpenMetronome(bool countIn);
+    // Asks the play device, when the run holds it open and it keeps a patch
+    // cache, to load the patches the run will use.
     void CachePatches();
     void ReleaseMetronome();
 
@@ -125,6 +128,8 @@ private:
     // no sound output could be opened and which MIDI outputs there are.
     void ReportUnheardOutput();
     void CloseToolOutput();
+    // The play device as the run holds it: its own output, or the metronome's on the same device.
+    [[nodiscard]] std::shared_ptr<platform::IMidiOutput> PlayDeviceOutput() const;
     void CreatePlayer();
     bool StartTimer();
     void StopTimer();

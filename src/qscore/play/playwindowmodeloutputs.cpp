@@ -1,12 +1,23 @@
 // The play window model's MIDI outputs: the play device, the metronome and its device.
+#include "platform/imidiinput.h"
 #include "platform/imidioutput.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/mididevicemanager.h"
+#include "qscore/play/passthroughecho.h"
+#include "qscore/play/patchcache.h"
 #include "qscore/play/playwindowmodel.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
+
+namespace {
+
+constexpr int kCacheMelodicPatches = 1;
+constexpr int kCacheDrumPatches = 2;
+
+} // namespace
 
 std::shared_ptr<platform::IMidiOutput> PlayWindowModel::OpenPlayOutput()
 {
@@ -29,7 +40,25 @@ void PlayWindowModel::OpenMetronome(bool countIn)
 
 void PlayWindowModel::CachePatches()
 {
-    // No output here keeps a patch cache: there is nothing to ask for.
+    if (m_context == nullptr) return;
+    const auto flags = m_context->GetControlFlags();
+    const auto song = m_context->GetSong();
+    const auto output = PlayDeviceOutput();
+    if ((flags->usePatchCaches & kCacheMelodicPatches) == 0 || !song || !output) return;
+    const auto melodic = MelodicPatchCache(song->GetTracks(), flags->drumPatch, *m_context->GetConfig());
+    // A device that keeps no patches is asked for nothing more.
+    if (!output->CachePatches(flags->patchBank, melodic, false)) return;
+    if ((flags->usePatchCaches & kCacheDrumPatches) != 0) {
+        output->CachePatches(flags->drumPatchBank, DrumPatchCache(flags->drumPatch), true);
+    }
+}
+
+std::shared_ptr<platform::IMidiOutput> PlayWindowModel::PlayDeviceOutput() const
+{
+    if (m_playOutput) return m_playOutput;
+    // With all output on the play device the metronome's output is that device.
+    const auto flags = m_context != nullptr ? m_context->GetControlFlags() : nullptr;
+    return flags && flags->allMidiOutput ? m_metronomeOutput : nullptr;
 }
 
 void PlayWindowModel::ReleaseMetronome()
@@ -43,12 +72,18 @@ void PlayWindowModel::ReleaseMetronome()
 
 void PlayWindowModel::ResetMidiInput()
 {
-    for (auto* output : {&m_playOutput, &m_metronomeOutput}) {
+    for (auto* output : {&m_playOutput, &m_metronomeOutput, &m_passThroughOutput}) {
         if (*output) {
             (*output)->Reset();
             output->reset();
         }
     }
+    // The echo holds the pass-through device too: it must let go for the device to close.
+    m_echo->SetOutput(nullptr);
+    if (!m_midiInput) return;
+    // Stopped, the input sends nothing more; closing it lands what it received.
+    m_midiInput->Stop();
+    CloseMidiInput();
 }
 
 } // namespace qs

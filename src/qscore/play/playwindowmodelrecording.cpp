@@ -44,6 +44,8 @@ constexpr int kMetronomeOnRecord = 1;
 constexpr int kStopOnInputClose = 2;
 constexpr auto kRecordCaption = "record";
 constexpr auto kMidiErrorCaption = "MIDI Error";
+constexpr auto kPastLastTick =
+    "The recording has reached the last tick a song can hold: what is played from now on is placed there.";
 
 // The record and play markers of a run. An absent start marker counts as
 // the song's start; an absent end marker sets no end.
@@ -189,8 +191,9 @@ void PlayWindowModel::RecordOnly()
     const auto flags = m_context->GetControlFlags();
     const bool metronome = (flags->metronomeMode & kMetronomeOnRecord) != 0;
     if (metronome) {
-        if ((flags->usePatchCaches & kUsePatchCachesOnRecordOnly) != 0) CachePatches();
+        // Only the metronome sounds: the patches are cached on its device, once it is open.
         OpenMetronome(range.recordFrom <= start);
+        if ((flags->usePatchCaches & kUsePatchCachesOnRecordOnly) != 0) CachePatches();
     }
     // The run's filter is a copy: a change of the settings meanwhile does not reach it.
     const auto& filters = m_context->GetFilters();
@@ -314,7 +317,7 @@ void PlayWindowModel::TakeInput()
     m_takePosted = false;
     if (!m_inputQueue) return;
     const auto events = m_inputQueue->TakeAll();
-    if (!events.empty()) m_recorder->Take(events);
+    if (!events.empty() && m_recorder->Take(events)) ShowMessage(kPastLastTick, kRecordCaption, 0);
 }
 
 void PlayWindowModel::StopRecording()
@@ -347,5 +350,7 @@ void PlayWindowModel::CloseMidiInput()
 }
 
 void PlayWindowModel::LandRecording() { m_recorder->Land(); }
+
+bool PlayWindowModel::HoldsUndo() const { return m_recorder->IsActive() && !m_recorder->IsStepRecording(); }
 
 } // namespace qs

@@ -1,5 +1,6 @@
 #include "qscore/play/recorder.h"
 
+#include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/displayrequests.h"
@@ -69,6 +70,10 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     m_kept.clear();
     m_noteCounter = 0;
     m_lastTick = 0;
+    m_changeBegun = false;
+    m_pastLastTick = false;
+    const auto flags = context.GetControlFlags();
+    m_filesAsPlayed = mode == Mode::RealTime && flags && flags->showNotesWhileRecording && !flags->speedRecord;
     m_converter = std::make_unique<TimeBeatConverter>(&context, &m_song->GetGlobalList(), recordFrom);
     m_noteBuilder = NoteBuilder::Create(&context, m_song, &m_tracks, &m_staves);
     if (!m_noteBuilder) return std::unexpected("Error attempting to start recording");
@@ -78,7 +83,7 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     m_filter = found == filters.end() ? std::nullopt : std::optional<Filter>(found->second);
     if (mode == Mode::Step) {
         m_song->StartNewOperation("step record", ISong::kOpenOperation);
-    } else if (auto* undo = context.GetUndoManager()) {
+    } else if (auto* undo = context.GetUndoManager(); undo != nullptr && !m_filesAsPlayed) {
         // Nothing of the recording can be undone before it has landed whole.
         undo->Enable(false);
         m_undoOff = true;
@@ -87,10 +92,19 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     return {};
 }
 
-void Recorder::Take(const std::vector<platform::MidiInputEvent>& events)
+bool Recorder::Take(const std::vector<platform::MidiInputEvent>& events)
 {
-    if (!m_active) return;
+    if (!m_active) return false;
+    const bool wasPast = m_pastLastTick;
     for (const auto& event : events) TakeOne(event);
+    return m_pastLastTick && !wasPast;
+}
+
+Tick Recorder::TickOfTime(std::uint32_t timeMs)
+{
+    const std::int64_t tick = m_converter->GetLongTick(timeMs);
+    if (tick > kLastKeyedTick) m_pastLastTick = true;
+    return KeyableTick(tick);
 }
 
 void Recorder::TakeOne(const platform::MidiInputEvent& event)
@@ -101,7 +115,7 @@ void Recorder::TakeOne(const platform::MidiInputEvent& event)
     if (kind < kNoteOff || kind >= kSystem) return;
     const int data1 = event.bytes.size() > 1 ? event.bytes[1] & 0x7F : 0;
     const int data2 = CarriesTwoDataBytes(kind) && event.bytes.size() > 2 ? event.bytes[2] & 0x7F : 0;
-    m_lastTick = m_converter->GetTick(static_cast<int>(event.timeMs));
+    m_lastTick = TickOfTime(event.timeMs);
     if (!Admits(kind, data1)) return;
     if (kind == kProgramChange) {
         m_patch = PatchForProgram(data1);
@@ -123,7 +137,7 @@ void Recorder::TakeOne(const platform::MidiInputEvent& event)
     } else if (kind == kChannelPressure) {
         message.value = static_cast<std::uint8_t>(data1);
     }
-    if (m_mode == Mode::Step) {
+    if (m_mode == Mode::Step || m_filesAsPlayed) {
         LandMessage(message);
     } else {
         m_kept.push_back(message);
@@ -175,10 +189,7 @@ void Recorder::Land()
     if (!m_active) return;
     m_active = false;
     GiveUndoBack();
-    if (!m_kept.empty()) {
-        m_song->StartNewOperation("Record", ISong::kOpenOperation);
-        for (const auto& message : m_kept) LandMessage(message);
-    }
+    for (const auto& message : m_kept) LandMessage(message);
     // Notes still held when the recording ended have no end: they are dropped.
     m_kept.clear();
     m_kept.shrink_to_fit();
@@ -195,6 +206,13 @@ void Recorder::GiveUndoBack()
     if (m_context != nullptr) {
         if (auto* undo = m_context->GetUndoManager()) undo->Enable(true);
     }
+}
+
+void Recorder::BeginChange()
+{
+    if (m_mode == Mode::Step || m_changeBegun) return;
+    m_changeBegun = true;
+    m_song->StartNewOperation("Record", ISong::kOpenOperation);
 }
 
 void Recorder::LandMessage(const RecordedMessage& message)
@@ -233,6 +251,7 @@ void Recorder::LandNote(const RecordedMessage& message)
                                                             INoteBuilder::NoteSource::Recording);
     if (result != INoteBuilder::Result::Done || !made) return;
     if (m_mode == Mode::Step) m_song->StartNewOperation("add note", ISong::kOpenOperation);
+    BeginChange();
     m_song->AddToList(made);
     ApplyChannelFix(made->GetChannel());
 }
@@ -248,6 +267,7 @@ void Recorder::ApplyChannelFix(int channel)
 void Recorder::LandController(const RecordedMessage& message)
 {
     if (message.midiPitch == kVolumeController) {
+        BeginChange();
         m_tracks.front()->SetVelocity(message.value);
         return;
     }
@@ -278,7 +298,9 @@ void Recorder::LandEvent(const RecordedMessage& message)
         event = std::make_shared<PitchWheel>(ScoreServices{m_context, m_song, notifier, undo}, track, stave,
                                              message.tick, channel, command, data);
     }
-    if (event) m_song->AddToList(event);
+    if (!event) return;
+    BeginChange();
+    m_song->AddToList(event);
 }
 
 } // namespace qs

@@ -26,10 +26,14 @@ class TimeBeatConverter;
 // user-interface thread only: the input's thread just queues, and the play
 // window model hands the queue over here.
 //
-// A recording in real time keeps every message until it lands, when it goes
-// into the song as one undoable step; undo is off meanwhile. A step
-// recording files each note at the edit position as it is played, one undo
-// step per note.
+// A recording in real time goes into the song as one undoable step. Shown
+// while it is played ("Display while recording", and not the speed
+// recording), each note is filed as it ends; otherwise every message is kept
+// until the recording lands, with undo off meanwhile. A step recording files
+// each note at the edit position as it is played, one undo step per note.
+//
+// Nothing is placed past the last tick a list key holds: a message that
+// comes later is placed at that tick.
 class Recorder {
 public:
     enum class Mode : int { RealTime = 0, Step = 1 };
@@ -53,8 +57,10 @@ public:
     std::expected<void, std::string> Start(IQSContext& context, std::shared_ptr<ISong> song, const Target& target,
                                            Tick recordFrom, Mode mode);
     [[nodiscard]] bool IsActive() const { return m_active; }
-    // Takes the messages the input received, oldest first.
-    void Take(const std::vector<platform::MidiInputEvent>& events);
+    [[nodiscard]] bool IsStepRecording() const { return m_mode == Mode::Step; }
+    // Takes the messages the input received, oldest first. True the first
+    // time in a recording that one came past the last tick a song holds.
+    [[nodiscard]] bool Take(const std::vector<platform::MidiInputEvent>& events);
     // Ends the recording: what it kept goes into the song, undo is on again
     // and the page is built afresh. Does nothing when no recording runs.
     void Land();
@@ -63,9 +69,15 @@ public:
     [[nodiscard]] std::uint16_t GetPatch() const { return m_patch; }
     [[nodiscard]] Tick GetLastTick() const { return m_lastTick; }
     [[nodiscard]] std::size_t GetKeptCount() const { return m_kept.size(); }
+    // Whether what is played goes into the song as it comes, to be seen at once.
+    [[nodiscard]] bool FilesAsPlayed() const { return m_filesAsPlayed; }
 
 private:
     void TakeOne(const platform::MidiInputEvent& event);
+    // The tick of an input time, never past the last tick a list key holds.
+    [[nodiscard]] Tick TickOfTime(std::uint32_t timeMs);
+    // Opens the recording's undo step before its first change.
+    void BeginChange();
     [[nodiscard]] bool Admits(int kind, int data1) const;
     [[nodiscard]] Tick EventTick() const;
     [[nodiscard]] std::uint16_t PatchForProgram(int program) const;
@@ -84,6 +96,9 @@ private:
     Mode m_mode{Mode::RealTime};
     bool m_active{false};
     bool m_undoOff{false};
+    bool m_filesAsPlayed{false};
+    bool m_changeBegun{false};
+    bool m_pastLastTick{false};
     std::optional<Filter> m_filter;
     std::unique_ptr<TimeBeatConverter> m_converter;
     std::unique_ptr<INoteBuilder> m_noteBuilder;

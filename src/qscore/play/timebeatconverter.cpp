@@ -112,15 +112,26 @@ int TimeBeatConverter::GetTime(Tick tick, bool /*unused*/)
 Tick TimeBeatConverter::GetTick(int time, bool /*unused*/)
 {
     const double t = static_cast<double>(time) + m_startOffset;
-    if (m_segment.time > t) {
-        Reset();
-    }
-    Advance([&] { return t >= m_next.time; });
-    if (t >= m_segment.time && t < m_next.time) {
-        return m_segment.tick + static_cast<Tick>(std::round((t - m_segment.time) * m_ticksPerMs));
+    if (t >= 0 && t < kEndTime) {
+        const std::int64_t tick = TickAtTime(t);
+        if (tick <= kEndTick) return static_cast<Tick>(tick);
     }
     QS_LOG(error) << "Time out of range";
     return 0;
+}
+
+std::int64_t TimeBeatConverter::GetLongTick(std::int64_t time)
+{
+    return TickAtTime(static_cast<double>(time) + m_startOffset);
+}
+
+std::int64_t TimeBeatConverter::TickAtTime(double t)
+{
+    if (m_segment.time > t) {
+        Reset();
+    }
+    Advance([&] { return t >= m_next.time && m_next.tick != kEndTick; });
+    return m_segment.tick + std::llround((t - m_segment.time) * m_ticksPerMs);
 }
 
 } // namespace qs

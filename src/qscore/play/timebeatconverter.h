@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/musictypes.h"
 #include "qscore/base/objectlist.h"
 
@@ -18,6 +20,9 @@ public:
 
     // The tick sounding time milliseconds after the start tick; 0 (logged) out of range.
     [[nodiscard]] Tick GetTick(int time, bool unused = false);
+    // The same in 64 bits and without an end, the last tempo going on for
+    // ever: for input times that may lie beyond any song.
+    [[nodiscard]] std::int64_t GetLongTick(std::int64_t time);
     // Milliseconds from tick 0 to the tick, truncated; 0 (logged) out of range.
     [[nodiscard]] int GetTime(Tick tick, bool unused = false);
     // Back to tick 0.
@@ -36,6 +41,8 @@ private:
     [[nodiscard]] int DefaultTempo() const;
 
     void EnterSegment(const Point& start);
+    // The tick t milliseconds after tick 0, the last segment going on past the map's end.
+    [[nodiscard]] std::int64_t TickAtTime(double t);
     void EndOfMap();
     // Moves on while beyond(next change) holds and the list has entries.
     template <typename Beyond>

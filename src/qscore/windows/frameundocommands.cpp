@@ -81,13 +81,14 @@ const IUndo* QSFrameWindow::UndoList() const
 bool QSFrameWindow::CanUndo() const
 {
     const auto* undo = UndoList();
-    return m_context.GetSong() && undo && undo->CanUndo();
+    return m_context.GetSong() && undo && undo->CanUndo() && !(m_playModel && m_playModel->HoldsUndo());
 }
 
 bool QSFrameWindow::CanRedo() const
 {
     const auto* undo = UndoList();
-    return m_context.GetSong() && undo && !undo->IsRedoListEmpty() && undo->GetRedoCount() >= kLeastRedoRecords;
+    return m_context.GetSong() && undo && !undo->IsRedoListEmpty() && undo->GetRedoCount() >= kLeastRedoRecords &&
+           !(m_playModel && m_playModel->HoldsUndo());
 }
 
 void QSFrameWindow::CMUndo() { ReplayStep(&ISong::Undo); }
