@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -97,52 +96,6 @@ TEST(QtUserInteraction, MessageBoxAnswersWithTheButtonPressed)
               Answer::No);
     PressWhenShown(QMessageBox::Yes);
     EXPECT_TRUE(ui.Question("Quillstave", "Replace the selection?"));
-}
-
-int MessageBoxesOnScreen()
-{
-    int shown = 0;
-    for (auto* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) ++shown;
-    return shown;
-}
-
-// Presses Ok on the box in front, one box a turn of the event loop, until
-// none is left, noting the most that were on screen at once.
-void PressOkOnEveryBox(int* most)
-{
-    QTimer::singleShot(0, [most] {
-        *most = std::max(*most, MessageBoxesOnScreen());
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-        if (MessageBoxesOnScreen() > 0) PressOkOnEveryBox(most);
-    });
-}
-
-// A command that keeps failing while its notice is open (play sent again and
-// again by a peer) must not stack up boxes: each would run an event loop of
-// its own inside the last.
-TEST(QtUserInteraction, ANoticeAlreadyOnScreenIsNotShownAgain)
-{
-    QtUserInteraction ui;
-    int most = 0;
-    Answer again = Answer::Cancel;
-    QTimer::singleShot(0, [&] {
-        PressOkOnEveryBox(&most);
-        again = ui.MessageBox("Quillstave", "No MIDI output.", MessageButtons::Ok, MessageIcon::Error);
-    });
-    EXPECT_EQ(ui.MessageBox("Quillstave", "No MIDI output.", MessageButtons::Ok, MessageIcon::Error), Answer::Ok);
-    EXPECT_EQ(again, Answer::Ok);
-    EXPECT_EQ(most, 1);
-
-    // Once it is closed, the notice is shown again; another notice is shown beside it.
-    most = 0;
-    QTimer::singleShot(0, [&] {
-        PressOkOnEveryBox(&most);
-        again = ui.MessageBox("Quillstave", "Another notice.", MessageButtons::Ok, MessageIcon::None);
-    });
-    EXPECT_EQ(ui.MessageBox("Quillstave", "No MIDI output.", MessageButtons::Ok, MessageIcon::Error), Answer::Ok);
-    EXPECT_EQ(most, 2);
 }
 
 TEST(QtUserInteraction, DialogsRunByIdOverTheirRecord)

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QScopeGuard>
 
 namespace platform::qt {
 namespace {
@@ -78,15 +77,6 @@ void QtUserInteraction::RegisterDialog(int dialogId, DialogRunner runner) { m_di
 Answer QtUserInteraction::MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                                      MessageIcon icon)
 {
-    // A box runs an event loop of its own, in which whatever is posted goes
-    // on: a command that fails again and again while its notice is open (play
-    // sent by a peer with no MIDI output) would open box inside box without
-    // end. The notice on screen already says it.
-    const bool notice = buttons == MessageButtons::Ok;
-    if (notice && !m_noticesShown.emplace(caption, text).second) return Answer::Ok;
-    const auto closed = qScopeGuard([&] {
-        if (notice) m_noticesShown.erase({caption, text});
-    });
     QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), Owner());
     const int chosen = box.exec();
     // A box closed without a choice: Ok when that is its only button, else Cancel.

@@ -4,9 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
-#include <string>
-#include <utility>
 
 #include "platform/iuserinteraction.h"
 
@@ -16,8 +13,7 @@ namespace platform::qt {
 
 // Message boxes, file choosers and dialogs as Qt widgets, modal over the
 // owner window (by default the active window). Dialogs are registered by id
-// by the user interface at start-up. A notice that is already on screen is
-// not shown again: the call answers Ok at once.
+// by the user interface at start-up.
 class QtUserInteraction : public IUserInteraction {
 public:
     using OwnerFinder = std::function<QWidget*()>;
@@ -43,8 +39,6 @@ private:
 
     OwnerFinder m_owner;
     std::map<int, DialogRunner> m_dialogs;
-    // The notices (boxes with only Ok) on screen now, by caption and text.
-    std::set<std::pair<std::string, std::string>> m_noticesShown;
 };
 
 } // namespace platform::qt
