@@ -28,6 +28,14 @@ FuzzSongs::FuzzSongs() : m_config(std::make_shared<Config>(&m_notifier))
     m_context.KeepNotifier(&m_notifier);
     m_context.KeepConfig(m_config, {});
     m_context.CreateServices();
+    m_context.LoadFilters();
+}
+
+const Filter* FuzzSongs::GetFilter(int type) const
+{
+    const auto& filters = m_context.GetFilters();
+    const auto found = filters.find(type);
+    return found == filters.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<ISong> FuzzSongs::NewSong()
@@ -39,9 +47,18 @@ std::vector<std::vector<std::uint8_t>> FuzzSongs::SeedImages()
 {
     std::vector<std::vector<std::uint8_t>> images;
     io::QS2FileWriter writer(&m_context, "seeds");
-    auto song = NewSong();
+    images.push_back(writer.SaveImage(NewSong().get(), 0, 77, true, nullptr).value());
+    const auto song = PasteTarget();
     images.push_back(writer.SaveImage(song.get(), 0, 77, true, nullptr).value());
+    images.push_back(writer.SaveImage(song.get(), 0, 74, true, nullptr).value());
+    // A selection image, as Copy puts on the clipboard.
+    images.push_back(writer.SaveImage(song.get(), 120, 77, false, nullptr).value());
+    return images;
+}
 
+std::shared_ptr<ISong> FuzzSongs::PasteTarget()
+{
+    auto song = NewSong();
     auto* undo = m_context.GetUndoManager();
     const StaveOperations operations(ScoreServices{&m_context, song, &m_notifier, undo});
     std::vector<std::shared_ptr<Stave>> staves;
@@ -92,11 +109,9 @@ std::vector<std::vector<std::uint8_t>> FuzzSongs::SeedImages()
                                             0, "la", SharedFont(m_context.GetDefaultFont()), 1));
     song->AddToList(std::make_shared<CrescendoRegion>(ScoreServices{&m_context, song, &m_notifier, undo}, track,
                                                       staves[1], 0, 480, 40));
-    images.push_back(writer.SaveImage(song.get(), 0, 77, true, nullptr).value());
-    images.push_back(writer.SaveImage(song.get(), 0, 74, true, nullptr).value());
+    // A song being edited has a selection: a note of the lower stave.
     song->GetSelectList().AddObject(notes[1]);
-    images.push_back(writer.SaveImage(song.get(), 120, 77, false, nullptr).value());
-    return images;
+    return song;
 }
 
 } // namespace qs::fuzz

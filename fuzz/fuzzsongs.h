@@ -18,10 +18,16 @@ public:
     FuzzSongs();
 
     std::shared_ptr<ISong> NewSong();
+    // A song with every kind the program keeps, on two staves, with a note
+    // selected: what a seed image holds and a paste lands in.
+    std::shared_ptr<ISong> PasteTarget();
     // Images our writer makes: an empty song, a song with every kind the
     // program keeps, and a selection image of part of it.
     std::vector<std::vector<std::uint8_t>> SeedImages();
     QSContext& Context() { return m_context; }
+    Notifier* GetNotifier() { return &m_notifier; }
+    // The context's filter set of the type (FilterList), as the configuration sets it.
+    const Filter* GetFilter(int type) const;
 
 private:
     Notifier m_notifier;

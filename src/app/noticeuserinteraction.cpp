@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 
 namespace qs {
 
@@ -17,6 +16,14 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
         const auto answer = QtUserInteraction::MessageBox(caption, text, buttons, icon);
         return m_cancelled ? platform::Answer::Cancel : answer;
     }
+    // A command that fails while its notice is open (play sent again and again
+    // by a peer, with nothing to play) would otherwise open box after box
+    // without end.
+    std::erase_if(m_notices, [](const auto& notice) { return notice.second.isNull() || !notice.second->isVisible(); });
+    if (const auto shown = m_notices.find({caption, text}); shown != m_notices.end()) {
+        shown->second->raise();
+        return platform::Answer::Ok;
+    }
     const auto boxIcon = icon == platform::MessageIcon::Error         ? QMessageBox::Critical
                          : icon == platform::MessageIcon::Information ? QMessageBox::Information
                                                                       : QMessageBox::Warning;
@@ -25,6 +32,7 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+    m_notices[{caption, text}] = box;
     return platform::Answer::Ok;
 }
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
+
+#include <map>
+#include <string>
+#include <utility>
+
 #include "platform/qt/qtuserinteraction.h"
 
 namespace qs {
@@ -7,7 +14,8 @@ namespace qs {
 // The program's user interaction: a box that only informs (its one button is
 // Ok) is shown without waiting, so a notice during start-up never holds the
 // program up; everything that asks the user waits for the answer, and so does
-// a notice while a dialog runs, until the program is asked to end.
+// a notice while a dialog runs, until the program is asked to end. A notice
+// that is already on screen is brought to the front rather than shown again.
 class NoticeUserInteraction : public platform::qt::QtUserInteraction {
 public:
     platform::Answer MessageBox(const std::string& caption, const std::string& text, platform::MessageButtons buttons,
@@ -22,6 +30,8 @@ public:
 
 private:
     bool m_cancelled{false};
+    // The notices shown, by caption and text; a closed one's box is gone.
+    std::map<std::pair<std::string, std::string>, QPointer<QMessageBox>> m_notices;
 };
 
 } // namespace qs

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -90,6 +91,27 @@ boost::shared_ptr<std::ostream> StandardError()
     return boost::shared_ptr<std::ostream>(&std::clog, boost::null_deleter());
 }
 
+// The log set aside: the previous run's, or the first part of this run's once
+// the file was full.
+std::string SetAsideName(const std::string& fileName) { return fileName + ".1"; }
+
+// The previous run's log is kept beside the new one, where a full log is set
+// aside too, so that the log of a run that went wrong survives the next start.
+// An empty one is not kept, as it would push out an older log that says
+// something; and only a plain file is moved, never a device or a pipe that
+// the log was pointed at.
+void KeepPreviousLog(const std::string& fileName)
+{
+    std::error_code ec;
+    const std::filesystem::path file(fileName);
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)) ||
+        std::filesystem::file_size(file, ec) == 0 || ec) {
+        return;
+    }
+    std::filesystem::rename(file, SetAsideName(fileName), ec);
+    if (ec) std::cerr << "could not keep the previous log " << fileName << ": " << ec.message() << "\n";
+}
+
 // The file is made (and emptied) here rather than on the first record, so
 // that a run that logs nothing still leaves an empty file instead of the
 // previous run's log, and a name that cannot be used is noticed at once. When
@@ -98,13 +120,14 @@ boost::shared_ptr<std::ostream> StandardError()
 AnySink MakeFileSink(const std::string& fileName, bool autoFlush, std::uintmax_t fileLimit,
                      std::optional<severity_level> threshold)
 {
+    KeepPreviousLog(fileName);
     if (!std::ofstream(fileName, std::ios::out | std::ios::trunc)) {
         std::cerr << "could not open log file " << fileName << "; logging to the standard error stream\n";
         return MakeSink(StandardError(), autoFlush, threshold);
     }
     const auto path = boost::filesystem::absolute(fileName);
     auto backend = boost::make_shared<logging::sinks::text_file_backend>(
-        logging::keywords::file_name = path, logging::keywords::target_file_name = path.string() + ".1",
+        logging::keywords::file_name = path, logging::keywords::target_file_name = SetAsideName(path.string()),
         logging::keywords::rotation_size = fileLimit, logging::keywords::enable_final_rotation = false,
         logging::keywords::open_mode = std::ios::out | std::ios::trunc);
     backend->auto_flush(autoFlush);
@@ -179,6 +202,50 @@ std::string FormatTimeStamp(const boost::posix_time::ptime& time)
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
                        static_cast<int>(date.month()), static_cast<int>(date.day()), clock.hours(), clock.minutes(),
                        clock.seconds());
+}
+
+// A control character as a log line shows it, so that no text that came from
+// outside (a peer's command, a file's name or contents) can end a line and
+// write one that looks like the program's own, or move a terminal's cursor.
+void AppendEscaped(std::string& line, unsigned code)
+{
+    switch (code) {
+    case '\n':
+        line += "\\n";
+        return;
+    case '\r':
+        line += "\\r";
+        return;
+    case '\t':
+        line += "\\t";
+        return;
+    default:
+        line += code < 0x80 ? fmt::format("\\x{:02x}", code) : fmt::format("\\u{:04x}", code);
+    }
+}
+
+// The message with its control characters escaped: those below a blank, DEL,
+// and the second set of controls written in UTF-8 (U+0080 to U+009F). One line
+// end at the very end stays, as the line's own.
+std::string EscapedMessage(std::string_view message)
+{
+    const bool endsLine = message.ends_with('\n');
+    if (endsLine) message.remove_suffix(1);
+    std::string escaped;
+    escaped.reserve(message.size() + 1);
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            AppendEscaped(escaped, byte);
+        } else if (byte == 0xc2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(message[i + 1]) <= 0x9f) {
+            AppendEscaped(escaped, static_cast<unsigned char>(message[++i]));
+        } else {
+            escaped += message[i];
+        }
+    }
+    if (endsLine) escaped += '\n';
+    return escaped;
 }
 
 template <typename T>
@@ -288,7 +355,7 @@ std::string FormatLine(const logging::record_view& record)
     line += ':';
     line += TextOf<std::string>(record, "Function");
     line += "; ";
-    line += TextOf<std::string>(record, "Message");
+    line += EscapedMessage(TextOf<std::string>(record, "Message"));
     return line;
 }
 

@@ -83,7 +83,8 @@ boost::log::record_ostream& operator<<(boost::log::record_ostream& stream, const
 inline constexpr std::uintmax_t kDefaultLogFileLimit = 8 * 1024 * 1024;
 
 // Installs the sink (the file, started afresh, or the standard error stream
-// when fileName is empty), the line layout and the severity filter. Level
+// when fileName is empty), the line layout and the severity filter. The
+// previous run's log, when it holds anything, is kept as fileName + ".1". Level
 // names are those of severity_level, case ignored; "none" lets every record
 // through and an unknown name means error. addConsole also copies the log to
 // the standard error stream when it goes to a file. A file that reaches the
@@ -102,7 +103,9 @@ std::string SeverityCode(int severity);
 // A source path as a log line shows it: its last folder and its file name.
 std::string ShortFileName(std::string_view path);
 
-// One record in the layout of a log line, without the line end.
+// One record in the layout of a log line, without the line end. Control
+// characters in the message are escaped ("\n", "\x1b"), so a record is always
+// one line, whatever outside text it quotes.
 std::string FormatLine(const boost::log::record_view& record);
 
 } // namespace logger

@@ -46,7 +46,7 @@ class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, std::shared_ptr<ConnectionCount> count, const TcpServer::Limits& limits)
         : m_socket(std::move(socket)),
-          m_idle(m_socket.get_executor()),
+          m_deadline(m_socket.get_executor()),
           m_count(std::move(count)),
           m_limits(limits)
     {
@@ -56,12 +56,15 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    void Start(TcpServer::Callback callback) { DoRead(std::move(callback)); }
+    void Start(TcpServer::Callback callback)
+    {
+        WatchDeadline();
+        DoRead(std::move(callback));
+    }
 
 private:
     void DoRead(TcpServer::Callback callback)
     {
-        WatchIdle();
         m_socket.async_read_some(boost::asio::buffer(m_buffer),
                                  [self = shared_from_this(), callback = std::move(callback)](
                                      const boost::system::error_code& ec, std::size_t length) mutable {
@@ -89,36 +92,41 @@ private:
     }
 
     // Counts the bytes since the last command; false once there are too many.
+    // A command earns the connection a new deadline.
     bool StillWelcome(std::size_t length, bool command)
     {
         m_withoutCommand = command ? 0 : m_withoutCommand + length;
+        if (command) WatchDeadline();
         if (m_withoutCommand <= m_limits.bytesWithoutCommand) return true;
         QS_LOG(warning) << "listener closed a connection that sent " << m_withoutCommand << " bytes without a command";
         return false;
     }
 
-    // (Re)starts the wait for the peer's next bytes; when it runs out the
-    // connection is closed, which ends the pending read.
-    void WatchIdle()
+    // (Re)starts the time the peer has for its next command. Bytes alone do
+    // not restart it, so a peer that trickles one now and then cannot hold a
+    // place; when it runs out the connection is closed, which ends the
+    // pending read.
+    void WatchDeadline()
     {
-        m_idle.expires_after(m_limits.idleTime);
-        m_idle.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
+        m_deadline.expires_after(m_limits.commandTime);
+        m_deadline.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
             if (ec) return; // restarted or cancelled
-            QS_LOG(info) << "listener closed a connection idle for " << self->m_limits.idleTime.count() << " ms";
+            QS_LOG(info) << "listener closed a connection that sent no command for "
+                         << self->m_limits.commandTime.count() << " ms";
             self->Close();
         });
     }
 
     void Close()
     {
-        m_idle.cancel();
+        m_deadline.cancel();
         boost::system::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_both, ignored);
         m_socket.close(ignored);
     }
 
     tcp::socket m_socket;
-    boost::asio::steady_timer m_idle;
+    boost::asio::steady_timer m_deadline;
     std::shared_ptr<ConnectionCount> m_count;
     TcpServer::Limits m_limits;
     std::size_t m_withoutCommand{0};

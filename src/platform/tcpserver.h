@@ -14,8 +14,10 @@ namespace platform {
 // What a listener allows its peers.
 struct TcpServerLimits {
     int maxConnections{16};
-    // A connection that sends nothing for this long is closed.
-    std::chrono::milliseconds idleTime{std::chrono::seconds(30)};
+    // A connection that completes no command for this long, from when it
+    // opened or from its last command, is closed: sending a byte now and then
+    // does not keep it.
+    std::chrono::milliseconds commandTime{std::chrono::seconds(30)};
     // A connection that sends more than this without a command is closed.
     std::size_t bytesWithoutCommand{4096};
 };
@@ -24,9 +26,10 @@ struct TcpServerLimits {
 // 1024 bytes, no framing) is echoed back unchanged and then handed to the
 // callback as text, on the listener's own thread; the callback answers whether
 // the text was a command. Connections beyond the limit are closed as soon as
-// they are accepted, and so that idle or babbling peers cannot keep others out,
-// a connection is closed when it sends nothing for the idle time or sends more
-// than a bounded number of bytes without a command among them. Nothing the
+// they are accepted, and so that idle, trickling or babbling peers cannot keep
+// others out, a connection is closed when it completes no command within the
+// command time or sends more than a bounded number of bytes without a command
+// among them. Nothing the
 // callback throws leaves the listener's thread.
 class TcpServer : public IServer {
 public:

@@ -1,6 +1,6 @@
 // The program's own user interaction: a refused entry in a dialog shows one
 // message over the dialog, whose OK closes it and sends the user back to the
-// field, as the running program does it.
+// field, as the running program does it; a notice is shown once at a time.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -122,6 +122,31 @@ TEST_F(NoticeUserInteractionTest, ANoticeOutsideADialogLeavesTheProgramGoingOn)
     const auto boxes = ShownBoxes();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_FALSE(boxes.front()->isModal());
+}
+
+// Play sent by a peer again and again, with nothing to play, must not open box
+// after box: the notice on screen already says it.
+TEST_F(NoticeUserInteractionTest, ANoticeAlreadyOnScreenIsNotShownAgain)
+{
+    const auto closeNotices = [] {
+        for (QMessageBox* box : ShownBoxes()) box->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ui.MessageBox("Quillstave", "There is no data to play", platform::MessageButtons::Ok,
+                                platform::MessageIcon::Warning),
+                  platform::Answer::Ok);
+    }
+    EXPECT_EQ(ShownBoxes().size(), 1U);
+    ui.MessageBox("Quillstave", "Another notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    EXPECT_EQ(ShownBoxes().size(), 2U) << "another notice is shown beside it";
+
+    closeNotices();
+    ASSERT_TRUE(ShownBoxes().empty());
+    ui.MessageBox("Quillstave", "There is no data to play", platform::MessageButtons::Ok,
+                  platform::MessageIcon::Warning);
+    EXPECT_EQ(ShownBoxes().size(), 1U) << "once closed, the notice is shown again";
+    closeNotices();
 }
 
 } // namespace

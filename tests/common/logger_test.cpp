@@ -125,13 +125,40 @@ TEST(Logger, TraceLevelAnnouncesItsSetUp)
     EXPECT_NE(lines[0].find("<TRAC> common/logger.cpp:"), std::string::npos);
 }
 
-TEST(Logger, FileIsStartedAfreshAtSetUp)
+TEST(Logger, FileIsStartedAfreshAtSetUpAndThePreviousRunsLogIsKeptBesideIt)
 {
     const qs::test::TempFolder folder;
     const auto file = folder / "Quillstave.log";
+    const auto kept = folder / "Quillstave.log.1";
+    std::ofstream(kept) << "the log before that\n";
     std::ofstream(file) << "the previous run's log\n";
     logger::InitLogger(file.string(), "error", false, false);
     EXPECT_EQ(ReadFile(file), "");
+    EXPECT_EQ(ReadFile(kept), "the previous run's log\n");
+
+    // A run that logged nothing does not push out the one that did.
+    logger::InitLogger(file.string(), "error", false, false);
+    EXPECT_EQ(ReadFile(file), "");
+    EXPECT_EQ(ReadFile(kept), "the previous run's log\n");
+    logger::InitLogger("", "error", false, false);
+}
+
+TEST(Logger, ControlCharactersInAMessageCannotStartALineOfTheirOwn)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    logger::InitLogger(file.string(), "error", true, false);
+    QS_LOG(error)
+        << "listener ignored \"x\n2026-01-01 00:00:00 <ERRR> app/qsapp.cpp:1:main; forged\r\t\x1b[2J\x7f\u0085\"\n";
+    QS_LOG(error) << "caf\u00e9 stays";
+    logger::FlushLogger();
+    const auto lines = Lines(ReadFile(file));
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_TRUE(lines[0].ends_with(
+        "; listener ignored \"x\\n2026-01-01 00:00:00 <ERRR> app/qsapp.cpp:1:main; forged\\r\\t\\x1b[2J\\x7f\\u0085\""))
+        << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("; caf\u00e9 stays")) << "printable characters of any script are kept";
+    logger::InitLogger("", "error", false, false);
 }
 
 TEST(Logger, AFullFileIsSetAsideOnceAndTheLogNeverTakesMoreThanTwiceTheLimit)

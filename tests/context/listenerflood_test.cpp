@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,13 +89,13 @@ TEST_F(ListenerFlood, JunkFromEveryPlaceKeepsTheLogInItsLimitAndLetsTheSeventeen
 {
     constexpr std::uintmax_t kLimit = 16 * 1024;
     logger::InitLogger(log.string(), "info", true, false, kLimit);
-    // Idle peers are closed only after the usual 30 seconds: here it is the junk that closes them.
+    // A peer without a command is closed only after the usual 30 seconds: here it is the junk that closes them.
     platform::TcpServer server(0, [](std::string text) { return qs::MakeListenerMessage(text).has_value(); });
 
     // Sixteen peers take every place and send junk; each one the listener closes is replaced.
     std::vector<std::unique_ptr<Peer>> peers;
     for (int i = 0; i < 16; ++i) peers.push_back(std::make_unique<Peer>(server.GetPort()));
-    const std::string junk = "{\"" + std::string(1000, 'x') + "\n" + std::string(200, '\x01');
+    const std::string junk = "{\"\n" + std::string(1000, 'x') + "\n" + std::string(200, '\x01');
     int replaced = 0;
     for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
         for (auto& peer : peers) {
@@ -117,13 +118,17 @@ TEST_F(ListenerFlood, JunkFromEveryPlaceKeepsTheLogInItsLimitAndLetsTheSeventeen
     logger::FlushLogger();
     EXPECT_LE(Size(log), kLimit);
     EXPECT_LE(Size(log) + Size(folder / "Quillstave.log.1"), 2 * kLimit);
-    std::ifstream written(log);
-    bool any = false;
-    for (std::string line; std::getline(written, line);) {
-        any = true;
-        EXPECT_EQ(line.find(std::string(100, 'x')), std::string::npos) << "a received text is shown only in part";
+    const std::regex kRecordStart("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d <[A-Z]{4}> ");
+    int refusals = 0;
+    for (const auto& file : {folder / "Quillstave.log.1", log}) {
+        std::ifstream written(file);
+        for (std::string line; std::getline(written, line);) {
+            if (line.find("while parsing") != std::string::npos) ++refusals;
+            EXPECT_EQ(line.find(std::string(100, 'x')), std::string::npos) << "a received text is shown only in part";
+            EXPECT_TRUE(std::regex_search(line, kRecordStart)) << "a received line end starts no line: " << line;
+        }
     }
-    EXPECT_TRUE(any);
+    EXPECT_GT(refusals, 0);
 }
 
 } // namespace

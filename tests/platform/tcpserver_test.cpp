@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -183,13 +184,46 @@ bool GetsIn(int port)
 
 TEST(TcpServer, IdlePeersAreClosedSoThatANewOneGetsIn)
 {
-    platform::TcpServer server(0, [](std::string) { return true; }, {.idleTime = 300ms});
+    platform::TcpServer server(0, [](std::string) { return true; }, {.commandTime = 300ms});
     std::vector<std::unique_ptr<Client>> idle;
     for (int i = 0; i < 16; ++i) idle.push_back(std::make_unique<Client>(server.GetPort()));
     idle.front()->Send("1");
     EXPECT_EQ(idle.front()->Receive(1), "1") << "the sixteenth is still served";
     EXPECT_TRUE(GetsIn(server.GetPort())) << "the seventeenth gets in once the others were idle too long";
     EXPECT_TRUE(idle.back()->Closed()) << "an idle peer finds its connection closed";
+}
+
+// Sends a blank at each step until the listener closes the connection; how
+// long that took, or nothing when it was still open after `most`.
+std::optional<std::chrono::milliseconds> TrickleUntilClosed(const Client& client, std::chrono::milliseconds step,
+                                                            std::chrono::milliseconds most)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < most) {
+        client.Send(" ");
+        if (client.Receive(1).empty()) {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        }
+        std::this_thread::sleep_for(step);
+    }
+    return std::nullopt;
+}
+
+TEST(TcpServer, APeerTricklingBytesIsClosedWhenItsTimeForACommandRunsOut)
+{
+    platform::TcpServer server(0, [](std::string text) { return text.starts_with("cmd"); }, {.commandTime = 300ms});
+    Client trickler(server.GetPort());
+    const auto closed = TrickleUntilClosed(trickler, 30ms, 3s);
+    ASSERT_TRUE(closed.has_value()) << "a blank now and then does not keep a place";
+    EXPECT_GE(*closed, 250ms);
+
+    // A peer with a command in each deadline keeps its connection.
+    Client talker(server.GetPort());
+    for (int i = 0; i < 6; ++i) {
+        std::this_thread::sleep_for(150ms);
+        talker.Send("cmd");
+        EXPECT_EQ(talker.Receive(3), "cmd") << i;
+    }
 }
 
 TEST(TcpServer, APeerSendingNoCommandIsClosedAfterTheLimitAndCommandsKeepOneOpen)

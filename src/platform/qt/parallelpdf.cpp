@@ -1,8 +1,6 @@
 #include "platform/qt/parallelpdf.h"
 
 #include <QBuffer>
-#include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <exception>
@@ -13,47 +11,33 @@
 
 #include "common/safefilewriter.h"
 #include "platform/bandpool.h"
-#include "platform/qt/qpainterdc.h"
+#include "platform/qt/pdfwriterdc.h"
 
 namespace platform::qt {
 
 class ParallelPdf::Writer {
 public:
-    explicit Writer(const Settings& settings) : m_writer(&m_buffer)
-    {
-        m_buffer.open(QIODevice::WriteOnly);
-        m_writer.setPdfVersion(static_cast<QPagedPaintDevice::PdfVersion>(settings.pdfVersion));
-        m_writer.setResolution(settings.resolution);
-        m_writer.setPageLayout(settings.layout);
-        m_writer.setTitle(settings.title);
-        m_writer.setCreator(settings.creator);
-        m_dc.emplace(m_writer, Technology::RasterPrinter, geom::Size<int>{settings.resolution, settings.resolution});
-        // Nobody asks where a PDF was drawn on, and every sign would mark it.
-        m_dc->KeepDrawnBounds(false);
-    }
+    explicit Writer(const PdfSettings& settings) : m_pdf(settings, m_buffer) {}
 
-    [[nodiscard]] bool IsValid() const { return m_dc->IsValid(); }
-    QPainterDc& GetDc() { return *m_dc; }
-    // A page's replay ends every batch it opens, so nothing is held back here.
-    bool NewPage() { return m_writer.newPage(); }
+    [[nodiscard]] bool IsValid() const { return m_pdf.IsValid(); }
+    QPainterDc& GetDc() { return m_pdf.GetDc(); }
+    bool NewPage() { return m_pdf.NewPage(); }
     // Ends the document and hands it out.
     std::string Finish()
     {
-        m_dc.reset();
+        m_pdf.End();
         return m_buffer.data().toStdString();
     }
 
 private:
     QBuffer m_buffer;
-    QPdfWriter m_writer;
-    std::optional<QPainterDc> m_dc;
+    PdfWriterDc m_pdf;
 };
 
 int ParallelPdf::Threads() { return BandPool::ThreadsForPaint(); }
 
 ParallelPdf::ParallelPdf(const QPrinter& printer, int threads)
-    : m_settings{printer.pageLayout(), printer.resolution(), printer.docName(), printer.creator(),
-                 static_cast<int>(printer.pdfVersion())},
+    : m_settings(PdfSettings::Of(printer)),
       m_model(std::make_unique<Writer>(m_settings)),
       m_recording(std::make_unique<RecordingDc>(m_model->GetDc()))
 {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPageLayout>
-#include <QString>
-
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -17,6 +14,7 @@
 #include "common/error.h"
 #include "platform/dctape.h"
 #include "platform/pdfjoin.h"
+#include "platform/qt/pdfsettings.h"
 #include "platform/recordingdc.h"
 
 class QPrinter;
@@ -57,14 +55,6 @@ public:
 private:
     // A PDF in memory with a device context drawing on it.
     class Writer;
-    // What every writer copies from the printer.
-    struct Settings {
-        QPageLayout layout;
-        int resolution{};
-        QString title;
-        QString creator;
-        int pdfVersion{};
-    };
     struct Page {
         DcTape tape;
         int index{};
@@ -81,7 +71,7 @@ private:
     void Close();
     void Fail(std::string text);
 
-    Settings m_settings;
+    PdfSettings m_settings;
     std::unique_ptr<Writer> m_model;
     std::unique_ptr<RecordingDc> m_recording;
     int m_nextIndex{0};

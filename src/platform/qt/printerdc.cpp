@@ -4,15 +4,17 @@
 
 namespace platform::qt {
 
-PrinterDc::PrinterDc(QPrinter& printer)
-    : QPainterDc(printer, Technology::RasterPrinter, {printer.resolution(), printer.resolution()}),
-      m_printer(printer)
+PrinterDc::PrinterDc(QPrinter& printer) : PrinterDc(printer, printer.resolution()) {}
+
+PrinterDc::PrinterDc(QPagedPaintDevice& device, int resolution)
+    : QPainterDc(device, Technology::RasterPrinter, {resolution, resolution}),
+      m_device(device)
 {}
 
 bool PrinterDc::NewPage()
 {
     DrawHeld();
-    return IsValid() && m_printer.newPage();
+    return IsValid() && m_device.newPage();
 }
 
 } // namespace platform::qt
