@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, checks the formatting, builds the test configuration (AddressSanitizer
-# and UBSan, warnings as errors) and runs every test; then builds the tests that
+# Sets up, checks the formatting, checks that the UI's files compile on their
+# own, builds the test configuration (AddressSanitizer and UBSan, warnings as
+# errors) and runs every test; then builds the tests that
 # start threads under ThreadSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/checkformat.sh
 jobs="$(nproc)"
+# The targets whose sources must each compile on their own, beside their
+# unity batches: the Qt user interface, the program and their tests.
+QS_ALONE_TARGETS=(qs_ui qs_platform_qt quillstave uisupport test_app test_dlg test_panes test_platform_qt test_ui
+  test_windows)
 # Lets ccache reuse objects between clones and work trees of the repository.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake --preset test
+# The batches would hide a missing include: the program's Qt side and its
+# tests are also parsed file by file (some 8 CPU-minutes; docs/architecture.md).
+python3 scripts/checkalone.py build/test "${QS_ALONE_TARGETS[@]}"
 cmake --build --preset test
 ctest --preset test -j "$jobs"
 

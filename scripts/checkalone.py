@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Checks that each source of the named targets compiles on its own.
+
+A unity batch compiles its files as one, so a file that forgets an include
+builds as long as an earlier file of its batch brings the header. This pass
+parses every such file alone (-fsyntax-only), with its target's own flags
+taken from the configured build's compile_commands.json, and names the files
+that do not compile. The first file of each batch is skipped: the batch
+already compiles it alone. Nothing needs to be built first; the configure
+step writes the batches and the commands.
+
+    checkalone.py BUILD_DIR TARGET...
+"""
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+BATCH = re.compile(r"/([^/]+)\.dir/Unity/unity_\d+_cxx\.cxx$")
+INCLUDED = re.compile(r'^#include "([^"]+)"$', re.MULTILINE)
+
+
+def alone_commands(build_dir, targets):
+    """(source, directory, arguments) for each source after the first of each batch of the targets."""
+    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    for entry in entries:
+        match = BATCH.search(entry["file"])
+        if not match or match.group(1) not in targets:
+            continue
+        with open(entry["file"], encoding="utf-8") as f:
+            sources = INCLUDED.findall(f.read())
+        arguments = shlex.split(entry["command"])
+        output = arguments.index("-o")
+        del arguments[output : output + 2]
+        arguments = [a for a in arguments if a not in ("-c", entry["file"])]
+        for source in sources[1:]:
+            yield source, entry["directory"], arguments + ["-fsyntax-only", source]
+
+
+def check(job):
+    source, directory, arguments = job
+    result = subprocess.run(arguments, cwd=directory, capture_output=True, text=True)
+    return source, result.returncode, result.stderr
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    build_dir, targets = sys.argv[1], set(sys.argv[2:])
+    jobs = list(alone_commands(build_dir, targets))
+    failed = []
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        for source, code, errors in pool.map(check, jobs):
+            if code != 0:
+                failed.append(source)
+                sys.stderr.write(errors)
+    if failed:
+        print("These files do not compile on their own (an include is missing):", file=sys.stderr)
+        for source in failed:
+            print("  " + source, file=sys.stderr)
+        sys.exit(1)
+    print(f"{len(jobs)} files of {', '.join(sorted(targets))} compile on their own.")
+
+
+if __name__ == "__main__":
+    main()
