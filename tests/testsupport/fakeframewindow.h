@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qscore/context/iframewindow.h"
@@ -27,6 +29,12 @@ public:
         ++editorRuns;
         return editorAnswer;
     }
+    std::optional<bool> EditObjectPart(MusicObjectImpl& object, DisplayObjectType part) override
+    {
+        editedParts.emplace_back(&object, part);
+        return partEditorAnswer;
+    }
+    void PostCommand(int id) override { postedCommands.push_back(id); }
     int EditKeySig(KeySig&) override
     {
         ++editorRuns;
@@ -54,6 +62,10 @@ public:
     }
 
     bool editorAnswer{true};
+    // What the editors' list answers for a part; empty when it names no dialog.
+    std::optional<bool> partEditorAnswer{true};
+    std::vector<std::pair<const MusicObjectImpl*, DisplayObjectType>> editedParts;
+    std::vector<int> postedCommands;
     bool warningAnswer{true};
     std::vector<std::string> warnings;
     int editorRuns{0};
