@@ -14,6 +14,7 @@
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/iconwindow.h"

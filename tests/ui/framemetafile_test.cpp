@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/qt/qtclipboard.h"
+#include "qscore/display/displaylist.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/text.h"
