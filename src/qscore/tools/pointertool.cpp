@@ -360,7 +360,7 @@ std::vector<std::pair<std::string, int>> PointerTool::ContextMenuItems(bool only
         {"Select...", 212},
         {"Deselect All", 211},
         {"", 0},
-        {"Edit Selected", 216},
+        {"Edit Selected", kEditSelectedCommand},
         {"", 0},
         {"Beam", 32824},
         {"Tie", 32822},
