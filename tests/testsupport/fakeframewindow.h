@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qscore/context/iframewindow.h"
@@ -28,6 +30,12 @@ public:
         ++editorRuns;
         return editorAnswer;
     }
+    std::optional<bool> EditObjectPart(MusicObjectImpl& object, DisplayObjectType part) override
+    {
+        editedParts.emplace_back(&object, part);
+        return partEditorAnswer;
+    }
+    void PostCommand(int id) override { postedCommands.push_back(id); }
     int EditKeySig(KeySig&) override
     {
         ++editorRuns;
@@ -77,6 +85,10 @@ public:
 
     Progress progress;
     bool editorAnswer{true};
+    // What the editors' list answers for a part; empty when it names no dialog.
+    std::optional<bool> partEditorAnswer{true};
+    std::vector<std::pair<const MusicObjectImpl*, DisplayObjectType>> editedParts;
+    std::vector<int> postedCommands;
     bool warningAnswer{true};
     std::vector<std::string> warnings;
     int editorRuns{0};

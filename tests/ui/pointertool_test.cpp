@@ -7,7 +7,11 @@
 
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/editors/markings/endofsongeditor.h"
+#include "qscore/editors/notes/editnoteargs.h"
+#include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/markings/endofsong.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -40,6 +44,17 @@ protected:
         EXPECT_FALSE(pointer->IsDragging());
         EXPECT_FALSE(pointer->IsUserCursorShown());
     }
+
+    // The dialogs the user was shown, in order (the script cancels each).
+    std::vector<int> DialogsShown() const
+    {
+        std::vector<int> ids;
+        for (const auto& prompt : interaction.Prompts()) {
+            if (prompt.kind == test::Prompt::Kind::Dialog) ids.push_back(prompt.dialogId);
+        }
+        return ids;
+    }
+    void RightClick(QPoint at) { QTest::mouseClick(Surface(), Qt::RightButton, {}, at); }
 
     std::vector<std::shared_ptr<Note>> notes;
     std::shared_ptr<PointerTool> pointer;
@@ -218,6 +233,35 @@ TEST_F(PointerToolTest, ARightClickOnEmptyPageOpensTheEditingMenu)
     ASSERT_GE(items.size(), 3U);
     EXPECT_EQ(items[items.size() - 2].first, "Hide");
     EXPECT_EQ(items.back(), (std::pair<std::string, int>{"Show", 221}));
+}
+
+// A right click on an object edits it; on one of several selected objects it
+// edits the selection, once the click is over.
+TEST_F(PointerToolTest, ARightClickOnAnObjectOpensItsEditor)
+{
+    RightClick(At(notes[3]));
+    EXPECT_EQ(DialogsShown(), std::vector<int>{dlg::kEditNoteDialogId});
+
+    for (int i : {3, 4, 5}) Selection().AddObject(notes[i]);
+    RightClick(At(notes[4]));
+    EXPECT_EQ(DialogsShown().size(), 1U);
+    Settle();
+    EXPECT_EQ(DialogsShown(), (std::vector<int>{dlg::kEditNoteDialogId, dlg::kEditSelectedDialogId}));
+
+    // A note outside the selection is edited alone.
+    RightClick(At(notes[8]));
+    EXPECT_EQ(DialogsShown().back(), dlg::kEditNoteDialogId);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(SelectedCount(), 3);
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+}
+
+TEST_F(PointerToolTest, ARightClickOnAnEndOfSongMarkOpensItsDialog)
+{
+    const auto mark = Add<EndOfSong>(Tick{8 * 240});
+    Settle();
+    RightClick(PixelOfObject(*mark));
+    EXPECT_EQ(DialogsShown(), std::vector<int>{dlg::kEndOfSongDialogId});
 }
 
 } // namespace

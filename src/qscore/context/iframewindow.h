@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/displayobjecttype.h"
 #include "common/geom/point.h"
 
 #include "qscore/context/iprogresswindow.h"
@@ -34,6 +35,12 @@ public:
     virtual bool EditObject(MusicObjectImpl& object) = 0;
     // The accidental editor of a note; true when it changed the note.
     virtual bool EditAccidental(Note& note) = 0;
+    // The dialog for the part of the object the user pointed at: true when
+    // confirmed, false when cancelled, empty when no dialog edits that part.
+    virtual std::optional<bool> EditObjectPart(MusicObjectImpl& /*object*/, DisplayObjectType /*part*/)
+    {
+        return std::nullopt;
+    }
     // What EditKeySig reports.
     static constexpr int kKeySigCancelled = 0;
     static constexpr int kKeySigApplied = 1;
@@ -75,6 +82,9 @@ public:
     // window; an empty text is a separator. The command chosen runs here.
     using MenuItems = std::vector<std::pair<std::string, int>>;
     virtual void ShowContextMenu(const MenuItems& /*items*/, geom::Point<int> /*pageDevicePoint*/) {}
+    // Runs the menu command once the mouse or key event that asked for it is
+    // over, as a posted command does; its enabler decides then.
+    virtual void PostCommand(int /*id*/) {}
 };
 
 } // namespace qs

@@ -491,6 +491,13 @@ std::shared_ptr<IDisplayable> DisplayList::LButtonDblClk(const geom::Rect<int>& 
     });
 }
 
+std::shared_ptr<IDisplayable> DisplayList::RButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const
+{
+    return FindHit(pickArea, [point](const auto& part, DisplayObjectType type) {
+        if (const auto object = part->GetMusicObject()) object->RButtonDblClk(point, type);
+    });
+}
+
 void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
 {
     if (rect.right < rect.left) std::swap(rect.left, rect.right);

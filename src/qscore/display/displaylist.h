@@ -113,6 +113,7 @@ public:
     std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
     std::shared_ptr<IDisplayable> LButtonDown(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
     std::shared_ptr<IDisplayable> LButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
+    std::shared_ptr<IDisplayable> RButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
     // The light images of the selected objects that go along with the dragged
     // part: each moved by the cursor's tick offset and, over the dragged
     // object's own stave, by the pitch offset in staff steps. Changes nothing.

@@ -85,6 +85,7 @@ public:
     // --- the mouse ---
     virtual void LButtonDown(geom::Point<int> point, DisplayObjectType part) = 0;
     virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) = 0;
+    virtual void RButtonDblClk(geom::Point<int> point, DisplayObjectType part) = 0;
     // One step of dragging one of its parts: an XOR image.
     virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;
     // The drop of a dragged part at the cursor, with the pitch it lands on.

@@ -17,6 +17,7 @@
 #include "qscore/editors/markings/tempoeditor.h"
 #include "qscore/editors/markings/timesigeditor.h"
 #include "qscore/editors/markings/tripleteditor.h"
+#include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/editors/notes/noteeditor.h"
 #include "qscore/editors/texts/lyriceditor.h"
 #include "qscore/editors/texts/texteditor.h"
@@ -80,9 +81,17 @@ std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectI
 
 bool EditObject(const EditorContext& editors, MusicObjectImpl& object)
 {
-    if (const auto edited = EditWithOwnDialog(editors, object)) return *edited;
+    return EditObjectPart(editors, object, object.GetDisplayObjectType()).value_or(false);
+}
+
+std::optional<bool> EditObjectPart(const EditorContext& editors, MusicObjectImpl& object, DisplayObjectType part)
+{
+    if (part == DisplayObjectType::NoteAccident && dynamic_cast<Note*>(&object) != nullptr)
+        return AccidentalEditor(editors).Edit(object.shared_from_this());
+    if (const auto edited = EditWithOwnDialog(editors, object)) return edited;
     const auto editor = editors.MakeEditor(object.GetObjectType());
-    return editor && editor->Edit(object.shared_from_this());
+    if (!editor) return std::nullopt;
+    return editor->Edit(object.shared_from_this());
 }
 
 } // namespace qs::dlg

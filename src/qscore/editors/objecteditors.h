@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "common/displayobjecttype.h"
+
 namespace qs {
 class MusicObjectImpl;
 } // namespace qs
@@ -24,5 +26,12 @@ struct EditorContext;
 // dialog, else the editor made for its kind. True when the user confirmed;
 // false when cancelled or when no dialog edits the object.
 bool EditObject(const EditorContext& editors, MusicObjectImpl& object);
+
+// The dialog for the part of the object the user pointed at (a right click):
+// a note's accidental has a dialog of its own, any other part is edited as
+// the whole object is. True when confirmed, false when cancelled, nothing
+// when no dialog here edits the object.
+[[nodiscard]] std::optional<bool> EditObjectPart(const EditorContext& editors, MusicObjectImpl& object,
+                                                 DisplayObjectType part);
 
 } // namespace qs::dlg

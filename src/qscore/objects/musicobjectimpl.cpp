@@ -211,6 +211,8 @@ void MusicObjectImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType) {}
 
 void MusicObjectImpl::LButtonDown(geom::Point<int>, DisplayObjectType) {}
 
+void MusicObjectImpl::RButtonDblClk(geom::Point<int>, DisplayObjectType) {}
+
 void MusicObjectImpl::EditProperties(geom::Point<int>, DisplayObjectType) {}
 
 void MusicObjectImpl::Start(const geom::Point<int>&, DisplayObjectType) {}

@@ -126,6 +126,9 @@ public:
     virtual void ClearObjectChanged();
     void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
     void LButtonDown(geom::Point<int> point, DisplayObjectType part) override;
+    // Kept for a right double click; no kind answers it.
+    void RButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
+    // A right click that no dialog of the editors' list takes.
     virtual void EditProperties(geom::Point<int> point, DisplayObjectType part);
     virtual void Start(const geom::Point<int>& point, DisplayObjectType part);
     void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,

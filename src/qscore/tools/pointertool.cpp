@@ -22,6 +22,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/tools/editonrightclick.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
@@ -328,10 +329,10 @@ bool PointerTool::RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
 {
     if (m_buttonDown) return false;
     auto* list = Context() ? Context()->GetDisplayList() : nullptr;
-    if (list && list->HitTest(PickArea(dc, point))) {
-        (void)list->FindHit(PickArea(dc, point), {});
-        return true;
-    }
+    const auto editObject = [this, point](const std::shared_ptr<IDisplayable>& part, DisplayObjectType type) {
+        EditOnRightClick(*Context(), part->GetMusicObject(), type, point);
+    };
+    if (list && list->FindHit(PickArea(dc, point), editObject)) return true;
     const auto device = dc.LPtoDP(point);
     if (!device) {
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", point.x, point.y);
@@ -359,7 +360,7 @@ std::vector<std::pair<std::string, int>> PointerTool::ContextMenuItems(bool only
         {"Select...", 212},
         {"Deselect All", 211},
         {"", 0},
-        {"Edit Selected", 216},
+        {"Edit Selected", kEditSelectedCommand},
         {"", 0},
         {"Beam", 32824},
         {"Tie", 32822},
@@ -382,7 +383,8 @@ bool PointerTool::RButtonUp(platform::Dc& /*dc*/, geom::Point<int> /*point*/, un
 
 bool PointerTool::RButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
-    if (auto* list = Context() ? Context()->GetDisplayList() : nullptr) (void)list->FindHit(PickArea(dc, point), {});
+    if (auto* list = Context() ? Context()->GetDisplayList() : nullptr)
+        (void)list->RButtonDblClk(PickArea(dc, point), point);
     return true;
 }
 

@@ -14,7 +14,8 @@ class DisplayList;
 // drag on empty page draws a rubber band and selects what lies inside; a
 // click on empty page moves the insertion marker; a double click hands the
 // click to the object, whose own handler opens its editor; a right click on
-// empty page opens a menu of editing commands.
+// an object edits it (or, on one of several selected, the whole selection),
+// and on empty page opens a menu of editing commands.
 //
 // The connector tools derive from it and replace the four handles at the end.
 class PointerTool : public MusicToolBase {
@@ -29,7 +30,7 @@ public:
     bool LButtonUpAt(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
     bool LButtonUp(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
     bool LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
-    // Opens the menu of editing commands over empty page.
+    // Edits the object under the mouse; opens the menu of editing commands over empty page.
     bool RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
     bool RButtonUp(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
     // Reaches the object's right-double-click handler, which no object uses.

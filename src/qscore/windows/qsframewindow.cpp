@@ -307,6 +307,11 @@ bool QSFrameWindow::EditAccidental(Note& note)
     return dlg::AccidentalEditor(editors).Edit(note.shared_from_this());
 }
 
+std::optional<bool> QSFrameWindow::EditObjectPart(MusicObjectImpl& object, DisplayObjectType part)
+{
+    return dlg::EditObjectPart({m_interaction, &m_context, &m_notifier}, object, part);
+}
+
 void QSFrameWindow::CMEditSelected()
 {
     const auto song = m_context.GetSong();

@@ -116,13 +116,15 @@ public:
     std::unique_ptr<IProgressWindow> OpenProgressWindow() override;
     void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
     bool EditAccidental(Note& note) override;
+    std::optional<bool> EditObjectPart(MusicObjectImpl& object, DisplayObjectType part) override;
     int EditKeySig(KeySig& keySig) override;
     bool EditClef(Clef& clef) override;
     bool EditStave(Stave& stave) override;
     bool EditStaveTitles(Stave& stave) override;
     bool EditTrack(Track& track) override;
 
-    // IPaletteHost: the current palette, and commands posted by panes.
+    // IPaletteHost: the current palette, and commands posted by panes (and,
+    // as IFrameWindow, by the editing tools).
     void SetCurrentPalette(Palette* palette) override;
     [[nodiscard]] Palette* GetCurrentPalette() const override;
     void PostCommand(int id) override;

@@ -1,0 +1,27 @@
+#include "qscore/tools/editonrightclick.h"
+
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+
+namespace qs {
+
+void EditOnRightClick(IQSContext& context, const std::shared_ptr<IDisplayOwner>& owner, DisplayObjectType part,
+                      geom::Point<int> point)
+{
+    const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(owner);
+    if (!object) return;
+    auto* frame = context.GetFrameWindow();
+    // One of several selected objects stands for the whole selection. The
+    // command is posted, so that its dialog opens after the click is over.
+    if (const auto song = context.GetSong(); song && object->IsSelected() && song->GetSelectList().GetCount() > 1) {
+        if (frame != nullptr) frame->PostCommand(kEditSelectedCommand);
+        return;
+    }
+    const auto edited = frame != nullptr ? frame->EditObjectPart(*object, part) : std::nullopt;
+    if (!edited) object->EditProperties(point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "qscore/song/iselectlist.h"
+#include "qscore/tools/editonrightclick.h"
+#include "testsupport/markingsfixture.h"
+
+namespace qs {
+namespace {
+
+class EditOnRightClickTest : public test::MarkingsFixture {
+protected:
+    EditOnRightClickTest()
+    {
+        for (int i = 0; i < 3; ++i) notes.push_back(AddNote({.tick = i * 240, .pitch = 35, .stave = stave}));
+    }
+
+    void RightClick(const std::shared_ptr<MusicObjectImpl>& object, DisplayObjectType part = DisplayObjectType::Note)
+    {
+        EditOnRightClick(context, object, part, {0, 0});
+    }
+    void Select(const std::shared_ptr<Note>& note) { song->GetSelectList().AddObject(note); }
+
+    std::vector<std::shared_ptr<Note>> notes;
+};
+
+// An unselected object, or the only selected one, is edited alone, by the
+// dialog for the part that was clicked; with other objects selected beside
+// it the click is still about it alone.
+TEST_F(EditOnRightClickTest, AnObjectNotAmongSeveralSelectedIsEditedByItsPart)
+{
+    RightClick(notes[0], DisplayObjectType::NoteAccident);
+    Select(notes[1]);
+    RightClick(notes[1]);
+    Select(notes[2]);
+    RightClick(notes[0]);
+    using Edited = std::pair<const MusicObjectImpl*, DisplayObjectType>;
+    const std::vector<Edited> expected{{notes[0].get(), DisplayObjectType::NoteAccident},
+                                       {notes[1].get(), DisplayObjectType::Note},
+                                       {notes[0].get(), DisplayObjectType::Note}};
+    EXPECT_EQ(frame.editedParts, expected);
+    EXPECT_TRUE(frame.postedCommands.empty());
+    EXPECT_EQ(frame.editorRuns, 0); // the list took each, so no object edited itself
+}
+
+TEST_F(EditOnRightClickTest, OneOfSeveralSelectedPostsEditSelectedAndEditsNothingElse)
+{
+    Select(notes[0]);
+    Select(notes[2]);
+    RightClick(notes[2]);
+    EXPECT_EQ(frame.postedCommands, std::vector<int>{216});
+    EXPECT_TRUE(frame.editedParts.empty());
+    EXPECT_EQ(frame.editorRuns, 0);
+}
+
+// Where the editors' list names no dialog (a key signature's is the main
+// window's own) the object's EditProperties runs.
+TEST_F(EditOnRightClickTest, WithoutADialogInTheListTheObjectEditsItself)
+{
+    const auto keySig = AddKeySig(stave, 0, KeySigType::GMajor);
+    frame.partEditorAnswer = std::nullopt;
+    RightClick(keySig, DisplayObjectType::KeySig);
+    EXPECT_EQ(frame.editedParts.size(), 1U);
+    EXPECT_EQ(frame.editorRuns, 1);
+}
+
+} // namespace
+} // namespace qs
