@@ -23,6 +23,23 @@ BATCH = re.compile(r"/([^/]+)\.dir/Unity/unity_\d+_cxx\.cxx$")
 INCLUDED = re.compile(r'^#include "([^"]+)"$', re.MULTILINE)
 
 
+def parse_only(arguments, batch):
+    """The batch's command without what writes files: its object, the
+    dependency file the build reads back, and the compiler cache."""
+    if os.path.basename(arguments[0]) == "ccache":
+        arguments = arguments[1:]
+    kept = []
+    skip = False
+    for argument in arguments:
+        if skip:
+            skip = False
+        elif argument in ("-o", "-MT", "-MF"):
+            skip = True
+        elif argument not in ("-c", "-MD", "-MMD", batch):
+            kept.append(argument)
+    return kept
+
+
 def alone_commands(build_dir, targets):
     """(source, directory, arguments) for each source after the first of each batch of the targets."""
     with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
@@ -33,10 +50,7 @@ def alone_commands(build_dir, targets):
             continue
         with open(entry["file"], encoding="utf-8") as f:
             sources = INCLUDED.findall(f.read())
-        arguments = shlex.split(entry["command"])
-        output = arguments.index("-o")
-        del arguments[output : output + 2]
-        arguments = [a for a in arguments if a not in ("-c", entry["file"])]
+        arguments = parse_only(shlex.split(entry["command"]), entry["file"])
         for source in sources[1:]:
             yield source, entry["directory"], arguments + ["-fsyntax-only", source]
 
