@@ -32,21 +32,7 @@ void Stave::LButtonDown(geom::Point<int> /*point*/, DisplayObjectType /*part*/)
 
 void Stave::LButtonDblClk(geom::Point<int> /*point*/, DisplayObjectType part)
 {
-    IFrameWindow* frame = m_context->GetFrameWindow();
-    if (frame == nullptr) {
-        return;
-    }
-    switch (part) {
-    case DisplayObjectType::Stave:
-        frame->EditStave(*this);
-        break;
-    case DisplayObjectType::StaveTitle:
-    case DisplayObjectType::StaveShortTitle:
-        frame->EditStaveTitles(*this);
-        break;
-    default:
-        break;
-    }
+    if (IFrameWindow* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void Stave::Finish(OutputDeviceType /*device*/, const CursorPos& cursor, NotePitch /*pitch*/,

@@ -86,11 +86,11 @@ void Clef::SetClefType(ClefType type)
 
 void Clef::SetScalePercent(int scalePercent) { EditField(LimitClefScalePercent(scalePercent), m_scalePercent); }
 
-void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
     if (IsPlayerPlaying()) return;
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditClef(*this)) markingedits::RebuildPage(m_context);
+    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) markingedits::RebuildPage(m_context);
 }
 
 void Clef::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

@@ -9,11 +9,11 @@
 
 namespace qs {
 
-void EndOfSong::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void EndOfSong::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
     if (!LockSong()) return;
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(*this)) markingedits::RebuildPage(m_context);
+    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) markingedits::RebuildPage(m_context);
 }
 
 void EndOfSong::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

@@ -77,9 +77,9 @@ PitchType GuitarTab::GetGroup() const { return PitchType::StavePosition; }
 
 DisplayObjectType GuitarTab::GetDisplayObjectType() const { return DisplayObjectType::GuitarTab; }
 
-void GuitarTab::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void GuitarTab::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void GuitarTab::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

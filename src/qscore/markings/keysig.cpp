@@ -148,18 +148,18 @@ void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
     SetKeySig({TransposeKeySigType(m_key.type, semitones->value, preferSharps), m_key.mode});
 }
 
-void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
     if (IsPlayerPlaying()) return;
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditKeySig(*this) == IFrameWindow::kKeySigApplied) {
+    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) {
         markingedits::RebuildPage(m_context);
     }
 }
 
-void KeySig::EditProperties(geom::Point<int>, DisplayObjectType)
+void KeySig::EditProperties(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditKeySig(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void KeySig::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Key Signature"); }

@@ -39,10 +39,10 @@ unsigned AlignmentFlags(int alignment)
 
 } // namespace
 
-void Lyric::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void Lyric::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(*this)) NotifyRefresh();
+    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) NotifyRefresh();
 }
 
 void Lyric::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Lyric"); }

@@ -84,9 +84,9 @@ bool Ornament::IsNoteLike() const { return true; }
 
 bool Ornament::CanTie() const { return true; }
 
-void Ornament::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void Ornament::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void Ornament::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

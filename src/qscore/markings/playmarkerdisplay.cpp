@@ -60,9 +60,9 @@ void PlayMarker::Incorporate(const geom::Point<int>& point, const std::shared_pt
     PlaceSongMarker(TickOnLine(*line, point.x, tick));
 }
 
-void PlayMarker::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void PlayMarker::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void PlayMarker::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

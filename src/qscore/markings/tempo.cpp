@@ -70,9 +70,9 @@ bool Tempo::SetTempo(int tempo)
     return true;
 }
 
-void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void Tempo::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

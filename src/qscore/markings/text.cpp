@@ -114,10 +114,10 @@ void Text::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&, c
     song->AddToList(SharedPersistable());
 }
 
-void Text::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void Text::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(*this)) NotifyRefresh();
+    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) NotifyRefresh();
 }
 
 void Text::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

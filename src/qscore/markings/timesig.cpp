@@ -118,10 +118,10 @@ std::optional<SymbolIndex> TimeSig::GetSign() const
     return std::nullopt;
 }
 
-void TimeSig::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void TimeSig::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
     auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(*this)) markingedits::RebuildPage(m_context);
+    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) markingedits::RebuildPage(m_context);
 }
 
 void TimeSig::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
