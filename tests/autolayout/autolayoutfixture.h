@@ -12,6 +12,7 @@
 #include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/beamwarning.h"
 #include "qscore/objects/tiewarning.h"
@@ -94,7 +95,7 @@ protected:
         for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
             for (const auto& [key, object] : *list) {
                 std::string line = std::to_string(key);
-                for (const auto& [name, value] : object->WriteJson()) line += " " + name + "=" + value;
+                for (const auto& [name, value] : JsonProperties::Of(*object)) line += " " + name + "=" + value;
                 result.push_back(std::move(line));
             }
         }

@@ -28,7 +28,6 @@ public:
     void SetId(int id) override { m_id = id; }
     int GetLastOpCount() const override { return -1; }
     void NotifyRemoved() const override {}
-    std::map<std::string, std::string> WriteJson() const override { return {}; }
     bool IsLastOpCount(int) const override { return false; }
 
 private:

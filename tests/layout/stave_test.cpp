@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
@@ -26,7 +27,7 @@ TEST_F(StaveTest, NewStaveIdentityAndProperties)
     EXPECT_EQ(stave->GetPitch(), -1);
     EXPECT_TRUE(stave->IsStaveAttribute());
     EXPECT_TRUE(stave->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-    const auto json = stave->WriteJson();
+    const auto json = JsonProperties::Of(*stave);
     EXPECT_EQ(json.at("saveFlag"), "0");
     EXPECT_EQ(json.at("visible"), "1");
     EXPECT_EQ(json.at("screenOffset"), "0");

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/song.h"
@@ -161,7 +162,7 @@ TEST_F(BeamTest, JsonListsNoteIdsWithZeroForAVanishedNote)
         gone->SetId(99);
         beam->AddNote(gone);
     }
-    const auto json = beam->WriteJson();
+    const auto json = JsonProperties::Of(*beam);
     EXPECT_EQ(json.at("notes"), std::to_string(kept->GetId()) + ",0");
     EXPECT_EQ(json.at("orientation"), "Up");
     EXPECT_EQ(beam->GetKey(), 99u);

@@ -30,20 +30,6 @@ TEST_F(ClefTest, SettingTheSameTypeRecordsNothing)
     EXPECT_TRUE(refreshed.empty()) << "the caller lays the page out again";
 }
 
-TEST_F(ClefTest, JsonNamesTheClefAndItsSize)
-{
-    const auto json = FirstClef()->WriteJson();
-    EXPECT_EQ(json.at("clef"), "Treble");
-    EXPECT_EQ(json.at("scalePercent"), "100");
-    EXPECT_EQ(json.at("objectType"), "Clef");
-
-    const auto drum = AddClef(stave, 480, ClefType::Drum, 80)->WriteJson();
-    EXPECT_EQ(drum.at("clef"), "Drum");
-    EXPECT_EQ(drum.at("scalePercent"), "80");
-    EXPECT_EQ(AddClef(stave, 960, ClefType::BarberShopBass)->WriteJson().at("clef"), "BarberShopBass");
-    EXPECT_EQ(AddClef(stave, 1440, static_cast<ClefType>(9))->WriteJson().at("clef"), "");
-}
-
 TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
 {
     auto lower = AddStave("Lower", 2);

@@ -51,20 +51,6 @@ TEST_F(JumpTest, EachMarkHasItsIdentityAndNoTrackStaveOrPitch)
     }
 }
 
-TEST_F(JumpTest, RepeatMarksWriteOnlyTheScoreObjectPropertiesAndTheEndMarkAddsItsFlags)
-{
-    const auto probe = Object(0);
-    EXPECT_EQ(Make<RepeatEnd>(0)->WriteJson().size(), probe->WriteJson().size());
-
-    const auto json = Make<EndOfSong>(960)->WriteJson();
-    EXPECT_EQ(json.size(), probe->WriteJson().size() + 4);
-    EXPECT_EQ(json.at("ignore"), "0");
-    EXPECT_EQ(json.at("treatAsPart"), "0");
-    EXPECT_EQ(json.at("treatAsEnd"), "1");
-    EXPECT_EQ(json.at("justify"), "1");
-    EXPECT_EQ(json.at("objectType"), "EndMark");
-}
-
 TEST_F(JumpTest, AMarkMovedTwiceInOneOperationKeepsOneUndoCopyAndUndoPutsItBack)
 {
     const auto mark = Add<DoubleBar>(480);

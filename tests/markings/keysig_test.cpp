@@ -67,18 +67,6 @@ TEST_F(KeySigTest, DamagedKeyTypeIsStoredAsCMajor)
     EXPECT_EQ(keySig->GetKeySigMode(), 1);
 }
 
-TEST_F(KeySigTest, JsonNamesKeyAndMode)
-{
-    auto keySig = AddKeySig(stave, 0, KeySigType::FMajor);
-    auto json = keySig->WriteJson();
-    EXPECT_EQ(json.at("keySigType"), "F Major/D Minor");
-    EXPECT_EQ(json.at("keySigMode"), "Major");
-    keySig->SetKeySig({KeySigType::FMajor, 1});
-    EXPECT_EQ(keySig->WriteJson().at("keySigMode"), "Minor");
-    keySig->SetKeySig({KeySigType::FMajor, 7});
-    EXPECT_EQ(keySig->WriteJson().at("keySigMode"), "");
-}
-
 TEST_F(KeySigTest, SetKeySigRecordsUndoOnlyForAChange)
 {
     auto keySig = AddKeySig(stave, 0, KeySigType::GMajor);

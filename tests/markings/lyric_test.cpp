@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qscore/base/pitchtype.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/lyric.h"
 #include "testsupport/markingsfixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(LyricTest, IsAStavePositionedTextInTheNoteList)
     EXPECT_EQ(lyric->GetHitParts(), (std::vector<int>{1, 10, 15}));
     EXPECT_TRUE(FiledUnderItsKey(*lyric));
 
-    const auto json = lyric->WriteJson();
+    const auto json = JsonProperties::Of(*lyric);
     EXPECT_EQ(json.at("text"), "la");
     EXPECT_EQ(json.at("alignment"), "Centred");
     EXPECT_EQ(json.at("track"), "Voice");

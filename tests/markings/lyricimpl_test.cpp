@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/song.h"
@@ -81,11 +82,11 @@ TEST_F(LyricImplTest, JsonNamesTheAlignmentAndFont)
     for (const auto& [alignment, name] : {std::pair{0, "Left"}, {1, "Centred"}, {2, "Right"}, {7, "Right"}}) {
         text->SetAlignment(alignment);
         EXPECT_EQ(text->GetAlignment(), alignment);
-        EXPECT_EQ(text->WriteJson().at("alignment"), name);
+        EXPECT_EQ(JsonProperties::Of(*text).at("alignment"), name);
     }
     text->SetText("fa");
-    EXPECT_EQ(text->WriteJson().at("text"), "fa");
-    EXPECT_EQ(text->WriteJson().at("font"), "Arial");
+    EXPECT_EQ(JsonProperties::Of(*text).at("text"), "fa");
+    EXPECT_EQ(JsonProperties::Of(*text).at("font"), "Arial");
 }
 
 TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords)

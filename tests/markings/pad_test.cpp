@@ -7,6 +7,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/objects/pad.h"
 #include "qscore/song/iundo.h"
 
@@ -106,7 +107,7 @@ TEST_F(PadTest, ADropWithoutAValidPlaceOrDuringPlayChangesNothing)
 
 TEST_F(PadTest, WritesItsSpaceBesideTheCommonKeys)
 {
-    const auto json = pad->WriteJson();
+    const auto json = JsonProperties::Of(*pad);
     EXPECT_EQ(json.at("padSpace"), "2");
     EXPECT_EQ(json.at("objectType"), "Pad");
     EXPECT_EQ(json.at("tick"), "0");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
@@ -35,8 +36,8 @@ TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
     EXPECT_EQ(recordFrom->GetTypeName(), "PlayMarker");
     EXPECT_EQ(recordFrom->GetDisplayObjectType(), DisplayObjectType::PlayMarker);
     EXPECT_EQ(recordFrom->GetTick(), -1);
-    EXPECT_EQ(recordFrom->WriteJson().at("charCode"), "RECFROM");
-    EXPECT_EQ(Markers().GetMarker(PlayMarkerKind::PlayTo)->WriteJson().at("charCode"), "PLAYTO");
+    EXPECT_EQ(JsonProperties::Of(*recordFrom).at("charCode"), "RECFROM");
+    EXPECT_EQ(JsonProperties::Of(*Markers().GetMarker(PlayMarkerKind::PlayTo)).at("charCode"), "PLAYTO");
 
     context.SetLineGap(45);
     EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-135, -135, 135, 135}));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/decrescendoregion.h"
 #include "qscore/markings/highoctaveregion.h"
@@ -64,7 +65,7 @@ TEST_F(RegionTest, EachRegionHasItsIdentityAndWritesItsEnd)
         {[](RegionTest& t) { return t.Make<RepeatContinue>(0, 96, {}, 12); }, ObjectType::RepeatContinue, 314,
          "RepeatContinue", true},
     };
-    const auto plainSize = Object(0)->WriteJson().size();
+    const auto plainSize = JsonProperties::Of(*Object(0)).size();
     for (const auto& expected : identities) {
         SCOPED_TRACE(expected.typeName);
         const auto region = expected.make(*this);
@@ -78,7 +79,7 @@ TEST_F(RegionTest, EachRegionHasItsIdentityAndWritesItsEnd)
         EXPECT_EQ(region->GetHitParts(), (std::vector<int>{1, 10, 15}));
         EXPECT_EQ(region->CloneForUndo()->GetClassNumber(), expected.classNumber);
 
-        const auto json = region->WriteJson();
+        const auto json = JsonProperties::Of(*region);
         EXPECT_EQ(json.at("endTick"), "96");
         EXPECT_EQ(json.size(), plainSize + (expected.isNumbered ? 2 : 1));
         if (expected.isNumbered) {

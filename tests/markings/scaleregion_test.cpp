@@ -32,22 +32,6 @@ TEST_F(ScaleRegionTest, ARegionHasItsIdentityAndNeverATrack)
     EXPECT_EQ(region->GetTrack(), nullptr);
 }
 
-TEST_F(ScaleRegionTest, WritesItsFieldsAndNamesAnyUnknownReachTheEndOfTheSong)
-{
-    const std::pair<ScaleRegionAppliesTo, const char*> reaches[] = {
-        {ScaleRegionAppliesTo::EndOfBar, "EndOfBar"},
-        {ScaleRegionAppliesTo::EndOfLine, "EndOfLine"},
-        {ScaleRegionAppliesTo::EndOfSong, "EndOfSong"},
-        {static_cast<ScaleRegionAppliesTo>(7), "EndOfSong"},
-    };
-    for (const auto& [appliesTo, name] : reaches) {
-        const auto json = Make(appliesTo)->WriteJson();
-        EXPECT_EQ(json.at("appliesTo"), name);
-        EXPECT_EQ(json.at("factor"), "150");
-        EXPECT_EQ(json.at("isRelative"), "1");
-    }
-}
-
 TEST_F(ScaleRegionTest, AFactorBelowOneIsStoredAsNought)
 {
     const auto region = Make(ScaleRegionAppliesTo::EndOfBar);

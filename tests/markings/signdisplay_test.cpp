@@ -11,6 +11,7 @@
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
@@ -125,7 +126,7 @@ TEST_F(SignDisplay, AnOrnamentDraggedOverAPlaceNoLineHoldsDrawsNothing)
 
 TEST_F(SignDisplay, AnOrnamentWritesItsGlyphsName)
 {
-    const auto json = AddOrnament(480, 35, 113, 0)->WriteJson();
+    const auto json = JsonProperties::Of(*AddOrnament(480, 35, 113, 0));
     EXPECT_EQ(json.at("charCode"), SymbolIndexToString(static_cast<SymbolIndex>(113)));
     EXPECT_EQ(json.at("objectType"), "Ornament");
 }
@@ -181,7 +182,7 @@ TEST_F(SignDisplay, ASymbolWithoutADefinitionIsNeitherShownNorHit)
     LogCapture log;
     EXPECT_TRUE(symbol->CreateDisplayObjects(OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("unable to find symbol named coda."));
-    EXPECT_EQ(symbol->WriteJson().at("symbolName"), "coda");
+    EXPECT_EQ(JsonProperties::Of(*symbol).at("symbolName"), "coda");
 }
 
 TEST_F(SignDisplay, AGuitarChordsGridBoxAndHeight)
@@ -224,7 +225,7 @@ TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
 TEST_F(SignDisplay, AGuitarChordsPrototypeShowsNameAndGridAndKeepsItsNameWhenSetAgain)
 {
     const auto prototype = Make<GuitarTab>(std::string("Am"), ObjectType::GuitarTab);
-    const auto json = prototype->WriteJson();
+    const auto json = JsonProperties::Of(*prototype);
     EXPECT_EQ(json.at("showName"), "1");
     EXPECT_EQ(json.at("showMatrix"), "1");
     EXPECT_EQ(json.at("tabName"), "Am");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/slur.h"
 #include "testsupport/songfixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(SlurTest, ASlurIsAConnectorWithItsOwnIdentityAndWritesItsShape)
     EXPECT_EQ(slur->GetPitch(), -1);
     EXPECT_EQ(slur->GetFirstAttached(), first);
 
-    const auto json = slur->WriteJson();
+    const auto json = JsonProperties::Of(*slur);
     EXPECT_EQ(json.at("startGap"), "2");
     EXPECT_EQ(json.at("endGap"), "3");
     EXPECT_EQ(json.at("midOffset"), "20");
@@ -55,7 +56,7 @@ TEST_F(SlurTest, AnEndThatIsGoneIsWrittenAsNought)
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, gone, 0, 0, 0, 20);
     EXPECT_TRUE(slur->IsLeftEndValid());
     gone.reset();
-    EXPECT_EQ(slur->WriteJson().at("tieTo"), "0");
+    EXPECT_EQ(JsonProperties::Of(*slur).at("tieTo"), "0");
     EXPECT_FALSE(slur->IsLeftEndValid());
     EXPECT_FALSE(slur->IsRightEndValid());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/tempo.h"
 #include "testsupport/markingsfixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(TempoTest, PlacedTempoTakesTickPitchAndStaveUnderTheCursor)
     EXPECT_EQ(tempo->GetTick(), 480);
     EXPECT_EQ(tempo->GetPitch(), 33);
     EXPECT_EQ(tempo->GetStave(), stave);
-    EXPECT_EQ(tempo->WriteJson().at("tempo"), "120");
+    EXPECT_EQ(JsonProperties::Of(*tempo).at("tempo"), "120");
 }
 
 TEST_F(TempoTest, DoubleClickHandsItToTheEditor)

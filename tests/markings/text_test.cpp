@@ -8,6 +8,7 @@
 #include "markingdisplayfixture.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/markings/text.h"
 #include "qscore/song/iundo.h"
@@ -199,7 +200,7 @@ TEST_F(TextTest, TheEditDialogAppliesAsOneStep)
 
 TEST_F(TextTest, WritesWhereAndOnPages)
 {
-    const auto json = MakeText("hello", -3)->WriteJson();
+    const auto json = JsonProperties::Of(*MakeText("hello", -3));
     EXPECT_EQ(json.at("where"), "(120, 340)");
     EXPECT_EQ(json.at("onPages"), "-3");
     EXPECT_EQ(json.at("text"), "hello");

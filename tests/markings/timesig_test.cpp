@@ -109,14 +109,6 @@ TEST_F(TimeSigTest, MoveTakesOnlyTheTickAndNotWhilePlaying)
     EXPECT_EQ(timeSig->GetTick(), 960);
 }
 
-TEST_F(TimeSigTest, JsonWritesItsNumbers)
-{
-    const auto json = AddTimeSig(0, 6, 8, true)->WriteJson();
-    EXPECT_EQ(json.at("numerator"), "6");
-    EXPECT_EQ(json.at("denominator"), "8");
-    EXPECT_EQ(json.at("isAlternateDisplay"), "1");
-}
-
 TEST_F(TimeSigTest, EditorChangeRebuildsThePage)
 {
     auto timeSig = AddTimeSig(0, 3, 4);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/triplet.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songfixture.h"
@@ -46,7 +47,7 @@ TEST_F(TripletTest, ATupletHasItsOwnKindAndParts)
     EXPECT_EQ(tuplet->GetLeftHandleType(), DisplayObjectType::TripletLeft);
     EXPECT_EQ(tuplet->GetRightHandleType(), DisplayObjectType::TripletRight);
     EXPECT_EQ(tuplet->GetExtraType(), DisplayObjectType::TripletExtra);
-    EXPECT_EQ(tuplet->WriteJson().at("numberToShow"), "3");
+    EXPECT_EQ(JsonProperties::Of(*tuplet).at("numberToShow"), "3");
     EXPECT_EQ(tuplet->GetCurveHeight(), -40);
 }
 

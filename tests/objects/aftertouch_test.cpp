@@ -1,6 +1,7 @@
 // An after-touch entry is a persistable value of its note.
 #include <gtest/gtest.h>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/objects/aftertouch.h"
 
 namespace qs {
@@ -21,7 +22,7 @@ TEST(AfterTouch, AnswersAsAPersistableOfNoList)
     other.SetId(12);
     EXPECT_TRUE(entry.IsSameObject(other));
     EXPECT_TRUE(entry.IsLastOpCount(0));
-    const auto json = entry.WriteJson();
+    const auto json = JsonProperties::Of(entry);
     EXPECT_EQ(json.at("id"), "12");
     EXPECT_EQ(json.at("m_tick"), "30");
     EXPECT_EQ(json.at("m_pressure"), "80");

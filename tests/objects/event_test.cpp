@@ -7,6 +7,7 @@
 
 #include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/channelpressure.h"
@@ -137,9 +138,9 @@ TEST_F(EventTest, APlacedPrototypeIsFiledAtItsTickWithoutPitch)
 
 TEST_F(EventTest, TheExportKeepsEveryDataByte)
 {
-    EXPECT_EQ(AddEvent<Event>(0, 0xB0, {7, 100})->WriteJson().at("data"), "7 100");
-    EXPECT_EQ(AddEvent<SysEx>(0, 0xF0, {0x43, 0x10, 0xF7})->WriteJson().at("data"), "67 16 247");
-    EXPECT_EQ(Make<SysEx>(std::uint8_t{0xF0})->WriteJson().at("data"), "");
+    EXPECT_EQ(JsonProperties::Of(*AddEvent<Event>(0, 0xB0, {7, 100})).at("data"), "7 100");
+    EXPECT_EQ(JsonProperties::Of(*AddEvent<SysEx>(0, 0xF0, {0x43, 0x10, 0xF7})).at("data"), "67 16 247");
+    EXPECT_EQ(JsonProperties::Of(*Make<SysEx>(std::uint8_t{0xF0})).at("data"), "");
 }
 
 TEST_F(EventTest, ApplyingTheDialogsBytesIsOneUndoableEdit)

@@ -79,61 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Durations, PlayDuration,
                                            PlayDurationCase{240, 10, 1, 250}, PlayDurationCase{0, 0, 1, 0},
                                            PlayDurationCase{0, 5, 0, 5}));
 
-TEST_F(MusicObjectImplTest, PropertyMapOfAnObjectWithoutTrackStaveOrLinks)
-{
-    auto object = Make(480, -3);
-    object->SetId(12);
-    object->SetGraceType(2);
-    object->SetXAdjust(-2.5);
-    const auto map = object->WriteJson();
-    EXPECT_EQ(map.size(), 18u);
-    EXPECT_EQ(map.at("id"), "12");
-    EXPECT_EQ(map.at("accidental"), "None");
-    EXPECT_EQ(map.at("tick"), "480");
-    EXPECT_EQ(map.at("pitch"), "-3");
-    EXPECT_EQ(map.at("xAdjust"), "-3");
-    EXPECT_EQ(map.at("graceType"), "");
-    EXPECT_EQ(map.at("isVisible"), "1");
-    EXPECT_EQ(map.at("isObjectChanged"), "0");
-    EXPECT_EQ(map.at("objectType"), "Note");
-    EXPECT_EQ(map.at("track"), "<unknown>");
-    EXPECT_EQ(map.at("stave"), "<unknown>");
-    EXPECT_EQ(map.at("links"), "tieLeft <unknown> tieRight <unknown> slurLeft <unknown> slurRight <unknown> "
-                               "tripletLeft <unknown> tripletRight <unknown> beam <unknown>");
-}
-
-TEST_F(MusicObjectImplTest, AccidentalAndGraceNamesInThePropertyMap)
-{
-    auto object = Make(0, 30);
-    const std::vector<std::pair<SharpOrFlat, std::string>> accidentals{{SharpOrFlat{0}, "None"},
-                                                                       {SharpOrFlat::None, "None"},
-                                                                       {SharpOrFlat::Flat, "Flat"},
-                                                                       {SharpOrFlat::Sharp, "Sharp"},
-                                                                       {SharpOrFlat::Natural, "Natural"},
-                                                                       {SharpOrFlat::DoubleFlat, "DoubleFlat"},
-                                                                       {SharpOrFlat::DoubleSharp, "DoubleSharp"}};
-    for (const auto& [accidental, name] : accidentals) {
-        object->SetPitchAndAccidental({30, accidental});
-        EXPECT_EQ(object->WriteJson().at("accidental"), name);
-    }
-    object->SetGraceType(1);
-    EXPECT_EQ(object->WriteJson().at("graceType"), "GraceNote");
-    object->SetGraceType(0);
-    EXPECT_EQ(object->WriteJson().at("graceType"), "NormalNote");
-}
-
 std::shared_ptr<Track> MakeTestTrack(MusicObjectImplTest& test, const std::string& name, bool isEditable)
 {
     return test.MakeTrack({.name = name, .isEditable = isEditable});
-}
-
-TEST_F(MusicObjectImplTest, PropertyMapNamesTrackAndStave)
-{
-    auto track = MakeTestTrack(*this, "Piano", true);
-    auto stave = MakeStaveWithoutSong("Top", 0);
-    auto object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, track, stave});
-    EXPECT_EQ(object->WriteJson().at("track"), "Piano");
-    EXPECT_EQ(object->WriteJson().at("stave"), "Top");
 }
 
 // A locked track refuses every change silently; an object without a track is never refused.
@@ -154,19 +102,6 @@ TEST_F(MusicObjectImplTest, ALockedTrackRefusesChanges)
     auto free = Make(0, 30);
     free->SetTrack(nullptr);
     EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Refresh}));
-}
-
-TEST_F(MusicObjectImplTest, LinksNameTheConnectorsById)
-{
-    auto tie = Make(-1, -1);
-    tie->SetId(5);
-    auto beam = Make(-1, -1);
-    beam->SetId(9);
-    auto object = Make(0, 30);
-    object->SetTieRight(tie);
-    object->SetBeam(beam);
-    EXPECT_EQ(object->FormatLinks(), "tieLeft <unknown> tieRight 5 slurLeft <unknown> slurRight <unknown> "
-                                     "tripletLeft <unknown> tripletRight <unknown> beam 9");
 }
 
 TEST_F(MusicObjectImplTest, ACopyIsTheSameObjectAndSharesItsConnectors)

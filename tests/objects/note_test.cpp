@@ -188,21 +188,6 @@ TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs)
     EXPECT_THROW((void)Note::ParseAfterTouchList("0:zz"), std::invalid_argument);
 }
 
-TEST_F(NoteTest, JsonCarriesTheNoteFieldsAndOneMemberPerAfterTouchTick)
-{
-    auto note = AddNote(480);
-    note->SetAfterTouch({{0, 64}, {30, 80}, {30, 99}});
-    const auto json = note->WriteJson();
-    EXPECT_EQ(json.at("patch"), "65535");
-    EXPECT_EQ(json.at("orientation"), "Up");
-    EXPECT_EQ(json.at("headType"), "Normal");
-    EXPECT_EQ(json.at("accent"), "None");
-    EXPECT_EQ(json.at("duration"), "240");
-    EXPECT_EQ(json.at("0"), "64");
-    EXPECT_EQ(json.at("30"), "80");
-    EXPECT_EQ(json.at("tick"), "480");
-}
-
 TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog)
 {
     struct Case {

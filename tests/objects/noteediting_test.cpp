@@ -11,6 +11,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/beam.h"
 #include "qscore/song/selectionsummary.h"
 #include "testsupport/logcapture.h"
@@ -85,10 +86,10 @@ TEST_F(NoteEditing, AnUntouchedRecordChangesNothing)
 {
     auto note = AddNote(480, 30, 120);
     AddBeam({note, AddNote(600, 30, 120)});
-    const auto before = note->WriteJson();
+    const auto before = JsonProperties::Of(*note);
     auto args = Untouched();
     note->EditSelected(&args, DoubleDotted::No);
-    EXPECT_EQ(note->WriteJson(), before);
+    EXPECT_EQ(JsonProperties::Of(*note), before);
 }
 
 TEST_F(NoteEditing, EachGivenFieldIsApplied)

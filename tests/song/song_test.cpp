@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/songmarkers.h"
@@ -20,7 +21,7 @@ TEST_F(SongDocument, StartsEmptyWithItsMarkersUnplaced)
     EXPECT_TRUE(song->GetCurrentTrack().expired());
     EXPECT_EQ(song->SelectListSize(), 0);
 
-    const auto json = song->WriteJson();
+    const auto json = JsonProperties::Of(*song);
     for (const char* marker : {"recordFrom", "recordTo", "playFrom", "playTo"}) {
         EXPECT_EQ(json.at(marker), "-1") << marker;
     }
@@ -40,14 +41,6 @@ TEST_F(SongDocument, MarkersTakeConsecutiveIdsInPlayThenRecordOrder)
     }
     EXPECT_GE(second->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom)->GetId(),
               song->GetMarkers().GetMarker(PlayMarkerKind::RecordTo)->GetId() + 1);
-}
-
-TEST_F(SongDocument, WritesAnUnknownBarNumberTypeAsEmptyText)
-{
-    song->GetNumbering().barNumberType = static_cast<BarNumberType>(9);
-    EXPECT_EQ(song->WriteJson().at("barNumberType"), "");
-    song->GetNumbering().barNumberType = BarNumberType::EveryN;
-    EXPECT_EQ(song->WriteJson().at("barNumberType"), "EveryN");
 }
 
 TEST_F(SongDocument, IsTheRootAndNeverFiled)

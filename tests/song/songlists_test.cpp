@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
@@ -227,7 +228,7 @@ TEST_F(SongLists, EachMarkerKindCountsOnlyItsOwnPlacing)
     song->DetachFromList(playTo, ShouldDelete::Yes);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
     EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::PlayTo));
-    EXPECT_EQ(song->WriteJson().at("playFrom"), "-1"); // placed, but still at tick -1
+    EXPECT_EQ(JsonProperties::Of(*song).at("playFrom"), "-1"); // placed, but still at tick -1
     EXPECT_EQ(song->GetObjectById(playTo->GetId()), playTo);
 
     // A marker of another song is not one of ours.

@@ -8,20 +8,6 @@ namespace {
 
 using TrackTest = SongFixture;
 
-TEST_F(TrackTest, ANewTrackWritesItsStartingValues)
-{
-    const auto json = MakeTrack({.name = "Piano"})->WriteJson();
-    EXPECT_EQ(json.size(), 18U);
-    EXPECT_EQ(json.at("lastOpCount"), "4294967295");
-    EXPECT_EQ(json.at("velocityToPlay"), "64");
-    EXPECT_EQ(json.at("accidental"), "None");
-    EXPECT_EQ(json.at("useFlag"), "0");
-    EXPECT_EQ(json.at("isExtendedMidi"), "0");
-    EXPECT_EQ(json.at("saveFlag"), "false");
-    EXPECT_EQ(json.at("isEditable"), "true");
-    EXPECT_EQ(json.at("name"), "Piano");
-}
-
 TEST_F(TrackTest, TwoChangesInOneOperationUndoTogether)
 {
     auto track = AddTrack("Piano");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "common/objecttype.h"
@@ -21,8 +20,8 @@ enum ListType : int {
     kSongList = 9,
 };
 
-// Identity, list kind, type, sort key and property map of everything a song
-// stores: score objects, staves and tracks.
+// Identity, list kind, type and sort key of everything a song stores: score
+// objects, staves and tracks.
 class IPersistable {
 public:
     virtual ~IPersistable() = default;
@@ -41,7 +40,6 @@ public:
     // The undo operation count at which the object last saved its undo copy.
     virtual int GetLastOpCount() const = 0;
     virtual void NotifyRemoved() const = 0;
-    virtual std::map<std::string, std::string> WriteJson() const = 0;
     virtual bool IsLastOpCount(int opCount) const = 0;
 };
 

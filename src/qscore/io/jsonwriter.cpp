@@ -7,6 +7,7 @@
 #include "common/safefilewriter.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/compactjson.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/layout/stave.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/readertext.h"
@@ -30,7 +31,7 @@ JsonWriter::Entry JsonWriter::WrapObject(const IPersistable* object)
     if (object == nullptr) {
         return {};
     }
-    return {ObjectTypeUtils::GetDisplayName(object->GetObjectType()), object->WriteJson()};
+    return {ObjectTypeUtils::GetDisplayName(object->GetObjectType()), JsonProperties::Of(*object)};
 }
 
 std::vector<JsonWriter::Entry> JsonWriter::CollectObjects(const ISong& song)

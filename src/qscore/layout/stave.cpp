@@ -9,7 +9,6 @@
 #include "common/signaltype.h"
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavedrawing.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -81,24 +80,6 @@ std::vector<std::shared_ptr<IDisplayable>> Stave::CreateDisplayObjects(OutputDev
 {
     // The layout of each line makes the display objects of its staves.
     return {};
-}
-
-std::map<std::string, std::string> Stave::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["saveFlag"] = FlagText(m_saveFlag);
-    json["staveNumber"] = fmt::format("{}", m_staveNumber);
-    json["spaceAbove"] = fmt::format("{}", m_spaceAbove);
-    json["spaceBelow"] = fmt::format("{}", m_spaceBelow);
-    json["joinToLast"] = FlagText(m_joinToLast);
-    json["braceToLast"] = FlagText(m_braceToLast);
-    json["braceType"] = BraceTypeName(m_braceType);
-    json["visible"] = FlagText(m_visible);
-    json["clefHidden"] = FlagText(m_clefHidden);
-    json["linesHidden"] = FlagText(m_linesHidden);
-    json["screenOffset"] = fmt::format("{}", m_screenOffset);
-    json["name"] = m_name;
-    return json;
 }
 
 std::shared_ptr<IUndoable> Stave::CloneForUndo() const { return std::make_shared<Stave>(*this); }

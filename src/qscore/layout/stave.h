@@ -59,7 +59,6 @@ public:
     // for; everything is read from the part, not from the point or tick.
     void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
               Tick tick) override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
@@ -89,6 +88,8 @@ public:
     [[nodiscard]] bool IsClefHidden() const { return m_clefHidden; }
     [[nodiscard]] bool AreLinesHidden() const { return m_linesHidden; }
     [[nodiscard]] int GetScreenOffset() const { return m_screenOffset; }
+    // The stave's own visible mark, apart from the object's flag; written as "visible".
+    [[nodiscard]] bool GetVisibleMark() const { return m_visible; }
     // The song's marking of staves for saving part of it; written as "saveFlag".
     [[nodiscard]] std::uint8_t GetSelectionMark() const { return m_saveFlag ? 1 : 0; }
     void SetSelectionMark(std::uint8_t mark) { m_saveFlag = mark != 0; }

@@ -76,22 +76,6 @@ std::string Beam::GetTypeName() const { return "Beam"; }
 
 DisplayObjectType Beam::GetDisplayObjectType() const { return static_cast<DisplayObjectType>(30); }
 
-std::map<std::string, std::string> Beam::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["orientation"] = m_orientation == 0 ? "Down" : m_orientation == 1 ? "Up" : "";
-    json["leftPitch"] = std::to_string(m_leftPitch);
-    json["rightPitch"] = std::to_string(m_rightPitch);
-    std::string ids;
-    for (const auto& entry : m_notes) {
-        if (!ids.empty()) ids += ",";
-        const auto note = entry.lock();
-        ids += note ? std::to_string(note->GetId()) : "0";
-    }
-    json["notes"] = ids;
-    return json;
-}
-
 std::shared_ptr<IUndoable> Beam::CloneForUndo() const { return std::make_shared<Beam>(*this); }
 
 void Beam::BuildUndoObject() { SaveUndoCopy(); }

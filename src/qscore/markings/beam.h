@@ -31,7 +31,6 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override { return {0, 0, 0, 0}; }
     [[nodiscard]] int GetOrientation() const override { return m_orientation; }
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;

@@ -44,14 +44,6 @@ bool Clef::IsStaveAttribute() const { return true; }
 
 RuleMarkType Clef::GetRuleMarkType() const { return static_cast<RuleMarkType>(kClefRuleMark); }
 
-std::map<std::string, std::string> Clef::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["clef"] = ClefTypeName(m_clef);
-    json["scalePercent"] = fmt::format("{}", m_scalePercent);
-    return json;
-}
-
 std::shared_ptr<IUndoable> Clef::CloneForUndo() const { return std::make_shared<Clef>(*this); }
 
 void Clef::BuildUndoObject() { SaveUndoCopy(); }

@@ -32,7 +32,6 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] RuleMarkType GetRuleMarkType() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;

@@ -1,7 +1,6 @@
 #include "qscore/markings/endofsong.h"
 
 #include "common/logger.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -11,16 +10,6 @@ EndOfSong::EndOfSong(const ScoreServices& services, Tick tick) : JumpImpl(servic
 int EndOfSong::GetClassNumber() const { return 277; }
 
 std::string EndOfSong::GetTypeName() const { return "EndOfSong"; }
-
-std::map<std::string, std::string> EndOfSong::WriteJson() const
-{
-    auto properties = JumpImpl::WriteJson();
-    properties["ignore"] = FlagText(m_ignore);
-    properties["treatAsPart"] = FlagText(m_treatAsPart);
-    properties["treatAsEnd"] = FlagText(m_treatAsEnd);
-    properties["justify"] = FlagText(m_justify);
-    return properties;
-}
 
 bool EndOfSong::IsStaveAttribute() const { return true; }
 

@@ -22,7 +22,6 @@ public:
 
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     // A change moves line ends, so the page is laid out again.
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;

@@ -24,8 +24,6 @@ constexpr int kMiddleLine = 35;
 // Measured in place of the name of a chord the list does not hold.
 constexpr std::string_view kUnknownChordText = "abc";
 
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
 } // namespace
 
 GuitarTab::GuitarTab(const ScoreServices& services, const std::weak_ptr<Track>& track,
@@ -45,15 +43,6 @@ GuitarTab::GuitarTab(const ScoreServices& services, const std::string& tabName, 
 int GuitarTab::GetClassNumber() const { return kGuitarTabClassNumber; }
 
 std::string GuitarTab::GetTypeName() const { return "GuitarTab"; }
-
-std::map<std::string, std::string> GuitarTab::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["tabName"] = m_tabName;
-    json["showName"] = Flag(m_showName);
-    json["showMatrix"] = Flag(m_showMatrix);
-    return json;
-}
 
 std::shared_ptr<IUndoable> GuitarTab::CloneForUndo() const { return std::make_shared<GuitarTab>(*this); }
 

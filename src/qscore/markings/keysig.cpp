@@ -32,18 +32,6 @@ KeySigDetails Normalised(const KeySigDetails& key) { return {NormaliseKeySigType
 
 bool IsRelative(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
-std::string ModeName(int mode)
-{
-    switch (mode) {
-    case 0:
-        return "Major";
-    case 1:
-        return "Minor";
-    default:
-        return {};
-    }
-}
-
 bool IsCancelling(const IQSContext* context)
 {
     const auto* display = context != nullptr ? context->GetDisplayIni() : nullptr;
@@ -77,14 +65,6 @@ DisplayObjectType KeySig::GetDisplayObjectType() const { return DisplayObjectTyp
 bool KeySig::IsStaveAttribute() const { return true; }
 
 RuleMarkType KeySig::GetRuleMarkType() const { return static_cast<RuleMarkType>(kKeySigRuleMark); }
-
-std::map<std::string, std::string> KeySig::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["keySigType"] = KeySigNameFromType(m_key.type);
-    json["keySigMode"] = ModeName(m_key.mode);
-    return json;
-}
 
 std::shared_ptr<Track> KeySig::GetTrack() const { return {}; }
 

@@ -33,7 +33,6 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] RuleMarkType GetRuleMarkType() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
     void SetTrack(const std::shared_ptr<Track>& track) override;

@@ -12,18 +12,6 @@ SharedFont FontOrDefault(const SharedFont& font, const IQSContext* context)
     return SharedFont(context ? context->GetDefaultFont() : LogFont{});
 }
 
-std::string AlignmentName(int alignment)
-{
-    switch (alignment) {
-    case 0:
-        return "Left";
-    case 1:
-        return "Centred";
-    default:
-        return "Right";
-    }
-}
-
 } // namespace
 
 LyricImpl::LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& track,
@@ -35,15 +23,6 @@ LyricImpl::LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& 
       m_font(FontOrDefault(font, services.context)),
       m_alignment(alignment)
 {}
-
-std::map<std::string, std::string> LyricImpl::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["text"] = m_text;
-    json["font"] = m_font.HasFont() ? m_font.GetLogFont().FaceName() : "";
-    json["alignment"] = AlignmentName(m_alignment);
-    return json;
-}
 
 void LyricImpl::CopyFrom(const IPersistable& other)
 {

@@ -19,7 +19,6 @@ public:
               ObjectType objectType);
     LyricImpl(const LyricImpl& other) = default;
 
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     void CopyFrom(const IPersistable& other) override;
 
     [[nodiscard]] const std::string& GetText() const { return m_text; }

@@ -13,13 +13,6 @@ NumberedRegion::NumberedRegion(const ScoreServices& services, const std::weak_pt
       m_numberToShow(numberToShow)
 {}
 
-std::map<std::string, std::string> NumberedRegion::WriteJson() const
-{
-    auto properties = RegionImpl::WriteJson();
-    properties["numberToShow"] = std::to_string(m_numberToShow);
-    return properties;
-}
-
 void NumberedRegion::CopyFrom(const IPersistable& other)
 {
     RegionImpl::CopyFrom(other);

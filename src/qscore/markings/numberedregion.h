@@ -16,7 +16,6 @@ public:
     NumberedRegion(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                    Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType, int numberToShow);
 
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     void CopyFrom(const IPersistable& other) override;
     // The editor of the region's kind, through the main window.
     void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;

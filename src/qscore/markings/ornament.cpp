@@ -47,13 +47,6 @@ int Ornament::GetClassNumber() const { return kOrnamentClassNumber; }
 
 std::string Ornament::GetTypeName() const { return "Ornament"; }
 
-std::map<std::string, std::string> Ornament::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["charCode"] = SymbolIndexToString(static_cast<SymbolIndex>(m_characterCode));
-    return json;
-}
-
 bool Ornament::IsRest() const
 {
     return (m_characterCode >= 113 && m_characterCode <= 126) || (m_characterCode >= 220 && m_characterCode <= 226);

@@ -33,13 +33,6 @@ int PlayMarker::GetClassNumber() const { return kPlayMarkerClassNumber; }
 
 std::string PlayMarker::GetTypeName() const { return "PlayMarker"; }
 
-std::map<std::string, std::string> PlayMarker::WriteJson() const
-{
-    auto properties = MusicObjectImpl::WriteJson();
-    properties["charCode"] = SymbolIndexToString(GetCharCode());
-    return properties;
-}
-
 DisplayObjectType PlayMarker::GetDisplayObjectType() const { return DisplayObjectType::PlayMarker; }
 
 geom::Rect<int> PlayMarker::GetExtents() const

@@ -30,7 +30,6 @@ public:
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     // A square of six line gaps around the sign.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;

@@ -28,13 +28,6 @@ RegionImpl::RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>
       m_endTick(endTick)
 {}
 
-std::map<std::string, std::string> RegionImpl::WriteJson() const
-{
-    auto properties = MusicObjectImpl::WriteJson();
-    properties["endTick"] = std::to_string(m_endTick);
-    return properties;
-}
-
 PitchType RegionImpl::GetGroup() const { return static_cast<PitchType>(kTrebleOffsetPitch); }
 
 void RegionImpl::BuildUndoObject() { SaveUndoCopy(); }

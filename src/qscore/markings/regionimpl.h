@@ -20,7 +20,6 @@ public:
     RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
 
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     // Placed with the treble clef's offset whatever the clef.
     [[nodiscard]] PitchType GetGroup() const override;
     void BuildUndoObject() override;

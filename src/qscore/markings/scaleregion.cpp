@@ -1,7 +1,6 @@
 #include "qscore/markings/scaleregion.h"
 
 #include "common/logger.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -10,18 +9,6 @@ namespace qs {
 namespace {
 
 constexpr int kNoPitchConversion = 4;
-
-std::string AppliesToName(ScaleRegionAppliesTo appliesTo)
-{
-    switch (appliesTo) {
-    case ScaleRegionAppliesTo::EndOfBar:
-        return "EndOfBar";
-    case ScaleRegionAppliesTo::EndOfLine:
-        return "EndOfLine";
-    default:
-        return "EndOfSong";
-    }
-}
 
 } // namespace
 
@@ -39,15 +26,6 @@ int ScaleRegion::GetListType() const { return kGlobalList; }
 int ScaleRegion::GetClassNumber() const { return 322; }
 
 std::string ScaleRegion::GetTypeName() const { return "ScaleRegion"; }
-
-std::map<std::string, std::string> ScaleRegion::WriteJson() const
-{
-    auto properties = MusicObjectImpl::WriteJson();
-    properties["factor"] = std::to_string(m_factor);
-    properties["isRelative"] = FlagText(m_isRelative);
-    properties["appliesTo"] = AppliesToName(m_appliesTo);
-    return properties;
-}
 
 PitchType ScaleRegion::GetGroup() const { return static_cast<PitchType>(kNoPitchConversion); }
 

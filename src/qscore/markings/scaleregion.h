@@ -24,7 +24,6 @@ public:
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] PitchType GetGroup() const override;
     [[nodiscard]] bool IsMovable() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;

@@ -38,13 +38,6 @@ std::string Tempo::GetTypeName() const { return "Tempo"; }
 
 DisplayObjectType Tempo::GetDisplayObjectType() const { return DisplayObjectType::Tempo; }
 
-std::map<std::string, std::string> Tempo::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["tempo"] = fmt::format("{}", m_tempo);
-    return json;
-}
-
 std::shared_ptr<IUndoable> Tempo::CloneForUndo() const { return std::make_shared<Tempo>(*this); }
 
 void Tempo::BuildUndoObject() { SaveUndoCopy(); }

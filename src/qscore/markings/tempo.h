@@ -23,7 +23,6 @@ public:
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;

@@ -68,14 +68,6 @@ DisplayObjectType Text::GetDisplayObjectType() const { return DisplayObjectType:
 
 bool Text::IsText() const { return true; }
 
-std::map<std::string, std::string> Text::WriteJson() const
-{
-    auto json = LyricImpl::WriteJson();
-    json["where"] = fmt::format("({}, {})", m_where.x, m_where.y);
-    json["onPages"] = fmt::format("{}", m_onPages);
-    return json;
-}
-
 std::shared_ptr<IUndoable> Text::CloneForUndo() const { return std::make_shared<Text>(*this); }
 
 void Text::BuildUndoObject() { SaveUndoCopy(); }

@@ -15,16 +15,6 @@
 
 namespace qs {
 
-namespace {
-
-std::string EndId(const std::weak_ptr<ITieable>& end)
-{
-    const auto object = end.lock();
-    return std::to_string(object ? static_cast<unsigned>(object->GetId()) : 0U);
-}
-
-} // namespace
-
 TieImpl::TieImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                  const std::weak_ptr<ITieable>& tieFrom, const std::weak_ptr<ITieable>& tieTo, int orientation,
                  int startGap, int endGap, int midOffset, ObjectType objectType, SharpOrFlat accidental,
@@ -59,19 +49,6 @@ bool TieImpl::IsRightEndValid() const
     const auto from = m_tieFrom.lock();
     const auto to = m_tieTo.lock();
     return from && to && from->GetTrack() == to->GetTrack();
-}
-
-std::map<std::string, std::string> TieImpl::WriteJson() const
-{
-    auto properties = MusicObjectImpl::WriteJson();
-    properties["startGap"] = std::to_string(m_startGap);
-    properties["midOffset"] = std::to_string(m_midOffset);
-    properties["endGap"] = std::to_string(m_endGap);
-    properties["startHorizOffset"] = std::to_string(m_startHorizOffset);
-    properties["endHorizOffset"] = std::to_string(m_endHorizOffset);
-    properties["tieFrom"] = EndId(m_tieFrom);
-    properties["tieTo"] = EndId(m_tieTo);
-    return properties;
 }
 
 void TieImpl::CopyFrom(const IPersistable& other)

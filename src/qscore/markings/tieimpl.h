@@ -36,7 +36,6 @@ public:
     [[nodiscard]] bool IsLeftEndValid() const override;
     // Both ends exist and are on the same track.
     [[nodiscard]] bool IsRightEndValid() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     // The curve (one piece per line when it crosses a line break) and a handle
     // at each end; none when an end is gone or cannot be placed, or the start
     // is not on the page shown.

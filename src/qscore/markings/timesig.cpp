@@ -5,7 +5,6 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
@@ -51,15 +50,6 @@ DisplayObjectType TimeSig::GetDisplayObjectType() const { return DisplayObjectTy
 bool TimeSig::IsStaveAttribute() const { return true; }
 
 bool TimeSig::IsValid() const { return !IsFileable(m_numerator, m_denominator); }
-
-std::map<std::string, std::string> TimeSig::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["numerator"] = fmt::format("{}", m_numerator);
-    json["denominator"] = fmt::format("{}", m_denominator);
-    json["isAlternateDisplay"] = FlagText(m_isAlternateDisplay);
-    return json;
-}
 
 std::shared_ptr<Stave> TimeSig::GetStave() const { return {}; }
 

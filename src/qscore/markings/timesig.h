@@ -33,7 +33,6 @@ public:
     // True while the signature still has to be filled in: the note tool opens
     // its editor before placing it.
     [[nodiscard]] bool IsValid() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<Stave> GetStave() const override;
     [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;

@@ -26,13 +26,6 @@ int Triplet::GetClassNumber() const { return kTripletClassNumber; }
 
 std::string Triplet::GetTypeName() const { return "Triplet"; }
 
-std::map<std::string, std::string> Triplet::WriteJson() const
-{
-    auto properties = TieImpl::WriteJson();
-    properties["numberToShow"] = std::to_string(m_numberToShow);
-    return properties;
-}
-
 std::shared_ptr<IUndoable> Triplet::CloneForUndo() const { return std::make_shared<Triplet>(*this); }
 
 void Triplet::BuildUndoObject() { SaveUndoCopy("attempting to lock song"); }

@@ -28,7 +28,6 @@ public:
     [[nodiscard]] DisplayObjectType GetRightHandleType() const override { return DisplayObjectType::TripletRight; }
     [[nodiscard]] DisplayObjectType GetExtraType() const override { return DisplayObjectType::TripletExtra; }
     [[nodiscard]] int GetNumberToShow() const override { return m_numberToShow; }
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;

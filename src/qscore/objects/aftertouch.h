@@ -27,7 +27,6 @@ public:
     void SetId(int id) override { m_id = id; }
     [[nodiscard]] int GetLastOpCount() const override { return m_lastOpCount; }
     void NotifyRemoved() const override {}
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] bool IsLastOpCount(int opCount) const override { return m_lastOpCount == opCount; }
 
     [[nodiscard]] Tick GetTick() const { return m_tick; }

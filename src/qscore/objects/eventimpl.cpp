@@ -80,17 +80,6 @@ void EventImpl::ApplyEditor(const Data& data)
 }
 
 // Every byte, in decimal and separated by blanks, under the one key.
-std::map<std::string, std::string> EventImpl::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    std::string text;
-    for (const auto byte : m_data) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(byte);
-    }
-    json["data"] = text;
-    return json;
-}
 
 PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
 

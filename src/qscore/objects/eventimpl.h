@@ -42,7 +42,6 @@ public:
     // The new bytes of an event dialog, as one undoable edit.
     void ApplyEditor(const Data& data);
 
-    std::map<std::string, std::string> WriteJson() const override;
     PitchType GetGroup() const override;
     void BuildUndoObject() override;
     void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;

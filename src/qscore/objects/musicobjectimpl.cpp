@@ -12,7 +12,6 @@
 #include "common/objecttypeutils.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/bulkclearinprogress.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/base/listkey.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/stemorientation.h"
@@ -31,23 +30,6 @@
 namespace qs {
 
 namespace {
-
-std::string GraceTypeName(int graceType)
-{
-    switch (graceType) {
-    case 0:
-        return "NormalNote";
-    case 1:
-        return "GraceNote";
-    default:
-        return {};
-    }
-}
-
-std::string LinkId(const std::shared_ptr<ITieable>& link)
-{
-    return link ? std::to_string(link->GetId()) : kUnknownText;
-}
 
 // An object could neither report nor undo a change without these.
 const ScoreServices& WithNotifierAndUndo(const ScoreServices& services)
@@ -135,30 +117,6 @@ int MusicObjectImpl::GetLastOpCount() const { return m_lastOpCount; }
 void MusicObjectImpl::NotifyRemoved() const
 {
     GetNotifier()->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this));
-}
-
-std::map<std::string, std::string> MusicObjectImpl::WriteJson() const
-{
-    return {
-        {"id", std::to_string(m_id)},
-        {"accidental", AccidentalName(m_accidental)},
-        {"isVisible", FlagText(m_isVisible)},
-        {"isPrintable", FlagText(m_isPrintable)},
-        {"isEditable", FlagText(m_isEditable)},
-        {"tick", std::to_string(m_tick)},
-        {"playTickOffset", std::to_string(GetPlayTickOffset())},
-        {"playDurationTickOffset", std::to_string(GetPlayDurationTickOffset())},
-        {"graceType", GraceTypeName(m_rare.Get().numbers.graceType)},
-        {"xAdjust", std::to_string(m_rare.Get().numbers.xAdjust)},
-        {"pitch", std::to_string(m_pitch)},
-        {"objectType", ObjectTypeUtils::GetDisplayName(StoredObjectType())},
-        {"isObjectChanged", FlagText(m_isObjectChanged)},
-        {"track", ScoreObjectOwners::TrackName(GetTrack())},
-        {"stave", ScoreObjectOwners::StaveName(GetStave())},
-        {"tripletFlag", std::to_string(GetTripletFlag())},
-        {"isTailHidden", FlagText(m_rare.Get().numbers.isTailHidden)},
-        {"links", FormatLinks()},
-    };
 }
 
 bool MusicObjectImpl::IsLastOpCount(int opCount) const { return m_lastOpCount == opCount; }
@@ -540,14 +498,6 @@ Tick MusicObjectImpl::GetPlayDuration() const
     if (numbers.playDurationTickOffset != 0) return GetDuration() + numbers.playDurationTickOffset;
     if (numbers.tripletFlag != 0) return 2 * GetDuration() / 3;
     return GetDuration();
-}
-
-std::string MusicObjectImpl::FormatLinks() const
-{
-    const auto& links = GetLinks();
-    return "tieLeft " + LinkId(links.tieLeft) + " tieRight " + LinkId(links.tieRight) + " slurLeft " +
-           LinkId(links.slurLeft) + " slurRight " + LinkId(links.slurRight) + " tripletLeft " +
-           LinkId(links.tripletLeft) + " tripletRight " + LinkId(links.tripletRight) + " beam " + LinkId(links.beam);
 }
 
 void MusicObjectImpl::SetPlayTickOffset(int offset) { EditNumber(offset, &MusicObjectNumbers::playTickOffset); }

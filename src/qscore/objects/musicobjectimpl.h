@@ -96,7 +96,6 @@ public:
     void SetId(int id) override;
     int GetLastOpCount() const override;
     void NotifyRemoved() const override;
-    std::map<std::string, std::string> WriteJson() const override;
     bool IsLastOpCount(int opCount) const override;
     void MarkFiledNew(int opCount) override;
 
@@ -254,8 +253,6 @@ public:
     // --- plain operations ---
     // The length in ticks with which the object sounds.
     Tick GetPlayDuration() const;
-    // "tieLeft <id> tieRight <id> ... beam <id>", "<unknown>" for an empty link.
-    std::string FormatLinks() const;
 
     // Setters of plain fields: refused on a locked track, no undo copy and no
     // notice when nothing changes.

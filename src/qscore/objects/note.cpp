@@ -7,7 +7,6 @@
 #include "common/logger.h"
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
@@ -90,24 +89,6 @@ std::string Note::GetTypeName() const { return "Note"; }
 DisplayObjectType Note::GetDisplayObjectType() const { return static_cast<DisplayObjectType>(10); }
 
 std::vector<int> Note::GetHitParts() const { return {1, 10, 16, 15}; }
-
-std::map<std::string, std::string> Note::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["duration"] = std::to_string(m_duration);
-    json["velocity"] = std::to_string(m_velocity);
-    json["patch"] = std::to_string(m_patch);
-    json["orientation"] = m_orientation == 0 ? "Down" : "Up";
-    json["isHeadFlipped"] = FlagText(m_isHeadFlipped);
-    json["headType"] = ToString(m_headType);
-    json["accent"] = ToString(m_accent);
-    json["showAccidental"] = FlagText(m_showAccidental);
-    json["accidentalOffset"] = std::to_string(GetAccidentalOffset());
-    // The first message at a tick wins: members are unique by name.
-    for (const auto& entry : GetAfterTouches())
-        json.emplace(std::to_string(entry.GetTick()), std::to_string(entry.GetPressure()));
-    return json;
-}
 
 // --- undo ---
 

@@ -84,7 +84,6 @@ public:
     [[nodiscard]] Tick GetDuration() const override { return m_duration; }
     [[nodiscard]] bool IsHeadFlipped() const override { return m_isHeadFlipped; }
     [[nodiscard]] bool CanTie() const override { return true; }
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
 
     // --- undo ---
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;

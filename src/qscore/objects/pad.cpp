@@ -40,13 +40,6 @@ int Pad::GetClassNumber() const { return kPadClassNumber; }
 
 std::string Pad::GetTypeName() const { return "Pad"; }
 
-std::map<std::string, std::string> Pad::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["padSpace"] = fmt::format("{}", m_padSpace);
-    return json;
-}
-
 std::shared_ptr<IUndoable> Pad::CloneForUndo() const { return std::make_shared<Pad>(*this); }
 
 void Pad::BuildUndoObject() { SaveUndoCopy(); }

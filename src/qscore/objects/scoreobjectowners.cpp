@@ -1,6 +1,6 @@
 #include "qscore/objects/scoreobjectowners.h"
 
-#include "qscore/base/jsontext.h"
+#include "qscore/base/unknowntext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/song/isong.h"

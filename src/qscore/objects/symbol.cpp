@@ -48,13 +48,6 @@ int Symbol::GetClassNumber() const { return kSymbolClassNumber; }
 
 std::string Symbol::GetTypeName() const { return "Symbol"; }
 
-std::map<std::string, std::string> Symbol::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["symbolName"] = m_symbolName;
-    return json;
-}
-
 std::shared_ptr<IUndoable> Symbol::CloneForUndo() const { return std::make_shared<Symbol>(*this); }
 
 void Symbol::BuildUndoObject() { SaveUndoCopy(); }

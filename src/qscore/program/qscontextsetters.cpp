@@ -6,10 +6,10 @@
 
 #include "common/propertytype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/io/jsontext.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "qscore/base/jsontext.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/selectlist.h"
@@ -14,13 +13,6 @@ namespace qs {
 namespace {
 
 constexpr int kSongClassNumber = 351;
-
-// Empty for a value that no type has, as the export has always written it.
-std::string BarNumberTypeName(BarNumberType type)
-{
-    const int value = static_cast<int>(type);
-    return value >= 0 && value <= static_cast<int>(BarNumberType::Custom) ? BarNumberTypeText(type) : std::string();
-}
 
 } // namespace
 
@@ -76,28 +68,5 @@ bool Song::IsLastOpCount(int /*opCount*/) const { return false; }
 const SongNumbering& Song::GetNumbering() const { return *m_numbering; }
 
 SongNumbering& Song::GetNumbering() { return *m_numbering; }
-
-std::map<std::string, std::string> Song::WriteJson() const
-{
-    const SongNumbering& numbering = *m_numbering;
-    return {
-        {"crotchetDuration", fmt::format("{}", m_crotchetDuration)},
-        {"recordFrom", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::RecordFrom))},
-        {"recordTo", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::RecordTo))},
-        {"playFrom", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::PlayFrom))},
-        {"playTo", fmt::format("{}", m_markers->GetPlacedTick(PlayMarkerKind::PlayTo))},
-        {"currentTick", fmt::format("{}", m_markers->GetCurrentTick())},
-        {"showLeftBarLine", FlagText(numbering.showLeftBarLine)},
-        {"showRightBarLine", FlagText(numbering.showRightBarLine)},
-        {"staveFontSize", fmt::format("{}", numbering.staveFontSize)},
-        {"graceFontSize", fmt::format("{}", numbering.graceFontSize)},
-        {"startBarNumber", fmt::format("{}", numbering.startBarNumber)},
-        {"numberFromBar", fmt::format("{}", numbering.numberFromBar)},
-        {"barNumberType", BarNumberTypeName(numbering.barNumberType)},
-        {"barNumberInterval", fmt::format("{}", numbering.barNumberInterval)},
-        {"customBarNumbers", numbering.customBarNumbers},
-        {"startPageNumber", fmt::format("{}", numbering.startPageNumber)},
-    };
-}
 
 } // namespace qs

@@ -37,7 +37,6 @@ public:
     void SetId(int id) override;
     [[nodiscard]] int GetLastOpCount() const override;
     void NotifyRemoved() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] bool IsLastOpCount(int opCount) const override;
 
     [[nodiscard]] std::shared_ptr<const IPersistable> GetObjectById(int id) const override;

@@ -13,7 +13,7 @@ namespace qs {
 class IConfig;
 
 // A song's bar-number, bar-line, font-size and page-number settings. The field
-// names are the names the song's property map writes them under.
+// names are the names the JSON export writes them under.
 struct SongNumbering {
     int startBarNumber{0};
     int numberFromBar{0};

@@ -6,7 +6,6 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/base/jsontext.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
@@ -149,30 +148,6 @@ void Track::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
         m_notifier->Notify(SignalType::TracksChanged);
     }
     m_lastOpCount = m_undoManager->GetSequence() - 1;
-}
-
-std::map<std::string, std::string> Track::WriteJson() const
-{
-    return {
-        {"id", fmt::format("{}", static_cast<unsigned>(m_id))},
-        {"lastOpCount", fmt::format("{}", static_cast<unsigned>(m_lastOpCount))},
-        {"accidental", AccidentalName(m_accidental)},
-        {"isVisible", TrueFalseText(m_isVisible)},
-        {"isPrintable", TrueFalseText(m_isPrintable)},
-        {"isEditable", TrueFalseText(m_isEditable)},
-        {"useFlag", fmt::format("{}", m_useFlag)},
-        {"channel", fmt::format("{}", m_channel)},
-        {"patch", fmt::format("{}", m_patch)},
-        {"pitchOffset", fmt::format("{}", m_pitchOffset)},
-        {"colour", fmt::format("{}", m_colour)},
-        {"status", fmt::format("{}", m_status)},
-        {"velocity", fmt::format("{}", m_velocity)},
-        {"velocityToPlay", fmt::format("{}", m_velocityToPlay)},
-        {"name", m_name},
-        {"instrumentName", m_instrumentName},
-        {"isExtendedMidi", fmt::format("{}", m_isExtendedMidi)},
-        {"saveFlag", TrueFalseText(m_saveFlag)},
-    };
 }
 
 template <typename T>

@@ -51,7 +51,6 @@ public:
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] ObjectType GetObjectType() const override;
     [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     void AddToSelectText(SelectionSummary& summary) const override;
     [[nodiscard]] bool IsTuplet() const override;
 

@@ -1,4 +1,4 @@
-#include "qscore/base/jsontext.h"
+#include "qscore/io/jsontext.h"
 
 namespace qs {
 
