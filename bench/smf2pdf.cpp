@@ -160,7 +160,7 @@ public:
         if (!read.ok || !read.song) {
             return false;
         }
-        m_context.TakeSong(read.song, read.settings, read.definitions);
+        m_context.TakeSong(read.song, read.definitions);
         m_context.GetPageDetails()->Clear();
         m_figures.notes = read.song->GetNoteList().size();
         return true;

@@ -193,7 +193,7 @@ protected:
             image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, filter);
         damage = reader.GetDamage();
         // The definitions a file brings are the context's once its song is taken.
-        if (result.ok) context.TakeSong(result.song, result.settings, result.definitions);
+        if (result.ok) context.TakeSong(result.song, result.definitions);
         return result;
     }
 

@@ -59,7 +59,7 @@ protected:
         failure = reader.GetFailure();
         damage = reader.GetDamage();
         // The texts a file names are the context's once its song is taken.
-        if (result.ok) context.TakeSong(result.song, result.settings, result.definitions);
+        if (result.ok) context.TakeSong(result.song, result.definitions);
         return result;
     }
 

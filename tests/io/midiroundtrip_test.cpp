@@ -114,7 +114,7 @@ protected:
             0, 0, false, nullptr);
         EXPECT_TRUE(result.ok) << reader.GetFailure();
         // The program takes what the file says beside the music with the song, as the window does.
-        if (result.ok) env.context.TakeSong(result.song, result.settings, result.definitions);
+        if (result.ok) env.context.TakeSong(result.song, result.definitions);
         return result.song;
     }
 

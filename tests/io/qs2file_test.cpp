@@ -474,7 +474,7 @@ LoadResult Load(SongKit& kit, std::span<const std::uint8_t> image, const Filter*
     QS2FileReader reader(&kit.context, "test");
     auto result = reader.LoadImage(image, FactoryOf(kit), 0, 0, false, filter);
     // What the file holds beside the music is the context's once its song is taken.
-    if (result.ok) kit.context.TakeSong(result.song, result.settings, result.definitions);
+    if (result.ok) kit.context.TakeSong(result.song, result.definitions);
     return result;
 }
 
@@ -499,7 +499,7 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     const auto& [song, counts, ok] = read;
     ASSERT_TRUE(ok) << reader.GetDamage();
     ASSERT_TRUE(song);
-    loaded.context.TakeSong(song, read.settings, read.definitions);
+    loaded.context.TakeSong(song, read.definitions);
     ExpectSameLines(Describe(*song), Describe(*saved.song));
     EXPECT_EQ(DescribeDefinitions(loaded.context), DescribeDefinitions(saved.context));
     // Regions count as ornaments; jumps in the tempo list, symbols and chords are not counted.
@@ -1050,13 +1050,15 @@ TEST(QS2File, FilesBelowRevision43StoreTheStaffSpaceInFiveTimesLargerUnits)
         return file.bytes;
     };
     SongKit loaded;
-    EXPECT_EQ(Load(loaded, fileWith(18)).settings.lineGap, 90);
+    EXPECT_EQ(Load(loaded, fileWith(18)).song->GetSettings().lineGap, 90);
     EXPECT_EQ(loaded.context.GetLineGap(), 90);
     // A file that stores none leaves the staff space as it is, however often it is read.
     for (int read = 1; read <= 3; ++read) {
-        const auto result = Load(loaded, fileWith(0));
+        QS2FileReader reader(&loaded.context, "test");
+        const auto result = reader.LoadImage(fileWith(0), FactoryOf(loaded), 0, 0, false, nullptr);
         ASSERT_TRUE(result.ok);
-        EXPECT_FALSE(result.settings.lineGap);
+        EXPECT_FALSE(result.song->GetSettings().lineGap);
+        loaded.context.TakeSong(result.song, result.definitions);
         EXPECT_EQ(loaded.context.GetLineGap(), 90) << "read " << read << " times";
     }
 }

@@ -1,5 +1,5 @@
 // Taking a song read from a file: what its file holds beside the music
-// becomes the program's then, and only what the file holds.
+// is shown then, and only what the file holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "common/actiontype.h"
 #include "common/objecttype.h"
+#include "common/propertytype.h"
 #include "qscore/base/songsettings.h"
 #include "qscore/context/ifont.h"
 #include "qscore/layout/guitartabdefinition.h"
@@ -41,7 +42,8 @@ TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
     staveFont.height = 30;
     settings.staveFont = staveFont;
 
-    kit.context.TakeSong(kit.song, settings, {});
+    kit.song->GetSettings() = settings;
+    kit.context.TakeSong(kit.song, {});
     EXPECT_EQ(kit.context.GetSong(), kit.song);
     EXPECT_EQ(kit.context.GetSongTitle(), "Theirs");
     EXPECT_EQ(kit.context.GetComposer(), "Ours");
@@ -53,6 +55,48 @@ TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
     EXPECT_EQ((std::vector<int>{margins.left, margins.top, margins.right, margins.bottom}),
               (std::vector<int>{500, 600, 700, 800}));
     EXPECT_EQ(kit.context.GetStaveFont()->GetHeight(), 30);
+}
+
+TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaffSpace)
+{
+    test::SongKit kit;
+    std::vector<std::string> heard;
+    auto properties = kit.notifier.ConnectProperty([&](PropertyType) { heard.push_back("tool properties"); });
+    auto divisions = kit.notifier.ConnectKey("Context.TicksPerDivision", false,
+                                             [&](const std::string& ticks) { heard.push_back("divisions " + ticks); });
+    kit.context.TakeSong(kit.song, {});
+    kit.context.SetLineGap(150);
+    kit.context.SetTicksPerDivision(120);
+    kit.context.SetSongTitle("First");
+    // A setting changed is the current song's, which is what is saved with it.
+    EXPECT_EQ(kit.song->GetSettings().lineGap, 150);
+    EXPECT_EQ(kit.song->GetSettings().title, "First");
+    heard.clear();
+
+    const auto second = kit.MakeSong();
+    second->GetSettings().lineGap = 80;
+    second->GetSettings().ticksPerDivision = 60;
+    kit.context.TakeSong(second, {});
+    EXPECT_EQ(kit.context.GetLineGap(), 80);
+    EXPECT_EQ(kit.context.GetTicksPerDivision(), 60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 60"}));
+    // What the second song's file did not say it shows as before, and holds from now on.
+    EXPECT_EQ(kit.context.GetSongTitle(), "First");
+    EXPECT_EQ(second->GetSettings().title, "First");
+    kit.context.SetSongTitle("Second");
+    // Taking the second song copied nothing into the first, nor the first's into the program.
+    EXPECT_EQ(kit.song->GetSettings().lineGap, 150);
+    EXPECT_EQ(kit.song->GetSettings().title, "First");
+
+    heard.clear();
+    kit.context.TakeSong(kit.song, {});
+    EXPECT_EQ(kit.context.GetLineGap(), 150);
+    EXPECT_EQ(kit.context.GetSongTitle(), "First");
+    EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 120"}));
+    kit.context.TakeSong(kit.song, {});
+    EXPECT_EQ(heard.size(), 2u) << "taking the song shown again changes nothing";
+    properties.disconnect();
+    divisions.disconnect();
 }
 
 TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
@@ -67,7 +111,7 @@ TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
     SongDefinitions definitions;
     definitions.symbols = {SymbolNamed("segno", "brought"), SymbolNamed("coda", "brought")};
     definitions.guitarTabs = {std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----")};
-    kit.context.TakeSong(kit.song, {}, definitions);
+    kit.context.TakeSong(kit.song, definitions);
     ASSERT_EQ(kit.context.GetSymbols().size(), 2u);
     EXPECT_EQ(kit.context.GetSymbols()[0]->string, "listed");
     EXPECT_EQ(kit.context.GetSymbols()[1]->name, "coda");

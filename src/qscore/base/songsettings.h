@@ -10,11 +10,10 @@
 
 namespace qs {
 
-// The settings a song file carries beside its music: staff space, divisions,
-// page and paper, fonts and the song's texts. A reader fills in what its file
-// holds and leaves the rest empty; the context makes them the program's when
-// it takes the song, so a file that is refused, or one merged into the song,
-// changes none of them.
+// The settings a song holds beside its music: staff space, divisions, page
+// and paper, fonts and the song's texts. A reader fills in what its file
+// holds and leaves the rest empty; a song the context takes holds every one,
+// the ones its file did not say being those the page showed before it.
 struct SongSettings {
     // The paper and its margins, in page units.
     struct Paper {
@@ -30,6 +29,7 @@ struct SongSettings {
     std::optional<int> lineGap;
     std::optional<int> widthFactor;
     std::optional<Tick> ticksPerDivision;
+    // The crotchet length the music is counted in, as a MIDI file is read.
     std::optional<Tick> crotchetDuration;
     std::optional<StaveTitlePosition> staveTitlePosition;
     // The page the song was left at.
@@ -43,6 +43,9 @@ struct SongSettings {
     std::optional<std::string> userString2;
     std::optional<std::string> userString3;
     std::optional<std::string> copyright;
+
+    // Each setting these hold, and the other's where these hold none.
+    [[nodiscard]] SongSettings Over(const SongSettings& rest) const;
 };
 
 } // namespace qs

@@ -58,13 +58,18 @@ public:
     virtual std::map<std::string, std::string> Dump() const = 0;
 
     virtual std::shared_ptr<ISong> GetSong() const = 0;
+    // The song becomes the current one quietly, showing what was shown: any
+    // setting it holds none of it takes from those shown until now.
     virtual void SetSong(const std::shared_ptr<ISong>& song) = 0;
-    // A song read from a file becomes the current song: first the settings
-    // its file holds become the program's (through the context's setters, each
-    // announcing as it does) and its definitions join the lists, so nothing
-    // of a file reaches the program before its song is taken.
-    virtual void TakeSong(const std::shared_ptr<ISong>& song, const SongSettings& settings,
-                          const SongDefinitions& definitions) = 0;
+    // A song read from a file becomes the current song with the settings it
+    // holds (any it holds none of, as a file that does not say them, it takes
+    // from those shown until now); a changed staff space or division is
+    // announced so the page is drawn again, and the definitions the file
+    // brought join the lists. Nothing of the song is copied into the program.
+    virtual void TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions) = 0;
+    // The song settings shown now: every one of the current song's, or the
+    // program's own while there is no song.
+    virtual SongSettings GetSongSettings() const = 0;
     // The definitions a song merged into the current one brings join the
     // symbol and guitar-tab lists, where a name already listed keeps its
     // definition; each one added is announced.

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/musictypes.h"
-#include "qscore/base/songsettings.h"
 #include "qscore/layout/songdefinitions.h"
 
 namespace platform {
@@ -31,15 +30,14 @@ using SongFactory = std::function<std::shared_ptr<ISong>()>;
 // The kinds of objects a load made and how many of each, ordered by kind.
 using LoadCounts = std::map<std::string, unsigned>;
 
-// What a load hands back as one value: the song (empty when none was made),
-// the counts, whether the load succeeded, and what the file holds beside the
-// music. A reader changes nothing of the program: the settings and
-// definitions become the program's only when the song is taken.
+// What a load hands back as one value: the song (empty when none was made,
+// holding the settings its file stores), the counts, whether the load
+// succeeded, and the definitions the file brings. A reader changes nothing of
+// the program: the definitions join its lists only when the song is taken.
 struct LoadResult {
     std::shared_ptr<ISong> song;
     LoadCounts counts;
     bool ok{false};
-    SongSettings settings;
     SongDefinitions definitions;
     // Why the file was refused; empty when it was not.
     std::string failure;

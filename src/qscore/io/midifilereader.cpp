@@ -108,7 +108,6 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
 
     m_failure.clear();
     m_damage.clear();
-    m_settings = {};
     smfblok file;
     if (!m_song) {
         return Fail(path, kUnableToOpen);
@@ -128,7 +127,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     }
     // The file's ticks are scaled to the crotchet length the song will have.
     const Tick crotchet = config->GetInt("Limits.CrotchetDuration", 240);
-    m_settings.crotchetDuration = crotchet;
+    m_song->GetSettings().crotchetDuration = crotchet;
     const double scale = static_cast<double>(crotchet) / division.ticksPerCrotchet;
     const auto controlFlags = m_context->GetControlFlags();
     m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), crotchet, controlFlags->defaultNumerator,
@@ -169,7 +168,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
     file.Close();
-    return {.song = m_song, .counts = m_counts, .ok = true, .settings = m_settings, .damage = m_damage};
+    return {.song = m_song, .counts = m_counts, .ok = true, .damage = m_damage};
 }
 
 void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,

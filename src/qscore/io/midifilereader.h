@@ -193,8 +193,6 @@ private:
     Counts m_counts;
     std::string m_failure;
     std::vector<std::string> m_damage;
-    // The crotchet length the file is read at, and the song's texts it names.
-    SongSettings m_settings;
     SharedFont m_textFont;
     NotePitch m_lowestPitch{10};
     NotePitch m_highestPitch{180};

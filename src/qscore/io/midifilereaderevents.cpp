@@ -333,7 +333,7 @@ void MidiFileReader::ReadMetaEvent(TrackReading& reading, const SmfEvent& event,
         break;
     case 0x02:
         if (FilterAdmits::Flag(filter, Filter::Copyright)) {
-            m_settings.copyright = io::DecodeFileText(io::UpToFirstZero(raw));
+            m_song->GetSettings().copyright = io::DecodeFileText(io::UpToFirstZero(raw));
         }
         break;
     case 0x03:
@@ -445,10 +445,10 @@ void MidiFileReader::ReadTrackName(TrackReading& reading, const std::string& raw
     std::string name = TrimWhitespace(text.substr(0, semicolon));
     if (reading.trackNumber == 0) {
         if (semicolon != std::string::npos) {
-            m_settings.title = name;
-            m_settings.composer = TrimWhitespace(text.substr(semicolon + 1));
+            m_song->GetSettings().title = name;
+            m_song->GetSettings().composer = TrimWhitespace(text.substr(semicolon + 1));
         } else if (!name.empty()) {
-            m_settings.title = name;
+            m_song->GetSettings().title = name;
         }
     }
     const auto& tracks = reading.lists.tracks;

@@ -11,6 +11,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/filteradmits.h"
+#include "qscore/io/settingstowrite.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
@@ -123,11 +124,12 @@ bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Ti
 
 void MidiFileWriter::WriteSongTexts(File_Keys_EndNotes& record)
 {
+    const SongSettings texts = io::SettingsToWrite(*m_song, *m_context);
     if (FilterAdmits::Flag(record.filter, Filter::Copyright)) {
-        PutMeta(record, 0x02, 0, Bytes(WithZero(m_context->GetCopyright())));
+        PutMeta(record, 0x02, 0, Bytes(WithZero(*texts.copyright)));
     }
     if (FilterAdmits::Test(record.filter, &Filter::PassesTrackName)) {
-        PutMeta(record, 0x03, 0, Bytes(WithZero(m_context->GetSongTitle() + " ; " + m_context->GetComposer())));
+        PutMeta(record, 0x03, 0, Bytes(WithZero(*texts.title + " ; " + *texts.composer)));
     }
 }
 

@@ -180,7 +180,6 @@ LoadResult QS2FileReader::Result()
     if (m_damaged) {
         result.failure = m_damage;
     } else {
-        result.settings = m_settings;
         result.definitions = m_definitions;
     }
     return result;
@@ -197,12 +196,13 @@ void QS2FileReader::ReadSongTexts(ByteReader& in)
     }
     CheckStream(in);
     if (!m_context || !PassesFlag(Filter::SongTexts)) return;
-    m_settings.title = texts[0];
-    m_settings.composer = texts[1];
-    m_settings.userString1 = texts[2];
-    m_settings.userString2 = texts[3];
-    m_settings.userString3 = texts[4];
-    m_settings.copyright = texts[5];
+    SongSettings& settings = m_song->GetSettings();
+    settings.title = texts[0];
+    settings.composer = texts[1];
+    settings.userString1 = texts[2];
+    settings.userString2 = texts[3];
+    settings.userString3 = texts[4];
+    settings.copyright = texts[5];
 }
 
 void QS2FileReader::ReadSongRecord(ByteReader& in)
@@ -224,21 +224,22 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
     // Older files stored the staff space in units five times larger; a file
     // that stores none leaves the program's staff space as it is.
     const int lineGapScale = m_revision < 43 ? 5 : 1;
-    if (has(0) && at(0) > 0) m_settings.lineGap = at(0) * lineGapScale;
-    if (has(2) && at(2) > 0) m_settings.widthFactor = at(2);
+    SongSettings& settings = m_song->GetSettings();
+    if (has(0) && at(0) > 0) settings.lineGap = at(0) * lineGapScale;
+    if (has(2) && at(2) > 0) settings.widthFactor = at(2);
     const auto config = m_context->GetConfig();
     if (has(4) && (!config || config->GetInt("Files.ReadDivisionSetting", 1) != 0)) {
         const long long ticks =
             m_revision >= 52 ? m_crotchet / std::max(1, at(4)) : static_cast<long long>(m_crotchet) * at(4) / 192;
         // A division of no ticks would divide by zero wherever the ruler is drawn.
-        if (ticks > 0) m_settings.ticksPerDivision = static_cast<Tick>(ticks);
+        if (ticks > 0) settings.ticksPerDivision = static_cast<Tick>(ticks);
     }
-    if (m_revision >= 38 && has(6)) m_settings.staveTitlePosition = TitlePositionFromFile(at(6));
+    if (m_revision >= 38 && has(6)) settings.staveTitlePosition = TitlePositionFromFile(at(6));
     if (m_revision >= 44 && has(24)) {
-        m_settings.currentPage = at(12);
+        settings.currentPage = at(12);
         // A page of no size would show nothing at all: the page stays as it is.
         if (at(14) > 0 && at(16) > 0) {
-            m_settings.paper = SongSettings::Paper{
+            settings.paper = SongSettings::Paper{
                 .size = {at(16) * kPageUnitsPerMillimetre, at(14) * kPageUnitsPerMillimetre},
                 .left = at(22) * kPageUnitsPerMillimetre,
                 .top = at(18) * kPageUnitsPerMillimetre,
@@ -267,8 +268,8 @@ void QS2FileReader::ReadFonts(ByteReader& in)
     ByteReader tabFont = m_revision >= 57 ? in.Sub(length) : ByteReader({});
     CheckStream(in);
     if (!m_context) return;
-    m_settings.staveFont = ReadFontRecord(staveFont);
-    if (m_revision >= 57) m_settings.tabFont = ReadFontRecord(tabFont);
+    m_song->GetSettings().staveFont = ReadFontRecord(staveFont);
+    if (m_revision >= 57) m_song->GetSettings().tabFont = ReadFontRecord(tabFont);
 }
 
 Tick QS2FileReader::ReadTick(ByteReader& in)

@@ -185,8 +185,7 @@ private:
     int m_lowestPitch{10};
     int m_highestPitch{75};
     LoadCounts m_counts;
-    // What the file holds beside the music, handed back with the song.
-    SongSettings m_settings;
+    // The definitions the file brings, handed back with the song.
     SongDefinitions m_definitions;
     StaveTable m_staves;
     std::shared_ptr<Stave> m_trebleStave;

@@ -11,14 +11,13 @@
 #include "qscore/base/listkey.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
-#include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/fontrecord.h"
 #include "qscore/io/recordflags.h"
+#include "qscore/io/settingstowrite.h"
 #include "qscore/io/songformat.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
@@ -113,6 +112,7 @@ std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, T
         return std::nullopt;
     }
     m_song = song;
+    if (m_context) m_settings = SettingsToWrite(*song, *m_context);
     m_wholeSong = wholeSong;
     m_filter = filter;
     m_from = from;
@@ -158,8 +158,8 @@ void QS2FileWriter::WriteSongTexts(ByteWriter& out) const
         out.Zeros(6 * sf::kTextFieldSize);
         return;
     }
-    for (const auto& text : {m_context->GetSongTitle(), m_context->GetComposer(), m_context->GetUserString1(),
-                             m_context->GetUserString2(), m_context->GetUserString3(), m_context->GetCopyright()}) {
+    const SongSettings& s = m_settings;
+    for (const auto& text : {*s.title, *s.composer, *s.userString1, *s.userString2, *s.userString3, *s.copyright}) {
         out.TextField(text, sf::kTextFieldSize);
     }
 }
@@ -170,16 +170,15 @@ void QS2FileWriter::WriteSongRecord(ByteWriter& out) const
     const std::size_t start = out.Size();
     const auto crotchet = m_song->GetCrotchetDuration();
     if (m_context) {
-        out.S16(m_context->GetLineGap());
-        out.S16(m_context->GetWidthFactor());
-        out.S16(crotchet / std::max<Tick>(1, m_context->GetTicksPerDivision()));
-        out.S16(FileTitlePosition(m_context->GetStaveTitlePosition()));
+        const SongSettings& s = m_settings;
+        out.S16(*s.lineGap);
+        out.S16(*s.widthFactor);
+        out.S16(crotchet / std::max<Tick>(1, *s.ticksPerDivision));
+        out.S16(FileTitlePosition(*s.staveTitlePosition));
         out.Zeros(4);
-        out.S16(m_context->GetCurrentPage());
-        const IPageSize* page = m_context->GetPageSize();
-        const auto paper = page ? page->GetPaperSize() : geom::Size<int>{};
-        const auto margins = page ? page->GetMargins() : IPageSize::Margins{};
-        for (const int value : {paper.cy, paper.cx, margins.top, margins.bottom, margins.left, margins.right}) {
+        out.S16(*s.currentPage);
+        const SongSettings::Paper& paper = *s.paper;
+        for (const int value : {paper.size.cy, paper.size.cx, paper.top, paper.bottom, paper.left, paper.right}) {
             out.S16(value / kPageUnitsPerMillimetre);
         }
     }
@@ -198,12 +197,8 @@ void QS2FileWriter::WriteSongRecord(ByteWriter& out) const
 void QS2FileWriter::WriteFonts(ByteWriter& out) const
 {
     out.U16(sf::kFontRecordSize);
-    LogFont staveFont{};
-    if (const auto* font = m_context ? dynamic_cast<const Font*>(m_context->GetStaveFont()) : nullptr) {
-        staveFont = font->GetRecord();
-    }
-    WriteFontRecord(out, staveFont);
-    WriteFontRecord(out, m_context ? m_context->GetTabFont() : LogFont{});
+    WriteFontRecord(out, m_context ? *m_settings.staveFont : LogFont{});
+    WriteFontRecord(out, m_context ? *m_settings.tabFont : LogFont{});
 }
 
 void QS2FileWriter::WriteStaves(ByteWriter& out)

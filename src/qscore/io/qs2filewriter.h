@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "qscore/base/songsettings.h"
 #include "qscore/io/ifilewriter.h"
 
 namespace qs {
@@ -100,6 +101,8 @@ private:
     IQSContext* m_context;
     std::string m_displayName;
     ISong* m_song{nullptr};
+    // The settings stored with the song written, when there is a context.
+    SongSettings m_settings;
     bool m_wholeSong{true};
     Tick m_from{0};
     int m_revision{0};

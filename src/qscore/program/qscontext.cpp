@@ -14,15 +14,43 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/pagesize.h"
+#include "qscore/program/songpagesize.h"
 #include "qscore/song/undomanager.h"
 
 namespace qs {
 
+namespace {
+
+// What the context shows before it has a song, and what its first song takes
+// for whatever start-up does not read.
+SongSettings StartingSongSettings()
+{
+    SongSettings settings;
+    settings.lineGap = 0;
+    settings.widthFactor = 100;
+    settings.ticksPerDivision = 0;
+    settings.crotchetDuration = 120;
+    settings.staveTitlePosition = StaveTitlePosition::Above;
+    settings.currentPage = 1;
+    settings.paper = SongSettings::Paper{};
+    settings.staveFont = LogFont{};
+    settings.tabFont = LogFont{};
+    settings.title = "Untitled Composition";
+    settings.composer = "";
+    settings.userString1 = "";
+    settings.userString2 = "";
+    settings.userString3 = "";
+    settings.copyright = "";
+    return settings;
+}
+
+} // namespace
+
 QSContext::QSContext()
     : m_stateFactory(std::make_shared<StateFactory>()),
+      m_settings(StartingSongSettings()),
       m_staveFont(std::make_unique<Font>()),
-      m_pageSize(std::make_unique<PageSize>()),
+      m_pageSize(std::make_unique<SongPageSize>([this]() -> SongSettings::Paper& { return ShownPaper(); })),
       m_controlFlags(std::make_shared<const ControlFlags>()),
       m_displayIni(std::make_unique<DisplayIni>()),
       m_stringResources(std::make_unique<StringResources>()),
@@ -71,8 +99,6 @@ void QSContext::ConnectPlayerStatus()
 }
 
 IQSBaseWindow* QSContext::GetBaseWindow() const { return m_frameWindow; }
-
-IFont* QSContext::GetStaveFont() const { return m_staveFont.get(); }
 
 IPageSize* QSContext::GetPageSize() const { return m_pageSize.get(); }
 

@@ -6,6 +6,7 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include "qscore/base/songsettings.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iqscontext.h"
 
@@ -19,7 +20,7 @@ namespace qs {
 
 class ColourSettings;
 class Font;
-class PageSize;
+class SongPageSize;
 
 // The program's one context. Construction sets defaults only; start-up from
 // the configuration file and the support folders fills it in.
@@ -79,9 +80,9 @@ public:
     PrintFlag GetPrintFlag() const override { return m_printFlag; }
 
     std::shared_ptr<ISong> GetSong() const override { return m_song; }
-    void SetSong(const std::shared_ptr<ISong>& song) override { m_song = song; }
-    void TakeSong(const std::shared_ptr<ISong>& song, const SongSettings& settings,
-                  const SongDefinitions& definitions) override;
+    void SetSong(const std::shared_ptr<ISong>& song) override;
+    void TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions) override;
+    SongSettings GetSongSettings() const override;
     void AddSongDefinitions(const SongDefinitions& definitions) override;
 
     DisplayList* GetDisplayList() const override { return m_displayList.get(); }
@@ -97,8 +98,8 @@ public:
     const SymbolDefinition* GetCurrentSymbol() const override { return m_currentSymbol; }
     void SetCurrentSymbol(const SymbolDefinition* symbol) override { m_currentSymbol = symbol; }
 
-    int GetCurrentPage() const override { return m_currentPage; }
-    void SetCurrentPage(int page) override { m_currentPage = page; }
+    int GetCurrentPage() const override;
+    void SetCurrentPage(int page) override;
 
     const CurrentToolProperties* GetCurrentToolProperties() const override { return m_currentToolProperties.get(); }
     CurrentToolProperties* GetCurrentToolProperties() override { return m_currentToolProperties.get(); }
@@ -106,7 +107,7 @@ public:
     LogFont GetCurrentFont() const override { return m_currentFont; }
     void SetCurrentFont(const LogFont& font) override { m_currentFont = font; }
 
-    Tick GetTicksPerDivision() const override { return m_ticksPerDivision; }
+    Tick GetTicksPerDivision() const override;
     void SetTicksPerDivision(Tick ticks) override;
 
     std::filesystem::path GetConfigFileName() const override { return m_configFileName; }
@@ -130,15 +131,15 @@ public:
     IPageSize* GetPageSize() const override;
     PageDetails* GetPageDetails() const override { return m_pageDetails.get(); }
 
-    int GetLineGap() const override { return m_lineGap; }
-    int GetWidthFactor() const override { return m_widthFactor; }
-    void SetWidthFactor(int factor) override { m_widthFactor = factor; }
+    int GetLineGap() const override;
+    int GetWidthFactor() const override;
+    void SetWidthFactor(int factor) override;
     int GetHeadWidth() const override { return m_headWidth; }
     void SetHeadWidth(int width) override { m_headWidth = width; }
 
     Layout* GetLayout() const override { return m_layout.get(); }
 
-    StaveTitlePosition GetStaveTitlePosition() const override { return m_titlePosition; }
+    StaveTitlePosition GetStaveTitlePosition() const override;
     bool GetRepeatStaveTitlesEachPage() const override { return m_repeatStaveTitlesEachPage; }
     std::optional<int> GetShowFirstNCharsStaveTitleAfterPage1() const override { return m_shortTitleLength; }
 
@@ -190,8 +191,8 @@ public:
     GuitarTabList& GetGuitarTabs() override { return m_guitarTabs; }
     std::vector<std::string> GetControlList() const override { return m_controlList; }
 
-    LogFont GetTabFont() const override { return m_tabFont; }
-    void SetTabFont(const LogFont& font) override { m_tabFont = font; }
+    LogFont GetTabFont() const override;
+    void SetTabFont(const LogFont& font) override;
     LogFont GetDefaultFont() const override { return m_defaultFont; }
 
     void LoadFilters() override;
@@ -235,8 +236,8 @@ public:
 
     int GetNotePlayerDevice() const override;
 
-    Tick GetCrotchetDuration() const override { return m_crotchetDuration; }
-    void SetCrotchetDuration(Tick ticks) override { m_crotchetDuration = ticks; }
+    Tick GetCrotchetDuration() const override;
+    void SetCrotchetDuration(Tick ticks) override;
     Tick GetDragNotePlayDuration() const override { return m_dragNotePlayDuration; }
     void SetDragNotePlayDuration(Tick ticks) override { m_dragNotePlayDuration = ticks; }
 
@@ -247,18 +248,18 @@ public:
     void SetAppName(const std::string& name) override;
     std::string GetAppName() const override { return m_appName; }
 
-    std::string GetSongTitle() const override { return m_songTitle; }
-    std::string GetComposer() const override { return m_composer; }
-    std::string GetUserString1() const override { return m_userString1; }
-    std::string GetUserString2() const override { return m_userString2; }
-    std::string GetUserString3() const override { return m_userString3; }
-    std::string GetCopyright() const override { return m_copyright; }
-    void SetSongTitle(const std::string& text) override { m_songTitle = text; }
-    void SetComposer(const std::string& text) override { m_composer = text; }
-    void SetUserString1(const std::string& text) override { m_userString1 = text; }
-    void SetUserString2(const std::string& text) override { m_userString2 = text; }
-    void SetUserString3(const std::string& text) override { m_userString3 = text; }
-    void SetCopyright(const std::string& text) override { m_copyright = text; }
+    std::string GetSongTitle() const override;
+    std::string GetComposer() const override;
+    std::string GetUserString1() const override;
+    std::string GetUserString2() const override;
+    std::string GetUserString3() const override;
+    std::string GetCopyright() const override;
+    void SetSongTitle(const std::string& text) override;
+    void SetComposer(const std::string& text) override;
+    void SetUserString1(const std::string& text) override;
+    void SetUserString2(const std::string& text) override;
+    void SetUserString3(const std::string& text) override;
+    void SetCopyright(const std::string& text) override;
 
     unsigned int GetClipboardFormat() const override { return m_clipboardFormat; }
     void SetClipboardFormat(unsigned int format) override { m_clipboardFormat = format; }
@@ -295,8 +296,16 @@ private:
     // Sets a flag and announces "true" or "false" under the key when it changes.
     void SetAnnouncedFlag(bool& field, bool value, const std::string& key);
     void UseColours(const ColourSettings& colours);
-    // Sets what the settings hold and leaves the rest as it is.
-    void ApplySongSettings(const SongSettings& settings);
+    // One song setting as shown: the current song's, or the program's own.
+    template <typename T>
+    const T& Shown(std::optional<T> SongSettings::*field) const;
+    // Where a changed song setting goes: the current song's settings, or the
+    // program's own while there is no song.
+    SongSettings& SettingsToChange();
+    // The paper that the page size hands out: the current song's, made whole if it held none.
+    SongSettings::Paper& ShownPaper();
+    // Makes the song current; whatever it holds none of it takes from what was shown.
+    void ShowSong(const std::shared_ptr<ISong>& song);
     // The store when it exists; settings written before start-up go nowhere.
     IConfig* ConfigIfAny() const { return m_config.get(); }
     // Writes the configuration file; failures are logged, never raised.
@@ -323,23 +332,23 @@ private:
     std::shared_ptr<ISong> m_song;
     std::shared_ptr<IStateFactory> m_stateFactory;
     IPageWindow* m_pageWindow{nullptr};
-    int m_currentPage{1};
-    Tick m_crotchetDuration{120};
     Tick m_dragNotePlayDuration{0};
     PrintFlag m_printFlag{PrintFlag::Nothing};
     LogFont m_currentFont{};
     int m_headWidth{0};
     EditMode m_editMode{EditMode::Null};
+    // The song settings shown while there is no song, and those a first song
+    // takes: every one is held.
+    SongSettings m_settings;
+    // What the stave font and page size getters hand out: the shown song's
+    // font, copied when asked for, and its paper and margins, in place.
     std::unique_ptr<Font> m_staveFont;
-    std::unique_ptr<PageSize> m_pageSize;
-    int m_lineGap{0};
-    int m_widthFactor{100};
+    std::unique_ptr<SongPageSize> m_pageSize;
     bool m_isBulkMoving{false};
     bool m_doDivisionsMatchNote{false};
     bool m_adjustNoteLengths{false};
     std::unique_ptr<PageDetails> m_pageDetails;
     std::unique_ptr<Layout> m_layout;
-    StaveTitlePosition m_titlePosition{StaveTitlePosition::Above};
     bool m_repeatStaveTitlesEachPage{false};
     std::optional<int> m_shortTitleLength;
     // Replaced whole, never changed in place: readers on the player's and the
@@ -372,10 +381,8 @@ private:
     int m_savedValue{0};
     GuitarTabList m_guitarTabs;
     SymbolList m_symbols;
-    LogFont m_tabFont{};
     LogFont m_defaultFont{};
     Snap m_snap{Snap::On};
-    Tick m_ticksPerDivision{0};
     bool m_playNoteWhenDragging{false};
     bool m_showHandles{false};
     bool m_useTriplets{false};
@@ -390,12 +397,6 @@ private:
     // Set when the configuration file could not be read, so it is never overwritten.
     bool m_configLoadFailed{false};
     bool m_startupAbandoned{false};
-    std::string m_songTitle{"Untitled Composition"};
-    std::string m_composer;
-    std::string m_userString1;
-    std::string m_userString2;
-    std::string m_userString3;
-    std::string m_copyright;
     std::string m_activeUnitName{"mm"};
     bool m_abortPrint{false};
     bool m_isRedrawing{false};

@@ -14,7 +14,6 @@
 #include "qscore/base/unknowntext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
-#include "qscore/context/font.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/io/jsontext.h"
 #include "qscore/layout/guitartabdefinition.h"
@@ -323,19 +322,28 @@ std::string OrUnknown(const T* object, Format format)
     return object ? format(*object) : kUnknownText;
 }
 
+std::string PaperText(const SongSettings::Paper& paper)
+{
+    PageSize page;
+    page.SetPaperSize(paper.size);
+    page.SetMargins(paper.left, paper.top, paper.right, paper.bottom);
+    return page.ToString();
+}
+
 } // namespace
 
 std::map<std::string, std::string> QSContext::Dump() const
 {
     Report r;
-    r["crotchetDuration"] = Text(m_crotchetDuration);
+    const SongSettings shown = GetSongSettings();
+    r["crotchetDuration"] = Text(*shown.crotchetDuration);
     r["dragNotePlayDuration"] = Text(m_dragNotePlayDuration);
-    r["ticksPerDivision"] = Text(m_ticksPerDivision);
+    r["ticksPerDivision"] = Text(*shown.ticksPerDivision);
 
-    r["currentPage"] = Text(m_currentPage);
+    r["currentPage"] = Text(*shown.currentPage);
     r["headWidth"] = Text(m_headWidth);
-    r["lineGap"] = Text(m_lineGap);
-    r["widthFactor"] = Text(m_widthFactor);
+    r["lineGap"] = Text(*shown.lineGap);
+    r["widthFactor"] = Text(*shown.widthFactor);
     r["zoomIncrement"] = Text(m_zoomIncrement);
     r["showFirstNCharsStaveTitleAfterPage1"] = Text(m_shortTitleLength.value_or(0));
 
@@ -369,26 +377,26 @@ std::map<std::string, std::string> QSContext::Dump() const
 
     r["printFlag"] = ToString(m_printFlag);
     r["editMode"] = ToString(m_editMode);
-    r["titlePosition"] = ToString(m_titlePosition);
+    r["titlePosition"] = ToString(*shown.staveTitlePosition);
     r["snap"] = ToString(m_snap);
     r["playerStatus"] = PlayerStatusName(GetPlayerStatus());
 
     r["quillstaveName"] = m_appName;
-    r["songTitle"] = m_songTitle;
-    r["composer"] = m_composer;
-    r["userString1"] = m_userString1;
-    r["userString2"] = m_userString2;
-    r["userString3"] = m_userString3;
-    r["copyright"] = m_copyright;
+    r["songTitle"] = *shown.title;
+    r["composer"] = *shown.composer;
+    r["userString1"] = *shown.userString1;
+    r["userString2"] = *shown.userString2;
+    r["userString3"] = *shown.userString3;
+    r["copyright"] = *shown.copyright;
     r["activeUnitName"] = m_activeUnitName;
 
     r["currentFontName"] = m_currentFont.FaceName();
     r["currentFontHeight"] = Text(m_currentFont.height);
-    r["tabFontName"] = m_tabFont.FaceName();
-    r["tabFontHeight"] = Text(m_tabFont.height);
+    r["tabFontName"] = shown.tabFont->FaceName();
+    r["tabFontHeight"] = Text(shown.tabFont->height);
     r["defaultFontName"] = m_defaultFont.FaceName();
     r["defaultFontHeight"] = Text(m_defaultFont.height);
-    r["staveFontHeight"] = Text(m_staveFont->GetHeight());
+    r["staveFontHeight"] = Text(shown.staveFont->height);
 
     r["songFileName"] = m_songFileName.string();
     r["configFileName"] = m_configFileName.string();
@@ -403,7 +411,7 @@ std::map<std::string, std::string> QSContext::Dump() const
 
     r["pageDetails"] = OrUnknown(m_pageDetails.get(), [](const PageDetails& p) { return p.ToString(); });
     r["layout"] = OrUnknown(m_layout.get(), [](const Layout& l) { return l.ToString(); });
-    r["page"] = OrUnknown(m_pageSize.get(), [](const PageSize& p) { return p.ToString(); });
+    r["page"] = PaperText(*shown.paper);
     r["noteNames"] = OrUnknown(m_noteNames.get(), [](const NoteValueNames& n) { return SettingsText(n); });
     r["currentSymbol"] = OrUnknown(m_currentSymbol, SymbolText);
     r["currentGuitarTab"] = OrUnknown(m_currentGuitarTab, GuitarTabText);

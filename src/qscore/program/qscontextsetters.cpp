@@ -4,10 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "common/propertytype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/pathutils.h"
-#include "qscore/context/font.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/io/jsontext.h"
 #include "qscore/program/qscontext.h"
@@ -56,14 +54,6 @@ void QSContext::SetShowHandles(bool value) { SetAnnouncedFlag(m_showHandles, val
 
 void QSContext::SetUseTriplets(bool value) { SetAnnouncedFlag(m_useTriplets, value, "Context.UseTriplets"); }
 
-void QSContext::SetTicksPerDivision(Tick ticks)
-{
-    // Every grid step is computed from this, so a division is at least one tick.
-    if (ticks < 1 || m_ticksPerDivision == ticks) return;
-    m_ticksPerDivision = ticks;
-    Announce("Context.TicksPerDivision", fmt::format("{}", ticks));
-}
-
 void QSContext::SetDivisionFactor(double factor)
 {
     // Only a real difference counts: a comparison with not-a-number is no change.
@@ -91,20 +81,6 @@ void QSContext::SetCurrentGuitarTab(const GuitarTabDefinition* tab)
     if (m_currentGuitarTab != tab) m_currentGuitarTab = tab;
 }
 
-void QSContext::SetLineGap(int gap)
-{
-    if (m_lineGap == gap) return;
-    m_lineGap = gap;
-    if (m_notifier) m_notifier->Notify(PropertyType::ToolPropertiesChanged);
-}
-
-void QSContext::SetStaveTitlePosition(StaveTitlePosition position)
-{
-    if (m_titlePosition == position) return;
-    m_titlePosition = position;
-    if (IConfig* config = ConfigIfAny()) config->SetString("Layout.StaveTitlePosition", ToString(position));
-}
-
 void QSContext::SetRepeatStaveTitlesEachPage(bool value)
 {
     if (m_repeatStaveTitlesEachPage == value) return;
@@ -122,18 +98,6 @@ void QSContext::SetShowFirstNCharsStaveTitleAfterPage1(int count)
         m_shortTitleLength = count;
     }
     if (IConfig* config = ConfigIfAny()) config->SetInt("Layout.LengthShortStaveTitles", count);
-}
-
-void QSContext::SetStaveFont(const IFont& font)
-{
-    auto copy = std::make_unique<Font>();
-    if (const auto* own = dynamic_cast<const Font*>(&font)) {
-        copy->SetRecord(own->GetRecord());
-    } else {
-        // Another kind of font tells only its height.
-        copy->SetHeight(font.GetHeight());
-    }
-    m_staveFont = std::move(copy);
 }
 
 void QSContext::SetAppName(const std::string& name) { m_appName = name + " - " + kEdition; }

@@ -1,48 +1,57 @@
-// Taking a song read from a file: the settings and definitions its file
-// brought become the program's only now, never while the file is read.
+// The current song and the settings it holds. The context shows the current
+// song's settings and changes them there; taking a song copies nothing of it
+// into the program.
+#include <fmt/format.h>
+
 #include "common/actiontype.h"
 #include "common/objecttype.h"
+#include "common/propertytype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/songsettings.h"
 #include "qscore/context/font.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
-#include "qscore/layout/pagesize.h"
 #include "qscore/layout/songdefinitions.h"
 #include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/isong.h"
 
 namespace qs {
 
-void QSContext::TakeSong(const std::shared_ptr<ISong>& song, const SongSettings& settings,
-                         const SongDefinitions& definitions)
+template <typename T>
+const T& QSContext::Shown(std::optional<T> SongSettings::*field) const
 {
-    // The settings change while the song they replace is still current, as
-    // listeners to their announcements have always seen them.
-    ApplySongSettings(settings);
-    AddSongDefinitions(definitions);
-    SetSong(song);
+    if (m_song) {
+        if (const auto& held = m_song->GetSettings().*field) return *held;
+    }
+    return *(m_settings.*field);
 }
 
-void QSContext::ApplySongSettings(const SongSettings& settings)
+SongSettings& QSContext::SettingsToChange() { return m_song ? m_song->GetSettings() : m_settings; }
+
+SongSettings QSContext::GetSongSettings() const { return m_song ? m_song->GetSettings().Over(m_settings) : m_settings; }
+
+void QSContext::ShowSong(const std::shared_ptr<ISong>& song)
 {
-    if (settings.crotchetDuration) SetCrotchetDuration(*settings.crotchetDuration);
-    if (settings.title) SetSongTitle(*settings.title);
-    if (settings.composer) SetComposer(*settings.composer);
-    if (settings.userString1) SetUserString1(*settings.userString1);
-    if (settings.userString2) SetUserString2(*settings.userString2);
-    if (settings.userString3) SetUserString3(*settings.userString3);
-    if (settings.copyright) SetCopyright(*settings.copyright);
-    if (settings.lineGap) SetLineGap(*settings.lineGap);
-    if (settings.widthFactor) SetWidthFactor(*settings.widthFactor);
-    if (settings.ticksPerDivision) SetTicksPerDivision(*settings.ticksPerDivision);
-    if (settings.staveTitlePosition) SetStaveTitlePosition(*settings.staveTitlePosition);
-    if (settings.currentPage) SetCurrentPage(*settings.currentPage);
-    if (const auto& paper = settings.paper; paper && m_pageSize) {
-        m_pageSize->SetPaperSize(paper->size);
-        m_pageSize->SetMargins(paper->left, paper->top, paper->right, paper->bottom);
+    // A song that does not say a setting, such as one read from a file that
+    // does not store it, shows it as the page did before.
+    if (song) song->GetSettings() = song->GetSettings().Over(GetSongSettings());
+    m_song = song;
+}
+
+void QSContext::SetSong(const std::shared_ptr<ISong>& song) { ShowSong(song); }
+
+void QSContext::TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions)
+{
+    const int lineGap = GetLineGap();
+    const Tick ticksPerDivision = GetTicksPerDivision();
+    ShowSong(song);
+    // The page's music fonts follow the staff space, and its grid the divisions.
+    if (GetLineGap() != lineGap && m_notifier) m_notifier->Notify(PropertyType::ToolPropertiesChanged);
+    if (const Tick ticks = GetTicksPerDivision(); ticks != ticksPerDivision) {
+        Announce("Context.TicksPerDivision", fmt::format("{}", ticks));
     }
-    if (settings.staveFont) SetStaveFont(Font(*settings.staveFont));
-    if (settings.tabFont) SetTabFont(*settings.tabFont);
+    AddSongDefinitions(definitions);
 }
 
 void QSContext::AddSongDefinitions(const SongDefinitions& definitions)
@@ -57,6 +66,90 @@ void QSContext::AddSongDefinitions(const SongDefinitions& definitions)
             m_notifier->Notify(ObjectType::GuitarTab, ActionType::Added, tab->name);
         }
     }
+}
+
+int QSContext::GetLineGap() const { return Shown(&SongSettings::lineGap); }
+
+void QSContext::SetLineGap(int gap)
+{
+    if (GetLineGap() == gap) return;
+    SettingsToChange().lineGap = gap;
+    if (m_notifier) m_notifier->Notify(PropertyType::ToolPropertiesChanged);
+}
+
+int QSContext::GetWidthFactor() const { return Shown(&SongSettings::widthFactor); }
+
+void QSContext::SetWidthFactor(int factor) { SettingsToChange().widthFactor = factor; }
+
+Tick QSContext::GetTicksPerDivision() const { return Shown(&SongSettings::ticksPerDivision); }
+
+void QSContext::SetTicksPerDivision(Tick ticks)
+{
+    // Every grid step is computed from this, so a division is at least one tick.
+    if (ticks < 1 || GetTicksPerDivision() == ticks) return;
+    SettingsToChange().ticksPerDivision = ticks;
+    Announce("Context.TicksPerDivision", fmt::format("{}", ticks));
+}
+
+Tick QSContext::GetCrotchetDuration() const { return Shown(&SongSettings::crotchetDuration); }
+
+void QSContext::SetCrotchetDuration(Tick ticks) { SettingsToChange().crotchetDuration = ticks; }
+
+StaveTitlePosition QSContext::GetStaveTitlePosition() const { return Shown(&SongSettings::staveTitlePosition); }
+
+void QSContext::SetStaveTitlePosition(StaveTitlePosition position)
+{
+    if (GetStaveTitlePosition() == position) return;
+    SettingsToChange().staveTitlePosition = position;
+    // The position chosen is also the one songs made from now on start with.
+    if (IConfig* config = ConfigIfAny()) config->SetString("Layout.StaveTitlePosition", ToString(position));
+}
+
+int QSContext::GetCurrentPage() const { return Shown(&SongSettings::currentPage); }
+
+void QSContext::SetCurrentPage(int page) { SettingsToChange().currentPage = page; }
+
+IFont* QSContext::GetStaveFont() const
+{
+    // A copy, taken when asked for: drawing reads it at once and keeps none.
+    m_staveFont->SetRecord(Shown(&SongSettings::staveFont));
+    return m_staveFont.get();
+}
+
+void QSContext::SetStaveFont(const IFont& font)
+{
+    LogFont record{};
+    if (const auto* own = dynamic_cast<const Font*>(&font)) {
+        record = own->GetRecord();
+    } else {
+        // Another kind of font tells only its height.
+        record.height = font.GetHeight();
+    }
+    SettingsToChange().staveFont = record;
+}
+
+LogFont QSContext::GetTabFont() const { return Shown(&SongSettings::tabFont); }
+
+void QSContext::SetTabFont(const LogFont& font) { SettingsToChange().tabFont = font; }
+
+std::string QSContext::GetSongTitle() const { return Shown(&SongSettings::title); }
+std::string QSContext::GetComposer() const { return Shown(&SongSettings::composer); }
+std::string QSContext::GetUserString1() const { return Shown(&SongSettings::userString1); }
+std::string QSContext::GetUserString2() const { return Shown(&SongSettings::userString2); }
+std::string QSContext::GetUserString3() const { return Shown(&SongSettings::userString3); }
+std::string QSContext::GetCopyright() const { return Shown(&SongSettings::copyright); }
+void QSContext::SetSongTitle(const std::string& text) { SettingsToChange().title = text; }
+void QSContext::SetComposer(const std::string& text) { SettingsToChange().composer = text; }
+void QSContext::SetUserString1(const std::string& text) { SettingsToChange().userString1 = text; }
+void QSContext::SetUserString2(const std::string& text) { SettingsToChange().userString2 = text; }
+void QSContext::SetUserString3(const std::string& text) { SettingsToChange().userString3 = text; }
+void QSContext::SetCopyright(const std::string& text) { SettingsToChange().copyright = text; }
+
+SongSettings::Paper& QSContext::ShownPaper()
+{
+    SongSettings& settings = SettingsToChange();
+    if (!settings.paper) settings.paper = Shown(&SongSettings::paper);
+    return *settings.paper;
 }
 
 } // namespace qs

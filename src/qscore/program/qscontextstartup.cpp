@@ -26,8 +26,8 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/pagesize.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/program/songpagesize.h"
 #include "qscore/song/newsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undomanager.h"
@@ -56,11 +56,9 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
                      const ServerCallback& serverCallback)
 {
     m_stateFactory = std::make_shared<StateFactory>();
-    m_pageSize = std::make_unique<PageSize>();
     m_addStaveArgs = std::make_unique<data::AddStaveArgs>();
     m_undoManager = std::make_shared<UndoManager>(this);
     m_notifier = notifier;
-    m_staveFont = std::make_unique<Font>();
     m_toolManager = toolManager;
     m_listenPort = listenPort;
     m_osSpecific = osSpecific;
@@ -166,9 +164,11 @@ void QSContext::ReadSettings()
     ReadDisplaySettings();
     // Also reads "Display.UseOldFonts" and selects the font height conversion.
     LoadFonts();
-    m_tabFont.charSet = 2;
-    m_tabFont.pitchAndFamily = 2;
-    m_tabFont.SetFaceName("QSW Guitar Tabs");
+    LogFont tab = GetTabFont();
+    tab.charSet = 2;
+    tab.pitchAndFamily = 2;
+    tab.SetFaceName("QSW Guitar Tabs");
+    SetTabFont(tab);
     LoadColours();
     m_dragOnlySelectedNotes = config.GetBool("Modes.DragOnlySelectedNotes", true);
     m_snap = config.GetBool("Modes.Snap", true) ? Snap::On : Snap::Off;
@@ -182,9 +182,12 @@ void QSContext::ReadSettings()
     m_activeUnitName = UnitName(m_activeUnitsToQsUnits);
     m_disableWarning = config.GetBool("Preferences.DisableWarnings", true);
 
-    m_crotchetDuration = config.GetInt("Limits.CrotchetDuration", 240);
+    // Quietly, as start-up has nothing to announce them to yet.
+    SongSettings& shown = SettingsToChange();
+    const Tick crotchet = config.GetInt("Limits.CrotchetDuration", 240);
+    shown.crotchetDuration = crotchet;
     // A gap of more divisions than the crotchet has ticks still leaves a division of one tick.
-    m_ticksPerDivision = std::max<Tick>(1, m_crotchetDuration / std::max(config.GetInt("Limits.DivisionGap", 1), 1));
+    shown.ticksPerDivision = std::max<Tick>(1, crotchet / std::max(config.GetInt("Limits.DivisionGap", 1), 1));
     m_doDivisionsMatchNote = config.GetBool("Preferences.DivisionsMatchNote", true);
     m_adjustNoteLengths = config.GetBool("Preferences.AdjustNoteLengths", false);
     m_showHandles = config.GetBool("Preferences.ShowHandles", false);
@@ -193,12 +196,12 @@ void QSContext::ReadSettings()
     m_numFilesToDisplay = std::clamp(config.GetInt("Preferences.FileListSize", 5), 0, 15);
 
     m_headWidth = 130;
-    m_lineGap = 100;
+    shown.lineGap = 100;
     m_pageSize->SetPaperSize({10500, 14850});
     m_pageSize->SetMargins(1250, 1250, 1250, 1250);
-    m_noteNames = std::make_shared<NoteValueNames>(m_crotchetDuration, language);
+    m_noteNames = std::make_shared<NoteValueNames>(crotchet, language);
 
-    m_titlePosition = StaveTitlePositionFromName(config.GetString("Layout.StaveTitlePosition", "Above"));
+    shown.staveTitlePosition = StaveTitlePositionFromName(config.GetString("Layout.StaveTitlePosition", "Above"));
     m_repeatStaveTitlesEachPage = config.GetBool("Layout.RepeatStaveTitlesEachPage", false);
     const int shortTitles = config.GetInt("Layout.LengthShortStaveTitles", 0);
     m_shortTitleLength = shortTitles != 0 ? std::optional<int>(shortTitles) : std::nullopt;
@@ -210,8 +213,9 @@ void QSContext::MakeFirstSong()
 {
     // Made once the crotchet length is known, so the first song counts in the
     // configured ticks like every later one.
-    auto song = MakeSong(this, m_notifier, m_undoManager.get(), *m_config, m_crotchetDuration);
-    m_song = song;
+    auto song = MakeSong(this, m_notifier, m_undoManager.get(), *m_config, GetCrotchetDuration());
+    // The first song starts with the settings start-up read.
+    ShowSong(song);
     const auto flags = GetControlFlags();
     AddStartingTimeAndTempo(*this, song, flags->defaultNumerator, flags->defaultDenominator, flags->defaultTempo);
 }
@@ -310,7 +314,7 @@ void QSContext::InitNewSong()
 {
     // The new song's first objects announce themselves as they are added.
     if (!m_notifier) throw std::logic_error("a new song needs the notifier");
-    qs::InitNewSong(*this, {m_zoomScale, m_lineGap, m_widthFactor, m_titlePosition});
+    qs::InitNewSong(*this, {m_zoomScale});
 }
 
 } // namespace qs

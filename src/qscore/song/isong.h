@@ -14,6 +14,7 @@
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/base/songsettings.h"
 #include "qscore/objects/notelengthmode.h"
 #include "qscore/song/shoulddelete.h"
 
@@ -145,6 +146,11 @@ public:
     [[nodiscard]] virtual const ISelectList& GetSelectList() const = 0;
     [[nodiscard]] virtual ISelectList& GetSelectList() = 0;
     [[nodiscard]] virtual Tick GetCrotchetDuration() const = 0;
+    // The settings the song holds beside its music; the context shows those
+    // of its current song, which is what drawing and editing read and what
+    // the writers store.
+    [[nodiscard]] virtual const SongSettings& GetSettings() const = 0;
+    [[nodiscard]] virtual SongSettings& GetSettings() = 0;
     [[nodiscard]] virtual const SongMarkers& GetMarkers() const = 0;
     [[nodiscard]] virtual SongMarkers& GetMarkers() = 0;
     [[nodiscard]] virtual IQSContext* GetContext() const = 0;

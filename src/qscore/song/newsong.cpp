@@ -1,5 +1,6 @@
 #include "qscore/song/newsong.h"
 
+#include "qscore/base/stavetitleposition.h"
 #include "qscore/context/displayrequests.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
@@ -73,12 +74,13 @@ void InitNewSong(IQSContext& context, const NewSongView& view)
     context.SetCopyright("");
 
     view.zoomScale = 1.0;
+    SongSettings& settings = song->GetSettings();
     if (config->GetBool("Files.ReadDivisionSetting", true)) {
-        view.lineGap = kNewSongLineGap;
-        view.widthFactor = kNewSongWidthFactor;
+        settings.lineGap = kNewSongLineGap;
+        settings.widthFactor = kNewSongWidthFactor;
         context.SetTicksPerDivision(context.GetCrotchetDuration());
     }
-    view.staveTitlePosition = StaveTitlePositionFromName(config->GetString("Layout.StaveTitlePosition", "Above"));
+    settings.staveTitlePosition = StaveTitlePositionFromName(config->GetString("Layout.StaveTitlePosition", "Above"));
 }
 
 } // namespace qs

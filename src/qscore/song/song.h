@@ -17,7 +17,8 @@ class INotifier;
 class IUndoManager;
 
 // The song document: owns the staves, tracks and score objects of one piece,
-// the selection, the numbering settings and the play and record markers.
+// the selection, the numbering settings, the song's settings (staff space,
+// page, fonts, texts) and the play and record markers.
 class Song final : public ISong, public std::enable_shared_from_this<Song> {
 public:
     Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
@@ -112,6 +113,8 @@ public:
     [[nodiscard]] const ISelectList& GetSelectList() const override { return *m_selectList; }
     [[nodiscard]] ISelectList& GetSelectList() override { return *m_selectList; }
     [[nodiscard]] Tick GetCrotchetDuration() const override { return m_crotchetDuration; }
+    [[nodiscard]] const SongSettings& GetSettings() const override { return m_settings; }
+    [[nodiscard]] SongSettings& GetSettings() override { return m_settings; }
     [[nodiscard]] const SongMarkers& GetMarkers() const override { return *m_markers; }
     [[nodiscard]] SongMarkers& GetMarkers() override { return *m_markers; }
     [[nodiscard]] IQSContext* GetContext() const override { return m_context; }
@@ -177,6 +180,7 @@ private:
     std::unique_ptr<ISelectList> m_selectList;
     std::unique_ptr<SongNumbering> m_numbering;
     Tick m_crotchetDuration;
+    SongSettings m_settings;
     std::unique_ptr<SongMarkers> m_markers;
 };
 

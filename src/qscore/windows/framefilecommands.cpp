@@ -211,8 +211,9 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
         return false;
     }
     // A song file may say which page it was left at; other files open at page 1.
-    if (!read.settings.currentPage) read.settings.currentPage = 0;
-    const int storedPage = *read.settings.currentPage;
+    auto& leftAt = read.song->GetSettings().currentPage;
+    if (!leftAt) leftAt = 0;
+    const int storedPage = *leftAt;
     KeepMusicFolder(path);
     TakeOpenedSong(read, path, forgetHistory);
     UpdateFileListAndAddToMenu(path.string());
@@ -229,7 +230,7 @@ void QSFrameWindow::TakeSong(const io::LoadResult& read)
 {
     if (!read.song->GetTracks().empty()) read.song->SetCurrentTrack(read.song->GetTracks().front());
     ResetPageForNewSong();
-    m_context.TakeSong(read.song, read.settings, read.definitions);
+    m_context.TakeSong(read.song, read.definitions);
 }
 
 void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory)
