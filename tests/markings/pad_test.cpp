@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "markingdisplayfixture.h"
 #include "qscore/context/displayini.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/objects/pad.h"
 #include "qscore/song/iundo.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

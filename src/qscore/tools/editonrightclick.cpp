@@ -6,6 +6,8 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 
 namespace qs {
 
@@ -24,7 +26,7 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IDisplayOwner>&
     // A stave's dialogs open on a double click; a right click on it alone edits nothing.
     if (std::dynamic_pointer_cast<Stave>(object)) return;
     const auto edited = frame != nullptr ? frame->Edit(*object, part) : std::nullopt;
-    if (!edited) object->EditProperties(point, part);
+    if (!edited) GestureTable::Get().For(*object).EditProperties(*object, point, part);
 }
 
 } // namespace qs
