@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/io/jsonproperties.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
