@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {

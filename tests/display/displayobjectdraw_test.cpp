@@ -6,7 +6,6 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/display/displaybeam.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -241,7 +240,6 @@ TEST_F(DisplayObjectDrawing, FactoryMakesTheClassOfNotesAndBeams)
 {
     auto object = Object();
     EXPECT_NE(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::NoteStem)), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<DisplayBeam>(Part(object, DisplayObjectType::BeamLeft)), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::Text)), nullptr);
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "notedrawingfixture.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {

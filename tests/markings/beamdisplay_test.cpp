@@ -42,18 +42,5 @@ TEST_F(BeamDisplayTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
     EXPECT_EQ(*beam->CalcNoteEnd(OutputDeviceType::Printer, stave, 0, 35), MiddleLine(*stave) + 120);
 }
 
-TEST_F(BeamDisplayTest, ABeamWithoutNotesOrSongMeasuresNothing)
-{
-    auto beam = MakeBeam();
-    EXPECT_EQ(beam->CalcBeamPos(OutputDeviceType::Screen, nullptr, nullptr), win::Chord{});
-    EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-    EXPECT_EQ(beam->GetBeamYAt(OutputDeviceType::Screen, 0), 0);
-
-    auto lost = MakeStaveWithoutSong("Lost", 9);
-    const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, lost, 0, 35);
-    ASSERT_FALSE(y);
-    EXPECT_EQ(y.error(), (Error{1, "unable to lock song"}));
-}
-
 } // namespace
 } // namespace qs

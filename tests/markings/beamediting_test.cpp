@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/base/cursorpos.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
@@ -13,76 +11,12 @@
 namespace qs::test {
 namespace {
 
-class BeamEditing : public SongFixture {
-protected:
-    BeamEditing() { context.SetLineGap(10); }
-
-    std::shared_ptr<Beam> Beamed(const std::vector<Tick>& ticks)
-    {
-        std::vector<std::shared_ptr<Note>> notes;
-        for (const Tick tick : ticks) notes.push_back(AddNote({.tick = tick, .pitch = 30, .duration = 120}));
-        auto beam = AddBeam(notes, 1);
-        beam->SetLeftPitch(60);
-        beam->SetRightPitch(60);
-        return beam;
-    }
-
-    // A drag of the part by dy units, dropped where no line is laid out: the
-    // ends follow the pointer and no stem is checked.
-    void Drag(const std::shared_ptr<Beam>& beam, DisplayObjectType part, int dy)
-    {
-        beam->Start({}, part);
-        CursorPos cursor;
-        cursor.mouseDownPt = {0, 100};
-        cursor.dragPt = {0, 100 + dy};
-        beam->Finish(OutputDeviceType::Screen, cursor, 0,
-                     DisplayObjectFactory::Create({}, {}, beam, part, nullptr, -1));
-    }
-};
-
-TEST_F(BeamEditing, DraggingMovesTheGrabbedEndsByHalfLineGaps)
-{
-    struct Case {
-        DisplayObjectType part;
-        int dy;
-        int left;
-        int right;
-    };
-    for (const auto& [part, dy, left, right] : std::vector<Case>{{DisplayObjectType::BeamLeft, 30, 54, 60},
-                                                                 {DisplayObjectType::BeamRight, -7, 60, 61},
-                                                                 {DisplayObjectType::Beam, 8, 58, 58}}) {
-        const auto beam = Beamed({0, 240});
-        Drag(beam, part, dy);
-        EXPECT_EQ(beam->GetLeftPitch(), left) << static_cast<int>(part);
-        EXPECT_EQ(beam->GetRightPitch(), right) << static_cast<int>(part);
-    }
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Beam");
-}
-
-TEST_F(BeamEditing, ABeamOverOneChordIgnoresDragsAndOpensNoStep)
-{
-    const auto beam = Beamed({0, 0});
-    const int before = UndoCount();
-    Drag(beam, DisplayObjectType::Beam, 30);
-    EXPECT_EQ(beam->GetLeftPitch(), 60);
-    EXPECT_EQ(UndoCount(), before);
-}
-
-TEST_F(BeamEditing, DoubleClickingFlipsTheBeamAsOneStep)
-{
-    const auto beam = Beamed({0, 240});
-    beam->LButtonDblClk({}, DisplayObjectType::BeamLeft);
-    EXPECT_EQ(beam->GetOrientation(), 0);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Beam");
-    beam->LButtonDblClk({}, DisplayObjectType::Beam);
-    EXPECT_EQ(beam->GetOrientation(), 1);
-    song->Undo();
-    EXPECT_EQ(beam->GetOrientation(), 0);
-}
+using BeamEditing = SongFixture;
 
 TEST_F(BeamEditing, ABeamFollowsAnyNoteIntoTheSelectionAndIsWhollySelectedWithAll)
 {
-    const auto beam = Beamed({0, 240});
+    const auto beam = AddBeam(
+        {AddNote({.tick = 0, .pitch = 30, .duration = 120}), AddNote({.tick = 240, .pitch = 30, .duration = 120})}, 1);
     const auto notes = beam->GetNotes();
     const SelectFilter nothing{.lowTick = 1, .highTick = 0};
     auto& selection = song->GetSelectList();

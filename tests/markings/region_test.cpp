@@ -139,21 +139,6 @@ TEST_F(RegionTest, ARegionOnALockedTrackKeepsItsPlace)
     EXPECT_EQ(region->GetRegionEndTick(), 960);
 }
 
-TEST_F(RegionTest, AMoveIsOneUndoCopyAndUndoRestoresStartEndAndPlace)
-{
-    const auto region = Add<DecrescendoRegion>(480, 960);
-    region->Start({}, DisplayObjectType::Region);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move RegionImpl");
-    const int before = UndoCount();
-    region->SetTick(1200);
-    region->SetEndTick(2000);
-    EXPECT_EQ(UndoCount(), before + 1);
-
-    song->Undo();
-    EXPECT_EQ(region->GetTick(), 480);
-    EXPECT_EQ(region->GetRegionEndTick(), 960);
-}
-
 TEST_F(RegionTest, UndoingANewNumberOfAnOpenRepeatEndingRestoresThePreviousOne)
 {
     const auto ending = Add<RepeatContinue>(480, 960, 0);

@@ -61,19 +61,6 @@ TEST_F(SlurTest, AnEndThatIsGoneIsWrittenAsNought)
     EXPECT_FALSE(slur->IsRightEndValid());
 }
 
-TEST_F(SlurTest, DoubleClickingFlipsAsOneStepAndTwiceRestores)
-{
-    const auto slur = Join();
-    slur->LButtonDblClk({}, DisplayObjectType::Tie);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Slur");
-    EXPECT_EQ(slur->GetOrientation(), 0);
-    slur->LButtonDblClk({}, DisplayObjectType::Tie);
-    EXPECT_EQ(slur->GetOrientation(), 1);
-
-    song->Undo();
-    EXPECT_EQ(slur->GetOrientation(), 0);
-}
-
 TEST_F(SlurTest, DisconnectingClearsOnlyTheEndsSlurLinks)
 {
     const auto slur = Join();

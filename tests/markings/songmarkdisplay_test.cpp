@@ -11,7 +11,6 @@
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/repeatstart.h"
-#include "qscore/markings/scaleregion.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/markingdisplayfixture.h"
 
@@ -28,18 +27,6 @@ geom::Rect<int> RectOf(const DcCall& call)
 class SongMarkDisplay : public MarkingDisplayFixture {
 protected:
     static constexpr int kAfterSigns = 700;
-
-    [[nodiscard]] CursorPos Over(Tick tick, int x) const
-    {
-        CursorPos cursor = DropAt(tick, stave);
-        cursor.coord.ruler = line;
-        cursor.pt = {x, 0};
-        cursor.dragPt = {x, 0};
-        return cursor;
-    }
-
-    [[nodiscard]] int TopLineOf(const Stave& on) const { return MiddleLineOf(on) - 2 * kLineGap; }
-    [[nodiscard]] int BottomLineOf(const Stave& on) const { return MiddleLineOf(on) + 2 * kLineGap; }
 };
 
 TEST_F(SongMarkDisplay, ABarMarkStandsOnItsBarLineOrBeforeTheSignsThatOpenALine)
@@ -150,29 +137,6 @@ TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
     EXPECT_TRUE(PageRebuildAsked());
 }
 
-TEST_F(SongMarkDisplay, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLaysThePageOut)
-{
-    const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
-    const auto parts = region->CreateDisplayObjects(OutputDeviceType::Screen);
-    ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Space);
-    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{1500, kTop + kLineGap}));
-    EXPECT_TRUE(region->CreateDisplayObjects(OutputDeviceType::Printer).empty());
-
-    region->Drag(dc, {}, Over(480, 900), DisplayObjectType::Space);
-    const auto guide = dc.CallsNamed("LineTo");
-    ASSERT_EQ(guide.size(), 1u);
-    EXPECT_EQ(guide[0].points, (std::vector<geom::Point<int>>{{900, TopLineOf(*stave)}, {900, BottomLineOf(*lower)}}));
-
-    context.GetDisplayList()->SetRebuild(false);
-    region->Finish(OutputDeviceType::Screen, Over(480, 900), 0, nullptr);
-    EXPECT_EQ(region->GetTick(), 480);
-    EXPECT_TRUE(PageRebuildAsked());
-
-    context.GetDisplayIni()->layoutMarks = 0;
-    EXPECT_TRUE(region->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-}
-
 TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
 {
     auto& markers = song->GetMarkers();
@@ -206,20 +170,6 @@ TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
         const int flagEnd = kind == PlayMarkerKind::RecordFrom ? 1000 + 2 * kLineGap : 1000 - 2 * kLineGap;
         EXPECT_TRUE(std::ranges::any_of(lines, [&](const DcCall& call) { return call.points.at(1).x == flagEnd; }));
     }
-}
-
-TEST_F(SongMarkDisplay, ScreenOnlyMarksDrawNothingOnPaper)
-{
-    RecordingDc printer(platform::Technology::RasterPrinter);
-    const auto marker =
-        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 480, PlayMarkerKind::PlayTo);
-    const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
-    marker->Draw(printer, {1000, 1000}, nullptr, -1);
-    region->Draw(printer, {1000, 1000}, nullptr, -1);
-    EXPECT_TRUE(printer.CallsNamed("TextOut").empty());
-    marker->Draw(dc, {1000, 1000}, nullptr, -1);
-    region->Draw(dc, {1000, 1000}, nullptr, -1);
-    EXPECT_EQ(Texts().size(), 2u);
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "qscore/base/cursorpos.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/objects/selectfilter.h"
@@ -79,31 +77,6 @@ TEST_F(TieTest, ASlurOnTheHeadSideHasTheCurveOfATie)
     EXPECT_EQ(slur->GetEndPos(screen), tie->GetEndPos(screen));
 }
 
-TEST_F(TieTest, AnEndThatCannotBePlacedGivesNoPositionAndNoParts)
-{
-    const auto tie = Join(first, Placed(240, std::nullopt));
-    EXPECT_FALSE(tie->GetStartPos(OutputDeviceType::Screen) && tie->GetEndPos(OutputDeviceType::Screen));
-    EXPECT_TRUE(tie->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-}
-
-TEST_F(TieTest, DoubleClickingFlipsAsOneStepEvenWhenTheTrackRefuses)
-{
-    const auto tie = Join(first, last, 1);
-    tie->LButtonDblClk({}, DisplayObjectType::Tie);
-    EXPECT_EQ(tie->GetOrientation(), 0);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Tie");
-    song->Undo();
-    EXPECT_EQ(tie->GetOrientation(), 1);
-
-    auto locked = AddTrack("Locked");
-    tie->SetTrack(locked);
-    locked->SetEditable(false);
-    announced.clear();
-    tie->LButtonDblClk({}, DisplayObjectType::Tie);
-    EXPECT_EQ(tie->GetOrientation(), 1);
-    EXPECT_EQ(announced.size(), 1U);
-}
-
 TEST_F(TieTest, DisconnectingLetsGoOfTheEndsThatAreLeft)
 {
     auto gone = Placed(240, Head{300, 200, 120, StemOrientation::Up});
@@ -113,22 +86,6 @@ TEST_F(TieTest, DisconnectingLetsGoOfTheEndsThatAreLeft)
     tie->Disconnect();
     EXPECT_EQ(first->GetTieRight(), nullptr);
     EXPECT_EQ(tie->GetTieFrom(), first);
-}
-
-TEST_F(TieTest, DroppingAHandleMovesItByThePointersWayAndStoresTheShape)
-{
-    const auto tie = Join(first, last);
-    const auto start = *tie->GetStartPos(OutputDeviceType::Screen);
-    const auto handle =
-        DisplayObjectFactory::Create(start, {start, start}, tie, DisplayObjectType::TieLeft, nullptr, -1);
-    CursorPos cursor;
-    cursor.dragPt = {start.x + 30, start.y};
-    song->StartNewOperation("Edit Tie", 1);
-    tie->Finish(OutputDeviceType::Screen, cursor, 0, handle);
-    EXPECT_EQ(tie->GetStartHorizOffset(), 15);
-    EXPECT_EQ(tie->GetStartGap(), 2);
-    song->Undo();
-    EXPECT_EQ(tie->GetStartHorizOffset(), 0);
 }
 
 TEST_F(TieTest, ATieFollowsEitherEndIntoTheSelectionWhateverTheFilter)

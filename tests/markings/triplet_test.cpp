@@ -86,13 +86,5 @@ TEST_F(TripletTest, TheNumberSpanAndVisibilityChangeUndoablyInOneStep)
     EXPECT_TRUE(tuplet->IsVisible());
 }
 
-TEST_F(TripletTest, DoubleClickingFlipsAsOneStep)
-{
-    const auto tuplet = Bracket(StemOrientation::Up, 1);
-    tuplet->LButtonDblClk({}, DisplayObjectType::Triplet);
-    EXPECT_EQ(tuplet->GetOrientation(), 0);
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Triplet");
-}
-
 } // namespace
 } // namespace qs::test

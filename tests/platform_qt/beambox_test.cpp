@@ -22,6 +22,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/objectparts.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/songkit.h"
 
@@ -154,7 +155,7 @@ TEST_F(BeamBoxTest, EverythingABeamDrawsLiesInsideItsBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto beam = Join(c);
-        const auto parts = beam->CreateDisplayObjects(OutputDeviceType::Screen);
+        const auto parts = PartsOf(beam, OutputDeviceType::Screen);
         ASSERT_FALSE(parts.empty());
         const geom::Rect<int> box = parts.front()->GetRect().Normalized();
         const QImage image = DrawnAlone(*parts.front());

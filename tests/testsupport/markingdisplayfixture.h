@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscleancore/fontsymbolmap.h"
+#include "qscore/base/cursorpos.h"
 #include "qscore/display/pagefonts.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -58,6 +59,19 @@ protected:
     {
         return win::SymbolText(FontSymbolMap::Lookup(symbol).index);
     }
+
+    // The cursor over the tick on the fixture's line, at x.
+    [[nodiscard]] CursorPos Over(Tick tick, int x) const
+    {
+        CursorPos cursor = DropAt(tick, stave);
+        cursor.coord.ruler = line;
+        cursor.pt = {x, 0};
+        cursor.dragPt = {x, 0};
+        return cursor;
+    }
+
+    [[nodiscard]] int TopLineOf(const Stave& on) const { return MiddleLineOf(on) - 2 * kLineGap; }
+    [[nodiscard]] int BottomLineOf(const Stave& on) const { return MiddleLineOf(on) + 2 * kLineGap; }
 
     // The texts drawn, with where and in which font.
     [[nodiscard]] std::vector<DcCall> Texts() const { return dc.CallsNamed("TextOut"); }

@@ -1,6 +1,5 @@
 #include "qscore/display/displayobjectfactory.h"
 
-#include "qscore/display/displaybeam.h"
 #include "qscore/display/displaychannelpressure.h"
 #include "qscore/display/displayclef.h"
 #include "qscore/display/displayevent.h"
@@ -9,8 +8,6 @@
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displaypitchwheel.h"
 #include "qscore/display/displaysysex.h"
-#include "qscore/display/displaytie.h"
-#include "qscore/display/displaytriplet.h"
 
 namespace qs {
 
@@ -34,20 +31,15 @@ std::shared_ptr<IDisplayable> Make(const PartArgs& a)
 
 using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
 
-// A class not listed here draws through the common base until it is added.
+// A class not listed here draws through the common base; the part classes
+// of render (beams, ties, tuplets) are made by their kind's renderer.
 Maker MakerFor(DisplayClass displayClass)
 {
     switch (displayClass) {
     case DisplayClass::Note:
         return &Make<DisplayNote>;
-    case DisplayClass::Beam:
-        return &Make<DisplayBeam>;
     case DisplayClass::Clef:
         return &Make<DisplayClef>;
-    case DisplayClass::Tie:
-        return &Make<DisplayTie>;
-    case DisplayClass::Triplet:
-        return &Make<DisplayTriplet>;
     case DisplayClass::Event:
         return &Make<DisplayEvent>;
     case DisplayClass::ChannelPressure:

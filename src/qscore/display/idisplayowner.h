@@ -21,7 +21,6 @@ namespace qs {
 
 class IBeamDrawing;
 class IClefDrawing;
-class IConnectorDrawing;
 class IDisplayable;
 class IEventData;
 class IGuitarTabData;
@@ -95,7 +94,6 @@ public:
     // --- the facts of its kind; empty for an object of another kind ---
     [[nodiscard]] virtual const INoteDrawing* GetNoteDrawing() const = 0;
     [[nodiscard]] virtual const IBeamDrawing* GetBeamDrawing() const = 0;
-    [[nodiscard]] virtual IConnectorDrawing* GetConnectorDrawing() = 0;
     [[nodiscard]] virtual const IClefDrawing* GetClefDrawing() const = 0;
     [[nodiscard]] virtual const IEventData* GetEventData() const = 0;
     [[nodiscard]] virtual const IGuitarTabData* GetGuitarTabData() const = 0;

@@ -55,15 +55,14 @@ public:
     // already lies on; only what changes is recorded and announced.
     void ReapplyOrientation();
 
-    // --- editing with the mouse, and selection ---
-    // Flips the beam to the other side of its notes, as one undoable step.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    // Opens the step a drag of the beam or one of its ends records in.
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    // The dragged ends follow the pointer by half line gaps; then the beam is
-    // pushed away from the notes wherever a stem would be too short.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // --- editing, and selection ---
+    // The first and last entries when both notes exist and do not stand
+    // together as one chord: only then has the beam a slope to drag.
+    [[nodiscard]] std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> DraggableEnds() const;
+    // Moves the chosen ends by pitch steps (up for positive steps); then the
+    // beam is pushed away from the notes wherever a stem would be too short.
+    // Nothing for a beam without a slope to drag.
+    void MoveEnds(OutputDeviceType device, int steps, bool left, bool right);
     // A beam follows any of its notes into the selection, whatever the filter.
     void SelectSpecial(const SelectFilter& filter) override;
     void SelectAttachedNotes();
@@ -99,11 +98,9 @@ public:
                                          const std::shared_ptr<ITieable>& last) const;
     // The beam's height at a tick, within its ends.
     [[nodiscard]] std::expected<int, Error> GetBeamYAt(OutputDeviceType device, Tick tick) const;
-    // The whole beam, then its two end handles when they may be picked.
     // Whether the first and last notes stand on one laid-out line; a beam a
     // line break splits is not drawn, and keeps its notes.
     [[nodiscard]] bool IsOnOneLine() const;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
 
     // --- what its display part draws from (IBeamDrawing) ---
     [[nodiscard]] const IBeamDrawing* GetBeamDrawing() const override { return this; }
@@ -123,20 +120,12 @@ private:
     bool SetEndPitch(int pitch, int& end);
     [[nodiscard]] int Extension(const ITieable& first) const;
     [[nodiscard]] std::optional<std::pair<int, int>> SingleChordEnds(const ITieable& first, int left, bool top) const;
-    // The first and last entries when both notes exist and do not stand
-    // together as one chord: only then has the beam a slope to drag.
-    [[nodiscard]] std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> DraggableEnds() const;
     // Lengthens the stem of the note to at least minStem pitch steps by moving
     // the nearer end or ends of the beam away from the notes.
     void PushClearOf(OutputDeviceType device, const Ruler& ruler, const ITieable& note, int minStem);
     // Which ends of the beam lie near the note: (left, right).
     [[nodiscard]] std::pair<bool, bool> EndsNear(OutputDeviceType device, const ITieable& note) const;
     [[nodiscard]] std::vector<std::shared_ptr<ISelectable>> SelectableNotes() const;
-    // Everything the beam's part draws, pens included, in logical units: the
-    // stems from every head to the line, the bars and their stubs, or a lone
-    // chord's stem and tail.
-    [[nodiscard]] geom::Rect<int> DrawnBox(OutputDeviceType device, const BeamGeometry::NoteExtremes& ends,
-                                           const win::Chord& line) const;
 
     std::vector<std::weak_ptr<ITieable>> m_notes;
     int m_orientation;

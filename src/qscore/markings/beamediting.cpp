@@ -1,16 +1,11 @@
-// The beam under the mouse: flipping it, dragging it or its ends, and its
-// part in the selection.
+// The beam's rules for a drag of its ends, and its part in the selection.
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "common/rounding.h"
-#include "common/stringtable.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
@@ -21,10 +16,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kFlipBeamString = 376;
-constexpr int kMoveBeamString = 377;
-constexpr int kAdjustBeamString = 378;
-
 bool LogFailure(const Error& error)
 {
     QS_LOG(error) << fmt::format("{}", error.text);
@@ -32,14 +23,6 @@ bool LogFailure(const Error& error)
 }
 
 } // namespace
-
-void Beam::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    const auto song = LockSong("unable to lock song.");
-    if (!song) return;
-    song->StartNewOperation(LoadProgramString(kFlipBeamString), 1);
-    SetOrientation(m_orientation == 1 ? 0 : 1);
-}
 
 std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> Beam::DraggableEnds() const
 {
@@ -51,34 +34,15 @@ std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> B
     return std::pair{std::move(first), std::move(last)};
 }
 
-void Beam::Start(const geom::Point<int>&, DisplayObjectType part)
+void Beam::MoveEnds(OutputDeviceType device, int steps, bool left, bool right)
 {
-    if (!DraggableEnds()) return;
-    const auto song = LockSong();
-    if (!song) return;
-    if (part == DisplayObjectType::Beam) {
-        song->StartNewOperation(LoadProgramString(kMoveBeamString), 1);
-    } else if (part == DisplayObjectType::BeamLeft || part == DisplayObjectType::BeamRight) {
-        song->StartNewOperation(LoadProgramString(kAdjustBeamString), 1);
-    }
-}
-
-void Beam::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch,
-                  const std::shared_ptr<IDisplayable>& displayObject)
-{
-    if (IsPlayerPlaying()) return;
     const auto ends = DraggableEnds();
     if (!ends) return;
     const auto* display = m_context->GetDisplayIni();
     int minStem = display ? display->minBeamExtension : 6;
     if (ends->first->GetGraceType() == 1) minStem /= 2;
-
-    const int gap = m_context->GetLineGap();
-    // Half a line gap is one pitch step; dragging down lowers the beam.
-    const int steps = gap > 0 ? RoundHalfAwayFromZero((cursor.dragPt.y - cursor.mouseDownPt.y) * 2.0 / gap) : 0;
-    const auto part = displayObject ? displayObject->GetType() : DisplayObjectType::Beam;
-    if (part != DisplayObjectType::BeamRight) SetLeftPitch(m_leftPitch - steps);
-    if (part != DisplayObjectType::BeamLeft) SetRightPitch(m_rightPitch - steps);
+    if (left) SetLeftPitch(m_leftPitch + steps);
+    if (right) SetRightPitch(m_rightPitch + steps);
 
     const Layout* layout = m_context->GetLayout();
     const auto ruler = layout ? layout->GetRulerForTick(ends->first->GetTick()) : nullptr;

@@ -6,6 +6,7 @@
 #include "common/logger.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -32,7 +33,14 @@ PitchType RegionImpl::GetGroup() const { return static_cast<PitchType>(kTrebleOf
 
 void RegionImpl::BuildUndoObject() { SaveUndoCopy(); }
 
-void RegionImpl::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move RegionImpl"); }
+std::expected<int, Error> RegionImpl::FindPos(OutputDeviceType device) const
+{
+    const Layout* layout = m_context->GetLayout();
+    if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
+    const auto point = layout->CalcPosition(device, m_tick, m_pitch, GetStave(), false);
+    if (!point) return std::unexpected(point.error());
+    return point->y;
+}
 
 geom::Rect<int> RegionImpl::GetExtents() const { return {0, 0, 0, 0}; }
 

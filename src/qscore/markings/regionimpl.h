@@ -23,21 +23,8 @@ public:
     // Placed with the treble clef's offset whatever the clef.
     [[nodiscard]] PitchType GetGroup() const override;
     void BuildUndoObject() override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    // A dotted box on the line under the cursor, at the cursor's pitch: the
-    // region moved there, or, when its end is dragged, stretched to the cursor.
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    // Moves the region (its start part) or its end (the end parts) to the
-    // cursor; nothing while playing or where no score position is under it.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // The y of the pitch counted in the treble clef, whatever the clef.
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    // A region on one line is one part with an end handle; one that runs
-    // over a line break has a part on its first line, to the right edge of
-    // the printable area, and one on its last line.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void ReDisplay() override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     // Regions are only moved by their ticks, never by bar and beat texts.
@@ -56,10 +43,10 @@ public:
     // Song merge moves a region whole: its end is written directly, as its
     // start is, without undo or notice.
     void MoveEndIntoSong(Tick endTick) { m_endTick = endTick; }
-
-private:
+    // The shortest a region may be, from the display settings as they stand.
     [[nodiscard]] Tick GetMinimumSpan() const;
 
+private:
     Tick m_endTick;
 };
 

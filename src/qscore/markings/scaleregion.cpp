@@ -42,8 +42,6 @@ geom::Rect<int> ScaleRegion::GetExtents() const
     return {left, -gap, left + 4 * gap, gap};
 }
 
-void ScaleRegion::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Custom Space"); }
-
 void ScaleRegion::BuildUndoObject() { SaveUndoCopy(); }
 
 std::shared_ptr<IUndoable> ScaleRegion::CloneForUndo() const { return std::make_shared<ScaleRegion>(*this); }
@@ -66,9 +64,6 @@ void ScaleRegion::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 std::shared_ptr<Track> ScaleRegion::GetTrack() const { return {}; }
 
 void ScaleRegion::SetTrack(const std::shared_ptr<Track>&) {}
-
-// The page is laid out again whenever the region changes; there is nothing to show on its own.
-void ScaleRegion::ReDisplay() {}
 
 void ScaleRegion::SetFactor(int factor) { EditField(factor < 1 ? 0 : factor, m_factor); }
 

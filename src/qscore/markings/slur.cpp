@@ -1,7 +1,6 @@
 #include "qscore/markings/slur.h"
 
 #include "common/logger.h"
-#include "common/stringtable.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
@@ -24,10 +23,6 @@ std::shared_ptr<IUndoable> Slur::CloneForUndo() const { return std::make_shared<
 void Slur::BuildUndoObject() { SaveUndoCopy(); }
 
 void Slur::Disconnect() { UnlinkEnds(&ITieable::SetSlurRight, &ITieable::SetSlurLeft); }
-
-void Slur::LButtonDblClk(geom::Point<int>, DisplayObjectType) { FlipInOperation("Flip Slur"); }
-
-void Slur::Start(const geom::Point<int>&, DisplayObjectType) { OpenEditOperation(LoadProgramString(37)); }
 
 int Slur::GetCurveHeight() const
 {

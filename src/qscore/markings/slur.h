@@ -22,9 +22,6 @@ public:
     void BuildUndoObject() override;
     // Unlinks the slur from its ends; their ties stay.
     void Disconnect() override;
-    // Flips the slur to the other side of the notes, as one undoable step.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
     // midOffset tenths of a line gap, upward (negative) when the slur lies above.
     [[nodiscard]] int GetCurveHeight() const override;
     // At the note head, or at the stem end when the slur lies on the stem's

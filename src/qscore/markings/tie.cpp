@@ -1,14 +1,10 @@
 #include "qscore/markings/tie.h"
 
-#include "common/stringtable.h"
-
 namespace qs {
 
 namespace {
 
 constexpr int kTieClassNumber = 338;
-constexpr int kFlipTieString = 375;
-constexpr int kEditTieString = 36;
 
 } // namespace
 
@@ -28,10 +24,6 @@ std::shared_ptr<IUndoable> Tie::CloneForUndo() const { return std::make_shared<T
 void Tie::BuildUndoObject() { SaveUndoCopy("attempting to lock song"); }
 
 void Tie::Disconnect() { UnlinkEnds(&ITieable::SetTieRight, &ITieable::SetTieLeft); }
-
-void Tie::LButtonDblClk(geom::Point<int>, DisplayObjectType) { FlipInOperation(LoadProgramString(kFlipTieString)); }
-
-void Tie::Start(const geom::Point<int>&, DisplayObjectType) { OpenEditOperation(LoadProgramString(kEditTieString)); }
 
 int Tie::GetCurveHeight() const
 {

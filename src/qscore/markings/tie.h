@@ -23,9 +23,6 @@ public:
     void BuildUndoObject() override;
     // Unlinks the tie from its notes; the tie keeps its own ends.
     void Disconnect() override;
-    // Flips the tie to the other side of the notes, as one undoable step.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
     // midOffset tenths of a line gap, upward (negative) when the tie lies above.
     [[nodiscard]] int GetCurveHeight() const override;
     // Beside the head, half a line gap above or below its centre. A note that

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "common/rounding.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
-#include "qscore/display/idisplayable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -69,13 +67,6 @@ void TieImpl::CopyFrom(const IPersistable& other)
 void TieImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const TieImpl*>(saved.get()) != nullptr, "unable to lock song.");
-}
-
-void TieImpl::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch,
-                     const std::shared_ptr<IDisplayable>& displayObject)
-{
-    if (!displayObject) return;
-    Tweak(device, cursor.dragPt, displayObject->GetType(), false);
 }
 
 void TieImpl::SelectSpecial(const SelectFilter&)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -12,7 +13,6 @@
 #include "qscore/base/curveshape.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/display/iconnectordrawing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -21,7 +21,7 @@ namespace qs {
 // side of the notes the curve lies on and its shape values. The ends are held
 // weakly; each end holds the connector in its links. Shape values are kept
 // within limits from the settings, read each time they are set.
-class TieImpl : public MusicObjectImpl, public IConnectorDrawing {
+class TieImpl : public MusicObjectImpl {
 public:
     // The shape values are stored as given; note that endGap comes before midOffset.
     TieImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
@@ -36,22 +36,14 @@ public:
     [[nodiscard]] bool IsLeftEndValid() const override;
     // Both ends exist and are on the same track.
     [[nodiscard]] bool IsRightEndValid() const override;
-    // The curve (one piece per line when it crosses a line break) and a handle
-    // at each end; none when an end is gone or cannot be placed, or the start
-    // is not on the page shown.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
-    // The drop of a dragged part: the part moves to the cursor's drag point
-    // and the new shape is stored.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // A connector follows either of its ends into the selection, whatever the filter.
     void SelectSpecial(const SelectFilter& filter) override;
 
     // Signed height of the curve's control point beyond the midpoint of its ends.
-    [[nodiscard]] int GetCurveHeight() const override = 0;
-    [[nodiscard]] int GetGapSize() const override;
+    [[nodiscard]] virtual int GetCurveHeight() const = 0;
+    [[nodiscard]] int GetGapSize() const;
     // The display types of the curve, its two handles and its decoration; a
     // tuplet has its own.
     [[nodiscard]] virtual DisplayObjectType GetWholeDisplayType() const { return DisplayObjectType::Tie; }
@@ -59,7 +51,7 @@ public:
     [[nodiscard]] virtual DisplayObjectType GetRightHandleType() const { return DisplayObjectType::TieRight; }
     [[nodiscard]] virtual DisplayObjectType GetExtraType() const { return DisplayObjectType::TieExtra; }
     // The number a tuplet shows over its notes; other connectors show none (0).
-    [[nodiscard]] int GetNumberToShow() const override { return 0; }
+    [[nodiscard]] virtual int GetNumberToShow() const { return 0; }
 
     // Where the curve is measured from at each end object, before the gaps
     // and horizontal offsets; an error when the end cannot be placed.
@@ -69,8 +61,8 @@ public:
                                                                                DoubleDotted doubleDotted) const = 0;
     // The curve's ends: the base points moved away from the notes by the gaps
     // and sideways by the horizontal offsets.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const override;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetEndPos(OutputDeviceType device) const override;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> GetEndPos(OutputDeviceType device) const;
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetMidPoint(OutputDeviceType device) const;
     // The point the curve bows towards.
     [[nodiscard]] std::expected<geom::Point<int>, Error> GetControlPoint(OutputDeviceType device) const;
@@ -80,14 +72,11 @@ public:
     // otherwise the new shape values are stored and announced. Empty, with
     // nothing stored, when an end is gone or cannot be placed.
     std::optional<CurveShape> Tweak(OutputDeviceType device, geom::Point<int> point, DisplayObjectType part,
-                                    bool preview) override;
+                                    bool preview);
 
-    // --- its drawing facts that the base keeps (IConnectorDrawing) ---
-    [[nodiscard]] IConnectorDrawing* GetConnectorDrawing() override { return this; }
-    [[nodiscard]] gsl::not_null<IQSContext*> GetContext() const override { return MusicObjectImpl::GetContext(); }
-    [[nodiscard]] std::weak_ptr<ISong> GetSong() const override { return MusicObjectImpl::GetSong(); }
-    [[nodiscard]] bool IsVisible() const override { return MusicObjectImpl::IsVisible(); }
-    [[nodiscard]] std::optional<std::pair<Tick, Tick>> GetEndTicks() const override;
+    // The ticks of the objects it joins, its first end's first; empty when
+    // either is gone.
+    [[nodiscard]] std::optional<std::pair<Tick, Tick>> GetEndTicks() const;
 
     [[nodiscard]] std::shared_ptr<ITieable> GetTieFrom() const { return m_tieFrom.lock(); }
     [[nodiscard]] std::shared_ptr<ITieable> GetTieTo() const { return m_tieTo.lock(); }
@@ -106,14 +95,13 @@ public:
     void SetMidOffset(int offset);
     void SetStartHorizOffset(int offset);
     void SetEndHorizOffset(int offset);
+    // One undoable step that puts the curve on the other side of its notes.
+    void FlipInOperation(const std::string& caption);
+    // Opens the step the drop of a drag records in.
+    void OpenEditOperation(const std::string& caption);
 
 protected:
     [[nodiscard]] int GetLineGap() const;
-    // The double click of every connector: one undoable step that puts the
-    // curve on the other side of its notes.
-    void FlipInOperation(const std::string& caption);
-    // The start of a drag opens the step the drop records in.
-    void OpenEditOperation(const std::string& caption);
     // Clears the links through which the two ends hold this connector.
     void UnlinkEnds(void (ITieable::*clearAtStart)(const std::shared_ptr<ITieable>&),
                     void (ITieable::*clearAtEnd)(const std::shared_ptr<ITieable>&));

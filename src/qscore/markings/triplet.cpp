@@ -1,6 +1,5 @@
 #include "qscore/markings/triplet.h"
 
-#include "common/stringtable.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
@@ -10,7 +9,6 @@ namespace qs {
 namespace {
 
 constexpr int kTripletClassNumber = 343;
-constexpr int kEditTripletString = 38;
 
 } // namespace
 
@@ -52,13 +50,6 @@ void Triplet::Disconnect()
     const auto last = std::dynamic_pointer_cast<MusicObjectImpl>(m_tieTo.lock());
     if (first && last) song->RemoveTuplet(first, last);
     UnlinkEnds(&ITieable::SetTripletRight, &ITieable::SetTripletLeft);
-}
-
-void Triplet::LButtonDblClk(geom::Point<int>, DisplayObjectType) { FlipInOperation("Flip Triplet"); }
-
-void Triplet::Start(const geom::Point<int>&, DisplayObjectType)
-{
-    OpenEditOperation(LoadProgramString(kEditTripletString));
 }
 
 int Triplet::GetCurveHeight() const

@@ -36,8 +36,6 @@ public:
     // The notes under the bracket get their ordinary timing back, then the
     // ends let go of it.
     void Disconnect() override;
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
     [[nodiscard]] int GetCurveHeight() const override;
     // At the stem's end when the bracket lies on the stem side, else beside
     // the head; a quarter line gap further out.

@@ -245,7 +245,6 @@ public:
     // None here: the kinds that draw on their own hand out their facts.
     const INoteDrawing* GetNoteDrawing() const override { return nullptr; }
     const IBeamDrawing* GetBeamDrawing() const override { return nullptr; }
-    IConnectorDrawing* GetConnectorDrawing() override { return nullptr; }
     const IClefDrawing* GetClefDrawing() const override { return nullptr; }
     const IEventData* GetEventData() const override { return nullptr; }
     const IGuitarTabData* GetGuitarTabData() const override { return nullptr; }
@@ -311,6 +310,8 @@ public:
     // pitch and the cursor's stave in the open step. Nothing while playing, at
     // an invalid position or on a stave that is gone; false then.
     bool MoveToDrop(const CursorPos& cursor, NotePitch pitch);
+    // Placing and dropping wait while the player reads the song from its thread.
+    bool IsPlayerPlaying() const;
 
     // Song merge moves an object from a freshly read song into another one:
     // song, tick, stave and track are written directly, without undo or notice,
@@ -349,8 +350,6 @@ protected:
     bool IsTrackLocked() const;
     // Where a move by bars and ticks takes the object; empty when its song is gone.
     std::optional<Tick> ShiftedTick(const BeatStruct* move) const;
-    // Placing and dropping wait while the player reads the song from its thread.
-    bool IsPlayerPlaying() const;
     // This object as the song files it; empty when it is not shared.
     std::shared_ptr<const IPersistable> SharedPersistable() const;
 

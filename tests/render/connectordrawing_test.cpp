@@ -8,14 +8,13 @@
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
-#include "qscore/display/connectordrawing.h"
-#include "qscore/display/displayobjectfactory.h"
-#include "qscore/display/displaytie.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/slur.h"
+#include "qscore/render/connectordrawing.h"
+#include "qscore/render/displaytie.h"
 #include "qscore/song/isong.h"
 #include "qswindows/shapedrawing.h"
 #include "qswindows/symboltext.h"
@@ -93,10 +92,11 @@ protected:
         return Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 0, 0, 20);
     }
 
+    // A part of the connector as its renderer makes it.
     static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type,
                                               geom::Point<int> position, geom::Rect<int> rect = {})
     {
-        return DisplayObjectFactory::Create(position, rect, owner, type, nullptr, -1);
+        return std::make_shared<DisplayTie>(position, rect, owner, type, nullptr, -1);
     }
 
     std::vector<geom::Point<int>> Expected(const win::Chord& chord, int height, double spread) const

@@ -1,4 +1,4 @@
-#include "qscore/markings/regionstroke.h"
+#include "qscore/render/regionstroke.h"
 
 #include <utility>
 

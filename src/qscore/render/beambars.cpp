@@ -1,4 +1,4 @@
-#include "qscore/display/beambars.h"
+#include "qscore/render/beambars.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "qscore/display/displaytriplet.h"
+#include "qscore/render/displaytriplet.h"
 
 #include <memory>
 
-#include "qscore/display/connectordrawing.h"
-#include "qscore/display/iconnectordrawing.h"
 #include "qscore/display/idisplayowner.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/render/connectordrawing.h"
 
 namespace qs {
 
@@ -13,7 +13,7 @@ void DisplayTriplet::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const DisplayObjectType type = GetType();
     if (type != DisplayObjectType::Triplet && type != DisplayObjectType::TripletExtra) return;
     const auto owner = GetMusicObject();
-    const IConnectorDrawing* connector = owner ? owner->GetConnectorDrawing() : nullptr;
+    const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
     if (connector == nullptr) return;
     ConnectorDrawing::DrawTuplet(dc, *connector, *this, PartColour(dc));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qscore/display/displaytie.h"
+#include "qscore/render/displaytie.h"
 
 namespace qs {
 

@@ -1,4 +1,4 @@
-#include "qscore/display/connectorends.h"
+#include "qscore/render/connectorends.h"
 
 #include <expected>
 #include <functional>
@@ -7,8 +7,8 @@
 #include "common/error.h"
 
 #include "common/logger.h"
-#include "qscore/display/iconnectordrawing.h"
 #include "qscore/layout/layout.h"
+#include "qscore/markings/tieimpl.h"
 
 namespace qs {
 
@@ -27,8 +27,7 @@ PlaceOnPage(int rulerTop, const std::function<std::expected<geom::Point<int>, Er
 
 } // namespace
 
-std::optional<ConnectorEnds> ConnectorEnds::Of(const IConnectorDrawing& connector, OutputDeviceType device,
-                                               const Layout& layout)
+std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, OutputDeviceType device, const Layout& layout)
 {
     const auto ticks = connector.GetEndTicks();
     if (!ticks) return std::nullopt;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -12,6 +11,10 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {
@@ -54,7 +57,7 @@ TEST_F(BeamOnPageTest, StemsRunFromTheirHeadsIntoTheBarsAndStubsMarkTheShortNote
     // Semiquaver, quaver, semiquaver.
     auto beam = Join({AddNote(0, 38, 60), AddNote(60, 36, 120), AddNote(180, 38, 60)});
     test::RecordingDc dc;
-    Part(beam, T::Beam, {0, 0})->DrawObject(dc);
+    BeamPart(beam, T::Beam, {0, 0})->DrawObject(dc);
 
     const auto bars = dc.CallsNamed("Polygon");
     // Right stub of two on the first, one bar across each pair, left stub of two on the last.
@@ -92,7 +95,7 @@ TEST_F(BeamOnPageTest, AChordUnderABeamStandsOnOneStemFromItsLowestNote)
     auto high = AddNote(0, 36, 120);
     auto beam = Join({low, high});
     test::RecordingDc dc;
-    Part(beam, T::Beam, {0, 0})->DrawObject(dc);
+    BeamPart(beam, T::Beam, {0, 0})->DrawObject(dc);
     EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
     const auto lines = Lines(dc);
     ASSERT_EQ(lines.size(), 2U);
@@ -111,11 +114,12 @@ TEST_F(BeamOnPageTest, ADroppedBeamIsPushedClearOfItsNotesAtTheNearerEnd)
 {
     auto beam = Join({AddNote(0, 30, 120), AddNote(960, 33, 120)});
     const int placed = beam->GetLeftPitch();
-    beam->Start({}, T::Beam);
+    const KindGestures& gestures = GestureTable::Get().For(*beam);
+    gestures.Start(*beam, {}, T::Beam);
     CursorPos cursor;
     cursor.mouseDownPt = {0, 0};
     cursor.dragPt = {0, 10 * kGap};
-    beam->Finish(OutputDeviceType::Screen, cursor, 0, Part(beam, T::Beam, {0, 0}));
+    gestures.Finish(*beam, OutputDeviceType::Screen, cursor, 0, BeamPart(beam, T::Beam, {0, 0}));
     EXPECT_EQ(beam->GetLeftPitch(), 36);
     EXPECT_EQ(beam->GetRightPitch(), 39);
     song->Undo();
@@ -134,7 +138,7 @@ TEST_F(BeamOnPageTest, DraggingAnEndMovesOnlyThatEndAndDraggingTheBeamKeepsItsSl
     cursor.pt = {100, 50};
     const auto outline = [&](T part) {
         test::RecordingDc dc;
-        Part(beam, part, {0, 0})->Drag(dc, DragMode{0}, cursor, part);
+        BeamPart(beam, part, {0, 0})->Drag(dc, DragMode{0}, cursor, part);
         const auto polylines = dc.CallsNamed("Polyline");
         EXPECT_EQ(polylines.size(), 1U);
         EXPECT_EQ(polylines[0].state.rop, platform::Rop2::NotXorPen);
@@ -156,18 +160,20 @@ TEST_F(BeamOnPageTest, DraggingAnEndMovesOnlyThatEndAndDraggingTheBeamKeepsItsSl
 TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
 {
     auto beam = Join({AddNote(0, 31, 120), AddNote(240, 35, 120)});
-    const auto parts = beam->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(beam, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 3U);
     EXPECT_EQ(parts[0]->GetType(), T::Beam);
     EXPECT_EQ(parts[1]->GetType(), T::BeamLeft);
     EXPECT_EQ(parts[2]->GetType(), T::BeamRight);
+    // The renderer makes the beam's own part class for each of them.
+    for (const auto& part : parts) EXPECT_NE(std::dynamic_pointer_cast<DisplayBeam>(part), nullptr);
     EXPECT_EQ(parts[1]->GetPosition().x, kHead / 2);
     EXPECT_EQ(parts[2]->GetPosition().x, 240 + kHead / 2);
 
     ChangeFlags([](ControlFlags& flags) { flags.selectBeamEnds = false; });
-    EXPECT_EQ(beam->CreateDisplayObjects(OutputDeviceType::Screen).size(), 1U);
+    EXPECT_EQ(PartsOf(beam, OutputDeviceType::Screen).size(), 1U);
     stave->SetPrintable(false);
-    EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Printer).empty());
 }
 
 TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)

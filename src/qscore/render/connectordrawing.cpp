@@ -1,4 +1,4 @@
-#include "qscore/display/connectordrawing.h"
+#include "qscore/render/connectordrawing.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,13 +9,13 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/connectorends.h"
 #include "qscore/display/displaysettings.h"
-#include "qscore/display/iconnectordrawing.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/pagefonts.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/render/connectorends.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -36,7 +36,7 @@ struct Placed {
     DisplayIni display;
 };
 
-std::optional<Placed> Place(platform::Dc& dc, const IConnectorDrawing& connector, const IDisplayable& part)
+std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part)
 {
     if (!LockSong(connector.GetSong())) return std::nullopt;
     const IQSContext* context = connector.GetContext();
@@ -52,8 +52,8 @@ std::optional<Placed> Place(platform::Dc& dc, const IConnectorDrawing& connector
 
 } // namespace
 
-void ConnectorDrawing::DrawCurve(platform::Dc& dc, const IConnectorDrawing& connector, const IDisplayable& part,
-                                 Colour colour, double spread)
+void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour,
+                                 double spread)
 {
     const auto placed = Place(dc, connector, part);
     if (!placed) return;
@@ -62,8 +62,7 @@ void ConnectorDrawing::DrawCurve(platform::Dc& dc, const IConnectorDrawing& conn
 
 int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }
 
-void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const IConnectorDrawing& connector, const IDisplayable& part,
-                                  Colour colour)
+void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour)
 {
     if (!connector.IsVisible()) return;
     const auto placed = Place(dc, connector, part);

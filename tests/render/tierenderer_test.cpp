@@ -11,6 +11,8 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/slur.h"
+#include "qscore/markings/tie.h"
+#include "qscore/render/objectparts.h"
 #include "qscore/song/isong.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songkit.h"
@@ -24,7 +26,7 @@ using Head = PlacedScoreObject::Head;
 constexpr int kGap = 40;
 constexpr int kSecondLineStartX = 600;
 
-class ConnectorParts : public ::testing::Test, public test::SongKit {
+class TieRendererTest : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
@@ -84,7 +86,7 @@ const Head kEarly{1000, 1200, 1100, StemOrientation::Up};
 const Head kLate{2000, 1240, 1140, StemOrientation::Up};
 const Head kNextLine{800, 3200, 3100, StemOrientation::Up};
 
-TEST_F(ConnectorParts, OnOneLineACurveAndAHandleAtEachEnd)
+TEST_F(TieRendererTest, OnOneLineACurveAndAHandleAtEachEnd)
 {
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
     const int height = slur->GetCurveHeight(); // 2 line gaps, downward
@@ -93,7 +95,7 @@ TEST_F(ConnectorParts, OnOneLineACurveAndAHandleAtEachEnd)
         {DisplayObjectType::TieLeft, {1000, 1220}},
         {DisplayObjectType::TieRight, {2000, 1260}},
     };
-    const auto parts = slur->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(slur, OutputDeviceType::Screen);
     EXPECT_EQ(Parts(parts), expected);
     EXPECT_EQ(parts[0]->GetRect(),
               (geom::Rect<int>{1000 - kGap, 1220 - height - 2 * kGap, 2000 + kGap, 1260 + height + 2 * kGap}));
@@ -102,7 +104,7 @@ TEST_F(ConnectorParts, OnOneLineACurveAndAHandleAtEachEnd)
 // Over a line break: a piece to the page's right edge and a piece from the
 // next line's start. Ends stored the wrong way round give the same pieces,
 // each handle staying on the end it moves, and the slur keeps its ends.
-TEST_F(ConnectorParts, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
+TEST_F(TieRendererTest, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
 {
     const auto early = Object(720, kEarly);
     const auto late = Object(1200, kNextLine);
@@ -120,7 +122,7 @@ TEST_F(ConnectorParts, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
             {DisplayObjectType::Tie, {left + (800 - left) / 2, 3220 + height}},
             {lateHandle, {800, 3220}},
         };
-        EXPECT_EQ(Parts(slur->CreateDisplayObjects(OutputDeviceType::Screen)), expected);
+        EXPECT_EQ(Parts(PartsOf(slur, OutputDeviceType::Screen)), expected);
         EXPECT_EQ(slur->GetTieFrom(), reversed ? std::shared_ptr<ITieable>(late) : std::shared_ptr<ITieable>(early));
     }
 }
@@ -132,7 +134,7 @@ TEST_F(ConnectorParts, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
 // page holding the earlier end the piece to its right edge, the page holding
 // the later end the piece from its line's start. The end on the other page
 // cannot be placed on this one.
-TEST_F(ConnectorParts, OverAPageTurnEachPageDrawsItsPiece)
+TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
 {
     const int right = 10000 - 500;
     const int left = kSecondLineStartX - 2 * kGap;
@@ -165,21 +167,29 @@ TEST_F(ConnectorParts, OverAPageTurnEachPageDrawsItsPiece)
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         auto expected = c.expected;
         expected[0].position.y += slur->GetCurveHeight();
-        EXPECT_EQ(Parts(slur->CreateDisplayObjects(OutputDeviceType::Screen)), expected);
+        EXPECT_EQ(Parts(PartsOf(slur, OutputDeviceType::Screen)), expected);
     }
 }
 
-TEST_F(ConnectorParts, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
+TEST_F(TieRendererTest, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
 {
-    EXPECT_TRUE(
-        Join(Object(0, std::nullopt), Object(480, kLate))->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(Join(Object(0, std::nullopt), Object(480, kLate)), OutputDeviceType::Screen).empty());
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
     context.GetPageDetails()->SetPageRange(1, 960, 1920);
-    EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Screen).empty());
     context.GetPageDetails()->SetPageRange(1, 0, 1920);
     stave->SetPrintable(false);
-    EXPECT_TRUE(slur->CreateDisplayObjects(OutputDeviceType::Printer).empty());
-    EXPECT_EQ(slur->CreateDisplayObjects(OutputDeviceType::Screen).size(), 3u);
+    EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Printer).empty());
+    EXPECT_EQ(PartsOf(slur, OutputDeviceType::Screen).size(), 3u);
+}
+
+TEST_F(TieRendererTest, ATieWithAnEndThatCannotBePlacedGivesNoPositionAndNoParts)
+{
+    const auto first = Object(0, kEarly);
+    const auto last = Object(240, std::nullopt);
+    const auto tie = Make<Tie>(std::weak_ptr<Track>{}, stave, first, last, 0, 2, 2, 4);
+    EXPECT_FALSE(tie->GetStartPos(OutputDeviceType::Screen) && tie->GetEndPos(OutputDeviceType::Screen));
+    EXPECT_TRUE(PartsOf(tie, OutputDeviceType::Screen).empty());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/decrescendoregion.h"
 #include "qscore/markings/highoctaveregion.h"
@@ -17,50 +16,29 @@
 #include "qscore/markings/pedalupregion.h"
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
-#include "testsupport/markingdisplayfixture.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/rendertable.h"
+#include "testsupport/regiondisplayfixture.h"
 
 namespace qs::test {
 namespace {
 
 using Points = std::vector<geom::Point<int>>;
 
-// The fixture's line (ticks 0 to 1920) and a second one below it (1920 to
-// 3840) whose signs end at x 700 and whose middle bar stands at x 1500.
-class RegionDisplay : public MarkingDisplayFixture {
-public:
-    static constexpr int kPageRight = 10000 - 500;
+using RegionDisplay = RegionDisplayFixture;
 
-    RegionDisplay()
-    {
-        next = std::make_shared<Ruler>(&context, &notifier, 3000, 4600, stave, lower);
-        next->SetStartTick(1920);
-        next->SetEndTick(3840);
-        for (const RuleMark& mark :
-             {RuleMark{RuleMarkType::Bar, 100, 1920}, RuleMark{RuleMarkType::Division, 700, 1920},
-              RuleMark{RuleMarkType::Bar, 1500, 2880}, RuleMark{RuleMarkType::Bar, 2300, 3840}}) {
-            next->AddRuleMark(mark);
-        }
-        context.GetLayout()->InsertRuler(next);
-        context.GetPageSize()->SetPaperSize({10000, 14000});
-        context.GetPageSize()->SetMargins(500, 500, 500, 500);
-    }
-
-    template <class Region, class... Number>
-    std::shared_ptr<Region> AddRegion(Tick tick, Tick endTick, Number... number)
-    {
-        return Add<Region>(std::weak_ptr<Track>{}, stave, tick, endTick, NotePitch{30}, number...);
-    }
-
-    [[nodiscard]] static CursorPos At(Tick tick, const std::shared_ptr<Stave>& on) { return DropAt(tick, on); }
-
-    std::shared_ptr<Ruler> next;
-};
+// Paints the part as the page does, through the region's kind's renderer.
+void Draw(platform::Dc& dc, RegionImpl& region, const std::shared_ptr<IDisplayable>& part)
+{
+    RenderTable::Get().Find(region)->Draw(region, dc, {100, 300}, part, -1);
+}
 
 TEST_F(RegionDisplay, ARegionOnOneLineIsOnePartWithAnEndHandle)
 {
     const auto region = AddRegion<PedalRegion>(960, 1440);
     const int y = *region->FindPos(OutputDeviceType::Screen);
-    const auto parts = region->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(region, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 2u);
     const int g = kLineGap;
@@ -76,7 +54,7 @@ TEST_F(RegionDisplay, ARegionOnOneLineIsOnePartWithAnEndHandle)
 TEST_F(RegionDisplay, ARegionOverALineBreakRunsToThePageEdgeAndStartsAgainOnTheNextLine)
 {
     const auto region = AddRegion<CrescendoRegion>(960, 2880);
-    const auto parts = region->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(region, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 2u);
     const int g = kLineGap;
@@ -91,60 +69,15 @@ TEST_F(RegionDisplay, ARegionOverALineBreakRunsToThePageEdgeAndStartsAgainOnTheN
 
 TEST_F(RegionDisplay, AnEndOnALaterPageMakesNoEndPartAndAnEndOnALinesLastTickReachesThePageEdge)
 {
-    const auto later = AddRegion<PedalRegion>(960, 9000)->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto later = PartsOf(AddRegion<PedalRegion>(960, 9000), OutputDeviceType::Screen);
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(later[0]->GetType(), DisplayObjectType::RegionStart);
 
-    const auto lastTick = AddRegion<PedalRegion>(960, 1919)->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto lastTick = PartsOf(AddRegion<PedalRegion>(960, 1919), OutputDeviceType::Screen);
     ASSERT_EQ(lastTick.size(), 2u);
     EXPECT_EQ(lastTick[1]->GetPosition().x, kPageRight - kLineGap / 4);
 
-    EXPECT_TRUE(AddRegion<PedalRegion>(9000, 9600)->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-}
-
-TEST_F(RegionDisplay, DroppingAnEndHandleMovesOnlyTheEndAndDroppingTheRegionMovesItAll)
-{
-    const auto region = AddRegion<PedalRegion>(960, 1440);
-    const auto parts = region->CreateDisplayObjects(OutputDeviceType::Screen);
-    region->Start({}, DisplayObjectType::RegionTo);
-
-    region->Finish(OutputDeviceType::Screen, At(980, stave), 0, parts[1]);
-    EXPECT_EQ(region->GetTick(), 960);
-    EXPECT_EQ(region->GetRegionEndTick(), 960 + 96) << "never shorter than the minimum span";
-
-    region->Finish(OutputDeviceType::Screen, At(480, middle), 33, parts[0]);
-    EXPECT_EQ(region->GetTick(), 480);
-    EXPECT_EQ(region->GetRegionEndTick(), 480 + 96);
-    EXPECT_EQ(region->GetPitch(), 33);
-    EXPECT_EQ(region->GetStave(), middle);
-
-    SetPlaying(true);
-    region->Finish(OutputDeviceType::Screen, At(0, stave), 30, parts[0]);
-    SetPlaying(false);
-    auto gone = MakeStave("Gone", 9);
-    const auto vanished = At(0, gone);
-    gone.reset();
-    region->Finish(OutputDeviceType::Screen, vanished, 30, parts[0]);
-    auto invalid = At(0, stave);
-    invalid.coord.isValid = false;
-    region->Finish(OutputDeviceType::Screen, invalid, 30, parts[1]);
-    EXPECT_EQ(region->GetTick(), 480);
-    EXPECT_EQ(region->GetRegionEndTick(), 480 + 96);
-    EXPECT_EQ(region->GetStave(), middle);
-}
-
-TEST_F(RegionDisplay, DraggingTheEndStretchesTheImageFromTheStartToTheCursor)
-{
-    const auto region = AddRegion<PedalRegion>(960, 1440);
-    CursorPos cursor = At(1440, stave);
-    region->Drag(dc, {}, cursor, DisplayObjectType::RegionTo);
-    region->Drag(dc, {}, cursor, DisplayObjectType::Region);
-    const auto boxes = dc.CallsNamed("Rectangle");
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].points.at(0).x, 1500);
-    EXPECT_EQ(boxes[0].points.at(1).x, 1900);
-    EXPECT_EQ(boxes[1].points.at(0).x, 1900) << "the whole region moved to the cursor";
-    EXPECT_EQ(boxes[1].points.at(1).x, 2300) << "clipped to the end of the line";
+    EXPECT_TRUE(PartsOf(AddRegion<PedalRegion>(9000, 9600), OutputDeviceType::Screen).empty());
 }
 
 struct DrawCase {
@@ -157,7 +90,7 @@ struct DrawCase {
 };
 
 // The line gap is 20; each part's rectangle runs from x 100 to 400, anchored at y 300.
-class RegionDrawing : public RegionDisplay, public ::testing::WithParamInterface<DrawCase> {};
+class RegionDrawing : public RegionDisplayFixture, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(RegionDrawing, DrawsItsSignAndLinesInsideThePart)
 {
@@ -165,7 +98,7 @@ TEST_P(RegionDrawing, DrawsItsSignAndLinesInsideThePart)
     const DrawCase& c = GetParam();
     const auto region = c.make(*this);
     const auto part = DisplayObjectFactory::Create({100, 300}, {100, 250, 400, 350}, region, c.part, nullptr, -1);
-    region->Draw(dc, {100, 300}, part, -1);
+    Draw(dc, *region, part);
 
     Points lines;
     for (const auto& call : dc.CallsNamed("LineTo")) {
@@ -251,20 +184,19 @@ TEST_F(RegionDisplay, TheEndHandleDrawsNothingAndAMultiBarRestIsPrintedOnlyWithI
 {
     context.SetLineGap(20);
     const auto rest = AddRegion<MultiBarRestRegion>(0, 960, 4);
-    rest->Draw(
-        dc, {100, 300},
-        DisplayObjectFactory::Create({100, 300}, {100, 300, 100, 300}, rest, DisplayObjectType::RegionTo, nullptr, -1),
-        -1);
+    Draw(
+        dc, *rest,
+        DisplayObjectFactory::Create({100, 300}, {100, 300, 100, 300}, rest, DisplayObjectType::RegionTo, nullptr, -1));
     EXPECT_TRUE(dc.Calls().empty());
 
     const auto part =
         DisplayObjectFactory::Create({100, 300}, {100, 250, 400, 350}, rest, DisplayObjectType::Region, nullptr, -1);
     RecordingDc printer(platform::Technology::RasterPrinter);
-    rest->Draw(printer, {100, 300}, part, -1);
+    Draw(printer, *rest, part);
     EXPECT_TRUE(printer.Calls().empty()) << "three staves are printed";
     middle->SetPrintable(false);
     lower->SetPrintable(false);
-    rest->Draw(printer, {100, 300}, part, -1);
+    Draw(printer, *rest, part);
     EXPECT_EQ(printer.CallsNamed("Rectangle").size(), 2u);
 }
 

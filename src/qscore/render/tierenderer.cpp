@@ -1,19 +1,20 @@
+#include "qscore/render/tierenderer.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "common/logger.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tieimpl.h"
+#include "qscore/render/displaytie.h"
+#include "qscore/render/displaytriplet.h"
 
 namespace qs {
 
@@ -31,27 +32,36 @@ geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
     return {x1 - gap, std::min(y1, y2) - height - 2 * gap, x2 + gap, std::max(y1, y2) + height + 2 * gap};
 }
 
+bool IsTupletPart(DisplayObjectType type)
+{
+    return type == DisplayObjectType::Triplet || type == DisplayObjectType::TripletLeft ||
+           type == DisplayObjectType::TripletRight || type == DisplayObjectType::TripletExtra;
+}
+
 } // namespace
 
 // Ends stored out of time order are drawn in order: the earlier end gets the
 // start of the curve here, while the connector keeps its ends as they are and
 // each handle still moves the end it belongs to.
-std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputDeviceType device)
+DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
 {
-    std::vector<std::shared_ptr<IDisplayable>> parts;
-    auto first = m_tieFrom.lock();
-    auto last = m_tieTo.lock();
-    const Layout* layout = m_context->GetLayout();
+    DisplayObjects parts;
+    const auto connector = std::dynamic_pointer_cast<TieImpl>(object);
+    if (!connector) return parts;
+    const IQSContext* context = connector->GetContext();
+    auto first = connector->GetTieFrom();
+    auto last = connector->GetTieTo();
+    const Layout* layout = context->GetLayout();
     if (!first || !last || !layout) return parts;
     // A connector with neither end on the page draws nothing here; asking its
     // ends for places that are on no line of the page would only fail.
-    if (const PageDetails* pages = m_context->GetPageDetails()) {
-        const auto page = pages->GetPage(m_context->GetCurrentPage());
+    if (const PageDetails* pages = context->GetPageDetails()) {
+        const auto page = pages->GetPage(context->GetCurrentPage());
         const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
         if (!onPage(first->GetTick()) && !onPage(last->GetTick())) return parts;
     }
-    DisplayObjectType firstHandle = GetLeftHandleType();
-    DisplayObjectType lastHandle = GetRightHandleType();
+    DisplayObjectType firstHandle = connector->GetLeftHandleType();
+    DisplayObjectType lastHandle = connector->GetRightHandleType();
     const bool reversed = last->GetTick() < first->GetTick();
     if (reversed) {
         std::swap(first, last);
@@ -68,7 +78,7 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
     const auto secondRuler = layout->GetRulerForTick(to);
     const auto placeEnd = [&](bool earlier) -> std::optional<geom::Point<int>> {
         const bool storedStart = earlier != reversed;
-        auto position = storedStart ? GetStartPos(device) : GetEndPos(device);
+        auto position = storedStart ? connector->GetStartPos(device) : connector->GetEndPos(device);
         if (!position) {
             QS_LOG(error) << position.error().text;
             return std::nullopt;
@@ -80,34 +90,39 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
     if (firstRuler && !(start = placeEnd(true))) return parts;
     if (secondRuler && !(end = placeEnd(false))) return parts;
 
-    const int gap = GetLineGap();
-    const int curve = GetCurveHeight();
+    const int gap = context->GetLineGap();
+    const int curve = connector->GetCurveHeight();
     const int height = std::abs(curve);
+    const DisplayObjectType whole = connector->GetWholeDisplayType();
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
                           const std::shared_ptr<Ruler>& on) {
-        parts.push_back(DisplayObjectFactory::Create(at, box, shared_from_this(), type, on, -1));
+        if (IsTupletPart(type)) {
+            parts.push_back(std::make_shared<DisplayTriplet>(at, box, object, type, on, -1));
+        } else {
+            parts.push_back(std::make_shared<DisplayTie>(at, box, object, type, on, -1));
+        }
     };
     const auto& handleRuler = firstRuler ? firstRuler : secondRuler;
     const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, handleRuler); };
 
     if (start && end && firstRuler->GetTopY() == secondRuler->GetTopY()) {
-        const auto control = GetControlPoint(device);
+        const auto control = connector->GetControlPoint(device);
         if (!control) {
             QS_LOG(error) << control.error().text;
             return parts;
         }
         const geom::Point<int> s = *start;
         const geom::Point<int> e = *end;
-        make(*control, CurveBox(s.x, s.y, e.x, e.y, height, gap), GetWholeDisplayType(), firstRuler);
+        make(*control, CurveBox(s.x, s.y, e.x, e.y, height, gap), whole, firstRuler);
         handle(s, firstHandle);
         handle(e, lastHandle);
         return parts;
     }
     if (start) {
         const geom::Point<int> s = *start;
-        const int right = PageRightEdge(m_context->GetPageSize());
-        make({s.x + (right - s.x) / 2, s.y + curve}, CurveBox(s.x, s.y, right, s.y + curve, height, gap),
-             GetWholeDisplayType(), firstRuler);
+        const int right = PageRightEdge(context->GetPageSize());
+        make({s.x + (right - s.x) / 2, s.y + curve}, CurveBox(s.x, s.y, right, s.y + curve, height, gap), whole,
+             firstRuler);
         handle(s, firstHandle);
     }
     if (end) {
@@ -118,8 +133,8 @@ std::vector<std::shared_ptr<IDisplayable>> TieImpl::CreateDisplayObjects(OutputD
             return {};
         }
         const int left = *x - 2 * gap;
-        make({left + (e.x - left) / 2, e.y + curve}, CurveBox(left, e.y, e.x, e.y + curve, height, gap),
-             GetWholeDisplayType(), secondRuler);
+        make({left + (e.x - left) / 2, e.y + curve}, CurveBox(left, e.y, e.x, e.y + curve, height, gap), whole,
+             secondRuler);
         handle(e, lastHandle);
     }
     return parts;

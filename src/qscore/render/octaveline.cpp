@@ -1,9 +1,9 @@
-#include "qscore/markings/octaveline.h"
+#include "qscore/render/octaveline.h"
 
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaysettings.h"
-#include "qscore/markings/regionstroke.h"
+#include "qscore/render/regionstroke.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs::octaveline {

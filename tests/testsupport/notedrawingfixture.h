@@ -9,7 +9,9 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/displaybeam.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "qswindows/drawprimitives.h"
@@ -45,6 +47,13 @@ protected:
     {
         return std::dynamic_pointer_cast<DisplayObject>(
             DisplayObjectFactory::Create(position, rect, object, type, nullptr, -1));
+    }
+
+    // A beam's part as its renderer makes it.
+    static std::shared_ptr<DisplayBeam> BeamPart(const std::shared_ptr<Beam>& beam, DisplayObjectType type,
+                                                 geom::Point<int> position)
+    {
+        return std::make_shared<DisplayBeam>(position, geom::Rect<int>{}, beam, type, nullptr, -1);
     }
 
     void ChangeFlags(void (*change)(ControlFlags&))

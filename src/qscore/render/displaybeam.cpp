@@ -1,4 +1,4 @@
-#include "qscore/display/displaybeam.h"
+#include "qscore/render/displaybeam.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,13 +12,13 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/beambars.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
-#include "qscore/display/ibeamdrawing.h"
 #include "qscore/display/idisplayowner.h"
 #include "qscore/display/inotedrawing.h"
+#include "qscore/markings/beam.h"
+#include "qscore/render/beambars.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -49,7 +49,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const auto object = GetMusicObject();
     // A display object without its score object reports it as a lost song.
     if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
-    const IBeamDrawing* beam = object->GetBeamDrawing();
+    const auto* beam = dynamic_cast<const Beam*>(object.get());
     if (beam == nullptr) return;
     const auto counts = beam->CountNotes();
     if (counts.objects == 0) {
@@ -79,7 +79,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     DrawStemsAndBars(dc, *beam, context, line, groups);
 }
 
-std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const IBeamDrawing& beam, const IQSContext& context,
+std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, const IQSContext& context,
                                                             OutputDeviceType device)
 {
     const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context);
@@ -111,7 +111,7 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const IBeamDrawing& 
     return groups;
 }
 
-void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context,
+void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context,
                                    const win::Chord& line, const std::vector<StemGroup>& groups) const
 {
     const int gap = context.GetLineGap();
@@ -131,7 +131,7 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const IBeamDrawing& beam, c
 
 // Notes of one chord under a beam: one stem from the note farthest from the
 // beam through the nearest, with the tail at its end.
-void DisplayBeam::DrawChordStem(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context,
+void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSContext& context,
                                 OutputDeviceType device) const
 {
     const auto [highest, lowest] = beam.GetChordNotes();
@@ -166,7 +166,7 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto object = GetMusicObject();
-    const IBeamDrawing* beam = object ? object->GetBeamDrawing() : nullptr;
+    const auto* beam = dynamic_cast<const Beam*>(object.get());
     if (beam == nullptr) {
         QS_LOG(error) << "attempting cast from MusicObjectImpl to Beam";
         return;

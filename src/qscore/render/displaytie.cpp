@@ -1,13 +1,13 @@
-#include "qscore/display/displaytie.h"
+#include "qscore/render/displaytie.h"
 
 #include <memory>
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/connectordrawing.h"
-#include "qscore/display/iconnectordrawing.h"
 #include "qscore/display/idisplayowner.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/render/connectordrawing.h"
 
 namespace qs {
 
@@ -32,7 +32,7 @@ void DisplayTie::Draw(platform::Dc& dc, geom::Point<int>, double spread)
 {
     if (GetType() != DisplayObjectType::Tie) return;
     const auto owner = GetMusicObject();
-    const IConnectorDrawing* connector = owner ? owner->GetConnectorDrawing() : nullptr;
+    const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
     if (connector == nullptr) return;
     ConnectorDrawing::DrawCurve(dc, *connector, *this, PartColour(dc), spread);
 }
@@ -42,7 +42,7 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto owner = GetMusicObject();
-    IConnectorDrawing* connector = owner ? owner->GetConnectorDrawing() : nullptr;
+    auto* connector = dynamic_cast<TieImpl*>(owner.get());
     if (connector == nullptr) return;
     const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
     if (!shape) return;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "qscore/display/beambars.h"
+#include "qscore/render/beambars.h"
 
 namespace qs {
 namespace {

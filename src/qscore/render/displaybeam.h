@@ -9,7 +9,7 @@
 
 namespace qs {
 
-class IBeamDrawing;
+class Beam;
 class INoteDrawing;
 class IQSContext;
 
@@ -41,12 +41,10 @@ private:
         std::shared_ptr<const INoteDrawing> note;
     };
 
-    static std::vector<StemGroup> StemGroups(const IBeamDrawing& beam, const IQSContext& context,
-                                             OutputDeviceType device);
-    void DrawStemsAndBars(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context, const win::Chord& line,
+    static std::vector<StemGroup> StemGroups(const Beam& beam, const IQSContext& context, OutputDeviceType device);
+    void DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context, const win::Chord& line,
                           const std::vector<StemGroup>& groups) const;
-    void DrawChordStem(platform::Dc& dc, const IBeamDrawing& beam, const IQSContext& context,
-                       OutputDeviceType device) const;
+    void DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSContext& context, OutputDeviceType device) const;
 };
 
 } // namespace qs

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/markings/beam.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {
@@ -30,10 +30,10 @@ TEST_F(DisplayBeamTest, ABeamOverFewerThanTwoNotesWarnsAndDrawsNothing)
 {
     test::LogCapture log;
     test::RecordingDc dc;
-    Part(Join({}), T::Beam, {500, 300})->DrawObject(dc);
+    BeamPart(Join({}), T::Beam, {500, 300})->DrawObject(dc);
     EXPECT_TRUE(log.Contains("attempting to display beam with no attachments"));
     auto lone = MakeNote(120);
-    Part(Join({lone}), T::Beam, {500, 300})->DrawObject(dc);
+    BeamPart(Join({lone}), T::Beam, {500, 300})->DrawObject(dc);
     EXPECT_TRUE(log.Contains("attempting to display beam attached to single object"));
     EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
     EXPECT_TRUE(dc.CallsNamed("LineTo").empty());
@@ -44,12 +44,12 @@ TEST_F(DisplayBeamTest, OnlyTheWholeBeamPaintsAndNothingIsDraggedWithoutAPlace)
     test::LogCapture log;
     auto beam = Join({MakeNote(120), MakeNote(120)});
     test::RecordingDc dc;
-    for (const T type : {T::BeamLeft, T::BeamRight, T::BeamExtra}) Part(beam, type, {500, 300})->DrawObject(dc);
+    for (const T type : {T::BeamLeft, T::BeamRight, T::BeamExtra}) BeamPart(beam, type, {500, 300})->DrawObject(dc);
     EXPECT_TRUE(log.Records().empty());
 
     CursorPos cursor;
-    Part(beam, T::Beam, {500, 300})->Drag(dc, DragMode{0}, cursor, T::Beam);
-    Part(beam, T::Beam, {500, 300})->FastDrag(dc, DragMode{0}, cursor, T::Beam);
+    BeamPart(beam, T::Beam, {500, 300})->Drag(dc, DragMode{0}, cursor, T::Beam);
+    BeamPart(beam, T::Beam, {500, 300})->FastDrag(dc, DragMode{0}, cursor, T::Beam);
     EXPECT_TRUE(dc.CallsNamed("Polyline").empty());
     EXPECT_TRUE(dc.CallsNamed("Rectangle").empty());
 }

@@ -1,0 +1,97 @@
+#include "qscore/render/regionrenderer.h"
+
+#include <optional>
+
+#include "common/logger.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/regionimpl.h"
+#include "qscore/markings/songmarkplacement.h"
+
+namespace qs {
+
+namespace {
+
+std::optional<int> Logged(const std::expected<int, Error>& value)
+{
+    if (!value) {
+        QS_LOG(error) << value.error().text;
+        return std::nullopt;
+    }
+    return *value;
+}
+
+} // namespace
+
+DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                           OutputDeviceType device) const
+{
+    const auto region = std::dynamic_pointer_cast<RegionImpl>(object);
+    if (!region) return {};
+    if (!Logged(region->FindXPos())) return {};
+    const auto y = Logged(region->FindPos(device));
+    if (!y) return {};
+    const IQSContext* context = region->GetContext();
+    const Layout* layout = context->GetLayout();
+    const Tick tick = region->GetTick();
+    const Tick endTick = region->GetRegionEndTick();
+    // The start has its place, so a line of this page holds it.
+    const auto first = layout->GetRulerForTick(tick);
+    const auto last = layout->GetRulerForTick(endTick);
+    if (!first) return {};
+    const int gap = context->GetLineGap();
+    const int pageRight = PageRightEdge(context->GetPageSize());
+
+    const auto startX = Logged(songmarkplacement::BarOrAfterSignsX(*first, tick));
+    if (!startX) return {};
+    std::optional<int> endX;
+    std::optional<int> endY;
+    std::optional<int> endLineX;
+    if (last) {
+        const Tick lineEnd = last->GetEndTick();
+        endX = endTick == lineEnd || endTick == lineEnd - 1
+                   ? std::optional<int>(pageRight)
+                   : Logged(songmarkplacement::BarOrAfterSignsX(*last, endTick));
+        // The end part stands at the same height on the stave as the start,
+        // counted in the treble clef as the start is.
+        const auto endPoint = layout->CalcPosition(device, endTick, region->GetPitch(), region->GetStave(), false);
+        if (!endPoint) QS_LOG(error) << endPoint.error().text;
+        endY = endPoint ? std::optional<int>(endPoint->y) : std::nullopt;
+        endLineX = Logged(last->GetXPos(last->GetStartTick(), RuleMarkType::AfterSigns));
+        if (!endX || !endY || !endLineX) return {};
+    }
+
+    const int left = *startX + gap / 4;
+    const int right = endX.value_or(0) - gap / 4;
+    const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
+                          const std::shared_ptr<Ruler>& line) {
+        return DisplayObjectFactory::Create(at, box, object, type, line, -1, this);
+    };
+    DisplayObjects parts;
+    if (first == last) {
+        parts.push_back(
+            make({left, *y}, {left - gap, *y - 2 * gap, right + gap, *y + 2 * gap}, DisplayObjectType::Region, first));
+        parts.push_back(make({right, *y}, {right, *y, right, *y}, DisplayObjectType::RegionTo, last));
+        return parts;
+    }
+    parts.push_back(make({left, *y}, {left - gap, *y - 2 * gap, pageRight + gap, *y + 2 * gap},
+                         DisplayObjectType::RegionStart, first));
+    // The end is drawn only on its own line: an end on a later page has no
+    // line here and shows nothing.
+    if (last) {
+        parts.push_back(make({right, *endY}, {*endLineX - gap, *endY - 2 * gap, right + gap, *endY + 2 * gap},
+                             DisplayObjectType::RegionEnd, last));
+    }
+    return parts;
+}
+
+void RegionRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                          const std::shared_ptr<IDisplayable>& part, Tick) const
+{
+    if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, dc, point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+class RegionImpl;
+
+// Pedal lines, hairpins, octave lines, multi-bar rests and repeat endings on
+// the page. Every region is laid out alike; only the shape drawn in its parts
+// differs from kind to kind.
+class RegionRenderer final : public KindRenderer {
+public:
+    // Draws one part of a region at its anchor.
+    using Shape = void (*)(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+                           const std::shared_ptr<IDisplayable>& part);
+
+    explicit RegionRenderer(Shape shape) : m_shape(shape) {}
+
+    // A region on one line is one part with an end handle; one that runs
+    // over a line break has a part on its first line, to the right edge of
+    // the printable area, and one on its last line.
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+
+private:
+    Shape m_shape;
+};
+
+} // namespace qs

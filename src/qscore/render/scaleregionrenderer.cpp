@@ -1,0 +1,50 @@
+#include "qscore/render/scaleregionrenderer.h"
+
+#include "common/logger.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/scaleregion.h"
+#include "qscore/markings/songmarkplacement.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                                OutputDeviceType device) const
+{
+    const IQSContext* context = object->GetContext();
+    const DisplayIni* display = context->GetDisplayIni();
+    const int layoutMarks = display != nullptr ? display->layoutMarks : DisplayIni{}.layoutMarks;
+    if (layoutMarks == 0 || device != OutputDeviceType::Screen) return {};
+    const Layout* layout = context->GetLayout();
+    const Tick tick = object->GetTick();
+    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!line) return {};
+    const auto x = songmarkplacement::BarOrAfterSignsX(*line, tick);
+    if (!x) {
+        QS_LOG(error) << x.error().text;
+        return {};
+    }
+    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->GetLineGap()};
+    return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object,
+                                         DisplayObjectType::Space, line, -1, this)};
+}
+
+void ScaleRegionRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                               const std::shared_ptr<IDisplayable>&, Tick) const
+{
+    if (!LockSong(object.GetSong())) return;
+    if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
+    const IQSContext* context = object.GetContext();
+    const int gap = context->GetLineGap();
+    const auto scope = markingdrawing::SignScope(dc, context, gap);
+    win::DrawPageSymbol(dc, SymbolIndex::CUSTOMSPACE, {point.x, point.y + gap});
+}
+
+} // namespace qs

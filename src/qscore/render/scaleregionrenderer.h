@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// The custom space mark: one mark at the top of the line, on the screen only
+// and only while the layout marks are shown.
+class ScaleRegionRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    // Paper never shows it.
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

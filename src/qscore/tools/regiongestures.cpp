@@ -1,0 +1,116 @@
+#include "qscore/tools/regiongestures.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/regionimpl.h"
+#include "qscore/markings/songmarkplacement.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+namespace {
+
+bool IsEndPart(DisplayObjectType type)
+{
+    return type == DisplayObjectType::RegionEnd || type == DisplayObjectType::RegionTo;
+}
+
+// The x of the line's end, past its last marks.
+std::expected<int, Error> LineEndX(const Ruler& line)
+{
+    return line.GetXPos(line.GetEndTick(), RuleMarkType::AfterSigns);
+}
+
+std::expected<int, Error> LineStartX(const Ruler& line)
+{
+    return line.GetXPos(line.GetStartTick(), RuleMarkType::AfterSigns);
+}
+
+std::optional<int> Logged(const std::expected<int, Error>& value)
+{
+    if (!value) {
+        QS_LOG(error) << value.error().text;
+        return std::nullopt;
+    }
+    return *value;
+}
+
+} // namespace
+
+void RegionGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move RegionImpl");
+}
+
+void RegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                          DisplayObjectType part) const
+{
+    const auto* region = dynamic_cast<const RegionImpl*>(&object);
+    if (region == nullptr || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
+    const IQSContext* context = region->GetContext();
+    const Layout* layout = context->GetLayout();
+    const Tick at = cursor.coord.tick;
+    const auto line = layout != nullptr ? layout->GetRulerForTick(at) : nullptr;
+    if (!line) return;
+    const int gap = context->GetLineGap();
+    const int y =
+        layout->DisplayPitchToYForObject(line, PitchType::TrebleOffset, cursor.coord.stave, cursor.coord.pitch, gap);
+    const Tick tick = region->GetTick();
+    std::optional<int> left;
+    std::optional<int> right;
+    if (IsEndPart(part)) {
+        left =
+            Logged(tick <= line->GetStartTick() ? LineStartX(*line) : songmarkplacement::BarOrAfterSignsX(*line, tick));
+        right = Logged(songmarkplacement::BarOrAfterSignsX(*line, at));
+    } else {
+        const Tick end = at + std::max(region->GetRegionEndTick() - tick, region->GetMinimumSpan());
+        left = Logged(songmarkplacement::BarOrAfterSignsX(*line, at));
+        right = Logged(end >= line->GetEndTick() ? LineEndX(*line) : songmarkplacement::BarOrAfterSignsX(*line, end));
+    }
+    if (!left || !right) return;
+    markingplacement::DrawDragOutline(dc, context, {*left, y - gap, *right, y + gap});
+}
+
+void RegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
+                            const std::shared_ptr<IDisplayable>& part) const
+{
+    auto* region = dynamic_cast<RegionImpl*>(&object);
+    if (region == nullptr || region->IsPlayerPlaying() || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
+    const auto stave = cursor.coord.stave.lock();
+    const DisplayObjectType type = part ? part->GetType() : DisplayObjectType::Region;
+    if (IsEndPart(type)) {
+        region->BuildUndoObject();
+        region->SetEndTick(cursor.coord.tick);
+    } else if (type == DisplayObjectType::Region || type == DisplayObjectType::RegionStart) {
+        // A region always stands on a stave: a drop whose stave is gone moves nothing.
+        if (!stave) return;
+        region->BuildUndoObject();
+        region->SetTick(cursor.coord.tick);
+        region->SetPitch(pitch);
+        region->SetStave(stave);
+    }
+    region->NotifyRefresh();
+}
+
+void RegionGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    if (!m_edits) return;
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+}
+
+void RegionGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/markings/beam.h"
+#include "qscore/render/objectparts.h"
+#include "testsupport/markingsfixture.h"
+
+namespace qs {
+namespace {
+
+class BeamRendererTest : public test::MarkingsFixture {
+protected:
+    std::shared_ptr<Beam> MakeBeam() { return Make<Beam>(std::weak_ptr<Track>{}, stave, 0, 0, 1); }
+};
+
+TEST_F(BeamRendererTest, ABeamWithoutNotesOrSongMeasuresNothing)
+{
+    auto beam = MakeBeam();
+    EXPECT_EQ(beam->CalcBeamPos(OutputDeviceType::Screen, nullptr, nullptr), win::Chord{});
+    EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Screen).empty());
+    EXPECT_EQ(beam->GetBeamYAt(OutputDeviceType::Screen, 0), 0);
+
+    auto lost = MakeStaveWithoutSong("Lost", 9);
+    const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, lost, 0, 35);
+    ASSERT_FALSE(y);
+    EXPECT_EQ(y.error(), (Error{1, "unable to lock song"}));
+}
+
+} // namespace
+} // namespace qs
