@@ -11,10 +11,14 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/tools/kindgestures.h"
 #include "testsupport/fakeframewindow.h"
+#include "testsupport/kindcalls.h"
 
 namespace qs {
 namespace {
+
+using test::Gestures;
 
 class StaveMouseTest : public test::StavesFixture {
 protected:
@@ -29,7 +33,7 @@ protected:
     // Drags the whole stave by dy and drops it, in an operation of its own.
     void DragBy(const std::shared_ptr<Stave>& stave, int dy, DisplayObjectType part = DisplayObjectType::Stave)
     {
-        stave->Start({}, part);
+        Gestures(*stave).Start(*stave, {}, part);
         Drop(stave, dy, part);
     }
 
@@ -38,7 +42,8 @@ protected:
         CursorPos cursor;
         cursor.mouseDownPt = {1200, 2000};
         cursor.dragPt = {1200, 2000 + dy};
-        stave->Finish(OutputDeviceType::Screen, cursor, 0, DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
+        Gestures(*stave).Finish(*stave, OutputDeviceType::Screen, cursor, 0,
+                                DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
     int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }
@@ -61,7 +66,7 @@ TEST_F(StaveMouseTest, DroppingAStaveAboveAnotherReordersAndUndoRestoresTheOrder
 
 TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
 {
-    s1->Start({}, DisplayObjectType::Stave);
+    Gestures(*s1).Start(*s1, {}, DisplayObjectType::Stave);
     const int records = UndoRecords();
     Drop(s1, 100);
     EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
@@ -79,7 +84,7 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 {
     PageViewState& state = context.GetStateFactory()->GetState();
     state.current = ScoreCoord{480, line, s0, 31};
-    s2->LButtonDown({}, DisplayObjectType::Stave);
+    Gestures(*s2).LButtonDown(*s2, {}, DisplayObjectType::Stave);
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
 }
 
@@ -87,9 +92,9 @@ TEST_F(StaveMouseTest, DoubleClickEditsTheStaveOrItsTitles)
 {
     test::FakeFrameWindow frame;
     context.SetFrameWindow(&frame);
-    s1->LButtonDblClk({}, DisplayObjectType::Stave);
-    s1->LButtonDblClk({}, DisplayObjectType::StaveShortTitle);
-    s1->LButtonDblClk({}, DisplayObjectType::StaveBar);
+    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::Stave);
+    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveShortTitle);
+    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveBar);
     context.SetFrameWindow(nullptr);
     EXPECT_EQ(frame.staveEditorRuns, 1);
     EXPECT_EQ(frame.titleEditorRuns, 1);

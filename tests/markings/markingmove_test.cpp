@@ -6,6 +6,8 @@
 
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -65,7 +67,10 @@ protected:
         return object;
     }
 
-    void Drop(const CursorPos& cursor) { marking->Finish(OutputDeviceType::Screen, cursor, 20, nullptr); }
+    void Drop(const CursorPos& cursor)
+    {
+        Gestures(*marking).Finish(*marking, OutputDeviceType::Screen, cursor, 20, nullptr);
+    }
 
     std::shared_ptr<Stave> lower;
     std::shared_ptr<MusicObjectImpl> marking;
@@ -106,7 +111,7 @@ TEST_P(MarkingMove, DropMovesItAndUndoPutsItBack)
     const auto stavePlaced = marking->GetStave();
     const auto pitchPlaced = marking->GetPitch();
     SetPlaying(GetParam().movesWhilePlaying);
-    marking->Start({}, marking->GetDisplayObjectType());
+    Gestures(*marking).Start(*marking, {}, marking->GetDisplayObjectType());
     Drop(DropAt(960, lower));
     SetPlaying(false);
     EXPECT_EQ(marking->GetTick(), 960);

@@ -2,9 +2,7 @@
 
 #include "qscore/display/displaybeam.h"
 #include "qscore/display/displaychannelpressure.h"
-#include "qscore/display/displayclef.h"
 #include "qscore/display/displayevent.h"
-#include "qscore/display/displayguitartab.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displaypitchwheel.h"
@@ -34,7 +32,8 @@ std::shared_ptr<IDisplayable> Make(const PartArgs& a)
 
 using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
 
-// A class not listed here draws through the common base until it is added.
+// A class not listed here draws through the common base until it is added;
+// the clef's and the guitar chord's parts are made by their kinds' renderers.
 Maker MakerFor(DisplayClass displayClass)
 {
     switch (displayClass) {
@@ -42,8 +41,6 @@ Maker MakerFor(DisplayClass displayClass)
         return &Make<DisplayNote>;
     case DisplayClass::Beam:
         return &Make<DisplayBeam>;
-    case DisplayClass::Clef:
-        return &Make<DisplayClef>;
     case DisplayClass::Tie:
         return &Make<DisplayTie>;
     case DisplayClass::Triplet:
@@ -56,8 +53,6 @@ Maker MakerFor(DisplayClass displayClass)
         return &Make<DisplayPitchWheel>;
     case DisplayClass::SysEx:
         return &Make<DisplaySysEx>;
-    case DisplayClass::GuitarTab:
-        return &Make<DisplayGuitarTab>;
     default:
         return &Make<DisplayObject>;
     }

@@ -20,11 +20,9 @@ class Dc;
 namespace qs {
 
 class IBeamDrawing;
-class IClefDrawing;
 class IConnectorDrawing;
 class IDisplayable;
 class IEventData;
-class IGuitarTabData;
 class INoteDrawing;
 class IQSContext;
 class ISong;
@@ -96,9 +94,7 @@ public:
     [[nodiscard]] virtual const INoteDrawing* GetNoteDrawing() const = 0;
     [[nodiscard]] virtual const IBeamDrawing* GetBeamDrawing() const = 0;
     [[nodiscard]] virtual IConnectorDrawing* GetConnectorDrawing() = 0;
-    [[nodiscard]] virtual const IClefDrawing* GetClefDrawing() const = 0;
     [[nodiscard]] virtual const IEventData* GetEventData() const = 0;
-    [[nodiscard]] virtual const IGuitarTabData* GetGuitarTabData() const = 0;
 };
 
 } // namespace qs
