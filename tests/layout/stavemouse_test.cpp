@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/playerstatus.h"
-#include "layout/stavesfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -14,6 +13,7 @@
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/stavesfixture.h"
 
 namespace qs {
 namespace {

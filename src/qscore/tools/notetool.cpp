@@ -13,6 +13,8 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -38,6 +40,7 @@ std::shared_ptr<IDisplayable>
 NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     QS_LOG(info) << "id " << object->GetId();
+    if (const KindRenderer* renderer = RenderTable::Get().Find(*object)) return renderer->CreateDraggingPart(object);
     return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
 }
 
