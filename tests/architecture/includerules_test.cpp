@@ -1,20 +1,25 @@
 // Every include between the areas of src/qscore follows a direction that
-// src/qscore/include-rules.txt allows; docs/architecture.md explains the areas.
+// src/qscore/include-rules.txt allows, and areas reach each other, through
+// includes or through functions declared in one area and defined in another,
+// only in the groups it names; docs/architecture.md explains the areas.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "areagraph.h"
+#include "areasource.h"
+#include "declaredelsewhere.h"
+#include "rulefile.h"
+
+namespace qs::architecture {
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,147 +28,27 @@ const fs::path kSourceRoot{QS_SOURCE_ROOT};
 const fs::path kAreasRoot = kSourceRoot / "src" / "qscore";
 const fs::path kRuleFile = kAreasRoot / "include-rules.txt";
 
-// The area every other area may include, and which includes none of them.
-constexpr const char* kBase = "base";
-
-struct Rules {
-    std::set<std::string> areas;
-    // (from, to) -> the rule file's line that allows it.
-    std::map<std::pair<std::string, std::string>, int> allowed;
-    std::vector<std::string> errors;
-};
-
-std::string Trim(const std::string& text)
+// Read once for all the tests.
+const std::vector<AreaSource>& Sources()
 {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+    static const std::vector<AreaSource> sources = ReadAreaSources(kSourceRoot);
+    return sources;
 }
 
-bool IsAreaName(const std::string& word)
-{
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// The target of an #include line ("qscore/song/song.h" or "vector"); empty
-// for any other line.
-std::string IncludeTarget(const std::string& line)
-{
-    std::size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#') return {};
-    at = line.find_first_not_of(" \t", at + 1);
-    constexpr std::string_view keyword = "include";
-    if (at == std::string::npos || line.compare(at, keyword.size(), keyword) != 0) return {};
-    at = line.find_first_not_of(" \t", at + keyword.size());
-    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return {};
-    const char close = line[at] == '"' ? '"' : '>';
-    const auto end = line.find(close, at + 1);
-    if (end == std::string::npos) return {};
-    return line.substr(at + 1, end - at - 1);
-}
-
-// Lines are "areas: a b c" or "from -> to: reason"; '#' starts a comment line
-// and blank lines are skipped. A direction the design does not want is not
-// written down as allowed for now: it is removed from the code instead.
-Rules ReadRules()
-{
-    Rules rules;
-    std::ifstream in(kRuleFile);
-    if (!in) {
-        rules.errors.push_back("cannot read " + kRuleFile.string());
-        return rules;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        line = Trim(line);
-        if (line.empty() || line.front() == '#') continue;
-        const std::string where = "include-rules.txt:" + std::to_string(number) + ": ";
-        const auto colon = line.find(':');
-        const std::string head = colon == std::string::npos ? line : Trim(line.substr(0, colon));
-        const std::string reason = colon == std::string::npos ? std::string{} : Trim(line.substr(colon + 1));
-        if (head == "areas") {
-            std::istringstream names(reason);
-            for (std::string name; names >> name;) rules.areas.insert(name);
-            continue;
-        }
-        // "from -> to", then a reason.
-        std::istringstream words(head);
-        std::string from, arrow, to, extra;
-        words >> from >> arrow >> to >> extra;
-        if (extra == "debt") {
-            rules.errors.push_back(where + "marks a direction as debt; remove the includes instead: " + line);
-        } else if (arrow != "->" || !IsAreaName(from) || !IsAreaName(to) || !extra.empty() || reason.empty()) {
-            rules.errors.push_back(where + "is neither an areas line nor a rule with a reason: " + line);
-        } else if (!rules.areas.contains(from) || !rules.areas.contains(to)) {
-            rules.errors.push_back(where + "names an area missing from the areas line: " + line);
-        } else if (from == to || from == kBase || to == kBase) {
-            rules.errors.push_back(where + "base and an area's own files need no rule: " + line);
-        } else if (!rules.allowed.emplace(std::make_pair(from, to), number).second) {
-            rules.errors.push_back(where + "repeats a rule: " + line);
-        }
-    }
-    if (!rules.areas.contains(kBase)) rules.errors.push_back("include-rules.txt: the areas line lacks base");
-    return rules;
-}
-
-struct Include {
-    std::string file; // relative to the source root
-    int line{0};
-    std::string fromArea;
-    std::string target; // as written between the quotes or brackets
-};
-
-bool IsSourceFile(const fs::path& path)
-{
-    const std::string extension = path.extension().string();
-    return extension == ".h" || extension == ".hpp" || extension == ".cpp" || extension == ".inl";
-}
-
-std::vector<Include> ScanIncludes()
-{
-    std::vector<Include> result;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(kAreasRoot)) {
-        if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
-        const fs::path relative = path.lexically_relative(kAreasRoot);
-        // A file in a subfolder (dlg/markings, editors/notes) belongs to the area of its top folder.
-        const std::string fromArea = relative.begin()->string();
-        std::ifstream in(path);
-        std::string text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
-            std::string target = IncludeTarget(text);
-            if (!target.empty()) {
-                result.push_back(
-                    {path.lexically_relative(kSourceRoot).generic_string(), number, fromArea, std::move(target)});
-            }
-        }
-    }
-    return result;
-}
-
-// Scanned once for all the tests.
 const std::vector<Include>& Includes()
 {
-    static const std::vector<Include> includes = ScanIncludes();
+    static const std::vector<Include> includes = [] {
+        std::vector<Include> all;
+        for (const auto& source : Sources()) all.insert(all.end(), source.includes.begin(), source.includes.end());
+        return all;
+    }();
     return includes;
 }
 
-// "qscore/song/song.h" -> "song"; empty for an include outside src/qscore.
-std::string AreaOf(const std::string& target)
+const std::vector<DeclaredElsewhere>& CallsDeclaredElsewhere()
 {
-    constexpr std::string_view prefix = "qscore/";
-    if (!target.starts_with(prefix)) return {};
-    const auto slash = target.find('/', prefix.size());
-    if (slash == std::string::npos) return {};
-    return target.substr(prefix.size(), slash - prefix.size());
+    static const std::vector<DeclaredElsewhere> found = FindDeclaredElsewhere(Sources());
+    return found;
 }
 
 std::string Describe(const Include& include, const std::string& what)
@@ -178,16 +63,23 @@ std::string JoinLines(const std::vector<std::string>& lines)
     return text;
 }
 
+std::string JoinWords(const std::set<std::string>& words)
+{
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
 TEST(IncludeRules, RuleFileReads)
 {
-    const Rules rules = ReadRules();
+    const RuleFile rules = ReadRuleFile(kRuleFile);
     EXPECT_TRUE(rules.errors.empty()) << JoinLines(rules.errors);
     EXPECT_FALSE(rules.allowed.empty());
 }
 
 TEST(IncludeRules, EveryFileLiesInAKnownArea)
 {
-    const Rules rules = ReadRules();
+    const RuleFile rules = ReadRuleFile(kRuleFile);
     std::vector<std::string> unknown;
     for (const auto& entry : fs::directory_iterator(kAreasRoot)) {
         if (entry.is_directory() && !rules.areas.contains(entry.path().filename().string())) {
@@ -200,12 +92,11 @@ TEST(IncludeRules, EveryFileLiesInAKnownArea)
 
 TEST(IncludeRules, IncludesBetweenAreasFollowTheRules)
 {
-    const Rules rules = ReadRules();
+    const RuleFile rules = ReadRuleFile(kRuleFile);
     ASSERT_TRUE(rules.errors.empty()) << JoinLines(rules.errors);
-    const std::vector<Include>& includes = Includes();
-    ASSERT_FALSE(includes.empty()) << "no include found under " << kAreasRoot;
+    ASSERT_FALSE(Includes().empty()) << "no include found under " << kAreasRoot;
     std::vector<std::string> violations;
-    for (const auto& include : includes) {
+    for (const auto& include : Includes()) {
         const std::string to = AreaOf(include.target);
         if (to.empty() || to == include.fromArea || to == kBase) continue;
         if (!rules.areas.contains(to)) {
@@ -234,14 +125,22 @@ TEST(IncludeRules, BaseIncludesOnlyTheLowestFolders)
     EXPECT_TRUE(violations.empty()) << JoinLines(violations);
 }
 
+// A function that base declares and an area defines makes base call up into
+// that area as surely as an include would.
+TEST(IncludeRules, BaseDeclaresNothingThatAnAreaDefines)
+{
+    std::vector<std::string> violations;
+    for (const auto& found : CallsDeclaredElsewhere()) {
+        if (found.declaringArea == kBase) violations.push_back(Describe(found));
+    }
+    EXPECT_TRUE(violations.empty()) << "declared in base, defined in an area above it:" << JoinLines(violations);
+}
+
 // The areas whose folders (or subfolders) hold at least one source file.
 std::set<std::string> AreasWithSources()
 {
     std::set<std::string> areas;
-    for (const auto& entry : fs::recursive_directory_iterator(kAreasRoot)) {
-        if (entry.is_regular_file() && IsSourceFile(entry.path()))
-            areas.insert(entry.path().lexically_relative(kAreasRoot).begin()->string());
-    }
+    for (const auto& source : Sources()) areas.insert(source.area);
     return areas;
 }
 
@@ -250,7 +149,7 @@ std::set<std::string> AreasWithSources()
 // no source file yet are written before its first file and wait for it.
 TEST(IncludeRules, EveryRuleIsUsed)
 {
-    const Rules rules = ReadRules();
+    const RuleFile rules = ReadRuleFile(kRuleFile);
     ASSERT_TRUE(rules.errors.empty()) << JoinLines(rules.errors);
     std::set<std::pair<std::string, std::string>> used;
     for (const auto& include : Includes()) used.insert({include.fromArea, AreaOf(include.target)});
@@ -266,43 +165,91 @@ TEST(IncludeRules, EveryRuleIsUsed)
     EXPECT_TRUE(unused.empty()) << JoinLines(unused);
 }
 
-// The pairs of areas whose files include each other both ways, as the design
-// ties them. Any other pair that does is a cycle to break, not to allow.
-const std::map<std::pair<std::string, std::string>, std::string>& DesignedBothWayPairs()
+// Every area reaches base and base reaches none, so base stands in no group
+// and is left out.
+AreaGraph GraphOfAreas()
 {
-    static const std::map<std::pair<std::string, std::string>, std::string> pairs{
-        {{"display", "layout"},
-         "every score object makes its own display objects, and display objects stand on the "
-         "layout's positions"},
-        {{"layout", "objects"}, "a stave is a score object, and score objects stand on staves and rulers"},
-        {{"layout", "song"}, "the song holds the staves, and the layout lays out the song's staves and lists"},
-        {{"markings", "objects"}, "notes and beams know each other, and every marking is a score object"},
-        {{"markings", "song"}, "the song files its markings, and a marking refers back to its song"},
-        {{"objects", "song"}, "the song files its score objects, and a score object refers back to its song"},
-    };
-    return pairs;
-}
-
-TEST(IncludeRules, OnlyTheDesignedPairsIncludeEachOther)
-{
-    std::set<std::pair<std::string, std::string>> used;
+    AreaGraph graph;
     for (const auto& include : Includes()) {
         const std::string to = AreaOf(include.target);
-        if (!to.empty() && to != include.fromArea) used.insert({include.fromArea, to});
+        if (!to.empty() && to != include.fromArea && to != kBase && include.fromArea != kBase)
+            graph.AddEdge(include.fromArea, to);
     }
-    std::vector<std::string> found;
-    std::vector<std::string> cycles;
-    for (const auto& [from, to] : used) {
-        if (from >= to || !used.contains({to, from})) continue;
-        const auto designed = DesignedBothWayPairs().find({from, to});
-        if (designed == DesignedBothWayPairs().end()) {
-            cycles.push_back(from + " <-> " + to + ": not a pair the design ties both ways; break the cycle");
-        } else {
-            found.push_back(from + " <-> " + to + ": " + designed->second);
+    for (const auto& found : CallsDeclaredElsewhere()) {
+        if (found.declaringArea != kBase) graph.AddEdge(found.declaringArea, found.definingArea);
+    }
+    return graph;
+}
+
+// The figures to compare as cycles are broken:
+// "[area group] 5 areas, 29783 of 84181 lines of src/qscore: display layout markings objects song"
+void PrintGroups(const std::vector<std::set<std::string>>& groups)
+{
+    std::map<std::string, int> linesByArea;
+    int allLines = 0;
+    for (const auto& source : Sources()) {
+        linesByArea[source.area] += source.lines;
+        allLines += source.lines;
+    }
+    for (const auto& group : groups) {
+        int lines = 0;
+        for (const auto& area : group) lines += linesByArea[area];
+        std::cout << "[area group] " << group.size() << " areas, " << lines << " of " << allLines
+                  << " lines of src/qscore: " << JoinWords(group) << "\n";
+    }
+}
+
+void PrintCallsDeclaredElsewhere()
+{
+    for (const auto& found : CallsDeclaredElsewhere()) std::cout << "[declared elsewhere] " << Describe(found) << "\n";
+}
+
+bool IsNamed(const RuleFile& rules, const std::set<std::string>& group)
+{
+    return std::any_of(rules.groups.begin(), rules.groups.end(),
+                       [&](const GroupRule& rule) { return rule.areas == group; });
+}
+
+std::vector<std::string> UnnamedGroups(const RuleFile& rules, const std::vector<std::set<std::string>>& groups)
+{
+    std::vector<std::string> problems;
+    for (const auto& group : groups) {
+        if (!IsNamed(rules, group)) {
+            problems.push_back(JoinWords(group) +
+                               " reach each other, and no group line of include-rules.txt names exactly these "
+                               "areas; break the cycle, or write the group where a cycle has only narrowed");
         }
     }
-    std::cout << "areas that include each other both ways:" << JoinLines(found) << "\n";
-    EXPECT_TRUE(cycles.empty()) << JoinLines(cycles);
+    return problems;
+}
+
+// A group line stands for a group the code has, no wider: once a cycle is
+// broken, the line is narrowed or removed, so the file shows what is left.
+std::vector<std::string> StaleGroupRules(const RuleFile& rules, const std::vector<std::set<std::string>>& groups)
+{
+    std::vector<std::string> problems;
+    for (const auto& rule : rules.groups) {
+        if (std::find(groups.begin(), groups.end(), rule.areas) == groups.end()) {
+            problems.push_back("include-rules.txt:" + std::to_string(rule.line) + ": " + JoinWords(rule.areas) +
+                               " is not a group of areas that reach each other in the code (the [area group] "
+                               "lines above are); narrow the line to its group or remove it");
+        }
+    }
+    return problems;
+}
+
+TEST(IncludeRules, AreasReachEachOtherOnlyInTheNamedGroups)
+{
+    const RuleFile rules = ReadRuleFile(kRuleFile);
+    ASSERT_TRUE(rules.errors.empty()) << JoinLines(rules.errors);
+    const std::vector<std::set<std::string>> groups = GraphOfAreas().CyclicGroups();
+    PrintGroups(groups);
+    PrintCallsDeclaredElsewhere();
+    const std::vector<std::string> unnamed = UnnamedGroups(rules, groups);
+    EXPECT_TRUE(unnamed.empty()) << JoinLines(unnamed);
+    const std::vector<std::string> stale = StaleGroupRules(rules, groups);
+    EXPECT_TRUE(stale.empty()) << JoinLines(stale);
 }
 
 } // namespace
+} // namespace qs::architecture

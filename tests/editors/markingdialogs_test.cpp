@@ -115,7 +115,7 @@ TEST_F(MarkingDialogsTest, NothingOpensWhileTheSongPlaysOrForAnObjectWithAnEdito
     EXPECT_FALSE(EditKeySig(Editors(), *keySig));
     EXPECT_TRUE(ui.Prompts().empty());
     notifier.Notify(PlayerStatus::Stopped);
-    EXPECT_EQ(EditWithOwnDialog(Editors(), *keySig), std::nullopt);
+    EXPECT_EQ(EditWithOwnDialog(Editors(), *upper), std::nullopt);
     // The key signature, ornament and end-of-song mark have no object editor.
     for (ObjectType type : {ObjectType::KeySig, ObjectType::Ornament, ObjectType::EndOfSong}) {
         EXPECT_FALSE(Editors().MakeEditor(type));

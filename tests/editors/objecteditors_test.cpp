@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "qscore/editors/markings/clefargs.h"
 #include "qscore/editors/markings/endofsongeditor.h"
+#include "qscore/editors/markings/keysigargs.h"
 #include "qscore/editors/markings/tupletargs.h"
 #include "qscore/editors/notes/accidentargs.h"
 #include "qscore/editors/notes/editnoteargs.h"
 #include "qscore/editors/objecteditors.h"
+#include "qscore/editors/staves/editstaveargs.h"
+#include "qscore/editors/staves/stavetitleargs.h"
 #include "qscore/markings/endofsong.h"
 #include "testsupport/editors/markingeditorfixture.h"
 
@@ -30,9 +34,10 @@ protected:
     }
 };
 
-// Which dialog a right click on each part opens: a note's accidental has its
-// own; the rest of a note, a tuplet and an end-of-song mark open the dialog
-// of the whole object; a key signature's dialog is not in the list.
+// Which dialog each part opens: a note's accidental and a stave's lines and
+// titles have their own; the rest of a note, a tuplet, an end-of-song mark,
+// a key signature and a clef open the dialog of the whole object; a stave's
+// bar lines open none.
 TEST_F(ObjectEditorsTest, EachPartOpensTheDialogTheListNames)
 {
     const auto tuplet = AddTuplet();
@@ -49,7 +54,12 @@ TEST_F(ObjectEditorsTest, EachPartOpensTheDialogTheListNames)
         {"tuplet", tuplet, DisplayObjectType::Triplet, dlg::kTupletDialogId},
         {"tuplet's end handle", tuplet, DisplayObjectType::TripletRight, dlg::kTupletDialogId},
         {"end of song", Add<EndOfSong>(1920), DisplayObjectType::Jump, dlg::kEndOfSongDialogId},
-        {"key signature", AddKeySig(stave, 0, KeySigType::GMajor), DisplayObjectType::KeySig, std::nullopt},
+        {"key signature", AddKeySig(stave, 0, KeySigType::GMajor), DisplayObjectType::KeySig, dlg::kKeySigDialogId},
+        {"clef", AddClef(stave, 960, ClefType::Bass, 80), DisplayObjectType::Clef, dlg::kClefDialogId},
+        {"stave lines", stave, DisplayObjectType::Stave, dlg::kEditStaveDialogId},
+        {"stave title", stave, DisplayObjectType::StaveTitle, dlg::kStaveTitleDialogId},
+        {"stave short title", stave, DisplayObjectType::StaveShortTitle, dlg::kStaveTitleDialogId},
+        {"stave bar line", stave, DisplayObjectType::StaveBar, std::nullopt},
     };
     for (const auto& each : cases) EXPECT_EQ(DialogFor(each.object, each.part), each.dialog) << each.what;
 }

@@ -5,6 +5,7 @@
 
 #include "qscore/base/scorecoord.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/scorecoordtext.h"
 #include "qscore/layout/stave.h"
 #include "testsupport/songfixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(ScoreCoordTest, DefaultIsInvalidAndDiffersFromAnyMadeOne)
     const ScoreCoord none;
     EXPECT_FALSE(none.isValid);
     EXPECT_NE(none, (ScoreCoord{0, nullptr, nullptr, 0}));
-    EXPECT_EQ(none.ToString(), "tick 0 ruler ? stave ? pitch 0 invalid");
+    EXPECT_EQ(FormatScoreCoord(none), "tick 0 ruler ? stave ? pitch 0 invalid");
 }
 
 TEST_F(ScoreCoordTest, ComparesEveryPartAndDeletedStavesAsNone)
@@ -39,8 +40,8 @@ TEST_F(ScoreCoordTest, ComparesEveryPartAndDeletedStavesAsNone)
     ScoreCoord first{480, ruler, MakeNamed("Gone"), 35};
     ScoreCoord second{480, ruler, MakeNamed("Also gone"), 35};
     EXPECT_EQ(first, second);
-    EXPECT_EQ(here.ToString(), "tick 480 ruler tick 0, 0 y 100, 900 stave Oboe pitch 35 valid");
-    EXPECT_EQ(first.ToString(), "tick 480 ruler tick 0, 0 y 100, 900 stave ? pitch 35 valid");
+    EXPECT_EQ(FormatScoreCoord(here), "tick 480 ruler tick 0, 0 y 100, 900 stave Oboe pitch 35 valid");
+    EXPECT_EQ(FormatScoreCoord(first), "tick 480 ruler tick 0, 0 y 100, 900 stave ? pitch 35 valid");
 }
 
 TEST_F(ScoreCoordTest, MovingEmptiesOnlyLineAndStave)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
@@ -88,7 +90,8 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
 }
 
-TEST_F(StaveMouseTest, DoubleClickEditsTheStaveOrItsTitles)
+// Which dialog each part opens is the editors' list's (tests/editors).
+TEST_F(StaveMouseTest, DoubleClickEditsThePartClicked)
 {
     test::FakeFrameWindow frame;
     context.SetFrameWindow(&frame);
@@ -96,8 +99,10 @@ TEST_F(StaveMouseTest, DoubleClickEditsTheStaveOrItsTitles)
     Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveShortTitle);
     Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveBar);
     context.SetFrameWindow(nullptr);
-    EXPECT_EQ(frame.staveEditorRuns, 1);
-    EXPECT_EQ(frame.titleEditorRuns, 1);
+    using Edited = std::pair<const MusicObjectImpl*, DisplayObjectType>;
+    EXPECT_EQ(frame.editedParts, (std::vector<Edited>{{s1.get(), DisplayObjectType::Stave},
+                                                      {s1.get(), DisplayObjectType::StaveShortTitle},
+                                                      {s1.get(), DisplayObjectType::StaveBar}}));
 }
 
 } // namespace

@@ -20,46 +20,18 @@ public:
         warnings.push_back(text);
         return warningAnswer;
     }
-    bool EditObject(MusicObjectImpl&) override
+    std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) override
     {
+        if (!part) return newObjectAnswer;
+        editedParts.emplace_back(&object, *part);
         ++editorRuns;
         return editorAnswer;
-    }
-    bool EditAccidental(Note&) override
-    {
-        ++editorRuns;
-        return editorAnswer;
-    }
-    std::optional<bool> EditObjectPart(MusicObjectImpl& object, DisplayObjectType part) override
-    {
-        editedParts.emplace_back(&object, part);
-        return partEditorAnswer;
     }
     void PostCommand(int id) override { postedCommands.push_back(id); }
-    int EditKeySig(KeySig&) override
-    {
-        ++editorRuns;
-        return editorAnswer ? 1 : 0;
-    }
-    bool EditClef(Clef&) override
-    {
-        ++editorRuns;
-        return editorAnswer;
-    }
-    bool EditStave(Stave&) override
-    {
-        ++staveEditorRuns;
-        return editorAnswer;
-    }
-    bool EditStaveTitles(Stave&) override
-    {
-        ++titleEditorRuns;
-        return editorAnswer;
-    }
     bool EditTrack(Track&) override
     {
         ++trackEditorRuns;
-        return editorAnswer;
+        return editorAnswer.value_or(false);
     }
 
     // Progress windows write their texts and count their steps here; one
@@ -84,16 +56,16 @@ public:
     }
 
     Progress progress;
-    bool editorAnswer{true};
-    // What the editors' list answers for a part; empty when it names no dialog.
-    std::optional<bool> partEditorAnswer{true};
+    // What the dialogs answer (the editors' list's for a part, Edit Track's);
+    // empty when the list names no dialog.
+    std::optional<bool> editorAnswer{true};
+    // What the editor of a new object's kind answers; none, as for a note.
+    std::optional<bool> newObjectAnswer;
     std::vector<std::pair<const MusicObjectImpl*, DisplayObjectType>> editedParts;
     std::vector<int> postedCommands;
     bool warningAnswer{true};
     std::vector<std::string> warnings;
     int editorRuns{0};
-    int staveEditorRuns{0};
-    int titleEditorRuns{0};
     int trackEditorRuns{0};
 };
 

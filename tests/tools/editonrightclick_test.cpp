@@ -43,7 +43,7 @@ TEST_F(EditOnRightClickTest, AnObjectNotAmongSeveralSelectedIsEditedByItsPart)
                                        {notes[0].get(), DisplayObjectType::Note}};
     EXPECT_EQ(frame.editedParts, expected);
     EXPECT_TRUE(frame.postedCommands.empty());
-    EXPECT_EQ(frame.editorRuns, 0); // the list took each, so no object edited itself
+    EXPECT_EQ(frame.editorRuns, 3); // the list took each, so no object edited itself
 }
 
 TEST_F(EditOnRightClickTest, OneOfSeveralSelectedPostsEditSelectedAndEditsNothingElse)
@@ -56,15 +56,28 @@ TEST_F(EditOnRightClickTest, OneOfSeveralSelectedPostsEditSelectedAndEditsNothin
     EXPECT_EQ(frame.editorRuns, 0);
 }
 
-// Where the editors' list names no dialog (a key signature's is the main
-// window's own) the object's EditProperties runs.
+// Where the editors' list names no dialog the object's EditProperties runs:
+// a key signature's asks the main window once more.
 TEST_F(EditOnRightClickTest, WithoutADialogInTheListTheObjectEditsItself)
 {
     const auto keySig = AddKeySig(stave, 0, KeySigType::GMajor);
-    frame.partEditorAnswer = std::nullopt;
+    frame.editorAnswer = std::nullopt;
     RightClick(keySig, DisplayObjectType::KeySig);
-    EXPECT_EQ(frame.editedParts.size(), 1U);
-    EXPECT_EQ(frame.editorRuns, 1);
+    using Edited = std::pair<const MusicObjectImpl*, DisplayObjectType>;
+    EXPECT_EQ(frame.editedParts, std::vector<Edited>(2, {keySig.get(), DisplayObjectType::KeySig}));
+}
+
+// A stave's dialogs open on a double click only; among several selected
+// objects it still stands for the selection.
+TEST_F(EditOnRightClickTest, AStaveAloneOpensNothing)
+{
+    RightClick(stave, DisplayObjectType::Stave);
+    RightClick(stave, DisplayObjectType::StaveTitle);
+    EXPECT_TRUE(frame.editedParts.empty());
+    song->GetSelectList().AddObject(stave);
+    Select(notes[0]);
+    RightClick(stave, DisplayObjectType::Stave);
+    EXPECT_EQ(frame.postedCommands, std::vector<int>{216});
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(FrameEditCommandsTest, TheClefDialogSetsTheClefsSizeAsOneStep)
         args->displaySize = "60";
         return platform::Answer::Ok;
     });
-    EXPECT_TRUE(frame->EditClef(*clef));
+    EXPECT_EQ(frame->Edit(*clef, DisplayObjectType::Clef), std::optional<bool>(true));
     EXPECT_EQ(clef->GetScalePercent(), 60);
     EXPECT_EQ(UndoCaption(), "Edit Clef");
 }

@@ -4,9 +4,6 @@
 
 namespace qs {
 
-// ScoreCoord::ToString names the line and the stave, so it is written beside
-// them in qscore/layout/scorecoordtext.cpp.
-
 ScoreCoord::ScoreCoord(Tick tick, std::shared_ptr<Ruler> ruler, const std::shared_ptr<Stave>& stave, NotePitch pitch)
     : tick(tick),
       ruler(std::move(ruler)),

@@ -28,10 +28,6 @@ struct ScoreCoord {
     friend bool operator!=(const ScoreCoord& a, const ScoreCoord& b);
     friend bool operator==(const ScoreCoord& a, const ScoreCoord& b) { return !(a != b); }
 
-    // "tick 0 ruler ... stave Piano pitch 35 valid"; "?" for a missing line or stave.
-    // Written in qscore/layout, where lines and staves are known.
-    [[nodiscard]] std::string ToString() const;
-
     Tick tick{0};
     std::shared_ptr<Ruler> ruler;
     std::weak_ptr<Stave> stave;

@@ -18,10 +18,7 @@ class IMidiOutput;
 
 namespace qs {
 
-class Clef;
-class KeySig;
 class MusicObjectImpl;
-class Note;
 class Stave;
 class Track;
 
@@ -31,31 +28,14 @@ class IFrameWindow : public IQSBaseWindow {
 public:
     ~IFrameWindow() override = default;
 
-    // Runs the editor for the object's kind; true when it changed the object.
-    virtual bool EditObject(MusicObjectImpl& object) = 0;
-    // The accidental editor of a note; true when it changed the note.
-    virtual bool EditAccidental(Note& note) = 0;
-    // The dialog for the part of the object the user pointed at: true when
-    // confirmed, false when cancelled, empty when no dialog edits that part.
-    virtual std::optional<bool> EditObjectPart(MusicObjectImpl& /*object*/, DisplayObjectType /*part*/)
-    {
-        return std::nullopt;
-    }
-    // What EditKeySig reports.
-    static constexpr int kKeySigCancelled = 0;
-    static constexpr int kKeySigApplied = 1;
-    // The Edit Key Signature dialog: kKeySigApplied when it was applied,
-    // kKeySigCancelled when cancelled or while playing.
-    virtual int EditKeySig(KeySig& keySig) = 0;
-    // The Clef dialog (display size); true when it was confirmed.
-    virtual bool EditClef(Clef& clef) = 0;
-    // The Edit Stave dialog for the stave, applied as one undoable step;
-    // true when it was confirmed.
-    virtual bool EditStave(Stave& stave) = 0;
-    // The stave's title with how every stave's title is printed; true when confirmed.
-    virtual bool EditStaveTitles(Stave& stave) = 0;
-    // The Edit Track dialog for the track, applied as one undoable step;
-    // true when it was confirmed.
+    // The dialog the editors' list (editors/objecteditors.cpp) names for the
+    // part of the object the user pointed at; with no part, for an object
+    // about to be placed, the editor of its kind. True when confirmed, false
+    // when cancelled or refused, empty when no dialog edits it.
+    virtual std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) = 0;
+    // A track is no score object and has no part on the page, so its dialog
+    // has a call of its own: Edit Track, applied as one undoable step; true
+    // when it was confirmed.
     virtual bool EditTrack(Track& track) = 0;
     // The stave deleted with what stands on it, as one undoable step;
     // nothing while playing.
@@ -65,9 +45,6 @@ public:
     virtual void MergeTrack(const std::shared_ptr<Track>& /*track*/) {}
     // The track deleted with its objects, as one undoable step; nothing while playing.
     virtual void DeleteTrack(const std::shared_ptr<Track>& /*track*/) {}
-    // The editor of the kind of an object about to be placed: true when it
-    // was confirmed, false when cancelled, empty when the kind has none.
-    virtual std::optional<bool> EditNewObject(MusicObjectImpl& /*object*/) { return std::nullopt; }
     // The output dragged notes sound on (the note-player device); empty when
     // it cannot be opened, or, with whenIdle, while a recording or a MIDI
     // input holds the devices.

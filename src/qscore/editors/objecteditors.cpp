@@ -6,8 +6,10 @@
 #include "qscore/editors/events/sysexeditor.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
+#include "qscore/editors/markings/clefeditor.h"
 #include "qscore/editors/markings/endofsongeditor.h"
 #include "qscore/editors/markings/guitartabeditor.h"
+#include "qscore/editors/markings/keysigeditor.h"
 #include "qscore/editors/markings/multibarrestregioneditor.h"
 #include "qscore/editors/markings/ornamenteditor.h"
 #include "qscore/editors/markings/playmarkereditor.h"
@@ -19,10 +21,15 @@
 #include "qscore/editors/markings/tripleteditor.h"
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/editors/notes/noteeditor.h"
+#include "qscore/editors/staves/staveeditor.h"
+#include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/editors/texts/lyriceditor.h"
 #include "qscore/editors/texts/texteditor.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/playmarker.h"
@@ -31,6 +38,33 @@
 #include "qscore/objects/symbol.h"
 
 namespace qs::dlg {
+
+namespace {
+
+// A stave's lines open Edit Stave and its titles their own dialog; its other
+// parts (bar lines, brace, clef at the start) open nothing.
+std::optional<bool> EditStavePart(const EditorContext& editors, Stave& stave, DisplayObjectType part)
+{
+    const auto shared = std::static_pointer_cast<Stave>(stave.shared_from_this());
+    switch (part) {
+    case DisplayObjectType::Stave:
+        return EditStave(editors, shared);
+    case DisplayObjectType::StaveTitle:
+    case DisplayObjectType::StaveShortTitle:
+        return EditStaveTitles(editors, shared);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> EditWithEditorOfKind(const EditorContext& editors, MusicObjectImpl& object)
+{
+    const auto editor = editors.MakeEditor(object.GetObjectType());
+    if (!editor) return std::nullopt;
+    return editor->Edit(object.shared_from_this());
+}
+
+} // namespace
 
 std::unique_ptr<IEditor> EditorContext::MakeEditor(ObjectType type) const
 {
@@ -76,6 +110,8 @@ std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectI
     if (auto* text = dynamic_cast<Text*>(&object)) return EditText(editors, *text);
     if (auto* tab = dynamic_cast<GuitarTab*>(&object)) return EditGuitarTab(editors, *tab);
     if (auto* marker = dynamic_cast<PlayMarker*>(&object)) return EditPlayMarker(editors, *marker);
+    if (auto* keySig = dynamic_cast<KeySig*>(&object)) return EditKeySig(editors, *keySig);
+    if (auto* clef = dynamic_cast<Clef*>(&object)) return EditClef(editors, *clef);
     return std::nullopt;
 }
 
@@ -88,10 +124,14 @@ std::optional<bool> EditObjectPart(const EditorContext& editors, MusicObjectImpl
 {
     if (part == DisplayObjectType::NoteAccident && dynamic_cast<Note*>(&object) != nullptr)
         return AccidentalEditor(editors).Edit(object.shared_from_this());
+    if (auto* stave = dynamic_cast<Stave*>(&object)) return EditStavePart(editors, *stave, part);
     if (const auto edited = EditWithOwnDialog(editors, object)) return edited;
-    const auto editor = editors.MakeEditor(object.GetObjectType());
-    if (!editor) return std::nullopt;
-    return editor->Edit(object.shared_from_this());
+    return EditWithEditorOfKind(editors, object);
+}
+
+std::optional<bool> Edit(const EditorContext& editors, MusicObjectImpl& object, std::optional<DisplayObjectType> part)
+{
+    return part ? EditObjectPart(editors, object, *part) : EditWithEditorOfKind(editors, object);
 }
 
 } // namespace qs::dlg

@@ -12,26 +12,34 @@ namespace qs::dlg {
 
 struct EditorContext;
 
-// Which dialog edits which score object, in one place: the object editors by
-// kind (EditorContext::MakeEditor) and the objects that open dialogs of their
-// own are both listed in objecteditors.cpp.
+// Which dialog edits which score object and which part of it, in one place:
+// the object editors by kind (EditorContext::MakeEditor), the objects that
+// open dialogs of their own and the parts with dialogs of their own are all
+// listed in objecteditors.cpp. The main window's Edit runs Edit below.
 
 // Notes, ornaments, rest signs, free symbols, end-of-song marks, lyrics,
-// texts, guitar chords and play markers open
+// texts, guitar chords, play markers, key signatures and clefs open
 // dialogs of their own rather than an object editor: runs the object's dialog
 // and answers whether it was confirmed, or nothing for any other object.
 [[nodiscard]] std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectImpl& object);
 
-// What a double click or a tool's "edit this object" runs: the object's own
-// dialog, else the editor made for its kind. True when the user confirmed;
-// false when cancelled or when no dialog edits the object.
+// The object edited as a whole: the object's own dialog, else the editor made
+// for its kind. True when the user confirmed; false when cancelled or when no
+// dialog edits the object.
 bool EditObject(const EditorContext& editors, MusicObjectImpl& object);
 
-// The dialog for the part of the object the user pointed at (a right click):
-// a note's accidental has a dialog of its own, any other part is edited as
-// the whole object is. True when confirmed, false when cancelled, nothing
-// when no dialog here edits the object.
+// The dialog for the part of the object the user pointed at: a note's
+// accidental and a stave's lines and titles have dialogs of their own, any
+// other part is edited as the whole object is. True when confirmed, false
+// when cancelled, nothing when no dialog here edits the object.
 [[nodiscard]] std::optional<bool> EditObjectPart(const EditorContext& editors, MusicObjectImpl& object,
                                                  DisplayObjectType part);
+
+// What the main window's Edit runs: the dialog for the part, or, with no
+// part, for an object about to be placed, only the editor of its kind (a new
+// note or text opens no dialog before it stands on the page). True when
+// confirmed, false when cancelled, nothing when no dialog edits it.
+[[nodiscard]] std::optional<bool> Edit(const EditorContext& editors, MusicObjectImpl& object,
+                                       std::optional<DisplayObjectType> part);
 
 } // namespace qs::dlg

@@ -1,4 +1,4 @@
-#include "qscore/base/scorecoord.h"
+#include "qscore/layout/scorecoordtext.h"
 
 #include <fmt/format.h>
 
@@ -7,11 +7,12 @@
 
 namespace qs {
 
-std::string ScoreCoord::ToString() const
+std::string FormatScoreCoord(const ScoreCoord& coord)
 {
-    const auto owner = stave.lock();
-    return fmt::format("tick {} ruler {} stave {} pitch {} {}", tick, ruler ? FormatRuler(*ruler) : "?",
-                       owner ? owner->GetName() : "?", pitch, isValid ? "valid" : "invalid");
+    const auto owner = coord.stave.lock();
+    return fmt::format("tick {} ruler {} stave {} pitch {} {}", coord.tick,
+                       coord.ruler ? FormatRuler(*coord.ruler) : "?", owner ? owner->GetName() : "?", coord.pitch,
+                       coord.isValid ? "valid" : "invalid");
 }
 
 } // namespace qs

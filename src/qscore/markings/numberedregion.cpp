@@ -30,9 +30,9 @@ void NumberedRegion::CopyFrom(const IPersistable& other)
 
 void NumberedRegion::SetNumberToShow(int numberToShow) { EditField(numberToShow, m_numberToShow); }
 
-void NumberedRegion::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void NumberedRegion::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void NumberedRegion::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

@@ -32,9 +32,9 @@ void ScaleRegion::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, c
     markingedits::RebuildPage(m_context);
 }
 
-void ScaleRegion::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void ScaleRegion::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void ScaleRegion::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

@@ -96,9 +96,9 @@ PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
 
 void EventImpl::BuildUndoObject() { SaveUndoCopy(); }
 
-void EventImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void EventImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void EventImpl::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

@@ -63,9 +63,7 @@ void Note::EditProperties(geom::Point<int>, DisplayObjectType part)
 {
     auto* frame = m_context->GetFrameWindow();
     if (!frame) return;
-    const bool changed =
-        part == DisplayObjectType::NoteAccident ? frame->EditAccidental(*this) : frame->EditObject(*this);
-    if (changed) NotifyRefresh();
+    if (frame->Edit(*this, part).value_or(false)) NotifyRefresh();
 }
 
 // A note never goes before the start of the song: filed at a negative tick it

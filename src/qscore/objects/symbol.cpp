@@ -80,9 +80,9 @@ bool Symbol::IsNoteLike() const { return true; }
 
 bool Symbol::CanTie() const { return true; }
 
-void Symbol::LButtonDblClk(geom::Point<int>, DisplayObjectType)
+void Symbol::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
 {
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
+    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
 }
 
 void Symbol::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }

@@ -109,7 +109,7 @@ void StavePalette::EditSelectedStave(bool focusPage)
     const auto stave = GetSelectedStave();
     IFrameWindow* frame = Context().GetFrameWindow();
     if (!stave || frame == nullptr) return;
-    frame->EditStave(*stave);
+    (void)frame->Edit(*stave, DisplayObjectType::Stave);
     if (focusPage) FocusPageWindow(Context());
 }
 

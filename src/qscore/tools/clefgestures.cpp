@@ -28,12 +28,12 @@ void ClefGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
     markingedits::RebuildPage(object.GetContext());
 }
 
-void ClefGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void ClefGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
     IQSContext* context = object.GetContext();
     auto* frame = context->GetFrameWindow();
-    if (frame != nullptr && frame->EditClef(static_cast<Clef&>(object))) markingedits::RebuildPage(context);
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
 }
 
 void ClefGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

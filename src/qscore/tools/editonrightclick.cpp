@@ -2,6 +2,7 @@
 
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -22,7 +23,9 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IDisplayOwner>&
         if (frame != nullptr) frame->PostCommand(kEditSelectedCommand);
         return;
     }
-    const auto edited = frame != nullptr ? frame->EditObjectPart(*object, part) : std::nullopt;
+    // A stave's dialogs open on a double click; a right click on it alone edits nothing.
+    if (std::dynamic_pointer_cast<Stave>(object)) return;
+    const auto edited = frame != nullptr ? frame->Edit(*object, part) : std::nullopt;
     if (!edited) GestureTable::Get().For(*object).EditProperties(*object, point, part);
 }
 

@@ -8,12 +8,12 @@
 
 namespace qs {
 
-void EndOfSongGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void EndOfSongGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (!LockSong(object.SongLink())) return;
     IQSContext* context = object.GetContext();
     auto* frame = context->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(object)) markingedits::RebuildPage(context);
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
 }
 
 void EndOfSongGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

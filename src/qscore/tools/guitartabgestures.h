@@ -1,18 +1,14 @@
 #pragma once
 
-#include "qscore/tools/kindgestures.h"
+#include "qscore/tools/staffsigngestures.h"
 
 namespace qs {
 
-// A guitar chord moves to the drop's tick, stave and pitch; a double click or Properties runs the guitar-tab dialog.
-class GuitarTabGestures final : public KindGestures {
+// A guitar chord moves to the drop's tick, stave and pitch; a double click or
+// Properties runs the guitar-tab dialog.
+class GuitarTabGestures final : public StaffSignGestures {
 public:
     void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
-    // A drop where no score position is valid, or whose stave is gone, changes nothing.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
 };
 
 } // namespace qs

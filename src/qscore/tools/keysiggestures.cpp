@@ -39,19 +39,19 @@ void KeySigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
     markingedits::RebuildPage(object.GetContext());
 }
 
-void KeySigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void KeySigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
     IQSContext* context = object.GetContext();
     auto* frame = context->GetFrameWindow();
-    if (frame != nullptr && frame->EditKeySig(static_cast<KeySig&>(object)) == IFrameWindow::kKeySigApplied) {
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) {
         markingedits::RebuildPage(context);
     }
 }
 
-void KeySigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void KeySigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->EditKeySig(static_cast<KeySig&>(object));
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 } // namespace qs

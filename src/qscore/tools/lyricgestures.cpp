@@ -57,10 +57,10 @@ void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, con
     object.NotifyRefresh();
 }
 
-void LyricGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void LyricGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     auto* frame = object.GetContext()->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(object)) object.NotifyRefresh();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
 }
 
 } // namespace qs

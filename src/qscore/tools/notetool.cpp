@@ -140,7 +140,8 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     copy->SetPlaceBeforeFiling(coord.tick, track, copy->IsMovable() ? stave : nullptr);
     if (copy->IsValid()) {
         auto* frame = Context()->GetFrameWindow();
-        const auto edited = frame ? frame->EditNewObject(*copy) : std::nullopt;
+        // Not on the page yet, the copy has no part to point at.
+        const auto edited = frame ? frame->Edit(*copy, std::nullopt) : std::nullopt;
         if (edited && !*edited) return false;
     }
     copy->Incorporate(point, stave, track, coord.tick, coord.pitch);

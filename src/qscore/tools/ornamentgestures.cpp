@@ -1,6 +1,5 @@
 #include "qscore/tools/ornamentgestures.h"
 
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/dragger.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -22,22 +21,6 @@ void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode,
         if (renderer != nullptr) renderer->Draw(object, on, at, nullptr, -1);
     };
     Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), &object, paint);
-}
-
-void OrnamentGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
-                              const std::shared_ptr<IDisplayable>&) const
-{
-    object.MoveToDrop(cursor, pitch);
-}
-
-void OrnamentGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
-{
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->EditObject(object);
-}
-
-void OrnamentGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
-{
-    LButtonDblClk(object, point, part);
 }
 
 } // namespace qs

@@ -46,9 +46,9 @@ void PlayMarkerGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const
     if (const auto tick = marker.DropTick(cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
 }
 
-void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) frame->EditObject(object);
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 void PlayMarkerGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -46,20 +46,7 @@ void StaveGestures::LButtonDown(MusicObjectImpl& object, geom::Point<int>, Displ
 
 void StaveGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    IFrameWindow* frame = object.GetContext()->GetFrameWindow();
-    if (frame == nullptr) return;
-    auto& stave = static_cast<Stave&>(object);
-    switch (part) {
-    case DisplayObjectType::Stave:
-        frame->EditStave(stave);
-        break;
-    case DisplayObjectType::StaveTitle:
-    case DisplayObjectType::StaveShortTitle:
-        frame->EditStaveTitles(stave);
-        break;
-    default:
-        break;
-    }
+    if (IFrameWindow* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 void StaveGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

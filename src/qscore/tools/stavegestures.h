@@ -11,7 +11,8 @@ public:
     void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
     // Puts the current score position on this stave.
     void LButtonDown(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    // The staff opens the Edit Stave dialog, a title the stave titles dialog.
+    // The dialog the editors' list names for the part: the staff the Edit
+    // Stave dialog, a title the stave titles dialog.
     void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
     // Ends a vertical drag of the whole stave: it takes its place among the
     // staves of the current line by where it was dropped.

@@ -31,9 +31,9 @@ void TempoGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curs
     object.MoveToDrop(cursor, pitch);
 }
 
-void TempoGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void TempoGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->EditObject(object);
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 void TempoGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -42,10 +42,10 @@ void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
     text.NotifyRefresh();
 }
 
-void TextGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void TextGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     auto* frame = object.GetContext()->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(object)) object.NotifyRefresh();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
 }
 
 void TextGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

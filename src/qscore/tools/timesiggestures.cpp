@@ -34,11 +34,11 @@ void TimeSigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cu
     markingedits::RebuildPage(object.GetContext());
 }
 
-void TimeSigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void TimeSigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     IQSContext* context = object.GetContext();
     auto* frame = context->GetFrameWindow();
-    if (frame != nullptr && frame->EditObject(object)) markingedits::RebuildPage(context);
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
 }
 
 void TimeSigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -85,7 +85,7 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
         state->current.stave, first, last, SharpOrFlat::None, MusicObjectFlags{}, OrientationOf(first),
         kBracketStartGap, kBracketEndGap, kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
     // The tuplet is made in the step the dialog opened when confirmed.
-    if (!frame->EditObject(*prototype)) return;
+    if (!frame->Edit(*prototype, prototype->GetDisplayObjectType()).value_or(false)) return;
     const bool made = song->TupletiseSelected(step, prototype, list, IsInverted() ? 1 : 0,
                                               MakeTieWarningCallback(Context(), Warning()));
     CloseStep(made);

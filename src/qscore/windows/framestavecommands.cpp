@@ -1,6 +1,6 @@
-// The main window's stave and track commands: the Edit Stave, Stave Titles,
-// Edit Track and Edit Selected Lyrics dialogs, and adding and deleting
-// staves and tracks.
+// The main window's stave and track commands: the Edit Track and Edit
+// Selected Lyrics dialogs, and adding and deleting staves and tracks (a
+// stave's own dialogs are the editors' list's, reached through Edit).
 
 #include <memory>
 #include <utility>
@@ -14,8 +14,6 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
-#include "qscore/editors/staves/staveeditor.h"
-#include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/editors/staves/trackeditor.h"
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/layout/layout.h"
@@ -79,18 +77,6 @@ void QSFrameWindow::AddStaveCommands()
                                return song && !song->GetSelectList().IsEmpty();
                            },
                            true});
-}
-
-bool QSFrameWindow::EditStave(Stave& stave)
-{
-    return dlg::EditStave({m_interaction, &m_context, &m_notifier},
-                          std::static_pointer_cast<Stave>(stave.shared_from_this()));
-}
-
-bool QSFrameWindow::EditStaveTitles(Stave& stave)
-{
-    return dlg::EditStaveTitles({m_interaction, &m_context, &m_notifier},
-                                std::static_pointer_cast<Stave>(stave.shared_from_this()));
 }
 
 bool QSFrameWindow::EditTrack(Track& track)

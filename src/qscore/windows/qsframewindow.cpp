@@ -34,9 +34,6 @@
 #include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/editors/framework/editorcontext.h"
-#include "qscore/editors/markings/clefeditor.h"
-#include "qscore/editors/markings/keysigeditor.h"
-#include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
 #include "qscore/editors/objecteditors.h"
 #include "qscore/editors/select/selectcommand.h"
@@ -44,7 +41,6 @@
 #include "qscore/editors/warning/showwarning.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
@@ -249,17 +245,9 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
     return dlg::ShowWarning(*m_interaction, caption, text, isEnabled, setEnabled);
 }
 
-bool QSFrameWindow::EditObject(MusicObjectImpl& object)
+std::optional<bool> QSFrameWindow::Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part)
 {
-    return dlg::EditObject({m_interaction, &m_context, &m_notifier}, object);
-}
-
-std::optional<bool> QSFrameWindow::EditNewObject(MusicObjectImpl& object)
-{
-    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
-    const auto editor = editors.MakeEditor(object.GetObjectType());
-    if (!editor) return std::nullopt;
-    return editor->Edit(object.shared_from_this());
+    return dlg::Edit({m_interaction, &m_context, &m_notifier}, object, part);
 }
 
 std::shared_ptr<platform::IMidiOutput> QSFrameWindow::OpenNotePlayer(bool whenIdle)
@@ -301,17 +289,6 @@ void QSFrameWindow::ShowContextMenu(const MenuItems& items, geom::Point<int> pag
 
 void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_context); }
 
-bool QSFrameWindow::EditAccidental(Note& note)
-{
-    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
-    return dlg::AccidentalEditor(editors).Edit(note.shared_from_this());
-}
-
-std::optional<bool> QSFrameWindow::EditObjectPart(MusicObjectImpl& object, DisplayObjectType part)
-{
-    return dlg::EditObjectPart({m_interaction, &m_context, &m_notifier}, object, part);
-}
-
 void QSFrameWindow::CMEditSelected()
 {
     const auto song = m_context.GetSong();
@@ -324,18 +301,6 @@ void QSFrameWindow::CMEditSelected()
     if (!dlg::SelectedNotesEditor(editors).Edit()) return;
     if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
     m_workWindow->GetPageWindow().Invalidate(false);
-}
-
-int QSFrameWindow::EditKeySig(KeySig& keySig)
-{
-    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
-    return dlg::EditKeySig(editors, keySig) ? kKeySigApplied : kKeySigCancelled;
-}
-
-bool QSFrameWindow::EditClef(Clef& clef)
-{
-    const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
-    return dlg::EditClef(editors, clef);
 }
 
 void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object)

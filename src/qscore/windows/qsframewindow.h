@@ -109,18 +109,11 @@ public:
     bool Warning(const std::string& text, CanDisableWarning canDisable, const std::function<bool()>& isEnabled,
                  const std::function<void(bool)>& setEnabled) override;
     // IFrameWindow: the object editors run through the window's user interaction.
-    bool EditObject(MusicObjectImpl& object) override;
-    std::optional<bool> EditNewObject(MusicObjectImpl& object) override;
+    std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) override;
     std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool whenIdle) override;
     void ShowMessage(const std::string& text) override;
     std::unique_ptr<IProgressWindow> OpenProgressWindow() override;
     void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
-    bool EditAccidental(Note& note) override;
-    std::optional<bool> EditObjectPart(MusicObjectImpl& object, DisplayObjectType part) override;
-    int EditKeySig(KeySig& keySig) override;
-    bool EditClef(Clef& clef) override;
-    bool EditStave(Stave& stave) override;
-    bool EditStaveTitles(Stave& stave) override;
     bool EditTrack(Track& track) override;
 
     // IPaletteHost: the current palette, and commands posted by panes (and,

@@ -11,6 +11,7 @@
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/objecteditors.h"
 #include "qscore/markings/multibarrestregion.h"
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
@@ -36,16 +37,10 @@ public:
         if (switchOffWarnings && setEnabled) setEnabled(false);
         return true;
     }
-    bool EditObject(MusicObjectImpl& object) override
+    std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) override
     {
-        const auto editor = m_editors.MakeEditor(object.GetObjectType());
-        return editor && editor->Edit(object.shared_from_this());
+        return dlg::Edit(m_editors, object, part);
     }
-    bool EditAccidental(Note&) override { return false; }
-    int EditKeySig(KeySig&) override { return kKeySigCancelled; }
-    bool EditClef(Clef&) override { return false; }
-    bool EditStave(Stave&) override { return false; }
-    bool EditStaveTitles(Stave&) override { return false; }
     bool EditTrack(Track&) override { return false; }
 
     std::vector<std::string> warnings;

@@ -8,6 +8,7 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/clef.h"
+#include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -37,6 +38,8 @@ bool EditClef(const EditorContext& editors, Clef& clef)
                                       [](const ClefArgs& confirmed) { return ConvertClefArgs(confirmed); });
     if (!edit) return false;
     ApplyClefEdit(clef, *edit);
+    // The clef's size changes the spacing of its line.
+    markingedits::RebuildPage(editors.context);
     return true;
 }
 

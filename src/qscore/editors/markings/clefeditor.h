@@ -22,8 +22,8 @@ inline constexpr const char* kEditClefCaption = "Edit Clef";
 // an unchanged size leaves the clef as it was.
 void ApplyClefEdit(Clef& clef, int scalePercent);
 
-// The Clef dialog over the clef, applied as one undo step; nothing while the
-// song plays. True when confirmed.
+// The Clef dialog over the clef, applied as one undo step; the page is laid
+// out again. Nothing while the song plays; true when confirmed.
 bool EditClef(const EditorContext& editors, Clef& clef);
 
 } // namespace qs::dlg

@@ -10,11 +10,15 @@
 
 namespace qs::dlg {
 
+bool MayEditNow(const EditorContext& editors, bool evenWhilePlaying)
+{
+    if (editors.ui == nullptr || editors.context == nullptr) return false;
+    return evenWhilePlaying || editors.context->GetPlayerStatus() != PlayerStatus::Playing;
+}
+
 std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const MusicObjectImpl& object, bool evenWhilePlaying)
 {
-    if (editors.ui == nullptr || editors.context == nullptr) return nullptr;
-    if (!evenWhilePlaying && editors.context->GetPlayerStatus() == PlayerStatus::Playing) return nullptr;
-    return object.GetSong().lock();
+    return MayEditNow(editors, evenWhilePlaying) ? object.GetSong().lock() : nullptr;
 }
 
 std::shared_ptr<const ControlFlags> FlagsOf(const EditorContext& editors)

@@ -20,6 +20,10 @@ namespace qs::dlg {
 // The steps the editors of tempo marks, time signatures, tuplets and regions
 // share around their own fill, convert and apply functions.
 
+// Whether an editor may change the song now: not while the song plays
+// (unless the editor works while playing), nor with no user interaction to ask.
+[[nodiscard]] bool MayEditNow(const EditorContext& editors, bool evenWhilePlaying = false);
+
 // The song the object is filed in when an editor may change it now: empty
 // while the song plays (unless the editor works while playing), when the
 // editor has no user interaction to ask, or when the song is gone.

@@ -5,6 +5,7 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/multibarrestregion.h"
 #include "qscore/song/isong.h"
@@ -31,13 +32,12 @@ bool MultiBarRestRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& obje
 {
     const auto rest = std::dynamic_pointer_cast<MultiBarRestRegion>(object);
     if (!rest) return false;
-    const auto song = SongToEdit(m_editors, *rest);
-    if (!song) return false;
+    const auto session = EditSession::Start(m_editors, *rest);
+    if (!session) return false;
     MultiBarRestArgs args = FillMultiBarRestArgs(*rest);
     const auto number = RunEditorDialog(*m_editors.ui, kMultiBarRestDialogId, args, ConvertMultiBarRestArgs);
     if (!number) return false;
-    OpenEditStep(*song, kEditMultiBarRestCaption);
-    rest->SetNumberToShow(*number);
+    session->Apply(kEditMultiBarRestCaption, [&] { rest->SetNumberToShow(*number); });
     WarnOfPrinting();
     AnnounceRefresh(m_editors, *rest);
     return true;

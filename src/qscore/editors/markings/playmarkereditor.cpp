@@ -1,6 +1,7 @@
 #include "qscore/editors/markings/playmarkereditor.h"
 
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
@@ -21,16 +22,14 @@ std::expected<Tick, std::string> ConvertMarkerArgs(const MarkerArgs& args, const
 
 bool EditPlayMarker(const EditorContext& editors, PlayMarker& marker)
 {
-    const auto song = SongToEdit(editors, marker, true);
-    if (!song) return false;
-    const auto flags = FlagsOf(editors);
-    MarkerArgs args = FillMarkerArgs(marker, *song, *flags);
+    const auto session = EditSession::Start(editors, marker, true);
+    if (!session) return false;
+    MarkerArgs args = FillMarkerArgs(marker, session->Song(), session->Flags());
     const auto tick = RunEditorDialog(*editors.ui, kMarkerDialogId, args, [&](const MarkerArgs& confirmed) {
-        return ConvertMarkerArgs(confirmed, *song, *flags);
+        return ConvertMarkerArgs(confirmed, session->Song(), session->Flags());
     });
     if (!tick) return false;
-    OpenEditStep(*song, "Edit Marker");
-    marker.MoveSongMarker(*tick);
+    session->Apply("Edit Marker", [&] { marker.MoveSongMarker(*tick); });
     AnnounceRefresh(editors, marker);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "qscore/editors/markings/regioneditor.h"
 
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/numberedregion.h"
 #include "qscore/song/isong.h"
@@ -30,13 +31,12 @@ std::expected<int, std::string> ConvertRegionArgs(const RegionArgs& args)
 
 bool EditRepeatNumber(const EditorContext& editors, NumberedRegion& region)
 {
-    const auto song = SongToEdit(editors, region);
-    if (!song) return false;
+    const auto session = EditSession::Start(editors, region);
+    if (!session) return false;
     RegionArgs args = FillRegionArgs(region);
     const auto number = RunEditorDialog(*editors.ui, kRegionDialogId, args, ConvertRegionArgs);
     if (!number) return false;
-    OpenEditStep(*song, kEditRepeatCaption);
-    region.SetNumberToShow(*number);
+    session->Apply(kEditRepeatCaption, [&] { region.SetNumberToShow(*number); });
     AnnounceRefresh(editors, region);
     return true;
 }

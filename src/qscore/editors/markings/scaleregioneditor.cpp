@@ -1,9 +1,11 @@
 #include "qscore/editors/markings/scaleregioneditor.h"
 
 #include "qscore/context/controlflags.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/positiontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
-#include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/song/isong.h"
@@ -65,16 +67,14 @@ bool ScaleRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) con
 {
     const auto region = std::dynamic_pointer_cast<ScaleRegion>(object);
     if (!region) return false;
-    const auto song = SongToEdit(m_editors, *region);
-    if (!song) return false;
-    const auto flags = FlagsOf(m_editors);
-    ScaleRegionArgs args = FillScaleRegionArgs(*region, *song, *flags);
+    const auto session = EditSession::Start(m_editors, *region);
+    if (!session) return false;
+    ScaleRegionArgs args = FillScaleRegionArgs(*region, session->Song(), session->Flags());
     const auto edit = RunEditorDialog(*m_editors.ui, kScaleRegionDialogId, args, [&](const ScaleRegionArgs& confirmed) {
-        return ConvertScaleRegionArgs(confirmed, *song, *flags);
+        return ConvertScaleRegionArgs(confirmed, session->Song(), session->Flags());
     });
     if (!edit) return false;
-    OpenEditStep(*song, kEditCustomSpaceCaption);
-    ApplyScaleRegionEdit(*region, *edit);
+    session->Apply(kEditCustomSpaceCaption, [&] { ApplyScaleRegionEdit(*region, *edit); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/tempo.h"
@@ -46,16 +47,14 @@ bool TempoEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     const auto tempo = std::dynamic_pointer_cast<Tempo>(object);
     if (!tempo) return false;
-    const auto song = SongToEdit(m_editors, *tempo);
-    if (!song) return false;
-    const auto flags = FlagsOf(m_editors);
-    TempoArgs args = FillTempoArgs(*tempo, *song, *flags, m_editors.context->GetConfig().get());
+    const auto session = EditSession::Start(m_editors, *tempo);
+    if (!session) return false;
+    TempoArgs args = FillTempoArgs(*tempo, session->Song(), session->Flags(), m_editors.context->GetConfig().get());
     const auto edit = RunEditorDialog(*m_editors.ui, kTempoDialogId, args, [&](const TempoArgs& confirmed) {
-        return ConvertTempoArgs(confirmed, *song, *flags);
+        return ConvertTempoArgs(confirmed, session->Song(), session->Flags());
     });
     if (!edit) return false;
-    OpenEditStep(*song, kEditTempoCaption);
-    ApplyTempoEdit(*tempo, *edit);
+    session->Apply(kEditTempoCaption, [&] { ApplyTempoEdit(*tempo, *edit); });
     AnnounceRefresh(m_editors, *tempo);
     return true;
 }

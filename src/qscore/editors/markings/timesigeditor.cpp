@@ -4,6 +4,7 @@
 
 #include "qscore/context/editmode.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/isong.h"
@@ -39,15 +40,14 @@ bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     const auto timeSig = std::dynamic_pointer_cast<TimeSig>(object);
     if (!timeSig) return false;
-    const auto song = SongToEdit(m_editors, *timeSig);
-    if (!song) return false;
+    const auto session = EditSession::Start(m_editors, *timeSig);
+    if (!session) return false;
     TimeSigArgs args = FillTimeSigArgs(*timeSig);
     const auto edit = RunEditorDialog(*m_editors.ui, kTimeSigDialogId, args, ConvertTimeSigArgs);
     if (!edit) return false;
     // Edits in Current mode reach only this signature, not the selection.
     const EditMode before = m_editors.context->SetEditMode(EditMode::Current);
-    OpenEditStep(*song, kEditTimeSigCaption);
-    ApplyTimeSigEdit(*timeSig, *edit);
+    session->Apply(kEditTimeSigCaption, [&] { ApplyTimeSigEdit(*timeSig, *edit); });
     m_editors.context->SetEditMode(before);
     AnnounceRefresh(m_editors, *timeSig);
     return true;

@@ -5,7 +5,9 @@
 #include <charconv>
 
 #include "qscore/context/iqscontext.h"
-#include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/editsession.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/markings/triplet.h"
 #include "qscore/markings/tupletcalculator.h"
 #include "qscore/song/isong.h"
@@ -68,13 +70,12 @@ bool TripletEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     const auto tuplet = std::dynamic_pointer_cast<Triplet>(object);
     if (!tuplet) return false;
-    const auto song = SongToEdit(m_editors, *tuplet, true);
-    if (!song) return false;
+    const auto session = EditSession::Start(m_editors, *tuplet, true);
+    if (!session) return false;
     TupletArgs args = FillTupletArgs(*tuplet, m_editors.context->GetCrotchetDuration());
     const auto edit = RunEditorDialog(*m_editors.ui, kTupletDialogId, args, ConvertTupletArgs);
     if (!edit) return false;
-    OpenEditStep(*song, kEditTupletCaption);
-    ApplyTupletEdit(*tuplet, *edit);
+    session->Apply(kEditTupletCaption, [&] { ApplyTupletEdit(*tuplet, *edit); });
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/runeditordialog.h"
-#include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/editors/staves/stavetitlecheck.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/layout/stave.h"
@@ -63,9 +63,9 @@ std::expected<data::AddStaveArgs, std::string> ConvertEditStaveArgs(const data::
 
 bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave)
 {
-    if (!stave) return false;
-    const auto song = SongToEdit(editors, *stave);
-    if (!song) return false;
+    const auto session = stave ? EditSession::Start(editors, *stave) : std::nullopt;
+    if (!session) return false;
+    const auto& song = session->SharedSong();
     IQSContext& context = *editors.context;
     const data::AddStaveArgs* kept = context.GetAddStaveArgs();
     EditStaveArgs args{FillEditStaveArgs(stave, *song, kept != nullptr ? *kept : data::AddStaveArgs{}), {}};
@@ -78,11 +78,12 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     });
     if (!edit) return false;
     context.SetAddStaveArgs(*edit);
-    OpenEditStep(*song, kEditStaveCaption);
-    const EditModeScope current(context, EditMode::Current);
-    auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier();
-    StaveOperations(ScoreServices{&context, song, notifier, context.GetUndoManager()})
-        .ApplyStaveEdit(song, *edit, stave);
+    session->Apply(kEditStaveCaption, [&] {
+        const EditModeScope current(context, EditMode::Current);
+        auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier();
+        StaveOperations(ScoreServices{&context, song, notifier, context.GetUndoManager()})
+            .ApplyStaveEdit(song, *edit, stave);
+    });
     return true;
 }
 

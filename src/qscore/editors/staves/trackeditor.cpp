@@ -11,9 +11,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
-#include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -116,22 +116,19 @@ void ApplyTrackEdit(ISong& song, const std::shared_ptr<Track>& track, const Trac
 
 bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track)
 {
-    if (!track || editors.ui == nullptr || editors.context == nullptr) return false;
+    const auto session = track ? EditSession::Start(editors, track->GetSong()) : std::nullopt;
+    if (!session) return false;
     IQSContext& context = *editors.context;
-    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
-    const auto song = track->GetSong();
-    if (!song) return false;
-    const auto flags = FlagsOf(editors);
-    EditTrackArgs args = FillEditTrackArgs(track, *song, context);
+    ISong& song = session->Song();
+    EditTrackArgs args = FillEditTrackArgs(track, song, context);
     const auto edit = RunEditorDialog(*editors.ui, kEditTrackDialogId, args, [&](const EditTrackArgs& confirmed) {
-        return ConvertEditTrackArgs(confirmed, *song, *track, *flags);
+        return ConvertEditTrackArgs(confirmed, song, *track, session->Flags());
     });
     if (!edit) return false;
-    OpenEditStep(*song, kEditTrackCaption);
-    {
+    session->Apply(kEditTrackCaption, [&] {
         const EditModeScope current(context, EditMode::Current);
-        ApplyTrackEdit(*song, track, *edit);
-    }
+        ApplyTrackEdit(song, track, *edit);
+    });
     if (auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier())
         notifier->Notify(SignalType::TracksChanged);
     return true;

@@ -10,12 +10,12 @@
 #include <limits>
 #include <set>
 
-#include "common/playerstatus.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/placefields.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/unitlength.h"
-#include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/editors/validators/regexsearch.h"
 #include "qscore/editors/validators/validator.h"
 #include "qscore/layout/stave.h"
@@ -163,10 +163,11 @@ std::expected<LyricEditData, std::string> GetEditData(const SelectedLyricsArgs& 
 
 bool SelectedLyricsEditor::Edit() const
 {
-    if (m_editors.context == nullptr || m_editors.ui == nullptr) return false;
+    if (m_editors.context == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    const auto song = context.GetSong();
-    if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto session = EditSession::Start(m_editors, context.GetSong());
+    if (!session) return false;
+    const auto& song = session->SharedSong();
     std::vector<std::string> tracks;
     std::vector<std::string> staves;
     for (const auto& track : song->GetTracks()) tracks.push_back(track->GetName());
@@ -182,8 +183,7 @@ bool SelectedLyricsEditor::Edit() const
         RunEditorDialog(*m_editors.ui, kSelectedLyricsDialogId, *args,
                         [&filled](const SelectedLyricsArgs& confirmed) { return GetEditData(confirmed, filled); });
     if (!data) return false;
-    OpenEditStep(*song, "Edit Selected Lyrics");
-    song->EditSelectedLyrics(*data);
+    session->Apply("Edit Selected Lyrics", [&] { song->EditSelectedLyrics(*data); });
     return true;
 }
 
