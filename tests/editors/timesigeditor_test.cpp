@@ -7,7 +7,9 @@
 #include "qscore/context/editmode.h"
 #include "qscore/editors/markings/timesigeditor.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/tools/kindgestures.h"
 #include "testsupport/editors/markingeditorfixture.h"
+#include "testsupport/kindcalls.h"
 
 namespace qs::test {
 namespace {
@@ -86,12 +88,12 @@ TEST_F(TimeSigEditorTest, ADoubleClickLaysThePageOutAgainAfterAChangeOnly)
 {
     const auto timeSig = AddTimeSig(4, 4);
     PlayUser<TimeSigArgs>(dlg::kTimeSigDialogId, platform::Answer::Cancel);
-    timeSig->LButtonDblClk({}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).LButtonDblClk(*timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_EQ(dialogRuns, 1);
     EXPECT_FALSE(PageRebuildAsked());
 
     Answer(2, 2);
-    timeSig->LButtonDblClk({}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).LButtonDblClk(*timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_EQ(timeSig->GetNumerator(), 2);
     EXPECT_TRUE(PageRebuildAsked());
 }

@@ -12,11 +12,15 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/tools/kindgestures.h"
 #include "testsupport/fakeframewindow.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/stavesfixture.h"
 
 namespace qs {
 namespace {
+
+using test::Gestures;
 
 class StaveMouseTest : public test::StavesFixture {
 protected:
@@ -31,7 +35,7 @@ protected:
     // Drags the whole stave by dy and drops it, in an operation of its own.
     void DragBy(const std::shared_ptr<Stave>& stave, int dy, DisplayObjectType part = DisplayObjectType::Stave)
     {
-        stave->Start({}, part);
+        Gestures(*stave).Start(*stave, {}, part);
         Drop(stave, dy, part);
     }
 
@@ -40,7 +44,8 @@ protected:
         CursorPos cursor;
         cursor.mouseDownPt = {1200, 2000};
         cursor.dragPt = {1200, 2000 + dy};
-        stave->Finish(OutputDeviceType::Screen, cursor, 0, DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
+        Gestures(*stave).Finish(*stave, OutputDeviceType::Screen, cursor, 0,
+                                DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
     int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }
@@ -63,7 +68,7 @@ TEST_F(StaveMouseTest, DroppingAStaveAboveAnotherReordersAndUndoRestoresTheOrder
 
 TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
 {
-    s1->Start({}, DisplayObjectType::Stave);
+    Gestures(*s1).Start(*s1, {}, DisplayObjectType::Stave);
     const int records = UndoRecords();
     Drop(s1, 100);
     EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
@@ -81,7 +86,7 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 {
     PageViewState& state = context.GetStateFactory()->GetState();
     state.current = ScoreCoord{480, line, s0, 31};
-    s2->LButtonDown({}, DisplayObjectType::Stave);
+    Gestures(*s2).LButtonDown(*s2, {}, DisplayObjectType::Stave);
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
 }
 
@@ -90,9 +95,9 @@ TEST_F(StaveMouseTest, DoubleClickEditsThePartClicked)
 {
     test::FakeFrameWindow frame;
     context.SetFrameWindow(&frame);
-    s1->LButtonDblClk({}, DisplayObjectType::Stave);
-    s1->LButtonDblClk({}, DisplayObjectType::StaveShortTitle);
-    s1->LButtonDblClk({}, DisplayObjectType::StaveBar);
+    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::Stave);
+    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveShortTitle);
+    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveBar);
     context.SetFrameWindow(nullptr);
     using Edited = std::pair<const MusicObjectImpl*, DisplayObjectType>;
     EXPECT_EQ(frame.editedParts, (std::vector<Edited>{{s1.get(), DisplayObjectType::Stave},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -36,8 +38,8 @@ TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
     AddClef(lower, 0, ClefType::Bass);
     auto clef = AddClef(stave, 480, ClefType::Alto);
 
-    clef->Start({}, DisplayObjectType::Clef);
-    clef->Finish(OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
+    Gestures(*clef).Start(*clef, {}, DisplayObjectType::Clef);
+    Gestures(*clef).Finish(*clef, OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
     EXPECT_EQ(clef->GetTick(), 960);
     EXPECT_EQ(clef->GetStave(), lower);
     EXPECT_TRUE(PageRebuildAsked());
@@ -56,15 +58,15 @@ TEST_F(ClefTest, StavesFirstClefStaysAtTickZeroOnItsStave)
     auto lower = AddStave("Lower", 2);
     auto first = FirstClef();
 
-    first->Finish(OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
-    first->Finish(OutputDeviceType::Screen, DropAt(0, lower), 0, nullptr);
+    Gestures(*first).Finish(*first, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    Gestures(*first).Finish(*first, OutputDeviceType::Screen, DropAt(0, lower), 0, nullptr);
     EXPECT_EQ(first->GetTick(), 0);
     EXPECT_EQ(first->GetStave(), stave);
     EXPECT_TRUE(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 0, stave.get()).has_value());
 
     // A second clef at tick 0 can take over, so the first may then go.
     AddClef(stave, 0, ClefType::Bass);
-    first->Finish(OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    Gestures(*first).Finish(*first, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
     EXPECT_EQ(first->GetTick(), 480);
 }
 
@@ -86,16 +88,16 @@ TEST_F(ClefTest, DoubleClickRunsTheDialogAndRebuildsThePageWhenConfirmed)
 {
     auto clef = FirstClef();
     frame.editorAnswer = false;
-    clef->LButtonDblClk({}, DisplayObjectType::Clef);
+    Gestures(*clef).LButtonDblClk(*clef, {}, DisplayObjectType::Clef);
     EXPECT_EQ(frame.editorRuns, 1);
     EXPECT_FALSE(PageRebuildAsked());
 
     frame.editorAnswer = true;
-    clef->EditProperties({}, DisplayObjectType::Clef);
+    Gestures(*clef).EditProperties(*clef, {}, DisplayObjectType::Clef);
     EXPECT_TRUE(PageRebuildAsked());
 
     SetPlaying(true);
-    clef->LButtonDblClk({}, DisplayObjectType::Clef);
+    Gestures(*clef).LButtonDblClk(*clef, {}, DisplayObjectType::Clef);
     EXPECT_EQ(frame.editorRuns, 2);
 }
 

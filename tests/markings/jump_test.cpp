@@ -8,6 +8,8 @@
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/repeatstart.h"
 #include "qscore/song/songqueries.h"
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -54,7 +56,7 @@ TEST_F(JumpTest, EachMarkHasItsIdentityAndNoTrackStaveOrPitch)
 TEST_F(JumpTest, AMarkMovedTwiceInOneOperationKeepsOneUndoCopyAndUndoPutsItBack)
 {
     const auto mark = Add<DoubleBar>(480);
-    mark->Start({}, DisplayObjectType::Jump);
+    Gestures(*mark).Start(*mark, {}, DisplayObjectType::Jump);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Bar IPersistable");
     const int before = UndoCount();
     mark->SetTick(960);

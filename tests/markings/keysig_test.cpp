@@ -4,6 +4,8 @@
 #include "qscore/context/displayini.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/transposetype.h"
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -114,8 +116,8 @@ TEST_F(KeySigTest, MoveFilesItAgainUnderItsNewPlace)
     auto lower = AddStave("Lower", 2);
     auto keySig = AddKeySig(stave, 480, KeySigType::GMajor);
 
-    keySig->Start({}, DisplayObjectType::KeySig);
-    keySig->Finish(OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
+    Gestures(*keySig).Start(*keySig, {}, DisplayObjectType::KeySig);
+    Gestures(*keySig).Finish(*keySig, OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
     EXPECT_EQ(keySig->GetTick(), 960);
     EXPECT_EQ(keySig->GetStave(), lower);
     EXPECT_TRUE(PageRebuildAsked());

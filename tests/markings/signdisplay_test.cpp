@@ -16,10 +16,13 @@
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/render/objectparts.h"
 #include "qscore/song/iundo.h"
+#include "qscore/tools/kindgestures.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "testsupport/fixedpitchtextmeasure.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/markingdisplayfixture.h"
 
@@ -77,7 +80,7 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
 {
     const auto symbol = static_cast<SymbolIndex>(113);
     const auto ornament = AddOrnament(480, 39, 113, 10);
-    const auto parts = ornament->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(ornament, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     // Two line gaps above the middle line, shifted by its adjustment.
     const geom::Point<int> at{kX480 + 10, MiddleLineOf(*middle) - 2 * kLineGap};
@@ -89,7 +92,7 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
               (geom::Rect<int>{g.ox - half, g.oy - 2 * half - 4 * kLineGap, g.ox + g.width + half, g.oy + kLineGap}));
     EXPECT_EQ(parts[0]->GetRect(), ornament->GetExtents().Offset(at.x, at.y));
 
-    ornament->Draw(dc, at, parts[0], -1);
+    Paint(*ornament, dc, at, parts[0], -1);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, SignText(symbol));
@@ -102,21 +105,21 @@ TEST_F(SignDisplay, APlaceNoLineHoldsGivesNoPartAndATrace)
     const auto tab =
         Add<GuitarTab>(std::weak_ptr<Track>{}, middle, 9600, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
     LogCapture log;
-    EXPECT_TRUE(ornament->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(ornament, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid y is not valid"));
-    EXPECT_TRUE(tab->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(tab, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not validy is not valid"));
 }
 
 TEST_F(SignDisplay, AnOrnamentDraggedOverAPlaceNoLineHoldsDrawsNothing)
 {
     const auto ornament = AddOrnament(480, 35, 113, 0);
-    ornament->Drag(dc, DragMode{}, DropAt(9600, middle), DisplayObjectType::Ornament);
+    Gestures(*ornament).Drag(*ornament, dc, DragMode{}, DropAt(9600, middle), DisplayObjectType::Ornament);
     EXPECT_TRUE(Texts().empty());
     CursorPos over = DropAt(960, middle);
     over.coord.pitch = 37;
     over.dragPt = {900, 0};
-    ornament->Drag(dc, DragMode{}, over, DisplayObjectType::Ornament);
+    Gestures(*ornament).Drag(*ornament, dc, DragMode{}, over, DisplayObjectType::Ornament);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     const GlyphBox g = Glyph(static_cast<SymbolIndex>(113));
@@ -162,12 +165,12 @@ TEST_F(SignDisplay, ASymbolIsMeasuredAndDrawnInItsDefinitionsFont)
     const int top = -3 + kLineGap - 113;
     EXPECT_EQ(symbol->GetExtents(), (geom::Rect<int>{left, top, left + 112 + 2 * kLineGap, top + 113 + 2 * kLineGap}));
 
-    const auto parts = symbol->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(symbol, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Symbol);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{kX480, MiddleLineOf(*middle)}));
 
-    symbol->Draw(dc, {kX480, 2000}, parts[0], -1);
+    Paint(*symbol, dc, {kX480, 2000}, parts[0], -1);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "SS");
@@ -180,7 +183,7 @@ TEST_F(SignDisplay, ASymbolWithoutADefinitionIsNeitherShownNorHit)
     const auto symbol =
         Add<Symbol>(std::weak_ptr<Track>{}, middle, 480, 35, std::string("coda"), ObjectType::Symbol, 0);
     LogCapture log;
-    EXPECT_TRUE(symbol->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(symbol, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("unable to find symbol named coda."));
     EXPECT_EQ(JsonProperties::Of(*symbol).at("symbolName"), "coda");
 }
@@ -206,7 +209,7 @@ TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
 {
     const auto tab =
         Add<GuitarTab>(std::weak_ptr<Track>{}, middle, 480, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
-    const auto parts = tab->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(tab, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::GuitarTab);
     EXPECT_EQ(parts[1]->GetType(), DisplayObjectType::GuitarTabName);

@@ -11,7 +11,10 @@
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/repeatstart.h"
+#include "qscore/render/objectparts.h"
 #include "qscore/song/songmarkers.h"
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
@@ -35,19 +38,18 @@ TEST_F(SongMarkDisplay, ABarMarkStandsOnItsBarLineOrBeforeTheSignsThatOpenALine)
     const auto inside = Add<RepeatEnd>(Tick{960});
     const auto between = Add<DoubleBar>(Tick{480});
 
-    EXPECT_EQ(atStart->CreateDisplayObjects(OutputDeviceType::Screen).front()->GetPosition().x,
-              kAfterSigns - 5 * kLineGap / 2);
-    EXPECT_EQ(inside->CreateDisplayObjects(OutputDeviceType::Screen).front()->GetPosition().x, 1500);
-    EXPECT_EQ(between->CreateDisplayObjects(OutputDeviceType::Screen).front()->GetPosition().x,
+    EXPECT_EQ(PartsOf(atStart, OutputDeviceType::Screen).front()->GetPosition().x, kAfterSigns - 5 * kLineGap / 2);
+    EXPECT_EQ(PartsOf(inside, OutputDeviceType::Screen).front()->GetPosition().x, 1500);
+    EXPECT_EQ(PartsOf(between, OutputDeviceType::Screen).front()->GetPosition().x,
               kAfterSigns + (1500 - kAfterSigns) / 2)
         << "without a bar line the mark stands at its tick's place between the marks";
-    EXPECT_TRUE(Add<RepeatEnd>(Tick{4000})->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(Add<RepeatEnd>(Tick{4000}), OutputDeviceType::Screen).empty());
 }
 
 TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)
 {
     middle->SetJoinToLast(true);
-    const auto parts = Add<RepeatEnd>(Tick{960})->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(Add<RepeatEnd>(Tick{960}), OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 3u);
     const int halfWidth = 3 * kLineGap / 2;
@@ -64,25 +66,25 @@ TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)
 TEST_F(SongMarkDisplay, DraggingAMarkOutlinesTheStavesOfTheLineAndDroppingItMovesItOnce)
 {
     const auto mark = Add<DoubleBar>(Tick{960});
-    mark->Drag(dc, {}, Over(480, 1000), DisplayObjectType::Jump);
+    Gestures(*mark).Drag(*mark, dc, {}, Over(480, 1000), DisplayObjectType::Jump);
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(RectOf(outlines[0]),
               (geom::Rect<int>{1000 - kLineGap / 4, TopLineOf(*stave), 1000 + kLineGap / 4, BottomLineOf(*lower)}));
 
-    mark->Start({}, DisplayObjectType::Jump);
+    Gestures(*mark).Start(*mark, {}, DisplayObjectType::Jump);
     const int undoBefore = UndoCount();
-    mark->Finish(OutputDeviceType::Screen, Over(480, 1000), 0, nullptr);
-    mark->Finish(OutputDeviceType::Screen, Over(720, 1000), 0, nullptr);
+    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, Over(480, 1000), 0, nullptr);
+    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, Over(720, 1000), 0, nullptr);
     EXPECT_EQ(mark->GetTick(), 720);
     EXPECT_EQ(UndoCount(), undoBefore + 1);
 
     SetPlaying(true);
-    mark->Finish(OutputDeviceType::Screen, Over(0, 1000), 0, nullptr);
+    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, Over(0, 1000), 0, nullptr);
     SetPlaying(false);
     auto invalid = Over(0, 1000);
     invalid.coord.isValid = false;
-    mark->Finish(OutputDeviceType::Screen, invalid, 0, nullptr);
+    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, invalid, 0, nullptr);
     EXPECT_EQ(mark->GetTick(), 720);
 }
 
@@ -96,8 +98,8 @@ TEST_F(SongMarkDisplay, RepeatsDrawTheirBarsAndDotsOnTheRightSides)
     for (const Case& c : {Case{Add<RepeatStart>(Tick{960}), 1500 + g / 2 + g / 2},
                           Case{Add<RepeatEnd>(Tick{960}), 1500 - g / 2 - g / 2}}) {
         dc.ClearCalls();
-        const auto part = c.mark->CreateDisplayObjects(OutputDeviceType::Screen).front();
-        c.mark->Draw(dc, part->GetPosition(), part, -1);
+        const auto part = PartsOf(c.mark, OutputDeviceType::Screen).front();
+        Paint(*c.mark, dc, part->GetPosition(), part, -1);
         const auto dots = dc.CallsNamed("Ellipse");
         ASSERT_EQ(dots.size(), 2u);
         const int y = MiddleLineOf(*stave);
@@ -112,7 +114,7 @@ TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangin
     const int undoBefore = UndoCount();
     refreshed.clear();
 
-    const auto parts = end->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(end, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0]->GetPosition().x, 2300);
@@ -120,7 +122,7 @@ TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangin
     EXPECT_EQ(end->GetTick(), 1919);
     EXPECT_EQ(UndoCount(), undoBefore);
     EXPECT_TRUE(refreshed.empty());
-    EXPECT_TRUE(Add<EndOfSong>(Tick{0})->CreateDisplayObjects(OutputDeviceType::Screen).empty())
+    EXPECT_TRUE(PartsOf(Add<EndOfSong>(Tick{0}), OutputDeviceType::Screen).empty())
         << "no line holds the tick before it";
 }
 
@@ -129,10 +131,10 @@ TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
     const auto end = Add<EndOfSong>(Tick{960});
     context.GetDisplayList()->SetRebuild(false);
     frame.editorAnswer = false;
-    end->LButtonDblClk({}, DisplayObjectType::Jump);
+    Gestures(*end).LButtonDblClk(*end, {}, DisplayObjectType::Jump);
     EXPECT_FALSE(PageRebuildAsked());
     frame.editorAnswer = true;
-    end->EditProperties({}, DisplayObjectType::Jump);
+    Gestures(*end).EditProperties(*end, {}, DisplayObjectType::Jump);
     EXPECT_EQ(frame.editorRuns, 2);
     EXPECT_TRUE(PageRebuildAsked());
 }
@@ -146,25 +148,25 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     palette->Incorporate({1000, 0}, nullptr, nullptr, 480, 0);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
     EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
-    const auto shown = markers.GetMarker(PlayMarkerKind::PlayFrom)->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto shown = PartsOf(markers.GetMarker(PlayMarkerKind::PlayFrom), OutputDeviceType::Screen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->GetPosition().y, kTop + kLineGap);
 
     const auto& songMarker = markers.GetMarker(PlayMarkerKind::PlayFrom);
-    songMarker->Start({}, DisplayObjectType::PlayMarker);
-    songMarker->Finish(OutputDeviceType::Screen, Over(960, 1500), 0, nullptr);
+    Gestures(*songMarker).Start(*songMarker, {}, DisplayObjectType::PlayMarker);
+    Gestures(*songMarker).Finish(*songMarker, OutputDeviceType::Screen, Over(960, 1500), 0, nullptr);
     EXPECT_EQ(songMarker->GetTick(), 960);
-    songMarker->Finish(OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
+    Gestures(*songMarker).Finish(*songMarker, OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
     EXPECT_EQ(songMarker->GetTick(), -1) << "dropped left of the line's first mark";
-    EXPECT_TRUE(songMarker->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(songMarker, OutputDeviceType::Screen).empty());
 }
 
 TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
 {
     for (const auto kind : {PlayMarkerKind::RecordFrom, PlayMarkerKind::PlayTo}) {
         dc.ClearCalls();
-        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, kind)
-            ->Drag(dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
+        const auto marker = MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, kind);
+        Gestures(*marker).Drag(*marker, dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
         const auto lines = dc.CallsNamed("LineTo");
         ASSERT_FALSE(lines.empty());
         const int flagEnd = kind == PlayMarkerKind::RecordFrom ? 1000 + 2 * kLineGap : 1000 - 2 * kLineGap;

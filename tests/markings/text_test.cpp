@@ -10,9 +10,12 @@
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/markings/text.h"
+#include "qscore/render/objectparts.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/songnumbering.h"
+#include "qscore/tools/kindgestures.h"
 #include "testsupport/fixedpitchtextmeasure.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
@@ -43,7 +46,7 @@ protected:
         cursor.mouseDownPt = from;
         cursor.dragPt = to;
         cursor.pt = to;
-        text.Finish(OutputDeviceType::Screen, cursor, 0, nullptr);
+        Gestures(text).Finish(text, OutputDeviceType::Screen, cursor, 0, nullptr);
     }
 };
 
@@ -90,7 +93,7 @@ TEST_F(TextTest, ShownOnThePagesChosenForIt)
         EXPECT_EQ(text->IsOnPage(2), c.page2) << c.onPages;
         EXPECT_EQ(text->IsOnPage(3), c.page3) << c.onPages;
         context.SetCurrentPage(2);
-        EXPECT_EQ(text->CreateDisplayObjects(OutputDeviceType::Screen).size(), c.page2 ? 1u : 0u) << c.onPages;
+        EXPECT_EQ(PartsOf(text, OutputDeviceType::Screen).size(), c.page2 ? 1u : 0u) << c.onPages;
     }
 }
 
@@ -108,7 +111,7 @@ TEST_F(TextTest, ItsBoxStandsOnTheBaselineByItsAlignment)
             << alignment;
     }
     const auto text = MakeText("abcd");
-    const auto parts = text->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(text, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Text);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{120, 340}));
@@ -123,21 +126,21 @@ TEST_F(TextTest, DrawsTheExpandedTextInItsFontAtItsAnchor)
 {
     context.SetSongTitle("Title");
     const auto text = MakeText("&t", Text::kAllPages, 1);
-    text->Draw(dc, {120, 340}, nullptr, -1);
+    Paint(*text, dc, {120, 340}, nullptr, -1);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Title");
     EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{120, 340}));
     EXPECT_EQ(texts[0].state.textAlign, platform::textalign::Baseline | platform::textalign::Center);
     dc.ClearCalls();
-    MakeText("")->Draw(dc, {120, 340}, nullptr, -1);
+    Paint(*MakeText(""), dc, {120, 340}, nullptr, -1);
     EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(TextTest, DraggingKeepsItOnThePaper)
 {
     const auto text = AddText("moved");
-    text->Start({}, DisplayObjectType::Text);
+    Gestures(*text).Start(*text, {}, DisplayObjectType::Text);
     Release(*text, {200, 400}, {300, 450});
     EXPECT_EQ(text->GetWhere(), (geom::Point<int>{220, 390}));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Text");
@@ -147,7 +150,7 @@ TEST_F(TextTest, DraggingKeepsItOnThePaper)
     // Left of and above the page it would be lost from view: it stops at the edge.
     Release(*text, {20000, 20000}, {0, 0});
     EXPECT_EQ(text->GetWhere(), (geom::Point<int>{0, 0}));
-    EXPECT_EQ(text->CreateDisplayObjects(OutputDeviceType::Screen).size(), 1u);
+    EXPECT_EQ(PartsOf(text, OutputDeviceType::Screen).size(), 1u);
 
     SetPlaying(true);
     Release(*text, {0, 0}, {100, 100});
@@ -193,7 +196,7 @@ TEST_F(TextTest, TheEditDialogAppliesAsOneStep)
     EXPECT_EQ(text->GetAlignment(), 0);
 
     refreshed.clear();
-    text->LButtonDblClk({}, DisplayObjectType::Text);
+    Gestures(*text).LButtonDblClk(*text, {}, DisplayObjectType::Text);
     EXPECT_EQ(frame.editorRuns, 1);
     EXPECT_FALSE(refreshed.empty());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "qscore/markings/timesig.h"
+#include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -94,12 +96,12 @@ TEST_F(TimeSigTest, MoveTakesOnlyTheTickAndNotWhilePlaying)
 {
     auto timeSig = AddTimeSig(960, 3, 4);
     SetPlaying(true);
-    timeSig->Finish(OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
+    Gestures(*timeSig).Finish(*timeSig, OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
     EXPECT_EQ(timeSig->GetTick(), 960);
     SetPlaying(false);
 
-    timeSig->Start({}, DisplayObjectType::TimeSig);
-    timeSig->Finish(OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
+    Gestures(*timeSig).Start(*timeSig, {}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).Finish(*timeSig, OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
     EXPECT_EQ(timeSig->GetTick(), 1920);
     EXPECT_EQ(timeSig->GetPitch(), -1);
     EXPECT_EQ(timeSig->GetStave(), nullptr);
@@ -113,10 +115,10 @@ TEST_F(TimeSigTest, EditorChangeRebuildsThePage)
 {
     auto timeSig = AddTimeSig(0, 3, 4);
     frame.editorAnswer = false;
-    timeSig->LButtonDblClk({}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).LButtonDblClk(*timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_FALSE(PageRebuildAsked());
     frame.editorAnswer = true;
-    timeSig->EditProperties({}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).EditProperties(*timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_EQ(frame.editorRuns, 2);
     EXPECT_TRUE(PageRebuildAsked());
 }

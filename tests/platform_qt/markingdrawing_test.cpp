@@ -15,12 +15,15 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
-#include "qscore/render/temporenderer.h"
+#include "qscore/render/clefrenderer.h"
 #include "qscore/song/song.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
+
+using test::Paint;
 
 constexpr int kGap = 100; // logical units
 constexpr int kTop = 4 * kGap;
@@ -94,12 +97,12 @@ TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
             dc.MoveTo({0, kTop + line * kGap});
             dc.LineTo({width, kTop + line * kGap});
         }
-        clef->DrawAtScale(dc, {kClefX, kMiddle});
-        keySig->Draw(dc, {kKeySigX, kMiddle}, nullptr, -1);
-        timeSig->Draw(dc, {kTimeSigX, kMiddle}, nullptr, -1);
-        change->DrawAtScale(dc, {kChangeX, kMiddle});
-        common->Draw(dc, {kCommonX, kMiddle}, nullptr, -1);
-        TempoRenderer{}.Draw(*tempo, dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
+        ClefRenderer::DrawAtScale(*clef, dc, {kClefX, kMiddle});
+        Paint(*keySig, dc, {kKeySigX, kMiddle}, nullptr, -1);
+        Paint(*timeSig, dc, {kTimeSigX, kMiddle}, nullptr, -1);
+        ClefRenderer::DrawAtScale(*change, dc, {kChangeX, kMiddle});
+        Paint(*common, dc, {kCommonX, kMiddle}, nullptr, -1);
+        Paint(*tempo, dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
     }
     std::filesystem::create_directories(BuildDir() / "shown");
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "markings.png").string())));

@@ -27,15 +27,19 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/tools/kindgestures.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
+
+using test::Gestures;
 
 class FrameStaveCommandsTest : public ::testing::Test, public test::SongKit {
 protected:
@@ -106,8 +110,8 @@ TEST_F(FrameStaveCommandsTest, ADoubleClickOpensTheDialogOfWhatWasClicked)
     DoubleClick(*lyric);
     DoubleClick(*text);
     DoubleClick(*tab);
-    stave->LButtonDblClk({}, DisplayObjectType::Stave);
-    stave->LButtonDblClk({}, DisplayObjectType::StaveTitle);
+    Gestures(*stave).LButtonDblClk(*stave, {}, DisplayObjectType::Stave);
+    Gestures(*stave).LButtonDblClk(*stave, {}, DisplayObjectType::StaveTitle);
     EXPECT_EQ(opened, (std::vector<int>{dlg::kLyricDialogId, dlg::kTextDialogId, dlg::kTabDialogId,
                                         dlg::kEditStaveDialogId, dlg::kStaveTitleDialogId}));
 }

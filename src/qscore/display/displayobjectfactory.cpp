@@ -1,9 +1,7 @@
 #include "qscore/display/displayobjectfactory.h"
 
 #include "qscore/display/displaychannelpressure.h"
-#include "qscore/display/displayclef.h"
 #include "qscore/display/displayevent.h"
-#include "qscore/display/displayguitartab.h"
 #include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displaypitchwheel.h"
@@ -32,14 +30,13 @@ std::shared_ptr<IDisplayable> Make(const PartArgs& a)
 using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
 
 // A class not listed here draws through the common base; the part classes
-// of render (beams, ties, tuplets) are made by their kind's renderer.
+// of render (beams, ties, tuplets, clefs, guitar chords) are made by their
+// kinds' renderers.
 Maker MakerFor(DisplayClass displayClass)
 {
     switch (displayClass) {
     case DisplayClass::Note:
         return &Make<DisplayNote>;
-    case DisplayClass::Clef:
-        return &Make<DisplayClef>;
     case DisplayClass::Event:
         return &Make<DisplayEvent>;
     case DisplayClass::ChannelPressure:
@@ -48,8 +45,6 @@ Maker MakerFor(DisplayClass displayClass)
         return &Make<DisplayPitchWheel>;
     case DisplayClass::SysEx:
         return &Make<DisplaySysEx>;
-    case DisplayClass::GuitarTab:
-        return &Make<DisplayGuitarTab>;
     default:
         return &Make<DisplayObject>;
     }

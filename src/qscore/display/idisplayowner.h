@@ -20,10 +20,8 @@ class Dc;
 namespace qs {
 
 class IBeamDrawing;
-class IClefDrawing;
 class IDisplayable;
 class IEventData;
-class IGuitarTabData;
 class INoteDrawing;
 class IQSContext;
 class ISong;
@@ -94,9 +92,7 @@ public:
     // --- the facts of its kind; empty for an object of another kind ---
     [[nodiscard]] virtual const INoteDrawing* GetNoteDrawing() const = 0;
     [[nodiscard]] virtual const IBeamDrawing* GetBeamDrawing() const = 0;
-    [[nodiscard]] virtual const IClefDrawing* GetClefDrawing() const = 0;
     [[nodiscard]] virtual const IEventData* GetEventData() const = 0;
-    [[nodiscard]] virtual const IGuitarTabData* GetGuitarTabData() const = 0;
 };
 
 } // namespace qs

@@ -7,10 +7,8 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "common/signaltype.h"
-#include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/layout/clefoffsets.h"
-#include "qscore/layout/stavedrawing.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -20,7 +18,6 @@ namespace qs {
 namespace {
 
 constexpr int kStaveClassNumber = 329;
-constexpr int kMoveStaveCaption = 305;
 constexpr auto kUnableToLockSong = "unable to lock song.";
 
 int ClampSpace(int space) { return std::clamp(space, Stave::kMinSpace, Stave::kMaxSpace); }
@@ -76,10 +73,6 @@ DisplayObjectType Stave::GetDisplayObjectType() const { return DisplayObjectType
 
 geom::Rect<int> Stave::GetExtents() const { return {}; }
 
-std::vector<std::shared_ptr<IDisplayable>> Stave::CreateDisplayObjects(OutputDeviceType /*device*/)
-{
-    // The layout of each line makes the display objects of its staves.
-    return {};
 }
 
 std::shared_ptr<IUndoable> Stave::CloneForUndo() const { return std::make_shared<Stave>(*this); }
@@ -125,11 +118,6 @@ void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     }
     m_lastOpCount = GetUndoManager()->GetSequence() - 1;
     GetNotifier()->Notify(SignalType::Repaint);
-}
-
-void Stave::Start(const geom::Point<int>& /*point*/, DisplayObjectType /*part*/)
-{
-    StartOperation(LoadProgramString(kMoveStaveCaption));
 }
 
 void Stave::SelectAttached()
@@ -204,10 +192,5 @@ void Stave::EditIgnoringLock(const T& value, T& field)
 void Stave::SetVisible(bool isVisible) { EditIgnoringLock(isVisible, m_isVisible); }
 
 void Stave::SetPrintable(bool isPrintable) { EditIgnoringLock(isPrintable, m_isPrintable); }
-
-void Stave::Draw(platform::Dc& dc, geom::Point<int>, const std::shared_ptr<IDisplayable>& displayObject, Tick)
-{
-    if (displayObject) StaveDrawing::Draw(dc, *this, *displayObject);
-}
 
 } // namespace qs

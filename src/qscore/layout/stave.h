@@ -54,27 +54,12 @@ public:
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    // Paints the staff, brace, title, bar line or bar number the part stands
-    // for; everything is read from the part, not from the point or tick.
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    // Opens the undoable "Move Stave" operation of a vertical drag.
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    // Puts the current score position on this stave.
-    void LButtonDown(geom::Point<int> point, DisplayObjectType part) override;
-    // The staff opens the Edit Stave dialog, a title the stave titles dialog.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    // Ends a vertical drag of the whole stave: it takes its place among the
-    // staves of the current line by where it was dropped.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // Selects every object of the note list on this stave.
     void SelectAttached() override;
 

@@ -6,10 +6,8 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
-#include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingedits.h"
+#include "qscore/markings/markingplacement.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 
@@ -78,28 +76,9 @@ void Clef::SetClefType(ClefType type)
 
 void Clef::SetScalePercent(int scalePercent) { EditField(LimitClefScalePercent(scalePercent), m_scalePercent); }
 
-void Clef::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
+bool Clef::MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const
 {
-    if (IsPlayerPlaying()) return;
-    auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) markingedits::RebuildPage(m_context);
-}
-
-void Clef::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-void Clef::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Clef"); }
-
-void Clef::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    const Tick tick = cursor.coord.tick;
-    if (IsStavesFirstClef() && (tick != 0 || stave != GetStave())) return;
-    BuildUndoObject();
-    SetTick(tick);
-    SetStave(stave);
-    markingedits::RebuildPage(m_context);
+    return !IsStavesFirstClef() || (tick == 0 && stave == GetStave());
 }
 
 bool Clef::IsStavesFirstClef() const
@@ -113,6 +92,16 @@ bool Clef::IsStavesFirstClef() const
         const auto* other = dynamic_cast<const Clef*>(entry.second.get());
         return other != nullptr && other != this && other->GetTick() == 0 && other->GetStave() == stave;
     });
+}
+
+std::expected<int, Error> Clef::FindXPos() const
+{
+    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
+}
+
+std::expected<int, Error> Clef::FindPos(OutputDeviceType device) const
+{
+    return markingplacement::StaveMiddleY(m_context, device, m_tick, GetStave());
 }
 
 geom::Rect<int> Clef::GetExtents() const

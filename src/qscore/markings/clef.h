@@ -9,7 +9,6 @@
 #include "qscore/base/cleftype.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/display/iclefdrawing.h"
 #include "qscore/layout/iclefspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -18,7 +17,7 @@ namespace qs {
 // The clef of one stave from its tick on. Every stave has one at tick 0, made
 // with the stave; further ones are clef changes inside a line. It files with
 // the key signatures, and a change to it lays the whole page out again.
-class Clef final : public MusicObjectImpl, public IClefSpacing, public IClefDrawing {
+class Clef final : public MusicObjectImpl, public IClefSpacing {
 public:
     static constexpr int kMinScalePercent = kMinClefScalePercent;
     static constexpr int kMaxScalePercent = kMaxClefScalePercent;
@@ -38,27 +37,11 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     // The x of the line's clef mark at the tick, without the horizontal adjustment.
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     // The y of its stave's middle line on the line that holds its tick.
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    // One part, drawn at the clef's own size.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    // The sign at normal size at the part's position: the copy repeated at the
-    // start of a line.
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    // The sign at scalePercent of the normal size, its bottom line two scaled
-    // line gaps below p. Nothing for a damaged clef type.
-    void DrawAtScale(platform::Dc& dc, geom::Point<int> p) const override;
-    [[nodiscard]] const IClefDrawing* GetClefDrawing() const override { return this; }
-    void ReDisplay() override;
 
     [[nodiscard]] ClefType GetClefType() const override { return m_clef; }
     [[nodiscard]] int GetScalePercent() const override { return m_scalePercent; }
@@ -67,9 +50,11 @@ public:
     void SetClefType(ClefType type);
     // Kept within 10 to 200 percent; records an undo copy and announces the change.
     void SetScalePercent(int scalePercent);
+    // Whether the clef may be dropped at the tick on the stave: the stave's
+    // clef at tick 0 stays there, since pitch conversion needs one.
+    [[nodiscard]] bool MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const;
 
 private:
-    // The stave's clef at tick 0 stays there: pitch conversion needs one.
     [[nodiscard]] bool IsStavesFirstClef() const;
 
     ClefType m_clef;

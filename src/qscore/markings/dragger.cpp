@@ -10,7 +10,7 @@
 namespace qs {
 
 void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
-                            const CursorPos& cursor, PitchType type, MusicObjectImpl* object)
+                            const CursorPos& cursor, PitchType type, MusicObjectImpl* object, const DrawAt& drawAt)
 {
     if (!cursor.coord.isValid || context == nullptr || object == nullptr) return;
     if (!LockSong(song)) return;
@@ -23,7 +23,12 @@ void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::we
     auto scope = markingdrawing::SignScope(dc, context, gap);
     scope.SetRop2(platform::Rop2::NotXorPen);
     scope.SetTextColour(context->GetHighlightColour());
-    object->Draw(dc, {cursor.dragPt.x, y}, nullptr, -1);
+    const geom::Point<int> at{cursor.dragPt.x, y};
+    if (drawAt) {
+        drawAt(dc, at);
+    } else {
+        object->Draw(dc, at, nullptr, -1);
+    }
 }
 
 } // namespace qs

@@ -27,14 +27,6 @@ public:
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
-    // Runs the mark's dialog through the main window; a change lays the page out again.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    // The final bar across the staves of the line the mark closes, that is
-    // the line holding the tick before it.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
 
     [[nodiscard]] bool GetIgnore() const { return m_ignore; }
     [[nodiscard]] bool GetTreatAsPart() const override { return m_treatAsPart; }

@@ -1,17 +1,12 @@
 #include "qscore/markings/guitartab.h"
 
 #include "common/logger.h"
-#include "common/trace.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/fontutils.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/markings/pagemeasure.h"
 
@@ -66,13 +61,6 @@ PitchType GuitarTab::GetGroup() const { return PitchType::StavePosition; }
 
 DisplayObjectType GuitarTab::GetDisplayObjectType() const { return DisplayObjectType::GuitarTab; }
 
-void GuitarTab::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
-}
-
-void GuitarTab::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
 void GuitarTab::SetTabName(const char* name) { EditField(std::string(name != nullptr ? name : ""), m_tabName); }
 
 void GuitarTab::SetShowName(bool show) { EditField(show, m_showName); }
@@ -88,13 +76,6 @@ void GuitarTab::ApplyEdit(const Edit& edit)
     SetTrackFromName(edit.trackName);
     SetShowName(edit.showName);
     SetShowMatrix(edit.showMatrix);
-}
-
-void GuitarTab::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Guitar Chord"); }
-
-void GuitarTab::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
-{
-    MoveToDrop(cursor, pitch);
 }
 
 std::expected<int, Error> GuitarTab::FindXPos() const
@@ -132,25 +113,5 @@ geom::Rect<int> GuitarTab::GetNameRect() const
     const int l = -((w + 2 * e) / 2);
     return {l + MusicObjectImpl::GetXAdjust(), -e - h, l + MusicObjectImpl::GetXAdjust() + 2 * e + w, e};
 }
-
-std::vector<std::shared_ptr<IDisplayable>> GuitarTab::CreateDisplayObjects(OutputDeviceType device)
-{
-    const auto x = FindXPos();
-    const auto y = FindPos(device);
-    if (!x || !y) {
-        debug::Trace("qscore/guitartab", "CreateDisplayObjects",
-                     std::string(x ? "" : "x is not valid") + (y ? "" : "y is not valid"), __LINE__);
-        return {};
-    }
-    const Layout* layout = m_context->GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
-    const auto self = shared_from_this();
-    return {DisplayObjectFactory::Create({*x, *y}, GetExtents().Offset(*x, *y), self, DisplayObjectType::GuitarTab,
-                                         ruler, -1),
-            DisplayObjectFactory::Create({*x, *y}, GetNameRect().Offset(*x, *y), self, DisplayObjectType::GuitarTabName,
-                                         ruler, -1)};
-}
-
-void GuitarTab::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

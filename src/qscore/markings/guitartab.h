@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
-#include "qscore/display/iguitartabdata.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +13,7 @@ namespace qs {
 // A guitar chord at a note position: a chord grid with the chord's name above
 // it. Only the chord's name is kept; the grid and the name shown come from the
 // chord's definition in the guitar-tab list. Its pitch is a staff position.
-class GuitarTab final : public MusicObjectImpl, public IGuitarTabData {
+class GuitarTab final : public MusicObjectImpl {
 public:
     // As the song file makes them.
     GuitarTab(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
@@ -33,13 +32,6 @@ public:
     [[nodiscard]] PitchType GetGroup() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    // Moves the chord to the drop's tick, stave and pitch; a drop where no
-    // score position is valid, or whose stave is gone, changes nothing.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     // Half a line gap per step, the half gap cut to whole units first.
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
@@ -47,14 +39,12 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     // The name's box, the name standing one line gap above its bottom.
     [[nodiscard]] geom::Rect<int> GetNameRect() const;
-    // The grid, then the name.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void ReDisplay() override;
 
-    [[nodiscard]] const std::string& GetTabName() const override { return m_tabName; }
-    [[nodiscard]] bool GetShowName() const override { return m_showName; }
-    [[nodiscard]] bool GetShowMatrix() const override { return m_showMatrix; }
-    [[nodiscard]] const IGuitarTabData* GetGuitarTabData() const override { return this; }
+    // The chord it names in the guitar-tab list, and which of its two parts,
+    // the name and the grid, are shown.
+    [[nodiscard]] const std::string& GetTabName() const { return m_tabName; }
+    [[nodiscard]] bool GetShowName() const { return m_showName; }
+    [[nodiscard]] bool GetShowMatrix() const { return m_showMatrix; }
     void SetTabName(const char* name);
     void SetShowName(bool show);
     void SetShowMatrix(bool show);

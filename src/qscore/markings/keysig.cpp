@@ -5,16 +5,14 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "common/parsehelpers.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/keytransposition.h"
-#include "qscore/markings/markingedits.h"
+#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -128,33 +126,9 @@ void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
     SetKeySig({TransposeKeySigType(m_key.type, semitones->value, preferSharps), m_key.mode});
 }
 
-void KeySig::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
+std::expected<int, Error> KeySig::FindPos(OutputDeviceType device) const
 {
-    if (IsPlayerPlaying()) return;
-    auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) {
-        markingedits::RebuildPage(m_context);
-    }
-}
-
-void KeySig::EditProperties(geom::Point<int>, DisplayObjectType part)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
-}
-
-void KeySig::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Key Signature"); }
-
-// Unlike the other signs, a key signature moves while the player plays: the
-// player works from the messages it built before the run and reads no key.
-void KeySig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (!cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    BuildUndoObject();
-    SetTick(cursor.coord.tick);
-    SetStave(stave);
-    markingedits::RebuildPage(m_context);
+    return markingplacement::StaveMiddleY(m_context, device, m_tick, GetStave());
 }
 
 int KeySig::LineGap() const { return m_context->GetLineGap(); }

@@ -46,19 +46,9 @@ public:
     void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type) override;
     void EditSelectedKeySig(const data::EditSelectedArgs& args) override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     // The y of its stave's middle line on the line that holds its tick.
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    void ReDisplay() override;
 
     // Sharps or flats of the key, at most seven.
     [[nodiscard]] int GetNumberOfAccidentals() const override;

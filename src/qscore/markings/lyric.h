@@ -29,22 +29,9 @@ public:
     // again under its restored key.
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    // The lyric's editor, through the main window.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    // The text's box, dotted, at the cursor.
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    // Moves the lyric to the cursor's tick and stave, at the height of the
-    // mouse; nothing while playing, where no score position is under the
-    // cursor, or where no clef is in force there.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // The text's box grown by a line gap on every side, so the lyric is hit a
     // little outside its letters.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
 
     // The box of the text around the lyric's anchor, by its alignment; empty
     // at the anchor when the page window cannot measure text.

@@ -4,18 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "common/logger.h"
 #include "qscleancore/symbolindex.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/dragger.h"
 #include "qscore/markings/glyphmeasure.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/song/isong.h"
-#include "qswindows/pagesymbol.h"
 
 namespace qs {
 
@@ -77,13 +71,6 @@ bool Ornament::IsNoteLike() const { return true; }
 
 bool Ornament::CanTie() const { return true; }
 
-void Ornament::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
-}
-
-void Ornament::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
 std::string Ornament::EditCaption() const
 {
     return m_characterCode >= kFirstRestGlyph && m_characterCode <= kLastRestGlyph ? "Edit Rest" : "Edit Ornament";
@@ -95,18 +82,6 @@ void Ornament::ApplyEdit(double xAdjust, const std::string& staveName, const std
     SetXAdjust(xAdjust);
     SetStaveFromName(staveName);
     SetTrackFromName(trackName);
-}
-
-void Ornament::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Ornament"); }
-
-void Ornament::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    Dragger::DragWithPitch(dc, m_context, SongLink(), cursor, GetGroup(), this);
-}
-
-void Ornament::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
-{
-    MoveToDrop(cursor, pitch);
 }
 
 std::expected<int, Error> Ornament::FindXPos() const
@@ -123,25 +98,5 @@ geom::Rect<int> Ornament::GetExtents() const
     const int oy = glyph.offset.cy;
     return {ox - half, oy - 2 * half - 4 * gap, ox + glyph.size.cx + half, oy + gap};
 }
-
-std::vector<std::shared_ptr<IDisplayable>> Ornament::CreateDisplayObjects(OutputDeviceType device)
-{
-    auto x = FindXPos();
-    if (x) *x += MusicObjectImpl::GetXAdjust();
-    const auto y = FindPos(device);
-    if (y) QS_LOG(trace) << "y " << *y;
-    return markingplacement::SinglePart(*this, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__);
-}
-
-void Ornament::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
-{
-    if (!LockSong()) return;
-    const auto symbol = static_cast<SymbolIndex>(m_characterCode);
-    const GlyphMetrics glyph = MeasureGlyph(dc, m_context, symbol);
-    const auto scope = markingdrawing::SignScope(dc, m_context, m_context->GetLineGap());
-    win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
-}
-
-void Ornament::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

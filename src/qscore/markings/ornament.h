@@ -36,21 +36,9 @@ public:
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    // Moves the ornament to the drop's tick, stave and pitch; a drop where no
-    // score position is valid, or whose stave is gone, changes nothing.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // The x of the tick like a note's, without the horizontal adjustment.
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void ReDisplay() override;
 
     [[nodiscard]] int GetCharacterCode() const { return m_characterCode; }
     // The 21 rest signs: 113 to 126 and 220 to 226.

@@ -4,6 +4,8 @@
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songmarkers.h"
@@ -13,6 +15,12 @@ namespace qs {
 namespace {
 
 constexpr int kPlayMarkerClassNumber = 292;
+
+// The tick a marker dropped at x on the line takes: none beside the line.
+Tick TickOnLine(const Ruler& line, int x, Tick tick)
+{
+    return x < line.GetLeftXPos() || x > line.GetRightXPos() ? -1 : tick;
+}
 
 } // namespace
 
@@ -41,8 +49,6 @@ geom::Rect<int> PlayMarker::GetExtents() const
     const int corner = gap * -3;
     return {corner, corner, corner + 6 * gap, corner + 6 * gap};
 }
-
-void PlayMarker::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Marker"); }
 
 std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const { return std::make_shared<PlayMarker>(*this); }
 
@@ -120,6 +126,20 @@ std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 {
     if (auto song = m_context->GetSong()) return song;
     return SongLink().lock();
+}
+
+std::optional<Tick> PlayMarker::DropTick(int x, Tick tick) const
+{
+    const Layout* layout = m_context->GetLayout();
+    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!line) return std::nullopt;
+    return TickOnLine(*line, x, tick);
+}
+
+void PlayMarker::Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>&,
+                             const std::shared_ptr<Track>&, Tick tick, DisplayPitch)
+{
+    if (const auto placed = DropTick(point.x, tick)) PlaceSongMarker(*placed);
 }
 
 } // namespace qs

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,25 +34,10 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     // A square of six line gaps around the sign.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    // A dotted line down the line under the cursor with a flag at its top,
-    // pointing right for the start markers and left for the end markers.
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    // Moves the song's marker to the cursor's tick; dropped beside the line it is unset.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // Placing the palette's marker moves the song's own marker of its kind;
     // a click beside the line unsets it.
     void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
                      const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch) override;
-    // The "Marker Position" dialog, through the main window.
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    // The marker's sign, on the screen only.
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void ReDisplay() override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
@@ -67,6 +53,9 @@ public:
     void MoveSongMarker(Tick tick);
     // A marker placed on the page: one undoable step "Add Marker".
     void PlaceSongMarker(Tick tick);
+    // The tick a marker dropped at x takes at the tick: -1 beside the line that
+    // holds the tick, empty where no line holds it.
+    [[nodiscard]] std::optional<Tick> DropTick(int x, Tick tick) const;
 
 private:
     [[nodiscard]] std::shared_ptr<ISong> LockContextSong() const;

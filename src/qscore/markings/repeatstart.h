@@ -16,8 +16,6 @@ public:
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
 };
 
 } // namespace qs

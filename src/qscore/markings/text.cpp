@@ -8,19 +8,11 @@
 #include <fmt/format.h>
 
 #include "common/utf8cut.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/context/fontutils.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
-#include "qscore/layout/ipagesize.h"
-#include "qscore/markings/markingdrawing.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/pagemeasure.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songnumbering.h"
-#include "qswindows/basedevicecontext.h"
-#include "qswindows/drawprimitives.h"
 
 namespace qs {
 
@@ -33,19 +25,6 @@ void ReplaceCode(std::string& text, std::string_view code, const std::string& va
 {
     for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + value.size())) {
         text.replace(at, code.size(), value);
-    }
-}
-
-unsigned AlignmentFlags(int alignment)
-{
-    using namespace platform::textalign;
-    switch (alignment) {
-    case 0:
-        return Baseline | Left;
-    case 1:
-        return Baseline | Center;
-    default:
-        return Baseline | Right;
     }
 }
 
@@ -106,14 +85,6 @@ void Text::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&, c
     song->AddToList(SharedPersistable());
 }
 
-void Text::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) NotifyRefresh();
-}
-
-void Text::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
 void Text::ApplyEdit(const Edit& edit)
 {
     if (!StartOperation("Edit Text")) return;
@@ -123,28 +94,6 @@ void Text::ApplyEdit(const Edit& edit)
     SetOnPages(edit.onPages);
     SetAlignment(edit.alignment);
     SetFont(edit.font);
-}
-
-void Text::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Text"); }
-
-void Text::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    // The box follows the text as the mouse moves it.
-    const geom::Point<int> at{m_where.x + cursor.dragPt.x - cursor.mouseDownPt.x,
-                              m_where.y + cursor.dragPt.y - cursor.mouseDownPt.y};
-    markingplacement::DrawDragOutline(dc, m_context, GetTextRect().Offset(at.x, at.y));
-}
-
-void Text::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying()) return;
-    const IPageSize* page = m_context->GetPageSize();
-    const geom::Size<int> paper = page != nullptr ? page->GetPaperSize() : geom::Size<int>{0, 0};
-    const auto keepOnPaper = [](int value, int size) { return std::clamp(value, 0, std::max(size, 0)); };
-    const geom::Point<int> moved{keepOnPaper(m_where.x + cursor.pt.x - cursor.mouseDownPt.x, paper.cx),
-                                 keepOnPaper(m_where.y + cursor.pt.y - cursor.mouseDownPt.y, paper.cy)};
-    SetPlacement(moved);
-    NotifyRefresh();
 }
 
 std::expected<int, Error> Text::FindXPos() const { return m_where.x; }
@@ -221,26 +170,5 @@ bool Text::IsOnPage(int page) const
         return m_onPages == page;
     }
 }
-
-std::vector<std::shared_ptr<IDisplayable>> Text::CreateDisplayObjects(OutputDeviceType)
-{
-    if (!IsOnPage(m_context->GetCurrentPage())) return {};
-    if (m_where.x < 0 || m_where.y < 0) return {};
-    return {DisplayObjectFactory::Create(m_where, GetExtents().Offset(m_where.x, m_where.y), shared_from_this(),
-                                         DisplayObjectType::Text, nullptr, -1)};
-}
-
-void Text::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
-{
-    if (!LockSong()) return;
-    if (GetText().empty()) return;
-    win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(PageFont());
-    scope.SetBkMode(platform::BkMode::Transparent);
-    scope.SetTextAlign(AlignmentFlags(GetAlignment()));
-    win::DrawText(dc, {point.x + MusicObjectImpl::GetXAdjust(), point.y}, ExpandText(GetText()));
-}
-
-void Text::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

@@ -43,23 +43,10 @@ public:
     // it was made for the page it is placed on.
     void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
                      const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch) override;
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    // Moves the text by the drag, kept on the paper: never left of or above
-    // it, never past its right or bottom edge.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
     // The text's box grown by a line gap on every side.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // One part on the pages the text is shown on, none on the others.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void ReDisplay() override;
 
     [[nodiscard]] const geom::Point<int>& GetWhere() const { return m_where; }
     [[nodiscard]] int GetOnPages() const { return m_onPages; }
@@ -72,6 +59,8 @@ public:
     [[nodiscard]] geom::Rect<int> GetTextRect() const;
     // Whether the text shows on the page of that number.
     [[nodiscard]] bool IsOnPage(int page) const;
+    // The text's font at its height in page units.
+    [[nodiscard]] LogFont PageFont() const;
 
     // What the Edit Text dialog hands back.
     struct Edit {
@@ -86,9 +75,6 @@ public:
     void ApplyEdit(const Edit& edit);
 
 private:
-    // The text's font at its height in page units.
-    [[nodiscard]] LogFont PageFont() const;
-
     geom::Point<int> m_where;
     int m_onPages;
 };

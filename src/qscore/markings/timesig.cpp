@@ -4,10 +4,7 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
-#include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingedits.h"
 
 namespace qs {
 
@@ -108,31 +105,11 @@ std::optional<SymbolIndex> TimeSig::GetSign() const
     return std::nullopt;
 }
 
-void TimeSig::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    auto* frame = m_context->GetFrameWindow();
-    if (frame != nullptr && frame->Edit(*this, part).value_or(false)) markingedits::RebuildPage(m_context);
-}
-
-void TimeSig::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-void TimeSig::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Time Signature"); }
-
-void TimeSig::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    SetTick(cursor.coord.tick);
-    markingedits::RebuildPage(m_context);
-}
-
 geom::Rect<int> TimeSig::GetExtents() const
 {
     const int gap = m_context->GetLineGap();
     const int width = (m_numerator > 9 || m_denominator > 9) ? 4 * gap : 2 * gap;
     return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }
-
-// Every change to a time signature lays the page out again, which redraws it.
-void TimeSig::ReDisplay() {}
 
 } // namespace qs

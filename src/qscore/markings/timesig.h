@@ -44,19 +44,7 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The first shown stave of the line gets the selectable copy, every
-    // further stave a copy that is drawn only.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    void ReDisplay() override;
 
     [[nodiscard]] int GetNumerator() const override { return m_numerator; }
     [[nodiscard]] int GetDenominator() const override { return m_denominator; }

@@ -245,9 +245,7 @@ public:
     // None here: the kinds that draw on their own hand out their facts.
     const INoteDrawing* GetNoteDrawing() const override { return nullptr; }
     const IBeamDrawing* GetBeamDrawing() const override { return nullptr; }
-    const IClefDrawing* GetClefDrawing() const override { return nullptr; }
     const IEventData* GetEventData() const override { return nullptr; }
-    const IGuitarTabData* GetGuitarTabData() const override { return nullptr; }
 
     // --- plain operations ---
     // The length in ticks with which the object sounds.

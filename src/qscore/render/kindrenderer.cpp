@@ -1,9 +1,15 @@
 #include "qscore/render/kindrenderer.h"
 
+#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
+
+std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, this);
+}
 
 void KindRenderer::Draw(MusicObjectImpl&, platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&,
                         Tick) const

@@ -28,6 +28,10 @@ public:
     // their painter.
     [[nodiscard]] virtual DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                                      OutputDeviceType device) const = 0;
+    // The image of an object under the mouse before it is placed: at the
+    // origin, with no ruler and no tick; a plain part this renderer paints.
+    [[nodiscard]] virtual std::shared_ptr<IDisplayable>
+    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const;
     // Paints one plain part, whose type says which; nothing here.
     virtual void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
                       const std::shared_ptr<IDisplayable>& part, Tick tick) const;

@@ -40,8 +40,8 @@ std::shared_ptr<IDisplayable>
 NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     QS_LOG(info) << "id " << object->GetId();
-    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object,
-                                                   RenderTable::Get().Find(*object));
+    if (const KindRenderer* renderer = RenderTable::Get().Find(*object)) return renderer->CreateDraggingPart(object);
+    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
 }
 
 void NoteTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)

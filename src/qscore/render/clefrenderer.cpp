@@ -1,0 +1,58 @@
+#include "qscore/render/clefrenderer.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/render/displayclef.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+{
+    // The place and the trace of a place not found are those of every sign;
+    // the part itself is the clef's own, which paints at the clef's size.
+    const auto found = markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device),
+                                                    DisplayObjectType::Clef, __FILE__, __LINE__, this);
+    if (found.empty()) return {};
+    const auto& place = found.front();
+    return {std::make_shared<DisplayClef>(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,
+                                          place->GetRuler(), place->GetTick())};
+}
+
+std::shared_ptr<IDisplayable> ClefRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const
+{
+    return std::make_shared<DisplayClef>(geom::Point<int>{0, 0}, geom::Rect<int>{0, 0, 0, 0}, object,
+                                         DisplayObjectType::Clef, nullptr, -1);
+}
+
+void ClefRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                        const std::shared_ptr<IDisplayable>& part, Tick) const
+{
+    const auto& clef = static_cast<const Clef&>(object);
+    const auto sign = ClefSymbol(clef.GetClefType());
+    if (!sign) return;
+    const IQSContext* context = clef.GetContext();
+    const auto scope = markingdrawing::SignScope(dc, context, context->GetLineGap());
+    win::DrawPageSymbol(dc, *sign, part ? part->GetPosition() : point);
+}
+
+// The page's own fonts are left alone: the scaled font lives only in this
+// drawing's scope, so the signs drawn after it have their normal size.
+void ClefRenderer::DrawAtScale(const Clef& clef, platform::Dc& dc, geom::Point<int> p)
+{
+    const auto sign = ClefSymbol(clef.GetClefType());
+    if (!sign) return;
+    // A size outside what the Clef dialog allows can only come from a damaged
+    // file; it is drawn at the nearest allowed size rather than vanishing or
+    // filling the page.
+    const int scale = LimitClefScalePercent(clef.GetScalePercent());
+    const IQSContext* context = clef.GetContext();
+    const int gap = context->GetLineGap() * scale / 100;
+    const auto scope = markingdrawing::SignScope(dc, context, gap);
+    win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});
+}
+
+} // namespace qs

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+class Clef;
+
+// A clef: its own part at the clef's size (clef changes inside a line stand
+// smaller than the clef at a stave's start), and the copy that every later
+// line repeats at its start at normal size.
+class ClefRenderer final : public KindRenderer {
+public:
+    // One part, drawn at the clef's own size.
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    // The clef's own part, which drags the clef's box.
+    [[nodiscard]] std::shared_ptr<IDisplayable>
+    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const override;
+    // The sign at normal size at the part's position: the copy repeated at the
+    // start of a line.
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+
+    // The sign at scalePercent of the normal size, its bottom line two scaled
+    // line gaps below p. Nothing for a damaged clef type.
+    static void DrawAtScale(const Clef& clef, platform::Dc& dc, geom::Point<int> p);
+};
+
+} // namespace qs

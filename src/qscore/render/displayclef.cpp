@@ -1,0 +1,44 @@
+#include "qscore/render/displayclef.h"
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/clef.h"
+#include "qscore/render/clefrenderer.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+namespace {
+
+const Clef* ClefOf(const IDisplayOwner* owner) { return dynamic_cast<const Clef*>(owner); }
+
+} // namespace
+
+void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
+{
+    const Clef* clef = ClefOf(GetOwner());
+    if (clef == nullptr) {
+        QS_LOG(error) << "could not cast object to clef";
+        return;
+    }
+    if (!clef->IsVisible()) return;
+    ClefRenderer::DrawAtScale(*clef, dc, point);
+}
+
+void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
+
+void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    const Clef* clef = ClefOf(GetOwner());
+    if (clef == nullptr || !cursor.coord.isValid) return;
+    win::DrawXorDottedRect(dc, clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y),
+                           clef->GetContext()->GetHighlightColour());
+}
+
+void DisplayClef::FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)
+{
+    Drag(dc, mode, cursor, part);
+}
+
+} // namespace qs

@@ -1,0 +1,144 @@
+#include "qscore/render/displayguitartab.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/layout/guitartabdefinitionutils.h"
+#include "qscore/markings/guitartab.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+#include "qswindows/symboltext.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int kStrings = 6;
+// The single vertical box line of the grid font: a string with nothing on it.
+constexpr unsigned char kStringLine = 179;
+constexpr int kNormalWeight = 400;
+constexpr std::uint8_t kSymbolCharset = 2;
+constexpr std::uint8_t kProofQuality = 2;
+constexpr std::uint8_t kVariablePitch = 2;
+
+LogFont GridFont(int lineGap)
+{
+    LogFont font;
+    font.height = -(lineGap / 3) - 2;
+    font.weight = kNormalWeight;
+    font.charSet = kSymbolCharset;
+    font.quality = kProofQuality;
+    font.pitchAndFamily = kVariablePitch;
+    font.SetFaceName("QSW Guitar Tabs");
+    return font;
+}
+
+// The grid's characters are the font's own codes, one per cell.
+void DrawCell(platform::Dc& dc, geom::Point<int> at, char character)
+{
+    win::DrawText(dc, at, win::SymbolText(static_cast<unsigned char>(character)));
+}
+
+char CellAt(const GuitarTabDefinition& tab, int row, int string)
+{
+    const auto place = static_cast<std::uint8_t>((row << 4) | string);
+    const auto found = std::ranges::find(tab.cells, place, &GuitarTabDefinition::Cell::place);
+    return found != tab.cells.end() ? found->character : static_cast<char>(kStringLine);
+}
+
+bool ShowsTabBodies(const IQSContext& context)
+{
+    const DisplayIni* display = context.GetDisplayIni();
+    return !display || display->showTabBodies.value_or(true);
+}
+
+bool ShowsTabs(const IQSContext& context)
+{
+    const auto config = context.GetConfig();
+    return !config || config->GetBool("Tabs.ShowTabs", true);
+}
+
+} // namespace
+
+geom::Rect<int> DisplayGuitarTab::Extents(int lineGap)
+{
+    return {-3 * lineGap / 2, -5 * lineGap / 4, 3 * lineGap / 2, -5 * lineGap / 4 + 5 * lineGap};
+}
+
+void DisplayGuitarTab::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), Tick{-1}); }
+
+void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
+{
+    const auto* chord = dynamic_cast<const GuitarTab*>(GetOwner());
+    if (chord == nullptr) return;
+    if (!LockSong(chord->GetSong())) return;
+    const IQSContext* context = chord->GetContext();
+    if (!ShowsTabs(*context)) return;
+    const auto tab = GuitarTabDefinitionUtils::FindByName(context->GetGuitarTabs(), chord->GetTabName());
+    if (!tab) {
+        QS_LOG(error) << " unable to find guitar tab named " << chord->GetTabName() << " trying to draw tab";
+        return;
+    }
+    if (GetType() == DisplayObjectType::GuitarTab) {
+        if (chord->GetShowMatrix() && ShowsTabBodies(*context)) DrawGrid(dc, context->GetLineGap(), point, *tab);
+    } else if (GetType() == DisplayObjectType::GuitarTabName) {
+        if (chord->GetShowName()) DrawName(dc, *context, point, *tab);
+    }
+}
+
+// Two header rows (the string marks and the grid's top edge), then one row
+// per fret; a cell with nothing listed shows the bare string.
+void DisplayGuitarTab::DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> point, const GuitarTabDefinition& tab)
+{
+    const int rowHeight = lineGap / 3;
+    const int columnWidth = 4 * rowHeight / 3;
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectFont(GridFont(lineGap));
+    scope.SetBkMode(platform::BkMode::Transparent);
+    scope.SetTextAlign(platform::textalign::Baseline);
+    const int x0 = point.x - 3 * columnWidth;
+    int y = point.y;
+    for (const auto& header : {tab.marks, tab.top}) {
+        for (int s = 0; s < kStrings; ++s) DrawCell(dc, {x0 + s * columnWidth, y}, header[static_cast<std::size_t>(s)]);
+        y += rowHeight;
+    }
+    for (int row = 0; row < tab.rowCount; ++row) {
+        for (int s = 0; s < kStrings; ++s) DrawCell(dc, {x0 + s * columnWidth, y}, CellAt(tab, row, s));
+        y += rowHeight;
+    }
+}
+
+void DisplayGuitarTab::DrawName(platform::Dc& dc, const IQSContext& context, geom::Point<int> point,
+                                const GuitarTabDefinition& tab)
+{
+    LogFont font = context.GetTabFont();
+    font.height = FontUtils::HeightConversion(font.height);
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectFont(font);
+    scope.SetBkMode(platform::BkMode::Transparent);
+    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
+    win::DrawText(dc, point, tab.text);
+}
+
+void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+{
+    const ScoreCoord coord = cursor.coord;
+    const auto object = GetMusicObject();
+    if (!coord.isValid || !object) return;
+    if (!LockSong(object->GetSong())) return;
+    const IQSContext* context = object->GetContext();
+    win::DrawXorDottedRect(dc, Extents(context->GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),
+                           context->GetHighlightColour());
+}
+
+} // namespace qs

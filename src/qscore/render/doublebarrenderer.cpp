@@ -1,0 +1,19 @@
+#include "qscore/render/doublebarrenderer.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+// Two thin bars, the second a third of a line gap before the mark.
+void DoubleBarRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                             const std::shared_ptr<IDisplayable>& part, Tick) const
+{
+    if (!LockSong(object.SongLink()) || !part) return;
+    const int gap = object.GetContext()->GetLineGap();
+    DrawBar(object, dc, *part, point.x, gap / 8);
+    DrawBar(object, dc, *part, point.x + gap / (-3), gap / 8);
+}
+
+} // namespace qs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "qscore/render/jumprenderer.h"
+
+namespace qs {
+
+// The final bar of a part or of the song: a thin and a thick bar.
+class EndOfSongRenderer final : public JumpRenderer {
+public:
+    // The final bar across the staves of the line the mark closes, that is
+    // the line holding the tick before it.
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,104 @@
+#include "qscore/render/jumprenderer.h"
+
+#include <optional>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+namespace {
+
+// The x of a mark on its line. At the start of a line it stands just before
+// the place after the line's clef and signatures; elsewhere on the bar line at
+// or just after its tick, or at the tick itself.
+std::optional<int> MarkX(const Ruler& line, Tick tick, int gap)
+{
+    if (tick == line.GetStartTick()) {
+        const auto x = line.GetXPos(tick, RuleMarkType::AfterSigns);
+        if (!x) return std::nullopt;
+        return *x - (5 * gap) / 2;
+    }
+    auto x = line.GetXPos(tick + 1, RuleMarkType::Bar);
+    if (!x) x = line.GetXPos(tick, RuleMarkType::Bar);
+    if (!x) x = line.GetXPos(tick, RuleMarkType::AtTick);
+    if (!x) return std::nullopt;
+    return *x;
+}
+
+} // namespace
+
+DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+{
+    if (!LockSong(object->SongLink())) return {};
+    const IQSContext* context = object->GetContext();
+    const Tick tick = object->GetTick();
+    const Layout* layout = context->GetLayout();
+    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!line) return {};
+    const int gap = context->GetLineGap();
+    const auto x = MarkX(*line, tick, gap);
+    if (!x) return {};
+    return BarParts(object, device, *line, *x, (3 * gap) / 2, tick);
+}
+
+DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device,
+                                      const Ruler& line, int x, int halfWidth, Tick partTick) const
+{
+    const auto song = LockSong(object->SongLink());
+    if (!song) return {};
+    const IQSContext* context = object->GetContext();
+    const Layout* layout = context->GetLayout();
+    const auto partLine = layout != nullptr ? layout->GetRulerForTick(partTick) : nullptr;
+    const int gap = context->GetLineGap();
+    DisplayObjects parts;
+    std::optional<int> above;
+    for (const auto& stave : markingplacement::ShownStaves(*song, line, device)) {
+        const int y = markingplacement::MiddleLineY(line.GetTopY(), *stave, gap);
+        const int join = stave->GetJoinToLast() && above ? y - *above : 0;
+        const int reach = join != 0 ? join - 2 * gap : 2 * gap;
+        const geom::Point<int> anchor{x, y};
+        if (parts.empty()) {
+            parts.push_back(DisplayObjectFactory::Create(anchor,
+                                                         {x - halfWidth, y - 2 * gap, x + halfWidth, y + 2 * gap},
+                                                         object, DisplayObjectType::Jump, partLine, -1, this));
+        } else {
+            parts.push_back(DisplayObjectFactory::Create(anchor, {x - halfWidth, y - reach, x + halfWidth, y + 2 * gap},
+                                                         object, DisplayObjectType::JumpExtra, partLine, -1, this));
+        }
+        above = y;
+    }
+    return parts;
+}
+
+void JumpRenderer::DrawBar(const MusicObjectImpl& object, platform::Dc& dc, const IDisplayable& part, int x, int width)
+{
+    const geom::Rect<int> rect = part.GetRect();
+    const auto flags = object.GetContext()->GetControlFlags();
+    const bool withLine = flags ? flags->verticalLineFix : ControlFlags{}.verticalLineFix;
+    win::DrawBlock(dc, {x, rect.top}, rect.bottom - rect.top, width, withLine);
+}
+
+void JumpRenderer::DrawRepeatDots(const MusicObjectImpl& object, platform::Dc& dc, int x, int y)
+{
+    const int gap = object.GetContext()->GetLineGap();
+    const int radius = gap / 4;
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectPen(platform::Pen::Null());
+    scope.SelectBrush(platform::Brush::Black());
+    for (const int dotY : {y - gap / 2, y + gap / 2}) {
+        dc.Ellipse({x - radius, dotY - radius, x + radius, dotY + radius});
+    }
+}
+
+} // namespace qs

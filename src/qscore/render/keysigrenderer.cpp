@@ -1,0 +1,31 @@
+#include "qscore/render/keysigrenderer.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+DisplayObjects KeySigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                           OutputDeviceType device) const
+{
+    return markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::KeySig,
+                                        __FILE__, __LINE__, this);
+}
+
+void KeySigRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                          const std::shared_ptr<IDisplayable>& part, Tick tick) const
+{
+    const auto& keySig = static_cast<const KeySig&>(object);
+    if (!LockSong(keySig.SongLink())) return;
+    const bool ownPart = part && part->GetType() == DisplayObjectType::KeySig;
+    const IQSContext* context = keySig.GetContext();
+    const auto scope = markingdrawing::SignScope(dc, context, context->GetLineGap());
+    for (const auto& glyph : keySig.GlyphsToDraw(point, tick, ownPart)) win::DrawPageSymbol(dc, glyph.symbol, glyph.at);
+}
+
+} // namespace qs

@@ -1,0 +1,37 @@
+#include "qscore/render/ornamentrenderer.h"
+
+#include "common/logger.h"
+#include "qscleancore/symbolindex.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/glyphmeasure.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const
+{
+    auto x = object->FindXPos();
+    if (x) *x += object->GetXAdjust();
+    const auto y = object->FindPos(device);
+    if (y) QS_LOG(trace) << "y " << *y;
+    return markingplacement::SinglePart(*object, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__, this);
+}
+
+void OrnamentRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                            const std::shared_ptr<IDisplayable>&, Tick) const
+{
+    const auto& ornament = static_cast<const Ornament&>(object);
+    if (!LockSong(ornament.SongLink())) return;
+    IQSContext* context = ornament.GetContext();
+    const auto symbol = static_cast<SymbolIndex>(ornament.GetCharacterCode());
+    const GlyphMetrics glyph = MeasureGlyph(dc, context, symbol);
+    const auto scope = markingdrawing::SignScope(dc, context, context->GetLineGap());
+    win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
+}
+
+} // namespace qs

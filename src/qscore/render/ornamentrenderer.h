@@ -1,0 +1,17 @@
+#pragma once
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// An ornament, rest or dynamics sign: one part at its staff position moved by
+// its horizontal adjustment, the glyph drawn where the font puts its ink.
+class OrnamentRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

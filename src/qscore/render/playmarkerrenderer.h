@@ -1,0 +1,16 @@
+#pragma once
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A play marker: one part above its line, its sign shown on the screen only.
+class PlayMarkerRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,21 @@
+#include "qscore/render/repeatendrenderer.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+// The dots, a thin bar and the thick bar at the mark.
+void RepeatEndRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                             const std::shared_ptr<IDisplayable>& part, Tick) const
+{
+    if (!LockSong(object.SongLink()) || !part) return;
+    const int gap = object.GetContext()->GetLineGap();
+    const int thin = point.x - gap / 2;
+    DrawBar(object, dc, *part, point.x, gap / 2);
+    DrawBar(object, dc, *part, thin, gap / 8);
+    DrawRepeatDots(object, dc, thin - gap / 2, point.y);
+}
+
+} // namespace qs

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "qscore/render/jumprenderer.h"
+
+namespace qs {
+
+// The closing bar of a repeated passage: two dots, then a thin and a thick bar.
+class RepeatEndRenderer final : public JumpRenderer {
+public:
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A stave: it makes no parts of its own (the layout of each line makes its
+// staff, brace, titles, bar lines and bar numbers) and paints each of those.
+class StaveRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    // Everything is read from the part, not from the point or tick.
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A free text: one part at its place on the pages it is shown on, none on
+// the others; drawn with its codes replaced.
+class TextRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

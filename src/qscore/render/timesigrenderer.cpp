@@ -1,0 +1,67 @@
+#include "qscore/render/timesigrenderer.h"
+
+#include <string>
+
+#include "common/logger.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/drawprimitives.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                            OutputDeviceType device) const
+{
+    const IQSContext* context = object->GetContext();
+    const Tick tick = object->GetTick();
+    const Layout* layout = context->GetLayout();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!ruler) return {};
+    const auto song = LockSong(object->SongLink());
+    if (!song) return {};
+    auto x = ruler->GetXPos(tick, RuleMarkType::TimeSig);
+    if (!x) x = ruler->GetXPos(tick, RuleMarkType::AtTick);
+    if (!x) {
+        QS_LOG(error) << x.error().text;
+        return {};
+    }
+    // The staves of the line that holds the signature, whichever line the
+    // user is working on.
+    DisplayObjects parts;
+    const int gap = context->GetLineGap();
+    const geom::Rect<int> extents = object->GetExtents();
+    for (const auto& stave : markingplacement::ShownStaves(*song, *ruler, device)) {
+        const geom::Point<int> position{*x, markingplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
+        const auto type = parts.empty() ? DisplayObjectType::TimeSig : DisplayObjectType::SupRegion;
+        parts.push_back(DisplayObjectFactory::Create(position, extents.Offset(position.x, position.y), object, type,
+                                                     ruler, -1, this));
+    }
+    return parts;
+}
+
+void TimeSigRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                           const std::shared_ptr<IDisplayable>&, Tick) const
+{
+    const auto& timeSig = static_cast<const TimeSig&>(object);
+    if (!LockSong(timeSig.SongLink())) return;
+    const IQSContext* context = timeSig.GetContext();
+    const int gap = context->GetLineGap();
+    const auto scope = markingdrawing::SignScope(dc, context, gap);
+    const geom::Point<int> lower{point.x, point.y + 2 * gap};
+    if (const auto sign = timeSig.GetSign()) {
+        win::DrawPageSymbol(dc, *sign, lower);
+        return;
+    }
+    win::DrawSpacedText(dc, std::to_string(timeSig.GetNumerator()), point, gap);
+    win::DrawSpacedText(dc, std::to_string(timeSig.GetDenominator()), lower, gap);
+}
+
+} // namespace qs

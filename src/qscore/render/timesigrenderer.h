@@ -1,0 +1,19 @@
+#pragma once
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A time signature: one part on every stave its line shows, the first the
+// one that is selected and dragged.
+class TimeSigRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    // The common or cut time sign where it stands for the numbers, else the
+    // two numbers one above the other.
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,39 @@
+#include "qscore/tools/jumpgestures.h"
+
+#include "common/playerstatus.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/songmarkplacement.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+void JumpGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    // Every caption of a mark's mouse move is the same, whatever the class.
+    object.StartOperation("Move Bar IPersistable");
+}
+
+void JumpGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                        DisplayObjectType) const
+{
+    if (!cursor.coord.isValid) return;
+    const IQSContext* context = object.GetContext();
+    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
+    if (!span) return;
+    const int gap = context->GetLineGap();
+    const int x = cursor.pt.x;
+    markingplacement::DrawDragOutline(dc, context, {x - gap / 4, span->top, x + gap / 4, span->bottom});
+}
+
+void JumpGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
+                          const std::shared_ptr<IDisplayable>&) const
+{
+    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    object.BuildUndoObject();
+    object.SetTick(cursor.coord.tick);
+    object.NotifyRefresh();
+}
+
+} // namespace qs

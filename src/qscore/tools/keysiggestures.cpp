@@ -1,0 +1,57 @@
+#include "qscore/tools/keysiggestures.h"
+
+#include "common/playerstatus.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/markings/markingplacement.h"
+
+namespace qs {
+
+void KeySigGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Key Signature");
+}
+
+void KeySigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                          DisplayObjectType) const
+{
+    if (!cursor.coord.isValid) return;
+    const IQSContext* context = object.GetContext();
+    const auto y = markingplacement::CursorStaveMiddleY(context, cursor);
+    if (!y) return;
+    markingplacement::DrawDragOutline(dc, context, object.GetExtents().Offset(cursor.pt.x, *y));
+}
+
+// Unlike the other signs, a key signature moves while the player plays: the
+// player works from the messages it built before the run and reads no key.
+void KeySigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
+                            const std::shared_ptr<IDisplayable>&) const
+{
+    if (!cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    object.BuildUndoObject();
+    object.SetTick(cursor.coord.tick);
+    object.SetStave(stave);
+    markingedits::RebuildPage(object.GetContext());
+}
+
+void KeySigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
+    IQSContext* context = object.GetContext();
+    auto* frame = context->GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) {
+        markingedits::RebuildPage(context);
+    }
+}
+
+void KeySigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+}
+
+} // namespace qs

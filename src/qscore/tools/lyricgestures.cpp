@@ -1,0 +1,66 @@
+#include "qscore/tools/lyricgestures.h"
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/playerstatus.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+void LyricGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Lyric");
+}
+
+void LyricGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                         DisplayObjectType) const
+{
+    if (!cursor.coord.isValid || !LockSong(object.SongLink())) return;
+    const auto& lyric = static_cast<const Lyric&>(object);
+    markingplacement::DrawDragOutline(dc, lyric.GetContext(), lyric.GetTextBox().Offset(cursor.pt.x, cursor.pt.y));
+}
+
+void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
+                           const std::shared_ptr<IDisplayable>&) const
+{
+    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    const auto song = LockSong(object.SongLink());
+    const auto stave = cursor.coord.stave.lock();
+    const Layout* layout = object.GetContext()->GetLayout();
+    if (!song || !stave || layout == nullptr) return;
+    const Tick tick = cursor.coord.tick;
+    // The clef is found first, so a drop without one changes nothing.
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    if (!clef) {
+        QS_LOG(error) << fmt::format("unable to get clef at tick {}", tick);
+        return;
+    }
+    const NotePitch pitch = layout
+                                ->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick,
+                                                        PitchType::StavePosition, cursor.dragPt.y)
+                                .second;
+    object.BuildUndoObject();
+    object.SetTick(tick);
+    object.SetPitch(pitch);
+    object.SetStave(stave);
+    object.NotifyRefresh();
+}
+
+void LyricGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    auto* frame = object.GetContext()->GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
+}
+
+} // namespace qs

@@ -1,0 +1,26 @@
+#include "qscore/tools/ornamentgestures.h"
+
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/dragger.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
+
+namespace qs {
+
+void OrnamentGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Ornament");
+}
+
+void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                            DisplayObjectType) const
+{
+    const KindRenderer* renderer = RenderTable::Get().Find(object);
+    const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
+        if (renderer != nullptr) renderer->Draw(object, on, at, nullptr, -1);
+    };
+    Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), &object, paint);
+}
+
+} // namespace qs

@@ -1,0 +1,59 @@
+#include "qscore/tools/playmarkergestures.h"
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/playmarker.h"
+#include "qscore/markings/songmarkplacement.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+namespace {
+
+bool IsStartMarker(PlayMarkerKind kind)
+{
+    return kind == PlayMarkerKind::PlayFrom || kind == PlayMarkerKind::RecordFrom;
+}
+
+} // namespace
+
+void PlayMarkerGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Marker");
+}
+
+void PlayMarkerGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                              DisplayObjectType) const
+{
+    const IQSContext* context = object.GetContext();
+    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick, true);
+    if (!span) return;
+    const int gap = context->GetLineGap();
+    const bool start = IsStartMarker(static_cast<const PlayMarker&>(object).GetMarkerKind());
+    const int flag = start ? 2 * gap : -2 * gap;
+    const int x = cursor.pt.x;
+    const Colour colour = context->GetHighlightColour();
+    win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, colour);
+    win::DrawXorDottedLine(dc, {x, span->top, x + flag, span->top}, colour);
+}
+
+void PlayMarkerGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
+                                const std::shared_ptr<IDisplayable>&) const
+{
+    if (!cursor.coord.isValid) return;
+    auto& marker = static_cast<PlayMarker&>(object);
+    if (const auto tick = marker.DropTick(cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
+}
+
+void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+}
+
+void PlayMarkerGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "qscore/tools/kindgestures.h"
+
+namespace qs {
+
+// A play marker moves the song's marker of its kind; a double click or Properties runs the "Marker Position" dialog.
+class PlayMarkerGestures final : public KindGestures {
+public:
+    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    // A dotted line down the line under the cursor with a flag at its top,
+    // pointing right for the start markers and left for the end markers.
+    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+              DisplayObjectType part) const override;
+    // Moves the song's marker to the cursor's tick; dropped beside the line it is unset.
+    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& part) const override;
+    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+};
+
+} // namespace qs

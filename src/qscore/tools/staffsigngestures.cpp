@@ -1,0 +1,25 @@
+#include "qscore/tools/staffsigngestures.h"
+
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+void StaffSignGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
+                               const std::shared_ptr<IDisplayable>&) const
+{
+    object.MoveToDrop(cursor, pitch);
+}
+
+void StaffSignGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+}
+
+void StaffSignGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,56 @@
+#include "qscore/tools/textgestures.h"
+
+#include <algorithm>
+
+#include "common/playerstatus.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagesize.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/markings/text.h"
+
+namespace qs {
+
+void TextGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Text");
+}
+
+void TextGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                        DisplayObjectType) const
+{
+    const auto& text = static_cast<const Text&>(object);
+    const geom::Point<int> where = text.GetWhere();
+    const geom::Point<int> at{where.x + cursor.dragPt.x - cursor.mouseDownPt.x,
+                              where.y + cursor.dragPt.y - cursor.mouseDownPt.y};
+    markingplacement::DrawDragOutline(dc, text.GetContext(), text.GetTextRect().Offset(at.x, at.y));
+}
+
+void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
+                          const std::shared_ptr<IDisplayable>&) const
+{
+    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
+    auto& text = static_cast<Text&>(object);
+    const IPageSize* page = text.GetContext()->GetPageSize();
+    const geom::Size<int> paper = page != nullptr ? page->GetPaperSize() : geom::Size<int>{0, 0};
+    const auto keepOnPaper = [](int value, int size) { return std::clamp(value, 0, std::max(size, 0)); };
+    const geom::Point<int> where = text.GetWhere();
+    const geom::Point<int> moved{keepOnPaper(where.x + cursor.pt.x - cursor.mouseDownPt.x, paper.cx),
+                                 keepOnPaper(where.y + cursor.pt.y - cursor.mouseDownPt.y, paper.cy)};
+    text.SetPlacement(moved);
+    text.NotifyRefresh();
+}
+
+void TextGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    auto* frame = object.GetContext()->GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
+}
+
+void TextGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs

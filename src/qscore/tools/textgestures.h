@@ -1,0 +1,22 @@
+#pragma once
+
+#include "qscore/tools/kindgestures.h"
+
+namespace qs {
+
+// A free text moves by the drag, kept on the paper; a double click or Properties runs the Edit Text dialog.
+class TextGestures final : public KindGestures {
+public:
+    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    // The text's box follows the text as the mouse moves it.
+    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+              DisplayObjectType part) const override;
+    // Moves the text by the drag, kept on the paper: never left of or above
+    // it, never past its right or bottom edge.
+    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& part) const override;
+    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+};
+
+} // namespace qs

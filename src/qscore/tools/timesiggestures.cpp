@@ -1,0 +1,49 @@
+#include "qscore/tools/timesiggestures.h"
+
+#include "common/playerstatus.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingedits.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+void TimeSigGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Time Signature");
+}
+
+void TimeSigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                           DisplayObjectType) const
+{
+    if (!cursor.coord.isValid) return;
+    const IQSContext* context = object.GetContext();
+    const auto y = markingplacement::CursorStaveMiddleY(context, cursor);
+    if (!y) return;
+    const int gap = context->GetLineGap();
+    markingplacement::DrawDragOutline(dc, context, {cursor.pt.x, *y - 2 * gap, cursor.pt.x + 2 * gap, *y + 2 * gap});
+}
+
+void TimeSigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
+                             const std::shared_ptr<IDisplayable>&) const
+{
+    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    object.SetTick(cursor.coord.tick);
+    markingedits::RebuildPage(object.GetContext());
+}
+
+void TimeSigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    IQSContext* context = object.GetContext();
+    auto* frame = context->GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
+}
+
+void TimeSigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs
