@@ -18,7 +18,6 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/pagebuilder.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
@@ -26,6 +25,7 @@
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/note.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/render/pagebuilder.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 

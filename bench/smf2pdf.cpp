@@ -46,12 +46,12 @@
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/pagebuilder.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/render/pagebuilder.h"
 #include "qscore/song/song.h"
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/signaltype.h"
 #include "displaylisttest.h"
+#include "qscore/display/ipartsmaker.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/watchednotifier.h"
 
@@ -116,6 +118,34 @@ TEST_F(DisplayListTest, RefreshOfAnObjectNotOnThePageAddsIt)
     // An empty page is rebuilt whole at the next paint; nothing is added to it.
     list().flush();
     list().RefreshObject(fresh->GetId());
+    EXPECT_EQ(list().GetCount(), 0);
+}
+
+// A changed object's parts are made again by the list's parts maker (render's
+// in the program), never by the list itself.
+TEST_F(DisplayListTest, RefreshAsksThePartsMakerForTheObjectsParts)
+{
+    class CountingMaker : public IPartsMaker {
+    public:
+        std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IDisplayOwner>& object,
+                                                             OutputDeviceType device) const override
+        {
+            asked.push_back({object.get(), device});
+            return {};
+        }
+        mutable std::vector<std::pair<const IDisplayOwner*, OutputDeviceType>> asked;
+    };
+    auto object = Show({{kNote, {100, 100}}});
+    CountingMaker maker;
+    list().SetPartsMaker(&maker);
+    list().RefreshObject(object->GetId());
+    ASSERT_EQ(maker.asked.size(), 1U);
+    EXPECT_EQ(maker.asked[0].first, object.get());
+    EXPECT_EQ(maker.asked[0].second, OutputDeviceType::Screen);
+    EXPECT_EQ(list().GetCount(), 0);
+
+    list().SetPartsMaker(nullptr);
+    list().AddObjectToDisplay(object->GetId());
     EXPECT_EQ(list().GetCount(), 0);
 }
 

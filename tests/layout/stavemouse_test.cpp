@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/playerstatus.h"
-#include "layout/stavesfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -14,6 +13,7 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "testsupport/fakeframewindow.h"
+#include "testsupport/stavesfixture.h"
 
 namespace qs {
 namespace {

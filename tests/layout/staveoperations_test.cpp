@@ -8,7 +8,6 @@
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
-#include "layout/stavesfixture.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
@@ -18,6 +17,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "testsupport/stavesfixture.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {

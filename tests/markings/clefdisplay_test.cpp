@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "markingdisplayfixture.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/markings/clef.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "markingdisplayfixture.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/lyric.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "markingdisplayfixture.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
@@ -18,6 +17,7 @@
 #include "qscore/markings/pedalupregion.h"
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

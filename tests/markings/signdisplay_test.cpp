@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/displayobjecttype.h"
-#include "markingdisplayfixture.h"
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/display/idisplayable.h"
@@ -21,6 +20,7 @@
 #include "qswindows/drawprimitives.h"
 #include "testsupport/fixedpitchtextmeasure.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "markingdisplayfixture.h"
 #include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/doublebar.h"
@@ -14,6 +13,7 @@
 #include "qscore/markings/repeatstart.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/song/songmarkers.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "markingdisplayfixture.h"
 #include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/tempo.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

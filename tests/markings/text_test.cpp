@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "markingdisplayfixture.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
@@ -13,6 +12,7 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/songnumbering.h"
 #include "testsupport/fixedpitchtextmeasure.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

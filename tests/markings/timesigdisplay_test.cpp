@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "markingdisplayfixture.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/timesig.h"
+#include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {

@@ -18,8 +18,6 @@ class IQSContext;
 void RequestDisplayRebuild(IQSContext* context);
 // Empties the display list.
 void FlushDisplayList(IQSContext& context);
-// Adds display objects to the display list; false when there is none.
-bool AppendToDisplayList(IQSContext& context, std::vector<std::shared_ptr<IDisplayable>>&& objects);
 // Whether the current tool is the pointer and is dragging.
 [[nodiscard]] bool IsPointerDragging(const IQSContext& context);
 

@@ -21,6 +21,7 @@ public:
     using DisplayObject::DisplayObject;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     // The dotted outline of the beam as it would lie after the drag.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // A beam has no light image: its outline is cheap enough to drag.

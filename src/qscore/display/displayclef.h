@@ -11,6 +11,7 @@ public:
     using DisplayObject::DisplayObject;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     // The clef's box at the snapped point.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // The same box as Drag: a clef is small enough to show whole.

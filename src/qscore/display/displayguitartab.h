@@ -15,6 +15,7 @@ public:
     using DisplayObject::DisplayObject;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     // A dotted outline of the chord's extents at the snapped mouse point.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
 

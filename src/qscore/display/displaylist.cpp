@@ -13,6 +13,7 @@
 #include "qscore/display/idisplayowner.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/display/ipagesurface.h"
+#include "qscore/display/ipartsmaker.h"
 #include "qscore/display/pagefonts.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/song/iselectlist.h"
@@ -242,7 +243,10 @@ void DisplayList::AppendParts(const std::shared_ptr<IDisplayOwner>& object)
 {
     const std::size_t from = m_displayObjects.size();
     ++m_generation;
-    std::ranges::copy(object->CreateDisplayObjects(OutputDeviceType::Screen), std::back_inserter(m_displayObjects));
+    if (m_partsMaker != nullptr) {
+        std::ranges::copy(m_partsMaker->MakeParts(object, OutputDeviceType::Screen),
+                          std::back_inserter(m_displayObjects));
+    }
     std::vector<std::size_t> places;
     for (std::size_t i = from; i < m_displayObjects.size(); ++i) {
         if (BelongsTo(m_displayObjects[i], object.get())) places.push_back(i);

@@ -31,6 +31,7 @@ class IDisplayOwner;
 class IDrawable;
 class INotifier;
 class IPageSurface;
+class IPartsMaker;
 class IQSContext;
 struct CursorPos;
 
@@ -62,6 +63,9 @@ public:
 
     // The page window that changes are invalidated on; null when none shows the page.
     void SetSurface(IPageSurface* surface) { m_surface = surface; }
+    // What makes an object's parts again when it changes; without one a
+    // changed object shows no parts until the page is built again.
+    void SetPartsMaker(const IPartsMaker* maker) { m_partsMaker = maker; }
 
     // Drops every display object and marks the page for rebuilding.
     void flush();
@@ -193,6 +197,7 @@ private:
     IQSContext* m_context;
     INotifier* m_notifier;
     IPageSurface* m_surface{nullptr};
+    const IPartsMaker* m_partsMaker{nullptr};
     bool m_needsRebuild{true};
     // An edit finds its object's parts through the index, not by walking the
     // page's many thousands; removed parts leave holes (null) until closed.

@@ -20,6 +20,7 @@ public:
 
     // Paints the part the type names, at the part's own position and rectangle.
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     // The whole note with its stem, tail, dots, accidental and accent at the
     // snapped point.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;

@@ -10,6 +10,7 @@
 #include "qscore/base/snap.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayowner.h"
+#include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
@@ -64,13 +65,14 @@ LogFont ExtentsLabelFont()
 
 DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect,
                              std::shared_ptr<IDisplayOwner> musicObject, DisplayObjectType type,
-                             std::shared_ptr<Ruler> ruler, Tick tick)
+                             std::shared_ptr<Ruler> ruler, Tick tick, const IPartPainter* painter)
     : m_position(position),
       m_rect(rect),
       m_musicObject(std::move(musicObject)),
       m_type(type),
       m_ruler(std::move(ruler)),
-      m_tick(tick)
+      m_tick(tick),
+      m_painter(painter)
 {}
 
 bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
@@ -121,7 +123,14 @@ void DisplayObject::DrawOnPage(platform::Dc& dc, PartColours& colours)
     DrawPart(dc);
 }
 
-void DisplayObject::DrawPart(platform::Dc& dc) { m_musicObject->Draw(dc, m_position, shared_from_this(), m_tick); }
+void DisplayObject::DrawPart(platform::Dc& dc)
+{
+    if (m_painter != nullptr) {
+        m_painter->Paint(dc, m_position, shared_from_this(), m_tick);
+    } else {
+        m_musicObject->Draw(dc, m_position, shared_from_this(), m_tick);
+    }
+}
 
 void DisplayObject::Draw(platform::Dc&, geom::Point<int>, Tick) {}
 

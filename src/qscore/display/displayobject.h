@@ -8,18 +8,21 @@
 
 namespace qs {
 
+class IPartPainter;
 class PartColours;
 
 // The common base of every display object. Always made through the factory,
-// in one allocation, so it can hand its score object a shared reference to
-// itself while drawing.
+// in one allocation, so it can hand its painter a shared reference to itself
+// while drawing.
 //
-// A plain part is painted by its score object's Draw, which looks at the
-// part's type; a class of its own paints in Draw instead.
+// A plain part is painted by the painter it was made with, else by its score
+// object's Draw, either of which looks at the part's type; a class of its own
+// paints in Draw instead.
 class DisplayObject : public IDisplayable, public IDrawable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<IDisplayOwner> musicObject,
-                  DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick);
+                  DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick,
+                  const IPartPainter* painter = nullptr);
 
     [[nodiscard]] std::shared_ptr<IDisplayOwner> GetMusicObject() const override { return m_musicObject; }
     [[nodiscard]] const IDisplayOwner* GetOwner() const override { return m_musicObject.get(); }
@@ -67,6 +70,8 @@ private:
     DisplayObjectType m_type;
     std::shared_ptr<Ruler> m_ruler;
     Tick m_tick;
+    // Null for a part its owner paints.
+    const IPartPainter* m_painter;
     // While the list paints this part among the page's: what it resolved for the owner.
     const PartColours* m_page{nullptr};
 };

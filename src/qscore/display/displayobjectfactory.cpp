@@ -23,12 +23,13 @@ struct PartArgs {
     DisplayObjectType type;
     const std::shared_ptr<Ruler>& ruler;
     Tick tick;
+    const IPartPainter* painter;
 };
 
 template <class Part>
 std::shared_ptr<IDisplayable> Make(const PartArgs& a)
 {
-    return std::make_shared<Part>(a.position, a.rect, a.musicObject, a.type, a.ruler, a.tick);
+    return std::make_shared<Part>(a.position, a.rect, a.musicObject, a.type, a.ruler, a.tick, a.painter);
 }
 
 using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
@@ -113,15 +114,16 @@ DisplayClass DisplayObjectFactory::ClassFor(DisplayObjectType type)
 std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> position, geom::Rect<int> rect,
                                                            const std::shared_ptr<IDisplayOwner>& musicObject,
                                                            DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
-                                                           Tick tick)
+                                                           Tick tick, const IPartPainter* painter)
 {
-    return MakerFor(ClassFor(type))({position, rect, musicObject, type, ruler, tick});
+    return MakerFor(ClassFor(type))({position, rect, musicObject, type, ruler, tick, painter});
 }
 
 std::shared_ptr<IDisplayable> DisplayObjectFactory::CreateForDragging(DisplayObjectType type,
-                                                                      const std::shared_ptr<IDisplayOwner>& musicObject)
+                                                                      const std::shared_ptr<IDisplayOwner>& musicObject,
+                                                                      const IPartPainter* painter)
 {
-    return Create({0, 0}, {0, 0, 0, 0}, musicObject, type, nullptr, -1);
+    return Create({0, 0}, {0, 0, 0, 0}, musicObject, type, nullptr, -1, painter);
 }
 
 } // namespace qs

@@ -12,6 +12,7 @@ public:
     using DisplayObject::DisplayObject;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // Too costly to follow a whole selection: nothing.
     void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;

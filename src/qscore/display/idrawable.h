@@ -24,6 +24,9 @@ public:
     // Outlines the part's rectangle and names its type, for the bits of
     // "Debug.ShowObjectExtents" that its class answers to.
     virtual void DrawExtents(platform::Dc& dc, int flags) = 0;
+    // Whether Drag draws an image of this part's own; the tools draw the
+    // image of a part without one through its kind's drag gesture.
+    [[nodiscard]] virtual bool HasOwnDragImage() const { return false; }
     // One step of dragging this part: an XOR image that the same call at the
     // same place erases.
     virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;

@@ -68,7 +68,7 @@ std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& 
 
 std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x,
                                                       const std::expected<int, Error>& y, DisplayObjectType type,
-                                                      std::string_view file, int line)
+                                                      std::string_view file, int line, const IPartPainter* painter)
 {
     if (!x || !y) {
         const std::string text = std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid");
@@ -79,7 +79,7 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, c
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     return {DisplayObjectFactory::Create(position, object.GetExtents().Offset(position.x, position.y),
-                                         object.shared_from_this(), type, ruler, -1)};
+                                         object.shared_from_this(), type, ruler, -1, painter)};
 }
 
 std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos& cursor)

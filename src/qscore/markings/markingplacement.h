@@ -21,6 +21,7 @@ class Dc;
 namespace qs {
 
 class IDisplayable;
+class IPartPainter;
 class IQSContext;
 class ISong;
 class MusicObjectImpl;
@@ -53,12 +54,13 @@ namespace markingplacement {
                                                               OutputDeviceType device);
 
 // The one part of an object that stands at (x, y), its extents around that
-// point, on the line that holds its tick. When x or y is missing there is no
+// point, on the line that holds its tick, painted by the painter (its kind's
+// renderer) or, without one, by the object. When x or y is missing there is no
 // part, and a trace from the caller's place says "x is not valid " when x
 // failed followed by "y is not valid" when y failed.
 [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
 SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x, const std::expected<int, Error>& y,
-           DisplayObjectType type, std::string_view file, int line);
+           DisplayObjectType type, std::string_view file, int line, const IPartPainter* painter = nullptr);
 
 // The middle line of the stave under the cursor, on the line that holds the
 // cursor's tick; empty when the cursor has no stave.

@@ -306,6 +306,15 @@ public:
     [[nodiscard]] const std::weak_ptr<ISong>& SongLink() const override { return m_services.Get().song; }
     [[nodiscard]] const std::weak_ptr<Track>& TrackLink() const override { return m_track; }
 
+    // The steps of moving an object with the mouse, for the gestures of its kind.
+    // Opens the song's next undoable operation under the caption. False when
+    // the song is gone, which is logged as LockSong does.
+    bool StartOperation(const std::string& caption, std::source_location where = std::source_location::current());
+    // The drop of a sign dragged on its own: moves it to the cursor's tick, the
+    // pitch and the cursor's stave in the open step. Nothing while playing, at
+    // an invalid position or on a stave that is gone; false then.
+    bool MoveToDrop(const CursorPos& cursor, NotePitch pitch);
+
     // Song merge moves an object from a freshly read song into another one:
     // song, tick, stave and track are written directly, without undo or notice,
     // before the object is filed there.
@@ -324,9 +333,6 @@ protected:
     std::shared_ptr<ISong> LockSong(std::string_view failureText = kSongLockFailure,
                                     SongLossLog level = SongLossLog::Error,
                                     std::source_location where = std::source_location::current()) const;
-    // Opens the song's next undoable operation under the caption. False when
-    // the song is gone, which is logged as LockSong does.
-    bool StartOperation(const std::string& caption, std::source_location where = std::source_location::current());
     // The undo copy protocol every class follows in its BuildUndoObject:
     // recording enabled, filed in a song, song alive, no copy yet in this
     // operation. lockFailureText is logged when the song is gone.
@@ -348,10 +354,6 @@ protected:
     std::optional<Tick> ShiftedTick(const BeatStruct* move) const;
     // Placing and dropping wait while the player reads the song from its thread.
     bool IsPlayerPlaying() const;
-    // The drop of a sign dragged on its own: moves it to the cursor's tick, the
-    // pitch and the cursor's stave in the open step. Nothing while playing, at
-    // an invalid position or on a stave that is gone; false then.
-    bool MoveToDrop(const CursorPos& cursor, NotePitch pitch);
     // This object as the song files it; empty when it is not shared.
     std::shared_ptr<const IPersistable> SharedPersistable() const;
 

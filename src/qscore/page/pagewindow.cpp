@@ -30,10 +30,10 @@
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/pagebuilder.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
+#include "qscore/render/pagebuilder.h"
 
 namespace qs {
 namespace {

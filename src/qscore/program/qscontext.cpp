@@ -15,6 +15,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
+#include "qscore/render/objectpartsmaker.h"
 #include "qscore/song/undomanager.h"
 
 namespace qs {
@@ -58,6 +59,9 @@ void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager) { m_u
 void QSContext::CreateServices()
 {
     m_displayList = std::make_unique<DisplayList>(this, m_notifier);
+    // Render makes the parts of every kind; the display list knows none.
+    static const ObjectPartsMaker partsMaker;
+    m_displayList->SetPartsMaker(&partsMaker);
     m_pageDetails = std::make_unique<PageDetails>(this, m_notifier, GetControlFlags()->maxNumPages);
     m_layout = std::make_unique<Layout>(this, m_notifier);
     m_currentToolProperties = std::make_unique<CurrentToolProperties>();

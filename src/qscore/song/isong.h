@@ -68,7 +68,6 @@ public:
     virtual void StartNewOperation(const std::string& caption, int mode) = 0;
     [[nodiscard]] virtual const SongNumbering& GetNumbering() const = 0;
     [[nodiscard]] virtual SongNumbering& GetNumbering() = 0;
-    virtual void AddPageDisplayObjects(OutputDeviceType output, const TextMeasure& measure) = 0;
     virtual void Undo() = 0;
     virtual void Redo() = 0;
     virtual void ClearUndo() = 0;

@@ -44,7 +44,6 @@ public:
     void StartNewOperation(const std::string& caption, int mode) override;
     [[nodiscard]] const SongNumbering& GetNumbering() const override;
     [[nodiscard]] SongNumbering& GetNumbering() override;
-    void AddPageDisplayObjects(OutputDeviceType output, const TextMeasure& measure) override;
     void Undo() override;
     void Redo() override;
     void ClearUndo() override;

@@ -48,16 +48,4 @@ bool SongMarkers::IsPlaced(PlayMarkerKind kind) const
 
 Tick SongMarkers::GetPlacedTick(PlayMarkerKind kind) const { return IsPlaced(kind) ? GetMarker(kind)->GetTick() : -1; }
 
-std::vector<std::shared_ptr<IDisplayable>> SongMarkers::CreateDisplayObjects(OutputDeviceType output) const
-{
-    std::vector<std::shared_ptr<IDisplayable>> result;
-    for (std::size_t slot = 0; slot < m_markers.size(); ++slot) {
-        if (m_placed[slot] && m_markers[slot]->GetTick() != -1) {
-            auto objects = m_markers[slot]->CreateDisplayObjects(output);
-            result.insert(result.end(), objects.begin(), objects.end());
-        }
-    }
-    return result;
-}
-
 } // namespace qs

@@ -13,7 +13,6 @@
 
 namespace qs {
 
-class IDisplayable;
 class INotifier;
 class IQSContext;
 class IUndoManager;
@@ -39,8 +38,6 @@ public:
 
     [[nodiscard]] Tick GetCurrentTick() const { return m_currentTick; }
     void SetCurrentTick(Tick tick) { m_currentTick = tick; }
-
-    [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType output) const;
 
 private:
     // Play-from, play-to, record-from, record-to.

@@ -16,7 +16,6 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/locksong.h"
-#include "qscore/song/pagedisplay.h"
 #include "qscore/song/scoreobjectwalk.h"
 
 namespace qs {
@@ -231,20 +230,6 @@ void Track::SetEditable(bool editable)
     BuildUndoObject();
     m_isEditable = editable;
     NotifyRefresh();
-}
-
-std::vector<std::shared_ptr<IDisplayable>> Track::GetDisplayObjects(OutputDeviceType output) const
-{
-    const bool shown = output == OutputDeviceType::Printer ? m_isPrintable : m_isVisible;
-    auto song = m_song.lock();
-    if (!shown || !song) {
-        return {};
-    }
-    auto self = std::const_pointer_cast<Track>(shared_from_this());
-    auto result = CollectPageDisplayObjects(m_context, song->GetNoteList(), output, self);
-    auto extras = CollectPageDisplayObjects(m_context, song->GetExtrasList(), output, self);
-    result.insert(result.end(), extras.begin(), extras.end());
-    return result;
 }
 
 int Track::GetColour(OutputDeviceType output) const

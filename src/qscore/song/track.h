@@ -61,7 +61,6 @@ public:
     void SelectAttached();
     void DeselectNote();
 
-    [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> GetDisplayObjects(OutputDeviceType output) const;
     // Black on paper and in metafiles when the settings ask for it.
     [[nodiscard]] int GetColour(OutputDeviceType output) const;
 

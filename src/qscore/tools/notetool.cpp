@@ -13,6 +13,8 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -38,7 +40,8 @@ std::shared_ptr<IDisplayable>
 NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     QS_LOG(info) << "id " << object->GetId();
-    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
+    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object,
+                                                   RenderTable::Get().Find(*object));
 }
 
 void NoteTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)

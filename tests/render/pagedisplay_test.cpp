@@ -12,8 +12,8 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tie.h"
+#include "qscore/render/pagedisplay.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/pagedisplay.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songkit.h"
 

@@ -1,4 +1,6 @@
-#include "qscore/display/pagebuilder.h"
+#include "qscore/render/pagebuilder.h"
+
+#include <iterator>
 
 #include "common/logger.h"
 #include "platform/dc.h"
@@ -11,6 +13,7 @@
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/layout/stavesignlookups.h"
+#include "qscore/render/pagedisplay.h"
 
 namespace qs {
 
@@ -41,7 +44,9 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
-    song->AddPageDisplayObjects(device, staveMeasure);
+    auto parts = GetDataToCompute(context, *song, device, staveMeasure);
+    auto& shown = displayList->GetObjects();
+    shown.insert(shown.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
 }
 
 geom::Size<int> PageBuilder::TextExtents(platform::Dc& dc, const IFont* font, const std::string& text, int lineGap)

@@ -1,4 +1,4 @@
-#include "qscore/layout/rulerstaves.h"
+#include "qscore/render/rulerstaves.h"
 
 #include <optional>
 #include <utility>
@@ -19,6 +19,8 @@
 #include "qscore/layout/staveshown.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/songnumbering.h"
 
 namespace qs {
@@ -26,6 +28,9 @@ namespace qs {
 namespace {
 
 int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
+
+// The parts of a line that stand for a stave or a sign are painted by its kind's renderer, when it has one.
+const IPartPainter* PainterOf(const MusicObjectImpl& owner) { return RenderTable::Get().Find(owner); }
 
 int LeftMargin(const IQSContext& context)
 {
@@ -164,9 +169,9 @@ void RulerStaves::AddBrace(const LineFrame& line, const StavePlace& place, Displ
     }
     const int x = line.staveX;
     const int m = place.middleY;
-    out.push_back(DisplayObjectFactory::Create({x - 2 * m_gap, m + 2 * m_gap},
-                                               {x - 2 * m_gap, m - 4 * m_gap - d, x + m_gap, m + 4 * m_gap},
-                                               place.stave, DisplayObjectType::StaveBrace, line.ruler, -1));
+    out.push_back(DisplayObjectFactory::Create(
+        {x - 2 * m_gap, m + 2 * m_gap}, {x - 2 * m_gap, m - 4 * m_gap - d, x + m_gap, m + 4 * m_gap}, place.stave,
+        DisplayObjectType::StaveBrace, line.ruler, -1, PainterOf(*place.stave)));
 }
 
 void RulerStaves::AddStaff(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -178,7 +183,7 @@ void RulerStaves::AddStaff(const LineFrame& line, const StavePlace& place, Displ
     const int m = place.middleY;
     const int halfHeight = 5 * m_gap / 2;
     out.push_back(DisplayObjectFactory::Create({x, m}, {x, m - halfHeight, *line.endX, m + halfHeight}, place.stave,
-                                               DisplayObjectType::Stave, line.ruler, -1));
+                                               DisplayObjectType::Stave, line.ruler, -1, PainterOf(*place.stave)));
 }
 
 bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -192,9 +197,9 @@ bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place,
     if (*clef && (*clef)->GetTick() != line.start) {
         const int x = line.staveX;
         const int m = place.middleY;
-        out.push_back(DisplayObjectFactory::Create({x + m_gap, m + 2 * m_gap},
-                                                   {x, m - 4 * m_gap, x + 4 * m_gap, m + 4 * m_gap}, *clef,
-                                                   DisplayObjectType::SupRegion, line.ruler, line.start));
+        out.push_back(DisplayObjectFactory::Create(
+            {x + m_gap, m + 2 * m_gap}, {x, m - 4 * m_gap, x + 4 * m_gap, m + 4 * m_gap}, *clef,
+            DisplayObjectType::SupRegion, line.ruler, line.start, PainterOf(**clef)));
     }
     return true;
 }
@@ -212,7 +217,8 @@ void RulerStaves::AddCarriedKeySig(const LineFrame& line, const StavePlace& plac
     }
     const int m = place.middleY;
     out.push_back(DisplayObjectFactory::Create({*x, m}, keySig->GetExtents().Offset(*x, m), keySig,
-                                               DisplayObjectType::SupRegion, line.ruler, line.start));
+                                               DisplayObjectType::SupRegion, line.ruler, line.start,
+                                               PainterOf(*keySig)));
 }
 
 void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -242,7 +248,7 @@ void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, Displ
     const auto type = line.atSongStart ? DisplayObjectType::StaveTitle : DisplayObjectType::StaveShortTitle;
     out.push_back(DisplayObjectFactory::Create(
         anchor, {anchor.x, anchor.y - size.cy / 2, anchor.x + size.cx, anchor.y + size.cy / 2}, place.stave, type,
-        line.ruler, -1));
+        line.ruler, -1, PainterOf(*place.stave)));
 }
 
 void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -264,13 +270,14 @@ void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, Di
     for (auto x = line.ruler->GetXPos(t, RuleMarkType::Bar); x; x = line.ruler->GetXPos(t, RuleMarkType::Bar)) {
         const int b = *x;
         const int reach = t == line.start ? place.distanceAbove : join;
-        out.push_back(DisplayObjectFactory::Create({b, m + 2 * m_gap},
-                                                   {b - m_gap / 2, m - 2 * m_gap - reach, b + m_gap / 2, m + 2 * m_gap},
-                                                   place.stave, DisplayObjectType::StaveBar, line.ruler, t));
+        out.push_back(DisplayObjectFactory::Create(
+            {b, m + 2 * m_gap}, {b - m_gap / 2, m - 2 * m_gap - reach, b + m_gap / 2, m + 2 * m_gap}, place.stave,
+            DisplayObjectType::StaveBar, line.ruler, t, PainterOf(*place.stave)));
         if (place.isTop && t != line.end && ShownBarNumber(numbering, bar + 1, t == line.start)) {
             const int y = m - 3 * m_gap - m_gap / 2;
             out.push_back(DisplayObjectFactory::Create({b, y}, {b - 4 * m_gap, y - 4 * m_gap, b + 4 * m_gap, y},
-                                                       place.stave, DisplayObjectType::BarNumber, line.ruler, t));
+                                                       place.stave, DisplayObjectType::BarNumber, line.ruler, t,
+                                                       PainterOf(*place.stave)));
         }
         const Tick barLength = TicksPerBarAt(globalList, t, crotchet, defNum, defDen);
         // Past the line's end there are no bar marks; a bar without length would never get there.
@@ -300,7 +307,7 @@ void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) con
         if (!stave || !IsInLine(ruler, *stave) || tick < ruler.GetStartTick() || tick >= ruler.GetEndTick()) {
             continue;
         }
-        auto objects = object->CreateDisplayObjects(m_device);
+        auto objects = PartsOf(object, m_device);
         out.insert(out.end(), objects.begin(), objects.end());
     }
 }

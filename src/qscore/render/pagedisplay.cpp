@@ -1,4 +1,4 @@
-#include "qscore/song/pagedisplay.h"
+#include "qscore/render/pagedisplay.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,17 +7,16 @@
 
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/kindcast.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/rulerstaves.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/musicobjectlinks.h"
-#include "qscore/song/song.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/rulerstaves.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/track.h"
 
@@ -51,7 +50,7 @@ DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, OutputD
     for (auto it = first; it != last; ++it) {
         auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
         if (object && object->GetTick() >= pageRange.first && object->GetTick() <= pageRange.second) {
-            Append(result, object->CreateDisplayObjects(output));
+            Append(result, PartsOf(object, output));
         }
     }
     return result;
@@ -181,7 +180,7 @@ CollectTracksPageDisplayObjects(const ObjectList& list, OutputDeviceType output,
     ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) {
         const auto place = places.find(object.GetTrack().get());
         if (place != places.end() && place->first != nullptr && OnShownStave(object, output)) {
-            Append(result[place->second], object.CreateDisplayObjects(output));
+            Append(result[place->second], PartsOf(object.shared_from_this(), output));
         }
     });
     return result;
@@ -200,17 +199,28 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
     }
     ForPageObjects(list, *ticks, ConnectorsFromBefore(*song, *ticks), [&](MusicObjectImpl& object) {
         if ((!track || object.GetTrack() == track) && OnShownStave(object, output)) {
-            Append(result, object.CreateDisplayObjects(output));
+            Append(result, PartsOf(object.shared_from_this(), output));
         }
     });
     return result;
 }
 
-DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const ObjectList& globalList,
-                                const TrackVector& tracks, OutputDeviceType output, const TextMeasure& measure)
+DisplayObjects CollectMarkerDisplayObjects(const SongMarkers& markers, OutputDeviceType output)
 {
+    DisplayObjects result;
+    for (const PlayMarkerKind kind :
+         {PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo, PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo}) {
+        if (markers.GetPlacedTick(kind) != -1) Append(result, PartsOf(markers.GetMarker(kind), output));
+    }
+    return result;
+}
+
+DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, OutputDeviceType output,
+                                const TextMeasure& measure)
+{
+    const TrackVector& tracks = song.GetTracks();
     DisplayObjects result = RulerStaves(context, song, output, measure).ComputeStavesInAllRulers();
-    Append(result, CollectGlobalDisplayObjects(globalList, output, CurrentPageTickRange(context)));
+    Append(result, CollectGlobalDisplayObjects(song.GetGlobalList(), output, CurrentPageTickRange(context)));
     // The connectors reaching into the page are found once for both lists.
     const auto ticks = PageTicks(context);
     const auto fromBefore =
@@ -229,20 +239,12 @@ DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const Ob
         }
         for (const auto& text : song.GetTextList()) {
             if (text && text->GetTrack() == track) {
-                Append(result, text->CreateDisplayObjects(output));
+                Append(result, PartsOf(text, output));
             }
         }
     }
-    Append(result, song.GetMarkers().CreateDisplayObjects(output));
+    Append(result, CollectMarkerDisplayObjects(song.GetMarkers(), output));
     return result;
-}
-
-void Song::AddPageDisplayObjects(OutputDeviceType output, const TextMeasure& measure)
-{
-    if (m_context->GetDisplayList() == nullptr) {
-        return;
-    }
-    AppendToDisplayList(*m_context, GetDataToCompute(*m_context, *this, m_globalList, m_tracks, output, measure));
 }
 
 } // namespace qs

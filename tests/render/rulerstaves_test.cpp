@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "layout/stavesfixture.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/layout/rulerstaves.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/render/rulerstaves.h"
 #include "qscore/song/songnumbering.h"
+#include "testsupport/stavesfixture.h"
 
 namespace qs {
 namespace {

@@ -2,18 +2,16 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscore/render/kindrenderer.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
 
-class IDisplayable;
 class IQSContext;
-
-using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
+class SongMarkers;
 
 // The (first, last) tick of the context's current page; (0, 0) for a page
 // number outside the page details.
@@ -21,8 +19,7 @@ using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 
 // Every display object of the current page: staves, global marks, each
 // track's objects with its texts, then the placed markers.
-[[nodiscard]] DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, const ObjectList& globalList,
-                                              const TrackVector& tracks, OutputDeviceType output,
+[[nodiscard]] DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, OutputDeviceType output,
                                               const TextMeasure& measure);
 
 // The display objects of the global marks whose tick lies in the page's range.
@@ -35,5 +32,9 @@ using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 // visited: the work grows with the page, not with the song.
 [[nodiscard]] DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list,
                                                        OutputDeviceType output, const std::shared_ptr<Track>& track);
+
+// The parts of the play and record markers that are placed, in the order
+// play-from, play-to, record-from, record-to.
+[[nodiscard]] DisplayObjects CollectMarkerDisplayObjects(const SongMarkers& markers, OutputDeviceType output);
 
 } // namespace qs

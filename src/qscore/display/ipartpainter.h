@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "common/geom/point.h"
+#include "common/musictypes.h"
+
+namespace platform {
+class Dc;
+}
+
+namespace qs {
+
+class IDisplayable;
+
+// Paints a plain part of a score object. The part keeps the painter it was
+// made with, so that what draws a kind lives beside the other drawing of that
+// kind and not in the score object; a part made without one is painted by its
+// owner's own Draw.
+class IPartPainter {
+public:
+    virtual ~IPartPainter() = default;
+
+    virtual void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
+                       Tick tick) const = 0;
+};
+
+} // namespace qs

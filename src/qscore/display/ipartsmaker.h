@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/outputdevicetype.h"
+
+namespace qs {
+
+class IDisplayable;
+class IDisplayOwner;
+
+// Makes the parts of one score object, for the display list to show an
+// object again after a change. The program hands the display list the one
+// that render supplies; the display list itself knows no kind.
+class IPartsMaker {
+public:
+    virtual ~IPartsMaker() = default;
+
+    [[nodiscard]] virtual std::vector<std::shared_ptr<IDisplayable>>
+    MakeParts(const std::shared_ptr<IDisplayOwner>& object, OutputDeviceType device) const = 0;
+};
+
+} // namespace qs

@@ -1,0 +1,7 @@
+#include "qscore/render/rendertable.h"
+
+namespace qs {
+
+void RegisterConnectorRenderers(RenderTable& /*table*/) {}
+
+} // namespace qs

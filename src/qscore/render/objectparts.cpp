@@ -1,0 +1,15 @@
+#include "qscore/render/objectparts.h"
+
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/rendertable.h"
+
+namespace qs {
+
+DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device)
+{
+    if (!object) return {};
+    if (const KindRenderer* renderer = RenderTable::Get().Find(*object)) return renderer->CreateParts(object, device);
+    return object->CreateDisplayObjects(device);
+}
+
+} // namespace qs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "common/outputdevicetype.h"
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+class MusicObjectImpl;
+
+// The parts of a score object on a page for the device: its kind's
+// renderer's, else those the object makes itself. Every place that makes an
+// object's parts asks here.
+[[nodiscard]] DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device);
+
+} // namespace qs

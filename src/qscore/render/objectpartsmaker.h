@@ -1,0 +1,14 @@
+#pragma once
+
+#include "qscore/display/ipartsmaker.h"
+
+namespace qs {
+
+// The parts of a score object as PartsOf makes them, for the display list.
+class ObjectPartsMaker final : public IPartsMaker {
+public:
+    [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IDisplayOwner>& object,
+                                                                       OutputDeviceType device) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+namespace qs {
+
+class KindGestures;
+class MusicObjectImpl;
+
+// Which gestures handle the mouse on each kind of score object, by the
+// kind's class number. A kind without an entry keeps its own handling (the
+// legacy gestures) until it moves here.
+class GestureTable {
+public:
+    // The program's one table, built on first use from the registration
+    // functions below.
+    [[nodiscard]] static const GestureTable& Get();
+
+    // The gestures live as long as the table; a later entry for the same kind replaces it.
+    void Add(int classNumber, const KindGestures& gestures);
+    // Null for a kind that has no entry.
+    [[nodiscard]] const KindGestures* Find(const MusicObjectImpl& object) const;
+    [[nodiscard]] const KindGestures* Find(int classNumber) const;
+    // The kind's entry, else the legacy gestures.
+    [[nodiscard]] const KindGestures& For(const MusicObjectImpl& object) const;
+
+private:
+    // Class numbers are small: the table is indexed by them.
+    std::vector<const KindGestures*> m_gestures;
+};
+
+// Each group of kinds registers its gestures in a file of its own.
+void RegisterNoteGestures(GestureTable& table);
+void RegisterSignGestures(GestureTable& table);
+void RegisterConnectorGestures(GestureTable& table);
+void RegisterPatternGestures(GestureTable& table);
+
+} // namespace qs

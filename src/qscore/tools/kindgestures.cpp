@@ -1,0 +1,33 @@
+#include "qscore/tools/kindgestures.h"
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+void KindGestures::Start(MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const {}
+
+void KindGestures::Drag(MusicObjectImpl& object, platform::Dc&, DragMode, const CursorPos& cursor,
+                        DisplayObjectType) const
+{
+    auto* page = object.GetContext()->GetPageWindow();
+    if (page == nullptr) return;
+    page->DrawHorizontalGuide(cursor.dragPt.y);
+    page->DrawVerticalGuide(cursor.dragPt.x);
+}
+
+void KindGestures::Finish(MusicObjectImpl&, OutputDeviceType, const CursorPos&, NotePitch,
+                          const std::shared_ptr<IDisplayable>&) const
+{}
+
+void KindGestures::LButtonDown(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::LButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::RButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::EditProperties(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+} // namespace qs

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "common/displayobjecttype.h"
+#include "common/geom/point.h"
+#include "common/musictypes.h"
+#include "common/outputdevicetype.h"
+
+namespace platform {
+class Dc;
+}
+
+namespace qs {
+
+class IDisplayable;
+class MusicObjectImpl;
+struct CursorPos;
+enum class DragMode : int;
+
+// What the mouse does to one kind of score object on the page: the press
+// that grabs it, each step of dragging one of its parts, the drop, the
+// clicks and the editing of its properties. The gesture table holds one for
+// each kind whose mouse handling has left the score object. Each default
+// does what a score object without a handling of its own does.
+class KindGestures {
+public:
+    virtual ~KindGestures() = default;
+
+    // The press that grabs the part: the undoable step of a move opens here.
+    virtual void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const;
+    // One step of dragging a part without a drag image of its own: the
+    // page's guides through the cursor.
+    virtual void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+                      DisplayObjectType part) const;
+    // The drop of the dragged part at the cursor, with the pitch it lands on.
+    virtual void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                        const std::shared_ptr<IDisplayable>& part) const;
+    virtual void LButtonDown(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+    virtual void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+    virtual void RButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+    // What a right click edits when no dialog of a part answers it.
+    virtual void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+};
+
+} // namespace qs

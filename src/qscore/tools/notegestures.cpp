@@ -1,0 +1,7 @@
+#include "qscore/tools/gesturetable.h"
+
+namespace qs {
+
+void RegisterNoteGestures(GestureTable& /*table*/) {}
+
+} // namespace qs

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscore/display/displayobject.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/rendertable.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/songkit.h"
+#include "testsupport/testscoreobject.h"
+
+namespace qs {
+namespace {
+
+using test::RecordingDc;
+using test::TestScoreObject;
+
+// A kind that makes its own parts and paints them itself, as kinds do until
+// they move to render.
+class OwnPartsObject : public TestScoreObject {
+public:
+    using TestScoreObject::TestScoreObject;
+
+    DisplayObjects CreateDisplayObjects(OutputDeviceType) override
+    {
+        return {DisplayObjectFactory::Create({10, 20}, {0, 0, 20, 40}, shared_from_this(), DisplayObjectType::Text,
+                                             nullptr, -1)};
+    }
+    void Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) override { ++ownDraws; }
+
+    int ownDraws{0};
+};
+
+// Makes one part of its own and writes down what it paints.
+class CountingRenderer : public KindRenderer {
+public:
+    DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType) const override
+    {
+        return {DisplayObjectFactory::Create({30, 40}, {0, 0, 60, 80}, object, DisplayObjectType::Text, nullptr, 960,
+                                             this)};
+    }
+    void Draw(MusicObjectImpl& object, platform::Dc&, geom::Point<int> point, const std::shared_ptr<IDisplayable>&,
+              Tick tick) const override
+    {
+        painted.push_back({&object, point, tick});
+    }
+
+    struct Painted {
+        const MusicObjectImpl* object;
+        geom::Point<int> point;
+        Tick tick;
+    };
+    mutable std::vector<Painted> painted;
+};
+
+class RenderTableTest : public ::testing::Test, public test::SongKit {
+protected:
+    std::shared_ptr<OwnPartsObject> Object() { return MakeWithoutSong<OwnPartsObject>(TestScoreObject::Place{}); }
+};
+
+TEST_F(RenderTableTest, AKindWithoutARendererKeepsMakingAndPaintingItsOwnParts)
+{
+    ASSERT_EQ(RenderTable::Get().Find(TestScoreObject::kClassNumber), nullptr);
+    const auto object = Object();
+    const auto parts = PartsOf(object, OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1U);
+    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{10, 20}));
+    EXPECT_EQ(parts[0]->GetOwner(), object.get());
+    RecordingDc dc;
+    parts[0]->Drawable()->DrawObject(dc);
+    EXPECT_EQ(object->ownDraws, 1);
+    EXPECT_TRUE(PartsOf(nullptr, OutputDeviceType::Screen).empty());
+}
+
+TEST_F(RenderTableTest, FindsTheRendererOfAKindByItsClassNumber)
+{
+    const CountingRenderer first;
+    const CountingRenderer second;
+    RenderTable table;
+    table.Add(TestScoreObject::kClassNumber, first);
+    table.Add(12, second);
+    table.Add(-1, second);
+    const auto object = Object();
+    EXPECT_EQ(table.Find(*object), &first);
+    EXPECT_EQ(table.Find(12), &second);
+    for (const int unknown : {-1, 0, 11, 13, TestScoreObject::kClassNumber + 1}) {
+        EXPECT_EQ(table.Find(unknown), nullptr) << unknown;
+    }
+    // A later entry for the same kind replaces the first.
+    table.Add(12, first);
+    EXPECT_EQ(table.Find(12), &first);
+}
+
+TEST_F(RenderTableTest, APartMadeByARendererIsPaintedByItAndNotByItsScoreObject)
+{
+    const CountingRenderer renderer;
+    const auto object = Object();
+    const auto parts = renderer.CreateParts(object, OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1U);
+    RecordingDc dc;
+    parts[0]->Drawable()->DrawObject(dc);
+    EXPECT_EQ(object->ownDraws, 0);
+    ASSERT_EQ(renderer.painted.size(), 1U);
+    EXPECT_EQ(renderer.painted[0].object, object.get());
+    EXPECT_EQ(renderer.painted[0].point, (geom::Point<int>{30, 40}));
+    EXPECT_EQ(renderer.painted[0].tick, 960);
+}
+
+} // namespace
+} // namespace qs
