@@ -7,6 +7,7 @@
 
 #include "common/displayobjecttype.h"
 #include "common/error.h"
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 
@@ -29,7 +30,9 @@ bool Widget::IsValidSize(int size) { return size > 0; }
 
 int Widget::GetListType() const { return kGlobalList; }
 
-int Widget::GetClassNumber() const { return kClassNumber; }
+// Add kWidget to base/classnumbers.h, a number no other kind has: the render
+// and gesture tables and the song files know the kind by it.
+int Widget::GetClassNumber() const { return classnumber::kWidget; }
 
 // The kind's name in logs and the JSON export.
 std::string Widget::GetTypeName() const { return "Widget"; }

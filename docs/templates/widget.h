@@ -19,10 +19,6 @@ namespace qs {
 // Say in a line what the object stands for in the music.
 class Widget final : public MusicObjectImpl {
 public:
-    // A number no other kind uses (grep "ClassNumber = " src): the render and gesture
-    // tables and the song files know the kind by it.
-    static constexpr int kClassNumber = 999;
-
     Widget(const ScoreServices& services, Tick tick, int size);
 
     // A rule the setter, the editor and the file reader all keep.

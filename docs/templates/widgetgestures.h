@@ -4,7 +4,7 @@
 // and replace Widget. Register one instance in a registration file
 // (tools/patterngestures.cpp and its siblings):
 //   static const WidgetGestures widget;
-//   table.Add(Widget::kClassNumber, widget);
+//   table.Add(classnumber::kWidget, widget);
 // Override only what the kind does differently from KindGestures' defaults.
 
 #include "qscore/tools/kindgestures.h"

@@ -4,7 +4,7 @@
 // and replace Widget. Register one instance in a registration file
 // (render/patternrenderers.cpp and its siblings):
 //   static const WidgetRenderer widget;
-//   table.Add(Widget::kClassNumber, widget);
+//   table.Add(classnumber::kWidget, widget);
 
 #include "qscore/render/kindrenderer.h"
 
