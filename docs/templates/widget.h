@@ -1,0 +1,54 @@
+#pragma once
+
+// Template of a score object: copy to src/qscore/objects/<kind>.h (a marking
+// to src/qscore/markings/), then replace Widget, widget and the field. The
+// object holds data, rules and getters only: its parts and their painting are
+// its renderer's (widgetrenderer.h), the mouse its gestures' (widgetgestures.h),
+// its dialog its editor's (widgeteditor.h).
+
+#include <expected>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qscore/base/scoreservices.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// Say in a line what the object stands for in the music.
+class Widget final : public MusicObjectImpl {
+public:
+    Widget(const ScoreServices& services, Tick tick, int size);
+
+    // A rule the setter, the editor and the file reader all keep.
+    [[nodiscard]] static bool IsValidSize(int size);
+
+    // Which of the song's lists files it (kGlobalList for a sign of every stave).
+    [[nodiscard]] int GetListType() const override;
+    [[nodiscard]] int GetClassNumber() const override;
+    [[nodiscard]] std::string GetTypeName() const override;
+    [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
+    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
+    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
+    void BuildUndoObject() override;
+    void CopyFrom(const IPersistable& other) override;
+    void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
+
+    // Where it stands on the page, which the renderer and the tools read.
+    [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
+    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
+
+    [[nodiscard]] int GetSize() const { return m_size; }
+    // Undoable: records an undo copy and announces the change; an invalid
+    // size is refused (false) and changes nothing.
+    bool SetSize(int size);
+
+private:
+    int m_size;
+};
+
+[[nodiscard]] std::shared_ptr<Widget> MakeWidget(const ScoreServices& services, Tick tick, int size);
+
+} // namespace qs

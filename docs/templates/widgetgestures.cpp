@@ -1,0 +1,37 @@
+// Template of a kind's gestures' source: copy to src/qscore/tools/<kind>gestures.cpp.
+// The rules a gesture needs (may it move there, the undoable setters a drop
+// calls) stay in the model as plain functions; the gesture only calls them.
+
+#include "qscore/tools/widgetgestures.h"
+
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+// The press opens the undo step the drop fills; name it for the Undo menu.
+void WidgetGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Widget");
+}
+
+void WidgetGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
+                            const std::shared_ptr<IDisplayable>&) const
+{
+    object.MoveToDrop(cursor, pitch);
+}
+
+// Which dialog edits which part is the editors' list's choice
+// (editors/objecteditors.cpp): hand it the object and the part hit.
+void WidgetGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+}
+
+void WidgetGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,24 @@
+#pragma once
+
+// Template of a kind's mouse handling: copy to src/qscore/tools/<kind>gestures.h
+// and replace Widget. Register one instance in a registration file
+// (tools/patterngestures.cpp and its siblings):
+//   static const WidgetGestures widget;
+//   table.Add(classnumber::kWidget, widget);
+// Override only what the kind does differently from KindGestures' defaults.
+
+#include "qscore/tools/kindgestures.h"
+
+namespace qs {
+
+// What the mouse does to a Widget: moved by dragging, edited by a double click.
+class WidgetGestures final : public KindGestures {
+public:
+    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
+                const std::shared_ptr<IDisplayable>& part) const override;
+    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+};
+
+} // namespace qs
