@@ -3,54 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "displaylisttest.h"
 #include "fakepart.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/pitchutils.h"
 #include "testsupport/recordingdc.h"
+#include "testsupport/selectiondragfixture.h"
 
 namespace qs::test {
 namespace {
 
-// A treble stave whose clef changes to bass at tick 960, with its notes shown
-// on the page and selected.
-class DisplayListMove : public DisplayListTest {
-protected:
-    DisplayListMove()
-    {
-        track = AddTrack("Piano");
-        stave = AddStave("Upper", 1, ClefType::Treble);
-        bassClef = AddClef(stave, 960, ClefType::Bass);
-    }
-
-    std::shared_ptr<Note> ShownNote(Tick tick, NotePitch pitch, bool selected = true)
-    {
-        auto note = AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .track = track});
-        ShowOnPage(note);
-        if (selected) song->GetSelectList().AddObject(note);
-        return note;
-    }
-
-    std::shared_ptr<IDisplayable> ShowOnPage(const std::shared_ptr<MusicObjectImpl>& object)
-    {
-        const auto part = DisplayObjectFactory::Create({object->GetTick(), 500}, {0, 0, 10, 10}, object,
-                                                       object->GetDisplayObjectType(), nullptr, -1);
-        list().GetObjects().push_back(part);
-        return part;
-    }
-
-    // The cursor over the stave at the tick, the mouse moved by (dx, 0).
-    [[nodiscard]] CursorPos Cursor(Tick tick, const std::shared_ptr<Stave>& on) const
-    {
-        return {{0, 0}, {0, 0}, {0, 0}, ScoreCoord{tick, nullptr, on, 35}};
-    }
-
-    std::shared_ptr<Track> track;
-    std::shared_ptr<Stave> stave;
-    std::shared_ptr<Clef> bassClef;
-};
+using DisplayListMove = SelectionDragFixture;
 
 TEST_F(DisplayListMove, DragImagesShowTheOffsetOnlyOverTheDraggedObjectsOwnStave)
 {

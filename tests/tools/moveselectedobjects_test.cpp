@@ -13,58 +13,21 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/tools/moveselectedobjects.h"
 #include "testsupport/fakeframewindow.h"
-#include "testsupport/songkit.h"
+#include "testsupport/selectiondragfixture.h"
 
 namespace qs::test {
 namespace {
 
 // A treble stave whose clef changes to bass at tick 960, with its notes shown
 // on the page and selected.
-class MoveSelected : public ::testing::Test, public SongKit {
+class MoveSelected : public SelectionDragFixture {
 protected:
-    MoveSelected()
-    {
-        ShowSong();
-        list().SetRebuild(false);
-        context.SetFrameWindow(&frame);
-        track = AddTrack("Piano");
-        stave = AddStave("Upper", 1, ClefType::Treble);
-        bassClef = AddClef(stave, 960, ClefType::Bass);
-    }
-    ~MoveSelected() override
-    {
-        context.SetFrameWindow(nullptr);
-        context.SetSong(nullptr);
-        song.reset();
-    }
-
-    DisplayList& list() { return *context.GetDisplayList(); }
+    MoveSelected() { context.SetFrameWindow(&frame); }
+    ~MoveSelected() override { context.SetFrameWindow(nullptr); }
 
     void Move(const CursorPos& cursor, DeltaPitch delta, const std::shared_ptr<IDisplayable>& dragged)
     {
         MoveSelectedObjects(context, list(), cursor, delta, dragged);
-    }
-
-    std::shared_ptr<Note> ShownNote(Tick tick, NotePitch pitch, bool selected = true)
-    {
-        auto note = AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .track = track});
-        ShowOnPage(note);
-        if (selected) song->GetSelectList().AddObject(note);
-        return note;
-    }
-
-    std::shared_ptr<IDisplayable> ShowOnPage(const std::shared_ptr<MusicObjectImpl>& object)
-    {
-        const auto part = DisplayObjectFactory::Create({object->GetTick(), 500}, {0, 0, 10, 10}, object,
-                                                       object->GetDisplayObjectType(), nullptr, -1);
-        list().GetObjects().push_back(part);
-        return part;
-    }
-
-    // The cursor over the stave at the tick, the mouse moved by (dx, 0).
-    [[nodiscard]] CursorPos Cursor(Tick tick, const std::shared_ptr<Stave>& on) const
-    {
-        return {{0, 0}, {0, 0}, {0, 0}, ScoreCoord{tick, nullptr, on, 35}};
     }
 
     [[nodiscard]] static NotePitch Reread(NotePitch pitch, ClefType from, ClefType to, DeltaPitch steps)
@@ -76,9 +39,6 @@ protected:
     [[nodiscard]] int UndoCount() const { return undoManager.GetUndo().GetUndoCount(); }
 
     FakeFrameWindow frame;
-    std::shared_ptr<Track> track;
-    std::shared_ptr<Stave> stave;
-    std::shared_ptr<Clef> bassClef;
 };
 
 TEST_F(MoveSelected, EveryNoteKeepsItsPlaceOnTheStaffShiftedByTheDragUnderTheClefAtItsNewTick)
