@@ -73,8 +73,6 @@ DisplayObjectType Stave::GetDisplayObjectType() const { return DisplayObjectType
 
 geom::Rect<int> Stave::GetExtents() const { return {}; }
 
-}
-
 std::shared_ptr<IUndoable> Stave::CloneForUndo() const { return std::make_shared<Stave>(*this); }
 
 void Stave::BuildUndoObject() { SaveUndoCopy(kUnableToLockSong); }

@@ -14,8 +14,8 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/program/songpagesize.h"
 #include "qscore/layout/pagesize.h"
+#include "qscore/program/songpagesize.h"
 #include "qscore/render/objectpartsmaker.h"
 #include "qscore/song/undomanager.h"
 
