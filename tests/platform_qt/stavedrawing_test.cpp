@@ -18,6 +18,9 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/slur.h"
+#include "qscore/render/displaytie.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/placedscoreobject.h"
@@ -68,7 +71,8 @@ protected:
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,
              geom::Rect<int> rect, Tick tick = -1)
     {
-        parts.push_back(DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick));
+        parts.push_back(
+            DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick, RenderTable::Get().Find(*owner)));
     }
 
     std::vector<std::shared_ptr<Stave>> staves;
@@ -93,7 +97,9 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
     const auto a = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 0, first);
     const auto b = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 480, last);
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
-    Add(slur, DisplayObjectType::Tie, {2000, kUpper + kGap}, {});
+    // A tie's part class is made by its kind's renderer, not by the factory.
+    parts.push_back(std::make_shared<DisplayTie>(geom::Point<int>{2000, kUpper + kGap}, geom::Rect<int>{}, slur,
+                                                 DisplayObjectType::Tie, ruler, Tick{-1}));
 
     const int width = kRight + 2 * kGap;
     const int height = kLower + 6 * kGap;

@@ -49,10 +49,10 @@ TEST_F(ScaleRegionRendererTest, ScreenOnlyMarksDrawNothingOnPaper)
     const auto marker =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 480, PlayMarkerKind::PlayTo);
     const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
-    marker->Draw(printer, {1000, 1000}, nullptr, -1);
+    RenderTable::Get().Find(*marker)->Draw(*marker, printer, {1000, 1000}, nullptr, -1);
     RenderTable::Get().Find(*region)->Draw(*region, printer, {1000, 1000}, nullptr, -1);
     EXPECT_TRUE(printer.CallsNamed("TextOut").empty());
-    marker->Draw(dc, {1000, 1000}, nullptr, -1);
+    RenderTable::Get().Find(*marker)->Draw(*marker, dc, {1000, 1000}, nullptr, -1);
     RenderTable::Get().Find(*region)->Draw(*region, dc, {1000, 1000}, nullptr, -1);
     EXPECT_EQ(Texts().size(), 2u);
 }

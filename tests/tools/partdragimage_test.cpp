@@ -49,12 +49,12 @@ TEST_F(PartDragImage, APlainPartsImageIsItsKindsDragStepOnlyForAValidPlace)
 
 TEST_F(PartDragImage, APartThatDrawsItsOwnImageIsNotHandedToTheKind)
 {
-    const auto part = Part(DisplayObjectType::Clef);
+    const auto part = Part(DisplayObjectType::Note);
     ASSERT_TRUE(part->Drawable()->HasOwnDragImage());
     test::RecordingDc dc;
     CursorPos cursor;
     cursor.coord.isValid = true;
-    DragPartImage(dc, *part, cursor, DisplayObjectType::Clef);
+    DragPartImage(dc, *part, cursor, DisplayObjectType::Note);
     EXPECT_TRUE(object->drags.empty());
 }
 
