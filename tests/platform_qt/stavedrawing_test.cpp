@@ -18,6 +18,8 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/slur.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/placedscoreobject.h"
@@ -68,7 +70,9 @@ protected:
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,
              geom::Rect<int> rect, Tick tick = -1)
     {
-        parts.push_back(DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick));
+        // Painted by the kind's renderer where it has one, as a page's parts are.
+        parts.push_back(
+            DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick, RenderTable::Get().Find(*owner)));
     }
 
     std::vector<std::shared_ptr<Stave>> staves;
