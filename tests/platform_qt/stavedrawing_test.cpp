@@ -71,6 +71,7 @@ protected:
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,
              geom::Rect<int> rect, Tick tick = -1)
     {
+        // Painted by the kind's renderer where it has one, as a page's parts are.
         parts.push_back(
             DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick, RenderTable::Get().Find(*owner)));
     }

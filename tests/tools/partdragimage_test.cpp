@@ -6,6 +6,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/render/displayclef.h"
 #include "qscore/tools/partdragimage.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
@@ -49,7 +50,9 @@ TEST_F(PartDragImage, APlainPartsImageIsItsKindsDragStepOnlyForAValidPlace)
 
 TEST_F(PartDragImage, APartThatDrawsItsOwnImageIsNotHandedToTheKind)
 {
-    const auto part = Part(DisplayObjectType::Note);
+    // A clef's part is made by its renderer, not by the factory.
+    const std::shared_ptr<IDisplayable> part = std::make_shared<DisplayClef>(
+        geom::Point<int>{100, 200}, geom::Rect<int>{80, 180, 120, 220}, object, DisplayObjectType::Clef, nullptr, 480);
     ASSERT_TRUE(part->Drawable()->HasOwnDragImage());
     test::RecordingDc dc;
     CursorPos cursor;
