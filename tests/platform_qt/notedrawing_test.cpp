@@ -23,6 +23,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/objectparts.h"
 #include "qscore/song/song.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/songkit.h"
@@ -190,7 +191,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     image.fill(Qt::white);
     std::vector<std::shared_ptr<IDisplayable>> parts;
     for (const auto& object : objects) {
-        const auto made = object->CreateDisplayObjects(OutputDeviceType::Screen);
+        const auto made = PartsOf(object, OutputDeviceType::Screen);
         EXPECT_FALSE(made.empty()) << object->GetTypeName();
         parts.insert(parts.end(), made.begin(), made.end());
     }

@@ -18,6 +18,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/slur.h"
+#include "qscore/render/displaytie.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/placedscoreobject.h"
@@ -93,7 +94,9 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
     const auto a = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 0, first);
     const auto b = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 480, last);
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
-    Add(slur, DisplayObjectType::Tie, {2000, kUpper + kGap}, {});
+    // The slur's curve as its renderer makes it.
+    parts.push_back(std::make_shared<DisplayTie>(geom::Point<int>{2000, kUpper + kGap}, geom::Rect<int>{}, slur,
+                                                 DisplayObjectType::Tie, ruler, -1));
 
     const int width = kRight + 2 * kGap;
     const int height = kLower + 6 * kGap;
