@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -12,6 +11,8 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
+#include "qscore/render/objectparts.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
 TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
 {
     auto note = AddNote(480, 35, 120); // middle C: one ledger line below a treble stave
-    const auto parts = note->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(note, OutputDeviceType::Screen);
     std::vector<T> types;
     for (const auto& part : parts) types.push_back(part->GetType());
     EXPECT_EQ(types, (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteStem, T::NoteTail}));

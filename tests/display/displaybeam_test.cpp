@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/markings/beam.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {

@@ -7,7 +7,6 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/display/displaybeam.h"
-#include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/partcolours.h"
@@ -252,12 +251,12 @@ TEST_F(DisplayObjectDrawing, DragReachesTheScoreObjectOnlyForAValidPlace)
     EXPECT_EQ(object->drags, (std::vector<DisplayObjectType>{DisplayObjectType::Text}));
 }
 
-TEST_F(DisplayObjectDrawing, FactoryMakesTheClassOfNotesAndBeams)
+// A note's parts are made by its renderer.
+TEST_F(DisplayObjectDrawing, FactoryMakesTheClassOfBeams)
 {
     auto object = Object();
-    EXPECT_NE(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::NoteStem)), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DisplayBeam>(Part(object, DisplayObjectType::BeamLeft)), nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::Text)), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<DisplayBeam>(Part(object, DisplayObjectType::Text)), nullptr);
 }
 
 } // namespace

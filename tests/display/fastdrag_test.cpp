@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "notedrawingfixture.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/snap.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
+#include "testsupport/notedrawingfixture.h"
 
 namespace qs {
 namespace {

@@ -15,6 +15,9 @@
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/iundo.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -161,12 +164,12 @@ TEST_F(SignDisplay, ASymbolIsMeasuredAndDrawnInItsDefinitionsFont)
     const int top = -3 + kLineGap - 113;
     EXPECT_EQ(symbol->GetExtents(), (geom::Rect<int>{left, top, left + 112 + 2 * kLineGap, top + 113 + 2 * kLineGap}));
 
-    const auto parts = symbol->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(symbol, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Symbol);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{kX480, MiddleLineOf(*middle)}));
 
-    symbol->Draw(dc, {kX480, 2000}, parts[0], -1);
+    RenderTable::Get().Find(*symbol)->Draw(*symbol, dc, {kX480, 2000}, parts[0], -1);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "SS");
@@ -179,7 +182,7 @@ TEST_F(SignDisplay, ASymbolWithoutADefinitionIsNeitherShownNorHit)
     const auto symbol =
         Add<Symbol>(std::weak_ptr<Track>{}, middle, 480, 35, std::string("coda"), ObjectType::Symbol, 0);
     LogCapture log;
-    EXPECT_TRUE(symbol->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(symbol, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("unable to find symbol named coda."));
     EXPECT_EQ(symbol->WriteJson().at("symbolName"), "coda");
 }

@@ -13,6 +13,8 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/song/iundo.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -68,7 +70,10 @@ protected:
         return nullptr;
     }
 
-    void Drop(const CursorPos& cursor) { sign->Finish(OutputDeviceType::Screen, cursor, 30, nullptr); }
+    void Drop(const CursorPos& cursor)
+    {
+        GestureTable::Get().For(*sign).Finish(*sign, OutputDeviceType::Screen, cursor, 30, nullptr);
+    }
 
     std::shared_ptr<Track> track = AddTrack("Guitar");
     std::shared_ptr<Stave> lower;
@@ -107,7 +112,7 @@ TEST_P(SignMove, RefusedDropsLeaveItAsItWas)
 
 TEST_P(SignMove, DropMovesItAsOneStepThatUndoPutsBack)
 {
-    sign->Start({}, sign->GetDisplayObjectType());
+    GestureTable::Get().For(*sign).Start(*sign, {}, sign->GetDisplayObjectType());
     Drop(DropAt(960, lower));
     EXPECT_EQ(sign->GetTick(), 960);
     EXPECT_EQ(sign->GetStave(), lower);

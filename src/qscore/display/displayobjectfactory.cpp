@@ -1,14 +1,9 @@
 #include "qscore/display/displayobjectfactory.h"
 
 #include "qscore/display/displaybeam.h"
-#include "qscore/display/displaychannelpressure.h"
 #include "qscore/display/displayclef.h"
-#include "qscore/display/displayevent.h"
 #include "qscore/display/displayguitartab.h"
-#include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
-#include "qscore/display/displaypitchwheel.h"
-#include "qscore/display/displaysysex.h"
 #include "qscore/display/displaytie.h"
 #include "qscore/display/displaytriplet.h"
 
@@ -34,12 +29,11 @@ std::shared_ptr<IDisplayable> Make(const PartArgs& a)
 
 using Maker = std::shared_ptr<IDisplayable> (*)(const PartArgs&);
 
-// A class not listed here draws through the common base until it is added.
+// A class not listed here draws through the common base until it is added;
+// the classes of notes and MIDI events are made by their kinds' renderers.
 Maker MakerFor(DisplayClass displayClass)
 {
     switch (displayClass) {
-    case DisplayClass::Note:
-        return &Make<DisplayNote>;
     case DisplayClass::Beam:
         return &Make<DisplayBeam>;
     case DisplayClass::Clef:
@@ -48,14 +42,6 @@ Maker MakerFor(DisplayClass displayClass)
         return &Make<DisplayTie>;
     case DisplayClass::Triplet:
         return &Make<DisplayTriplet>;
-    case DisplayClass::Event:
-        return &Make<DisplayEvent>;
-    case DisplayClass::ChannelPressure:
-        return &Make<DisplayChannelPressure>;
-    case DisplayClass::PitchWheel:
-        return &Make<DisplayPitchWheel>;
-    case DisplayClass::SysEx:
-        return &Make<DisplaySysEx>;
     case DisplayClass::GuitarTab:
         return &Make<DisplayGuitarTab>;
     default:

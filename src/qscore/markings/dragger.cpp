@@ -12,7 +12,16 @@ namespace qs {
 void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
                             const CursorPos& cursor, PitchType type, MusicObjectImpl* object)
 {
-    if (!cursor.coord.isValid || context == nullptr || object == nullptr) return;
+    if (object == nullptr) return;
+    DragWithPitch(dc, context, song, cursor, type,
+                  [object](platform::Dc& on, geom::Point<int> point) { object->Draw(on, point, nullptr, -1); });
+}
+
+void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
+                            const CursorPos& cursor, PitchType type,
+                            const std::function<void(platform::Dc&, geom::Point<int>)>& draw)
+{
+    if (!cursor.coord.isValid || context == nullptr) return;
     if (!LockSong(song)) return;
     const Layout* layout = context->GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
@@ -23,7 +32,7 @@ void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::we
     auto scope = markingdrawing::SignScope(dc, context, gap);
     scope.SetRop2(platform::Rop2::NotXorPen);
     scope.SetTextColour(context->GetHighlightColour());
-    object->Draw(dc, {cursor.dragPt.x, y}, nullptr, -1);
+    draw(dc, {cursor.dragPt.x, y});
 }
 
 } // namespace qs

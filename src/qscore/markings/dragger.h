@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/dc.h"
@@ -20,6 +21,10 @@ public:
     // position on its stave; nothing where no line holds the cursor's tick.
     static void DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
                               const CursorPos& cursor, PitchType type, MusicObjectImpl* object);
+    // The same for an object drawn from outside it: draw paints it at the point.
+    static void DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
+                              const CursorPos& cursor, PitchType type,
+                              const std::function<void(platform::Dc&, geom::Point<int>)>& draw);
 };
 
 } // namespace qs

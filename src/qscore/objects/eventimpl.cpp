@@ -10,7 +10,6 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/song/iundomanager.h"
 
@@ -168,23 +167,5 @@ bool EventImpl::IsShownOn(OutputDeviceType device) const
     if (setting >= kShowAllEvents) return true;
     return StoredObjectType() == ObjectType::Event && setting == m_data.front();
 }
-
-std::vector<std::shared_ptr<IDisplayable>> EventImpl::CreateDisplayObjects(OutputDeviceType device)
-{
-    if (!IsShownOn(device)) return {};
-    const auto x = FindXPos();
-    if (!x) {
-        QS_LOG(error) << x.error().text;
-        return {};
-    }
-    const auto y = FindPos(device);
-    if (!y) {
-        QS_LOG(error) << y.error().text;
-        return {};
-    }
-    return markingplacement::SinglePart(*this, x, y, GetEventDisplayType(), __FILE__, __LINE__);
-}
-
-void EventImpl::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

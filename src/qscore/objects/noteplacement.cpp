@@ -35,9 +35,13 @@ bool MovesAlong(const ISong& song, const ITieable& other)
 
 } // namespace
 
-// The stave, pitch and tick of the drop; one undo step restores the note and
-// every connector it touches.
 void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
+{
+    DropAt(cursor, pitch);
+}
+
+// One undo step restores the note and every connector it touches.
+void Note::DropAt(const CursorPos& cursor, NotePitch pitch)
 {
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();

@@ -5,29 +5,18 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "platform/outputdevicetypeof.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
-#include "qswindows/pagesymbol.h"
 
 namespace qs {
 
 namespace {
 
 constexpr int kPadClassNumber = 306;
-
-bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
-{
-    const DisplayIni* display = context.GetDisplayIni();
-    return device == OutputDeviceType::Screen && display != nullptr && display->layoutMarks != 0;
-}
 
 } // namespace
 
@@ -77,39 +66,6 @@ geom::Rect<int> Pad::GetExtents() const
     return {-2 * gap, -gap, 2 * gap, gap};
 }
 
-std::vector<std::shared_ptr<IDisplayable>> Pad::CreateDisplayObjects(OutputDeviceType device)
-{
-    if (!ShowsLayoutMarks(*m_context, device)) return {};
-    const Layout* layout = m_context->GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
-    if (!ruler) return {};
-    const int y = ruler->GetTopY() + m_context->GetLineGap();
-    const auto x0 = ruler->GetXPos(m_tick, RuleMarkType::AtTick);
-    const auto x1 = ruler->GetXPos(m_tick, RuleMarkType::AfterSigns);
-    if (!x0 || !x1) {
-        QS_LOG(error) << (x0 ? x1.error().text : x0.error().text);
-        return {};
-    }
-    const auto self = shared_from_this();
-    const geom::Rect<int> extents = GetExtents();
-    return {DisplayObjectFactory::Create({*x0, y}, extents.Offset(*x0, y), self, DisplayObjectType::Pad, ruler, -1),
-            DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), self, DisplayObjectType::PadEnd, ruler, -1)};
-}
-
-void Pad::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject, Tick)
-{
-    if (!LockSong()) return;
-    if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
-    const int gap = m_context->GetLineGap();
-    const bool isPad = !displayObject || displayObject->GetType() == DisplayObjectType::Pad;
-    const auto scope = markingdrawing::SignScope(dc, m_context, gap);
-    if (isPad) {
-        win::DrawPageSymbol(dc, SymbolIndex::ARROWLEFT, {point.x - 2 * gap, point.y + gap});
-    } else {
-        win::DrawPageSymbol(dc, SymbolIndex::ARROWRIGHT, {point.x, point.y + gap});
-    }
-}
-
 void Pad::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType part)
 {
     if (!cursor.coord.isValid) return;
@@ -149,10 +105,14 @@ void Pad::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch,
         SetTick(cursor.coord.tick);
         return;
     }
-    const int stretched = StretchedSpace(cursor);
-    if (stretched == m_padSpace) return;
+    Stretch(StretchedSpace(cursor));
+}
+
+void Pad::Stretch(int padSpace)
+{
+    if (padSpace == m_padSpace) return;
     BuildUndoObject();
-    m_padSpace = std::max(stretched, 1);
+    m_padSpace = std::max(padSpace, 1);
     NotifyRefresh();
 }
 

@@ -3,24 +3,19 @@
 #include <cmath>
 
 #include "common/logger.h"
-#include "common/trace.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/dragger.h"
 #include "qscore/markings/keysigutils.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/markings/pagemeasure.h"
 #include "qscore/song/isong.h"
-#include "qswindows/basedevicecontext.h"
-#include "qswindows/drawprimitives.h"
 
 namespace qs {
 
@@ -156,38 +151,5 @@ geom::Rect<int> Symbol::GetExtents() const
     const int top = definition->yOffset + gap - h;
     return {left, top, left + w + 2 * gap, top + h + 2 * gap};
 }
-
-std::vector<std::shared_ptr<IDisplayable>> Symbol::CreateDisplayObjects(OutputDeviceType device)
-{
-    const auto x = FindXPos();
-    const auto y = FindPos(device);
-    if (!x || !y) {
-        debug::Trace(__FILE__, "CreateDisplayObjects",
-                     std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid"), __LINE__);
-        return {};
-    }
-    const geom::Rect<int> extents = GetExtents();
-    if (extents.left == extents.right && extents.top == extents.bottom) return {};
-    const Layout* layout = m_context->GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
-    return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), shared_from_this(),
-                                         DisplayObjectType::Symbol, ruler, -1)};
-}
-
-void Symbol::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
-{
-    if (!LockSong()) return;
-    const auto definition = FindDefinition();
-    if (!definition) return;
-    const int gap = m_context->GetLineGap();
-    win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(SymbolFont(*definition, gap));
-    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
-    win::DrawText(
-        dc, {point.x + MusicObjectImpl::GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
-        definition->string);
-}
-
-void Symbol::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

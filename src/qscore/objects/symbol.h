@@ -52,11 +52,6 @@ public:
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     // Empty when no definition has the symbol's name.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // None when no definition has the symbol's name: it is neither drawn nor hit.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void ReDisplay() override;
 
     [[nodiscard]] const std::string& GetSymbolName() const { return m_symbolName; }
     // The definition of that name among the context's user symbols; empty when none.
