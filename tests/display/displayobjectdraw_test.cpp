@@ -41,12 +41,10 @@ public:
         draws.push_back({point, part.get(), tick, dc.GetPen(), drawn != nullptr && drawn->OwnerSongStands()});
         if (leave) dc.SelectPen(*leave);
     }
-    void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType part) override { drags.push_back(part); }
 
     void Hide() { m_isVisible = false; }
 
     std::vector<DrawCall> draws;
-    std::vector<DisplayObjectType> drags;
     // A pen the drawing selects and leaves behind.
     std::optional<platform::Pen> leave;
 };
@@ -236,19 +234,6 @@ TEST_F(DisplayObjectDrawing, ExtentsAnswerToTheirBandsBitAndNameTheType)
         EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
         EXPECT_EQ(dc.GetBkMode(), platform::BkMode::Opaque);
     }
-}
-
-TEST_F(DisplayObjectDrawing, DragReachesTheScoreObjectOnlyForAValidPlace)
-{
-    auto object = Object();
-    auto part = Part(object, DisplayObjectType::Text);
-    RecordingDc dc;
-    CursorPos cursor;
-    part->Drag(dc, DragMode{0}, cursor, DisplayObjectType::Text);
-    EXPECT_TRUE(object->drags.empty());
-    cursor.coord.isValid = true;
-    part->Drag(dc, DragMode{0}, cursor, DisplayObjectType::Text);
-    EXPECT_EQ(object->drags, (std::vector<DisplayObjectType>{DisplayObjectType::Text}));
 }
 
 // A note's parts are made by its renderer.

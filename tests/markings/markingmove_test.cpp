@@ -6,6 +6,8 @@
 
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -65,7 +67,9 @@ protected:
         return object;
     }
 
-    void Drop(const CursorPos& cursor) { marking->Finish(OutputDeviceType::Screen, cursor, 20, nullptr); }
+    // The marking's kind's gestures, as the pointer tool uses them.
+    [[nodiscard]] const KindGestures& Gestures() const { return GestureTable::Get().For(*marking); }
+    void Drop(const CursorPos& cursor) { Gestures().Finish(*marking, OutputDeviceType::Screen, cursor, 20, nullptr); }
 
     std::shared_ptr<Stave> lower;
     std::shared_ptr<MusicObjectImpl> marking;
@@ -106,7 +110,7 @@ TEST_P(MarkingMove, DropMovesItAndUndoPutsItBack)
     const auto stavePlaced = marking->GetStave();
     const auto pitchPlaced = marking->GetPitch();
     SetPlaying(GetParam().movesWhilePlaying);
-    marking->Start({}, marking->GetDisplayObjectType());
+    Gestures().Start(*marking, {}, marking->GetDisplayObjectType());
     Drop(DropAt(960, lower));
     SetPlaying(false);
     EXPECT_EQ(marking->GetTick(), 960);

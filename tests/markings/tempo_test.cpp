@@ -43,30 +43,5 @@ TEST_F(TempoTest, TempoOfZeroOrLessIsRefused)
     EXPECT_TRUE(Tempo::IsFileable(1));
 }
 
-TEST_F(TempoTest, PlacedTempoTakesTickPitchAndStaveUnderTheCursor)
-{
-    auto tempo = AddTempo(0, 120);
-    EXPECT_EQ(tempo->GetStave(), nullptr);
-    EXPECT_EQ(tempo->GetPitch(), -1);
-
-    SetPlaying(true);
-    tempo->Finish(OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
-    EXPECT_EQ(tempo->GetTick(), 0);
-    SetPlaying(false);
-
-    tempo->Start({}, DisplayObjectType::Tempo);
-    tempo->Finish(OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
-    EXPECT_EQ(tempo->GetTick(), 480);
-    EXPECT_EQ(tempo->GetPitch(), 33);
-    EXPECT_EQ(tempo->GetStave(), stave);
-    EXPECT_EQ(tempo->WriteJson().at("tempo"), "120");
-}
-
-TEST_F(TempoTest, DoubleClickHandsItToTheEditor)
-{
-    AddTempo(0, 120)->LButtonDblClk({}, DisplayObjectType::Tempo);
-    EXPECT_EQ(frame.editorRuns, 1);
-}
-
 } // namespace
 } // namespace qs::test

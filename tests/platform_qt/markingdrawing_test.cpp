@@ -15,6 +15,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/render/temporenderer.h"
 #include "qscore/song/song.h"
 #include "testsupport/songkit.h"
 
@@ -98,7 +99,7 @@ TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
         timeSig->Draw(dc, {kTimeSigX, kMiddle}, nullptr, -1);
         change->DrawAtScale(dc, {kChangeX, kMiddle});
         common->Draw(dc, {kCommonX, kMiddle}, nullptr, -1);
-        tempo->Draw(dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
+        TempoRenderer{}.Draw(*tempo, dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
     }
     std::filesystem::create_directories(BuildDir() / "shown");
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "markings.png").string())));

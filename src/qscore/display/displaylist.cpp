@@ -481,27 +481,6 @@ std::shared_ptr<IDisplayable> DisplayList::HitTest(const geom::Rect<int>& pickAr
     return hit != m_displayObjects.end() ? *hit : nullptr;
 }
 
-std::shared_ptr<IDisplayable> DisplayList::LButtonDown(const geom::Rect<int>& pickArea, geom::Point<int> point) const
-{
-    return FindHit(pickArea, [point](const auto& part, DisplayObjectType type) {
-        if (const auto object = part->GetMusicObject()) object->LButtonDown(point, type);
-    });
-}
-
-std::shared_ptr<IDisplayable> DisplayList::LButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const
-{
-    return FindHit(pickArea, [point](const auto& part, DisplayObjectType type) {
-        if (const auto object = part->GetMusicObject()) object->LButtonDblClk(point, type);
-    });
-}
-
-std::shared_ptr<IDisplayable> DisplayList::RButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const
-{
-    return FindHit(pickArea, [point](const auto& part, DisplayObjectType type) {
-        if (const auto object = part->GetMusicObject()) object->RButtonDblClk(point, type);
-    });
-}
-
 void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
 {
     if (rect.right < rect.left) std::swap(rect.left, rect.right);

@@ -115,9 +115,6 @@ public:
     // The first display object hit by the pick rectangle, in list order.
     std::shared_ptr<IDisplayable> FindHit(const geom::Rect<int>& pickArea, const HitCallback& callback) const;
     std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
-    std::shared_ptr<IDisplayable> LButtonDown(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
-    std::shared_ptr<IDisplayable> LButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
-    std::shared_ptr<IDisplayable> RButtonDblClk(const geom::Rect<int>& pickArea, geom::Point<int> point) const;
     // The light images of the selected objects that go along with the dragged
     // part: each moved by the cursor's tick offset and, over the dragged
     // object's own stave, by the pitch offset in staff steps. Changes nothing.
@@ -125,12 +122,9 @@ public:
     // image and kept while the same drag goes on over an unchanged page.
     void DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta,
                              const std::shared_ptr<IDisplayable>& dragged) const;
-    // A new press starts a new drag, whatever the selection became meanwhile.
+    // A new press starts a new drag, and a drop ends one, whatever the
+    // selection became meanwhile.
     void ForgetDragImages() const { m_dragImages.reset(); }
-    // Moves those objects there as one undoable operation, clefs first so
-    // that the others are read against the clefs' new places. Nothing changes
-    // where no score position is under the cursor.
-    void MoveSelectedObjects(const CursorPos& cursor, DeltaPitch delta, const std::shared_ptr<IDisplayable>& dragged);
 
     // Normalises the rectangle in place and adds every whole object strictly
     // inside it to the song's selection.

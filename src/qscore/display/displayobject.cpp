@@ -149,12 +149,7 @@ void DisplayObject::DrawExtents(platform::Dc& dc, int flags)
     win::DrawText(dc, {m_rect.left, m_rect.top}, DisplayObjectTypeName(m_type));
 }
 
-void DisplayObject::Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)
-{
-    const ScoreCoord coord = cursor.coord;
-    if (!coord.isValid || !m_musicObject) return;
-    m_musicObject->Drag(dc, mode, cursor, part);
-}
+void DisplayObject::Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
 
 void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {

@@ -37,7 +37,8 @@ public:
     void DrawObject(platform::Dc& dc) override;
     void DrawOnPage(platform::Dc& dc, PartColours& colours) override;
     void DrawExtents(platform::Dc& dc, int flags) override;
-    // Hands the step to the score object.
+    // Nothing: a plain part has no drag image of its own, and the tools draw
+    // its kind's instead.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // A dotted head-sized box where the object would land.
     void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;

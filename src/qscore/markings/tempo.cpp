@@ -4,18 +4,12 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
-#include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
+#include "qscore/markings/markingplacement.h"
 
 namespace qs {
-
-namespace {
-
-constexpr int kTempoClassNumber = 335;
-
-} // namespace
 
 Tempo::Tempo(const ScoreServices& services, Tick tick, int tempo)
     : MusicObjectImpl(services, {}, {}, tick, -1, ObjectType::Tempo, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0,
@@ -32,7 +26,7 @@ bool Tempo::IsFileable(int tempo) { return tempo > 0; }
 
 int Tempo::GetListType() const { return kGlobalList; }
 
-int Tempo::GetClassNumber() const { return kTempoClassNumber; }
+int Tempo::GetClassNumber() const { return classnumber::kTempo; }
 
 std::string Tempo::GetTypeName() const { return "Tempo"; }
 
@@ -70,24 +64,20 @@ bool Tempo::SetTempo(int tempo)
     return true;
 }
 
-void Tempo::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
-}
-
-void Tempo::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-void Tempo::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Tempo"); }
-
-void Tempo::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
-{
-    MoveToDrop(cursor, pitch);
-}
-
 geom::Rect<int> Tempo::GetExtents() const
 {
     const int gap = m_context->GetLineGap();
     return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
+}
+
+std::expected<int, Error> Tempo::FindXPos() const
+{
+    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
+}
+
+std::expected<int, Error> Tempo::FindPos(OutputDeviceType) const
+{
+    return markingplacement::BelowRulerTop(m_context, m_tick);
 }
 
 } // namespace qs

@@ -29,22 +29,11 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
     // The x of the tick on its line, between the line's marks.
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     // One line gap below the top of the line, whatever the stave.
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    // Tempo marks show on the screen only, and only when every MIDI event is shown.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    void ReDisplay() override;
 
     [[nodiscard]] int GetTempo() const { return m_tempo; }
     // Records an undo copy and announces the change; a tempo of 0 or less is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "qscore/base/classnumbertable.h"
 
 namespace qs {
 
@@ -20,11 +20,10 @@ public:
     void Add(int classNumber, const KindRenderer& renderer);
     // Null for a kind that has none.
     [[nodiscard]] const KindRenderer* Find(const MusicObjectImpl& object) const;
-    [[nodiscard]] const KindRenderer* Find(int classNumber) const;
+    [[nodiscard]] const KindRenderer* Find(int classNumber) const { return m_renderers.Find(classNumber); }
 
 private:
-    // Class numbers are small: the table is indexed by them.
-    std::vector<const KindRenderer*> m_renderers;
+    ClassNumberTable<KindRenderer> m_renderers;
 };
 
 // Each group of kinds registers its renderers in a file of its own.

@@ -5,6 +5,8 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 
 namespace qs {
 
@@ -21,7 +23,7 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IDisplayOwner>&
         return;
     }
     const auto edited = frame != nullptr ? frame->EditObjectPart(*object, part) : std::nullopt;
-    if (!edited) object->EditProperties(point, part);
+    if (!edited) GestureTable::Get().For(*object).EditProperties(*object, point, part);
 }
 
 } // namespace qs

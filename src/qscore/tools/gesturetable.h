@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "qscore/base/classnumbertable.h"
 
 namespace qs {
 
@@ -20,13 +20,12 @@ public:
     void Add(int classNumber, const KindGestures& gestures);
     // Null for a kind that has no entry.
     [[nodiscard]] const KindGestures* Find(const MusicObjectImpl& object) const;
-    [[nodiscard]] const KindGestures* Find(int classNumber) const;
+    [[nodiscard]] const KindGestures* Find(int classNumber) const { return m_gestures.Find(classNumber); }
     // The kind's entry, else the legacy gestures.
     [[nodiscard]] const KindGestures& For(const MusicObjectImpl& object) const;
 
 private:
-    // Class numbers are small: the table is indexed by them.
-    std::vector<const KindGestures*> m_gestures;
+    ClassNumberTable<KindGestures> m_gestures;
 };
 
 // Each group of kinds registers its gestures in a file of its own.

@@ -17,7 +17,6 @@
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idrawable.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -30,6 +29,7 @@
 #include "qscore/song/clefinforce.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
+#include "qscore/tools/partdragimage.h"
 #include "qswindows/chord.h"
 #include "qswindows/drawprimitives.h"
 
@@ -213,8 +213,7 @@ void MusicToolBase::RestoreUnderImage(platform::Dc& dc) { m_savedBackground.Rest
 
 void MusicToolBase::DrawDisplayObjectImage(platform::Dc& dc, const CursorPos& cursor) const
 {
-    if (auto* drawable = dynamic_cast<IDrawable*>(m_dragDisplayObject.get()))
-        drawable->Drag(dc, static_cast<DragMode>(0), cursor, m_dragPart);
+    if (m_dragDisplayObject) DragPartImage(dc, *m_dragDisplayObject, cursor, m_dragPart);
 }
 
 void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)

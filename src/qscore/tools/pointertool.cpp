@@ -8,6 +8,7 @@
 
 #include "common/logger.h"
 #include "platform/dc.h"
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
@@ -23,14 +24,13 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/tools/editonrightclick.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
+#include "qscore/tools/moveselectedobjects.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
 namespace {
-
-// A note answers this class number; a dragged single note is moved like a
-// selection of one, so that its connectors follow.
-constexpr int kNoteClassNumber = 299;
 
 bool HoldsShiftOrControl(unsigned keys) { return (keys & (IMusicTool::kShift | IMusicTool::kControl)) != 0; }
 
@@ -80,8 +80,11 @@ bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
     m_buttonDown = true;
     auto* list = Context() ? Context()->GetDisplayList() : nullptr;
     if (list != nullptr) list->ForgetDragImages();
-    m_dragDisplayObject = list ? list->LButtonDown(PickArea(dc, point), point) : nullptr;
+    m_dragDisplayObject = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!m_dragDisplayObject) return true;
+    const DisplayObjectType part = m_dragDisplayObject->GetType();
+    if (const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragDisplayObject->GetMusicObject()))
+        GestureTable::Get().For(*object).LButtonDown(*object, point, part);
     if (!LButtonDownHandle(dc, point, keys)) m_buttonDown = false;
     return true;
 }
@@ -95,7 +98,7 @@ bool PointerTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point
     if (const auto ruler = m_dragDisplayObject->GetRuler()) {
         if (auto* layout = Context()->GetLayout()) layout->SetCurrentRuler(ruler);
     }
-    object->Start(point, m_dragDisplayObject->GetType());
+    GestureTable::Get().For(*object).Start(*object, point, m_dragDisplayObject->GetType());
     m_dragPart = m_dragDisplayObject->GetType();
     PrepareNewObject(object);
     m_objectGrabbed = true;
@@ -274,7 +277,8 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
         MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
         return;
     }
-    if (m_dragObject->GetClassNumber() == kNoteClassNumber) {
+    // A dragged single note is moved like a selection of one, so that its connectors follow.
+    if (m_dragObject->GetClassNumber() == classnumber::kNote) {
         const bool wasSelected = selection.IsSelected(static_cast<const ISelectable*>(m_dragObject.get()));
         if (!wasSelected) selection.AddObject(m_dragObject);
         MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
@@ -283,15 +287,17 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
     }
     if (!m_dragDisplayObject) return;
     const NotePitch pitch = m_dragObject->GetPitch() + DeltaPitchOf(*m_dragObject, coord.pitch, false);
-    m_dragObject->Finish(OutputDeviceType::Screen, {m_downPos, point, snapped, coord}, std::max(pitch, 0),
-                         m_dragDisplayObject);
+    GestureTable::Get()
+        .For(*m_dragObject)
+        .Finish(*m_dragObject, OutputDeviceType::Screen, {m_downPos, point, snapped, coord}, std::max(pitch, 0),
+                m_dragDisplayObject);
 }
 
 void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta)
 {
     auto* page = Context()->GetPageWindow();
     if (page) page->ShowBusyCursor(true);
-    list.MoveSelectedObjects(drop, delta, m_dragDisplayObject);
+    MoveSelectedObjects(*Context(), list, drop, delta, m_dragDisplayObject);
     if (page) page->ShowBusyCursor(false);
 }
 
@@ -320,8 +326,7 @@ void PointerTool::DrawBand(platform::Dc& dc, geom::Point<int> to) const
 bool PointerTool::LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     m_doubleClicked = true;
-    if (auto* list = Context() ? Context()->GetDisplayList() : nullptr)
-        (void)list->LButtonDblClk(PickArea(dc, point), point);
+    ClickHit(dc, point, &KindGestures::LButtonDblClk);
     return true;
 }
 
@@ -383,9 +388,16 @@ bool PointerTool::RButtonUp(platform::Dc& /*dc*/, geom::Point<int> /*point*/, un
 
 bool PointerTool::RButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
-    if (auto* list = Context() ? Context()->GetDisplayList() : nullptr)
-        (void)list->RButtonDblClk(PickArea(dc, point), point);
+    ClickHit(dc, point, &KindGestures::RButtonDblClk);
     return true;
+}
+
+void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const
+{
+    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
+    const auto object = hit ? std::dynamic_pointer_cast<MusicObjectImpl>(hit->GetMusicObject()) : nullptr;
+    if (object) (GestureTable::Get().For(*object).*click)(*object, point, hit->GetType());
 }
 
 void PointerTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)

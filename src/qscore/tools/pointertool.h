@@ -2,6 +2,7 @@
 
 #include "common/musictypes.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/tools/kindgestures.h"
 #include "qscore/tools/musictoolbase.h"
 
 namespace qs {
@@ -89,6 +90,9 @@ private:
     // Moves the selection with the grabbed object, as one undoable step,
     // under the busy cursor.
     void MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta);
+    // A double click hands the object hit to its kind's gesture of that click.
+    using Click = void (KindGestures::*)(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const;
+    void ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const;
 
     bool m_objectGrabbed{false};
     bool m_buttonDown{false};

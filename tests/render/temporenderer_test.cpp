@@ -5,13 +5,16 @@
 #include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/rendertable.h"
+#include "qscore/render/temporenderer.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {
 
-class TempoDisplayTest : public MarkingDisplayFixture {
+class TempoRendererTest : public MarkingDisplayFixture {
 protected:
     std::shared_ptr<Tempo> AddTempo(Tick tick)
     {
@@ -22,18 +25,18 @@ protected:
     void ShowMidiEvents(int value) { context.GetDisplayIni()->midiEvents = value; }
 };
 
-TEST_F(TempoDisplayTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)
+TEST_F(TempoRendererTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)
 {
     const auto tempo = AddTempo(480);
     for (const int hidden : {-1, 0, 127}) {
         ShowMidiEvents(hidden);
-        EXPECT_TRUE(tempo->CreateDisplayObjects(OutputDeviceType::Screen).empty()) << hidden;
+        EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Screen).empty()) << hidden;
     }
     ShowMidiEvents(128);
-    EXPECT_TRUE(tempo->CreateDisplayObjects(OutputDeviceType::Printer).empty());
-    EXPECT_TRUE(tempo->CreateDisplayObjects(OutputDeviceType::Metafile).empty());
+    EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Metafile).empty());
 
-    const auto parts = tempo->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(tempo, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     // Halfway between the division at x 700 (tick 0) and the bar at x 1500 (tick 960).
     const geom::Point<int> at{1100, kTop + kLineGap};
@@ -44,20 +47,20 @@ TEST_F(TempoDisplayTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)
     EXPECT_EQ(parts[0]->GetRuler(), line);
 }
 
-TEST_F(TempoDisplayTest, ATickNoLineHoldsHasNoPartAndSaysSo)
+TEST_F(TempoRendererTest, ATickNoLineHoldsHasNoPartAndSaysSo)
 {
     ShowMidiEvents(128);
     const auto tempo = AddTempo(9600);
     LogCapture log;
-    EXPECT_TRUE(tempo->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid "));
     EXPECT_EQ(tempo->FindPos(OutputDeviceType::Screen), -1 + kLineGap);
 }
 
-TEST_F(TempoDisplayTest, PaintsItsSignOneStaffSpaceLeftOfItsPlace)
+TEST_F(TempoRendererTest, PaintsItsSignOneStaffSpaceLeftOfItsPlace)
 {
     const auto tempo = AddTempo(480);
-    tempo->Draw(dc, {1100, 1040}, nullptr, -1);
+    TempoRenderer{}.Draw(*tempo, dc, {1100, 1040}, nullptr, -1);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, SignText(SymbolIndex::TEMPO));
@@ -65,20 +68,17 @@ TEST_F(TempoDisplayTest, PaintsItsSignOneStaffSpaceLeftOfItsPlace)
     EXPECT_EQ(texts[0].state.font, MusicFont(kLineGap));
 }
 
-TEST_F(TempoDisplayTest, DragOutlinesTheTopOfTheCursorsLine)
+TEST_F(TempoRendererTest, TheTableHandsTempoMarksToTheirRendererWhichPaintsTheirParts)
 {
-    const auto tempo = AddTempo(480);
-    CursorPos cursor = DropAt(960, lower);
-    cursor.pt = {800, 3000};
-    tempo->Drag(dc, DragMode{}, cursor, DisplayObjectType::Tempo);
-    const auto outlines = dc.CallsNamed("Rectangle");
-    ASSERT_EQ(outlines.size(), 1u);
-    EXPECT_EQ(outlines[0].points,
-              (std::vector<geom::Point<int>>{{800 - kLineGap, kTop}, {800 + kLineGap, kTop + 2 * kLineGap}}));
-
-    dc.ClearCalls();
-    tempo->Drag(dc, DragMode{}, DropAt(9600, lower), DisplayObjectType::Tempo);
-    EXPECT_TRUE(dc.Calls().empty()) << "no line holds the tick";
+    ASSERT_NE(dynamic_cast<const TempoRenderer*>(RenderTable::Get().Find(*AddTempo(0))), nullptr);
+    ShowMidiEvents(128);
+    const auto parts = PartsOf(AddTempo(480), OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 1u);
+    parts[0]->Drawable()->DrawObject(dc);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, SignText(SymbolIndex::TEMPO));
+    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{1100 - kLineGap, kTop + kLineGap}));
 }
 
 } // namespace

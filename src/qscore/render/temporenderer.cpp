@@ -1,0 +1,44 @@
+#include "qscore/render/temporenderer.h"
+
+#include "common/displayobjecttype.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+namespace {
+
+// "Display.MidiEvents" above this shows every event, tempo marks included.
+constexpr int kShowAllEvents = 127;
+
+bool ShowsTempoMarks(const IQSContext* context, OutputDeviceType device)
+{
+    const DisplayIni* display = context != nullptr ? context->GetDisplayIni() : nullptr;
+    return display != nullptr && display->midiEvents > kShowAllEvents && device == OutputDeviceType::Screen;
+}
+
+} // namespace
+
+DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+{
+    if (!ShowsTempoMarks(object->GetContext(), device)) return {};
+    return markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Tempo,
+                                        __FILE__, __LINE__, this);
+}
+
+void TempoRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                         const std::shared_ptr<IDisplayable>&, Tick) const
+{
+    if (!LockSong(object.SongLink())) return;
+    const IQSContext* context = object.GetContext();
+    const int gap = context->GetLineGap();
+    const auto scope = markingdrawing::SignScope(dc, context, gap);
+    win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x - gap, point.y});
+}
+
+} // namespace qs

@@ -1,0 +1,44 @@
+#include "qscore/tools/tempogestures.h"
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+void TempoGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Tempo");
+}
+
+void TempoGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                         DisplayObjectType) const
+{
+    const IQSContext* context = object.GetContext();
+    const Layout* layout = context->GetLayout();
+    if (!cursor.coord.isValid || layout == nullptr || !layout->GetRulerForTick(cursor.coord.tick)) return;
+    const int top = layout->GetRulerTopForTick(cursor.coord.tick);
+    const int gap = context->GetLineGap();
+    markingplacement::DrawDragOutline(dc, context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
+}
+
+void TempoGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
+                           const std::shared_ptr<IDisplayable>&) const
+{
+    object.MoveToDrop(cursor, pitch);
+}
+
+void TempoGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+{
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->EditObject(object);
+}
+
+void TempoGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+{
+    LButtonDblClk(object, point, part);
+}
+
+} // namespace qs

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/base/pitchtype.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/markings/slur.h"
+#include "qscore/objects/tiewarning.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/tools/moveselectedobjects.h"
+#include "testsupport/fakeframewindow.h"
+#include "testsupport/selectiondragfixture.h"
+
+namespace qs::test {
+namespace {
+
+// A treble stave whose clef changes to bass at tick 960, with its notes shown
+// on the page and selected.
+class MoveSelected : public SelectionDragFixture {
+protected:
+    MoveSelected() { context.SetFrameWindow(&frame); }
+    ~MoveSelected() override { context.SetFrameWindow(nullptr); }
+
+    void Move(const CursorPos& cursor, DeltaPitch delta, const std::shared_ptr<IDisplayable>& dragged)
+    {
+        MoveSelectedObjects(context, list(), cursor, delta, dragged);
+    }
+
+    [[nodiscard]] static NotePitch Reread(NotePitch pitch, ClefType from, ClefType to, DeltaPitch steps)
+    {
+        const DisplayPitch place = PitchUtils::NotePitchToDisplayPitch(from, PitchType::ByClef, pitch);
+        return PitchUtils::DisplayPitchToNotePitch(to, PitchType::ByClef, place + steps);
+    }
+
+    [[nodiscard]] int UndoCount() const { return undoManager.GetUndo().GetUndoCount(); }
+
+    FakeFrameWindow frame;
+};
+
+TEST_F(MoveSelected, EveryNoteKeepsItsPlaceOnTheStaffShiftedByTheDragUnderTheClefAtItsNewTick)
+{
+    const auto first = ShownNote(480, 33);
+    const auto second = ShownNote(600, 36);
+    const auto dragged = list().GetObjects().front();
+
+    Move(Cursor(480 + 480, stave), 2, dragged);
+
+    EXPECT_EQ(first->GetTick(), 960);
+    EXPECT_EQ(second->GetTick(), 1080);
+    EXPECT_EQ(first->GetPitch(), Reread(33, ClefType::Treble, ClefType::Bass, 2));
+    EXPECT_EQ(second->GetPitch(), Reread(36, ClefType::Treble, ClefType::Bass, 2));
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Selected Objects");
+
+    song->Undo();
+    EXPECT_EQ(first->GetTick(), 480);
+    EXPECT_EQ(second->GetPitch(), 36);
+}
+
+// Where every note of the song is filed, and as what.
+struct Filed {
+    unsigned key;
+    const IPersistable* object;
+    Tick tick;
+    NotePitch pitch;
+    const Stave* stave;
+    bool operator==(const Filed&) const = default;
+};
+
+std::vector<Filed> FiledNotes(const ISong& song)
+{
+    std::vector<Filed> filed;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note == nullptr) continue;
+        EXPECT_EQ(key, note->GetKey()) << "filed under a key it no longer has";
+        filed.push_back({key, note, note->GetTick(), note->GetPitch(), note->GetStave().get()});
+    }
+    return filed;
+}
+
+// A drop changes each note's tick, pitch and stave at once; one undo puts the
+// song back exactly as it was and redo moves every note again.
+TEST_F(MoveSelected, ADropOfManyNotesUndoesAndRedoesInOneStep)
+{
+    const auto lower = AddStave("Lower", 2, ClefType::Treble);
+    std::vector<std::shared_ptr<Note>> moved;
+    for (int i = 0; i < 24; ++i) moved.push_back(ShownNote(480 + 60 * i, 28 + i % 7));
+    const auto left = ShownNote(2400, 30, false);
+    const auto before = FiledNotes(*song);
+
+    Move(Cursor(480 + 240, lower), 3, list().GetObjects().front());
+    for (int i = 0; i < 24; ++i) {
+        const auto& note = moved[static_cast<std::size_t>(i)];
+        const ClefType was = 480 + 60 * i < 960 ? ClefType::Treble : ClefType::Bass;
+        EXPECT_EQ(note->GetTick(), 480 + 60 * i + 240);
+        EXPECT_EQ(note->GetPitch(), Reread(28 + i % 7, was, ClefType::Treble, 3)) << "note " << i;
+        EXPECT_EQ(note->GetStave(), lower);
+        EXPECT_TRUE(song->GetSelectList().IsSelected(note.get()));
+    }
+    EXPECT_EQ(left->GetTick(), 2400);
+    EXPECT_EQ(song->GetSelectList().GetCount(), 24);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Selected Objects");
+    const auto dropped = FiledNotes(*song);
+
+    song->Undo();
+    EXPECT_EQ(FiledNotes(*song), before);
+    song->Redo();
+    EXPECT_EQ(FiledNotes(*song), dropped);
+}
+
+TEST_F(MoveSelected, AClefMovesFirstSoTheOthersAreReadAgainstItsNewPlace)
+{
+    const auto note = ShownNote(1000, 30);
+    ShowOnPage(bassClef);
+    song->GetSelectList().AddObject(bassClef);
+
+    Move(Cursor(520, stave), 0, list().GetObjects().front());
+
+    EXPECT_EQ(bassClef->GetTick(), 480);
+    EXPECT_EQ(note->GetTick(), 520);
+    EXPECT_EQ(note->GetPitch(), 30) << "still under the bass clef, which moved first";
+}
+
+TEST_F(MoveSelected, ASingleNoteIsAnEditAndNothingBeforeTheSongsStart)
+{
+    const auto note = ShownNote(240, 30);
+    Move(Cursor(0, stave), 0, list().GetObjects().front());
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Note");
+    EXPECT_EQ(note->GetTick(), 0);
+}
+
+TEST_F(MoveSelected, ADropWithoutAPlaceAnEmptySelectionOrARefusedQuestionChangesNothing)
+{
+    const auto note = ShownNote(480, 33);
+    const auto other = AddNote({.tick = 240, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    ASSERT_TRUE(other->AddSlur(note, [](TieWarning) { return true; }));
+    const auto lower = AddStave("Lower", 2, ClefType::Treble);
+    const auto dragged = list().GetObjects().front();
+    const int undoBefore = UndoCount();
+
+    auto invalid = Cursor(960, stave);
+    invalid.coord.isValid = false;
+    Move(invalid, 2, dragged);
+    Move(Cursor(960, stave), 2, nullptr);
+
+    frame.warningAnswer = false;
+    Move(Cursor(960, lower), 0, dragged);
+    EXPECT_EQ(frame.warnings.size(), 1u) << "the note the slur starts from is not selected";
+
+    song->GetSelectList().Clear();
+    Move(Cursor(960, stave), 2, dragged);
+
+    EXPECT_EQ(note->GetTick(), 480);
+    EXPECT_EQ(note->GetStave(), stave);
+    EXPECT_EQ(note->GetPitch(), 33);
+    EXPECT_EQ(UndoCount(), undoBefore);
+}
+
+} // namespace
+} // namespace qs::test
