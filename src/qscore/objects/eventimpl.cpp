@@ -7,7 +7,6 @@
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/rulemarktype.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingplacement.h"
@@ -94,32 +93,6 @@ std::map<std::string, std::string> EventImpl::WriteJson() const
 PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
 
 void EventImpl::BuildUndoObject() { SaveUndoCopy(); }
-
-void EventImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
-}
-
-void EventImpl::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-void EventImpl::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move MIDI EventImpl"); }
-
-void EventImpl::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    if (!LockSong()) return;
-    SetTick(cursor.coord.tick);
-    SetStave(stave);
-    NotifyRefresh();
-}
-
-void EventImpl::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    if (!cursor.coord.isValid) return;
-    markingplacement::DrawDragOutline(dc, m_context, GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
-}
 
 geom::Rect<int> EventImpl::GetExtents() const
 {

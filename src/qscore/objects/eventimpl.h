@@ -46,12 +46,6 @@ public:
     std::map<std::string, std::string> WriteJson() const override;
     PitchType GetGroup() const override;
     void BuildUndoObject() override;
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     geom::Rect<int> GetExtents() const override;
     DisplayObjectType GetDisplayObjectType() const override;
     void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;

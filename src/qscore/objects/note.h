@@ -102,10 +102,6 @@ public:
     void SelectAttachedNotes();
 
     // --- mouse and moving ---
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // A dragged note dropped: to the stave, pitch and tick of the drop, with
     // its beam; its ties, slurs and tuplets follow or let go. Nothing while
     // the player plays or where the drop's stave is gone.

@@ -5,7 +5,6 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
@@ -35,11 +34,6 @@ bool MovesAlong(const ISong& song, const ITieable& other)
 
 } // namespace
 
-void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
-{
-    DropAt(cursor, pitch);
-}
-
 // One undo step restores the note and every connector it touches.
 void Note::DropAt(const CursorPos& cursor, NotePitch pitch)
 {
@@ -61,15 +55,6 @@ void Note::DropAt(const CursorPos& cursor, NotePitch pitch)
         FixTiesAndBeams(*song);
     }
     if (!announced) NotifyRefresh();
-}
-
-void Note::EditProperties(geom::Point<int>, DisplayObjectType part)
-{
-    auto* frame = m_context->GetFrameWindow();
-    if (!frame) return;
-    const bool changed =
-        part == DisplayObjectType::NoteAccident ? frame->EditAccidental(*this) : frame->EditObject(*this);
-    if (changed) NotifyRefresh();
 }
 
 // A note never goes before the start of the song: filed at a negative tick it

@@ -29,10 +29,6 @@ public:
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
 
     // In half staff spaces; never below 0, so a line never runs backwards.
@@ -42,10 +38,6 @@ public:
     void Stretch(int padSpace);
 
 private:
-    // The new width when the stretch handle was dragged from the button's
-    // point to the current one.
-    [[nodiscard]] int StretchedSpace(const CursorPos& cursor) const;
-
     int m_padSpace;
 };
 

@@ -5,14 +5,10 @@
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/layout/symboldefinitionutils.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/dragger.h"
-#include "qscore/markings/keysigutils.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/markings/pagemeasure.h"
 #include "qscore/song/isong.h"
@@ -74,46 +70,6 @@ std::vector<int> Symbol::GetHitParts() const { return {1, 10, 16, 15}; }
 bool Symbol::IsNoteLike() const { return true; }
 
 bool Symbol::CanTie() const { return true; }
-
-void Symbol::LButtonDblClk(geom::Point<int>, DisplayObjectType)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->EditObject(*this);
-}
-
-void Symbol::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-// Moving a symbol shares its caption with moving a guitar chord.
-void Symbol::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Guitar Chord"); }
-
-void Symbol::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    Dragger::DragWithPitch(dc, m_context, SongLink(), cursor, GetGroup(), this);
-}
-
-void Symbol::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    const auto song = LockSong();
-    if (!song) return;
-    const Tick tick = cursor.coord.tick;
-    // The clef is found first, so a drop without one changes nothing.
-    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
-    if (!clef || !*clef) {
-        QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
-        return;
-    }
-    const Layout* layout = m_context->GetLayout();
-    if (layout == nullptr) return;
-    const auto position =
-        layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, GetGroup(), cursor.dragPt.y);
-    SetTick(tick);
-    // A point on no stave of the line keeps the staff position the symbol had.
-    if (!position.first.expired()) SetPitch(position.second);
-    SetStave(stave);
-    NotifyRefresh();
-}
 
 std::expected<int, Error> Symbol::FindXPos() const
 {
