@@ -64,31 +64,6 @@ TEST_F(DisplayObjectTest, HitTestFollowsTheTypesBandAndTheTrack)
     EXPECT_TRUE(Part(Object(true, false), DisplayObjectType::Note)->HitTest(square));
 }
 
-struct ClassCase {
-    int type;
-    DisplayClass made;
-};
-
-class FactoryTable : public ::testing::TestWithParam<ClassCase> {};
-
-TEST_P(FactoryTable, PicksTheClassOfThePart)
-{
-    EXPECT_EQ(DisplayObjectFactory::ClassFor(DisplayObjectType{GetParam().type}), GetParam().made);
-}
-
-INSTANTIATE_TEST_SUITE_P(Types, FactoryTable,
-                         ::testing::Values(ClassCase{10, DisplayClass::Note}, ClassCase{1100, DisplayClass::Note},
-                                           ClassCase{2031, DisplayClass::Note}, ClassCase{2033, DisplayClass::Note},
-                                           ClassCase{2032, DisplayClass::Plain}, ClassCase{20, DisplayClass::Tie},
-                                           ClassCase{2050, DisplayClass::Tie}, ClassCase{40, DisplayClass::Plain},
-                                           ClassCase{1030, DisplayClass::Plain}, ClassCase{2080, DisplayClass::Beam},
-                                           ClassCase{1141, DisplayClass::Triplet}, ClassCase{70, DisplayClass::Event},
-                                           ClassCase{2090, DisplayClass::GuitarTab}, ClassCase{131, DisplayClass::Clef},
-                                           ClassCase{132, DisplayClass::ChannelPressure},
-                                           ClassCase{133, DisplayClass::PitchWheel},
-                                           ClassCase{134, DisplayClass::SysEx}, ClassCase{0, DisplayClass::Plain},
-                                           ClassCase{5, DisplayClass::Plain}));
-
 TEST_F(DisplayObjectTest, FactoryKeepsAnUnnamedTypeAndMakesDragImagesAtTheOrigin)
 {
     auto object = Object(true);

@@ -6,7 +6,6 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/display/displaynote.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/partcolours.h"
@@ -234,13 +233,6 @@ TEST_F(DisplayObjectDrawing, ExtentsAnswerToTheirBandsBitAndNameTheType)
         EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
         EXPECT_EQ(dc.GetBkMode(), platform::BkMode::Opaque);
     }
-}
-
-TEST_F(DisplayObjectDrawing, FactoryMakesTheClassOfNotesAndBeams)
-{
-    auto object = Object();
-    EXPECT_NE(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::NoteStem)), nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<DisplayNote>(Part(object, DisplayObjectType::Text)), nullptr);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/layout.h"
@@ -167,87 +166,6 @@ TEST_F(EventTest, ALockedTrackRefusesTheDialogsBytes)
     track->SetEditable(false);
     event->ApplyEditor({20});
     EXPECT_EQ(event->GetData(), (Data{90}));
-}
-
-TEST_F(EventTest, DroppingMovesTheEventToTheTickAndStaveAndUndoesAsOne)
-{
-    const auto other = AddStave("Lower", 2);
-    const auto event = AddEvent<Event>(240, 0xB0, {7, 100});
-    event->Start({}, DisplayObjectType::MidiEvent);
-    event->Finish(OutputDeviceType::Screen, DropAt(720, other), 35, nullptr);
-    EXPECT_EQ(event->GetTick(), 720);
-    EXPECT_EQ(event->GetStave(), other);
-    EXPECT_EQ(event->GetPitch(), -1);
-
-    undoManager.GetUndo().Undo(song);
-    EXPECT_EQ(event->GetTick(), 240);
-    EXPECT_EQ(event->GetStave(), stave);
-}
-
-// While playing, at no valid score place or onto a stave that is gone, a
-// drop leaves the event where it was.
-TEST_F(EventTest, ADropThatCannotPlaceTheEventChangesNothing)
-{
-    const auto event = AddEvent<Event>(240, 0xB0, {7, 100});
-    CursorPos invalid = DropAt(720, stave);
-    invalid.coord.isValid = false;
-    CursorPos noStave = DropAt(720, stave);
-    noStave.coord.stave.reset();
-    event->Finish(OutputDeviceType::Screen, invalid, 35, nullptr);
-    event->Finish(OutputDeviceType::Screen, noStave, 35, nullptr);
-    SetPlaying(true);
-    event->Finish(OutputDeviceType::Screen, DropAt(720, stave), 35, nullptr);
-    SetPlaying(false);
-    EXPECT_EQ(event->GetTick(), 240);
-    EXPECT_EQ(event->GetStave(), stave);
-}
-
-TEST_F(EventTest, TheDisplaySettingChoosesWhichEventsShow)
-{
-    LayOutOneLine();
-    const auto volume = AddEvent<Event>(480, 0xB0, {7, 100});
-    const auto pan = AddEvent<Event>(480, 0xB0, {10, 64});
-    const auto pressure = AddEvent<ChannelPressure>(480, 0xD0, {90});
-    const auto empty = Add<Event>(track, stave, Tick{480}, std::uint8_t{0}, std::uint8_t{0xB0}, Data{});
-    struct Case {
-        int setting;
-        OutputDeviceType device;
-        std::vector<bool> shown; // volume, pan, pressure, empty
-    };
-    const std::vector<Case> cases = {
-        {-1, OutputDeviceType::Screen, {false, false, false, true}},
-        {7, OutputDeviceType::Screen, {true, false, false, true}},
-        {200, OutputDeviceType::Screen, {true, true, true, true}},
-        {200, OutputDeviceType::Printer, {false, false, false, true}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.setting);
-        context.GetDisplayIni()->midiEvents = c.setting;
-        std::vector<bool> shown;
-        for (const auto& event : std::vector<std::shared_ptr<EventImpl>>{volume, pan, pressure, empty}) {
-            shown.push_back(!event->CreateDisplayObjects(c.device).empty());
-        }
-        EXPECT_EQ(shown, c.shown);
-    }
-}
-
-TEST_F(EventTest, ItsPartStandsOneLineGapBelowTheTopOfItsLine)
-{
-    LayOutOneLine();
-    context.GetDisplayIni()->midiEvents = 200;
-    const auto wheel = AddEvent<PitchWheel>(960, 0xE0, {0, 64});
-    const auto parts = wheel->CreateDisplayObjects(OutputDeviceType::Screen);
-    ASSERT_EQ(parts.size(), 1u);
-    const geom::Point<int> at{1500, kTop + kLineGap};
-    EXPECT_EQ(parts[0]->GetPosition(), at);
-    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::PitchWheel);
-    EXPECT_EQ(parts[0]->GetRect(),
-              (geom::Rect<int>{at.x - 2 * kLineGap, at.y - 2 * kLineGap, at.x + 2 * kLineGap, at.y + 2 * kLineGap}));
-
-    const auto beyond = AddEvent<PitchWheel>(9600, 0xE0, {0, 64});
-    LogCapture log;
-    EXPECT_TRUE(beyond->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-    EXPECT_FALSE(log.Records().empty());
 }
 
 TEST(SysExUtils, PowerOfTwoKeepsToEightBits)

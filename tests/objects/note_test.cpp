@@ -240,18 +240,6 @@ TEST_F(NoteTest, PitchFromOctaveAndLetterTexts)
     EXPECT_EQ(note->GetPitch(), 34);
 }
 
-TEST_F(NoteTest, DoubleClickFlipsStemOrTogglesTheAccidentalAsOneUndoStep)
-{
-    auto note = AddNote(0);
-    note->LButtonDblClk({}, DisplayObjectType::NoteAccident);
-    EXPECT_FALSE(note->GetShowAccidental());
-    note->LButtonDblClk({}, static_cast<DisplayObjectType>(10));
-    EXPECT_EQ(note->GetOrientation(), 0);
-    undoManager.GetUndo().Undo(song);
-    EXPECT_EQ(note->GetOrientation(), 1);
-    EXPECT_FALSE(note->GetShowAccidental());
-}
-
 TEST_F(NoteTest, MovingANoteNeverGivesItANegativeTick)
 {
     auto note = AddNote(100);

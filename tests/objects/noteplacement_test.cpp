@@ -67,42 +67,6 @@ TEST_F(NotePlacement, AConnectorToANoteOnALockedTrackStaysSinceThatNoteCannotLet
     EXPECT_TRUE(Slurred());
 }
 
-TEST_F(NotePlacement, ADropMovesPitchStaveAndTickAsOneUndoStep)
-{
-    const auto lower = AddStave("Lower", 2);
-    AddClef(lower, 0, ClefType::Bass);
-    song->StartNewOperation("Move", 1);
-    CursorPos cursor = DropAt(1440, lower);
-    last->Finish(OutputDeviceType::Screen, cursor, 25, nullptr);
-    EXPECT_EQ(last->GetTick(), 1440);
-    EXPECT_EQ(last->GetPitch(), 25);
-    EXPECT_EQ(last->GetStave(), lower);
-    EXPECT_TRUE(Slurred());
-
-    song->Undo();
-    EXPECT_EQ(last->GetTick(), 960);
-    EXPECT_EQ(last->GetPitch(), 32);
-    EXPECT_EQ(last->GetStave(), stave);
-
-    SetPlaying(true);
-    last->Finish(OutputDeviceType::Screen, cursor, 25, nullptr);
-    EXPECT_EQ(last->GetTick(), 960);
-}
-
-TEST_F(NotePlacement, OpeningTheAccidentalOrTheNoteRunsItsEditorAndRedrawsAChange)
-{
-    refreshed.clear();
-    last->EditProperties({}, DisplayObjectType::NoteAccident);
-    last->EditProperties({}, DisplayObjectType::Note);
-    EXPECT_EQ(frame.editorRuns, 2);
-    EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), last.get()), 2);
-
-    frame.editorAnswer = false;
-    refreshed.clear();
-    last->EditProperties({}, DisplayObjectType::Note);
-    EXPECT_TRUE(refreshed.empty());
-}
-
 TEST_F(NotePlacement, MoveByChangesPitchStaveAndTickTogether)
 {
     const auto lower = AddStave("Lower", 2);

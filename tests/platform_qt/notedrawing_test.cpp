@@ -13,7 +13,6 @@
 #include "platform_qt/shownimage.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/display/displayobject.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/pagefonts.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -23,6 +22,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/displaynote.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/song/song.h"
 #include "qswindows/basedevicecontext.h"
@@ -87,7 +87,7 @@ protected:
         input.tailEnd = [&input] { return std::expected<int, Error>{input.centre.y - input.stemLength}; };
         std::vector<std::shared_ptr<IDisplayable>> parts;
         for (const auto& part : NoteParts::Place(input)) {
-            parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, note, part.type, nullptr, -1));
+            parts.push_back(std::make_shared<DisplayNote>(part.position, part.rect, note, part.type, nullptr, -1));
         }
         return parts;
     }

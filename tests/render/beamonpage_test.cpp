@@ -179,7 +179,7 @@ TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
 TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
 {
     auto note = AddNote(480, 35, 120); // middle C: one ledger line below a treble stave
-    const auto parts = note->CreateDisplayObjects(OutputDeviceType::Screen);
+    const auto parts = PartsOf(note, OutputDeviceType::Screen);
     std::vector<T> types;
     for (const auto& part : parts) types.push_back(part->GetType());
     EXPECT_EQ(types, (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteStem, T::NoteTail}));

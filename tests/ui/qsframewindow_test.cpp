@@ -31,6 +31,8 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/commandtable.h"
 #include "qscore/windows/qsframewindow.h"
@@ -393,10 +395,10 @@ TEST_F(FrameWindowTest, ANotesEditOpensTheNoteDialogsAndOkIsOneUndoStep)
         if (auto* args = dlg::RecordOf<dlg::AccidentArgs>(record)) args->showAccidental = false;
         return platform::Answer::Ok;
     });
-    note->EditProperties({}, DisplayObjectType::BeamLeft);
+    GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::BeamLeft);
     EXPECT_EQ(note->GetVelocity(), 33);
     EXPECT_EQ(context.GetUndoManager()->GetUndo().GetUndoCaption(), "Edit Note");
-    note->EditProperties({}, DisplayObjectType::NoteAccident);
+    GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::NoteAccident);
     EXPECT_FALSE(note->GetShowAccidental());
     EXPECT_EQ(opened, (std::vector<int>{dlg::kEditNoteDialogId, dlg::kAccidentDialogId}));
     song->Undo();

@@ -6,7 +6,6 @@
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
-#include "qscore/display/displayclass.h"
 
 namespace qs {
 
@@ -15,8 +14,8 @@ class IDisplayOwner;
 class IPartPainter;
 class Ruler;
 
-// The one place that decides which display class shows a kind of part, so
-// score objects and the layout of a line never name a class themselves.
+// Makes the plain parts of the display list. A kind whose parts draw on their
+// own (notes, beams, ties, clefs and the like) has its renderer make them.
 class DisplayObjectFactory {
 public:
     // Never empty. A plain part keeps the painter, which paints it in place of
@@ -31,9 +30,6 @@ public:
     [[nodiscard]] static std::shared_ptr<IDisplayable>
     CreateForDragging(DisplayObjectType type, const std::shared_ptr<IDisplayOwner>& musicObject,
                       const IPartPainter* painter = nullptr);
-
-    // Any value, named or not; unnamed values are Plain.
-    [[nodiscard]] static DisplayClass ClassFor(DisplayObjectType type);
 };
 
 } // namespace qs

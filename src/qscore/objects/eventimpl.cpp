@@ -7,10 +7,8 @@
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/rulemarktype.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/song/iundomanager.h"
 
@@ -85,32 +83,6 @@ PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
 
 void EventImpl::BuildUndoObject() { SaveUndoCopy(); }
 
-void EventImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
-}
-
-void EventImpl::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-void EventImpl::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move MIDI EventImpl"); }
-
-void EventImpl::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    if (!LockSong()) return;
-    SetTick(cursor.coord.tick);
-    SetStave(stave);
-    NotifyRefresh();
-}
-
-void EventImpl::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    if (!cursor.coord.isValid) return;
-    markingplacement::DrawDragOutline(dc, m_context, GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
-}
-
 geom::Rect<int> EventImpl::GetExtents() const
 {
     const int gap = m_context->GetLineGap();
@@ -157,23 +129,5 @@ bool EventImpl::IsShownOn(OutputDeviceType device) const
     if (setting >= kShowAllEvents) return true;
     return StoredObjectType() == ObjectType::Event && setting == m_data.front();
 }
-
-std::vector<std::shared_ptr<IDisplayable>> EventImpl::CreateDisplayObjects(OutputDeviceType device)
-{
-    if (!IsShownOn(device)) return {};
-    const auto x = FindXPos();
-    if (!x) {
-        QS_LOG(error) << x.error().text;
-        return {};
-    }
-    const auto y = FindPos(device);
-    if (!y) {
-        QS_LOG(error) << y.error().text;
-        return {};
-    }
-    return markingplacement::SinglePart(*this, x, y, GetEventDisplayType(), __FILE__, __LINE__);
-}
-
-void EventImpl::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

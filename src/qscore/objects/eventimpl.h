@@ -35,7 +35,8 @@ public:
     [[nodiscard]] virtual DisplayObjectType GetEventDisplayType() const = 0;
     [[nodiscard]] SymbolIndex GetEventSymbol() const override = 0;
     [[nodiscard]] const Data& GetData() const override { return m_data; }
-    [[nodiscard]] const IEventData* GetEventData() const override { return this; }
+    // Whether the display setting lets the device show this event.
+    [[nodiscard]] bool IsShownOn(OutputDeviceType device) const;
     // The data byte at the index, 0 when the message lacks it.
     [[nodiscard]] std::uint8_t GetDataByte(std::size_t index) const;
 
@@ -44,12 +45,6 @@ public:
 
     PitchType GetGroup() const override;
     void BuildUndoObject() override;
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     geom::Rect<int> GetExtents() const override;
     DisplayObjectType GetDisplayObjectType() const override;
     void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
@@ -64,8 +59,6 @@ public:
 
     std::expected<int, Error> FindXPos() const override;
     std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void ReDisplay() override;
 
 protected:
     template <class T>
@@ -77,9 +70,6 @@ protected:
     }
 
 private:
-    // Whether the display setting lets the device show this event.
-    [[nodiscard]] bool IsShownOn(OutputDeviceType device) const;
-
     Data m_data;
 };
 

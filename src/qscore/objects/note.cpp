@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kNoteClassNumber = 299;
 constexpr std::uint8_t kNoteOn = 0x90;
-constexpr auto kAccidentalPart = DisplayObjectType::NoteAccident;
 
 MusicObjectLinks LinksOf(const Note::Connectors& c, const std::shared_ptr<ITieable>& beam)
 {
@@ -120,25 +119,6 @@ void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 }
 
 // --- mouse and moving ---
-
-void Note::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    const auto song = LockSong();
-    if (!song) return;
-    if (part == kAccidentalPart) {
-        song->StartNewOperation("Toggle SharpOrFlat", ISong::kOpenOperation);
-        SetShowAccidental(!m_showAccidental);
-    } else if (GetLinks().beam) {
-        // A beamed note's stem direction belongs to its beam.
-        song->StartNewOperation("Flip Note Head", ISong::kOpenOperation);
-        SetHeadFlipped(!m_isHeadFlipped);
-    } else {
-        song->StartNewOperation("Flip Note Stem", ISong::kOpenOperation);
-        SetOrientation(m_orientation == 1 ? 0 : 1);
-    }
-    NotifyRefresh();
-    UpdateBeam(this);
-}
 
 // --- values ---
 

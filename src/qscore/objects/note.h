@@ -101,10 +101,10 @@ public:
     void SelectAttachedNotes();
 
     // --- mouse and moving ---
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
+    // A dragged note dropped: to the stave, pitch and tick of the drop, with
+    // its beam; its ties, slurs and tuplets follow or let go. Nothing while
+    // the player plays or where the drop's stave is gone.
+    void DropAt(const CursorPos& cursor, NotePitch pitch);
     // Moves the note with its beam; its ties, slurs and tuplets follow or let go.
     void SetBeatAndFixTiesAndBeams(Tick tick) override;
     struct MoveOffset {
@@ -169,9 +169,6 @@ public:
     [[nodiscard]] std::tuple<NoteType, Dot> GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const;
 
     // --- on the page ---
-    // Ledger lines, head, accidentals, dots, stem, tail and accent, each a part
-    // of its own. May take the note out of a beam that a line break now splits.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
     // The y of the head's centre, by the clef in force on the note's stave.
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
     // Signed, positive for a stem going up, at the context's line gap.
@@ -183,6 +180,9 @@ public:
     [[nodiscard]] StemOrientation GetStemOrientation() const override;
     // Relative to the note's position.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
+    // The note's beam when it is drawn: a note of a beam that a line break
+    // splits is drawn as a note of its own, and the beam keeps its notes.
+    [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
 
     // --- its drawing facts that the base keeps (INoteDrawing) ---
     [[nodiscard]] const INoteDrawing* GetNoteDrawing() const override { return this; }
@@ -223,9 +223,6 @@ private:
     void SetPatchFromName(const std::string& name);
     [[nodiscard]] std::string PatchName() const;
     void ApplyOffsetTexts(const data::EditSelectedArgs& args);
-    // The note's beam when it is drawn: a note of a beam that a line break
-    // splits is drawn as a note of its own, and the beam keeps its notes.
-    [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
     void KeepOrDropConnectors(ISong& song);
     // After the note's tick changed: its connectors kept or let go, its beam
     // sorted again and everything it touches redrawn.

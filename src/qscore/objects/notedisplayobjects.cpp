@@ -4,21 +4,17 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "common/trace.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/displaysettings.h"
-#include "qscore/display/gracenotescope.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notelengthtable.h"
-#include "qscore/objects/noteparts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/shoulddelete.h"
@@ -113,61 +109,6 @@ std::shared_ptr<Beam> Note::ShownBeam() const
 {
     auto beam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     return beam && beam->IsOnOneLine() ? beam : nullptr;
-}
-
-std::vector<std::shared_ptr<IDisplayable>> Note::CreateDisplayObjects(OutputDeviceType device)
-{
-    QS_LOG(trace) << "id " << GetId();
-    if (m_context->GetLayout() == nullptr) return {};
-    const Layout& layout = *m_context->GetLayout();
-    const auto ruler = layout.GetRulerForTick(GetTick());
-    if (!ruler) return {};
-    const auto song = LockSong();
-    if (!song) return {};
-
-    const auto x = FindXPos();
-    const auto y = FindPos(device);
-    const auto stave = GetStave();
-    if (!x || !y || !stave) {
-        debug::Trace(__FILE__, "CreateDisplayObjects",
-                     fmt::format("{}{}", x ? "" : "x is not valid ", y ? "" : "y is not valid"), __LINE__);
-        return {};
-    }
-
-    const int fullGap = m_context->GetLineGap();
-    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(m_context);
-    const GraceNoteScope grace(nullptr, *m_context, MusicObjectImpl::GetGraceType() == 1);
-    const auto [type, dot] = GetNoteTypeFromDuration(m_duration, doubleDotted);
-
-    NoteParts::Input input;
-    input.centre = {*x, *y};
-    input.staveTop = layout.GetRulerTopForTick(GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
-    input.fullGap = fullGap;
-    input.gap = m_context->GetLineGap();
-    input.headWidth = m_context->GetHeadWidth();
-    input.type = type;
-    input.dot = dot;
-    input.headType = m_headType;
-    input.isHeadFlipped = m_isHeadFlipped;
-    input.stemUp = GetStemOrientation() == StemOrientation::Up;
-    input.ownStemUp = m_orientation == 1;
-    input.accidental = m_accidental;
-    input.accidentalOffset = GetAccidentalOffset();
-    input.useDoubleSharpSymbol = m_context->GetControlFlags()->useDoubleSharpSymbol;
-    input.isBeamed = ShownBeam() != nullptr;
-    input.isTailHidden = MusicObjectImpl::IsTailHidden();
-    input.isGrace = MusicObjectImpl::GetGraceType() == 1;
-    input.stemLineThickness = DisplaySettings::Of(m_context).stemLineThickness;
-    input.accent = m_accent;
-    input.stemLength = GetStemLength(doubleDotted);
-    input.tailEnd = [this, device, doubleDotted] { return GetTailEnd(device, doubleDotted); };
-
-    std::vector<std::shared_ptr<IDisplayable>> objects;
-    const auto self = std::static_pointer_cast<MusicObjectImpl>(shared_from_this());
-    for (const NoteParts::Part& part : NoteParts::Place(input)) {
-        objects.push_back(DisplayObjectFactory::Create(part.position, part.rect, self, part.type, ruler, -1));
-    }
-    return objects;
 }
 
 } // namespace qs

@@ -5,7 +5,6 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
@@ -35,9 +34,8 @@ bool MovesAlong(const ISong& song, const ITieable& other)
 
 } // namespace
 
-// The stave, pitch and tick of the drop; one undo step restores the note and
-// every connector it touches.
-void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, const std::shared_ptr<IDisplayable>&)
+// One undo step restores the note and every connector it touches.
+void Note::DropAt(const CursorPos& cursor, NotePitch pitch)
 {
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
@@ -57,13 +55,6 @@ void Note::Finish(OutputDeviceType, const CursorPos& cursor, NotePitch pitch, co
         FixTiesAndBeams(*song);
     }
     if (!announced) NotifyRefresh();
-}
-
-void Note::EditProperties(geom::Point<int>, DisplayObjectType part)
-{
-    auto* frame = m_context->GetFrameWindow();
-    if (!frame) return;
-    if (frame->Edit(*this, part).value_or(false)) NotifyRefresh();
 }
 
 // A note never goes before the start of the song: filed at a negative tick it

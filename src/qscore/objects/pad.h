@@ -28,24 +28,15 @@ public:
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The two marks, on the screen only and only while layout marks are shown.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
 
     // In half staff spaces; never below 0, so a line never runs backwards.
     [[nodiscard]] int GetPadSpace() const { return m_padSpace; }
+    // A new width from a stretch, at least 1, as an undoable change; nothing
+    // when the width stays.
+    void Stretch(int padSpace);
 
 private:
-    // The new width when the stretch handle was dragged from the button's
-    // point to the current one.
-    [[nodiscard]] int StretchedSpace(const CursorPos& cursor) const;
-
     int m_padSpace;
 };
 

@@ -3,24 +3,15 @@
 #include <cmath>
 
 #include "common/logger.h"
-#include "common/trace.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/layout/symboldefinitionutils.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/dragger.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/markings/pagemeasure.h"
 #include "qscore/song/isong.h"
-#include "qswindows/basedevicecontext.h"
-#include "qswindows/drawprimitives.h"
 
 namespace qs {
 
@@ -73,46 +64,6 @@ bool Symbol::IsNoteLike() const { return true; }
 
 bool Symbol::CanTie() const { return true; }
 
-void Symbol::LButtonDblClk(geom::Point<int>, DisplayObjectType part)
-{
-    if (auto* frame = m_context->GetFrameWindow()) (void)frame->Edit(*this, part);
-}
-
-void Symbol::EditProperties(geom::Point<int> point, DisplayObjectType part) { LButtonDblClk(point, part); }
-
-// Moving a symbol shares its caption with moving a guitar chord.
-void Symbol::Start(const geom::Point<int>&, DisplayObjectType) { StartOperation("Move Guitar Chord"); }
-
-void Symbol::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    Dragger::DragWithPitch(dc, m_context, SongLink(), cursor, GetGroup(), this);
-}
-
-void Symbol::Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&)
-{
-    if (IsPlayerPlaying() || !cursor.coord.isValid) return;
-    const auto stave = cursor.coord.stave.lock();
-    if (!stave) return;
-    const auto song = LockSong();
-    if (!song) return;
-    const Tick tick = cursor.coord.tick;
-    // The clef is found first, so a drop without one changes nothing.
-    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
-    if (!clef || !*clef) {
-        QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
-        return;
-    }
-    const Layout* layout = m_context->GetLayout();
-    if (layout == nullptr) return;
-    const auto position =
-        layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, GetGroup(), cursor.dragPt.y);
-    SetTick(tick);
-    // A point on no stave of the line keeps the staff position the symbol had.
-    if (!position.first.expired()) SetPitch(position.second);
-    SetStave(stave);
-    NotifyRefresh();
-}
-
 std::expected<int, Error> Symbol::FindXPos() const
 {
     return markingplacement::XForTick(m_context, m_tick, RuleMarkType::AfterSigns);
@@ -149,38 +100,5 @@ geom::Rect<int> Symbol::GetExtents() const
     const int top = definition->yOffset + gap - h;
     return {left, top, left + w + 2 * gap, top + h + 2 * gap};
 }
-
-std::vector<std::shared_ptr<IDisplayable>> Symbol::CreateDisplayObjects(OutputDeviceType device)
-{
-    const auto x = FindXPos();
-    const auto y = FindPos(device);
-    if (!x || !y) {
-        debug::Trace(__FILE__, "CreateDisplayObjects",
-                     std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid"), __LINE__);
-        return {};
-    }
-    const geom::Rect<int> extents = GetExtents();
-    if (extents.left == extents.right && extents.top == extents.bottom) return {};
-    const Layout* layout = m_context->GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(m_tick) : nullptr;
-    return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), shared_from_this(),
-                                         DisplayObjectType::Symbol, ruler, -1)};
-}
-
-void Symbol::Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick)
-{
-    if (!LockSong()) return;
-    const auto definition = FindDefinition();
-    if (!definition) return;
-    const int gap = m_context->GetLineGap();
-    win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(SymbolFont(*definition, gap));
-    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
-    win::DrawText(
-        dc, {point.x + MusicObjectImpl::GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
-        definition->string);
-}
-
-void Symbol::ReDisplay() { markingdrawing::ShowAgain(m_context, shared_from_this()); }
 
 } // namespace qs

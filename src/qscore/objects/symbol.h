@@ -38,24 +38,11 @@ public:
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void EditProperties(geom::Point<int> point, DisplayObjectType part) override;
-    void Start(const geom::Point<int>& point, DisplayObjectType part) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
-    // Moves the symbol to the drop's tick, stave and staff position; a drop
-    // where no score position is valid, or whose stave is gone, changes nothing.
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
     // The x past the signs at the tick, without the horizontal adjustment:
     // drawing and the extents add it themselves.
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     // Empty when no definition has the symbol's name.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // None when no definition has the symbol's name: it is neither drawn nor hit.
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
-    void ReDisplay() override;
 
     [[nodiscard]] const std::string& GetSymbolName() const { return m_symbolName; }
     // The definition of that name among the context's user symbols; empty when none.

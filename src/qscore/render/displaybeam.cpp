@@ -12,13 +12,13 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaynote.h"
 #include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
 #include "qscore/display/idisplayowner.h"
 #include "qscore/display/inotedrawing.h"
 #include "qscore/markings/beam.h"
 #include "qscore/render/beambars.h"
+#include "qscore/render/notestemdrawing.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -147,13 +147,13 @@ void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSCon
     const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
     int s = -(gap / 10);
     if (beam.GetOrientation() == 1) {
-        DisplayNote::DrawStemAndTail(*highest, dc, *high, true);
+        NoteStemDrawing::DrawStemAndTail(*highest, dc, *high, true);
         if (lowest->IsHeadFlipped()) s = -s;
         const int x = low->x + (headWidth / 2 - inset);
         win::MoveTo(dc, x, low->y + s);
         win::LineTo(dc, x, high->y + s);
     } else {
-        DisplayNote::DrawStemAndTail(*lowest, dc, *low, true);
+        NoteStemDrawing::DrawStemAndTail(*lowest, dc, *low, true);
         if (highest->IsHeadFlipped()) s = -s;
         const int x = high->x - (headWidth / 2 - inset);
         win::MoveTo(dc, x, high->y - s);

@@ -1,4 +1,5 @@
 #include "qscore/tools/keysiggestures.h"
+#include "qscore/tools/gesturesteps.h"
 
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
@@ -51,7 +52,7 @@ void KeySigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, Di
 
 void KeySigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(object, part);
 }
 
 } // namespace qs

@@ -1,7 +1,75 @@
+#include "qscore/tools/notegestures.h"
+
+#include "qscore/base/classnumbers.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/note.h"
+#include "qscore/render/notedragimage.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+#include "qscore/tools/eventgestures.h"
 #include "qscore/tools/gesturetable.h"
+#include "qscore/tools/padgestures.h"
+#include "qscore/tools/symbolgestures.h"
 
 namespace qs {
 
-void RegisterNoteGestures(GestureTable& /*table*/) {}
+void NoteGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                        DisplayObjectType) const
+{
+    if (const auto* note = dynamic_cast<const Note*>(&object)) NoteDragImage::Draw(dc, *note, cursor);
+}
+
+void NoteGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
+                          const std::shared_ptr<IDisplayable>&) const
+{
+    if (auto* note = dynamic_cast<Note*>(&object)) note->DropAt(cursor, pitch);
+}
+
+// On the accidental: shown or hidden. Elsewhere a beamed note's head flips,
+// as its stem's direction belongs to its beam; any other note's stem flips.
+void NoteGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    auto* note = dynamic_cast<Note*>(&object);
+    if (!note) return;
+    const auto song = LockSong(note->SongLink());
+    if (!song) return;
+    if (part == DisplayObjectType::NoteAccident) {
+        song->StartNewOperation("Toggle SharpOrFlat", ISong::kOpenOperation);
+        note->SetShowAccidental(!note->GetShowAccidental());
+    } else if (note->GetLinks().beam) {
+        song->StartNewOperation("Flip Note Head", ISong::kOpenOperation);
+        note->SetHeadFlipped(!note->IsHeadFlipped());
+    } else {
+        song->StartNewOperation("Flip Note Stem", ISong::kOpenOperation);
+        note->SetOrientation(note->GetOrientation() == 1 ? 0 : 1);
+    }
+    note->NotifyRefresh();
+    note->UpdateBeam(note);
+}
+
+void NoteGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    auto* note = dynamic_cast<Note*>(&object);
+    auto* frame = note != nullptr ? note->GetContext()->GetFrameWindow() : nullptr;
+    if (!frame) return;
+    if (frame->Edit(*note, part).value_or(false)) note->NotifyRefresh();
+}
+
+// Notes, the MIDI events, user symbols and custom space.
+void RegisterNoteGestures(GestureTable& table)
+{
+    static const NoteGestures note;
+    static const EventGestures event;
+    static const SymbolGestures symbol;
+    static const PadGestures pad;
+    table.Add(classnumber::kNote, note);
+    for (const int kind :
+         {classnumber::kEvent, classnumber::kChannelPressure, classnumber::kPitchWheel, classnumber::kSysEx}) {
+        table.Add(kind, event);
+    }
+    table.Add(classnumber::kSymbol, symbol);
+    table.Add(classnumber::kPad, pad);
+}
 
 } // namespace qs

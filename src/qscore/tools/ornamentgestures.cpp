@@ -1,10 +1,10 @@
 #include "qscore/tools/ornamentgestures.h"
 
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/dragger.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/rendertable.h"
+#include "qscore/tools/dragger.h"
 
 namespace qs {
 
@@ -20,7 +20,7 @@ void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode,
     const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
         if (renderer != nullptr) renderer->Draw(object, on, at, nullptr, -1);
     };
-    Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), &object, paint);
+    Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), paint);
 }
 
 } // namespace qs

@@ -1,4 +1,5 @@
 #include "qscore/tools/playmarkergestures.h"
+#include "qscore/tools/gesturesteps.h"
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
@@ -48,7 +49,7 @@ void PlayMarkerGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const
 
 void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(object, part);
 }
 
 void PlayMarkerGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

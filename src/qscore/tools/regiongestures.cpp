@@ -1,4 +1,5 @@
 #include "qscore/tools/regiongestures.h"
+#include "qscore/tools/gesturesteps.h"
 
 #include <algorithm>
 #include <optional>
@@ -105,7 +106,7 @@ void RegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
 void RegionGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (!m_edits) return;
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(object, part);
 }
 
 void RegionGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -1,4 +1,5 @@
 #include "qscore/tools/scaleregiongestures.h"
+#include "qscore/tools/gesturesteps.h"
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
@@ -36,7 +37,7 @@ void ScaleRegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, cons
 
 void ScaleRegionGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(object, part);
 }
 
 void ScaleRegionGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -1,4 +1,5 @@
 #include "qscore/tools/tempogestures.h"
+#include "qscore/tools/gesturesteps.h"
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
@@ -33,7 +34,7 @@ void TempoGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curs
 
 void TempoGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(object, part);
 }
 
 void TempoGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -1,18 +1,17 @@
-#include "qscore/markings/dragger.h"
+#include "qscore/tools/dragger.h"
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/markingdrawing.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
 void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
-                            const CursorPos& cursor, PitchType type, MusicObjectImpl* object, const DrawAt& drawAt)
+                            const CursorPos& cursor, PitchType type, const DrawAt& drawAt)
 {
-    if (!cursor.coord.isValid || context == nullptr || object == nullptr) return;
+    if (!cursor.coord.isValid || context == nullptr) return;
     if (!LockSong(song)) return;
     const Layout* layout = context->GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
@@ -23,12 +22,7 @@ void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::we
     auto scope = markingdrawing::SignScope(dc, context, gap);
     scope.SetRop2(platform::Rop2::NotXorPen);
     scope.SetTextColour(context->GetHighlightColour());
-    const geom::Point<int> at{cursor.dragPt.x, y};
-    if (drawAt) {
-        drawAt(dc, at);
-    } else {
-        object->Draw(dc, at, nullptr, -1);
-    }
+    drawAt(dc, {cursor.dragPt.x, y});
 }
 
 } // namespace qs

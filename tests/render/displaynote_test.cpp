@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
-#include "qscore/display/displaynote.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partcolours.h"
+#include "qscore/render/displaynote.h"
+#include "qscore/render/notedragimage.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/notedrawingfixture.h"
@@ -17,7 +18,14 @@ using T = DisplayObjectType;
 using Sign = test::NoteDrawingFixture::Sign;
 using Line = test::NoteDrawingFixture::Line;
 
-class DisplayNoteTest : public test::NoteDrawingFixture {};
+class DisplayNoteTest : public test::NoteDrawingFixture {
+protected:
+    static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<Note>& note, DisplayObjectType type,
+                                               geom::Point<int> position, geom::Rect<int> rect = {})
+    {
+        return std::make_shared<DisplayNote>(position, rect, note, type, nullptr, -1);
+    }
+};
 
 TEST_F(DisplayNoteTest, HeadsAreTheSignOfTheirValueLeftOfTheCentreOnTheBaselineBelow)
 {
@@ -53,7 +61,7 @@ TEST_F(DisplayNoteTest, TheCrotchetHeadSettingServesEveryShortNoteButNotTheDragI
     CursorPos cursor;
     cursor.pt = {500, 300};
     cursor.coord.isValid = true;
-    Part(quaver, T::Note, {0, 0})->Drag(drag, DragMode{0}, cursor, T::Note);
+    NoteDragImage::Draw(drag, *quaver, cursor);
     EXPECT_EQ(Signs(drag)[0], (Sign{SymbolIndex::CROTCHETHEAD, {487, 310}}));
 }
 
@@ -148,64 +156,18 @@ TEST_F(DisplayNoteTest, AccidentalsFollowTheirFlags)
     EXPECT_TRUE(Signs(dc).empty());
 }
 
-TEST_F(DisplayNoteTest, StemAndTailRunFromTheHeadToTheTablesLength)
-{
-    auto quaver = MakeNote(120);
-    test::RecordingDc dc;
-    DisplayNote::DrawStemAndTail(*quaver, dc, {500, 300}, false);
-    // Pen W·0.16/2.6 = 1 wide, inset W·0.08/2.6 = 0 from the head's edge.
-    EXPECT_EQ(Lines(dc), (std::vector<Line>{{{513, 298}, {513, 230}, win::SolidPen(1, kRed)}}));
-    EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::QUAVERTAIL, {487, 310}}}));
-
-    quaver->SetOrientation(0);
-    dc.ClearCalls();
-    DisplayNote::DrawStemAndTail(*quaver, dc, {500, 300}, false);
-    EXPECT_EQ(Lines(dc)[0].from, (geom::Point<int>{487, 302}));
-    EXPECT_EQ(Lines(dc)[0].to, (geom::Point<int>{487, 380}));
-    EXPECT_EQ(Signs(dc)[0].sign, SymbolIndex::QUAVERTAIL_D);
-}
-
-TEST_F(DisplayNoteTest, StemsAreBlackWhileThePointerDrags)
-{
-    struct Tool : BasicTool {
-        Tool() : BasicTool(nullptr, nullptr, {}, IMusicTool::kPointer) {}
-        int type{IMusicTool::kPointer};
-        bool dragging{true};
-        int GetToolType() const override { return type; }
-        bool IsDragging() const override { return dragging; }
-    };
-    MusicToolManager tools;
-    auto tool = std::make_shared<Tool>();
-    tools.SetCurrentTool(tool);
-    context.KeepToolManager(&tools);
-    auto note = MakeNote(240);
-    const auto stemColour = [&] {
-        test::RecordingDc dc;
-        DisplayNote::DrawStemAndTail(*note, dc, {500, 300}, false);
-        return Lines(dc)[0].pen.colour;
-    };
-    EXPECT_EQ(stemColour(), Colour{0});
-    tool->dragging = false;
-    EXPECT_EQ(stemColour(), kRed);
-    tool->dragging = true;
-    tool->type = 2;
-    EXPECT_EQ(stemColour(), kRed);
-    context.KeepToolManager(nullptr);
-}
-
 TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)
 {
     auto note = MakeNote(360, SharpOrFlat::DoubleFlat); // a dotted crotchet
     note->SetAccent(Accent::Staccato);
-    auto part = Part(note, T::Note, {0, 0});
     test::RecordingDc dc;
     CursorPos cursor;
     cursor.pt = {500, 300};
-    part->Drag(dc, DragMode{0}, cursor, T::Note);
+    NoteDragImage::Draw(dc, *note, cursor);
     EXPECT_TRUE(dc.Calls().empty());
 
     cursor.coord.isValid = true;
-    part->Drag(dc, DragMode{0}, cursor, T::Note);
+    NoteDragImage::Draw(dc, *note, cursor);
     const geom::Point<int> h{487, 310};
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, h},
                                             {SymbolIndex::HEADDOT, h},

@@ -7,8 +7,8 @@
 
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/ieventdata.h"
-#include "qscore/display/displayevent.h"
-#include "qscore/display/displayobjectfactory.h"
+#include "qscore/render/displayevent.h"
+#include "qscore/render/eventrenderer.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
@@ -50,8 +50,8 @@ protected:
     static std::shared_ptr<DisplayEvent> Part(const std::shared_ptr<MusicObjectImpl>& event, DisplayObjectType type,
                                               geom::Point<int> position = {})
     {
-        auto part = std::dynamic_pointer_cast<DisplayEvent>(
-            DisplayObjectFactory::Create(position, {}, event, type, nullptr, -1));
+        auto part =
+            std::dynamic_pointer_cast<DisplayEvent>(EventRenderer::MakePart(position, {}, event, type, nullptr));
         EXPECT_NE(part, nullptr);
         return part;
     }

@@ -1,4 +1,4 @@
-#include "qscore/display/displayevent.h"
+#include "qscore/render/displayevent.h"
 
 #include <memory>
 
@@ -46,7 +46,7 @@ int MapToDevicePixels(platform::Dc& dc)
 
 const IEventData* EventData(const std::shared_ptr<IDisplayOwner>& object)
 {
-    return object ? object->GetEventData() : nullptr;
+    return dynamic_cast<const IEventData*>(object.get());
 }
 
 } // namespace

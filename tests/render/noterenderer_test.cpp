@@ -4,7 +4,10 @@
 
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
+#include "qscore/render/displaynote.h"
+#include "qscore/render/objectparts.h"
 #include "testsupport/notedrawingfixture.h"
 
 namespace qs {
@@ -12,14 +15,14 @@ namespace {
 
 // Two lines of music, the second starting at tick 960, and a beam from the
 // first line into the second.
-class NoteDisplayObjectsTest : public test::NoteDrawingFixture {
+class NoteRendererTest : public test::NoteDrawingFixture {
 protected:
-    NoteDisplayObjectsTest()
+    NoteRendererTest()
     {
         AddLine(0, 960, 0);
         AddLine(960, 1920, 1000);
     }
-    ~NoteDisplayObjectsTest() override { context.GetLayout()->ClearRulers(); }
+    ~NoteRendererTest() override { context.GetLayout()->ClearRulers(); }
 
     void AddLine(Tick start, Tick end, int top)
     {
@@ -39,35 +42,52 @@ protected:
     bool InSong(const std::shared_ptr<Beam>& beam) const { return song->GetObjectById(beam->GetId()) != nullptr; }
 };
 
-TEST_F(NoteDisplayObjectsTest, ANoteOnNoLineHasNoParts)
+TEST_F(NoteRendererTest, ANoteOnNoLineHasNoParts)
 {
     auto note = AddNote(5000);
-    EXPECT_TRUE(note->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(note, OutputDeviceType::Screen).empty());
+}
+
+// Each part of a note draws itself, whatever the part.
+TEST_F(NoteRendererTest, ANotesPartsAreNoteParts)
+{
+    context.GetLayout()->ClearRulers();
+    const auto stave = AddStave("Upper", 1, ClefType::Treble);
+    auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
+    ruler->SetEndTick(1920);
+    ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
+    ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
+    context.GetLayout()->InsertRuler(ruler);
+    auto note = SongKit::AddNote(
+        {.tick = 480, .pitch = 35, .duration = 120, .stave = stave, .track = track, .accidental = SharpOrFlat::Sharp});
+    const auto parts = PartsOf(note, OutputDeviceType::Screen);
+    ASSERT_GE(parts.size(), 3U);
+    for (const auto& part : parts) EXPECT_NE(std::dynamic_pointer_cast<DisplayNote>(part), nullptr);
 }
 
 // Making display objects never changes the song: the beam keeps every note
 // and stays filed; it is just not drawn.
-TEST_F(NoteDisplayObjectsTest, ABeamThatALineBreakSplitsKeepsItsNotesAndIsNotDrawn)
+TEST_F(NoteRendererTest, ABeamThatALineBreakSplitsKeepsItsNotesAndIsNotDrawn)
 {
     auto first = AddNote(480);
     auto second = AddNote(720);
     auto third = AddNote(1200);
     auto beam = Join({first, second, third});
 
-    (void)first->CreateDisplayObjects(OutputDeviceType::Screen);
-    (void)third->CreateDisplayObjects(OutputDeviceType::Screen);
+    (void)PartsOf(first, OutputDeviceType::Screen);
+    (void)PartsOf(third, OutputDeviceType::Screen);
     EXPECT_EQ(first->GetBeam(), beam);
     EXPECT_EQ(third->GetBeam(), beam);
     EXPECT_EQ(beam->GetNotes().size(), 3U);
     EXPECT_TRUE(InSong(beam));
-    EXPECT_TRUE(beam->CreateDisplayObjects(OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Screen).empty());
     EXPECT_FALSE(beam->IsOnOneLine());
 
     auto kept = Join({AddNote(0), AddNote(120)});
     EXPECT_TRUE(kept->IsOnOneLine());
 }
 
-TEST_F(NoteDisplayObjectsTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
+TEST_F(NoteRendererTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
 {
     constexpr int g = kGap;
     struct Case {
@@ -92,7 +112,7 @@ TEST_F(NoteDisplayObjectsTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSig
     }
 }
 
-TEST_F(NoteDisplayObjectsTest, ABeamedNotesStemGoesTheBeamsWay)
+TEST_F(NoteRendererTest, ABeamedNotesStemGoesTheBeamsWay)
 {
     auto note = AddNote(480);
     auto beam = Join({note, AddNote(600)});

@@ -9,7 +9,6 @@ namespace qs {
 
 class IQSContext;
 class ISong;
-class MusicObjectImpl;
 struct CursorPos;
 enum class PitchType : int;
 
@@ -17,15 +16,13 @@ enum class PitchType : int;
 // the object itself drawn where it would land.
 class Dragger {
 public:
-    // Paints the object at a point: its kind's renderer where it has one.
+    // Paints the object at a point: its kind's renderer.
     using DrawAt = std::function<void(platform::Dc& dc, geom::Point<int> at)>;
 
     // Draws the object at the cursor's x and at the y of the cursor's staff
     // position on its stave; nothing where no line holds the cursor's tick.
-    // Without drawAt the object paints itself.
     static void DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
-                              const CursorPos& cursor, PitchType type, MusicObjectImpl* object,
-                              const DrawAt& drawAt = {});
+                              const CursorPos& cursor, PitchType type, const DrawAt& drawAt);
 };
 
 } // namespace qs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qscore/display/displayevent.h"
+#include "qscore/render/displayevent.h"
 
 namespace qs {
 

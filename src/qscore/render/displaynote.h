@@ -1,0 +1,40 @@
+#pragma once
+
+#include <tuple>
+
+#include "qscore/base/dot.h"
+#include "qscore/base/notetype.h"
+#include "qscore/display/displayobject.h"
+
+namespace qs {
+
+class Note;
+struct PageSettings;
+
+// Every drawn part of a note: head, accidental, tail, stem, dots, accent and
+// ledger lines, one part per object.
+class DisplayNote : public DisplayObject {
+public:
+    using DisplayObject::DisplayObject;
+
+    // Paints the part the type names, at the part's own position and rectangle.
+    void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+
+protected:
+    void DrawPart(platform::Dc& dc) override;
+
+private:
+    // A part drawn on its own, or a grace note's: the settings read now.
+    void DrawAlone(platform::Dc& dc, const Note& note, bool grace) const;
+    // The part the type names, in the settings given.
+    void DrawKind(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    [[nodiscard]] std::tuple<NoteType, Dot> NoteTypeOf(const Note& note, const PageSettings& settings) const;
+    void DrawHead(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    void DrawTail(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    void DrawStem(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    void DrawAccidental(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    void DrawAccent(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    void DrawLedgerLines(platform::Dc& dc, const PageSettings& settings) const;
+};
+
+} // namespace qs

@@ -1,0 +1,90 @@
+#include "qscore/render/noterenderer.h"
+
+#include <fmt/format.h>
+
+#include "common/logger.h"
+#include "common/trace.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displaysettings.h"
+#include "qscore/display/gracenotescope.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/noteparts.h"
+#include "qscore/render/displaynote.h"
+#include "qscore/song/locksong.h"
+
+namespace qs {
+
+namespace {
+
+// What the rules of NoteParts need of the note, read at the note's place; a
+// grace note's measures are read while its scope halves them.
+NoteParts::Input PartsInput(const Note& note, IQSContext& context, geom::Point<int> centre, int staveTop, int fullGap,
+                            OutputDeviceType device)
+{
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context);
+    const auto [type, dot] = note.GetNoteTypeFromDuration(note.GetDuration(), doubleDotted);
+
+    NoteParts::Input input;
+    input.centre = centre;
+    input.staveTop = staveTop;
+    input.fullGap = fullGap;
+    input.gap = context.GetLineGap();
+    input.headWidth = context.GetHeadWidth();
+    input.type = type;
+    input.dot = dot;
+    input.headType = note.GetHeadType();
+    input.isHeadFlipped = note.IsHeadFlipped();
+    input.stemUp = note.GetStemOrientation() == StemOrientation::Up;
+    input.ownStemUp = note.GetOrientation() == 1;
+    input.accidental = note.GetAccidental();
+    input.accidentalOffset = note.GetAccidentalOffset();
+    input.useDoubleSharpSymbol = context.GetControlFlags()->useDoubleSharpSymbol;
+    input.isBeamed = note.ShownBeam() != nullptr;
+    input.isTailHidden = note.IsTailHidden();
+    input.isGrace = note.GetGraceType() == 1;
+    input.stemLineThickness = DisplaySettings::Of(&context).stemLineThickness;
+    input.accent = note.GetAccent();
+    input.stemLength = note.GetStemLength(doubleDotted);
+    input.tailEnd = [&note, device, doubleDotted] { return note.GetTailEnd(device, doubleDotted); };
+    return input;
+}
+
+} // namespace
+
+DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+{
+    const auto note = std::dynamic_pointer_cast<Note>(object);
+    if (!note) return {};
+    QS_LOG(trace) << "id " << note->GetId();
+    IQSContext& context = *note->GetContext();
+    if (context.GetLayout() == nullptr) return {};
+    const Layout& layout = *context.GetLayout();
+    const auto ruler = layout.GetRulerForTick(note->GetTick());
+    if (!ruler) return {};
+    if (!LockSong(note->SongLink())) return {};
+
+    const auto x = note->FindXPos();
+    const auto y = note->FindPos(device);
+    const auto stave = note->GetStave();
+    if (!x || !y || !stave) {
+        debug::Trace(__FILE__, "CreateDisplayObjects",
+                     fmt::format("{}{}", x ? "" : "x is not valid ", y ? "" : "y is not valid"), __LINE__);
+        return {};
+    }
+    const int fullGap = context.GetLineGap();
+    const int staveTop =
+        layout.GetRulerTopForTick(note->GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
+    // The stem's end, which an accent over an up stem asks for, is measured at grace size too.
+    const GraceNoteScope grace(nullptr, context, note->GetGraceType() == 1);
+    DisplayObjects parts;
+    for (const NoteParts::Part& part :
+         NoteParts::Place(PartsInput(*note, context, {*x, *y}, staveTop, fullGap, device))) {
+        parts.push_back(std::make_shared<DisplayNote>(part.position, part.rect, object, part.type, ruler, -1));
+    }
+    return parts;
+}
+
+} // namespace qs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A note on the page: ledger lines, head, accidentals, dots, stem, tail and
+// accent, each a part of its own that draws itself.
+class NoteRenderer : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+};
+
+} // namespace qs

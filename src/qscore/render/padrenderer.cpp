@@ -1,0 +1,68 @@
+#include "qscore/render/padrenderer.h"
+
+#include "common/logger.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingdrawing.h"
+#include "qscore/objects/pad.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/pagesymbol.h"
+
+namespace qs {
+
+namespace {
+
+bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
+{
+    const DisplayIni* display = context.GetDisplayIni();
+    return device == OutputDeviceType::Screen && display != nullptr && display->layoutMarks != 0;
+}
+
+} // namespace
+
+DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+{
+    const auto* pad = dynamic_cast<const Pad*>(object.get());
+    if (!pad) return {};
+    const IQSContext& context = *pad->GetContext();
+    if (!ShowsLayoutMarks(context, device)) return {};
+    const Layout* layout = context.GetLayout();
+    const Tick tick = pad->GetTick();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!ruler) return {};
+    const int y = ruler->GetTopY() + context.GetLineGap();
+    const auto x0 = ruler->GetXPos(tick, RuleMarkType::AtTick);
+    const auto x1 = ruler->GetXPos(tick, RuleMarkType::AfterSigns);
+    if (!x0 || !x1) {
+        QS_LOG(error) << (x0 ? x1.error().text : x0.error().text);
+        return {};
+    }
+    const geom::Rect<int> extents = pad->GetExtents();
+    return {
+        DisplayObjectFactory::Create({*x0, y}, extents.Offset(*x0, y), object, DisplayObjectType::Pad, ruler, -1, this),
+        DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), object, DisplayObjectType::PadEnd, ruler, -1,
+                                     this)};
+}
+
+void PadRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                       const std::shared_ptr<IDisplayable>& part, Tick) const
+{
+    if (!LockSong(object.SongLink())) return;
+    if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
+    const IQSContext* context = object.GetContext();
+    const int gap = context->GetLineGap();
+    const bool isPad = !part || part->GetType() == DisplayObjectType::Pad;
+    const auto scope = markingdrawing::SignScope(dc, context, gap);
+    if (isPad) {
+        win::DrawPageSymbol(dc, SymbolIndex::ARROWLEFT, {point.x - 2 * gap, point.y + gap});
+    } else {
+        win::DrawPageSymbol(dc, SymbolIndex::ARROWRIGHT, {point.x, point.y + gap});
+    }
+}
+
+} // namespace qs

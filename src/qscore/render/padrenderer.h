@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A custom space on the screen, while layout marks are shown: a left arrow
+// at its tick that moves it and a right arrow past the signs that stretches it.
+class PadRenderer : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,52 @@
+#include "qscore/render/symbolrenderer.h"
+
+#include <string>
+
+#include "common/trace.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/symboldefinition.h"
+#include "qscore/objects/symbol.h"
+#include "qscore/song/locksong.h"
+#include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs {
+
+DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                           OutputDeviceType device) const
+{
+    const auto* symbol = dynamic_cast<const Symbol*>(object.get());
+    if (!symbol) return {};
+    const auto x = symbol->FindXPos();
+    const auto y = symbol->FindPos(device);
+    if (!x || !y) {
+        debug::Trace(__FILE__, "CreateDisplayObjects",
+                     std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid"), __LINE__);
+        return {};
+    }
+    const geom::Rect<int> extents = symbol->GetExtents();
+    if (extents.left == extents.right && extents.top == extents.bottom) return {};
+    const Layout* layout = symbol->GetContext()->GetLayout();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(symbol->GetTick()) : nullptr;
+    return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), object, DisplayObjectType::Symbol, ruler, -1,
+                                         this)};
+}
+
+void SymbolRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+                          const std::shared_ptr<IDisplayable>&, Tick) const
+{
+    const auto* symbol = dynamic_cast<const Symbol*>(&object);
+    if (!symbol || !LockSong(symbol->SongLink())) return;
+    const auto definition = symbol->FindDefinition();
+    if (!definition) return;
+    const int gap = symbol->GetContext()->GetLineGap();
+    win::BaseDeviceContext scope(&dc);
+    scope.SelectFont(Symbol::SymbolFont(*definition, gap));
+    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
+    win::DrawText(dc, {point.x + symbol->GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
+                  definition->string);
+}
+
+} // namespace qs

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+// A user symbol on the page: its definition's text in the definition's font.
+// A symbol whose name no definition has is neither drawn nor hit.
+class SymbolRenderer : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+                                             OutputDeviceType device) const override;
+    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+};
+
+} // namespace qs

@@ -1,0 +1,41 @@
+#include "qscore/tools/eventgestures.h"
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/tools/gesturesteps.h"
+
+namespace qs {
+
+void EventGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move MIDI EventImpl");
+}
+
+void EventGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                         DisplayObjectType) const
+{
+    if (!cursor.coord.isValid) return;
+    markingplacement::DrawDragOutline(dc, object.GetContext(),
+                                      object.GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
+}
+
+// An event has no pitch: the drop's tick and stave are all it takes.
+void EventGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
+                           const std::shared_ptr<IDisplayable>&) const
+{
+    (void)object.MoveToDrop(cursor, pitch);
+}
+
+void EventGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    gesturesteps::OpenEditor(object, part);
+}
+
+void EventGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    gesturesteps::OpenEditor(object, part);
+}
+
+} // namespace qs

@@ -1,0 +1,20 @@
+#include "qscore/tools/gesturesteps.h"
+
+#include "common/playerstatus.h"
+#include "qscore/context/iframewindow.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs::gesturesteps {
+
+bool IsPlayerPlaying(const MusicObjectImpl& object)
+{
+    return object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing;
+}
+
+void OpenEditor(MusicObjectImpl& object, DisplayObjectType part)
+{
+    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+}
+
+} // namespace qs::gesturesteps

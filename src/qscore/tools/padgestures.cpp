@@ -1,0 +1,73 @@
+#include "qscore/tools/padgestures.h"
+
+#include <algorithm>
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/objects/pad.h"
+#include "qscore/tools/gesturesteps.h"
+
+namespace qs {
+
+namespace {
+
+// The width the stretch handle gives when dragged from the button's point to
+// the current one.
+int StretchedSpace(const Pad& pad, const CursorPos& cursor)
+{
+    const int halfGap = std::max(1, pad.GetContext()->GetLineGap() / 2);
+    return (cursor.pt.x - cursor.mouseDownPt.x) / halfGap + pad.GetPadSpace();
+}
+
+} // namespace
+
+void PadGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType part) const
+{
+    object.StartOperation(part == DisplayObjectType::Pad ? "Move Pad Space" : "Stretch Pad Space");
+}
+
+void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                       DisplayObjectType part) const
+{
+    const auto* pad = dynamic_cast<const Pad*>(&object);
+    if (!pad || !cursor.coord.isValid) return;
+    const IQSContext* context = pad->GetContext();
+    const Layout* layout = context->GetLayout();
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
+    if (!ruler) return;
+    const int gap = context->GetLineGap();
+    const int y = ruler->GetTopY() + gap;
+    if (part == DisplayObjectType::PadEnd) {
+        const auto x = markingplacement::XForTick(context, pad->GetTick(), RuleMarkType::AtTick);
+        if (!x) {
+            QS_LOG(error) << x.error().text;
+            return;
+        }
+        markingplacement::DrawDragOutline(dc, context,
+                                          {std::min(*x, cursor.pt.x), y - gap, std::max(*x, cursor.pt.x), y + gap});
+        return;
+    }
+    const auto x = ruler->GetXPos(cursor.coord.tick, RuleMarkType::AtTick);
+    if (!x) return;
+    markingplacement::DrawDragOutline(dc, context, {*x, y - gap, *x + pad->GetPadSpace() * (gap / 2), y + gap});
+}
+
+void PadGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
+                         const std::shared_ptr<IDisplayable>& part) const
+{
+    auto* pad = dynamic_cast<Pad*>(&object);
+    if (!pad || gesturesteps::IsPlayerPlaying(*pad) || !cursor.coord.isValid) return;
+    if (!part || part->GetType() == DisplayObjectType::Pad) {
+        pad->BuildUndoObject();
+        pad->SetTick(cursor.coord.tick);
+        return;
+    }
+    pad->Stretch(StretchedSpace(*pad, cursor));
+}
+
+} // namespace qs

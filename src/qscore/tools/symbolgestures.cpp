@@ -1,0 +1,73 @@
+#include "qscore/tools/symbolgestures.h"
+
+#include <string>
+
+#include "common/logger.h"
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
+#include "qscore/tools/dragger.h"
+#include "qscore/tools/gesturesteps.h"
+
+namespace qs {
+
+// Moving a symbol shares its caption with moving a guitar chord.
+void SymbolGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+{
+    object.StartOperation("Move Guitar Chord");
+}
+
+void SymbolGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                          DisplayObjectType) const
+{
+    const KindRenderer* renderer = RenderTable::Get().Find(object);
+    if (renderer == nullptr) return;
+    Dragger::DragWithPitch(
+        dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(),
+        [&](platform::Dc& on, geom::Point<int> point) { renderer->Draw(object, on, point, nullptr, -1); });
+}
+
+void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
+                            const std::shared_ptr<IDisplayable>&) const
+{
+    if (gesturesteps::IsPlayerPlaying(object) || !cursor.coord.isValid) return;
+    const auto stave = cursor.coord.stave.lock();
+    if (!stave) return;
+    const auto song = LockSong(object.SongLink());
+    if (!song) return;
+    const Tick tick = cursor.coord.tick;
+    // The clef is found first, so a drop without one changes nothing.
+    const auto clef = bl::KeySigUtils::ClefForTick(song->GetKeySigList(), tick, stave.get());
+    if (!clef || !*clef) {
+        QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
+        return;
+    }
+    const Layout* layout = object.GetContext()->GetLayout();
+    if (layout == nullptr) return;
+    const auto position =
+        layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, object.GetGroup(), cursor.dragPt.y);
+    object.SetTick(tick);
+    // A point on no stave of the line keeps the staff position the symbol had.
+    if (!position.first.expired()) object.SetPitch(position.second);
+    object.SetStave(stave);
+    object.NotifyRefresh();
+}
+
+void SymbolGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    gesturesteps::OpenEditor(object, part);
+}
+
+void SymbolGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+{
+    gesturesteps::OpenEditor(object, part);
+}
+
+} // namespace qs
