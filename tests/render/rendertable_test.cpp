@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "qscore/display/displayobject.h"
@@ -89,9 +90,10 @@ TEST_F(RenderTableTest, FindsTheRendererOfAKindByItsClassNumber)
     for (const int unknown : {-1, 0, 11, 13, TestScoreObject::kClassNumber + 1}) {
         EXPECT_EQ(table.Find(unknown), nullptr) << unknown;
     }
-    // A later entry for the same kind replaces the first.
-    table.Add(12, first);
-    EXPECT_EQ(table.Find(12), &first);
+    // Two kinds sharing a class number are refused, not silently replaced.
+    EXPECT_THROW(table.Add(12, first), std::logic_error);
+    EXPECT_EQ(table.Find(12), &second);
+    table.Add(12, second);
 }
 
 TEST_F(RenderTableTest, APartMadeByARendererIsPaintedByItAndNotByItsScoreObject)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The class number of each kind of score object (GetClassNumber), by which
 // the render and gesture tables find a kind's renderer and gestures.
 namespace qs::classnumber {
@@ -42,5 +44,9 @@ inline constexpr int kTimeSig = 340;
 inline constexpr int kTrack = 341;
 inline constexpr int kTriplet = 343;
 inline constexpr int kSong = 351;
+
+// The MIDI events shown on the page, which share one renderer and one set of
+// gestures.
+inline constexpr std::array kShownMidiEvents{kEvent, kChannelPressure, kPitchWheel, kSysEx};
 
 } // namespace qs::classnumber

@@ -15,10 +15,7 @@ void RegisterNoteRenderers(RenderTable& table)
     static const SymbolRenderer symbol;
     static const PadRenderer pad;
     table.Add(classnumber::kNote, note);
-    for (const int kind :
-         {classnumber::kEvent, classnumber::kChannelPressure, classnumber::kPitchWheel, classnumber::kSysEx}) {
-        table.Add(kind, event);
-    }
+    for (const int kind : classnumber::kShownMidiEvents) table.Add(kind, event);
     table.Add(classnumber::kSymbol, symbol);
     table.Add(classnumber::kPad, pad);
 }

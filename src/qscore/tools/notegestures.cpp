@@ -64,10 +64,7 @@ void RegisterNoteGestures(GestureTable& table)
     static const SymbolGestures symbol;
     static const PadGestures pad;
     table.Add(classnumber::kNote, note);
-    for (const int kind :
-         {classnumber::kEvent, classnumber::kChannelPressure, classnumber::kPitchWheel, classnumber::kSysEx}) {
-        table.Add(kind, event);
-    }
+    for (const int kind : classnumber::kShownMidiEvents) table.Add(kind, event);
     table.Add(classnumber::kSymbol, symbol);
     table.Add(classnumber::kPad, pad);
 }
