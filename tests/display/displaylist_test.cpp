@@ -54,7 +54,7 @@ TEST_F(DisplayListTest, RefreshesAndRemovalsInTurnKeepEveryObjectFound)
     list().ClearObjectFromDisplay(id(1));
     objects[2]->offset = 1000;
     list().RefreshObject(id(2));
-    list().ClearObjectFromDisplay(std::shared_ptr<const IDisplayOwner>(objects[4]));
+    list().ClearObjectFromDisplay(std::shared_ptr<const IPartOwner>(objects[4]));
     list().RefreshObject(id(0));
     surface.invalidated.clear();
     list().RefreshObject(id(3));
@@ -127,13 +127,13 @@ TEST_F(DisplayListTest, RefreshAsksThePartsMakerForTheObjectsParts)
 {
     class CountingMaker : public IPartsMaker {
     public:
-        std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IDisplayOwner>& object,
+        std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                              OutputDeviceType device) const override
         {
             asked.push_back({object.get(), device});
             return {};
         }
-        mutable std::vector<std::pair<const IDisplayOwner*, OutputDeviceType>> asked;
+        mutable std::vector<std::pair<const IPartOwner*, OutputDeviceType>> asked;
     };
     auto object = Show({{kNote, {100, 100}}});
     CountingMaker maker;

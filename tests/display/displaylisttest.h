@@ -19,11 +19,13 @@ protected:
         ShowSong();
         list().SetSurface(&surface);
         list().SetRebuild(false);
+        list().SetPartsMaker(&maker);
     }
     // The surface and the log go before the kit's song and context.
     ~DisplayListTest() override
     {
         list().SetSurface(nullptr);
+        list().SetPartsMaker(nullptr);
         context.SetSong(nullptr);
         song.reset();
     }
@@ -37,7 +39,7 @@ protected:
         object->shape = std::move(shape);
         object->log = &log;
         song->AddToList(object);
-        auto parts = object->CreateDisplayObjects(OutputDeviceType::Screen);
+        auto parts = object->MakeParts();
         list().GetObjects().insert(list().GetObjects().end(), parts.begin(), parts.end());
         return object;
     }
@@ -50,6 +52,7 @@ protected:
     }
 
     RecordingSurface surface;
+    ShapePartsMaker maker;
     DrawLog log;
 };
 

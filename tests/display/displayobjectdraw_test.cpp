@@ -8,6 +8,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/song/track.h"
 #include "testsupport/recordingdc.h"
@@ -20,7 +21,7 @@ namespace {
 using test::RecordingDc;
 using test::TestScoreObject;
 
-// Writes down what the display objects ask of it.
+// Writes down what its parts' painter asks of it.
 class DrawnObject : public TestScoreObject {
 public:
     using TestScoreObject::TestScoreObject;
@@ -34,7 +35,7 @@ public:
         bool songStands;
     };
 
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) override
+    void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick)
     {
         const auto* drawn = dynamic_cast<const DisplayObject*>(part.get());
         draws.push_back({point, part.get(), tick, dc.GetPen(), drawn != nullptr && drawn->OwnerSongStands()});
@@ -46,6 +47,16 @@ public:
     std::vector<DrawCall> draws;
     // A pen the drawing selects and leaves behind.
     std::optional<platform::Pen> leave;
+};
+
+// Paints a part by asking its owner, a DrawnObject, to write the call down.
+class OwnerPainter final : public IPartPainter {
+public:
+    void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
+               Tick tick) const override
+    {
+        std::dynamic_pointer_cast<DrawnObject>(part->GetMusicObject())->Paint(dc, point, part, tick);
+    }
 };
 
 constexpr Colour kRed{0x0000FF};
@@ -65,14 +76,16 @@ protected:
                                                DisplayObjectType type = DisplayObjectType::Text)
     {
         return std::dynamic_pointer_cast<DisplayObject>(
-            DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480));
+            DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480, &painter));
     }
+
+    static inline const OwnerPainter painter;
 
 private:
     std::shared_ptr<Track> m_track;
 };
 
-TEST_F(DisplayObjectDrawing, APlainPartIsPaintedByItsScoreObjectInTheTracksColour)
+TEST_F(DisplayObjectDrawing, APlainPartIsPaintedByItsPainterInTheTracksColour)
 {
     auto object = Object();
     auto part = Part(object);

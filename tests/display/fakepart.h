@@ -25,7 +25,7 @@ public:
           m_log(log)
     {}
 
-    std::shared_ptr<IDisplayOwner> GetMusicObject() const override { return m_object; }
+    std::shared_ptr<IPartOwner> GetMusicObject() const override { return m_object; }
     DisplayObjectType GetType() const override { return m_type; }
     geom::Point<int> GetPosition() const override { return m_position; }
     geom::Rect<int> GetRect() const override

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakepart.h"
+#include "qscore/display/ipartsmaker.h"
 #include "testsupport/testscoreobject.h"
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ public:
     using TestScoreObject::TestScoreObject;
 
     int GetClassNumber() const override { return classNumber; }
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType) override
+    std::vector<std::shared_ptr<IDisplayable>> MakeParts()
     {
         std::vector<std::shared_ptr<IDisplayable>> parts;
         for (const auto& [type, position] : shape) {
@@ -28,6 +29,17 @@ public:
     int offset{0};
     int classNumber{kClassNumber};
     DrawLog* log{nullptr};
+};
+
+// Makes the parts of a PartsObject again, as render's maker does for a real kind.
+class ShapePartsMaker final : public IPartsMaker {
+public:
+    std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,
+                                                         OutputDeviceType) const override
+    {
+        const auto shaped = std::dynamic_pointer_cast<PartsObject>(object);
+        return shaped ? shaped->MakeParts() : std::vector<std::shared_ptr<IDisplayable>>{};
+    }
 };
 
 } // namespace qs::test

@@ -178,11 +178,9 @@ TEST_F(MusicObjectImplTest, OperationsAClassMustSupplyWarnInTheBase)
 {
     test::LogCapture log;
     auto object = Make(0, 30);
-    EXPECT_TRUE(object->CreateDisplayObjects(OutputDeviceType::Screen).empty());
-    object->ReDisplay();
     object->MusicObjectImpl::BuildUndoObject();
     object->MusicObjectImpl::RestoreUndoData(object->CloneForUndo());
-    for (const char* operation : {"CreateDisplayObjects", "ReDisplay", "BuildUndoObject", "RestoreUndoData"}) {
+    for (const char* operation : {"BuildUndoObject", "RestoreUndoData"}) {
         EXPECT_EQ(log.Count(std::string("warning: Undefined ") + operation + " called for object type m_objectType."),
                   1u)
             << operation;

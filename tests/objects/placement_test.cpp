@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "placementfixture.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/undolist.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/recordingdc.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
@@ -102,16 +100,6 @@ TEST_F(Placement, HeightIsHalfALineGapPerStepFromTheMiddleLine)
     EXPECT_EQ(at(960, 38), middle->y - 60);
     EXPECT_EQ(at(960, 32), middle->y + 60);
     EXPECT_EQ(at(kLineEnd + 10, 35), -1);
-}
-
-TEST_F(Placement, DraggingDrawsGuidesThroughTheDragPoint)
-{
-    auto note = AddNote(960);
-    RecordingDc dc;
-    CursorPos cursor;
-    cursor.dragPt = {300, 250};
-    note->Drag(dc, static_cast<DragMode>(0), cursor, DisplayObjectType::Note);
-    EXPECT_EQ(page.guides, (std::vector<std::pair<char, int>>{{'h', 250}, {'v', 300}}));
 }
 
 } // namespace

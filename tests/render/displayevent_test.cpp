@@ -27,7 +27,6 @@ public:
     {}
     const std::vector<std::uint8_t>& GetData() const override { return m_data; }
     SymbolIndex GetEventSymbol() const override { return m_sign; }
-    const IEventData* GetEventData() const override { return this; }
 
 private:
     std::vector<std::uint8_t> m_data;

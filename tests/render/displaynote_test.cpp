@@ -80,6 +80,19 @@ TEST_F(DisplayNoteTest, StemsHaveTheTrackColourOnScreenAndBlackOnPaper)
     EXPECT_EQ(printer.GetPen(), platform::Pen::Black());
 }
 
+// Every part of a grace note, its ledger lines too, tells the page that it
+// halves the measures while it draws; a plain note's parts do not.
+TEST_F(DisplayNoteTest, EveryPartOfAGraceNoteChangesStateWhileDrawing)
+{
+    auto plain = MakeNote(120);
+    auto grace = MakeNote(120);
+    grace->SetGraceType(1);
+    for (const T type : {T::Note, T::NoteStem, T::NoteLedgerLines}) {
+        EXPECT_FALSE(Part(plain, type, {500, 300})->ChangesStateWhileDrawing());
+        EXPECT_TRUE(Part(grace, type, {500, 300})->ChangesStateWhileDrawing());
+    }
+}
+
 TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
 {
     auto grace = MakeNote(120);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "qscore/display/idisplayable.h"
@@ -14,6 +15,8 @@
 #include "qscore/markings/tie.h"
 #include "qscore/render/pagedisplay.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/shoulddelete.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songkit.h"
 
@@ -23,17 +26,10 @@ namespace {
 using test::PlacedScoreObject;
 using Head = PlacedScoreObject::Head;
 
-// A placed object that counts how often its parts are asked for.
-class CountedObject final : public PlacedScoreObject {
-public:
-    using PlacedScoreObject::PlacedScoreObject;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType) override
-    {
-        ++asked;
-        return {};
-    }
-    int asked{0};
-};
+// What render logs each time the parts of a kind without a renderer, as
+// the test's objects are, are asked for.
+constexpr std::string_view kAskedForParts =
+    "warning: Undefined CreateDisplayObjects called for object type m_objectType.";
 
 // Page 2 of a song whose pages hold [0, 1920), [1920, 3840) and [3840, 5760):
 // two lines of music, laid out as the page builder leaves them.
@@ -69,11 +65,12 @@ protected:
 
     // Every object has a head on the first line, so that a connector can
     // always be drawn: what is drawn is what the page asked for.
-    std::shared_ptr<CountedObject> Object(Tick tick)
+    std::shared_ptr<PlacedScoreObject> Object(Tick tick)
     {
         test::TestScoreObject::Place place{tick};
         place.stave = stave;
-        auto object = std::make_shared<CountedObject>(ScoreServices{&context, song, &notifier, &undoManager}, place);
+        auto object =
+            std::make_shared<PlacedScoreObject>(ScoreServices{&context, song, &notifier, &undoManager}, place);
         object->head = Head{static_cast<int>(tick % 1920) + 600, 1200, 1100, StemOrientation::Up};
         song->AddToList(object);
         return object;
@@ -87,9 +84,9 @@ protected:
         return tie;
     }
 
-    std::vector<std::shared_ptr<IDisplayOwner>> Owners(const ObjectList& list)
+    std::vector<std::shared_ptr<IPartOwner>> Owners(const ObjectList& list)
     {
-        std::vector<std::shared_ptr<IDisplayOwner>> owners;
+        std::vector<std::shared_ptr<IPartOwner>> owners;
         for (const auto& part : CollectPageDisplayObjects(&context, list, OutputDeviceType::Screen, nullptr)) {
             if (std::ranges::find(owners, part->GetMusicObject()) == owners.end()) {
                 owners.push_back(part->GetMusicObject());
@@ -109,11 +106,14 @@ TEST_F(PageDisplayTest, OnlyTheObjectsOfThePageAreAskedForTheirParts)
     };
     // The page's end is asked too, as the line that closes there may draw on it.
     const std::vector<Case> cases{{0, 0}, {1919, 0}, {1920, 1}, {3000, 1}, {3840, 1}, {3841, 0}, {9000, 0}};
-    std::vector<std::shared_ptr<CountedObject>> objects;
-    for (const Case& c : cases) objects.push_back(Object(c.tick));
-    (void)Owners(song->GetNoteList());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(objects[i]->asked, cases[i].asked) << cases[i].tick;
+    for (const Case& c : cases) {
+        const auto object = Object(c.tick);
+        {
+            const test::LogCapture log;
+            (void)Owners(song->GetNoteList());
+            EXPECT_EQ(log.Count(kAskedForParts), static_cast<std::size_t>(c.asked)) << c.tick;
+        }
+        song->DetachFromList(object, ShouldDelete::No);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(PageDisplayTest, ConnectorsReachingIntoThePageAreDrawnInTheListsOrder)
         {3000, 4000, true}, // onto the next page
         {5000, 5200, false} // on the next page
     };
-    std::vector<std::shared_ptr<IDisplayOwner>> expected;
+    std::vector<std::shared_ptr<IPartOwner>> expected;
     for (const Case& c : cases) {
         const auto tie = Join(Object(c.from), Object(c.to));
         if (c.drawn) expected.push_back(tie);

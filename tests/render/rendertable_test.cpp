@@ -9,6 +9,7 @@
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
@@ -18,22 +19,6 @@ namespace {
 
 using test::RecordingDc;
 using test::TestScoreObject;
-
-// A kind that makes its own parts and paints them itself, as kinds do until
-// they move to render.
-class OwnPartsObject : public TestScoreObject {
-public:
-    using TestScoreObject::TestScoreObject;
-
-    DisplayObjects CreateDisplayObjects(OutputDeviceType) override
-    {
-        return {DisplayObjectFactory::Create({10, 20}, {0, 0, 20, 40}, shared_from_this(), DisplayObjectType::Text,
-                                             nullptr, -1)};
-    }
-    void Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) override { ++ownDraws; }
-
-    int ownDraws{0};
-};
 
 // Makes one part of its own and writes down what it paints.
 class CountingRenderer : public KindRenderer {
@@ -59,21 +44,27 @@ public:
 
 class RenderTableTest : public ::testing::Test, public test::SongKit {
 protected:
-    std::shared_ptr<OwnPartsObject> Object() { return MakeWithoutSong<OwnPartsObject>(TestScoreObject::Place{}); }
+    std::shared_ptr<TestScoreObject> Object() { return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{}); }
 };
 
-TEST_F(RenderTableTest, AKindWithoutARendererKeepsMakingAndPaintingItsOwnParts)
+// A kind that forgot its drawing shows nothing and says so in the log.
+TEST_F(RenderTableTest, AKindWithoutARendererHasNoPartsAndIsLogged)
 {
     ASSERT_EQ(RenderTable::Get().Find(TestScoreObject::kClassNumber), nullptr);
-    const auto object = Object();
-    const auto parts = PartsOf(object, OutputDeviceType::Screen);
-    ASSERT_EQ(parts.size(), 1U);
-    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{10, 20}));
-    EXPECT_EQ(parts[0]->GetOwner(), object.get());
-    RecordingDc dc;
-    parts[0]->Drawable()->DrawObject(dc);
-    EXPECT_EQ(object->ownDraws, 1);
+    test::LogCapture log;
+    EXPECT_TRUE(PartsOf(Object(), OutputDeviceType::Screen).empty());
+    EXPECT_EQ(log.Count("warning: Undefined CreateDisplayObjects called for object type m_objectType."), 1u);
     EXPECT_TRUE(PartsOf(nullptr, OutputDeviceType::Screen).empty());
+}
+
+// A part made without a painter draws nothing.
+TEST_F(RenderTableTest, APartWithoutAPainterDrawsNothing)
+{
+    const auto part =
+        DisplayObjectFactory::Create({10, 20}, {0, 0, 20, 40}, Object(), DisplayObjectType::Text, nullptr, -1);
+    RecordingDc dc;
+    part->Drawable()->DrawObject(dc);
+    EXPECT_TRUE(dc.Calls().empty());
 }
 
 TEST_F(RenderTableTest, FindsTheRendererOfAKindByItsClassNumber)
@@ -104,7 +95,6 @@ TEST_F(RenderTableTest, APartMadeByARendererIsPaintedByItAndNotByItsScoreObject)
     ASSERT_EQ(parts.size(), 1U);
     RecordingDc dc;
     parts[0]->Drawable()->DrawObject(dc);
-    EXPECT_EQ(object->ownDraws, 0);
     ASSERT_EQ(renderer.painted.size(), 1U);
     EXPECT_EQ(renderer.painted[0].object, object.get());
     EXPECT_EQ(renderer.painted[0].point, (geom::Point<int>{30, 40}));

@@ -10,11 +10,7 @@ namespace qs::test {
 void Paint(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
            Tick tick)
 {
-    if (const KindRenderer* renderer = RenderTable::Get().Find(object)) {
-        renderer->Draw(object, dc, point, part, tick);
-    } else {
-        object.Draw(dc, point, part, tick);
-    }
+    if (const KindRenderer* renderer = RenderTable::Get().Find(object)) renderer->Draw(object, dc, point, part, tick);
 }
 
 const KindGestures& Gestures(const MusicObjectImpl& object) { return GestureTable::Get().For(object); }

@@ -15,12 +15,11 @@ class KindGestures;
 class MusicObjectImpl;
 } // namespace qs
 
-// How a test reaches a score object's drawing and mouse handling wherever its
-// kind keeps them: the kind's renderer and gestures from the tables, or, for a
-// kind that has not moved yet, the object's own.
+// How a test reaches a score object's drawing and mouse handling: the kind's
+// renderer and gestures from the tables.
 namespace qs::test {
 
-// Paints one of the object's parts as the page would.
+// Paints one of the object's parts as the page would; nothing for a kind without a renderer.
 void Paint(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
            Tick tick);
 

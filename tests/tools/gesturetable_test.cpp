@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
@@ -16,33 +19,54 @@ namespace {
 
 using test::TestScoreObject;
 
-// Writes down which of its own mouse functions are called.
-class MouseObject : public TestScoreObject {
+// Writes down which gestures are called.
+class CountingGestures final : public KindGestures {
 public:
-    using TestScoreObject::TestScoreObject;
-
-    void Start(const geom::Point<int>&, DisplayObjectType) override { calls.push_back("Start"); }
-    void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override { calls.push_back("Drag"); }
-    void Finish(OutputDeviceType, const CursorPos&, NotePitch, const std::shared_ptr<IDisplayable>&) override
+    void Start(MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const override
+    {
+        calls.push_back("Start");
+    }
+    void Drag(MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) const override
+    {
+        calls.push_back("Drag");
+    }
+    void Finish(MusicObjectImpl&, OutputDeviceType, const CursorPos&, NotePitch,
+                const std::shared_ptr<IDisplayable>&) const override
     {
         calls.push_back("Finish");
     }
-    void LButtonDown(geom::Point<int>, DisplayObjectType) override { calls.push_back("LButtonDown"); }
-    void LButtonDblClk(geom::Point<int>, DisplayObjectType) override { calls.push_back("LButtonDblClk"); }
-    void RButtonDblClk(geom::Point<int>, DisplayObjectType) override { calls.push_back("RButtonDblClk"); }
-    void EditProperties(geom::Point<int>, DisplayObjectType) override { calls.push_back("EditProperties"); }
+    void LButtonDown(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    {
+        calls.push_back("LButtonDown");
+    }
+    void LButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    {
+        calls.push_back("LButtonDblClk");
+    }
+    void RButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    {
+        calls.push_back("RButtonDblClk");
+    }
+    void EditProperties(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    {
+        calls.push_back("EditProperties");
+    }
 
-    std::vector<std::string> calls;
+    mutable std::vector<std::string> calls;
 };
 
 class GestureTableTest : public ::testing::Test, public test::SongKit {
 protected:
-    std::shared_ptr<MouseObject> Object() { return MakeWithoutSong<MouseObject>(TestScoreObject::Place{}); }
+    GestureTableTest() { context.SetPageWindow(&page); }
+    ~GestureTableTest() override { context.SetPageWindow(nullptr); }
+
+    std::shared_ptr<TestScoreObject> Object() { return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{}); }
 
     static void Every(const KindGestures& gestures, MusicObjectImpl& object)
     {
         test::RecordingDc dc;
-        const CursorPos cursor;
+        CursorPos cursor;
+        cursor.dragPt = {30, 40};
         constexpr auto part = DisplayObjectType::Text;
         gestures.Start(object, {1, 2}, part);
         gestures.Drag(object, dc, DragMode{0}, cursor, part);
@@ -52,20 +76,25 @@ protected:
         gestures.RButtonDblClk(object, {1, 2}, part);
         gestures.EditProperties(object, {1, 2}, part);
     }
+
+    test::FakePageWindow page;
 };
 
-TEST_F(GestureTableTest, AKindWithoutGesturesKeepsItsOwnMouseHandling)
+// A kind without gestures of its own only shows the page's guides through
+// the cursor while it is dragged.
+TEST_F(GestureTableTest, AKindWithoutGesturesIsHandledByThePlainOnes)
 {
     ASSERT_EQ(GestureTable::Get().Find(TestScoreObject::kClassNumber), nullptr);
     const auto object = Object();
-    Every(GestureTable::Get().For(*object), *object);
-    EXPECT_EQ(object->calls, (std::vector<std::string>{"Start", "Drag", "Finish", "LButtonDown", "LButtonDblClk",
-                                                       "RButtonDblClk", "EditProperties"}));
+    const KindGestures& plain = GestureTable::Get().For(*object);
+    EXPECT_EQ(typeid(plain), typeid(KindGestures));
+    Every(plain, *object);
+    EXPECT_EQ(page.guides, (std::vector<std::pair<char, int>>{{'h', 40}, {'v', 30}}));
 }
 
-TEST_F(GestureTableTest, AKindWithGesturesIsHandledByThemAndNotByItsScoreObject)
+TEST_F(GestureTableTest, AKindWithGesturesIsHandledByThem)
 {
-    const KindGestures gestures;
+    const CountingGestures gestures;
     GestureTable table;
     table.Add(TestScoreObject::kClassNumber, gestures);
     const auto object = Object();
@@ -74,7 +103,9 @@ TEST_F(GestureTableTest, AKindWithGesturesIsHandledByThemAndNotByItsScoreObject)
     EXPECT_EQ(table.Find(TestScoreObject::kClassNumber + 1), nullptr);
     EXPECT_EQ(table.Find(-1), nullptr);
     Every(table.For(*object), *object);
-    EXPECT_TRUE(object->calls.empty());
+    EXPECT_EQ(gestures.calls, (std::vector<std::string>{"Start", "Drag", "Finish", "LButtonDown", "LButtonDblClk",
+                                                        "RButtonDblClk", "EditProperties"}));
+    EXPECT_TRUE(page.guides.empty());
 }
 
 } // namespace

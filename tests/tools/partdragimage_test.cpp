@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
@@ -8,6 +9,7 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/render/displayclef.h"
 #include "qscore/tools/partdragimage.h"
+#include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
@@ -17,23 +19,20 @@ namespace {
 
 using test::TestScoreObject;
 
-// Writes down the drag steps its kind's (legacy) gestures hand it.
-class DraggedObject : public TestScoreObject {
-public:
-    using TestScoreObject::TestScoreObject;
-    void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType part) override { drags.push_back(part); }
-
-    std::vector<DisplayObjectType> drags;
-};
-
+// The test's kind has no gestures of its own: its drag step draws the page's
+// guides through the cursor, which the fake page window writes down.
 class PartDragImage : public ::testing::Test, public test::SongKit {
 protected:
+    PartDragImage() { context.SetPageWindow(&page); }
+    ~PartDragImage() override { context.SetPageWindow(nullptr); }
+
     std::shared_ptr<IDisplayable> Part(DisplayObjectType type)
     {
         return DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480);
     }
 
-    std::shared_ptr<DraggedObject> object = MakeWithoutSong<DraggedObject>(TestScoreObject::Place{});
+    std::shared_ptr<TestScoreObject> object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{});
+    test::FakePageWindow page;
 };
 
 TEST_F(PartDragImage, APlainPartsImageIsItsKindsDragStepOnlyForAValidPlace)
@@ -41,11 +40,12 @@ TEST_F(PartDragImage, APlainPartsImageIsItsKindsDragStepOnlyForAValidPlace)
     const auto part = Part(DisplayObjectType::Text);
     test::RecordingDc dc;
     CursorPos cursor;
+    cursor.dragPt = {30, 40};
     DragPartImage(dc, *part, cursor, DisplayObjectType::Text);
-    EXPECT_TRUE(object->drags.empty());
+    EXPECT_TRUE(page.guides.empty());
     cursor.coord.isValid = true;
     DragPartImage(dc, *part, cursor, DisplayObjectType::Text);
-    EXPECT_EQ(object->drags, (std::vector<DisplayObjectType>{DisplayObjectType::Text}));
+    EXPECT_EQ(page.guides, (std::vector<std::pair<char, int>>{{'h', 40}, {'v', 30}}));
 }
 
 TEST_F(PartDragImage, APartThatDrawsItsOwnImageIsNotHandedToTheKind)
@@ -58,7 +58,7 @@ TEST_F(PartDragImage, APartThatDrawsItsOwnImageIsNotHandedToTheKind)
     CursorPos cursor;
     cursor.coord.isValid = true;
     DragPartImage(dc, *part, cursor, DisplayObjectType::Note);
-    EXPECT_TRUE(object->drags.empty());
+    EXPECT_TRUE(page.guides.empty());
 }
 
 } // namespace

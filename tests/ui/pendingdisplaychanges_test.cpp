@@ -13,7 +13,7 @@ class PendingDisplayChangesTest : public ::testing::Test, public test::SongKit {
 protected:
     bool Announce(ActionType action, const std::shared_ptr<test::TestScoreObject>& object)
     {
-        const std::shared_ptr<const IDisplayOwner> owner = object;
+        const std::shared_ptr<const IPartOwner> owner = object;
         return pending.Add(action, object->GetId(), owner, owner.get());
     }
 

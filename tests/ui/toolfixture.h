@@ -77,7 +77,7 @@ protected:
         return at ? PixelOf(*at) : QPoint(-1, -1);
     }
     // Where the page shows the object's first part that a click can hit, in window pixels.
-    QPoint PixelOfObject(const IDisplayOwner& object)
+    QPoint PixelOfObject(const IPartOwner& object)
     {
         std::optional<geom::Point<int>> at;
         context.GetDisplayList()->ForEachIf(

@@ -6,9 +6,9 @@
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayrequests.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/song/isong.h"
 

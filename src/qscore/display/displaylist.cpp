@@ -6,11 +6,11 @@
 #include "platform/drawingbatch.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/ipartsmaker.h"
@@ -36,7 +36,7 @@ bool IsDecoration(const IDisplayable& part) { return ClassOf(part) >= 2000; }
 
 // A page holds many thousands of parts: these look at each without taking a
 // share of its object.
-bool BelongsTo(const std::shared_ptr<IDisplayable>& part, const IDisplayOwner* object)
+bool BelongsTo(const std::shared_ptr<IDisplayable>& part, const IPartOwner* object)
 {
     return part && part->GetOwner() == object;
 }
@@ -105,7 +105,7 @@ void DisplayList::IndexNewParts() const
 {
     for (std::size_t i = m_indexed; i < m_displayObjects.size(); ++i) {
         const auto& part = m_displayObjects[i];
-        const IDisplayOwner* owner = part ? part->GetOwner() : nullptr;
+        const IPartOwner* owner = part ? part->GetOwner() : nullptr;
         if (owner == nullptr) continue;
         const auto [span, added] = m_spans.try_emplace(owner, Span{i, i, owner->GetId()});
         if (added) {
@@ -117,7 +117,7 @@ void DisplayList::IndexNewParts() const
     m_indexed = m_displayObjects.size();
 }
 
-std::vector<std::size_t> DisplayList::PlacesOf(const IDisplayOwner* owner) const
+std::vector<std::size_t> DisplayList::PlacesOf(const IPartOwner* owner) const
 {
     std::vector<std::size_t> places;
     IndexNewParts();
@@ -129,7 +129,7 @@ std::vector<std::size_t> DisplayList::PlacesOf(const IDisplayOwner* owner) const
     return places;
 }
 
-std::shared_ptr<IDisplayOwner> DisplayList::OwnerOfSpan(const IDisplayOwner* owner) const
+std::shared_ptr<IPartOwner> DisplayList::OwnerOfSpan(const IPartOwner* owner) const
 {
     const auto span = m_spans.find(owner);
     if (span == m_spans.end()) return nullptr;
@@ -137,7 +137,7 @@ std::shared_ptr<IDisplayOwner> DisplayList::OwnerOfSpan(const IDisplayOwner* own
     return BelongsTo(part, owner) ? part->GetMusicObject() : nullptr;
 }
 
-std::shared_ptr<IDisplayOwner> DisplayList::FindOwner(int id, const IDisplayOwner* object) const
+std::shared_ptr<IPartOwner> DisplayList::FindOwner(int id, const IPartOwner* object) const
 {
     IndexNewParts();
     if (object != nullptr) {
@@ -148,7 +148,7 @@ std::shared_ptr<IDisplayOwner> DisplayList::FindOwner(int id, const IDisplayOwne
 
 // An object filed under the id whose id is still that: one whose id changed
 // since is found only by itself.
-std::shared_ptr<IDisplayOwner> DisplayList::OwnerWithId(int id) const
+std::shared_ptr<IPartOwner> DisplayList::OwnerWithId(int id) const
 {
     IndexNewParts();
     const auto [first, last] = m_owners.equal_range(id);
@@ -163,9 +163,9 @@ std::shared_ptr<IDisplayOwner> DisplayList::OwnerWithId(int id) const
 // again elsewhere); a removed one when it is (the box would stay behind). The
 // parts leave holes, closed when the holes come to outweigh the parts or the
 // whole list is read.
-void DisplayList::RemoveParts(const std::shared_ptr<const IDisplayOwner>& object, bool eraseWhenSelected)
+void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, bool eraseWhenSelected)
 {
-    const IDisplayOwner* owner = object.get();
+    const IPartOwner* owner = object.get();
     const bool selected = m_context != nullptr && m_context->GetSong() && object->IsSelected();
     for (const std::size_t i : PlacesOf(owner)) {
         auto& part = m_displayObjects[i];
@@ -211,7 +211,7 @@ void DisplayList::CloseHoles() const
     m_indexed = 0;
 }
 
-void DisplayList::RefreshObject(int id, const std::shared_ptr<const IDisplayOwner>& given)
+void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>& given)
 {
     QS_LOG(trace) << "id " << id;
     if (GetCount() == 0) {
@@ -239,7 +239,7 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IDisplayOwne
 
 // The new parts go to the end of the list, so only they are looked at to
 // repaint where they are.
-void DisplayList::AppendParts(const std::shared_ptr<IDisplayOwner>& object)
+void DisplayList::AppendParts(const std::shared_ptr<IPartOwner>& object)
 {
     const std::size_t from = m_displayObjects.size();
     ++m_generation;
@@ -254,7 +254,7 @@ void DisplayList::AppendParts(const std::shared_ptr<IDisplayOwner>& object)
     ShowParts(object, places);
 }
 
-void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IDisplayOwner>& given)
+void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IPartOwner>& given)
 {
     QS_LOG(trace) << "with id " << id;
     if (FindOwner(id, given.get())) {
@@ -267,7 +267,7 @@ void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IDispla
         QS_LOG(warning) << "unable to find object with id " << id;
         return;
     }
-    const auto object = std::const_pointer_cast<IDisplayOwner>(std::dynamic_pointer_cast<const IDisplayOwner>(found));
+    const auto object = std::const_pointer_cast<IPartOwner>(std::dynamic_pointer_cast<const IPartOwner>(found));
     if (!object) {
         QS_LOG(error) << "unable to cast object " << id << " to MusicObjectImpl";
         return;
@@ -276,27 +276,27 @@ void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IDispla
     AppendParts(object);
 }
 
-void DisplayList::ClearObjectFromDisplay(int id, const std::shared_ptr<const IDisplayOwner>& given)
+void DisplayList::ClearObjectFromDisplay(int id, const std::shared_ptr<const IPartOwner>& given)
 {
     QS_LOG(trace) << "with id " << id;
     // Every object known by the id goes, as a copy may stand beside the original.
     while (const auto object = FindOwner(id, given.get())) RemoveParts(object, true);
 }
 
-void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object)
+void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IPartOwner>& object)
 {
     if (!object) return;
     QS_LOG(trace) << "with object id " << object->GetId();
     RemoveParts(object, true);
 }
 
-void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object)
+void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IPartOwner>& object)
 {
     if (!object) return;
     ShowParts(object, PlacesOf(object.get()));
 }
 
-void DisplayList::ShowParts(const std::shared_ptr<IDisplayOwner>& object, const std::vector<std::size_t>& places)
+void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std::vector<std::size_t>& places)
 {
     QS_LOG(trace) << "id " << object->GetId();
     if (!object->IsVisible()) {
@@ -440,14 +440,14 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
     for (const auto& part : collected) action(part);
 }
 
-std::shared_ptr<IDisplayable> DisplayList::FirstPartOf(const IDisplayOwner* owner) const
+std::shared_ptr<IDisplayable> DisplayList::FirstPartOf(const IPartOwner* owner) const
 {
     if (owner == nullptr) return nullptr;
     const auto places = PlacesOf(owner);
     return places.empty() ? nullptr : m_displayObjects[places.front()];
 }
 
-void DisplayList::ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action)
+void DisplayList::ApplyToFirst(const std::shared_ptr<IPartOwner>& object, const Action& action)
 {
     if (!object) return;
     const auto owner = FindOwner(object->GetId(), object.get());

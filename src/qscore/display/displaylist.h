@@ -27,7 +27,7 @@ class BaseDeviceContext;
 namespace qs {
 
 class IDisplayable;
-class IDisplayOwner;
+class IPartOwner;
 class IDrawable;
 class INotifier;
 class IPageSurface;
@@ -74,11 +74,11 @@ public:
     // itself where the caller still has it (its id may have changed since the
     // parts were made), else by the id they were filed under; never by
     // looking through the page.
-    void RefreshObject(int id, const std::shared_ptr<const IDisplayOwner>& object = nullptr);
-    void AddObjectToDisplay(int id, const std::shared_ptr<const IDisplayOwner>& object = nullptr);
-    void ClearObjectFromDisplay(int id, const std::shared_ptr<const IDisplayOwner>& object = nullptr);
-    void ClearObjectFromDisplay(const std::shared_ptr<const IDisplayOwner>& object);
-    void ShowObjectOnDisplay(const std::shared_ptr<IDisplayOwner>& object);
+    void RefreshObject(int id, const std::shared_ptr<const IPartOwner>& object = nullptr);
+    void AddObjectToDisplay(int id, const std::shared_ptr<const IPartOwner>& object = nullptr);
+    void ClearObjectFromDisplay(int id, const std::shared_ptr<const IPartOwner>& object = nullptr);
+    void ClearObjectFromDisplay(const std::shared_ptr<const IPartOwner>& object);
+    void ShowObjectOnDisplay(const std::shared_ptr<IPartOwner>& object);
 
     // The whole page (printing, export, a page as a picture).
     void ShowObjects(platform::Dc& dc);
@@ -106,10 +106,10 @@ public:
     void ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect);
 
     void DrawObjects(const Action& action, const Predicate& predicate);
-    void ApplyToFirst(const std::shared_ptr<IDisplayOwner>& object, const Action& action);
+    void ApplyToFirst(const std::shared_ptr<IPartOwner>& object, const Action& action);
     // The object's first part on the page, found through the index; none
     // for an object that has no part here.
-    [[nodiscard]] std::shared_ptr<IDisplayable> FirstPartOf(const IDisplayOwner* owner) const;
+    [[nodiscard]] std::shared_ptr<IDisplayable> FirstPartOf(const IPartOwner* owner) const;
     void ForEachIf(const Action& action, const Predicate& predicate);
 
     // The first display object hit by the pick rectangle, in list order.
@@ -144,7 +144,7 @@ private:
     struct DragImagePart {
         std::shared_ptr<IDisplayable> part;
         IDrawable* drawable;
-        std::shared_ptr<IDisplayOwner> object;
+        std::shared_ptr<IPartOwner> object;
         DisplayPitch staffPosition;
         bool keepsPitch;
     };
@@ -157,17 +157,17 @@ private:
     };
 
     void MarkForRebuild();
-    void AppendParts(const std::shared_ptr<IDisplayOwner>& object);
+    void AppendParts(const std::shared_ptr<IPartOwner>& object);
     // Repaints where the object's parts at those places in the list lie.
-    void ShowParts(const std::shared_ptr<IDisplayOwner>& object, const std::vector<std::size_t>& places);
-    void RemoveParts(const std::shared_ptr<const IDisplayOwner>& object, bool eraseWhenSelected);
+    void ShowParts(const std::shared_ptr<IPartOwner>& object, const std::vector<std::size_t>& places);
+    void RemoveParts(const std::shared_ptr<const IPartOwner>& object, bool eraseWhenSelected);
     // Parts appended since the last look join the index.
     void IndexNewParts() const;
-    [[nodiscard]] std::vector<std::size_t> PlacesOf(const IDisplayOwner* owner) const;
+    [[nodiscard]] std::vector<std::size_t> PlacesOf(const IPartOwner* owner) const;
     // The object whose parts are on the page: the one given, else one filed under the id.
-    [[nodiscard]] std::shared_ptr<IDisplayOwner> FindOwner(int id, const IDisplayOwner* object) const;
-    [[nodiscard]] std::shared_ptr<IDisplayOwner> OwnerWithId(int id) const;
-    [[nodiscard]] std::shared_ptr<IDisplayOwner> OwnerOfSpan(const IDisplayOwner* owner) const;
+    [[nodiscard]] std::shared_ptr<IPartOwner> FindOwner(int id, const IPartOwner* object) const;
+    [[nodiscard]] std::shared_ptr<IPartOwner> OwnerWithId(int id) const;
+    [[nodiscard]] std::shared_ptr<IPartOwner> OwnerOfSpan(const IPartOwner* owner) const;
     void CloseHoles() const;
     // Every selected part's handle, or those whose box meets the region.
     void HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region);
@@ -178,8 +178,6 @@ private:
     void DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region);
     // The lock under which a band draws a part that other bands draw too.
     [[nodiscard]] std::unique_lock<std::mutex> LockSharedPart(const IDisplayable& part) const;
-    // Whether drawing the part's owner changes the program's state.
-    [[nodiscard]] static bool ChangesStateWhileDrawing(const IDisplayOwner& owner);
     // The parts' boxes, normalised, in the list's order; brought up to date
     // with the parts appended since.
     const std::vector<geom::Rect<int>>& PartRects() const;
@@ -197,10 +195,10 @@ private:
     // page's many thousands; removed parts leave holes (null) until closed.
     mutable Objects m_displayObjects;
     mutable std::size_t m_holes{0};
-    mutable std::unordered_map<const IDisplayOwner*, Span> m_spans;
+    mutable std::unordered_map<const IPartOwner*, Span> m_spans;
     // By the id each object had when its parts were indexed; a copy may
     // stand beside its original under the same id.
-    mutable std::unordered_multimap<int, const IDisplayOwner*> m_owners;
+    mutable std::unordered_multimap<int, const IPartOwner*> m_owners;
     mutable std::size_t m_indexed{0};
     mutable std::vector<geom::Rect<int>> m_rects;
     // Counts the changes to the list of parts, so that what was gathered from it is known to be current.

@@ -6,23 +6,10 @@
 #include "platform/drawingbatch.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/ibeamdrawing.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
-#include "qscore/display/inotedrawing.h"
 #include "qswindows/basedevicecontext.h"
 
 namespace qs {
-
-// A grace note, and a beam over grace notes, halve the context's line gap and
-// head width while they draw (and announce it): every other part drawn
-// meanwhile would read the halved measures.
-bool DisplayList::ChangesStateWhileDrawing(const IDisplayOwner& owner)
-{
-    if (const auto* note = owner.GetNoteDrawing(); note != nullptr && note->GetGraceType() == 1) return true;
-    if (const auto* beam = owner.GetBeamDrawing(); beam != nullptr && beam->GetEnds().isGrace) return true;
-    return false;
-}
 
 std::unique_lock<std::mutex> DisplayList::LockSharedPart(const IDisplayable& part) const
 {
@@ -57,18 +44,19 @@ void DisplayList::SurveyBand(PartBands& bands, std::size_t band) const
     PartBands::Survey& survey = bands.surveys[band];
     survey = {};
     const geom::Rect<int>& area = bands.bands[band];
-    const IDisplayOwner* last = nullptr;
+    const IPartOwner* last = nullptr;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         const auto& part = m_displayObjects[i];
         if (!part || !m_rects[i].Intersects(area)) continue;
         // Counted by the first band it meets.
         if (band == 0 || !m_rects[i].Intersects(bands.bands[band - 1])) ++survey.parts;
-        // An object's parts lie together: each owner is asked once.
-        const IDisplayOwner* owner = part->GetOwner();
+        // An object's parts lie together and answer alike: each owner's
+        // first part is asked, once.
+        const IPartOwner* owner = part->GetOwner();
         if (owner == nullptr) continue;
         if (owner != last) {
             last = owner;
-            if (ChangesStateWhileDrawing(*owner)) {
+            if (part->ChangesStateWhileDrawing()) {
                 survey.changesState = true;
                 return;
             }

@@ -7,11 +7,11 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/display/selectiondrag.h"
 #include "qscore/layout/pitchutils.h"

@@ -6,10 +6,10 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/snap.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/layout/layout.h"
@@ -63,9 +63,9 @@ LogFont ExtentsLabelFont()
 
 } // namespace
 
-DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect,
-                             std::shared_ptr<IDisplayOwner> musicObject, DisplayObjectType type,
-                             std::shared_ptr<Ruler> ruler, Tick tick, const IPartPainter* painter)
+DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<IPartOwner> musicObject,
+                             DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick,
+                             const IPartPainter* painter)
     : m_position(position),
       m_rect(rect),
       m_musicObject(std::move(musicObject)),
@@ -125,11 +125,7 @@ void DisplayObject::DrawOnPage(platform::Dc& dc, PartColours& colours)
 
 void DisplayObject::DrawPart(platform::Dc& dc)
 {
-    if (m_painter != nullptr) {
-        m_painter->Paint(dc, m_position, shared_from_this(), m_tick);
-    } else {
-        m_musicObject->Draw(dc, m_position, shared_from_this(), m_tick);
-    }
+    if (m_painter != nullptr) m_painter->Paint(dc, m_position, shared_from_this(), m_tick);
 }
 
 void DisplayObject::Draw(platform::Dc&, geom::Point<int>, Tick) {}

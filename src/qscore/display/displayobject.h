@@ -15,17 +15,17 @@ class PartColours;
 // in one allocation, so it can hand its painter a shared reference to itself
 // while drawing.
 //
-// A plain part is painted by the painter it was made with, else by its score
-// object's Draw, either of which looks at the part's type; a class of its own
-// paints in Draw instead.
+// A plain part is painted by the painter it was made with, which looks at the
+// part's type, and without one draws nothing; a class of its own paints in
+// Draw instead.
 class DisplayObject : public IDisplayable, public IDrawable, public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<IDisplayOwner> musicObject,
+    DisplayObject(geom::Point<int> position, geom::Rect<int> rect, std::shared_ptr<IPartOwner> musicObject,
                   DisplayObjectType type, std::shared_ptr<Ruler> ruler, Tick tick,
                   const IPartPainter* painter = nullptr);
 
-    [[nodiscard]] std::shared_ptr<IDisplayOwner> GetMusicObject() const override { return m_musicObject; }
-    [[nodiscard]] const IDisplayOwner* GetOwner() const override { return m_musicObject.get(); }
+    [[nodiscard]] std::shared_ptr<IPartOwner> GetMusicObject() const override { return m_musicObject; }
+    [[nodiscard]] const IPartOwner* GetOwner() const override { return m_musicObject.get(); }
     [[nodiscard]] DisplayObjectType GetType() const override { return m_type; }
     [[nodiscard]] geom::Point<int> GetPosition() const override { return m_position; }
     [[nodiscard]] geom::Rect<int> GetRect() const override { return m_rect; }
@@ -67,11 +67,11 @@ protected:
 private:
     geom::Point<int> m_position;
     geom::Rect<int> m_rect;
-    std::shared_ptr<IDisplayOwner> m_musicObject;
+    std::shared_ptr<IPartOwner> m_musicObject;
     DisplayObjectType m_type;
     std::shared_ptr<Ruler> m_ruler;
     Tick m_tick;
-    // Null for a part its owner paints.
+    // Null for a part that draws nothing.
     const IPartPainter* m_painter;
     // While the list paints this part among the page's: what it resolved for the owner.
     const PartColours* m_page{nullptr};

@@ -5,7 +5,7 @@
 namespace qs {
 
 std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> position, geom::Rect<int> rect,
-                                                           const std::shared_ptr<IDisplayOwner>& musicObject,
+                                                           const std::shared_ptr<IPartOwner>& musicObject,
                                                            DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
                                                            Tick tick, const IPartPainter* painter)
 {
@@ -13,7 +13,7 @@ std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> posi
 }
 
 std::shared_ptr<IDisplayable> DisplayObjectFactory::CreateForDragging(DisplayObjectType type,
-                                                                      const std::shared_ptr<IDisplayOwner>& musicObject,
+                                                                      const std::shared_ptr<IPartOwner>& musicObject,
                                                                       const IPartPainter* painter)
 {
     return Create({0, 0}, {0, 0, 0, 0}, musicObject, type, nullptr, -1, painter);

@@ -10,7 +10,7 @@
 namespace qs {
 
 class IDisplayable;
-class IDisplayOwner;
+class IPartOwner;
 class IPartPainter;
 class Ruler;
 
@@ -18,18 +18,18 @@ class Ruler;
 // own (notes, beams, ties, clefs and the like) has its renderer make them.
 class DisplayObjectFactory {
 public:
-    // Never empty. A plain part keeps the painter, which paints it in place of
-    // its owner's Draw; classes that draw on their own ignore it.
+    // Never empty. A plain part keeps the painter, which paints it; without
+    // one it draws nothing. Classes that draw on their own ignore it.
     [[nodiscard]] static std::shared_ptr<IDisplayable> Create(geom::Point<int> position, geom::Rect<int> rect,
-                                                              const std::shared_ptr<IDisplayOwner>& musicObject,
+                                                              const std::shared_ptr<IPartOwner>& musicObject,
                                                               DisplayObjectType type,
                                                               const std::shared_ptr<Ruler>& ruler, Tick tick,
                                                               const IPartPainter* painter = nullptr);
     // The image of an object under the mouse before it is placed: at the
     // origin, with no ruler and no tick.
-    [[nodiscard]] static std::shared_ptr<IDisplayable>
-    CreateForDragging(DisplayObjectType type, const std::shared_ptr<IDisplayOwner>& musicObject,
-                      const IPartPainter* painter = nullptr);
+    [[nodiscard]] static std::shared_ptr<IDisplayable> CreateForDragging(DisplayObjectType type,
+                                                                         const std::shared_ptr<IPartOwner>& musicObject,
+                                                                         const IPartPainter* painter = nullptr);
 };
 
 } // namespace qs

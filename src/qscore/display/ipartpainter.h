@@ -15,8 +15,7 @@ class IDisplayable;
 
 // Paints a plain part of a score object. The part keeps the painter it was
 // made with, so that what draws a kind lives beside the other drawing of that
-// kind and not in the score object; a part made without one is painted by its
-// owner's own Draw.
+// kind and not in the score object; a part made without one draws nothing.
 class IPartPainter {
 public:
     virtual ~IPartPainter() = default;

@@ -8,7 +8,7 @@
 namespace qs {
 
 class IDisplayable;
-class IDisplayOwner;
+class IPartOwner;
 
 // Makes the parts of one score object, for the display list to show an
 // object again after a change. The program hands the display list the one
@@ -18,7 +18,7 @@ public:
     virtual ~IPartsMaker() = default;
 
     [[nodiscard]] virtual std::vector<std::shared_ptr<IDisplayable>>
-    MakeParts(const std::shared_ptr<IDisplayOwner>& object, OutputDeviceType device) const = 0;
+    MakeParts(const std::shared_ptr<IPartOwner>& object, OutputDeviceType device) const = 0;
 };
 
 } // namespace qs

@@ -2,8 +2,8 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/display/pagefonts.h"
 
 namespace qs {

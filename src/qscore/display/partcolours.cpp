@@ -1,7 +1,7 @@
 #include "qscore/display/partcolours.h"
 
 #include "platform/outputdevicetypeof.h"
-#include "qscore/display/idisplayowner.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/song/isong.h"
 #include "qswindows/drawprimitives.h"
 
@@ -15,7 +15,7 @@ PartColours::PartColours(platform::Dc& dc, const PageSettings* settings)
       m_owners(m_base)
 {}
 
-bool PartColours::Use(const IDisplayOwner& owner)
+bool PartColours::Use(const IPartOwner& owner)
 {
     if (&owner != m_owner) Resolve(owner);
     if (m_visible) Apply(m_owners);
@@ -33,7 +33,7 @@ bool SameObject(const Link& link, const Held& held)
 
 } // namespace
 
-void PartColours::Resolve(const IDisplayOwner& owner)
+void PartColours::Resolve(const IPartOwner& owner)
 {
     m_owner = &owner;
     m_visible = owner.IsVisible();
@@ -56,7 +56,7 @@ void PartColours::UseSong(const std::weak_ptr<ISong>& link)
     m_crotchet = m_song ? m_song->GetCrotchetDuration() : 0;
 }
 
-void PartColours::UseTrack(const IDisplayOwner& owner)
+void PartColours::UseTrack(const IPartOwner& owner)
 {
     const std::weak_ptr<Track>& link = owner.TrackLink();
     if (m_track && SameObject(link, *m_track)) return;

@@ -12,7 +12,7 @@
 
 namespace qs {
 
-class IDisplayOwner;
+class IPartOwner;
 class ISong;
 class Track;
 struct PageSettings;
@@ -32,7 +32,7 @@ public:
     explicit PartColours(platform::Dc& dc, const PageSettings* settings = nullptr);
 
     // False when the owner draws nothing; else its colours are in force.
-    bool Use(const IDisplayOwner& owner);
+    bool Use(const IPartOwner& owner);
     // The colours the page began with, for what is drawn after the parts.
     void UseBase() { Apply(m_base); }
     // The colour in force: the owner's track colour, empty without a track.
@@ -50,17 +50,17 @@ private:
         platform::Brush brush;
         platform::Pen pen;
     };
-    void Resolve(const IDisplayOwner& owner);
+    void Resolve(const IPartOwner& owner);
     // Taken again only when the owner's song or track is not the last one's.
     void UseSong(const std::weak_ptr<ISong>& link);
-    void UseTrack(const IDisplayOwner& owner);
+    void UseTrack(const IPartOwner& owner);
     void Apply(const Set& set);
 
     platform::Dc& m_dc;
     const PageSettings* m_settings;
     OutputDeviceType m_device;
     Set m_base;
-    const IDisplayOwner* m_owner{nullptr};
+    const IPartOwner* m_owner{nullptr};
     bool m_visible{false};
     // Held while the page is painted: the song the owners drawn last stand in.
     std::shared_ptr<ISong> m_song;

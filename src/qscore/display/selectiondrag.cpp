@@ -3,23 +3,20 @@
 #include <algorithm>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/song/clefinforce.h"
 
 namespace qs {
 
 namespace {
 
-bool IsPitchMovable(const IDisplayOwner& object)
-{
-    return object.GetPitch() != -1 && !KeepsItsPitch(object.GetGroup());
-}
+bool IsPitchMovable(const IPartOwner& object) { return object.GetPitch() != -1 && !KeepsItsPitch(object.GetGroup()); }
 
 } // namespace
 
-SelectionDrag SelectionDrag::Of(const IDisplayOwner& dragged, const CursorPos& cursor, DeltaPitch delta)
+SelectionDrag SelectionDrag::Of(const IPartOwner& dragged, const CursorPos& cursor, DeltaPitch delta)
 {
     SelectionDrag values;
     values.hasTick = dragged.GetTick() != -1;
@@ -31,7 +28,7 @@ SelectionDrag SelectionDrag::Of(const IDisplayOwner& dragged, const CursorPos& c
     return values;
 }
 
-bool SelectionDrag::TakesAlong(const IDisplayOwner& object, DisplayObjectType textTest) const
+bool SelectionDrag::TakesAlong(const IPartOwner& object, DisplayObjectType textTest) const
 {
     return (hasTick && object.GetTick() != -1) || (pitchMovable && object.GetPitch() != -1) ||
            (hasNeither && textTest == DisplayObjectType::Text);

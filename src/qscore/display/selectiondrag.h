@@ -11,7 +11,7 @@
 namespace qs {
 
 class IDisplayable;
-class IDisplayOwner;
+class IPartOwner;
 class ISong;
 class Stave;
 struct CursorPos;
@@ -31,9 +31,9 @@ struct SelectionDrag {
 
     // The tick offset counts from the dragged object's tick; an object
     // without one moves nothing in time.
-    [[nodiscard]] static SelectionDrag Of(const IDisplayOwner& dragged, const CursorPos& cursor, DeltaPitch delta);
+    [[nodiscard]] static SelectionDrag Of(const IPartOwner& dragged, const CursorPos& cursor, DeltaPitch delta);
     // Whether a selected object goes along; a text goes along a dragged text.
-    [[nodiscard]] bool TakesAlong(const IDisplayOwner& object, DisplayObjectType textTest) const;
+    [[nodiscard]] bool TakesAlong(const IPartOwner& object, DisplayObjectType textTest) const;
 };
 
 // Signatures and what is not converted keep their pitch when they move.

@@ -1,25 +1,57 @@
 #pragma once
 
+#include <cstddef>
+#include <expected>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "common/error.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/display/ibeamdrawing.h"
 #include "qscore/layout/beamgeometry.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qswindows/chord.h"
 
 namespace qs {
 
+class Note;
 class Ruler;
 
 // The score object that joins notes by a beam across their stems. It knows its
 // notes weakly, in time order (then pitch), and holds which side of the notes
 // it lies on and the heights of its two ends.
-class Beam final : public MusicObjectImpl, public IBeamDrawing {
+class Beam final : public MusicObjectImpl {
 public:
+    // Everything still under the beam, and how much of it can carry a beam.
+    struct Counts {
+        std::size_t objects{0};
+        std::size_t beamable{0};
+    };
+    // The first and last objects under the beam.
+    struct Ends {
+        // Both exist.
+        bool found{false};
+        // They stand together at one tick and horizontal adjustment: the
+        // beam stands over a single chord, drawn as one stem.
+        bool oneChord{false};
+        // The first is a grace note: the beam is drawn at grace size.
+        bool isGrace{false};
+    };
+    // Where the beam's two ends lie: the first and last notes' x and the
+    // heights of the ends' pitches.
+    struct EndPoints {
+        int firstX{0};
+        int lastX{0};
+        int leftY{0};
+        int rightY{0};
+    };
+    // The highest and lowest notes of a beam over one chord.
+    struct ChordNotes {
+        std::shared_ptr<const Note> highest;
+        std::shared_ptr<const Note> lowest;
+    };
+
     // orientation 1: above the notes; 0: below.
     Beam(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          int leftPitch, int rightPitch, int orientation);
@@ -102,14 +134,18 @@ public:
     // line break splits is not drawn, and keeps its notes.
     [[nodiscard]] bool IsOnOneLine() const;
 
-    // --- what its display part draws from (IBeamDrawing) ---
-    [[nodiscard]] const IBeamDrawing* GetBeamDrawing() const override { return this; }
-    [[nodiscard]] Counts CountNotes() const override;
-    [[nodiscard]] Ends GetEnds() const override;
-    [[nodiscard]] std::vector<std::shared_ptr<const INoteDrawing>> GetDrawnNotes() const override;
-    [[nodiscard]] ChordNotes GetChordNotes() const override;
-    [[nodiscard]] win::Chord GetBeamLine(OutputDeviceType device) const override;
-    [[nodiscard]] std::expected<EndPoints, Error> GetEndPoints(OutputDeviceType device) const override;
+    // --- what its parts on the page draw from ---
+    [[nodiscard]] Counts CountNotes() const;
+    [[nodiscard]] Ends GetEnds() const;
+    // The notes still under the beam, in order; anything else under it is left out.
+    [[nodiscard]] std::vector<std::shared_ptr<const Note>> GetDrawnNotes() const;
+    // An end that is not a note is empty, with a warning logged.
+    [[nodiscard]] ChordNotes GetChordNotes() const;
+    // From the first note at the left end's pitch to the last at the right
+    // end's; all zero, with the reason logged, when it cannot be measured.
+    [[nodiscard]] win::Chord GetBeamLine(OutputDeviceType device) const;
+    // The first failure to measure is the error.
+    [[nodiscard]] std::expected<EndPoints, Error> GetEndPoints(OutputDeviceType device) const;
 
 private:
     void SortNotes();

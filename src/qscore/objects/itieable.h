@@ -14,7 +14,6 @@
 namespace qs {
 
 class IQSContext;
-class IDisplayable;
 class Stave;
 class Track;
 class Triplet;
@@ -86,8 +85,6 @@ public:
     virtual void AttachToBeam(const std::shared_ptr<Beam>& beam) = 0;
 
     virtual void NotifyRefresh() const = 0;
-    virtual std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) = 0;
-    virtual void ReDisplay() = 0;
 };
 
 } // namespace qs

@@ -165,26 +165,12 @@ int MusicObjectImpl::SplitAtObject(const std::shared_ptr<Stave>&, int)
 
 void MusicObjectImpl::ClearObjectChanged() { m_isObjectChanged = false; }
 
-void MusicObjectImpl::LButtonDblClk(geom::Point<int>, DisplayObjectType) {}
-
-void MusicObjectImpl::LButtonDown(geom::Point<int>, DisplayObjectType) {}
-
-void MusicObjectImpl::RButtonDblClk(geom::Point<int>, DisplayObjectType) {}
-
-void MusicObjectImpl::EditProperties(geom::Point<int>, DisplayObjectType) {}
-
-void MusicObjectImpl::Start(const geom::Point<int>&, DisplayObjectType) {}
-
-void MusicObjectImpl::Finish(OutputDeviceType, const CursorPos&, NotePitch, const std::shared_ptr<IDisplayable>&) {}
-
 // A square of two line gaps around the object's position.
 geom::Rect<int> MusicObjectImpl::GetExtents() const
 {
     const int gap = m_context->GetLineGap();
     return {-gap, -gap, gap, gap};
 }
-
-void MusicObjectImpl::Draw(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) {}
 
 int MusicObjectImpl::GetSubIndex(int) const { return -1; }
 
@@ -456,15 +442,7 @@ void MusicObjectImpl::NotifyRefresh() const
     GetNotifier()->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
 }
 
-std::vector<std::shared_ptr<IDisplayable>> MusicObjectImpl::CreateDisplayObjects(OutputDeviceType)
-{
-    WarnUndefined("CreateDisplayObjects");
-    return {};
-}
-
-void MusicObjectImpl::ReDisplay() { WarnUndefined("ReDisplay"); }
-
-// --- IDisplayOwner ---
+// --- IPartOwner ---
 
 std::optional<Colour> MusicObjectImpl::GetTrackColour(OutputDeviceType device) const
 {

@@ -19,11 +19,11 @@
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
 #include "common/sharporflat.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/sharedscoreservices.h"
 #include "qscore/base/sparsevalue.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/objects/iundoable.h"
@@ -32,10 +32,6 @@
 #include "qscore/objects/musicobjectnumbers.h"
 #include "qscore/objects/musicobjectrarefields.h"
 #include "qscore/song/locksong.h"
-
-namespace platform {
-class Dc;
-}
 
 namespace qs {
 
@@ -55,13 +51,12 @@ struct EditSelectedArgs;
 } // namespace data
 
 // Kinds that belong to layout, display and the tools; they define the members.
-enum class DragMode : int;
 enum class PitchType : int;
 enum class RuleMarkType : int;
 enum class TransposeType : int;
 
 // The common base of every object that lives in a song. It implements the four
-// score-object interfaces and the page's view of it (IDisplayOwner) once (one
+// score-object interfaces and the page's view of it (IPartOwner) once (one
 // override serves all of them), holds the fields every score object has and
 // gives every operation a default that a subclass overrides where it has
 // something of its own to do.
@@ -73,7 +68,7 @@ class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
                         public ISelectable,
                         public IUndoable,
                         public ITieable,
-                        public IDisplayOwner {
+                        public IPartOwner {
 public:
     MusicObjectImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                     Tick tick, NotePitch pitch, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags,
@@ -123,21 +118,9 @@ public:
     // kConnectorSplit when the connector no longer joins anything, else kConnectorKept.
     virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
     virtual void ClearObjectChanged();
-    void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    void LButtonDown(geom::Point<int> point, DisplayObjectType part) override;
-    // Kept for a right double click; no kind answers it.
-    void RButtonDblClk(geom::Point<int> point, DisplayObjectType part) override;
-    // A right click that no dialog of the editors' list takes.
-    virtual void EditProperties(geom::Point<int> point, DisplayObjectType part);
-    virtual void Start(const geom::Point<int>& point, DisplayObjectType part);
-    void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& displayObject) override;
-    void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     virtual void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
                              const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch);
     virtual geom::Rect<int> GetExtents() const;
-    void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-              Tick tick) override;
     virtual int GetSubIndex(int part) const;
     virtual DisplayObjectType GetDisplayObjectType() const;
     virtual Tick GetEndTick() const;
@@ -234,18 +217,12 @@ public:
     void ClearBeam() override;
     void AttachToBeam(const std::shared_ptr<Beam>& beam) override;
     void NotifyRefresh() const override;
-    std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) override;
-    void ReDisplay() override;
 
-    // --- IDisplayOwner ---
+    // --- IPartOwner ---
     std::optional<Colour> GetTrackColour(OutputDeviceType device) const override;
     bool IsOnEditableTrack() const override;
     bool IsSelected() const override;
     void AddToSelection() override;
-    // None here: the kinds that draw on their own hand out their facts.
-    const INoteDrawing* GetNoteDrawing() const override { return nullptr; }
-    const IBeamDrawing* GetBeamDrawing() const override { return nullptr; }
-    const IEventData* GetEventData() const override { return nullptr; }
 
     // --- plain operations ---
     // The length in ticks with which the object sounds.
@@ -310,6 +287,9 @@ public:
     bool MoveToDrop(const CursorPos& cursor, NotePitch pitch);
     // Placing and dropping wait while the player reads the song from its thread.
     bool IsPlayerPlaying() const;
+    // Logs an operation that the object's class should have supplied, as
+    // render does for a kind that has no renderer.
+    void WarnUndefined(std::string_view operation) const;
 
     // Song merge moves an object from a freshly read song into another one:
     // song, tick, stave and track are written directly, without undo or notice,
@@ -337,8 +317,6 @@ protected:
     // has checked that the saved copy is of its own class (sameClass).
     void RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,
                          std::string_view lockFailureText = kSongLockFailure);
-    // Logs a base operation that a class should have supplied.
-    void WarnUndefined(std::string_view operation) const;
 
     // Hands the tie ahead (direction 1: right) to move and redraws the one behind.
     void FollowTies(int direction, const std::function<void(MusicObjectImpl&)>& move);

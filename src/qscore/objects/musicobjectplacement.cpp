@@ -5,7 +5,6 @@
 #include "common/logger.h"
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
@@ -88,14 +87,6 @@ std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) cons
     if (!middle) return std::unexpected(middle.error());
     const double g = m_context->GetLineGap();
     return middle->y - static_cast<int>(std::round(g * (GetPitch() - 35) * 0.5));
-}
-
-void MusicObjectImpl::Drag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType)
-{
-    auto* page = m_context->GetPageWindow();
-    if (!page) return;
-    page->DrawHorizontalGuide(cursor.dragPt.y);
-    page->DrawVerticalGuide(cursor.dragPt.x);
 }
 
 } // namespace qs

@@ -15,7 +15,6 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/sparsevalue.h"
 #include "qscore/base/stemorientation.h"
-#include "qscore/display/inotedrawing.h"
 #include "qscore/objects/aftertouch.h"
 #include "qscore/objects/basenoteimpl.h"
 #include "qscore/objects/noteextras.h"
@@ -27,9 +26,8 @@ class ISelectList;
 class Ruler;
 
 // A note of the score: a length, a velocity and patch, how it is drawn, and the
-// after-touch messages that play with it. Its drawing facts come first among
-// its bases so that its own fields fill the end of the base's room.
-class Note final : public INoteDrawing, public BaseNoteImpl {
+// after-touch messages that play with it.
+class Note final : public BaseNoteImpl {
 public:
     // Patch 0xFFFF: the track's patch is used.
     static constexpr std::uint16_t kNoPatch = 0xFFFF;
@@ -139,9 +137,9 @@ public:
     // --- values ---
     [[nodiscard]] std::uint16_t GetVelocity() const { return m_velocity; }
     [[nodiscard]] std::uint16_t GetPatch() const { return m_patch; }
-    [[nodiscard]] HeadType GetHeadType() const override { return m_headType; }
-    [[nodiscard]] Accent GetAccent() const override { return m_accent; }
-    [[nodiscard]] bool GetShowAccidental() const override { return m_showAccidental; }
+    [[nodiscard]] HeadType GetHeadType() const { return m_headType; }
+    [[nodiscard]] Accent GetAccent() const { return m_accent; }
+    [[nodiscard]] bool GetShowAccidental() const { return m_showAccidental; }
     [[nodiscard]] int GetAccidentalOffset() const { return m_extras.Get().accidentalOffset; }
     [[nodiscard]] const std::vector<AfterTouch>& GetAfterTouches() const { return m_extras.Get().afterTouch; }
 
@@ -184,26 +182,14 @@ public:
     // splits is drawn as a note of its own, and the beam keeps its notes.
     [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
 
-    // --- its drawing facts that the base keeps (INoteDrawing) ---
-    [[nodiscard]] const INoteDrawing* GetNoteDrawing() const override { return this; }
-    [[nodiscard]] gsl::not_null<IQSContext*> GetContext() const override { return BaseNoteImpl::GetContext(); }
-    [[nodiscard]] std::optional<Colour> GetTrackColour(OutputDeviceType device) const override
-    {
-        return BaseNoteImpl::GetTrackColour(device);
-    }
-    [[nodiscard]] SharpOrFlat GetAccidental() const override { return BaseNoteImpl::GetAccidental(); }
-    [[nodiscard]] int GetGraceType() const override { return BaseNoteImpl::GetGraceType(); }
-    [[nodiscard]] int GetPlayTickOffset() const override { return BaseNoteImpl::GetPlayTickOffset(); }
-    [[nodiscard]] Tick GetTick() const override { return BaseNoteImpl::GetTick(); }
-    [[nodiscard]] bool IsTailHidden() const override { return BaseNoteImpl::IsTailHidden(); }
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override { return BaseNoteImpl::FindXPos(); }
     [[nodiscard]] int GetTailCount(DoubleDotted doubleDotted) const override;
     // Redraws the connectors of the note, all but the one given.
     void UpdateBeam(ITieable* leaveOut) override;
     // The note value and dots as the display settings allow them.
-    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const override;
-    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType(Tick crotchet,
-                                                                 DoubleDotted doubleDotted) const override;
+    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const;
+    // The same with the song's crotchet length and the setting already read,
+    // as a page reads them once for all its notes.
+    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType(Tick crotchet, DoubleDotted doubleDotted) const;
     // "tick:pressure" pairs in hexadecimal, separated by blanks, tabs, commas,
     // semicolons or hyphens.
     [[nodiscard]] static std::vector<AfterTouch> ParseAfterTouchList(const std::string& text);

@@ -254,7 +254,7 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
     auto* list = m_context.GetDisplayList();
     if (!list) return;
     // The object as the page's parts know their owners; none for an object that makes no parts.
-    const auto* target = dynamic_cast<const IDisplayOwner*>(object);
+    const auto* target = dynamic_cast<const IPartOwner*>(object);
     const auto first = [&] { return list->FirstPartOf(target); };
     switch (action) {
     case ActionType::Selected:

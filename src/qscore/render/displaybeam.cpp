@@ -11,12 +11,11 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/display/gracenotescope.h"
-#include "qscore/display/idisplayowner.h"
-#include "qscore/display/inotedrawing.h"
 #include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
 #include "qscore/render/beambars.h"
 #include "qscore/render/notestemdrawing.h"
 #include "qscore/song/locksong.h"
@@ -28,7 +27,7 @@ namespace qs {
 
 namespace {
 
-std::optional<geom::Point<int>> HeadCentre(const INoteDrawing& note, OutputDeviceType device)
+std::optional<geom::Point<int>> HeadCentre(const Note& note, OutputDeviceType device)
 {
     const auto x = note.FindXPos();
     const auto y = note.FindPos(device);
@@ -42,6 +41,12 @@ std::optional<geom::Point<int>> HeadCentre(const INoteDrawing& note, OutputDevic
 } // namespace
 
 void DisplayBeam::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
+
+bool DisplayBeam::ChangesStateWhileDrawing() const
+{
+    const auto* beam = dynamic_cast<const Beam*>(GetOwner());
+    return beam != nullptr && beam->GetEnds().isGrace;
+}
 
 void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {

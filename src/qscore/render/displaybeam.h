@@ -10,7 +10,7 @@
 namespace qs {
 
 class Beam;
-class INoteDrawing;
+class Note;
 class IQSContext;
 
 // A beam with the stems of the notes it joins, and the drag image of the
@@ -21,6 +21,8 @@ public:
     using DisplayObject::DisplayObject;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    // A beam over grace notes halves the context's measures while it draws.
+    [[nodiscard]] bool ChangesStateWhileDrawing() const override;
     [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     // The dotted outline of the beam as it would lie after the drag.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
@@ -38,7 +40,7 @@ private:
         int tails{0};
         Tick tick{0};
         Tick duration{0};
-        std::shared_ptr<const INoteDrawing> note;
+        std::shared_ptr<const Note> note;
     };
 
     static std::vector<StemGroup> StemGroups(const Beam& beam, const IQSContext& context, OutputDeviceType device);

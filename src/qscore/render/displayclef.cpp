@@ -11,7 +11,7 @@ namespace qs {
 
 namespace {
 
-const Clef* ClefOf(const IDisplayOwner* owner) { return dynamic_cast<const Clef*>(owner); }
+const Clef* ClefOf(const IPartOwner* owner) { return dynamic_cast<const Clef*>(owner); }
 
 } // namespace
 

@@ -6,9 +6,9 @@
 
 #include "common/logger.h"
 #include "qscore/base/ieventdata.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/display/pagefonts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -44,7 +44,7 @@ int MapToDevicePixels(platform::Dc& dc)
     return level;
 }
 
-const IEventData* EventData(const std::shared_ptr<IDisplayOwner>& object)
+const IEventData* EventData(const std::shared_ptr<IPartOwner>& object)
 {
     return dynamic_cast<const IEventData*>(object.get());
 }

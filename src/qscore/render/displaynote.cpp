@@ -30,6 +30,14 @@ void DrawSign(platform::Dc& dc, const PageSettings& settings, SymbolIndex sign, 
 
 void DisplayNote::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
+// Every part of a grace note answers alike, its ledger lines too: the list asks
+// whichever of them it meets first.
+bool DisplayNote::ChangesStateWhileDrawing() const
+{
+    const auto* note = dynamic_cast<const Note*>(GetOwner());
+    return note != nullptr && note->GetGraceType() == 1;
+}
+
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
     const auto* note = dynamic_cast<const Note*>(GetOwner());

@@ -19,6 +19,8 @@ public:
 
     // Paints the part the type names, at the part's own position and rectangle.
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
+    // A grace note halves the context's measures while it draws.
+    [[nodiscard]] bool ChangesStateWhileDrawing() const override;
 
 protected:
     void DrawPart(platform::Dc& dc) override;

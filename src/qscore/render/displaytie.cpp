@@ -4,8 +4,8 @@
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "qscore/display/idisplayowner.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
 

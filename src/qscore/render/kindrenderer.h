@@ -20,8 +20,8 @@ class MusicObjectImpl;
 using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 
 // Makes and paints the parts of one kind of score object, reading the object
-// through its getters. The render table holds one for each kind that has
-// left the score object's own CreateDisplayObjects and Draw.
+// through its getters. The render table holds one for each kind that is
+// drawn.
 class KindRenderer : public IPartPainter {
 public:
     // The object's parts on a page for the device; made with this renderer as

@@ -5,8 +5,8 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/inotedrawing.h"
 #include "qscore/display/pagefonts.h"
+#include "qscore/objects/note.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -16,7 +16,7 @@ namespace qs {
 namespace {
 
 // Black while the pointer drags: the drag image inverts cleanly.
-Colour StemColour(const INoteDrawing& note, const platform::Dc& dc)
+Colour StemColour(const Note& note, const platform::Dc& dc)
 {
     const auto colour = note.GetTrackColour(platform::OutputDeviceTypeOf(dc));
     if (!colour) return Colour{0};
@@ -26,7 +26,7 @@ Colour StemColour(const INoteDrawing& note, const platform::Dc& dc)
 
 } // namespace
 
-void NoteStemDrawing::DrawStemAndTail(const INoteDrawing& note, platform::Dc& dc, geom::Point<int> headCentre,
+void NoteStemDrawing::DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre,
                                       bool useStemDirection)
 {
     const IQSContext* context = note.GetContext();

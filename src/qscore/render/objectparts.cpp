@@ -9,7 +9,8 @@ DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, OutputDev
 {
     if (!object) return {};
     if (const KindRenderer* renderer = RenderTable::Get().Find(*object)) return renderer->CreateParts(object, device);
-    return object->CreateDisplayObjects(device);
+    object->WarnUndefined("CreateDisplayObjects");
+    return {};
 }
 
 } // namespace qs

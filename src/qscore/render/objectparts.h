@@ -10,8 +10,8 @@ namespace qs {
 class MusicObjectImpl;
 
 // The parts of a score object on a page for the device: its kind's
-// renderer's, else those the object makes itself. Every place that makes an
-// object's parts asks here.
+// renderer's; none for a kind without a renderer, which is logged as a kind
+// that forgot its drawing. Every place that makes an object's parts asks here.
 [[nodiscard]] DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device);
 
 } // namespace qs

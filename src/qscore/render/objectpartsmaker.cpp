@@ -5,7 +5,7 @@
 
 namespace qs {
 
-std::vector<std::shared_ptr<IDisplayable>> ObjectPartsMaker::MakeParts(const std::shared_ptr<IDisplayOwner>& object,
+std::vector<std::shared_ptr<IDisplayable>> ObjectPartsMaker::MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                                        OutputDeviceType device) const
 {
     return PartsOf(std::dynamic_pointer_cast<MusicObjectImpl>(object), device);

@@ -7,7 +7,7 @@ namespace qs {
 // The parts of a score object as PartsOf makes them, for the display list.
 class ObjectPartsMaker final : public IPartsMaker {
 public:
-    [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IDisplayOwner>& object,
+    [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                                        OutputDeviceType device) const override;
 };
 

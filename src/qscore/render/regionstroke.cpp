@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/outputdevicetypeof.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/regionimpl.h"

@@ -8,8 +8,7 @@ class KindRenderer;
 class MusicObjectImpl;
 
 // Which renderer makes and paints the parts of each kind of score object, by
-// the kind's class number. A kind without one is drawn by the score object's
-// own CreateDisplayObjects and Draw until it moves here.
+// the kind's class number. A kind without one has no parts on a page.
 class RenderTable {
 public:
     // The program's one table, built on first use from the registration

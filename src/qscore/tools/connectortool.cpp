@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "platform/dc.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/drawprimitives.h"

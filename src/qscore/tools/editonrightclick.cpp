@@ -11,7 +11,7 @@
 
 namespace qs {
 
-void EditOnRightClick(IQSContext& context, const std::shared_ptr<IDisplayOwner>& owner, DisplayObjectType part,
+void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& owner, DisplayObjectType part,
                       geom::Point<int> point)
 {
     const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(owner);

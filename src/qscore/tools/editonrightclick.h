@@ -7,7 +7,7 @@
 
 namespace qs {
 
-class IDisplayOwner;
+class IPartOwner;
 class IQSContext;
 
 // The menu command that edits every selected object in one dialog.
@@ -17,7 +17,7 @@ inline constexpr int kEditSelectedCommand = 216;
 // objects it posts Edit Selected to the main window; otherwise the dialog
 // that the editors' list names for that part runs, and when the list names
 // none, the object's own EditProperties. A stave opens nothing.
-void EditOnRightClick(IQSContext& context, const std::shared_ptr<IDisplayOwner>& owner, DisplayObjectType part,
+void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& owner, DisplayObjectType part,
                       geom::Point<int> point);
 
 } // namespace qs

@@ -1,7 +1,7 @@
 #include "qscore/tools/gesturetable.h"
 
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/tools/legacygestures.h"
+#include "qscore/tools/kindgestures.h"
 
 namespace qs {
 
@@ -24,9 +24,10 @@ const KindGestures* GestureTable::Find(const MusicObjectImpl& object) const { re
 
 const KindGestures& GestureTable::For(const MusicObjectImpl& object) const
 {
-    static const LegacyGestures legacy;
+    // A kind with nothing of its own to do under the mouse: the page's drag guides and nothing else.
+    static const KindGestures plain;
     const KindGestures* found = Find(object);
-    return found != nullptr ? *found : legacy;
+    return found != nullptr ? *found : plain;
 }
 
 } // namespace qs

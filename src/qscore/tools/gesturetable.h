@@ -8,8 +8,8 @@ class KindGestures;
 class MusicObjectImpl;
 
 // Which gestures handle the mouse on each kind of score object, by the
-// kind's class number. A kind without an entry keeps its own handling (the
-// legacy gestures) until it moves here.
+// kind's class number. A kind without an entry is handled by the plain
+// gestures every kind starts from.
 class GestureTable {
 public:
     // The program's one table, built on first use from the registration
@@ -21,7 +21,7 @@ public:
     // Null for a kind that has no entry.
     [[nodiscard]] const KindGestures* Find(const MusicObjectImpl& object) const;
     [[nodiscard]] const KindGestures* Find(int classNumber) const { return m_gestures.Find(classNumber); }
-    // The kind's entry, else the legacy gestures.
+    // The kind's entry, else the plain gestures (KindGestures' own).
     [[nodiscard]] const KindGestures& For(const MusicObjectImpl& object) const;
 
 private:

@@ -21,8 +21,8 @@ enum class DragMode : int;
 // What the mouse does to one kind of score object on the page: the press
 // that grabs it, each step of dragging one of its parts, the drop, the
 // clicks and the editing of its properties. The gesture table holds one for
-// each kind whose mouse handling has left the score object. Each default
-// does what a score object without a handling of its own does.
+// each kind that has handling of its own; the defaults here serve every
+// other kind: they draw the page's guides while dragging and do nothing else.
 class KindGestures {
 public:
     virtual ~KindGestures() = default;

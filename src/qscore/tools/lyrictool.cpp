@@ -18,6 +18,8 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/render/kindrenderer.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -132,7 +134,9 @@ void LyricTool::DrawText()
                                    std::max(topLeft->x, bottomRight->x), std::max(topLeft->y, bottomRight->y)};
         m_textBackground.Prepare({0, 0, area.right - area.left, area.bottom - area.top}, 0);
         m_textBackground.Save(dc, {area.left, area.top});
-        m_edited->Draw(dc, at, nullptr, -1);
+        // The text as typed so far, drawn as its kind draws on the page.
+        if (const KindRenderer* renderer = RenderTable::Get().Find(*m_edited))
+            renderer->Draw(*m_edited, dc, at, nullptr, -1);
         m_drawn = true;
         m_drawnBox = {at.x + box.left, at.y + box.top, at.x + box.right, at.y + box.bottom};
     });

@@ -9,9 +9,9 @@
 
 #include "common/rounding.h"
 #include "platform/qt/imagedc.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/display/idisplayowner.h"
 
 namespace qs {
 namespace {

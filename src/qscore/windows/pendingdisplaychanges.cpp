@@ -22,7 +22,7 @@ ActionType Merged(ActionType pending, ActionType next)
 
 } // namespace
 
-bool PendingDisplayChanges::Add(ActionType action, int id, const Object& object, const IDisplayOwner* owner)
+bool PendingDisplayChanges::Add(ActionType action, int id, const Object& object, const IPartOwner* owner)
 {
     const bool first = m_entries.empty();
     const std::uint64_t sequence = ++m_sequence;

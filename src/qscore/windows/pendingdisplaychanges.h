@@ -9,7 +9,7 @@
 
 namespace qs {
 
-class IDisplayOwner;
+class IPartOwner;
 
 // The display work that changes to the song ask for, gathered until the
 // window's event loop comes round to it. An edit may announce one object many
@@ -18,7 +18,7 @@ class IDisplayOwner;
 // changed object's parts are rebuilt once, however often it was announced.
 class PendingDisplayChanges {
 public:
-    using Object = std::weak_ptr<const IDisplayOwner>;
+    using Object = std::weak_ptr<const IPartOwner>;
     struct Change {
         ActionType action{ActionType::Refresh};
         int id{0};
@@ -28,7 +28,7 @@ public:
     // Keeps an object's addition, removal or refresh, under the id it has
     // now. True when nothing was pending before: the caller then arranges
     // for Take to be called.
-    bool Add(ActionType action, int id, const Object& object, const IDisplayOwner* owner);
+    bool Add(ActionType action, int id, const Object& object, const IPartOwner* owner);
     // One change for each object, in the order of each object's last
     // announcement; nothing is pending afterwards. An object last removed is
     // removed; one only ever added is added; any other is refreshed (its old
@@ -46,7 +46,7 @@ private:
 
     std::vector<Entry> m_entries;
     // Each object's latest entry, by its address.
-    std::unordered_map<const IDisplayOwner*, std::size_t> m_latest;
+    std::unordered_map<const IPartOwner*, std::size_t> m_latest;
     std::uint64_t m_sequence{0};
 };
 

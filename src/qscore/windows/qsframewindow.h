@@ -44,7 +44,7 @@ class Filter;
 class INotifier;
 class IPlayWindowModel;
 class ISong;
-class IDisplayOwner;
+class IPartOwner;
 class IPersistable;
 class IUndo;
 class IQSContext;
@@ -144,7 +144,7 @@ public:
     [[nodiscard]] bool GetDisplayMessagesSuppressed() const { return m_displayMessagesSuppressed; }
 
     // The display work for one object, by its id and, while it lives, the object itself.
-    using DisplayedObject = std::weak_ptr<const IDisplayOwner>;
+    using DisplayedObject = std::weak_ptr<const IPartOwner>;
     void WMRefreshDisplayed(int id, const DisplayedObject& object);
     void WMRemoveFromDisplay(int id, const DisplayedObject& object);
     void WMAddToDisplay(int id, const DisplayedObject& object);

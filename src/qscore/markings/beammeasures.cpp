@@ -1,4 +1,4 @@
-// The beam on the page: where its line lies and what its part draws from.
+// The beam on the page: where its line lies and what its parts draw from.
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ bool StandTogether(const BeamGeometry::NoteExtremes& ends)
 }
 
 // Only a note is drawn as one; anything else a damaged file put under a beam is named in the log.
-std::shared_ptr<const INoteDrawing> AsNote(const std::shared_ptr<ITieable>& object)
+std::shared_ptr<const Note> AsNote(const std::shared_ptr<ITieable>& object)
 {
     auto note = std::dynamic_pointer_cast<const Note>(object);
     if (!note) {
@@ -93,30 +93,30 @@ bool Beam::IsOnOneLine() const
     return line != nullptr && line == layout.GetRulerForTick(notes.back()->GetTick());
 }
 
-IBeamDrawing::Counts Beam::CountNotes() const
+Beam::Counts Beam::CountNotes() const
 {
     const auto notes = GetNotes();
     const auto beamable = std::ranges::count_if(notes, [](const auto& note) { return note->CanBeam(); });
     return {notes.size(), static_cast<std::size_t>(beamable)};
 }
 
-IBeamDrawing::Ends Beam::GetEnds() const
+Beam::Ends Beam::GetEnds() const
 {
     const auto ends = ScanNoteExtremes();
     if (!ends.first || !ends.last) return {};
     return {true, StandTogether(ends), ends.first->GetGraceType() == 1};
 }
 
-std::vector<std::shared_ptr<const INoteDrawing>> Beam::GetDrawnNotes() const
+std::vector<std::shared_ptr<const Note>> Beam::GetDrawnNotes() const
 {
-    std::vector<std::shared_ptr<const INoteDrawing>> notes;
+    std::vector<std::shared_ptr<const Note>> notes;
     for (const auto& entry : GetNotes()) {
         if (auto note = std::dynamic_pointer_cast<const Note>(entry)) notes.push_back(std::move(note));
     }
     return notes;
 }
 
-IBeamDrawing::ChordNotes Beam::GetChordNotes() const
+Beam::ChordNotes Beam::GetChordNotes() const
 {
     const auto ends = ScanNoteExtremes();
     auto highest = AsNote(ends.highest);
@@ -131,7 +131,7 @@ win::Chord Beam::GetBeamLine(OutputDeviceType device) const
 }
 
 // Measured in this order; the first failure is the error.
-std::expected<IBeamDrawing::EndPoints, Error> Beam::GetEndPoints(OutputDeviceType device) const
+std::expected<Beam::EndPoints, Error> Beam::GetEndPoints(OutputDeviceType device) const
 {
     const auto ends = ScanNoteExtremes();
     if (!ends.first || !ends.last) return ErrorResult("the beam has no notes to end at");

@@ -2,45 +2,29 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <gsl/gsl>
 
 #include "common/colour.h"
-#include "common/displayobjecttype.h"
-#include "common/geom/point.h"
 #include "common/musictypes.h"
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
 
-namespace platform {
-class Dc;
-}
-
 namespace qs {
 
-class IBeamDrawing;
-class IDisplayable;
-class IEventData;
-class INoteDrawing;
 class IQSContext;
 class ISong;
 class Stave;
 class Track;
-struct CursorPos;
-enum class DragMode : int;
 enum class PitchType : int;
 
 // The score object a part on the page belongs to, as the display list and
-// its parts see it. Every score object answers it.
-//
-// The part classes that draw on their own (notes, beams, ties and tuplets,
-// clefs, MIDI events, guitar chords) read the facts of their kind through the
-// interface their owner hands out below; an owner of another kind hands out
-// none, and the part draws nothing.
-class IDisplayOwner {
+// its parts see it: who it is, where it stands, how the page shows it and
+// whether it is selected. Every score object answers it; what draws the
+// object reads the object itself.
+class IPartOwner {
 public:
-    virtual ~IDisplayOwner() = default;
+    virtual ~IPartOwner() = default;
 
     // --- who it is ---
     [[nodiscard]] virtual int GetId() const = 0;
@@ -74,25 +58,6 @@ public:
     [[nodiscard]] virtual bool IsSelected() const = 0;
     // Adds it to its song's selection.
     virtual void AddToSelection() = 0;
-    virtual std::vector<std::shared_ptr<IDisplayable>> CreateDisplayObjects(OutputDeviceType device) = 0;
-    // Paints one of its plain parts, whose type says which.
-    virtual void Draw(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& displayObject,
-                      Tick tick) = 0;
-
-    // --- the mouse ---
-    virtual void LButtonDown(geom::Point<int> point, DisplayObjectType part) = 0;
-    virtual void LButtonDblClk(geom::Point<int> point, DisplayObjectType part) = 0;
-    virtual void RButtonDblClk(geom::Point<int> point, DisplayObjectType part) = 0;
-    // One step of dragging one of its parts: an XOR image.
-    virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;
-    // The drop of a dragged part at the cursor, with the pitch it lands on.
-    virtual void Finish(OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                        const std::shared_ptr<IDisplayable>& displayObject) = 0;
-
-    // --- the facts of its kind; empty for an object of another kind ---
-    [[nodiscard]] virtual const INoteDrawing* GetNoteDrawing() const = 0;
-    [[nodiscard]] virtual const IBeamDrawing* GetBeamDrawing() const = 0;
-    [[nodiscard]] virtual const IEventData* GetEventData() const = 0;
 };
 
 } // namespace qs

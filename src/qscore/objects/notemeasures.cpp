@@ -1,5 +1,5 @@
-// The note on the page: the display objects of its parts and the measures
-// that beams, ties and the page window ask of it.
+// The note's measures on the page: its value as drawn, its head's height, its
+// stem and extents, which its renderer, beams, ties and the tools ask of it.
 
 #include <fmt/format.h>
 
@@ -7,8 +7,8 @@
 #include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
