@@ -2,9 +2,9 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 
 namespace qs {
 

@@ -5,9 +5,9 @@
 #include "common/rounding.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/stemorientation.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 

@@ -1,8 +1,8 @@
 #include "qscore/render/octaveline.h"
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/render/regionstroke.h"
 #include "qswindows/drawprimitives.h"
 

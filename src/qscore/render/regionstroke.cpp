@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "platform/outputdevicetypeof.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displaysettings.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/regionimpl.h"
+#include "qscore/render/markingdrawing.h"
 #include "qscore/song/track.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/pagesymbol.h"

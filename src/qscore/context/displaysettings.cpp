@@ -1,4 +1,4 @@
-#include "qscore/display/displaysettings.h"
+#include "qscore/context/displaysettings.h"
 
 #include "qscore/context/displayini.h"
 #include "qscore/context/iviewsettings.h"
