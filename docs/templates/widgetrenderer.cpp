@@ -11,7 +11,7 @@
 namespace qs {
 
 // One plain part at the object's position, painted by this renderer. A
-// marking makes it with markingplacement::SinglePart(..., this) instead.
+// marking makes it with markingparts::SinglePart(..., this) instead.
 DisplayObjects WidgetRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                            OutputDeviceType device) const
 {

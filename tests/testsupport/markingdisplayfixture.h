@@ -6,10 +6,10 @@
 
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingdrawing.h"
+#include "qscore/render/markingdrawing.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/markingsfixture.h"
 #include "testsupport/recordingdc.h"

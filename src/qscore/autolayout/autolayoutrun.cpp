@@ -5,7 +5,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/iqscontext.h"
@@ -82,7 +81,7 @@ std::expected<void, Error> RunAutoLayout(IQSContext& context, const dlg::AutoLay
         if (progress) engine->ConnectProgress(progress);
         result = engine->Execute();
     }
-    RequestDisplayRebuild(&context);
+    context.RequestDisplayRebuild();
     notifier->Notify(SignalType::Repaint);
     return result;
 }

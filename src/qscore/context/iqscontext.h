@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qscore/context/idialogmemory.h"
+#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
@@ -25,7 +26,9 @@ namespace qs {
 // - IDialogMemory: the values and records dialogs keep between uses, the
 //   chosen fonts, symbol and guitar tab;
 // - ISupportLists: drum, patch and control lists, note names, texts, symbols
-//   and guitar tabs.
+//   and guitar tabs;
+// - IDisplayRequests: what the core asks of the display list and the current
+//   tool (rebuild or empty the page's parts, whether the pointer drags).
 class IQSContext : public IProgramServices,
                    public IWindowPorts,
                    public ISongTexts,
@@ -33,7 +36,8 @@ class IQSContext : public IProgramServices,
                    public IViewSettings,
                    public IPageGeometry,
                    public IDialogMemory,
-                   public ISupportLists {
+                   public ISupportLists,
+                   public IDisplayRequests {
 public:
     ~IQSContext() override = default;
 };

@@ -1,7 +1,7 @@
 #include "qscore/display/gracenotescope.h"
 
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 
 namespace qs {
 

@@ -4,7 +4,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 
 namespace qs {
 

@@ -8,7 +8,6 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
@@ -159,7 +158,7 @@ void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType c
     song->StartNewOperation(caption, ISong::kOpenOperation);
     const StaveOperations operations(ScoreServices{&context, song, context.GetNotifier(), context.GetUndoManager()});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
-    RequestDisplayRebuild(&context);
+    context.RequestDisplayRebuild();
     if (window != nullptr) {
         window->Invalidate(true);
     }

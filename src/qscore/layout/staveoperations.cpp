@@ -7,7 +7,6 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/pageviewstate.h"
@@ -150,7 +149,7 @@ void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Sta
 void StaveOperations::RedrawWholePage() const
 {
     m_notifier->Notify(SignalType::Repaint);
-    RequestDisplayRebuild(m_context);
+    if (m_context != nullptr) m_context->RequestDisplayRebuild();
 }
 
 bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const

@@ -2,8 +2,9 @@
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingdrawing.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/markings/pagemeasure.h"
+#include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
 
@@ -12,9 +13,10 @@ namespace qs {
 GlyphMetrics MeasureGlyph(platform::Dc& dc, const IQSContext* context, SymbolIndex symbol)
 {
     const int gap = context != nullptr ? context->GetLineGap() : 0;
-    const LogFont font = markingdrawing::MusicFontFor(context, gap);
-    const auto scope = markingdrawing::SignScope(dc, context, gap);
-    return {win::GetSymbolExtent(dc, symbol), win::GetSymbolOffset(dc, font, symbol, platform::OutputDeviceTypeOf(dc))};
+    const LogFont font = PageFonts::MusicFor(context, gap);
+    const auto device = platform::OutputDeviceTypeOf(dc);
+    const auto scope = win::make_basedevicecontext(&dc, font, device);
+    return {win::GetSymbolExtent(dc, symbol), win::GetSymbolOffset(dc, font, symbol, device)};
 }
 
 GlyphMetrics MeasureGlyphOnPage(const IQSContext* context, SymbolIndex symbol)

@@ -3,7 +3,6 @@
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
@@ -195,7 +194,7 @@ void Recorder::Land()
     m_kept.shrink_to_fit();
     m_noteBuilder.reset();
     m_converter.reset();
-    RequestDisplayRebuild(m_context);
+    m_context->RequestDisplayRebuild();
     if (auto* page = m_context->GetPageWindow()) page->Invalidate(false);
 }
 

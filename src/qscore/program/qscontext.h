@@ -290,6 +290,10 @@ public:
     FilterMap& GetFilters() override { return m_filters; }
     void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
 
+    void RequestDisplayRebuild() const override;
+    void FlushDisplayList() const override;
+    bool IsPointerDragging() const override;
+
 private:
     // Announces a changed value under a text key, when there is a notifier to announce it.
     void Announce(const std::string& key, const std::string& value) const;

@@ -3,9 +3,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/clef.h"
-#include "qscore/markings/markingdrawing.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/render/displayclef.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/markingparts.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
@@ -14,8 +14,8 @@ DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 {
     // The place and the trace of a place not found are those of every sign;
     // the part itself is the clef's own, which paints at the clef's size.
-    const auto found = markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device),
-                                                    DisplayObjectType::Clef, __FILE__, __LINE__, this);
+    const auto found = markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device),
+                                                DisplayObjectType::Clef, __FILE__, __LINE__, this);
     if (found.empty()) return {};
     const auto& place = found.front();
     return {std::make_shared<DisplayClef>(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,

@@ -9,7 +9,7 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"

@@ -10,6 +10,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingplacement.h"
+#include "qscore/render/markingparts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -63,7 +64,7 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
     const int gap = context->GetLineGap();
     DisplayObjects parts;
     std::optional<int> above;
-    for (const auto& stave : markingplacement::ShownStaves(*song, line, device)) {
+    for (const auto& stave : markingparts::ShownStaves(*song, line, device)) {
         const int y = markingplacement::MiddleLineY(line.GetTopY(), *stave, gap);
         const int join = stave->GetJoinToLast() && above ? y - *above : 0;
         const int reach = join != 0 ? join - 2 * gap : 2 * gap;

@@ -3,8 +3,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/markingdrawing.h"
-#include "qscore/markings/markingplacement.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/markingparts.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -13,8 +13,8 @@ namespace qs {
 DisplayObjects KeySigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                            OutputDeviceType device) const
 {
-    return markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::KeySig,
-                                        __FILE__, __LINE__, this);
+    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::KeySig,
+                                    __FILE__, __LINE__, this);
 }
 
 void KeySigRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

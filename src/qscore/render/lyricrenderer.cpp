@@ -4,7 +4,7 @@
 
 #include "platform/dctypes.h"
 #include "qscore/markings/lyric.h"
-#include "qscore/markings/markingplacement.h"
+#include "qscore/render/markingparts.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -33,8 +33,8 @@ unsigned AlignmentFlags(int alignment)
 
 DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
 {
-    return markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Lyric,
-                                        __FILE__, __LINE__, this);
+    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Lyric,
+                                    __FILE__, __LINE__, this);
 }
 
 void LyricRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

@@ -5,7 +5,7 @@
 #include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/notesigns.h"
 #include "qscore/render/notestemdrawing.h"

@@ -3,9 +3,8 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/base/stemorientation.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/objects/note.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -20,7 +19,7 @@ Colour StemColour(const Note& note, const platform::Dc& dc)
 {
     const auto colour = note.GetTrackColour(platform::OutputDeviceTypeOf(dc));
     if (!colour) return Colour{0};
-    if (IsPointerDragging(*note.GetContext())) return Colour{0};
+    if (note.GetContext()->IsPointerDragging()) return Colour{0};
     return *colour;
 }
 

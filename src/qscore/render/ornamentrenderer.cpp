@@ -4,9 +4,9 @@
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/glyphmeasure.h"
-#include "qscore/markings/markingdrawing.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/markingparts.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -19,7 +19,7 @@ DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectIm
     if (x) *x += object->GetXAdjust();
     const auto y = object->FindPos(device);
     if (y) QS_LOG(trace) << "y " << *y;
-    return markingplacement::SinglePart(*object, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__, this);
+    return markingparts::SinglePart(*object, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__, this);
 }
 
 void OrnamentRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

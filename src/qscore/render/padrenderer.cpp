@@ -8,8 +8,8 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/objects/pad.h"
+#include "qscore/render/markingdrawing.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 

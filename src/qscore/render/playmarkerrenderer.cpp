@@ -6,9 +6,9 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/playmarker.h"
-#include "qscore/markings/songmarkplacement.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/songmarkplacement.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {

@@ -9,7 +9,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/regionimpl.h"
-#include "qscore/markings/songmarkplacement.h"
+#include "qscore/render/songmarkplacement.h"
 
 namespace qs {
 

@@ -7,9 +7,9 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/scaleregion.h"
-#include "qscore/markings/songmarkplacement.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/songmarkplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 

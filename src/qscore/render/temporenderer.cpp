@@ -3,9 +3,9 @@
 #include "common/displayobjecttype.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingdrawing.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/markingparts.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -27,8 +27,8 @@ bool ShowsTempoMarks(const IQSContext* context, OutputDeviceType device)
 DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
 {
     if (!ShowsTempoMarks(object->GetContext(), device)) return {};
-    return markingplacement::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Tempo,
-                                        __FILE__, __LINE__, this);
+    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Tempo,
+                                    __FILE__, __LINE__, this);
 }
 
 void TempoRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

@@ -7,9 +7,10 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingdrawing.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/markingparts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/drawprimitives.h"
@@ -38,7 +39,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
     DisplayObjects parts;
     const int gap = context->GetLineGap();
     const geom::Rect<int> extents = object->GetExtents();
-    for (const auto& stave : markingplacement::ShownStaves(*song, *ruler, device)) {
+    for (const auto& stave : markingparts::ShownStaves(*song, *ruler, device)) {
         const geom::Point<int> position{*x, markingplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
         const auto type = parts.empty() ? DisplayObjectType::TimeSig : DisplayObjectType::SupRegion;
         parts.push_back(DisplayObjectFactory::Create(position, extents.Offset(position.x, position.y), object, type,

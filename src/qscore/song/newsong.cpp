@@ -1,7 +1,6 @@
 #include "qscore/song/newsong.h"
 
 #include "qscore/base/stavetitleposition.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
@@ -51,7 +50,7 @@ void InitNewSong(IQSContext& context, const NewSongView& view)
     context.SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {
-        FlushDisplayList(context);
+        context.FlushDisplayList();
         if (Layout* layout = context.GetLayout()) {
             layout->ClearRulers();
         }

@@ -5,7 +5,6 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -19,7 +18,7 @@ namespace {
 // display list makes that repaint lay the page out afresh.
 void RebuildWholePage(IQSContext& context)
 {
-    RequestDisplayRebuild(&context);
+    context.RequestDisplayRebuild();
     if (INotifier* notifier = context.GetNotifier()) notifier->Notify(SignalType::Repaint);
 }
 

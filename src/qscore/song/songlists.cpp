@@ -2,7 +2,6 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -213,7 +212,7 @@ void Song::RebuildWholePage()
 {
     // The page window answers the plain redraw signal by repainting, and a
     // marked display list makes that repaint lay the page out afresh.
-    RequestDisplayRebuild(m_context);
+    m_context->RequestDisplayRebuild();
     m_notifier->Notify(SignalType::Repaint);
 }
 

@@ -3,7 +3,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/markingdrawing.h"
+#include "qscore/render/markingdrawing.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {

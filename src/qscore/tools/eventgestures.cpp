@@ -2,8 +2,8 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/tools/dragfeedback.h"
 #include "qscore/tools/gesturesteps.h"
 
 namespace qs {
@@ -17,8 +17,8 @@ void EventGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
                          DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;
-    markingplacement::DrawDragOutline(dc, object.GetContext(),
-                                      object.GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
+    dragfeedback::DrawDragOutline(dc, object.GetContext(),
+                                  object.GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
 }
 
 // An event has no pitch: the drop's tick and stave are all it takes.

@@ -3,9 +3,9 @@
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingplacement.h"
-#include "qscore/markings/songmarkplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/songmarkplacement.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -24,7 +24,7 @@ void JumpGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
     if (!span) return;
     const int gap = context->GetLineGap();
     const int x = cursor.pt.x;
-    markingplacement::DrawDragOutline(dc, context, {x - gap / 4, span->top, x + gap / 4, span->bottom});
+    dragfeedback::DrawDragOutline(dc, context, {x - gap / 4, span->top, x + gap / 4, span->bottom});
 }
 
 void JumpGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

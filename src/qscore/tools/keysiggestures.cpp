@@ -7,7 +7,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/markingedits.h"
-#include "qscore/markings/markingplacement.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -21,9 +21,9 @@ void KeySigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
-    const auto y = markingplacement::CursorStaveMiddleY(context, cursor);
+    const auto y = dragfeedback::CursorStaveMiddleY(context, cursor);
     if (!y) return;
-    markingplacement::DrawDragOutline(dc, context, object.GetExtents().Offset(cursor.pt.x, *y));
+    dragfeedback::DrawDragOutline(dc, context, object.GetExtents().Offset(cursor.pt.x, *y));
 }
 
 // Unlike the other signs, a key signature moves while the player plays: the

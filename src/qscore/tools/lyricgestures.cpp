@@ -12,9 +12,9 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/lyric.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -28,7 +28,7 @@ void LyricGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
 {
     if (!cursor.coord.isValid || !LockSong(object.SongLink())) return;
     const auto& lyric = static_cast<const Lyric&>(object);
-    markingplacement::DrawDragOutline(dc, lyric.GetContext(), lyric.GetTextBox().Offset(cursor.pt.x, cursor.pt.y));
+    dragfeedback::DrawDragOutline(dc, lyric.GetContext(), lyric.GetTextBox().Offset(cursor.pt.x, cursor.pt.y));
 }
 
 void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,

@@ -10,6 +10,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/objects/pad.h"
+#include "qscore/tools/dragfeedback.h"
 #include "qscore/tools/gesturesteps.h"
 
 namespace qs {
@@ -48,13 +49,13 @@ void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, cons
             QS_LOG(error) << x.error().text;
             return;
         }
-        markingplacement::DrawDragOutline(dc, context,
-                                          {std::min(*x, cursor.pt.x), y - gap, std::max(*x, cursor.pt.x), y + gap});
+        dragfeedback::DrawDragOutline(dc, context,
+                                      {std::min(*x, cursor.pt.x), y - gap, std::max(*x, cursor.pt.x), y + gap});
         return;
     }
     const auto x = ruler->GetXPos(cursor.coord.tick, RuleMarkType::AtTick);
     if (!x) return;
-    markingplacement::DrawDragOutline(dc, context, {*x, y - gap, *x + pad->GetPadSpace() * (gap / 2), y + gap});
+    dragfeedback::DrawDragOutline(dc, context, {*x, y - gap, *x + pad->GetPadSpace() * (gap / 2), y + gap});
 }
 
 void PadGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

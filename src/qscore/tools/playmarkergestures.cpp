@@ -5,7 +5,7 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/playmarker.h"
-#include "qscore/markings/songmarkplacement.h"
+#include "qscore/render/songmarkplacement.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {

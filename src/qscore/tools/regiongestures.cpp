@@ -12,10 +12,10 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/regionimpl.h"
-#include "qscore/markings/songmarkplacement.h"
+#include "qscore/render/songmarkplacement.h"
 #include "qscore/song/locksong.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -79,7 +79,7 @@ void RegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
         right = Logged(end >= line->GetEndTick() ? LineEndX(*line) : songmarkplacement::BarOrAfterSignsX(*line, end));
     }
     if (!left || !right) return;
-    markingplacement::DrawDragOutline(dc, context, {*left, y - gap, *right, y + gap});
+    dragfeedback::DrawDragOutline(dc, context, {*left, y - gap, *right, y + gap});
 }
 
 void RegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,

@@ -5,8 +5,8 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
-#include "qscore/markings/songmarkplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/songmarkplacement.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {

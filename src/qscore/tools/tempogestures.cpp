@@ -5,8 +5,8 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -23,7 +23,7 @@ void TempoGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
     if (!cursor.coord.isValid || layout == nullptr || !layout->GetRulerForTick(cursor.coord.tick)) return;
     const int top = layout->GetRulerTopForTick(cursor.coord.tick);
     const int gap = context->GetLineGap();
-    markingplacement::DrawDragOutline(dc, context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
+    dragfeedback::DrawDragOutline(dc, context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
 }
 
 void TempoGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,

@@ -7,8 +7,8 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagesize.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/text.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -24,7 +24,7 @@ void TextGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
     const geom::Point<int> where = text.GetWhere();
     const geom::Point<int> at{where.x + cursor.dragPt.x - cursor.mouseDownPt.x,
                               where.y + cursor.dragPt.y - cursor.mouseDownPt.y};
-    markingplacement::DrawDragOutline(dc, text.GetContext(), text.GetTextRect().Offset(at.x, at.y));
+    dragfeedback::DrawDragOutline(dc, text.GetContext(), text.GetTextRect().Offset(at.x, at.y));
 }
 
 void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

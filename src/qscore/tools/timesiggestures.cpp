@@ -5,8 +5,8 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
@@ -20,10 +20,10 @@ void TimeSigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, 
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
-    const auto y = markingplacement::CursorStaveMiddleY(context, cursor);
+    const auto y = dragfeedback::CursorStaveMiddleY(context, cursor);
     if (!y) return;
     const int gap = context->GetLineGap();
-    markingplacement::DrawDragOutline(dc, context, {cursor.pt.x, *y - 2 * gap, cursor.pt.x + 2 * gap, *y + 2 * gap});
+    dragfeedback::DrawDragOutline(dc, context, {cursor.pt.x, *y - 2 * gap, cursor.pt.x + 2 * gap, *y + 2 * gap});
 }
 
 void TimeSigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

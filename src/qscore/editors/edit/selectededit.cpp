@@ -2,7 +2,6 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/displayrequests.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
@@ -22,7 +21,7 @@ SelectedEdit::~SelectedEdit()
 
 void RedrawWholePage(IQSContext& context)
 {
-    RequestDisplayRebuild(&context);
+    context.RequestDisplayRebuild();
     if (auto* page = context.GetPageWindow()) page->Invalidate(false);
 }
 

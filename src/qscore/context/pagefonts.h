@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static LogFont Scaled(const char* face, int lineGap, double scale);
 
     [[nodiscard]] static LogFont Music(const IQSContext& context);
+    // The main music font made for a line gap, in the default face where
+    // there is no context or it has no control flags yet.
+    [[nodiscard]] static LogFont MusicFor(const IQSContext* context, int lineGap);
     [[nodiscard]] static LogFont Second(const IQSContext& context);
     // The same from flags and a line gap already read.
     [[nodiscard]] static LogFont Second(const ControlFlags& flags, int lineGap);

@@ -1,4 +1,4 @@
-#include "qscore/markings/songmarkplacement.h"
+#include "qscore/render/songmarkplacement.h"
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"

@@ -1,4 +1,4 @@
-#include "qscore/display/pagefonts.h"
+#include "qscore/context/pagefonts.h"
 
 #include "common/rounding.h"
 #include "qscore/context/controlflags.h"
@@ -34,6 +34,14 @@ LogFont PageFonts::Scaled(const char* face, int lineGap, double scale)
 LogFont PageFonts::Music(const IQSContext& context)
 {
     return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(), SymbolHeight(context.GetLineGap()));
+}
+
+LogFont PageFonts::MusicFor(const IQSContext* context, int lineGap)
+{
+    const auto flags = context != nullptr ? context->GetControlFlags() : nullptr;
+    const ControlFlags defaults;
+    return MakeSymbolLogFont(flags ? flags->musicFontName.c_str() : defaults.musicFontName.c_str(),
+                             SymbolHeight(lineGap));
 }
 
 LogFont PageFonts::Second(const IQSContext& context)

@@ -1,0 +1,43 @@
+#include "qscore/render/markingparts.h"
+
+#include <string>
+
+#include "common/trace.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
+
+namespace qs::markingparts {
+
+std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& ruler, OutputDeviceType device)
+{
+    std::vector<std::shared_ptr<Stave>> shown;
+    for (const auto& stave : song.GetStaves()) {
+        if (stave && ruler.ContainsStave(stave) && IsStaveShown(*stave, device)) shown.push_back(stave);
+    }
+    return shown;
+}
+
+std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x,
+                                                      const std::expected<int, Error>& y, DisplayObjectType type,
+                                                      std::string_view file, int line, const IPartPainter* painter)
+{
+    if (!x || !y) {
+        const std::string text = std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid");
+        debug::Trace(file, "CreateDisplayObjects", text, line);
+        return {};
+    }
+    const IQSContext* context = object.GetContext();
+    const Layout* layout = context != nullptr ? context->GetLayout() : nullptr;
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
+    const geom::Point<int> position{*x, *y};
+    return {DisplayObjectFactory::Create(position, object.GetExtents().Offset(position.x, position.y),
+                                         object.shared_from_this(), type, ruler, -1, painter)};
+}
+
+} // namespace qs::markingparts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/displayobjecttype.h"
+#include "common/error.h"
+#include "common/outputdevicetype.h"
+
+namespace qs {
+
+class IDisplayable;
+class IPartPainter;
+class ISong;
+class MusicObjectImpl;
+class Ruler;
+class Stave;
+
+// The parts that the signatures, clefs and tempo marks show on a laid-out line.
+namespace markingparts {
+
+// The staves the line shows on the device, in the song's order.
+[[nodiscard]] std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& ruler,
+                                                              OutputDeviceType device);
+
+// The one part of an object that stands at (x, y), its extents around that
+// point, on the line that holds its tick, painted by the painter (its kind's
+// renderer) or, without one, by the object. When x or y is missing there is no
+// part, and a trace from the caller's place says "x is not valid " when x
+// failed followed by "y is not valid" when y failed.
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
+SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x, const std::expected<int, Error>& y,
+           DisplayObjectType type, std::string_view file, int line, const IPartPainter* painter = nullptr);
+
+} // namespace markingparts
+
+} // namespace qs

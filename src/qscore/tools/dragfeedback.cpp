@@ -1,0 +1,26 @@
+#include "qscore/tools/dragfeedback.h"
+
+#include "qscore/base/cursorpos.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/markingplacement.h"
+#include "qswindows/drawprimitives.h"
+
+namespace qs::dragfeedback {
+
+std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos& cursor)
+{
+    const Layout* layout = context != nullptr ? context->GetLayout() : nullptr;
+    const auto stave = cursor.coord.stave.lock();
+    if (layout == nullptr || !stave) return std::nullopt;
+    return markingplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave, context->GetLineGap());
+}
+
+void DrawDragOutline(platform::Dc& dc, const IQSContext* context, const geom::Rect<int>& rect)
+{
+    if (context == nullptr) return;
+    win::DrawXorDottedRect(dc, rect, context->GetHighlightColour());
+}
+
+} // namespace qs::dragfeedback
