@@ -86,6 +86,22 @@ TEST_F(LyricToolTest, TypedSyllablesAreStoredAtConsecutivePositions)
     EXPECT_TRUE(Lyrics().empty());
 }
 
+// The syllable shows on the page as it is typed, drawn as the kind draws it:
+// a longer text covers more of the page than a shorter one.
+TEST_F(LyricToolTest, TheSyllableBeingTypedShowsOnThePage)
+{
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kLyricTool));
+    ASSERT_TRUE(tool);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(480));
+    Type("l");
+    const QImage one = Page().BackBuffer().copy();
+    Type("lalala");
+    EXPECT_NE(Page().BackBuffer(), one);
+    Type("l");
+    EXPECT_EQ(Page().BackBuffer(), one);
+    tool->CancelEdit();
+}
+
 // Typed as a user types: into the status bar's edit box, each syllable after
 // Tab starting from an empty box.
 TEST_F(LyricToolTest, EachSyllableTypedAfterTabIsStoredAsTyped)
