@@ -10,6 +10,9 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
@@ -34,16 +37,16 @@ struct BigSong {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
         context.CreateServices();
-        context.SetCrotchetDuration(240);
-        context.InitNewSong();
-        context.SetLineGap(40);
-        context.SetHeadWidth(40);
-        context.SetWidthFactor(100);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.EditSettings().SetCrotchetDuration(240);
+        context.Services().InitNewSong();
+        context.PageGeometry().SetLineGap(40);
+        context.PageGeometry().SetHeadWidth(40);
+        context.PageGeometry().SetWidthFactor(100);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
 
-        song = context.GetSong();
-        auto* undo = context.GetUndoManager();
+        song = context.Services().GetSong();
+        auto* undo = context.Services().GetUndoManager();
         track = qs::MakeTrack(ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                               qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
@@ -57,17 +60,17 @@ struct BigSong {
 
     std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length)
     {
-        auto note = std::make_shared<qs::Note>(ScoreServices{&context, song, &notifier, context.GetUndoManager()},
-                                               track, staves[static_cast<std::size_t>(stave)], tick, pitch,
-                                               qs::SharpOrFlat::None, length);
+        auto note = std::make_shared<qs::Note>(
+            ScoreServices{&context, song, &notifier, context.Services().GetUndoManager()}, track,
+            staves[static_cast<std::size_t>(stave)], tick, pitch, qs::SharpOrFlat::None, length);
         song->AddToList(note);
         return note;
     }
 
     void AddEndOfSong(qs::Tick tick)
     {
-        song->AddToList(
-            std::make_shared<qs::EndOfSong>(ScoreServices{&context, song, &notifier, context.GetUndoManager()}, tick));
+        song->AddToList(std::make_shared<qs::EndOfSong>(
+            ScoreServices{&context, song, &notifier, context.Services().GetUndoManager()}, tick));
     }
 
     // What was built is no undo history.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bigsong.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/rulerconstructor.h"
@@ -30,14 +31,14 @@ struct BigLaidOutSong : qs::bench::BigSong {
 
     void ClearPages()
     {
-        context.GetLayout()->ClearRulers();
-        context.GetPageDetails()->Clear();
+        context.PageGeometry().GetLayout()->ClearRulers();
+        context.PageGeometry().GetPageDetails()->Clear();
     }
 
     // The number of pages that hold music once every page is laid out.
     int PagesOfMusic() const
     {
-        const qs::PageDetails& pages = *context.GetPageDetails();
+        const qs::PageDetails& pages = *context.PageGeometry().GetPageDetails();
         int count = 0;
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             if (pages.GetPage(page).startTick < pages.GetPage(page).endTick) count = page;
@@ -49,14 +50,14 @@ struct BigLaidOutSong : qs::bench::BigSong {
 void BM_LayOutEveryPage(benchmark::State& state)
 {
     BigLaidOutSong big;
-    qs::PageDetails& pages = *big.context.GetPageDetails();
+    qs::PageDetails& pages = *big.context.PageGeometry().GetPageDetails();
     for (auto _ : state) {
         big.ClearPages();
         pages.GotoPage(kScreen, pages.GetPageLimit());
     }
     const int count = big.PagesOfMusic();
     state.counters["pages"] = count;
-    state.counters["lines"] = big.context.GetLayout()->GetRulerCount();
+    state.counters["lines"] = big.context.PageGeometry().GetLayout()->GetRulerCount();
     // Seconds per page of music.
     state.counters["per_page"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -66,22 +67,22 @@ BENCHMARK(BM_LayOutEveryPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_LayOutOnePage(benchmark::State& state)
 {
     BigLaidOutSong big;
-    qs::PageDetails& pages = *big.context.GetPageDetails();
+    qs::PageDetails& pages = *big.context.PageGeometry().GetPageDetails();
     pages.GotoPage(kScreen, pages.GetPageLimit());
     const int middle = big.PagesOfMusic() / 2;
     const qs::Tick start = pages.GetPage(middle).startTick;
     for (auto _ : state) {
-        big.context.GetLayout()->ClearRulers();
+        big.context.PageGeometry().GetLayout()->ClearRulers();
         qs::RulerConstructor::ConstructRulers(big.context, big.notifier, kScreen, middle, start, {});
     }
-    state.counters["lines"] = big.context.GetLayout()->GetRulerCount();
+    state.counters["lines"] = big.context.PageGeometry().GetLayout()->GetRulerCount();
 }
 BENCHMARK(BM_LayOutOnePage)->Unit(benchmark::kMicrosecond);
 
 void BM_FindPageForLastTick(benchmark::State& state)
 {
     BigLaidOutSong big;
-    qs::PageDetails& pages = *big.context.GetPageDetails();
+    qs::PageDetails& pages = *big.context.PageGeometry().GetPageDetails();
     pages.GotoPage(kScreen, pages.GetPageLimit());
     for (auto _ : state) {
         benchmark::DoNotOptimize(pages.FindPageForTick(kScreen, big.songEnd - 1));

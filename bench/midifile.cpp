@@ -12,6 +12,8 @@
 #include "common/logger.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/undorecordingpause.h"
@@ -47,7 +49,7 @@ struct BigSong {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
         context.CreateServices();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         song = NewSong();
         Fill();
     }
@@ -55,12 +57,12 @@ struct BigSong {
 
     std::shared_ptr<qs::ISong> NewSong()
     {
-        return qs::MakeSong(&context, &notifier, context.GetUndoManager(), *config, 240);
+        return qs::MakeSong(&context, &notifier, context.Services().GetUndoManager(), *config, 240);
     }
 
     void Fill()
     {
-        auto* undo = context.GetUndoManager();
+        auto* undo = context.Services().GetUndoManager();
         const qs::Tick end = kNotes / kParts * kNoteLength;
         for (qs::Tick t = 0; t < end; t += kEightBars) {
             song->AddToList(
@@ -136,7 +138,7 @@ void BM_MidiImportMemory(benchmark::State& state)
     }
     double bytesPerNote = 0;
     for (auto _ : state) {
-        const qs::UndoRecordingPause off(big.context.GetUndoManager());
+        const qs::UndoRecordingPause off(big.context.Services().GetUndoManager());
         const std::size_t before = HeapInUse();
         qs::MidiFileReader reader(&big.context, "bench");
         const auto read = reader.LoadFile(

@@ -14,6 +14,7 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/program/qscontext.h"
@@ -34,13 +35,15 @@ void BM_MidiImportRealFile(benchmark::State& state)
     context.KeepNotifier(&notifier);
     context.KeepConfig(config, {});
     context.CreateServices();
-    const auto newSong = [&] { return qs::MakeSong(&context, &notifier, context.GetUndoManager(), *config, 240); };
+    const auto newSong = [&] {
+        return qs::MakeSong(&context, &notifier, context.Services().GetUndoManager(), *config, 240);
+    };
     std::size_t entries = 0;
     std::shared_ptr<qs::ISong> last;
     for (auto _ : state) {
         {
             // A file opens without undo records, as the program opens one.
-            const qs::UndoRecordingPause off(context.GetUndoManager());
+            const qs::UndoRecordingPause off(context.Services().GetUndoManager());
             qs::MidiFileReader reader(&context, "bench");
             const auto read = reader.LoadFile(named, newSong, 0, 0, false, nullptr);
             if (!read.ok || !read.song) {

@@ -9,6 +9,8 @@
 #include "platform/dcimpl.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
@@ -69,10 +71,10 @@ struct ManyNotes {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
         context.CreateServices();
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(13 * kGap / 10);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
         song = qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
-        context.SetSong(song);
+        context.Services().SetSong(song);
         const qs::Tick durations[] = {60, 120, 180, 240, 480, 720, 960};
         for (int i = 0; i < kNotes; ++i) {
             const qs::NotePitch pitch = 24 + i % 24;
@@ -96,7 +98,7 @@ struct ManyNotes {
             inputs.push_back(input);
         }
     }
-    ~ManyNotes() { context.SetSong(nullptr); }
+    ~ManyNotes() { context.Services().SetSong(nullptr); }
 };
 
 ManyNotes& Notes()

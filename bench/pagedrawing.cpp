@@ -17,6 +17,10 @@
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
@@ -52,21 +56,21 @@ struct DensePage {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
         context.CreateServices();
-        context.SetCrotchetDuration(240);
-        context.InitNewSong();
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(13 * kGap / 10);
-        context.GetPageSize()->SetPaperSize(kPaper);
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.EditSettings().SetCrotchetDuration(240);
+        context.Services().InitNewSong();
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
+        context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.LoadFonts();
         MakeSong();
     }
 
     void MakeSong()
     {
-        const auto song = context.GetSong();
-        auto* undo = context.GetUndoManager();
+        const auto song = context.Services().GetSong();
+        auto* undo = context.Services().GetUndoManager();
         auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                                    qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
@@ -108,7 +112,7 @@ struct DensePage {
             return qs::PageBuilder::TextExtents(dc, font, text, kGap);
         };
         const auto staveText = [this, &dc](const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, context.GetStaveFont(), text, kGap);
+            return qs::PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
         };
         qs::PageBuilder::DoPage(context, notifier, kScreen, titles, staveText);
     }
@@ -129,7 +133,7 @@ void BM_BuildOnePage(benchmark::State& state)
     for (auto _ : state) {
         page.BuildPage(dc);
     }
-    state.counters["parts"] = page.context.GetDisplayList()->GetCount();
+    state.counters["parts"] = page.context.Services().GetDisplayList()->GetCount();
 }
 BENCHMARK(BM_BuildOnePage)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +143,7 @@ void BM_DrawFullPage(benchmark::State& state)
     platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
     DensePage::MapPage(dc, {page.image.width(), page.image.height()});
     page.BuildPage(dc);
-    qs::DisplayList& list = *page.context.GetDisplayList();
+    qs::DisplayList& list = *page.context.Services().GetDisplayList();
     for (auto _ : state) {
         page.image.fill(Qt::white);
         list.ShowObjects(dc);
@@ -154,8 +158,8 @@ void BM_RebuildAfterOneChange(benchmark::State& state)
     platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
     DensePage::MapPage(dc, {page.image.width(), page.image.height()});
     page.BuildPage(dc);
-    qs::DisplayList& list = *page.context.GetDisplayList();
-    const auto song = page.context.GetSong();
+    qs::DisplayList& list = *page.context.Services().GetDisplayList();
+    const auto song = page.context.Services().GetSong();
     qs::Note& note = *page.firstNote;
     const int id = note.GetId();
     for (auto _ : state) {

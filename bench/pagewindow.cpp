@@ -23,6 +23,11 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/layout/ipagesize.h"
@@ -57,15 +62,15 @@ struct LargeFile {
         context.KeepConfig(config, {});
         context.CreateServices();
         context.KeepToolManager(&tools);
-        context.SetCrotchetDuration(240);
-        context.InitNewSong();
-        context.SetLineGap(40);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.EditSettings().SetCrotchetDuration(240);
+        context.Services().InitNewSong();
+        context.PageGeometry().SetLineGap(40);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.LoadFonts();
         // Nothing may wait for a person: no load report after each open.
-        context.SetDisableWarning(true);
+        context.DialogMemory().SetDisableWarning(true);
         WriteFile(notes);
         frame = std::make_unique<qs::QSFrameWindow>(context, "");
         frame->resize(1000, 800);
@@ -81,8 +86,8 @@ struct LargeFile {
 
     void WriteFile(int notes)
     {
-        const auto song = context.GetSong();
-        auto* undo = context.GetUndoManager();
+        const auto song = context.Services().GetSong();
+        auto* undo = context.Services().GetUndoManager();
         auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                                    qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
@@ -120,7 +125,7 @@ void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
     LargeFile file;
     file.frame->Open(file.path, qs::FilterList::Default);
     (void)file.Page().BackBuffer();
-    const auto song = file.context.GetSong();
+    const auto song = file.context.Services().GetSong();
     std::shared_ptr<qs::Note> note;
     for (const auto& [key, object] : song->GetNoteList()) {
         if ((note = std::dynamic_pointer_cast<qs::Note>(object))) break;
@@ -149,7 +154,7 @@ void BM_DensePagePaintedWhole(benchmark::State& state)
         file.Page().Invalidate(false);
         benchmark::DoNotOptimize(file.Page().BackBuffer());
     }
-    if (const auto* list = file.context.GetDisplayList()) state.counters["parts"] = list->GetCount();
+    if (const auto* list = file.context.Services().GetDisplayList()) state.counters["parts"] = list->GetCount();
     state.counters["bands"] = file.Page().LastPaintBands();
 }
 BENCHMARK(BM_DensePagePaintedWhole)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -163,7 +168,7 @@ void BM_PlayLatenessWhilePainting(benchmark::State& state)
     LargeFile file;
     file.frame->Open(file.path, qs::FilterList::Default);
     (void)file.Page().BackBuffer();
-    const auto song = file.context.GetSong();
+    const auto song = file.context.Services().GetSong();
     std::vector<double> late;
     int paints = 0;
     for (auto _ : state) {

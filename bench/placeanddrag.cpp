@@ -17,7 +17,12 @@
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
@@ -46,10 +51,10 @@ struct WritingWindow {
     {
         auto& context = big.context;
         context.KeepToolManager(&tools);
-        context.SetCurrentPage(1);
+        context.ViewSettings().SetCurrentPage(1);
         context.LoadFonts();
         // Nothing may wait for a person.
-        context.SetDisableWarning(true);
+        context.DialogMemory().SetDisableWarning(true);
         for (int s = 0; s < kStaves; ++s) {
             for (int i = 0; i < kNotes / kStaves; ++i)
                 big.AddNote(s, i * kNoteLength, 30 + (i * 3 + s) % 11, kNoteLength);
@@ -82,7 +87,7 @@ struct WritingWindow {
     {
         std::optional<QPoint> at;
         Page().DrawOnPage([&](platform::Dc& dc) {
-            const auto position = big.context.GetLayout()->CalcPosition(
+            const auto position = big.context.PageGeometry().GetLayout()->CalcPosition(
                 platform::OutputDeviceTypeOf(dc), tick, pitch, big.staves[static_cast<std::size_t>(stave)], true);
             if (!position) return;
             if (const auto pixel = dc.LPtoDP(*position)) at = QPoint(pixel->x, pixel->y);
@@ -110,9 +115,9 @@ void BM_PlaceNoteToPageRepainted(benchmark::State& state)
 {
     WritingWindow window;
     auto& context = window.big.context;
-    context.SetCurrentTool(static_cast<int>(qs::MusicToolType::Note));
-    const auto* properties = context.GetCurrentToolProperties();
-    context.GetCurrentTool()->PrepareNewObject(
+    context.Ports().SetCurrentTool(static_cast<int>(qs::MusicToolType::Note));
+    const auto* properties = context.EditSettings().GetCurrentToolProperties();
+    context.Ports().GetCurrentTool()->PrepareNewObject(
         qs::MakePrototype<qs::Note>(context, qs::Tick{240}, properties->orientation, false, properties->headType,
                                     properties->accent, properties->sharpOrFlat, 0));
     const QPoint at = window.PixelOfNote(480, 46, 0);
@@ -143,7 +148,7 @@ void BM_DragSelectionToPageRepainted(benchmark::State& state)
 {
     WritingWindow window;
     auto& context = window.big.context;
-    context.SetCurrentTool(qs::IMusicTool::kPointer);
+    context.Ports().SetCurrentTool(qs::IMusicTool::kPointer);
     const auto song = window.big.song;
     std::shared_ptr<qs::Note> pressed;
     int selected = 0;

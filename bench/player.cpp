@@ -16,6 +16,8 @@
 #include "latenessplayer.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -55,7 +57,7 @@ struct BigSong {
         // The player and the metronome read their settings from the context.
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
-        context.SetCrotchetDuration(qs::kDefaultCrotchetDuration);
+        context.EditSettings().SetCrotchetDuration(qs::kDefaultCrotchetDuration);
         undoManager.Enable(false);
         std::vector<std::shared_ptr<qs::Stave>> staves;
         std::vector<std::shared_ptr<qs::Track>> tracks;
@@ -98,7 +100,7 @@ struct BigSong {
             }
             previous[s] = note;
         }
-        context.SetSong(song);
+        context.Services().SetSong(song);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/imididevices.h"
 #include "platform/threadtimer.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/play/recorder.h"
@@ -141,9 +142,9 @@ void BM_PassThroughLatency(benchmark::State& state)
     BenchDevices devices;
     qs::play::MidiDeviceManager manager(devices);
     Posted posted;
-    auto flags = std::make_shared<qs::ControlFlags>(*big.context.GetControlFlags());
+    auto flags = std::make_shared<qs::ControlFlags>(*big.context.Services().GetControlFlags());
     flags->passThrough = true;
-    big.context.SetControlFlags(flags);
+    big.context.Services().SetControlFlags(flags);
     big.song->SetCurrentTrack(big.track);
     std::vector<double> latencies;
     for (auto _ : state) {

@@ -45,6 +45,10 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/undorecordingpause.h"
@@ -140,7 +144,7 @@ public:
         m_config->SetInt("Limits.MaxNoOfPages", kPageLimit);
         m_context.KeepNotifier(&m_notifier);
         m_context.KeepConfig(m_config, {});
-        m_context.SetControlFlags(std::make_shared<const qs::ControlFlags>(*m_config));
+        m_context.Services().SetControlFlags(std::make_shared<const qs::ControlFlags>(*m_config));
         // The settings, fonts and services as start-up makes them.
         m_context.ReadSettings();
     }
@@ -149,19 +153,19 @@ public:
     {
         const Stopwatch watch(m_figures.import);
         qs::MidiFileReader reader(&m_context, "smf2pdf");
-        const qs::UndoRecordingPause off(m_context.GetUndoManager());
+        const qs::UndoRecordingPause off(m_context.Services().GetUndoManager());
         const auto read = reader.LoadFile(
             file,
             [this] {
-                return qs::MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *m_config,
-                                    m_context.GetCrotchetDuration());
+                return qs::MakeSong(&m_context, &m_notifier, m_context.Services().GetUndoManager(), *m_config,
+                                    m_context.EditSettings().GetCrotchetDuration());
             },
             0, 0, false, nullptr);
         if (!read.ok || !read.song) {
             return false;
         }
-        m_context.TakeSong(read.song, read.definitions);
-        m_context.GetPageDetails()->Clear();
+        m_context.Services().TakeSong(read.song, read.definitions);
+        m_context.PageGeometry().GetPageDetails()->Clear();
         m_figures.notes = read.song->GetNoteList().size();
         return true;
     }
@@ -171,7 +175,7 @@ public:
         std::expected<void, qs::Error> done;
         {
             const Stopwatch watch(m_figures.layout);
-            m_context.GetSong()->SelectAll();
+            m_context.Services().GetSong()->SelectAll();
             qs::dlg::AutoLayoutArgs steps;
             steps.Load(*m_config);
             // A step runs from its report to the next one; the work between
@@ -238,20 +242,20 @@ private:
         dc.SetWindowExt(kPaper);
         dc.SetViewportExt({kPaper.cx * dpi / kUnitsPerInch, kPaper.cy * dpi / kUnitsPerInch});
 
-        const int gap = m_context.GetLineGap();
+        const int gap = m_context.PageGeometry().GetLineGap();
         const auto titles = [&dc, gap](const qs::IFont* font, const std::string& text) {
             return qs::PageBuilder::TextExtents(dc, font, text, gap);
         };
         const auto staveText = [this, &dc, gap](const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, m_context.GetStaveFont(), text, gap);
+            return qs::PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
         };
-        qs::PageDetails& pages = *m_context.GetPageDetails();
+        qs::PageDetails& pages = *m_context.PageGeometry().GetPageDetails();
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
-        const qs::Tick songEnd = m_context.GetSong()->GetSongEnd();
+        const qs::Tick songEnd = m_context.Services().GetSong()->GetSongEnd();
         // As a printout does: the pages read the song's marks gathered once
         // (by the first page, so the gathering counts among the pages).
-        const qs::PageMarkScopes marks(*m_context.GetSong());
+        const qs::PageMarkScopes marks(*m_context.Services().GetSong());
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             {
                 const Stopwatch watch(m_figures.pageBuilding);
@@ -269,13 +273,13 @@ private:
                     std::fprintf(stderr, "smf2pdf: page %d holds no bar; stopped before the song's end\n", page);
                     break;
                 }
-                m_context.SetCurrentPage(page);
+                m_context.ViewSettings().SetCurrentPage(page);
                 qs::PageBuilder::DoPage(m_context, m_notifier, kPrinter, titles, staveText);
             }
             if (page > 1 && !newPage()) {
                 return false;
             }
-            m_context.GetDisplayList()->ShowObjects(dc);
+            m_context.Services().GetDisplayList()->ShowObjects(dc);
             m_figures.pages = page;
         }
         return true;

@@ -8,6 +8,7 @@
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/layout/stave.h"
@@ -37,7 +38,7 @@ struct BigSong {
         context.KeepConfig(config, {});
         context.CreateServices();
         song = NewSong();
-        auto* undo = context.GetUndoManager();
+        auto* undo = context.Services().GetUndoManager();
         undo->Enable(false);
         const qs::StaveOperations operations(qs::ScoreServices{&context, song, &notifier, undo});
         std::vector<std::shared_ptr<qs::Stave>> staves;
@@ -76,7 +77,8 @@ struct BigSong {
 
     std::shared_ptr<qs::ISong> NewSong()
     {
-        return qs::MakeSong(&context, &notifier, context.GetUndoManager(), *config, qs::kDefaultCrotchetDuration);
+        return qs::MakeSong(&context, &notifier, context.Services().GetUndoManager(), *config,
+                            qs::kDefaultCrotchetDuration);
     }
 
     std::vector<std::uint8_t> Save()

@@ -10,6 +10,7 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iosspecific.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iuserinteraction.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -52,9 +53,9 @@ void StartOnce(BenchOS& os)
     qs::MusicToolManager tools;
     qs::Notifier notifier;
     qs::QSContext context;
-    context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt,
-                 [](std::string) { return false; });
-    benchmark::DoNotOptimize(context.GetSong());
+    context.Services().Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt,
+                            [](std::string) { return false; });
+    benchmark::DoNotOptimize(context.Services().GetSong());
 }
 
 BenchOS MakeOS(const fs::path& user)

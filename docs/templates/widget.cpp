@@ -8,6 +8,7 @@
 #include "common/displayobjecttype.h"
 #include "common/error.h"
 #include "qscore/base/classnumbers.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 
@@ -73,14 +74,14 @@ bool Widget::SetSize(int size)
 // The box the part covers around its position, in page units.
 geom::Rect<int> Widget::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     return {-gap, -gap, gap, gap};
 }
 
 // The x of the tick on its line, between the line's marks.
 std::expected<int, Error> Widget::FindXPos() const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     if (layout == nullptr) return ErrorResult("Widget: no layout");
     return layout->GetXPosForTick(m_tick, GetRuleMarkType());
 }
@@ -88,9 +89,9 @@ std::expected<int, Error> Widget::FindXPos() const
 // One line gap below the top of its line (a marking may use markingplacement's helpers).
 std::expected<int, Error> Widget::FindPos(OutputDeviceType) const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     if (layout == nullptr || !layout->GetRulerForTick(m_tick)) return ErrorResult("Widget: no line holds the tick");
-    return layout->GetRulerTopForTick(m_tick) + m_context->GetLineGap();
+    return layout->GetRulerTopForTick(m_tick) + m_context->PageGeometry().GetLineGap();
 }
 
 } // namespace qs

@@ -6,6 +6,7 @@
 
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -26,7 +27,7 @@ void WidgetGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
 // (editors/objecteditors.cpp): hand it the object and the part hit.
 void WidgetGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    if (auto* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 void WidgetGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

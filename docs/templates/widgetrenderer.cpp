@@ -2,6 +2,7 @@
 
 #include "qscore/render/widgetrenderer.h"
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
@@ -17,7 +18,7 @@ DisplayObjects WidgetRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
 {
     const auto x = object->FindXPos();
     const auto y = object->FindPos(device);
-    const Layout* layout = object->GetContext()->GetLayout();
+    const Layout* layout = object->GetContext()->PageGeometry().GetLayout();
     if (!x || !y || layout == nullptr) return {};
     const geom::Point<int> position{*x, *y};
     return {DisplayObjectFactory::Create(position, object->GetExtents().Offset(position.x, position.y), object,

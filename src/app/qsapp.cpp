@@ -14,7 +14,10 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/listenermessage.h"
 #include "qscore/context/osspecific.h"
 #include "qscore/context/userinteraction.h"
@@ -88,7 +91,7 @@ void QSApp::InitMainWindow()
     const qs::WarningFunction warning =
         [context](const std::string& text, qs::IQSBaseWindow::CanDisableWarning canDisable,
                   const std::function<bool()>& isEnabled, const std::function<void(bool)>& setEnabled) {
-            auto* frame = context->GetFrameWindow();
+            auto* frame = context->Ports().GetFrameWindow();
             return frame == nullptr || frame->Warning(text, canDisable, isEnabled, setEnabled);
         };
     m_toolManager = std::make_unique<qs::MusicToolManager>(m_context.get(), m_notifier.get(), warning);
@@ -97,15 +100,15 @@ void QSApp::InitMainWindow()
 
     m_context->KeepPlatformServices(m_fontRegistry.get(), m_midiDevices.get());
     try {
-        m_context->Init(programFile, m_configFilePath, m_notifier.get(), m_toolManager.get(), m_userInteraction.get(),
-                        m_osSpecific.get(), m_folderManager.get(), m_listenPort,
-                        [this](std::string text) { return OnServerText(std::move(text)); });
+        m_context->Services().Init(programFile, m_configFilePath, m_notifier.get(), m_toolManager.get(),
+                                   m_userInteraction.get(), m_osSpecific.get(), m_folderManager.get(), m_listenPort,
+                                   [this](std::string text) { return OnServerText(std::move(text)); });
     } catch (...) {
         // A start-up that did not finish must not overwrite the configuration.
         m_context->AbandonStartup();
         throw;
     }
-    if (auto* properties = m_context->GetCurrentToolProperties())
+    if (auto* properties = m_context->EditSettings().GetCurrentToolProperties())
         properties->Connect(m_context.get(), m_notifier.get());
     m_window = qs::MakeTopLevelWindow(*m_context, m_fileToOpen, *m_messageQueue, m_platformInteraction.get(),
                                       m_midiDevices.get());

@@ -6,6 +6,7 @@
 #include "platform/qt/qtmessagequeue.h"
 #include "platform/windowmessages.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/listenermessage.h"
 #include "qscore/windows/qsframewindow.h"
@@ -26,7 +27,7 @@ TopLevelWindow MakeTopLevelWindow(IQSContext& context, const std::filesystem::pa
         if (message.msg == platform::WM_COMMAND) {
             target->DispatchCommand(static_cast<int>(message.wParam));
         } else if (message.msg == kPlayPositionMessage) {
-            if (INotifier* notifier = context.GetNotifier())
+            if (INotifier* notifier = context.Services().GetNotifier())
                 notifier->Notify("Play.Tick", std::to_string(message.wParam));
         }
     });

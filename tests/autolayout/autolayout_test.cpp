@@ -3,6 +3,8 @@
 #include "autolayoutfixture.h"
 #include "qscore/autolayout/usedentries.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/song/iundo.h"
 
 namespace {
@@ -189,15 +191,15 @@ TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditMode
     const auto first = Selected(0, 30, 120);
     const auto second = Selected(120, 30, 120);
     std::vector<std::string> texts;
-    context.GetDisplayList()->SetRebuild(false);
+    context.Services().GetDisplayList()->SetRebuild(false);
     const auto result =
         qs::RunAutoLayout(context, AutoLayoutArgs{}, [&](const std::string& text) { texts.push_back(text); }, {});
     ASSERT_TRUE(result.has_value());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "Initialising...");
     EXPECT_EQ(texts.back(), "Setting beam orientations...");
-    EXPECT_EQ(context.GetEditMode(), qs::EditMode::Null);
-    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+    EXPECT_EQ(context.EditSettings().GetEditMode(), qs::EditMode::Null);
+    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
     ASSERT_EQ(Beams().size(), 1u);
 
     song->Undo();
@@ -254,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, AutoLayoutUndo,
 
 TEST_F(AutoLayoutRun, TheCommandWithoutASongReportsIt)
 {
-    context.SetSong(nullptr);
+    context.Services().SetSong(nullptr);
     const auto result = qs::RunAutoLayout(context, AutoLayoutArgs{}, {}, {});
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().text, "there is no song to lay out");

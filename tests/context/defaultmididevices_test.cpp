@@ -8,6 +8,7 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/defaultmididevices.h"
+#include "qscore/context/iprogramservices.h"
 #include "testsupport/fakeosspecific.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/testcontext.h"
@@ -67,7 +68,7 @@ TEST_F(DefaultMidiDevicesTest, AResetStoresTheDevicesInTheSettingsAndTheRunningP
     for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
         EXPECT_EQ(config->GetInt(key, -9), 1) << key;
     EXPECT_EQ(config->GetInt("Record.Device", -9), 0);
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     EXPECT_EQ(flags->playerDevice, 1);
     EXPECT_EQ(flags->notePlayerDevice, 1);
     EXPECT_EQ(flags->recorderDevice, 0);

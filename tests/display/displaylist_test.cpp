@@ -7,6 +7,8 @@
 
 #include "common/signaltype.h"
 #include "displaylisttest.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartsmaker.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/watchednotifier.h"
@@ -254,21 +256,21 @@ TEST_F(DisplayListTest, ClippedRepaintDrawsOnlyWhatMeetsTheRectangle)
     auto far = Show({{kNote, {900, 100}}});
     song->GetSelectList().AddObject(near);
     song->GetSelectList().AddObject(far);
-    context.SetIsRedrawing(true);
+    context.ViewSettings().SetIsRedrawing(true);
     RecordingDc dc;
 
     list().ShowObjects(dc, {0, 0, 200, 200});
     EXPECT_EQ(log, (DrawLog{"draw " + std::to_string(near->GetId()) + "/10"}));
     EXPECT_EQ(surface.handles, (std::vector<geom::Point<int>>{{100, 100}}));
-    EXPECT_FALSE(context.GetIsRedrawing());
+    EXPECT_FALSE(context.ViewSettings().GetIsRedrawing());
 }
 
 TEST_F(DisplayListTest, AbortedPrintStopsDrawingButStillDrawsHandlesAndHighlight)
 {
     auto object = Show({{kNote, {100, 100}}});
     song->GetSelectList().AddObject(object);
-    context.SetShowHandles(true);
-    context.SetAbortPrint(true);
+    context.EditSettings().SetShowHandles(true);
+    context.ViewSettings().SetAbortPrint(true);
 
     RecordingDc screen;
     list().ShowObjects(screen, {0, 0, 200, 200});

@@ -2,6 +2,7 @@
 
 #include "partsobject.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/song/iselectlist.h"
 #include "recordingsurface.h"
@@ -26,11 +27,11 @@ protected:
     {
         list().SetSurface(nullptr);
         list().SetPartsMaker(nullptr);
-        context.SetSong(nullptr);
+        context.Services().SetSong(nullptr);
         song.reset();
     }
 
-    DisplayList& list() { return *context.GetDisplayList(); }
+    DisplayList& list() { return *context.Services().GetDisplayList(); }
 
     // Files an object in the song and puts its parts on the page.
     std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)
@@ -46,9 +47,9 @@ protected:
 
     void SetExtents(int flags)
     {
-        auto flagsCopy = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flagsCopy = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flagsCopy->showObjectExtents = flags;
-        context.SetControlFlags(flagsCopy);
+        context.Services().SetControlFlags(flagsCopy);
     }
 
     RecordingSurface surface;

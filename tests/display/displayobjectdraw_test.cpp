@@ -6,6 +6,7 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/ipartpainter.h"
@@ -112,9 +113,9 @@ TEST_F(DisplayObjectDrawing, PaperIsBlackWhenAllColoursPrintBlackAndTheScreenKee
     EXPECT_EQ(part->PartColour(printer), Colour{0});
     EXPECT_EQ(part->PartColour(metafile), Colour{0});
 
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->allColoursToBlack = false;
-    context.SetControlFlags(flags);
+    context.Services().SetControlFlags(flags);
     EXPECT_EQ(part->PartColour(printer), kRed);
 }
 

@@ -4,6 +4,9 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/snap.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -25,11 +28,11 @@ protected:
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
         ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
         ruler->SetEndTick(1920);
-        context.GetLayout()->InsertRuler(ruler);
-        context.SetSnap(Snap::On);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        context.EditSettings().SetSnap(Snap::On);
         note = SongKit::MakeNote({.tick = 480, .pitch = 41, .stave = stave, .track = track});
     }
-    ~FastDragTest() override { context.GetLayout()->ClearRulers(); }
+    ~FastDragTest() override { context.PageGeometry().GetLayout()->ClearRulers(); }
 
     CursorPos Cursor(Tick tick, DisplayPitch pitch, geom::Point<int> pt) const
     {
@@ -55,7 +58,7 @@ TEST_F(FastDragTest, DrawsADottedHeadBoxWhereTheObjectWouldLand)
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].points, (std::vector<geom::Point<int>>{{607, 250}, {633, 270}}));
     EXPECT_EQ(boxes[0].state.rop, platform::Rop2::NotXorPen);
-    EXPECT_EQ(boxes[0].state.pen.colour, context.GetHighlightColour());
+    EXPECT_EQ(boxes[0].state.pen.colour, context.ViewSettings().GetHighlightColour());
 }
 
 TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
@@ -65,12 +68,12 @@ TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
     // Snapped back onto its own tick, pitch and stave.
     head->FastDrag(dc, DragMode{0}, Cursor(480, 35, {520, 300}), T::Note);
     // Not moved sideways and still on its pitch.
-    context.SetSnap(Snap::Off);
+    context.EditSettings().SetSnap(Snap::Off);
     head->FastDrag(dc, DragMode{0}, Cursor(960, 35, {500, 300}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 
-    context.SetSnap(Snap::On);
-    context.GetLayout()->ClearRulers();
+    context.EditSettings().SetSnap(Snap::On);
+    context.PageGeometry().GetLayout()->ClearRulers();
     head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 }

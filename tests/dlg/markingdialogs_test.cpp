@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/qt/qtuserinteraction.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/dlg/markings/endofsongdlg.h"
 #include "qscore/dlg/markings/keysigdlg.h"
 #include "qscore/dlg/markings/multibarrestdlg.h"
@@ -64,10 +66,10 @@ protected:
 TEST_F(TempoEditorTest, TheDialogShowsTheRecordAndRefusesABadTempoOnOk)
 {
     const auto tempo = Add<Tempo>(480, 132);
-    TempoArgs args = dlg::FillTempoArgs(*tempo, *song, *context.GetControlFlags(), config.get());
+    TempoArgs args = dlg::FillTempoArgs(*tempo, *song, *context.Services().GetControlFlags(), config.get());
     dlg::TempoDlg dialog(nullptr, args, ui);
     dialog.SetRecordCheck([&] {
-        const auto converted = dlg::ConvertTempoArgs(args, *song, *context.GetControlFlags());
+        const auto converted = dlg::ConvertTempoArgs(args, *song, *context.Services().GetControlFlags());
         return converted ? std::nullopt : std::optional<std::string>(converted.error());
     });
     dialog.SetupWindow();
@@ -112,7 +114,7 @@ TEST_F(TimeSigEditorTest, TheDialogTakesDigitsOnly)
 TEST_F(TripletEditorTest, TheDialogShowsTheRecord)
 {
     const auto tuplet = AddTuplet();
-    TupletArgs args = dlg::FillTupletArgs(*tuplet, context.GetCrotchetDuration());
+    TupletArgs args = dlg::FillTupletArgs(*tuplet, context.EditSettings().GetCrotchetDuration());
     dlg::TupletDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
     auto* number = dialog.findChild<QLineEdit*>("noOfNotes");
@@ -161,7 +163,7 @@ TEST_F(RepeatRegionEditorTest, TheDialogChecksTheStoredNumber)
 TEST_F(ScaleRegionEditorTest, TheDialogShowsAndReadsBackEveryField)
 {
     const auto space = AddSpace(lower);
-    ScaleRegionArgs args = dlg::FillScaleRegionArgs(*space, *song, *context.GetControlFlags());
+    ScaleRegionArgs args = dlg::FillScaleRegionArgs(*space, *song, *context.Services().GetControlFlags());
     dlg::ScaleRegionDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
     auto* factor = dialog.findChild<QLineEdit*>("factor");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/qt/qtuserinteraction.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/dlg/events/channelpressuredlg.h"
 #include "qscore/dlg/events/midieventdlg.h"
 #include "qscore/dlg/events/pitchwheeldlg.h"
@@ -56,7 +57,7 @@ TEST_F(MidiEventDlgTest, TheControllerDialogShowsItsRecord)
 {
     const auto event = Add<Event>(piano, stave, 1200, 0, 0xB0, EventImpl::Data{7, 100});
     MidiEventArgs args = FillMidiEventArgs(
-        *song, *context.GetControlFlags(),
+        *song, *context.Services().GetControlFlags(),
         {"Bank Select", "Modulation", "Breath", "Controller 3", "Foot", "Portamento Time", "Data Entry", "Volume"},
         *event);
     MidiEventDlg dialog(nullptr, args, ui);
@@ -72,7 +73,7 @@ TEST_F(MidiEventDlgTest, TheControllerDialogShowsItsRecord)
 TEST_F(MidiEventDlgTest, TheChannelPressureAndPitchWheelDialogsShowTheirRecords)
 {
     const auto pressure = Add<ChannelPressure>(piano, stave, 0, 0, 0xD0, EventImpl::Data{90});
-    ChannelPressureArgs pressureArgs = FillChannelPressureArgs(*song, *context.GetControlFlags(), *pressure);
+    ChannelPressureArgs pressureArgs = FillChannelPressureArgs(*song, *context.Services().GetControlFlags(), *pressure);
     ChannelPressureDlg pressureDialog(nullptr, pressureArgs, ui);
     pressureDialog.SetupWindow();
     EXPECT_EQ(pressureDialog.windowTitle(), "Channel Pressure");
@@ -82,7 +83,7 @@ TEST_F(MidiEventDlgTest, TheChannelPressureAndPitchWheelDialogsShowTheirRecords)
     Grab(pressureDialog, "dialog_channelpressure");
 
     const auto wheel = Add<PitchWheel>(piano, stave, 480, 0, 0xE0, EventImpl::Data{0, 64});
-    PitchWheelArgs wheelArgs = FillPitchWheelArgs(*song, *context.GetControlFlags(), *wheel);
+    PitchWheelArgs wheelArgs = FillPitchWheelArgs(*song, *context.Services().GetControlFlags(), *wheel);
     PitchWheelDlg wheelDialog(nullptr, wheelArgs, ui);
     wheelDialog.SetupWindow();
     EXPECT_EQ(wheelDialog.windowTitle(), "Pitch Wheel");

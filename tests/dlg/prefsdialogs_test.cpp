@@ -19,6 +19,9 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/dlg/settings/aboutdlg.h"
 #include "qscore/dlg/settings/configurationdlg.h"
 #include "qscore/dlg/settings/displaypreferencesdlg.h"
@@ -154,8 +157,8 @@ TEST_F(PrefsDialogsTest, UserPreferencesRefuseMoreRecentFilesThanTheMenuHolds)
 
 TEST_F(PrefsDialogsTest, LayoutFieldsAndScrollBarsFollowEachOther)
 {
-    context.SetCrotchetDuration(96);
-    context.SetTicksPerDivision(96);
+    context.EditSettings().SetCrotchetDuration(96);
+    context.EditSettings().SetTicksPerDivision(96);
     LayoutArgs args = FillLayoutArgs(context);
     LayoutDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
@@ -245,9 +248,9 @@ TEST_F(MidiDialogsTest, DefaultSetsTheOutputsAndSaysThereIsNoInput)
 
 TEST_F(MidiDialogsTest, MetronomeButtonsPlayTheFieldsAndWaitForTheNote)
 {
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->allMidiOutput = false;
-    context.SetControlFlags(flags);
+    context.Services().SetControlFlags(flags);
     RecordingTester tester;
     MetronomeArgs args = FillMetronomeArgs(context, devices);
     args.tester = &tester;
@@ -293,7 +296,7 @@ TEST_F(MidiDialogsTest, MetronomeButtonsPlayTheFieldsAndWaitForTheNote)
 TEST_F(PrefsDialogsTest, InformationAndTheListsShowTheSong)
 {
     ShowSong();
-    context.SetSongTitle("Air on a String");
+    context.SongTexts().SetSongTitle("Air on a String");
     InformationArgs info = FillInformationArgs(context);
     InformationDlg information(nullptr, info, ui);
     information.SetupWindow();

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/dlg/staves/addstavedlg.h"
 #include "qscore/dlg/staves/choosetrackdlg.h"
 #include "qscore/dlg/staves/edittrackdlg.h"
@@ -36,7 +39,8 @@ protected:
 
 TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
 {
-    EditStaveArgs args{FillEditStaveArgs(upper, *song, *context.GetAddStaveArgs()), [] { return "Soprano"; }};
+    EditStaveArgs args{FillEditStaveArgs(upper, *song, *context.DialogMemory().GetAddStaveArgs()),
+                       [] { return "Soprano"; }};
     AddStaveDlg dialog(nullptr, args, ui);
     dialog.SetRecordCheck([&]() -> std::optional<std::string> {
         const auto converted = ConvertEditStaveArgs(args.values, *song, *upper);
@@ -77,7 +81,7 @@ TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
 
 TEST_F(StaveDialogsTest, StaveTitlesShowsThePositionAndKeepsAChosenFontUntilOk)
 {
-    context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
     StaveTitleArgs args = FillStaveTitleArgs(*lower, context);
     args.font.SetFaceName("Arial");
     StaveTitleDlg dialog(nullptr, args, ui);
@@ -103,7 +107,7 @@ TEST_F(StaveDialogsTest, EditTrackKeepsThePatchAndTheInstrumentTogether)
     args.instrument = {};
     for (const char* name : {"Acoustic Grand", "Bright Acoustic", "Electric Grand"}) args.instrument.AddString(name);
     EditTrackDlg dialog(nullptr, args, ui);
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     dialog.SetRecordCheck([&]() -> std::optional<std::string> {
         const auto converted = ConvertEditTrackArgs(args, *song, *piano, *flags);
         if (converted) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/dlg/events/sysexdlg.h"
 #include "qscore/editors/events/sysexeditor.h"
 #include "qscore/objects/sysex.h"
@@ -27,7 +28,7 @@ protected:
         : piano(AddTrack("Piano")),
           event(Add<SysEx>(piano, stave, 240, 0, 0xF0,
                            EventImpl::Data{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7})),
-          args(FillSysExArgs(*song, *context.GetControlFlags(), *event, 5)),
+          args(FillSysExArgs(*song, *context.Services().GetControlFlags(), *event, 5)),
           dialog(nullptr, args, ui),
           message(dialog.findChild<QPlainTextEdit*>("message"))
     {

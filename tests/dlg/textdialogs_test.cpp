@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/dlg/markings/markerdlg.h"
 #include "qscore/dlg/markings/tabdlg.h"
 #include "qscore/dlg/texts/lyricdlg.h"
@@ -76,8 +79,8 @@ TEST_F(TextDialogsTest, EditLyricShowsTheSyllableAndRefusesTheHeightFirst)
 
 TEST_F(TextDialogsTest, EditTextShowsThePlacementAndThePageFollowsTheClicks)
 {
-    const auto text =
-        Add<Text>(piano, geom::Point<int>{1000, 2025}, 5, "Fine", SharedFont(context.GetDefaultFont()), 0);
+    const auto text = Add<Text>(piano, geom::Point<int>{1000, 2025}, 5, "Fine",
+                                SharedFont(context.DialogMemory().GetDefaultFont()), 0);
     TextArgs args = FillTextArgs(*text, context);
     TextDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
@@ -141,9 +144,9 @@ TEST_F(TextDialogsTest, EditSelectedLyricsOffersTheFontOnlyWithoutMultiple)
 TEST_F(TextDialogsTest, EditGuitarTabAndMarkerPositionShowTheirRecords)
 {
     for (const char* name : {"G", "Am", "C"})
-        context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
+        context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
     const auto tab = Add<GuitarTab>(piano, upper, Tick{960}, 45, "G", true, false, ObjectType::GuitarTab);
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     TabArgs tabArgs = FillTabArgs(*tab, *song, context, *flags);
     TabDlg tabDialog(nullptr, tabArgs, ui);
     tabDialog.SetupWindow();

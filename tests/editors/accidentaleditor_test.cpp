@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/editors/accidentaleditorfixture.h"
@@ -27,7 +28,7 @@ TEST_F(AccidentalEditorTest, StoresTheOffsetTruncatedInOneUndoStep)
 TEST_F(AccidentalEditorTest, AnOffsetLeftAsShownIsNotWrittenBack)
 {
     // Shown as 1 / 1.27, which times 1.27 truncates to 0: written back, the sign would move.
-    context.SetActiveUnitsToQsUnits(1.27);
+    context.PageGeometry().SetActiveUnitsToQsUnits(1.27);
     ASSERT_TRUE(EditWith([](AccidentArgs& args) { args.offset = 1.0; }));
     ASSERT_EQ(note->GetAccidentalOffset(), 1);
     ASSERT_TRUE(EditWith([](AccidentArgs& args) { args.showAccidental = false; }));

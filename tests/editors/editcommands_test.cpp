@@ -13,7 +13,12 @@
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/edit/compresscommand.h"
 #include "qscore/editors/edit/quantisecommand.h"
@@ -40,7 +45,7 @@ protected:
     {
         // The settings as the program reads them at start: the note-value names among them.
         context.ReadSettings();
-        context.SetLineGap(kLineGap);
+        context.PageGeometry().SetLineGap(kLineGap);
         for (int i = 0; i < 4; ++i) notes.push_back(AddNote({.tick = 240 * i + 10, .pitch = 35 + i, .stave = stave}));
     }
 
@@ -50,7 +55,7 @@ protected:
     }
     void SetCurrentStave(const std::shared_ptr<Stave>& current)
     {
-        context.GetStateFactory()->GetState().current.stave = current;
+        context.Ports().GetStateFactory()->GetState().current.stave = current;
     }
     [[nodiscard]] int NoteCount() const { return static_cast<int>(song->GetNoteList().size()); }
 
@@ -78,7 +83,7 @@ protected:
 
 TEST_F(EditCommandsTest, QuantiseTakesANoteValueFromTheListAndRefusesAnyOtherText)
 {
-    const auto* names = context.GetNoteNames();
+    const auto* names = context.SupportLists().GetNoteNames();
     ASSERT_NE(names, nullptr);
     dlg::QuantiseArgs args = dlg::MakeQuantiseArgs(names);
     EXPECT_EQ(args.quantiseValue.strings.size(), names->size());
@@ -113,7 +118,7 @@ TEST_F(EditCommandsTest, QuantiseTakesANoteValueFromTheListAndRefusesAnyOtherTex
 TEST_F(EditCommandsTest, QuantiseMovesTheSelectedNotesInOneStepAndABadValueChangesNothing)
 {
     Select(notes);
-    const std::string crotchet = context.GetNoteNames()->Entries()[9].first;
+    const std::string crotchet = context.SupportLists().GetNoteNames()->Entries()[9].first;
     const int before = UndoCount();
     PlayUser<dlg::QuantiseArgs>(dlg::kQuantiseDialogId, platform::Answer::Ok, [](dlg::QuantiseArgs& args) {
         args.quantiseValue.selection = "a typo";
@@ -131,7 +136,7 @@ TEST_F(EditCommandsTest, QuantiseMovesTheSelectedNotesInOneStepAndABadValueChang
     EXPECT_TRUE(dlg::RunQuantiseCommand(ui, context));
     EXPECT_EQ(UndoCaption(), "Quantise");
     EXPECT_EQ(notes[1]->GetTick(), 240);
-    EXPECT_EQ(context.GetEditMode(), EditMode::Null);
+    EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Null);
     song->Undo();
     EXPECT_EQ(notes[1]->GetTick(), 250);
 }
@@ -225,7 +230,7 @@ TEST_F(EditCommandsTest, TransposeAsksFirstWithoutKeySignaturesAndTheQuestionCan
     PlayTranspose(true, true, [](dlg::TransposeArgs& args) { args.octaves = "1"; });
     EXPECT_TRUE(dlg::RunTransposeCommand(ui, context));
     EXPECT_EQ(questions, 2);
-    EXPECT_FALSE(context.GetControlFlags()->showTransposeWarning);
+    EXPECT_FALSE(context.Services().GetControlFlags()->showTransposeWarning);
     EXPECT_EQ(UndoCaption(), "Transpose");
     EXPECT_EQ(notes[0]->GetPitch(), pitch + 7);
     EXPECT_FALSE(std::any_cast<dlg::TransposeArgs>(shown).transposeKeySignatures);
@@ -326,7 +331,7 @@ TEST_F(EditCommandsTest, ClearRemovesTheSelectionInOneStepThatUndoes)
     EXPECT_EQ(UndoCaption(), "Clear");
     EXPECT_EQ(NoteCount(), 2);
     EXPECT_TRUE(song->GetSelectList().IsEmpty());
-    EXPECT_EQ(context.GetEditMode(), EditMode::Null);
+    EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Null);
     song->Undo();
     EXPECT_EQ(NoteCount(), 4);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/events/channelpressureeditor.h"
 #include "qscore/editors/events/eventeditor.h"
 #include "qscore/editors/events/mididatabyte.h"
@@ -64,9 +65,9 @@ protected:
 
     void UseHexadecimal(bool hex)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flags->useHexForMidiEvents = hex;
-        context.SetControlFlags(flags);
+        context.Services().SetControlFlags(flags);
     }
 
     int UndoCount() { return undoManager.GetUndo().GetUndoCount(); }
@@ -254,11 +255,11 @@ TEST_F(EventEditorTest, TheControllerIsFoundByItsIndexAndMissingNamesShowTheNumb
 {
     const auto event = AddEvent<Event>(piano, 0, 0xB0, {2, 0});
     const std::vector<std::string> names = {"Bank", "Mod", "mod"};
-    MidiEventArgs args = FillMidiEventArgs(*song, *context.GetControlFlags(), names, *event);
+    MidiEventArgs args = FillMidiEventArgs(*song, *context.Services().GetControlFlags(), names, *event);
     EXPECT_EQ(args.event.selIndex, 2);
     EXPECT_EQ(args.event.GetSelection(), "mod");
     EXPECT_EQ(args.event.strings[100], "100");
-    const auto values = ConvertMidiEventArgs(*song, *context.GetControlFlags(), args);
+    const auto values = ConvertMidiEventArgs(*song, *context.Services().GetControlFlags(), args);
     ASSERT_TRUE(values.has_value());
     EXPECT_EQ(values->data, (Data{2, 0}));
 }

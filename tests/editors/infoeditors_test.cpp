@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/isongtexts.h"
 #include "qscore/editors/settings/directorylist.h"
 #include "qscore/editors/settings/informationeditor.h"
 #include "qscore/editors/settings/songstatistics.h"
@@ -84,7 +85,7 @@ TEST_F(InfoEditorsTest, DirectoriesListEveryFolderAndMarkMissingFiles)
 TEST_F(InfoEditorsTest, InformationChangesTheTextsOnlyOnOkAndMarksTheSongChanged)
 {
     undoManager.ResetOperation(); // the song as saved
-    context.SetSongTitle("Air");
+    context.SongTexts().SetSongTitle("Air");
     song->GetNumbering().startPageNumber = 3;
     Answer<InformationArgs>(
         [](InformationArgs& args) {
@@ -95,7 +96,7 @@ TEST_F(InfoEditorsTest, InformationChangesTheTextsOnlyOnOkAndMarksTheSongChanged
     EXPECT_FALSE(dlg::RunInformation(context, ui));
     EXPECT_EQ(Shown<InformationArgs>().songTitle, "Air");
     EXPECT_EQ(Shown<InformationArgs>().startPageNumber, 3);
-    EXPECT_EQ(context.GetSongTitle(), "Air");
+    EXPECT_EQ(context.SongTexts().GetSongTitle(), "Air");
     EXPECT_FALSE(undoManager.InOperation());
 
     Answer<InformationArgs>({});
@@ -107,7 +108,7 @@ TEST_F(InfoEditorsTest, InformationChangesTheTextsOnlyOnOkAndMarksTheSongChanged
         args.startPageNumber = 2;
     });
     EXPECT_TRUE(dlg::RunInformation(context, ui));
-    EXPECT_EQ(context.GetComposer(), "Anon");
+    EXPECT_EQ(context.SongTexts().GetComposer(), "Anon");
     EXPECT_EQ(song->GetNumbering().startPageNumber, 2);
     EXPECT_TRUE(undoManager.InOperation());
 }

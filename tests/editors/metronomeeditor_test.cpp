@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/settings/metronomeeditor.h"
 #include "testsupport/editors/scoredialogsfixture.h"
 #include "testsupport/memorymididevices.h"
@@ -68,10 +69,10 @@ protected:
 TEST_F(MetronomeEditorTest, TheRecordShowsNumbersAsTheUserCountsThemAndStoresThemFromZero)
 {
     config->SetInt("Metronome.DownChannel", 9);
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->metronomeMode = 8 | 1;
     flags->metronomeDevice = 0;
-    context.SetControlFlags(flags);
+    context.Services().SetControlFlags(flags);
     Answer<MetronomeArgs>([](MetronomeArgs& args) {
         args.upChannel = 16;
         args.upPatch = 128;
@@ -91,8 +92,8 @@ TEST_F(MetronomeEditorTest, TheRecordShowsNumbersAsTheUserCountsThemAndStoresThe
     EXPECT_EQ(config->GetInt("Metronome.UpPatch", 0), 127);
     EXPECT_EQ(config->GetInt("Metronome.CountIn", 0), 2);
     EXPECT_EQ(config->GetInt("Metronome.UpVelocity", 0), 100);
-    EXPECT_EQ(context.GetControlFlags()->metronomeMode, 8 | 2);
-    EXPECT_EQ(context.GetControlFlags()->metronomeDevice, 0) << "no device chosen keeps the one set";
+    EXPECT_EQ(context.Services().GetControlFlags()->metronomeMode, 8 | 2);
+    EXPECT_EQ(context.Services().GetControlFlags()->metronomeDevice, 0) << "no device chosen keeps the one set";
 }
 
 TEST_F(MetronomeEditorTest, ANoteOutsideItsRangeKeepsTheDialogOpen)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/settings/mididevicechoice.h"
 #include "qscore/editors/settings/mididevicelists.h"
 #include "testsupport/editors/scoredialogsfixture.h"
@@ -130,14 +131,14 @@ TEST_F(MidiDeviceChoiceTest, OkReplacesTheControlFlagsAndCancelLeavesThem)
         args.sendAllToPlayer = false;
         args.echoWhileRecording = true;
     });
-    ASSERT_TRUE(dlg::RunMidiDevices(context, devices, ui));
-    EXPECT_EQ(context.GetControlFlags()->playerDevice, 2);
-    EXPECT_FALSE(context.GetControlFlags()->allMidiOutput);
-    EXPECT_TRUE(context.GetControlFlags()->passThrough);
+    ASSERT_TRUE(dlg::RunMidiDevices(context.Services(), devices, ui));
+    EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, 2);
+    EXPECT_FALSE(context.Services().GetControlFlags()->allMidiOutput);
+    EXPECT_TRUE(context.Services().GetControlFlags()->passThrough);
 
     Answer<MidiDeviceArgs>([](MidiDeviceArgs& args) { args.playerDevice.SelectIndex(1); }, platform::Answer::Cancel);
-    EXPECT_FALSE(dlg::RunMidiDevices(context, devices, ui));
-    EXPECT_EQ(context.GetControlFlags()->playerDevice, 2);
+    EXPECT_FALSE(dlg::RunMidiDevices(context.Services(), devices, ui));
+    EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, 2);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/markings/scaleregioneditor.h"
 #include "qscore/markings/scaleregion.h"
 #include "testsupport/editors/markingeditorfixture.h"
@@ -24,7 +25,7 @@ protected:
 TEST_F(ScaleRegionEditorTest, FillsFromTheRegionWithItsOwnStaveOrAllSelected)
 {
     const auto onUpper = AddSpace(stave);
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     const ScaleRegionArgs args = dlg::FillScaleRegionArgs(*onUpper, *song, *flags);
     EXPECT_EQ(args.factor, 150);
     EXPECT_TRUE(args.isRelative);
@@ -76,7 +77,7 @@ TEST_F(ScaleRegionEditorTest, AllClearsTheStaveAndANameNoLongerThereDoesToo)
     EXPECT_EQ(space->GetStave(), nullptr);
 
     const auto edit = dlg::ConvertScaleRegionArgs({1, false, 0, "1:1:0", dlg::ComboBoxData{{"Gone"}, {}, 0, "Gone"}},
-                                                  *song, *context.GetControlFlags());
+                                                  *song, *context.Services().GetControlFlags());
     ASSERT_TRUE(edit.has_value());
     EXPECT_EQ(edit->stave, std::optional<std::shared_ptr<Stave>>(nullptr));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/select/selectcommand.h"
@@ -143,7 +144,7 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
     EXPECT_TRUE(Selected(melody[2]));
     EXPECT_FALSE(Selected(melody[3]));
     EXPECT_FALSE(Selected(bass)); // the selection was replaced
-    EXPECT_EQ(context.GetSelectFilter().tracks, "Piano");
+    EXPECT_EQ(context.DialogMemory().GetSelectFilter().tracks, "Piano");
 
     // Adding keeps what was selected; a bad beat keeps the dialog open and selects nothing.
     ui.SetDialogHandler([](int, std::any& record) {
@@ -155,7 +156,7 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
     });
     EXPECT_FALSE(RunSelectCommand(ui, context));
     EXPECT_EQ(song->GetSelectList().GetCount(), 2);
-    EXPECT_EQ(context.GetSelectFilter().highBeat, "");
+    EXPECT_EQ(context.DialogMemory().GetSelectFilter().highBeat, "");
 
     ui.SetDialogHandler([](int, std::any& record) {
         auto* args = RecordOf<SelectArgs>(record);

@@ -12,6 +12,10 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/settings/abouteditor.h"
 #include "qscore/editors/settings/displaypreferenceseditor.h"
 #include "qscore/editors/settings/layouteditor.h"
@@ -33,9 +37,9 @@ class SettingsEditorsTest : public ScoreDialogsFixture {
 protected:
     void SetFlags(const std::function<void(ControlFlags&)>& change)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         change(*flags);
-        context.SetControlFlags(std::move(flags));
+        context.Services().SetControlFlags(std::move(flags));
     }
 };
 
@@ -132,7 +136,7 @@ TEST_F(SettingsEditorsTest, DisplayPreferencesWriteTheirKeysAndSwitchTheSymbolFo
 
 TEST_F(SettingsEditorsTest, PreferencesOpenWithTheSettingsInForce)
 {
-    context.SetActiveUnitsToQsUnits(1270.0);
+    context.PageGeometry().SetActiveUnitsToQsUnits(1270.0);
     config->SetString("Preferences.Language", "QSWUSA");
     SetFlags([](ControlFlags& flags) {
         flags.oneBasedPatches = true;
@@ -147,8 +151,8 @@ TEST_F(SettingsEditorsTest, PreferencesOpenWithTheSettingsInForce)
     EXPECT_TRUE(args.printBlack) << "a missing key reads as the control flag's default";
 
     // A factor that is none of the five keeps the index the kept record has.
-    context.SetActiveUnitsToQsUnits(33.0);
-    context.GetPreferencesArgs()->unitTypeIndex = 3;
+    context.PageGeometry().SetActiveUnitsToQsUnits(33.0);
+    context.DialogMemory().GetPreferencesArgs()->unitTypeIndex = 3;
     EXPECT_EQ(dlg::FillPreferencesArgs(context).unitTypeIndex, 3);
 }
 
@@ -165,16 +169,16 @@ TEST_F(SettingsEditorsTest, ConfirmedPreferencesBecomeTheProgramsAndTheirKeys)
         args.useMidiForDisplay = false;
     });
     ASSERT_TRUE(dlg::RunUserPreferences(context, ui));
-    EXPECT_EQ(context.GetActiveUnitName(), "cm");
+    EXPECT_EQ(context.PageGeometry().GetActiveUnitName(), "cm");
     EXPECT_EQ(config->GetString("Preferences.Units", ""), "500.000000");
-    EXPECT_FALSE(context.GetControlFlags()->oneBasedPatches);
-    EXPECT_FALSE(context.GetControlFlags()->allColoursToBlack);
-    EXPECT_FALSE(context.GetControlFlags()->displayMidiMode);
+    EXPECT_FALSE(context.Services().GetControlFlags()->oneBasedPatches);
+    EXPECT_FALSE(context.Services().GetControlFlags()->allColoursToBlack);
+    EXPECT_FALSE(context.Services().GetControlFlags()->displayMidiMode);
     EXPECT_FALSE(config->GetBool("Print.AllColorsToBlack", true));
-    EXPECT_TRUE(context.GetDisableWarning());
+    EXPECT_TRUE(context.DialogMemory().GetDisableWarning());
     EXPECT_TRUE(config->GetBool("Preferences.DisableWarnings", false));
     EXPECT_FALSE(config->GetBool("Warnings.TieDifferentPitchNotes", true)) << "each warning keeps its own switch";
-    EXPECT_EQ(context.GetNumFilesToDisplay(), 12);
+    EXPECT_EQ(context.DialogMemory().GetNumFilesToDisplay(), 12);
     EXPECT_EQ(config->GetString("Preferences.Language", ""), "qswusa");
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{
                               "Changes to language settings will take effect the next time the program is started."});
@@ -232,25 +236,25 @@ TEST(LayoutFieldsTest, OnlyADivisionFactorFromAQuarterToFourIsTaken)
 
 TEST_F(SettingsEditorsTest, LayoutKeepsALineGapBetweenTheStepsUnlessTheSizeIsChanged)
 {
-    context.SetLineGap(60);
-    context.SetDivisionFactor(2.0);
+    context.PageGeometry().SetLineGap(60);
+    context.EditSettings().SetDivisionFactor(2.0);
     Answer<LayoutArgs>([](LayoutArgs& args) { args.widthPercent = 150; });
     ASSERT_TRUE(dlg::RunLayout(context, ui));
     EXPECT_EQ(Shown<LayoutArgs>().staveSizeIndex, 0);
     EXPECT_EQ(Shown<LayoutArgs>().divisionFactor.strings, (std::vector<std::string>{"0.25", "0.5", "1", "2", "4"}));
     EXPECT_EQ(Shown<LayoutArgs>().divisionFactor.selIndex, 3);
-    EXPECT_EQ(context.GetLineGap(), 60);
-    EXPECT_EQ(context.GetWidthFactor(), 150);
-    EXPECT_DOUBLE_EQ(context.GetDivisionFactor(), 2.0);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), 60);
+    EXPECT_EQ(context.PageGeometry().GetWidthFactor(), 150);
+    EXPECT_DOUBLE_EQ(context.EditSettings().GetDivisionFactor(), 2.0);
 
     Answer<LayoutArgs>([](LayoutArgs& args) {
         args.staveSizeIndex = 4;
         args.divisionFactor.selection = "0.5";
     });
     ASSERT_TRUE(dlg::RunLayout(context, ui));
-    EXPECT_EQ(context.GetLineGap(), 150);
-    EXPECT_EQ(context.GetHeadWidth(), 195);
-    EXPECT_DOUBLE_EQ(context.GetDivisionFactor(), 0.5);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), 150);
+    EXPECT_EQ(context.PageGeometry().GetHeadWidth(), 195);
+    EXPECT_DOUBLE_EQ(context.EditSettings().GetDivisionFactor(), 0.5);
 }
 
 TEST_F(SettingsEditorsTest, LayoutSizesTheCurrentToolsDragImageStoreAnew)

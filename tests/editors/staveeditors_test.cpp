@@ -7,6 +7,10 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/font.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/staves/staveeditor.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/editors/staves/trackeditor.h"
@@ -61,10 +65,10 @@ TEST_F(StaveEditorTest, OkAppliesAsOneStepAndIsKeptForTheNextStave)
     EXPECT_EQ(upper->GetName(), "Violin");
     EXPECT_EQ(FirstClef(upper), ClefType::Alto);
     EXPECT_TRUE(upper->AreLinesHidden());
-    EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 6);
-    EXPECT_EQ(context.GetAddStaveArgs()->spaceBelow, 2);
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceAbove, 6);
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceBelow, 2);
     EXPECT_EQ(UndoCaption(), "Edit Stave");
-    EXPECT_EQ(context.GetEditMode(), EditMode::Null);
+    EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Null);
 
     song->Undo();
     EXPECT_EQ(upper->GetName(), "Upper");
@@ -91,7 +95,7 @@ TEST_F(StaveEditorTest, ATitleMustBeGivenAndBeNoOtherStaves)
 
 TEST_F(StaveEditorTest, CancelAndARefusedTitleChangeNothing)
 {
-    const data::AddStaveArgs kept = *context.GetAddStaveArgs();
+    const data::AddStaveArgs kept = *context.DialogMemory().GetAddStaveArgs();
     const int steps = UndoSteps();
     Answer<EditStaveArgs>([](EditStaveArgs& args) { args.values.spaceAbove = 7; }, platform::Answer::Cancel);
     EXPECT_FALSE(dlg::EditStave(Editors(), upper));
@@ -102,7 +106,7 @@ TEST_F(StaveEditorTest, CancelAndARefusedTitleChangeNothing)
     EXPECT_FALSE(dlg::EditStave(Editors(), upper));
     EXPECT_EQ(refusal, "stave Lower already exists");
     EXPECT_EQ(upper->GetSpaceAbove(), 4);
-    EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, kept.spaceAbove);
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceAbove, kept.spaceAbove);
     EXPECT_EQ(UndoSteps(), steps);
 
     notifier.Notify(PlayerStatus::Playing);
@@ -141,9 +145,9 @@ TEST_F(StaveTitleEditorTest, TheRecordShowsTheTitleSettingsAndOkAppliesThem)
     LogFont font;
     font.SetFaceName("Arial");
     font.height = -14;
-    context.SetStaveFont(Font(font));
-    context.SetStaveTitlePosition(StaveTitlePosition::Left);
-    context.SetShowFirstNCharsStaveTitleAfterPage1(5);
+    context.PageGeometry().SetStaveFont(Font(font));
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(5);
     Answer<StaveTitleArgs>([](StaveTitleArgs& args) {
         args.title = "Bass";
         args.position = 1;
@@ -159,10 +163,11 @@ TEST_F(StaveTitleEditorTest, TheRecordShowsTheTitleSettingsAndOkAppliesThem)
     EXPECT_EQ(shown.font.FaceName(), "Arial");
 
     EXPECT_EQ(lower->GetName(), "Bass");
-    EXPECT_EQ(context.GetStaveTitlePosition(), StaveTitlePosition::Below);
-    EXPECT_FALSE(context.GetShowFirstNCharsStaveTitleAfterPage1().has_value());
-    EXPECT_TRUE(context.GetRepeatStaveTitlesEachPage());
-    EXPECT_EQ(dynamic_cast<const Font*>(context.GetStaveFont())->GetRecord().FaceName(), "Times New Roman");
+    EXPECT_EQ(context.PageGeometry().GetStaveTitlePosition(), StaveTitlePosition::Below);
+    EXPECT_FALSE(context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1().has_value());
+    EXPECT_TRUE(context.PageGeometry().GetRepeatStaveTitlesEachPage());
+    EXPECT_EQ(dynamic_cast<const Font*>(context.PageGeometry().GetStaveFont())->GetRecord().FaceName(),
+              "Times New Roman");
     EXPECT_EQ(UndoCaption(), "Edit Stave Titles");
 }
 
@@ -223,7 +228,7 @@ TEST_F(TrackEditorTest, RefusesValuesNoTrackCanPlay)
          "The pitch offset must be from -127 to 127."},
         {"pitch offset 127", [](EditTrackArgs& a) { a.pitchOffset = 127; }, std::nullopt},
     };
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     for (const auto& each : cases) {
         EditTrackArgs args = dlg::FillEditTrackArgs(piano, *song, context);
         if (each.change) each.change(args);

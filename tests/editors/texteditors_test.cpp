@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/editors/markings/guitartabeditor.h"
 #include "qscore/editors/markings/playmarkereditor.h"
 #include "qscore/editors/objecteditors.h"
@@ -161,7 +165,8 @@ class TextEditorTest : public ScoreDialogsFixture {
 protected:
     std::shared_ptr<Text> AddText(int onPages)
     {
-        return Add<Text>(piano, geom::Point<int>{1000, 2025}, onPages, "Fine", SharedFont(context.GetDefaultFont()), 0);
+        return Add<Text>(piano, geom::Point<int>{1000, 2025}, onPages, "Fine",
+                         SharedFont(context.DialogMemory().GetDefaultFont()), 0);
     }
 };
 
@@ -277,7 +282,7 @@ TEST_F(SelectedLyricsEditorTest, OkAppliesOnlyWhatWasSetAsOneStep)
     const auto first = AddLyric(0, -8, "la", 1004);
     const auto second = AddLyric(480, -8, "lo", 1001);
     Select({first, second});
-    context.SetActiveUnitsToQsUnits(1000);
+    context.PageGeometry().SetActiveUnitsToQsUnits(1000);
     Answer<SelectedLyricsArgs>([](SelectedLyricsArgs& args) {
         args.stave.Select("Lower");
         args.yPosition = "2.5";
@@ -354,7 +359,7 @@ protected:
     GuitarTabEditorTest()
     {
         for (const char* name : {"G", "Am", "C"})
-            context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
+            context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
     }
 };
 
@@ -378,14 +383,14 @@ TEST_F(GuitarTabEditorTest, OkEditsTheChordAndTheFontOfEveryChord)
     EXPECT_EQ(tab->GetTick(), 240);
     EXPECT_EQ(tab->GetPitch(), 39);
     EXPECT_FALSE(tab->GetShowMatrix());
-    EXPECT_EQ(context.GetTabFont().FaceName(), "Georgia");
+    EXPECT_EQ(context.DialogMemory().GetTabFont().FaceName(), "Georgia");
     EXPECT_EQ(UndoCaption(), "Edit Tab");
 }
 
 TEST_F(GuitarTabEditorTest, RefusesAChordNotListedABadPlaceOrHeight)
 {
     const auto tab = Add<GuitarTab>(piano, upper, Tick{0}, 35, "Am", true, true, ObjectType::GuitarTab);
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     const TabArgs filled = dlg::FillTabArgs(*tab, *song, context, *flags);
     const std::function<void(TabArgs&)> changes[] = {
         [](TabArgs& a) { a.chord.selection = "H7"; },

@@ -5,6 +5,7 @@
 
 #include "common/displayobjecttype.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/editors/markings/timesigeditor.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/tools/kindgestures.h"
@@ -58,7 +59,7 @@ TEST_F(TimeSigEditorTest, OkChangesTheSignatureInOneUndoStepInCurrentMode)
     EXPECT_EQ(timeSig->GetNumerator(), 6);
     EXPECT_EQ(timeSig->GetDenominator(), 8);
     EXPECT_EQ(UndoCaption(), "Edit Time Signature");
-    EXPECT_EQ(context.GetEditMode(), EditMode::Null);
+    EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Null);
     song->Undo();
     EXPECT_EQ(UndoCaption(), captionBefore);
     EXPECT_EQ(timeSig->GetNumerator(), 4);

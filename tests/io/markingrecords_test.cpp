@@ -11,6 +11,10 @@
 #include "common/actiontype.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/definitionblocks.h"
@@ -193,7 +197,7 @@ protected:
             image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, filter);
         damage = reader.GetDamage();
         // The definitions a file brings are the context's once its song is taken.
-        if (result.ok) context.TakeSong(result.song, result.definitions);
+        if (result.ok) context.Services().TakeSong(result.song, result.definitions);
         return result;
     }
 
@@ -256,8 +260,8 @@ TEST_F(MarkingRecords, HandWrittenRecordsOfTheNewestRevisionLoad)
     EXPECT_FALSE(tabs[0]->GetShowName());
     EXPECT_TRUE(tabs[0]->GetShowMatrix());
     EXPECT_EQ(tabs[0]->GetPitch(), 40);
-    ASSERT_EQ(context.GetGuitarTabs().size(), 1u);
-    const auto& chord = *context.GetGuitarTabs()[0];
+    ASSERT_EQ(context.SupportLists().GetGuitarTabs().size(), 1u);
+    const auto& chord = *context.SupportLists().GetGuitarTabs()[0];
     EXPECT_EQ(chord.text, "A minor");
     EXPECT_EQ(chord.rowCount, 3);
     EXPECT_EQ(chord.cells.size(), 2u);
@@ -268,7 +272,7 @@ TEST_F(MarkingRecords, HandWrittenRecordsOfTheNewestRevisionLoad)
     // Loading it again brings no definition of a name already known.
     EXPECT_TRUE(Load(image).ok);
     EXPECT_EQ(announced.size(), 2u);
-    EXPECT_EQ(context.GetSymbols().size(), 1u);
+    EXPECT_EQ(context.SupportLists().GetSymbols().size(), 1u);
 
     // Saved again, each record comes out byte for byte as written by hand.
     const Bytes saved = QS2FileWriter(&context, "test").SaveImage(loaded.get(), 0, 77, true, nullptr).value();
@@ -297,8 +301,8 @@ TEST_F(MarkingRecords, AnOrnamentBelowRevision75CarriesItsGlyphWidth)
 {
     constexpr int kGlyphWidth = 106;
     test::FakePageWindow page;
-    context.SetPageWindow(&page);
-    context.SetLineGap(40);
+    context.Ports().SetPageWindow(&page);
+    context.PageGeometry().SetLineGap(40);
     auto stave = AddStave("Upper", 0, ClefType::Treble);
     auto track = AddTrack("Lead");
     Add<Ornament>(track, stave, Tick{480}, NotePitch{37}, static_cast<int>(SymbolIndex::ORN1))->SetXAdjust(10);
@@ -331,7 +335,7 @@ TEST_F(MarkingRecords, AnOrnamentBelowRevision75CarriesItsGlyphWidth)
     at.end()[0] = 0;
     at.end()[1] = 0;
     EXPECT_EQ(offsetRead(unmoved), 0);
-    context.SetPageWindow(nullptr);
+    context.Ports().SetPageWindow(nullptr);
     EXPECT_EQ(offsetRead(old), 10 + kGlyphWidth);
     EXPECT_EQ(storedOffset(QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 74, true, nullptr).value()), 10);
 }
@@ -372,7 +376,7 @@ TEST_F(MarkingRecords, ADefinitionRunningPastItsRecordMakesNoObject)
     EXPECT_FALSE(damage.empty());
     EXPECT_TRUE(All<Symbol>(*loaded).empty());
     EXPECT_EQ(All<Text>(*loaded).size(), 1u);
-    EXPECT_TRUE(context.GetSymbols().empty());
+    EXPECT_TRUE(context.SupportLists().GetSymbols().empty());
 }
 
 TEST_F(MarkingRecords, TextsFollowTheirOwnWriterFlagAndTheReadersLyricsFlag)
@@ -400,7 +404,7 @@ TEST_F(MarkingRecords, SignsWithoutAStaveOrADefinitionAreLeftOut)
     Add<GuitarTab>(track, std::weak_ptr<Stave>{}, 0, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
     auto definition = std::make_shared<SymbolDefinition>();
     definition->name = "segno";
-    context.GetSymbols().push_back(definition);
+    context.SupportLists().GetSymbols().push_back(definition);
     const Bytes saved = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
     EXPECT_FALSE(Holds(saved, {'s', 'e', 'g', 'n', 'o'}));
     EXPECT_FALSE(Holds(saved, {2, 'A', 'm'}));

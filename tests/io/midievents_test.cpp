@@ -9,6 +9,7 @@
 
 #include "io/smfbytes.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/objects/channelpressure.h"
@@ -110,7 +111,7 @@ TEST_F(MidiEventsTest, TheImportFilterRefusesKindsAndControllers)
 
 TEST_F(MidiEventsTest, EventsAreWrittenAsTheirMessagesAndComeBack)
 {
-    context.SetCrotchetDuration(240);
+    context.EditSettings().SetCrotchetDuration(240);
     const auto stave = AddStave("Upper", 0, ClefType::Treble);
     const auto track = AddTrack(TrackSettings{.name = "Lead", .channel = 2});
     Add<Event>(track, stave, Tick{240}, std::uint8_t{5}, std::uint8_t{0xB0}, Data{10, 64});
@@ -140,7 +141,7 @@ TEST_F(MidiEventsTest, EventsAreWrittenAsTheirMessagesAndComeBack)
 
 TEST_F(MidiEventsTest, TheExportFilterLeavesOutRefusedEvents)
 {
-    context.SetCrotchetDuration(240);
+    context.EditSettings().SetCrotchetDuration(240);
     const auto stave = AddStave("Upper", 0, ClefType::Treble);
     const auto track = AddTrack(TrackSettings{.name = "Lead", .channel = 2});
     Add<Event>(track, stave, Tick{240}, std::uint8_t{2}, std::uint8_t{0xB0}, Data{10, 64});

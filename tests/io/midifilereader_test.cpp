@@ -10,6 +10,9 @@
 #include "io/smfbytes.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
@@ -59,12 +62,12 @@ protected:
         failure = reader.GetFailure();
         damage = reader.GetDamage();
         // The texts a file names are the context's once its song is taken.
-        if (result.ok) context.TakeSong(result.song, result.definitions);
+        if (result.ok) context.Services().TakeSong(result.song, result.definitions);
         return result;
     }
 
     // A new song as the program makes one for a read.
-    std::shared_ptr<ISong> NewSong() { return MakeSong(context.GetCrotchetDuration()); }
+    std::shared_ptr<ISong> NewSong() { return MakeSong(context.EditSettings().GetCrotchetDuration()); }
 
     template <typename T>
     std::vector<std::shared_ptr<T>> All(const ObjectList& list) const
@@ -133,8 +136,8 @@ TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStav
                               kEnd;
     const auto [loaded, counts, ok] = Load(SmfHeader(1, 2, 480) + SmfTrack(conductor) + SmfTrack(piano));
     ASSERT_TRUE(ok);
-    EXPECT_EQ(context.GetSongTitle(), "Night Song");
-    EXPECT_EQ(context.GetComposer(), "Anon");
+    EXPECT_EQ(context.SongTexts().GetSongTitle(), "Night Song");
+    EXPECT_EQ(context.SongTexts().GetComposer(), "Anon");
     ASSERT_EQ(song->GetTracks().size(), 1U) << "the empty conductor track is tidied away";
     EXPECT_EQ(song->GetTracks()[0]->GetName(), "Piano");
     ASSERT_EQ(song->GetStaves().size(), 1U);
@@ -191,7 +194,7 @@ TEST_F(MidiFileReaderTest, EachNoteIsSpelledInTheKeyInForceAtItsTick)
 // gets a bass clef; the conductor track's stave, which holds none, stops nothing.
 TEST_F(MidiFileReaderTest, StavesOfLowPartsTakeABassClefWhenTheSettingAsks)
 {
-    context.GetConfig()->SetBool("MidiFile.ChangeClefIfMoreLowNotesThanHigh", true);
+    context.Services().GetConfig()->SetBool("MidiFile.ChangeClefIfMoreLowNotesThanHigh", true);
     const std::string conductor = Bytes("\x00\xFF\x51\x03\x07\xA1\x20"     // tempo 120
                                         "\x00\xFF\x58\x04\x03\x02\x18\x08" // 3/4
                                         "\x00\xFF\x59\x02\x00\x00") +      // C major

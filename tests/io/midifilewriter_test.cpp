@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "qscore/context/filter.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/smfblok.h"
@@ -49,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, const Written& w)
 
 class MidiFileWriterTest : public ::testing::Test, public test::SongKit {
 protected:
-    MidiFileWriterTest() { context.SetCrotchetDuration(240); }
+    MidiFileWriterTest() { context.EditSettings().SetCrotchetDuration(240); }
 
     // --- the song under test ---
     std::shared_ptr<Track> AddTrack(const std::string& name, int channel, int patch = 0, bool visible = true)
@@ -132,9 +134,9 @@ protected:
 
 TEST_F(MidiFileWriterTest, TheFirstTrackHoldsTheSongTextsAndSignaturesWithKeysFirst)
 {
-    context.SetSongTitle("Night Song");
-    context.SetComposer("Anon");
-    context.SetCopyright("(c)");
+    context.SongTexts().SetSongTitle("Night Song");
+    context.SongTexts().SetComposer("Anon");
+    context.SongTexts().SetCopyright("(c)");
     auto first = AddStave("one");
     auto second = AddStave("two");
     AddTrack("Piano", 0);

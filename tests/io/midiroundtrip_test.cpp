@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "io/smfbytes.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/smfblok.h"
@@ -108,13 +110,13 @@ protected:
         auto result = reader.LoadFile(
             path,
             [this] {
-                return MakeSong(&env.context, &env.notifier, env.context.GetUndoManager(), *env.config,
-                                env.context.GetCrotchetDuration());
+                return MakeSong(&env.context, &env.notifier, env.context.Services().GetUndoManager(), *env.config,
+                                env.context.EditSettings().GetCrotchetDuration());
             },
             0, 0, false, nullptr);
         EXPECT_TRUE(result.ok) << reader.GetFailure();
         // The program takes what the file says beside the music with the song, as the window does.
-        if (result.ok) env.context.TakeSong(result.song, result.definitions);
+        if (result.ok) env.context.Services().TakeSong(result.song, result.definitions);
         return result.song;
     }
 

@@ -14,8 +14,13 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/filetext.h"
@@ -272,13 +277,13 @@ void ExpectSameLines(const std::vector<std::string>& loaded, const std::vector<s
 std::vector<std::string> DescribeDefinitions(const IQSContext& context)
 {
     std::vector<std::string> lines;
-    for (const auto& symbol : context.GetSymbols()) {
+    for (const auto& symbol : context.SupportLists().GetSymbols()) {
         std::ostringstream line;
         line << "symbol " << symbol->name << " \"" << symbol->string << "\" " << symbol->font << ' '
              << symbol->pointSize << ',' << symbol->xOffset << ',' << symbol->yOffset;
         lines.push_back(line.str());
     }
-    for (const auto& chord : context.GetGuitarTabs()) {
+    for (const auto& chord : context.SupportLists().GetGuitarTabs()) {
         std::ostringstream line;
         line << "chord " << chord->name << " \"" << chord->text << "\" " << chord->rowCount << " ["
              << std::string_view(chord->marks.data(), chord->marks.size()) << "] ["
@@ -313,11 +318,11 @@ LogFont RichFont(const char* face, int height)
 void FillSongRecord(SongKit& kit)
 {
     auto& context = kit.context;
-    context.SetSongTitle("Étude");
-    context.SetComposer("Composer");
-    context.SetUserString1("one");
-    context.SetUserString3("three");
-    context.SetCopyright("(c) us");
+    context.SongTexts().SetSongTitle("Étude");
+    context.SongTexts().SetComposer("Composer");
+    context.SongTexts().SetUserString1("one");
+    context.SongTexts().SetUserString3("three");
+    context.SongTexts().SetCopyright("(c) us");
     auto& numbering = kit.song->GetNumbering();
     numbering.startBarNumber = 3;
     numbering.showLeftBarLine = true;
@@ -379,7 +384,7 @@ void AddTextsAndSigns(SongKit& kit, const std::shared_ptr<Track>& track, const s
     sign->SetSlurRight(slur);
     after->SetSlurLeft(slur);
 
-    kit.context.GetSymbols().push_back(std::make_shared<SymbolDefinition>(SymbolDefinition{
+    kit.context.SupportLists().GetSymbols().push_back(std::make_shared<SymbolDefinition>(SymbolDefinition{
         .name = "segno", .string = "§", .font = "Arial", .pointSize = 18, .xOffset = -5, .yOffset = 3}));
     kit.Add<Symbol>(track, stave, 480, 41, "segno", ObjectType::Symbol, 9);
 
@@ -390,7 +395,7 @@ void AddTextsAndSigns(SongKit& kit, const std::shared_ptr<Track>& track, const s
     chord->marks = {'x', 'o', ' ', ' ', 'o', ' '};
     chord->top = {'-', '-', '=', '=', '-', '-'};
     chord->cells = {{0x12, '2'}, {0x23, '1'}};
-    kit.context.GetGuitarTabs().push_back(chord);
+    kit.context.SupportLists().GetGuitarTabs().push_back(chord);
     kit.Add<GuitarTab>(track, stave, 960, 46, "Am7", false, false, ObjectType::GuitarTab);
 }
 
@@ -474,7 +479,7 @@ LoadResult Load(SongKit& kit, std::span<const std::uint8_t> image, const Filter*
     QS2FileReader reader(&kit.context, "test");
     auto result = reader.LoadImage(image, FactoryOf(kit), 0, 0, false, filter);
     // What the file holds beside the music is the context's once its song is taken.
-    if (result.ok) kit.context.TakeSong(result.song, result.definitions);
+    if (result.ok) kit.context.Services().TakeSong(result.song, result.definitions);
     return result;
 }
 
@@ -499,7 +504,7 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     const auto& [song, counts, ok] = read;
     ASSERT_TRUE(ok) << reader.GetDamage();
     ASSERT_TRUE(song);
-    loaded.context.TakeSong(song, read.definitions);
+    loaded.context.Services().TakeSong(song, read.definitions);
     ExpectSameLines(Describe(*song), Describe(*saved.song));
     EXPECT_EQ(DescribeDefinitions(loaded.context), DescribeDefinitions(saved.context));
     // Regions count as ornaments; jumps in the tempo list, symbols and chords are not counted.
@@ -522,9 +527,9 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
                                                                {"ChannelPressure", 1},
                                                                {"PitchWheel", 1}};
     for (const auto& [key, count] : expectedCounts) EXPECT_EQ(counts.contains(key) ? counts.at(key) : 0, count) << key;
-    EXPECT_EQ(loaded.context.GetSongTitle(), "Étude");
-    EXPECT_EQ(loaded.context.GetCopyright(), "(c) us");
-    EXPECT_EQ(loaded.context.GetUserString3(), "three");
+    EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "Étude");
+    EXPECT_EQ(loaded.context.SongTexts().GetCopyright(), "(c) us");
+    EXPECT_EQ(loaded.context.SongTexts().GetUserString3(), "three");
     const auto& numbering = song->GetNumbering();
     EXPECT_EQ(numbering.customBarNumbers, "1 2 3a");
     EXPECT_EQ(numbering.barNumberType, BarNumberType::Custom);
@@ -602,7 +607,7 @@ TEST(QS2File, FilterDropsWhatItRefusesOnReading)
     filter.Set(Filter::Ornament, false);
     filter.Set(Filter::SongTexts, false);
     SongKit loaded;
-    loaded.context.SetSongTitle("kept");
+    loaded.context.SongTexts().SetSongTitle("kept");
     const auto [song, counts, ok] = Load(loaded, image, &filter);
     ASSERT_TRUE(ok);
     EXPECT_FALSE(counts.contains("Lyric"));
@@ -610,7 +615,7 @@ TEST(QS2File, FilterDropsWhatItRefusesOnReading)
     EXPECT_FALSE(counts.contains("Ornament"));
     EXPECT_FALSE(counts.contains("Key"));
     EXPECT_EQ(counts.at("Note"), 9u);
-    EXPECT_EQ(loaded.context.GetSongTitle(), "kept");
+    EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "kept");
 }
 
 TEST(QS2File, WithTheCurrentStaveOptionEverythingGoesOnTheCurrentStave)
@@ -626,7 +631,7 @@ TEST(QS2File, WithTheCurrentStaveOptionEverythingGoesOnTheCurrentStave)
 
     SongKit pasted;
     auto current = AddStave(pasted, "Current", ClefType::Treble);
-    pasted.context.GetStateFactory()->GetState().current.stave = current;
+    pasted.context.Ports().GetStateFactory()->GetState().current.stave = current;
     Filter filter;
     filter.Set(Filter::UseCurrentStave, true);
     const auto [song, counts, ok] = Load(pasted, image, &filter);
@@ -658,7 +663,7 @@ TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
     SongKit saved;
     std::string title(254, 'a');
     title += "é"; // two bytes that do not fit the field with its NUL
-    saved.context.SetSongTitle(title);
+    saved.context.SongTexts().SetSongTitle(title);
     auto stave = AddStave(saved, std::string(78, 'b') + "ü", ClefType::Treble);
     auto track = AddTrack(saved, "Melody");
     saved.AddNote({.tick = 0, .pitch = 35, .duration = 70000, .stave = stave, .track = track});
@@ -666,7 +671,7 @@ TEST(QS2File, TextsAndLengthsTooLongForTheirFieldsAreCut)
     test::LogCapture log;
     const auto [song, counts, ok] = Load(loaded, Save(saved));
     ASSERT_TRUE(ok);
-    EXPECT_EQ(loaded.context.GetSongTitle(), std::string(254, 'a'));
+    EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), std::string(254, 'a'));
     EXPECT_EQ(song->GetStaves()[0]->GetName(), std::string(78, 'b'));
     EXPECT_EQ(song->GetNoteList().begin()->second->GetTypeName(), "Note");
     EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetDuration(), 65535);
@@ -761,7 +766,7 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     SongKit loaded;
     const auto [song, counts, ok] = Load(loaded, file.bytes);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(loaded.context.GetSongTitle(), "Old tune");
+    EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "Old tune");
     EXPECT_EQ(counts.at("Stave"), 2u);
     EXPECT_EQ(counts.at("Key"), 1u);
     EXPECT_EQ(counts.at("Time"), 1u);
@@ -930,15 +935,15 @@ TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
     out.U16(sf::kEndOfList);
 
     SongKit loaded;
-    loaded.context.SetLineGap(90);
-    loaded.context.GetPageSize()->SetPaperSize({10500, 14850});
+    loaded.context.PageGeometry().SetLineGap(90);
+    loaded.context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
     const auto [song, counts, ok] = Load(loaded, file.bytes);
     ASSERT_TRUE(ok);
     // A staff space and a page of no size would show nothing: the song keeps those it has.
-    EXPECT_EQ(loaded.context.GetLineGap(), 90);
-    EXPECT_EQ(loaded.context.GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}));
-    EXPECT_EQ(loaded.context.GetUserString3(), "user three");
-    EXPECT_EQ(loaded.context.GetCopyright(), "");
+    EXPECT_EQ(loaded.context.PageGeometry().GetLineGap(), 90);
+    EXPECT_EQ(loaded.context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}));
+    EXPECT_EQ(loaded.context.SongTexts().GetUserString3(), "user three");
+    EXPECT_EQ(loaded.context.SongTexts().GetCopyright(), "");
     const auto& numbering = song->GetNumbering();
     EXPECT_EQ(numbering.startBarNumber, 5);
     EXPECT_TRUE(numbering.showLeftBarLine);
@@ -1051,15 +1056,15 @@ TEST(QS2File, FilesBelowRevision43StoreTheStaffSpaceInFiveTimesLargerUnits)
     };
     SongKit loaded;
     EXPECT_EQ(Load(loaded, fileWith(18)).song->GetSettings().lineGap, 90);
-    EXPECT_EQ(loaded.context.GetLineGap(), 90);
+    EXPECT_EQ(loaded.context.PageGeometry().GetLineGap(), 90);
     // A file that stores none leaves the staff space as it is, however often it is read.
     for (int read = 1; read <= 3; ++read) {
         QS2FileReader reader(&loaded.context, "test");
         const auto result = reader.LoadImage(fileWith(0), FactoryOf(loaded), 0, 0, false, nullptr);
         ASSERT_TRUE(result.ok);
         EXPECT_FALSE(result.song->GetSettings().lineGap);
-        loaded.context.TakeSong(result.song, result.definitions);
-        EXPECT_EQ(loaded.context.GetLineGap(), 90) << "read " << read << " times";
+        loaded.context.Services().TakeSong(result.song, result.definitions);
+        EXPECT_EQ(loaded.context.PageGeometry().GetLineGap(), 90) << "read " << read << " times";
     }
 }
 

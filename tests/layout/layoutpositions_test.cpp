@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(40);
+        context.PageGeometry().SetLineGap(40);
         for (int i = 0; i < 2; ++i) {
             auto stave = MakeStave("s" + std::to_string(i), i);
             stave->SetSpaceAbove(4);
@@ -61,7 +62,7 @@ protected:
 
     Layout& UseLine()
     {
-        Layout& layout = *context.GetLayout();
+        Layout& layout = *context.PageGeometry().GetLayout();
         layout.InsertRuler(line);
         layout.SetCurrentRuler(line);
         return layout;
@@ -104,7 +105,7 @@ TEST_F(LayoutPositions, PitchLookupsFailOffTheLineOrWithoutAClef)
 
 TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
 {
-    Layout& layout = *context.GetLayout();
+    Layout& layout = *context.PageGeometry().GetLayout();
     EXPECT_EQ(layout.CalcPosition(kScreen, 240, 41, staves[0], true).error().text,
               "rulers don't exist in CalcPosition");
     UseLine();
@@ -129,7 +130,7 @@ TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
 
 TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
 {
-    Layout& layout = *context.GetLayout();
+    Layout& layout = *context.PageGeometry().GetLayout();
     const std::vector<T> divisions{T::Division};
     const geom::Point<int> far{5, 5};
     auto [unchanged, none] = layout.GetAdjustedPosition(kScreen, 40, Snap::On, divisions, staves[0], far);
@@ -170,7 +171,7 @@ TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
 
 TEST_F(LayoutPositions, YLookupsFindTheStaveAndItsPitch)
 {
-    Layout& layout = *context.GetLayout();
+    Layout& layout = *context.PageGeometry().GetLayout();
     EXPECT_EQ(layout.YToDisplayPitch(kScreen, staves[0], kUpperMiddle).first, nullptr);
     UseLine();
     auto [stave, position] = layout.YToDisplayPitch(kScreen, staves[0], kLowerMiddle - 40);

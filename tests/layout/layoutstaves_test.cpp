@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/ruler.h"
@@ -30,7 +31,7 @@ protected:
         staves[1]->SetVisible(false);
     }
 
-    Layout& TheLayout() { return *context.GetLayout(); }
+    Layout& TheLayout() { return *context.PageGeometry().GetLayout(); }
 
     void UseLine(const std::shared_ptr<Stave>& first, const std::shared_ptr<Stave>& last)
     {
@@ -74,7 +75,7 @@ TEST_F(LayoutStaves, NearestStaveToYTakesTheEarlierOnATie)
     staves[1]->SetScreenOffset(480);
     staves[2]->SetScreenOffset(960);
     // Band centres lie 480 apart; halfway between the first two is a tie.
-    const int centre = 1000 + 6 * context.GetLineGap();
+    const int centre = 1000 + 6 * context.PageGeometry().GetLineGap();
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 240), staves[0]);
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 241), staves[1]);
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 5000), staves[2]);

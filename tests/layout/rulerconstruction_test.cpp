@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -35,20 +39,20 @@ class RulerConstruction : public ::testing::Test, public test::SongKit {
 protected:
     void SetUp() override
     {
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(40);
-        context.SetHeadWidth(40);
-        context.SetWidthFactor(100);
-        context.SetTicksPerDivision(240);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.PageGeometry().SetLineGap(40);
+        context.PageGeometry().SetHeadWidth(40);
+        context.PageGeometry().SetWidthFactor(100);
+        context.EditSettings().SetTicksPerDivision(240);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
         stave = MakeStave("Piano", 0);
         song->AddToList(stave);
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100));
     }
 
-    IUndoManager* Undo() { return context.GetUndoManager(); }
+    IUndoManager* Undo() { return context.Services().GetUndoManager(); }
 
     std::shared_ptr<EndOfSong> EndAt(Tick tick, bool justify)
     {
@@ -60,11 +64,11 @@ protected:
 
     void SetFlags(bool clip, bool resize, bool justifyLast)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flags->clipRulers = clip;
         flags->resizeRulers = resize;
         flags->justifyLastSystem = justifyLast;
-        context.SetControlFlags(flags);
+        context.Services().SetControlFlags(flags);
     }
 
     // Lays out one line from start between x 100 and rightX.
@@ -124,7 +128,7 @@ TEST_F(RulerConstruction, ABuilderKeepsItsSongWhenTheContextLetsGoOfIt)
     auto again = std::make_shared<Ruler>(&context, &notifier, 1000, 1480, stave, stave);
     {
         RulerLineBuilder builder(context, kScreen, *again, stave);
-        context.SetSong(nullptr);
+        context.Services().SetSong(nullptr);
         song.reset();
         EXPECT_EQ(builder.Build(0, 100, 100000), 1920);
     }
@@ -213,8 +217,8 @@ TEST_F(RulerConstruction, AKeyChangingWithAClefInsideTheLineStartsPastTheClef)
 
 TEST_F(RulerConstruction, TripletDivisionsFallBetweenPlainOnes)
 {
-    context.SetUseTriplets(true);
-    context.SetTicksPerDivision(120);
+    context.EditSettings().SetUseTriplets(true);
+    context.EditSettings().SetTicksPerDivision(120);
     EndAt(960, false);
     Line(0, 100000);
     std::vector<std::pair<Tick, T>> divisions;
@@ -277,7 +281,7 @@ TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)
 {
     // A width factor of 0 leaves no room for beats or bar spaces; each bar
     // line still moves on, so the line ends.
-    context.SetWidthFactor(0);
+    context.PageGeometry().SetWidthFactor(0);
     const Tick end = Line(0, 1000);
     EXPECT_GT(end, 0);
     EXPECT_EQ(ruler->GetEndTick(), end);
@@ -285,14 +289,14 @@ TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)
 
 class PageLayout : public RulerConstruction {
 protected:
-    PageDetails& Pages() { return *context.GetPageDetails(); }
+    PageDetails& Pages() { return *context.PageGeometry().GetPageDetails(); }
 };
 
 TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 {
     EndAt(960 * 1000, false);
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
-    const Layout& layout = *context.GetLayout();
+    const Layout& layout = *context.PageGeometry().GetLayout();
     ASSERT_GT(layout.GetRulerCount(), 1);
     const auto& rulers = layout.GetRulers();
     EXPECT_EQ(rulers[0]->GetTopY(), 1000);
@@ -308,25 +312,25 @@ TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 
 TEST_F(PageLayout, StavesWithoutHeightLayOutNothing)
 {
-    context.SetLineGap(0);
+    context.PageGeometry().SetLineGap(0);
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
-    EXPECT_EQ(context.GetLayout()->GetRulerCount(), 0);
+    EXPECT_EQ(context.PageGeometry().GetLayout()->GetRulerCount(), 0);
     EXPECT_EQ(Pages().GetPage(1), PageDetails::Page{});
 }
 
 TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
 {
-    context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
     EndAt(960 * 40, false);
     const TitleMeasure measure = [](const IFont*, const std::string& text) {
         return geom::Size<int>{static_cast<int>(text.size()) * 100, 50};
     };
     EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 0, measure), 500);
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, measure);
-    const auto& rulers = context.GetLayout()->GetRulers();
+    const auto& rulers = context.PageGeometry().GetLayout()->GetRulers();
     EXPECT_EQ(rulers[0]->GetRuleMarks().front().x, 500 + 80 + 1000);
     EXPECT_EQ(rulers[1]->GetRuleMarks().front().x, 80 + 1000);
-    context.SetShowFirstNCharsStaveTitleAfterPage1(2);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(2);
     EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 1, measure), 200);
 }
 
@@ -339,18 +343,18 @@ TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
     EXPECT_EQ(first.startTick, 0);
     EXPECT_EQ(second.startTick, first.endTick);
     EXPECT_GT(second.endTick, second.startTick);
-    const int rulers = context.GetLayout()->GetRulerCount();
+    const int rulers = context.PageGeometry().GetLayout()->GetRulerCount();
     Pages().GotoPage(kScreen, 2);
-    EXPECT_EQ(context.GetLayout()->GetRulerCount(), rulers);
+    EXPECT_EQ(context.PageGeometry().GetLayout()->GetRulerCount(), rulers);
 
-    const int current = context.GetCurrentPage();
+    const int current = context.ViewSettings().GetCurrentPage();
     EXPECT_EQ(Pages().FindPageForTick(kScreen, second.startTick), 2);
     EXPECT_EQ(Pages().FindPageForTick(kScreen, 0), 1);
     // Past the song's end: the last page with music.
     const int last = Pages().FindPageForTick(kScreen, 960 * 1000 + 5000);
     EXPECT_GT(last, 2);
     EXPECT_EQ(Pages().GetPage(last).endTick, 960 * 1000);
-    EXPECT_EQ(context.GetCurrentPage(), current);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), current);
 }
 
 TEST_F(PageLayout, TwoStaveGroupsShareTheMusicOfAPagePair)

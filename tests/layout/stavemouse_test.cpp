@@ -6,7 +6,9 @@
 
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
@@ -48,7 +50,7 @@ protected:
                                 DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
-    int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }
+    int UndoRecords() const { return context.Services().GetUndoManager()->GetUndo().GetUndoCount(); }
 
     std::shared_ptr<Stave> s0, s1, s2;
     std::shared_ptr<Ruler> line;
@@ -84,7 +86,7 @@ TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
 
 TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 {
-    PageViewState& state = context.GetStateFactory()->GetState();
+    PageViewState& state = context.Ports().GetStateFactory()->GetState();
     state.current = ScoreCoord{480, line, s0, 31};
     Gestures(*s2).LButtonDown(*s2, {}, DisplayObjectType::Stave);
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
@@ -94,11 +96,11 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 TEST_F(StaveMouseTest, DoubleClickEditsThePartClicked)
 {
     test::FakeFrameWindow frame;
-    context.SetFrameWindow(&frame);
+    context.Ports().SetFrameWindow(&frame);
     Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::Stave);
     Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveShortTitle);
     Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveBar);
-    context.SetFrameWindow(nullptr);
+    context.Ports().SetFrameWindow(nullptr);
     using Edited = std::pair<const MusicObjectImpl*, DisplayObjectType>;
     EXPECT_EQ(frame.editedParts, (std::vector<Edited>{{s1.get(), DisplayObjectType::Stave},
                                                       {s1.get(), DisplayObjectType::StaveShortTitle},

@@ -8,7 +8,10 @@
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/stavelist.h"
@@ -27,7 +30,7 @@ class StaveOperationsTest : public test::StavesFixture {
 protected:
     StaveOperations Operations()
     {
-        return StaveOperations(ScoreServices{&context, song, &notifier, context.GetUndoManager()});
+        return StaveOperations(ScoreServices{&context, song, &notifier, context.Services().GetUndoManager()});
     }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
@@ -44,7 +47,7 @@ protected:
         return key;
     }
 
-    PageViewState& State() { return context.GetStateFactory()->GetState(); }
+    PageViewState& State() { return context.Ports().GetStateFactory()->GetState(); }
 
     void PutMarkerOn(const std::shared_ptr<Stave>& stave, const std::shared_ptr<Ruler>& line)
     {
@@ -58,7 +61,7 @@ protected:
         }));
     }
 
-    int UndoRecords() const { return context.GetUndoManager()->GetUndo().GetUndoCount(); }
+    int UndoRecords() const { return context.Services().GetUndoManager()->GetUndo().GetUndoCount(); }
 
     std::vector<std::string> StaveNames() const
     {
@@ -95,7 +98,7 @@ TEST_F(StaveOperationsTest, CreatedStaveComesWithItsClefAndCMajorButIsNotFiled)
 TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
 {
     AddStave("Flute");
-    context.GetAddStaveArgs()->spaceAbove = 6;
+    context.DialogMemory().GetAddStaveArgs()->spaceAbove = 6;
     StaveList::AddNewStave(context, nullptr, ClefType::Alto, "Add Stave");
 
     ASSERT_EQ(song->GetStaves().size(), 2u);
@@ -139,7 +142,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
     auto kept = AddNote(last, 0);
     song->GetSelectList().AddObject(kept);
 
-    context.GetDisplayList()->SetRebuild(false);
+    context.Services().GetDisplayList()->SetRebuild(false);
     song->StartNewOperation("Delete Stave", 1);
     EXPECT_TRUE(Operations().DeleteStave(song, doomed));
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Last"}));
@@ -147,7 +150,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
     EXPECT_EQ(MarkingsOn(doomed), 0);
     EXPECT_EQ(MarkingsOn(first), 2);
     EXPECT_EQ(song->GetNoteList().size(), 1u);
-    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
 
     song->Undo();
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Doomed", "Last"}));

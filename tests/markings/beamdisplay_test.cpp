@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/markings/beam.h"
 #include "testsupport/markingsfixture.h"
 
@@ -14,7 +15,7 @@ protected:
     // With no line laid out the layout answers -1 for the line's top.
     int MiddleLine(const Stave& on) const
     {
-        return -1 + on.GetScreenOffset() + context.GetLineGap() * (on.GetSpaceAbove() + 2);
+        return -1 + on.GetScreenOffset() + context.PageGeometry().GetLineGap() * (on.GetSpaceAbove() + 2);
     }
 };
 
@@ -32,13 +33,13 @@ TEST_F(BeamDisplayTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
     // the division truncating towards zero.
     for (const Case& c :
          {Case{40, 35, 0}, Case{40, 36, -20}, Case{40, 33, 40}, Case{10, 36, -5}, Case{9, 36, -4}, Case{9, 34, 4}}) {
-        context.SetLineGap(c.gap);
+        context.PageGeometry().SetLineGap(c.gap);
         const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, alto, 0, c.pitch);
         ASSERT_TRUE(y) << y.error().text;
         EXPECT_EQ(*y, MiddleLine(*alto) + c.offset) << c.gap << " " << c.pitch;
     }
     // The treble clef has middle C three gaps below its middle line.
-    context.SetLineGap(40);
+    context.PageGeometry().SetLineGap(40);
     EXPECT_EQ(*beam->CalcNoteEnd(OutputDeviceType::Printer, stave, 0, 35), MiddleLine(*stave) + 120);
 }
 

@@ -2,6 +2,7 @@
 
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/tools/kindgestures.h"
@@ -13,7 +14,7 @@ namespace {
 
 class KeySigTest : public MarkingsFixture {
 protected:
-    void Cancelling(bool on) { context.GetDisplayIni()->cancelKeySignatures = on ? 1 : 0; }
+    void Cancelling(bool on) { context.ViewSettings().GetDisplayIni()->cancelKeySignatures = on ? 1 : 0; }
 
     static data::EditSelectedArgs Texts(const std::string& octave, const std::string& pitch)
     {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qscore/base/pitchtype.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/lyric.h"
 #include "testsupport/markingsfixture.h"
@@ -17,7 +18,7 @@ protected:
 
     std::shared_ptr<Lyric> AddLyric(Tick tick, NotePitch pitch, const std::string& text)
     {
-        return Add<Lyric>(track, stave, tick, pitch, 0, text, SharedFont(context.GetDefaultFont()), 1);
+        return Add<Lyric>(track, stave, tick, pitch, 0, text, SharedFont(context.DialogMemory().GetDefaultFont()), 1);
     }
 
     // Whether the song finds the lyric where its key says it is.
@@ -59,7 +60,7 @@ TEST_F(LyricTest, AnEditIsOneUndoCopyAndUndoBringsBackTextFontAndAlignment)
     const int count = UndoCount();
     lyric->SetText("lo");
     lyric->SetAlignment(2);
-    LogFont bigger = context.GetDefaultFont();
+    LogFont bigger = context.DialogMemory().GetDefaultFont();
     bigger.height -= 10;
     lyric->SetFont(SharedFont(bigger));
     EXPECT_EQ(UndoCount(), count + 1);

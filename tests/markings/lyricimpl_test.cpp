@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/song/iundo.h"
@@ -57,7 +58,7 @@ TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont
 
     auto fallback = Make(SharedFont{});
     ASSERT_TRUE(fallback->GetFont().HasFont());
-    EXPECT_EQ(fallback->GetFont().GetLogFont(), context.GetDefaultFont());
+    EXPECT_EQ(fallback->GetFont().GetLogFont(), context.DialogMemory().GetDefaultFont());
 }
 
 TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/iundo.h"
@@ -39,7 +40,7 @@ TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
     EXPECT_EQ(JsonProperties::Of(*recordFrom).at("charCode"), "RECFROM");
     EXPECT_EQ(JsonProperties::Of(*Markers().GetMarker(PlayMarkerKind::PlayTo)).at("charCode"), "PLAYTO");
 
-    context.SetLineGap(45);
+    context.PageGeometry().SetLineGap(45);
     EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-135, -135, 135, 135}));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/decrescendoregion.h"
@@ -122,7 +123,7 @@ TEST_F(RegionTest, TheEndNeverComesCloserToTheStartThanTheMinimumSpan)
 TEST_F(RegionTest, TheMinimumSpanIsTheDisplaySettingAtTheTimeOfTheChange)
 {
     const auto region = Make<HighOctaveRegion>(960, 1920);
-    context.GetDisplayIni()->minimumRegionSpan = 10;
+    context.ViewSettings().GetDisplayIni()->minimumRegionSpan = 10;
     region->SetEndTick(0);
     EXPECT_EQ(region->GetRegionEndTick(), 970);
 }

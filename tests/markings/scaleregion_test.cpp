@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/markings/scaleregion.h"
 #include "testsupport/songfixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(ScaleRegionTest, EditsAreUndoneAsOneStep)
 TEST_F(ScaleRegionTest, TheMarkReachesFromHalfAGapLeftToThreeAndAHalfRight)
 {
     // An odd gap shows the half gap rounded towards the mark.
-    context.SetLineGap(45);
+    context.PageGeometry().SetLineGap(45);
     EXPECT_EQ(Make(ScaleRegionAppliesTo::EndOfBar)->GetExtents(), (geom::Rect<int>{-22, -45, 158, 45}));
 }
 

@@ -9,6 +9,9 @@
 #include "common/displayobjecttype.h"
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/guitartabdefinition.h"
@@ -50,11 +53,11 @@ protected:
         segno->string = "SS";
         segno->xOffset = 5;
         segno->yOffset = -3;
-        context.GetSymbols().push_back(segno);
+        context.SupportLists().GetSymbols().push_back(segno);
         auto chord = std::make_shared<GuitarTabDefinition>();
         chord->name = "Am";
         chord->text = "A minor";
-        context.GetGuitarTabs().push_back(chord);
+        context.SupportLists().GetGuitarTabs().push_back(chord);
     }
 
     // A glyph's size and map shift in the page's music font, as the recording Dc measures it.
@@ -195,7 +198,7 @@ TEST_F(SignDisplay, AGuitarChordsGridBoxAndHeight)
         geom::Rect<int> grid;
     };
     for (const Case& c : {Case{10, {-15, -12, 15, 38}}, Case{9, {-13, -11, 14, 34}}}) {
-        context.SetLineGap(c.lineGap);
+        context.PageGeometry().SetLineGap(c.lineGap);
         const auto tab = Make<GuitarTab>(std::string("Am"), ObjectType::GuitarTab);
         EXPECT_EQ(tab->GetExtents(), c.grid) << c.lineGap;
     }
@@ -216,7 +219,7 @@ TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
     const geom::Point<int> at{kX480, MiddleLineOf(*middle)};
     EXPECT_EQ(parts[0]->GetRect(), tab->GetExtents().Offset(at.x, at.y));
     // "A minor" in the tab font, padded by a line gap each side, its baseline a line gap above the box's bottom.
-    LogFont font = context.GetTabFont();
+    LogFont font = context.DialogMemory().GetTabFont();
     font.height = FontUtils::HeightConversion(font.height);
     const auto measured = FixedPitchTextMeasure().GetTextExtent(font, "A minor");
     const int left = -((measured.cx + 2 * kLineGap) / 2);

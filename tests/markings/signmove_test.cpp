@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/isupportlists.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
@@ -52,7 +53,7 @@ protected:
         definition->font = "Arial";
         definition->pointSize = 12;
         definition->string = "S";
-        context.GetSymbols().push_back(definition);
+        context.SupportLists().GetSymbols().push_back(definition);
         sign = Make(GetParam().sign);
         song->AddToList(sign);
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/slur.h"
 #include "testsupport/songfixture.h"
@@ -94,7 +95,7 @@ TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
 TEST_F(SlurTest, TheCurveBowsUpwardWhenTheSlurLiesAbove)
 {
     // A curve of 20 tenths of the line gap of 40.
-    context.SetLineGap(40);
+    context.PageGeometry().SetLineGap(40);
     const auto slur = Join();
     EXPECT_EQ(slur->GetCurveHeight(), -80);
     slur->SetOrientation(0);

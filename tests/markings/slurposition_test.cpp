@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/markings/slur.h"
 #include "qscore/song/isong.h"
 #include "testsupport/placedscoreobject.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kGap);
     }
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
@@ -73,7 +74,7 @@ TEST_F(SlurPosition, GapsLeadAwayFromTheNotesAndRoundHalvesAway)
     const auto above = Join(Object(0, head), Object(480, head), 1, 3, 5);
     EXPECT_EQ(above->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 300 - 10 - 6}));
     EXPECT_EQ(above->GetEndPos(OutputDeviceType::Screen), (geom::Point<int>{100, 300 - 10 - 10}));
-    context.SetLineGap(25);
+    context.PageGeometry().SetLineGap(25);
     // 25 * 3 / 10 = 7.5 rounds to 8; half a gap of 25 is 12.
     EXPECT_EQ(above->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 300 - 12 - 8}));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
@@ -129,7 +130,7 @@ TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangin
 TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
 {
     const auto end = Add<EndOfSong>(Tick{960});
-    context.GetDisplayList()->SetRebuild(false);
+    context.Services().GetDisplayList()->SetRebuild(false);
     frame.editorAnswer = false;
     Gestures(*end).LButtonDblClk(*end, {}, DisplayObjectType::Jump);
     EXPECT_FALSE(PageRebuildAsked());

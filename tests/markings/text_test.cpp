@@ -6,6 +6,10 @@
 #include <string>
 
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/ipagesize.h"
@@ -25,7 +29,7 @@ constexpr geom::Size<int> kPaper{10500, 14850};
 
 class TextTest : public MarkingDisplayFixture {
 protected:
-    TextTest() { context.GetPageSize()->SetPaperSize(kPaper); }
+    TextTest() { context.PageGeometry().GetPageSize()->SetPaperSize(kPaper); }
 
     std::shared_ptr<Text> MakeText(const std::string& body, int onPages = Text::kAllPages, int alignment = 0,
                                    geom::Point<int> where = {120, 340})
@@ -53,7 +57,7 @@ protected:
 TEST_F(TextTest, PageNumbersCountFromTheSongsFirstPage)
 {
     const auto text = AddText("page &p of &P");
-    context.SetCurrentPage(3);
+    context.ViewSettings().SetCurrentPage(3);
     song->GetNumbering().startPageNumber = 1;
     EXPECT_EQ(text->ExpandText(text->GetText()), "page 3 of 3");
     song->GetNumbering().startPageNumber = 5;
@@ -62,10 +66,10 @@ TEST_F(TextTest, PageNumbersCountFromTheSongsFirstPage)
 
 TEST_F(TextTest, CodesAreReplacedInTheirOrderAndNotAgain)
 {
-    context.SetSongTitle("Song by &c");
-    context.SetComposer("Anon");
-    context.SetUserString1("one &1");
-    context.SetCopyright("(c) &t");
+    context.SongTexts().SetSongTitle("Song by &c");
+    context.SongTexts().SetComposer("Anon");
+    context.SongTexts().SetUserString1("one &1");
+    context.SongTexts().SetCopyright("(c) &t");
     const auto text = AddText("");
     struct Case {
         const char* body;
@@ -92,14 +96,14 @@ TEST_F(TextTest, ShownOnThePagesChosenForIt)
         EXPECT_EQ(text->IsOnPage(1), c.page1) << c.onPages;
         EXPECT_EQ(text->IsOnPage(2), c.page2) << c.onPages;
         EXPECT_EQ(text->IsOnPage(3), c.page3) << c.onPages;
-        context.SetCurrentPage(2);
+        context.ViewSettings().SetCurrentPage(2);
         EXPECT_EQ(PartsOf(text, OutputDeviceType::Screen).size(), c.page2 ? 1u : 0u) << c.onPages;
     }
 }
 
 TEST_F(TextTest, ItsBoxStandsOnTheBaselineByItsAlignment)
 {
-    LogFont font = context.GetDefaultFont();
+    LogFont font = context.DialogMemory().GetDefaultFont();
     font.height = FontUtils::HeightConversion(font.height);
     const auto measured = FixedPitchTextMeasure().GetTextExtent(font, "abcd");
     const int descent = FixedPitchTextMeasure().GetTextMetrics(font).descent;
@@ -124,7 +128,7 @@ TEST_F(TextTest, ItsBoxStandsOnTheBaselineByItsAlignment)
 
 TEST_F(TextTest, DrawsTheExpandedTextInItsFontAtItsAnchor)
 {
-    context.SetSongTitle("Title");
+    context.SongTexts().SetSongTitle("Title");
     const auto text = MakeText("&t", Text::kAllPages, 1);
     Paint(*text, dc, {120, 340}, nullptr, -1);
     const auto texts = Texts();
@@ -163,7 +167,7 @@ TEST_F(TextTest, DraggingKeepsItOnThePaper)
 
 TEST_F(TextTest, ANewTextIsPlacedOnTheCurrentPage)
 {
-    context.SetCurrentPage(4);
+    context.ViewSettings().SetCurrentPage(4);
     const auto text = MakeText("", Text::kNewText);
     text->Incorporate({}, nullptr, nullptr, 0, 0);
     EXPECT_EQ(text->GetOnPages(), 4);
@@ -186,7 +190,7 @@ TEST_F(TextTest, TheEditDialogAppliesAsOneStep)
                      .where = {10, 20},
                      .onPages = 2,
                      .alignment = 2,
-                     .font = SharedFont(context.GetDefaultFont())});
+                     .font = SharedFont(context.DialogMemory().GetDefaultFont())});
     EXPECT_EQ(text->GetText(), "new");
     EXPECT_EQ(text->GetWhere(), (geom::Point<int>{10, 20}));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Text");

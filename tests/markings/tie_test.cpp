@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/objects/selectfilter.h"
@@ -19,8 +20,8 @@ class TieTest : public SongFixture {
 protected:
     TieTest()
     {
-        context.SetLineGap(20);
-        context.SetHeadWidth(30);
+        context.PageGeometry().SetLineGap(20);
+        context.PageGeometry().SetHeadWidth(30);
     }
 
     std::shared_ptr<PlacedScoreObject> Placed(Tick tick, std::optional<Head> head)
@@ -61,7 +62,7 @@ TEST_F(TieTest, ItLiesHalfALineGapFromTheHeadsOnItsSide)
     EXPECT_EQ(tie->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 214}));
     EXPECT_EQ(tie->GetCurveHeight(), 8);
 
-    context.SetLineGap(25);
+    context.PageGeometry().SetLineGap(25);
     tie->SetOrientation(1);
     EXPECT_EQ(tie->GetBaseEndPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{300, 188}));
     EXPECT_EQ(tie->GetCurveHeight(), -10);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/triplet.h"
 #include "testsupport/placedscoreobject.h"
@@ -17,8 +18,8 @@ class TripletTest : public SongFixture {
 protected:
     TripletTest()
     {
-        context.SetLineGap(20);
-        context.SetHeadWidth(30);
+        context.PageGeometry().SetLineGap(20);
+        context.PageGeometry().SetHeadWidth(30);
     }
 
     std::shared_ptr<Triplet> Bracket(StemOrientation stems, int orientation)

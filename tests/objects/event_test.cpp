@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/layout.h"
@@ -44,7 +45,7 @@ protected:
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
-        context.GetLayout()->InsertRuler(line);
+        context.PageGeometry().GetLayout()->InsertRuler(line);
     }
 
     std::shared_ptr<Track> track;

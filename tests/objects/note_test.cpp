@@ -9,6 +9,7 @@
 #include "common/actiontype.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
@@ -36,10 +37,10 @@ protected:
 
     void SetFlags(bool variableVelocity, bool oneBasedChannels)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flags->useVariableVelocity = variableVelocity;
         flags->oneBasedChannels = oneBasedChannels;
-        context.SetControlFlags(flags);
+        context.Services().SetControlFlags(flags);
     }
 
     std::vector<ActionType> announced;

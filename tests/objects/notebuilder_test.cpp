@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/objects/notebuilder.h"
 #include "qscore/song/track.h"
 #include "testsupport/logcapture.h"
@@ -152,9 +153,9 @@ TEST_F(NoteBuilderTest, TheChannelFollowsTheSourceAndTheTrack)
     tracks[0]->SetChannel(0);
     EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 255);
 
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->usePresetChannel = true;
-    context.SetControlFlags(flags);
+    context.Services().SetControlFlags(flags);
     tracks[0]->SetChannel(4);
     EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 255);
     EXPECT_EQ(channelOf(Mode::Step, Source::Recording), 255);

@@ -11,6 +11,8 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/beam.h"
 #include "qscore/song/selectionsummary.h"
@@ -41,9 +43,9 @@ protected:
 
     void SetOneBasedChannels(bool oneBased)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flags->oneBasedChannels = oneBased;
-        context.SetControlFlags(flags);
+        context.Services().SetControlFlags(flags);
     }
 };
 
@@ -120,7 +122,7 @@ TEST_F(NoteEditing, EachGivenFieldIsApplied)
     EXPECT_EQ(note->GetHeadType(), HeadType::Drum);
     EXPECT_EQ(note->GetTripletFlag(), 1);
     EXPECT_EQ(note->GetGraceType(), 1);
-    EXPECT_EQ(note->GetXAdjust(), static_cast<int>(std::round(12 * context.GetActiveUnitsToQsUnits())));
+    EXPECT_EQ(note->GetXAdjust(), static_cast<int>(std::round(12 * context.PageGeometry().GetActiveUnitsToQsUnits())));
     EXPECT_EQ(note->GetPlayTickOffset(), 5);
     EXPECT_EQ(note->GetPlayDurationTickOffset(), -7);
 }

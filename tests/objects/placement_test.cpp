@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "placementfixture.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/undolist.h"
 #include "testsupport/logcapture.h"
@@ -69,8 +71,8 @@ TEST_F(Placement, NothingIsPlacedWhilePlayingOffThePageOrWithoutAClef)
 
 TEST_F(Placement, InTripletModeANewNotePlaysTwoThirdsOfItsLength)
 {
-    context.SetUseTriplets(true);
-    context.SetAdjustNoteLengths(true);
+    context.EditSettings().SetUseTriplets(true);
+    context.EditSettings().SetAdjustNoteLengths(true);
     auto note = MakeNote(480, 30, 240);
     note->Incorporate({}, stave, nullptr, 480, 35);
     EXPECT_EQ(note->GetPlayDurationTickOffset(), -80);
@@ -90,7 +92,8 @@ TEST_F(Placement, HorizontalPlaceIsTheTicksPlaceOnItsLinePlusTheAdjustment)
 // by its own staff position.
 TEST_F(Placement, HeightIsHalfALineGapPerStepFromTheMiddleLine)
 {
-    const auto middle = context.GetLayout()->CalcPosition(OutputDeviceType::Screen, 960, -1, stave, true);
+    const auto middle =
+        context.PageGeometry().GetLayout()->CalcPosition(OutputDeviceType::Screen, 960, -1, stave, true);
     ASSERT_TRUE(middle.has_value());
     const auto at = [this](Tick tick, NotePitch pitch) {
         auto object = MakeObject({tick, pitch, 0, {}, stave});

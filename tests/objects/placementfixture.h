@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "testsupport/markingsfixture.h"
@@ -21,7 +22,7 @@ protected:
         line->SetEndTick(kLineEnd);
         line->AddRuleMark({RuleMarkType::Division, 200, 0});
         line->AddRuleMark({RuleMarkType::Division, 1160, kLineEnd});
-        context.GetLayout()->InsertRuler(line);
+        context.PageGeometry().GetLayout()->InsertRuler(line);
     }
 
     // A note on the fixture's stave.

@@ -7,6 +7,7 @@
 
 #include "common/actiontype.h"
 #include "common/signaltype.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
@@ -233,8 +234,8 @@ TEST_F(ScoreObjectInSong, ClearingAStaveAttributeLaysThePageOutAgain)
     song->GetSelectList().ClearObjects();
     EXPECT_TRUE(song->GetNoteList().empty());
     EXPECT_EQ(repaints, 1);
-    ASSERT_NE(context.GetDisplayList(), nullptr);
-    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+    ASSERT_NE(context.Services().GetDisplayList(), nullptr);
+    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
 }
 
 struct FilterCase {
@@ -277,7 +278,7 @@ TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong)
     EXPECT_EQ(object->GetMidiPitch(), plain + 1);
     object->SetPitchAndAccidental({37, SharpOrFlat::None});
     EXPECT_EQ(object->GetMidiPitch(), plain + 12);
-    context.SetSong(nullptr);
+    context.Services().SetSong(nullptr);
     song.reset();
     EXPECT_EQ(object->GetMidiPitch(), 0);
 }
@@ -286,7 +287,7 @@ TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong)
 TEST_F(ScoreObjectInSong, ObjectsOutliveTheirSongQuietly)
 {
     auto object = File();
-    context.SetSong(nullptr);
+    context.Services().SetSong(nullptr);
     song.reset();
     object->SetValue(2);
     object->SetTick(480);

@@ -10,7 +10,9 @@
 
 #include "panes/panefixture.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -30,7 +32,7 @@ protected:
         QApplication::processEvents();
     }
 
-    [[nodiscard]] int CurrentTool() const { return context.GetCurrentTool()->GetToolType(); }
+    [[nodiscard]] int CurrentTool() const { return context.Ports().GetCurrentTool()->GetToolType(); }
     [[nodiscard]] int State(int id) const { return bar->FindButton(id)->GetState(); }
     [[nodiscard]] std::vector<int> PressedButtons() const
     {
@@ -68,7 +70,7 @@ TEST_F(IconWindowTest, ASecondClickTurnsAConnectorToolOverAndBack)
                                              Case{2018, MusicToolType::Slur, MusicToolType::InvertedSlur},
                                              Case{2012, MusicToolType::Tuplet, MusicToolType::InvertedTuplet}}) {
         SCOPED_TRACE(id);
-        context.SetCurrentTool(static_cast<int>(tool));
+        context.Ports().SetCurrentTool(static_cast<int>(tool));
         EXPECT_EQ(State(id), 1);
         bar->FindButton(id)->click();
         EXPECT_EQ(CurrentTool(), static_cast<int>(inverted));
@@ -82,15 +84,15 @@ TEST_F(IconWindowTest, ASecondClickTurnsAConnectorToolOverAndBack)
 
 TEST_F(IconWindowTest, AConnectorButtonFromAnotherToolChoosesTheFormUsedLast)
 {
-    auto* properties = context.GetCurrentToolProperties();
+    auto* properties = context.EditSettings().GetCurrentToolProperties();
     properties->lastTieTool = static_cast<int>(MusicToolType::InvertedTie);
     properties->lastSlurTool = static_cast<int>(MusicToolType::Slur);
-    context.SetCurrentTool(static_cast<int>(MusicToolType::Pointer));
+    context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Pointer));
     bar->FindButton(2014)->click();
     EXPECT_EQ(CurrentTool(), static_cast<int>(MusicToolType::InvertedTie));
     EXPECT_EQ(PressedButtons(), std::vector<int>{2014});
     EXPECT_EQ(State(2014), 2);
-    context.SetCurrentTool(static_cast<int>(MusicToolType::Pointer));
+    context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Pointer));
     bar->FindButton(2018)->click();
     EXPECT_EQ(CurrentTool(), static_cast<int>(MusicToolType::Slur));
 }
@@ -98,10 +100,10 @@ TEST_F(IconWindowTest, AConnectorButtonFromAnotherToolChoosesTheFormUsedLast)
 TEST_F(IconWindowTest, TheButtonsFollowTheCurrentToolWhoeverChoseIt)
 {
     EXPECT_TRUE(PressedButtons().empty());
-    context.SetCurrentTool(static_cast<int>(MusicToolType::Lyric));
+    context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Lyric));
     EXPECT_EQ(PressedButtons(), std::vector<int>{2019});
     // The marker tool has no button: the lyric button stays pressed.
-    context.SetCurrentTool(static_cast<int>(MusicToolType::Marker));
+    context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Marker));
     EXPECT_EQ(PressedButtons(), std::vector<int>{2019});
     bar->FindButton(2006)->click();
     EXPECT_EQ(CurrentTool(), static_cast<int>(MusicToolType::ZoomIn));
@@ -110,7 +112,7 @@ TEST_F(IconWindowTest, TheButtonsFollowTheCurrentToolWhoeverChoseIt)
 
 TEST_F(IconWindowTest, ACommandButtonPostsItsCommandAndPressesNothing)
 {
-    context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
     bar->FindButton(2008)->click();
     bar->FindButton(4073)->click();
     EXPECT_EQ(posted, (std::vector<int>{545, 24331}));

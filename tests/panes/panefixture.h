@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ieditsettings.h"
 #include "qscore/panes/panecommands.h"
 #include "qscore/tools/musictoolbase.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -39,7 +40,7 @@ class PaneFixture : public ::testing::Test, public SongKit {
 protected:
     PaneFixture()
     {
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         ShowSong();
         context.KeepToolManager(&tools);
         stave = AddStave("Melody", 0, ClefType::Treble);

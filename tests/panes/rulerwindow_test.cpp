@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "panes/panefixture.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/panes/panebackground.h"
@@ -26,7 +28,7 @@ class RulerWindowTest : public test::PaneFixture {
 protected:
     RulerWindowTest()
     {
-        context.SetPageWindow(&page);
+        context.Ports().SetPageWindow(&page);
         ruler = std::make_unique<RulerWindow>(context, notifier);
         ruler->resize(400, RulerWindow::kHeight);
         ruler->show();
@@ -35,8 +37,8 @@ protected:
     ~RulerWindowTest() override
     {
         ruler.reset();
-        context.GetLayout()->ClearRulers();
-        context.SetPageWindow(nullptr);
+        context.PageGeometry().GetLayout()->ClearRulers();
+        context.Ports().SetPageWindow(nullptr);
     }
 
     // A line in 4/4 with a crotchet of 240 ticks, its marks given as (type, x, tick).
@@ -46,8 +48,8 @@ protected:
         for (const auto& mark : marks) line->AddRuleMark(mark);
         line->SetStartTick(marks.front().tick);
         line->SetEndTick(marks.back().tick);
-        context.GetLayout()->InsertRuler(line);
-        context.GetLayout()->SetCurrentRuler(line);
+        context.PageGeometry().GetLayout()->InsertRuler(line);
+        context.PageGeometry().GetLayout()->SetCurrentRuler(line);
     }
 
     test::FakePageWindow page;
@@ -108,7 +110,7 @@ TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)
     // A tick no line holds (paper with no line, or a page with none) leaves
     // no marker; that is usual, not an error for the log.
     ruler->show();
-    context.GetLayout()->ClearRulers();
+    context.PageGeometry().GetLayout()->ClearRulers();
     test::LogCapture log;
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 480, "Melody", 35});
     EXPECT_EQ(ruler->GetMarkerX(), 50);

@@ -13,6 +13,7 @@
 
 #include "panes/panefixture.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
@@ -33,10 +34,10 @@ protected:
 
     void SetFlags(bool barBeatTick, bool midiPitch)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flags->showBarBeatTick = barBeatTick;
         flags->displayMidiMode = midiPitch;
-        context.SetControlFlags(std::move(flags));
+        context.Services().SetControlFlags(std::move(flags));
     }
     void MoveCursor(const std::string& staveName, Tick tick, DisplayPitch pitch, int page = 1)
     {

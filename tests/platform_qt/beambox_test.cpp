@@ -13,6 +13,9 @@
 #include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/layout/layout.h"
@@ -62,22 +65,22 @@ protected:
 
     BeamBoxTest()
     {
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(kHead);
-        context.SetSong(song);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(kHead);
+        context.Services().SetSong(song);
         stave = AddStave("Upper", 1);
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
         ruler = std::make_shared<Ruler>(&context, &notifier, 2000, 4500, stave, stave);
         ruler->SetEndTick(1920);
         ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
         ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});
-        context.GetLayout()->InsertRuler(ruler);
-        context.GetPageDetails()->SetPageRange(context.GetCurrentPage(), 0, 1920);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetPageDetails()->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
     }
     ~BeamBoxTest() override
     {
-        context.GetLayout()->ClearRulers();
-        context.SetSong(nullptr);
+        context.PageGeometry().GetLayout()->ClearRulers();
+        context.Services().SetSong(nullptr);
     }
 
     std::shared_ptr<Beam> Join(const Case& c)

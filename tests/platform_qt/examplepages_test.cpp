@@ -22,6 +22,14 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
@@ -81,13 +89,13 @@ protected:
     ExamplePages()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(13 * kGap / 10);
-        context.GetPageSize()->SetPaperSize(kPaper);
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
+        context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         track = AddTrack("Piano");
     }
 
@@ -182,7 +190,7 @@ protected:
         MapPage(recording, pixels);
         Build(recording, OutputDeviceType::Screen);
         recording.ClearCalls();
-        context.GetDisplayList()->ShowObjects(recording);
+        context.Services().GetDisplayList()->ShowObjects(recording);
         return recording.Calls();
     }
 
@@ -196,7 +204,7 @@ protected:
     int BuildAndPaint(platform::Dc& dc, OutputDeviceType device)
     {
         Build(dc, device);
-        DisplayList& list = *context.GetDisplayList();
+        DisplayList& list = *context.Services().GetDisplayList();
         list.ShowObjects(dc);
         return list.GetCount();
     }
@@ -207,7 +215,7 @@ protected:
             return PageBuilder::TextExtents(dc, font, text, kGap);
         };
         const auto staveMeasure = [this, &dc](const std::string& text) {
-            return PageBuilder::TextExtents(dc, context.GetStaveFont(), text, kGap);
+            return PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
         };
         PageBuilder::DoPage(context, notifier, device, titleMeasure, staveMeasure);
     }
@@ -299,21 +307,21 @@ TEST_F(ExamplePages, BeamsAndSlursOnTwoBracedStaves)
 TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
 {
     test::FakePageWindow page;
-    context.SetPageWindow(&page);
-    context.SetSongTitle("Marks of every kind");
-    context.SetComposer("Quillstave");
+    context.Ports().SetPageWindow(&page);
+    context.SongTexts().SetSongTitle("Marks of every kind");
+    context.SongTexts().SetComposer("Quillstave");
     auto segno = std::make_shared<SymbolDefinition>();
     segno->name = "fine";
     segno->font = "Liberation Serif";
     segno->pointSize = 12;
     segno->string = "Fine";
-    context.GetSymbols().push_back(segno);
+    context.SupportLists().GetSymbols().push_back(segno);
     for (const auto& [name, text, row] :
          {std::tuple{"C", "C", "\xB3o\xB3\xB3\xB3\xB3"}, std::tuple{"G", "G7", "\xB3\xB3\xB3\xB3\xB3o"}}) {
         auto chord = std::make_shared<GuitarTabDefinition>(name, text, "\xD5\xCD\xD1\xCD\xD1\xCD");
         chord->AddRowFromText(row);
         chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
-        context.GetGuitarTabs().push_back(chord);
+        context.SupportLists().GetGuitarTabs().push_back(chord);
     }
 
     auto stave = AddStave("Melody", ClefType::Treble);
@@ -334,13 +342,13 @@ TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
     Add<Symbol>(track, stave, 2880, 45, std::string("fine"), ObjectType::Symbol, 0);
     song->AddToList(Make<Pad>(Tick{1920}, 8));
     Add<Text>(track, geom::Point<int>{kPaper.cx / 2, 600}, Text::kAllPages, std::string("&t"),
-              SharedFont(context.GetDefaultFont()), 1);
+              SharedFont(context.DialogMemory().GetDefaultFont()), 1);
     Add<Text>(track, geom::Point<int>{kPaper.cx - 1000, 950}, Text::kAllPages, std::string("&c"), SharedFont{}, 2);
     Add<Text>(track, geom::Point<int>{kPaper.cx / 2, kPaper.cy - 500}, Text::kAllPages, std::string("- &p -"),
               SharedFont{}, 1);
     AddEnd(4 * 960);
     EXPECT_GT(Show("page-texts-signs-chords"), 4 * 3);
-    context.SetPageWindow(nullptr);
+    context.Ports().SetPageWindow(nullptr);
 }
 
 // Titles and bar numbers are drawn in the stave font start-up gives: the
@@ -375,13 +383,13 @@ TEST_F(ExamplePages, TitlesAndBarNumbersAreDrawnInTheStaveFont)
 TEST_F(ExamplePages, SongMarksRegionsAndLyrics)
 {
     test::FakePageWindow measuring; // lyrics measure their text through the page window
-    context.SetPageWindow(&measuring);
+    context.Ports().SetPageWindow(&measuring);
     auto voice = AddStave("Voice", ClefType::Treble);
     auto piano = AddStave("Piano", ClefType::Bass);
     AddTime(0, 4, 4);
     constexpr Tick kBar = 960;
     const char* words[] = {"Sing", "a", "song", "of", "the", "sea,", "sing", "it", "to", "me."};
-    LogFont lyricFont = context.GetDefaultFont();
+    LogFont lyricFont = context.DialogMemory().GetDefaultFont();
     for (int bar = 0; bar < 8; ++bar) {
         for (int beat = 0; beat < 2; ++beat) {
             const Tick tick = bar * kBar + beat * 480;
@@ -416,7 +424,7 @@ TEST_F(ExamplePages, SongMarksRegionsAndLyrics)
     AddEnd(11 * kBar);
 
     EXPECT_GT(Show("page-marks-regions-lyrics"), 8 * 3);
-    context.SetPageWindow(nullptr);
+    context.Ports().SetPageWindow(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -48,7 +49,7 @@ class MarkingDrawingOnImage : public ::testing::Test, public test::SongKit {
 protected:
     MarkingDrawingOnImage()
     {
-        context.SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kGap);
         ShowSong();
         stave = AddStave("Upper", 1);
         clef = Add<Clef>(stave, 0, ClefType::Treble, 100);

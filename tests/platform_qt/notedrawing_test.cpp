@@ -12,6 +12,9 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/base/stemlengths.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/layout/layout.h"
@@ -59,11 +62,11 @@ protected:
 
     NoteDrawingOnImage()
     {
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(kHead);
-        context.SetSong(song);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(kHead);
+        context.Services().SetSong(song);
     }
-    ~NoteDrawingOnImage() override { context.SetSong(nullptr); }
+    ~NoteDrawingOnImage() override { context.Services().SetSong(nullptr); }
 
     static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
 
@@ -159,8 +162,8 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});
-    context.GetLayout()->InsertRuler(ruler);
-    context.GetPageDetails()->SetPageRange(context.GetCurrentPage(), 0, 1920);
+    context.PageGeometry().GetLayout()->InsertRuler(ruler);
+    context.PageGeometry().GetPageDetails()->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
 
     const auto addNote = [&](Tick tick, NotePitch pitch, Tick duration) {
         return AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave});
@@ -223,7 +226,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
             EXPECT_GT(DarkPixels(image, {x - 5, y - 5, x + 5, y + 5}), 0) << x;
         }
     }
-    context.GetLayout()->ClearRulers();
+    context.PageGeometry().GetLayout()->ClearRulers();
 }
 
 } // namespace

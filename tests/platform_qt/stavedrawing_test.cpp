@@ -11,6 +11,7 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/context/font.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -53,19 +54,19 @@ protected:
     StaveDrawingOnImage()
     {
         StartNewSong();
-        context.SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kGap);
         LogFont titleFont;
         titleFont.height = 16;
         titleFont.SetFaceName("Arial");
-        context.SetStaveFont(Font(titleFont));
+        context.PageGeometry().SetStaveFont(Font(titleFont));
         for (int i = 0; i < 2; ++i) {
             staves.push_back(AddStave(i == 0 ? "Piano" : "#left", i));
         }
         staves[1]->SetBraceToLast(true);
         ruler = std::make_shared<Ruler>(&context, &notifier, 0, 2000, staves[0], staves[1]);
         ruler->SetEndTick(1920);
-        context.GetLayout()->InsertRuler(ruler);
-        context.GetLayout()->SetCurrentRuler(ruler);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetLayout()->SetCurrentRuler(ruler);
     }
 
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,

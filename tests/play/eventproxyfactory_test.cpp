@@ -13,6 +13,8 @@
 #include "playblock.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/tie.h"
@@ -30,7 +32,7 @@ using Texts = std::vector<std::string>;
 
 class PlayBlock : public ::testing::Test {
 protected:
-    PlayBlock() { kit.context.SetCrotchetDuration(240); }
+    PlayBlock() { kit.context.EditSettings().SetCrotchetDuration(240); }
 
     // The run's messages for the song's objects between from and to, at 240
     // ticks to the crotchet and 120 crotchets a minute: 500 ms a crotchet.
@@ -81,9 +83,9 @@ protected:
     }
     void ChangeFlags(const std::function<void(ControlFlags&)>& change)
     {
-        auto flags = std::make_shared<ControlFlags>(*kit.context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*kit.context.Services().GetControlFlags());
         change(*flags);
-        kit.context.SetControlFlags(flags);
+        kit.context.Services().SetControlFlags(flags);
     }
 
     test::SongKit kit;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playblock.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
 #include "qscore/play/eventproxyfactory.h"
@@ -24,7 +25,7 @@ protected:
     MetronomeTest()
     {
         kit.ShowSong();
-        kit.context.SetCrotchetDuration(240);
+        kit.context.EditSettings().SetCrotchetDuration(240);
     }
 
     // "tick d" for a down-beat, "tick u" for an up-beat, until the run ends.

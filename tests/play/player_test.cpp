@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakemidievent.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"
 #include "qscore/play/player.h"
@@ -25,7 +26,7 @@ protected:
     PlayerTest()
     {
         kit.ShowSong();
-        kit.context.SetCrotchetDuration(240);
+        kit.context.EditSettings().SetCrotchetDuration(240);
     }
 
     void Start(Tick from = 0, Tick to = 0, play::Metronome* metronome = nullptr, bool playSong = true)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/threadtimer.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/play/player.h"
 #include "qscore/play/playobjects.h"
 #include "qscore/play/playtimer.h"
@@ -31,7 +32,7 @@ protected:
     PlayTimerTickTest()
     {
         kit.ShowSong();
-        kit.context.SetCrotchetDuration(240);
+        kit.context.EditSettings().SetCrotchetDuration(240);
         auto manual = std::make_unique<test::ManualTimer>();
         manualTimer = manual.get();
         timer = std::make_shared<PlayTimer>(0, true, 0, 20, 1, std::move(manual));
@@ -127,7 +128,7 @@ TEST(PlayTimerThreads, ARunPlaysThroughAndStopsItself)
     kit.ShowSong();
     const auto stave = kit.AddStave("Upper", 0, ClefType::Treble);
     const auto track = kit.AddTrack({.channel = 3, .velocity = 90});
-    kit.context.SetCrotchetDuration(240);
+    kit.context.EditSettings().SetCrotchetDuration(240);
     for (int i = 0; i < 4; ++i) {
         kit.AddNote({.tick = i * 24, .pitch = 35 + i, .duration = 24, .stave = stave, .track = track});
     }

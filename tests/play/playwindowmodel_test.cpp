@@ -15,6 +15,8 @@
 #include "common/playerstatus.h"
 #include "platform/threadtimer.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/songmarkers.h"
@@ -36,7 +38,7 @@ protected:
     PlayWindowModelTest()
     {
         kit.ShowSong();
-        kit.context.SetCrotchetDuration(240);
+        kit.context.EditSettings().SetCrotchetDuration(240);
         connections.emplace_back(kit.notifier.ConnectKey("Play.Tick", false, [this](const std::string& value) {
             std::lock_guard lock(mutex);
             ticks.push_back(value);
@@ -86,9 +88,9 @@ protected:
     }
     void SetFlags(const std::function<void(ControlFlags&)>& change)
     {
-        auto flags = std::make_shared<ControlFlags>(*kit.context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*kit.context.Services().GetControlFlags());
         change(*flags);
-        kit.context.SetControlFlags(std::move(flags));
+        kit.context.Services().SetControlFlags(std::move(flags));
     }
 
     test::SongKit kit;

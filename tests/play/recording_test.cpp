@@ -9,7 +9,10 @@
 
 #include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/play/recorder.h"
 #include "qscore/song/iundo.h"
@@ -70,7 +73,7 @@ TEST_F(RecordingTest, AScriptedPerformanceLandsOnStopAsOneUndoStep)
     EXPECT_EQ(Contents(), Texts{}) << "a recording not shown as it is played lands when it stops";
 
     StopRecording();
-    const int patch40 = kit.context.GetRecordPatchList()[40];
+    const int patch40 = kit.context.SupportLists().GetRecordPatchList()[40];
     EXPECT_EQ(Contents(), (Texts{"note 60 at 0 for 240 patch 65535", "event B0 64 127 at 120",
                                  fmt::format("note 64 at 480 for 240 patch {}", patch40), "event B0 64 0 at 840",
                                  "event D0 33 at 864", "event E0 0 80 at 912"}));
@@ -283,7 +286,7 @@ TEST_F(RecordingTest, WithTheSongPlayingAlongTheInputStartsAtTheRecordFromMarker
 TEST_F(RecordingTest, TheRecorderKeepsTheFilterItStartedWith)
 {
     StartRecording();
-    kit.context.GetFilters()[FilterList::Record].Set(Filter::NoteOnOff, false);
+    kit.context.Services().GetFilters()[FilterList::Record].Set(Filter::NoteOnOff, false);
     Play(0, {0x90, 60, 100});
     Play(500, {0x80, 60, 0});
     StopRecording();
@@ -298,8 +301,8 @@ TEST_F(RecordingTest, TheRecorderKeepsTheFilterItStartedWith)
 
 TEST_F(RecordingTest, StepRecordingFilesEachNoteAtTheEditPositionAndCanStartAgain)
 {
-    kit.context.SetRecordMode(1);
-    kit.context.GetStateFactory()->GetState().marker.tick = 480;
+    kit.context.Services().SetRecordMode(1);
+    kit.context.Ports().GetStateFactory()->GetState().marker.tick = 480;
     ASSERT_TRUE(model->PreparePlayer());
     EXPECT_TRUE(model->IsRecording());
     Play(0, {0x90, 60, 100});

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/objects/eventimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/play/mididevicemanager.h"
@@ -30,7 +32,7 @@ public:
     explicit RecordingFixture(PlayWindowModel::TimerMaker makeTimer)
     {
         kit.ShowSong();
-        kit.context.SetCrotchetDuration(240);
+        kit.context.EditSettings().SetCrotchetDuration(240);
         kit.song->SetCurrentTrack(track);
         devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
         model = std::make_unique<PlayWindowModel>(
@@ -46,9 +48,9 @@ public:
 
     void SetFlags(const std::function<void(ControlFlags&)>& change)
     {
-        auto flags = std::make_shared<ControlFlags>(*kit.context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*kit.context.Services().GetControlFlags());
         change(*flags);
-        kit.context.SetControlFlags(std::move(flags));
+        kit.context.Services().SetControlFlags(std::move(flags));
     }
     // What the keyboard plays, at milliseconds since the input started.
     bool Play(std::uint32_t ms, std::vector<std::uint8_t> bytes)

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "qscore/context/ieditsettings.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/song/song.h"
@@ -14,7 +15,7 @@ namespace {
 
 class TimeBeatConverterTest : public ::testing::Test, public test::SongKit {
 protected:
-    TimeBeatConverterTest() { context.SetCrotchetDuration(240); }
+    TimeBeatConverterTest() { context.EditSettings().SetCrotchetDuration(240); }
 
     void AddTempo(Tick tick, int tempo)
     {

@@ -9,6 +9,13 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/program/qscontext.h"
 #include "testsupport/fakeconfig.h"
@@ -20,7 +27,7 @@ TEST(QSContext, ConfigBeforeStartUpRaisesWithItsMessage)
 {
     QSContext context;
     try {
-        (void)context.GetConfig();
+        (void)context.Services().GetConfig();
         FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "internal error: attempted to access config structure before initialisation");
@@ -30,24 +37,24 @@ TEST(QSContext, ConfigBeforeStartUpRaisesWithItsMessage)
 TEST(QSContext, FreshContextHoldsItsDefaults)
 {
     QSContext context;
-    EXPECT_EQ(context.GetCurrentPage(), 1);
-    EXPECT_EQ(context.GetCrotchetDuration(), 120);
-    EXPECT_EQ(context.GetWidthFactor(), 100);
-    EXPECT_EQ(context.GetZoomScale(), 1.0);
-    EXPECT_EQ(context.GetZoomIncrement(), 20);
-    EXPECT_EQ(context.GetSongTitle(), "Untitled Composition");
-    EXPECT_EQ(context.GetEditMode(), EditMode::Null);
-    EXPECT_EQ(context.GetRecordMode(), 0);
-    EXPECT_EQ(context.GetAppName(), "");
-    EXPECT_EQ(context.GetDisplayObjectCount(), 0);
-    EXPECT_EQ(context.GetNotifier(), nullptr);
-    EXPECT_EQ(context.GetBaseWindow(), nullptr);
-    EXPECT_NE(context.GetUndoManager(), nullptr);
-    ASSERT_NE(context.GetAddStaveArgs(), nullptr);
-    EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 4);
-    EXPECT_EQ(context.GetAddStaveArgs()->spaceBelow, 4);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+    EXPECT_EQ(context.EditSettings().GetCrotchetDuration(), 120);
+    EXPECT_EQ(context.PageGeometry().GetWidthFactor(), 100);
+    EXPECT_EQ(context.ViewSettings().GetZoomScale(), 1.0);
+    EXPECT_EQ(context.ViewSettings().GetZoomIncrement(), 20);
+    EXPECT_EQ(context.SongTexts().GetSongTitle(), "Untitled Composition");
+    EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Null);
+    EXPECT_EQ(context.Services().GetRecordMode(), 0);
+    EXPECT_EQ(context.SongTexts().GetAppName(), "");
+    EXPECT_EQ(context.Services().GetDisplayObjectCount(), 0);
+    EXPECT_EQ(context.Services().GetNotifier(), nullptr);
+    EXPECT_EQ(context.Ports().GetBaseWindow(), nullptr);
+    EXPECT_NE(context.Services().GetUndoManager(), nullptr);
+    ASSERT_NE(context.DialogMemory().GetAddStaveArgs(), nullptr);
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceAbove, 4);
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceBelow, 4);
 
-    const data::EditSelectedArgs args = context.GetEditSelectedArgs();
+    const data::EditSelectedArgs args = context.DialogMemory().GetEditSelectedArgs();
     EXPECT_EQ(args.midiPitch, "60");
     for (const std::string* text : {&args.beatValue, &args.velocity, &args.channel, &args.octave, &args.track,
                                     &args.stave, &args.patch, &args.pitch, &args.type, &args.accent}) {
@@ -71,8 +78,8 @@ TEST(QSContext, KeptEditSelectedRecordNeverHoldsTheOneUseTexts)
     args.playStartOffset = "10";
     args.playLengthOffset = "-5";
 
-    context.SetEditSelectedArgs(args);
-    const data::EditSelectedArgs back = context.GetEditSelectedArgs();
+    context.DialogMemory().SetEditSelectedArgs(args);
+    const data::EditSelectedArgs back = context.DialogMemory().GetEditSelectedArgs();
 
     EXPECT_EQ(back.beatValue, "+1:0:0");
     EXPECT_EQ(back.octave, "[multiple]");
@@ -91,31 +98,31 @@ TEST(QSContext, KeptEditSelectedRecordNeverHoldsTheOneUseTexts)
 TEST(QSContext, SetEditModeReturnsTheModeItReplaces)
 {
     QSContext context;
-    EXPECT_EQ(context.SetEditMode(EditMode::Selected), EditMode::Null);
-    EXPECT_EQ(context.SetEditMode(EditMode::Current), EditMode::Selected);
-    EXPECT_EQ(context.GetEditMode(), EditMode::Current);
+    EXPECT_EQ(context.EditSettings().SetEditMode(EditMode::Selected), EditMode::Null);
+    EXPECT_EQ(context.EditSettings().SetEditMode(EditMode::Current), EditMode::Selected);
+    EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Current);
 }
 
 TEST(QSContext, KeptRecordsAreCopies)
 {
     QSContext context;
-    const data::AddStaveArgs* taken = context.GetAddStaveArgs();
+    const data::AddStaveArgs* taken = context.DialogMemory().GetAddStaveArgs();
     data::AddStaveArgs stave;
     stave.staveTitle = "Violin";
     stave.spaceAbove = 9;
-    context.SetAddStaveArgs(stave);
+    context.DialogMemory().SetAddStaveArgs(stave);
     stave.staveTitle = "changed after";
-    EXPECT_EQ(context.GetAddStaveArgs()->staveTitle, "Violin");
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->staveTitle, "Violin");
     EXPECT_EQ(taken->staveTitle, "Violin");
-    EXPECT_EQ(context.GetAddStaveArgs()->spaceAbove, 9);
+    EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceAbove, 9);
 
     dlg::SelectFilter filter;
     filter.lowBeat = "3:1";
     filter.addToSelection = true;
-    context.SetSelectFilter(filter);
-    EXPECT_EQ(context.GetSelectFilter(), filter);
+    context.DialogMemory().SetSelectFilter(filter);
+    EXPECT_EQ(context.DialogMemory().GetSelectFilter(), filter);
 
-    context.GetPreferencesArgs()->mruCount = 7;
+    context.DialogMemory().GetPreferencesArgs()->mruCount = 7;
     EXPECT_EQ(std::as_const(context).GetPreferencesArgs()->mruCount, 7);
 }
 
@@ -127,14 +134,14 @@ TEST(QSContext, StaveFontIsReplacedByACopyOfTheWholeRecord)
     record.weight = 700;
     record.SetFaceName("Liberation Serif");
     Font font(record);
-    context.SetStaveFont(font);
+    context.PageGeometry().SetStaveFont(font);
     font.SetHeight(99);
 
-    EXPECT_EQ(context.GetStaveFont()->GetHeight(), -14);
-    EXPECT_EQ(dynamic_cast<const Font*>(context.GetStaveFont())->GetRecord(), record);
+    EXPECT_EQ(context.PageGeometry().GetStaveFont()->GetHeight(), -14);
+    EXPECT_EQ(dynamic_cast<const Font*>(context.PageGeometry().GetStaveFont())->GetRecord(), record);
     // Handing the context its own font back must not lose it.
-    context.SetStaveFont(*context.GetStaveFont());
-    EXPECT_EQ(context.GetStaveFont()->GetHeight(), -14);
+    context.PageGeometry().SetStaveFont(*context.PageGeometry().GetStaveFont());
+    EXPECT_EQ(context.PageGeometry().GetStaveFont()->GetHeight(), -14);
 }
 
 // Titles and bar numbers are drawn in the stave font: with no font settings
@@ -179,13 +186,13 @@ TEST(QSContext, LoadedFontsGiveTheStaveFontTheDefaultTextFont)
         const int converted = FontUtils::HeightConversion(12);
         FontUtils::SelectHeightConversion(true);
 
-        EXPECT_EQ(dynamic_cast<const Font*>(context.GetStaveFont())->GetRecord(), c.text);
-        EXPECT_EQ(context.GetCurrentFont(), c.text);
-        EXPECT_EQ(context.GetDefaultFont(), c.text);
+        EXPECT_EQ(dynamic_cast<const Font*>(context.PageGeometry().GetStaveFont())->GetRecord(), c.text);
+        EXPECT_EQ(context.DialogMemory().GetCurrentFont(), c.text);
+        EXPECT_EQ(context.DialogMemory().GetDefaultFont(), c.text);
         LogFont tab = c.text;
         tab.height = c.tabHeight;
-        EXPECT_EQ(context.GetTabFont(), tab);
-        EXPECT_EQ(context.GetDisplayIni()->useOldFonts, c.settings.contains("Display.UseOldFonts"));
+        EXPECT_EQ(context.DialogMemory().GetTabFont(), tab);
+        EXPECT_EQ(context.ViewSettings().GetDisplayIni()->useOldFonts, c.settings.contains("Display.UseOldFonts"));
         EXPECT_EQ(converted, c.convertedTwelve);
     }
 }
@@ -198,36 +205,36 @@ TEST(QSContext, NotePlayerDeviceFollowsTheAllOutputsFlag)
     flags->notePlayerDevice = 5;
 
     flags->allMidiOutput = true;
-    context.SetControlFlags(std::make_shared<const ControlFlags>(*flags));
-    EXPECT_EQ(context.GetNotePlayerDevice(), 3);
+    context.Services().SetControlFlags(std::make_shared<const ControlFlags>(*flags));
+    EXPECT_EQ(context.EditSettings().GetNotePlayerDevice(), 3);
 
     flags->allMidiOutput = false;
-    context.SetControlFlags(std::make_shared<const ControlFlags>(*flags));
-    EXPECT_EQ(context.GetNotePlayerDevice(), 5);
+    context.Services().SetControlFlags(std::make_shared<const ControlFlags>(*flags));
+    EXPECT_EQ(context.EditSettings().GetNotePlayerDevice(), 5);
 }
 
 TEST(QSContext, ReplacedControlFlagsLeaveAReaderItsCopy)
 {
     QSContext context;
-    const auto taken = context.GetControlFlags();
+    const auto taken = context.Services().GetControlFlags();
     auto changed = std::make_shared<ControlFlags>(*taken);
     changed->playerDevice = 7;
-    context.SetControlFlags(changed);
+    context.Services().SetControlFlags(changed);
     EXPECT_EQ(taken->playerDevice, 0);
-    EXPECT_EQ(context.GetControlFlags()->playerDevice, 7);
-    EXPECT_THROW(context.SetControlFlags(nullptr), std::invalid_argument);
+    EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, 7);
+    EXPECT_THROW(context.Services().SetControlFlags(nullptr), std::invalid_argument);
 }
 
 TEST(QSContext, DisplayObjectCountIsZeroOnAnEmptyPage)
 {
     QSContext context;
     context.CreateServices();
-    ASSERT_NE(context.GetDisplayList(), nullptr);
-    EXPECT_EQ(context.GetDisplayObjectCount(), 0);
-    context.GetDisplayList()->GetObjects().resize(3);
-    EXPECT_EQ(context.GetDisplayObjectCount(), 3);
-    context.GetDisplayList()->flush();
-    EXPECT_EQ(context.GetDisplayObjectCount(), 0);
+    ASSERT_NE(context.Services().GetDisplayList(), nullptr);
+    EXPECT_EQ(context.Services().GetDisplayObjectCount(), 0);
+    context.Services().GetDisplayList()->GetObjects().resize(3);
+    EXPECT_EQ(context.Services().GetDisplayObjectCount(), 3);
+    context.Services().GetDisplayList()->flush();
+    EXPECT_EQ(context.Services().GetDisplayObjectCount(), 0);
 }
 
 } // namespace
@@ -239,8 +246,8 @@ namespace {
 TEST(QSContext, NewSongBeforeStartUpRaisesInsteadOfCrashing)
 {
     QSContext context;
-    EXPECT_THROW(context.InitNewSong(), std::logic_error);
-    EXPECT_EQ(context.GetSong(), nullptr);
+    EXPECT_THROW(context.Services().InitNewSong(), std::logic_error);
+    EXPECT_EQ(context.Services().GetSong(), nullptr);
 }
 
 } // namespace

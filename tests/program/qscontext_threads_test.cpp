@@ -8,6 +8,7 @@
 #include "common/playerstatus.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {
@@ -38,7 +39,7 @@ TEST(QSContextThreads, ControlFlagsAreReplacedWholeUnderReaders)
         auto flags = std::make_shared<ControlFlags>();
         flags->defaultNumerator = round;
         flags->defaultDenominator = round;
-        context.SetControlFlags(std::move(flags));
+        context.Services().SetControlFlags(std::move(flags));
     };
     publish(0);
     StartLine start;
@@ -49,7 +50,7 @@ TEST(QSContextThreads, ControlFlagsAreReplacedWholeUnderReaders)
         start.Wait();
         int last = 0;
         while (writing) {
-            const auto flags = context.GetControlFlags();
+            const auto flags = context.Services().GetControlFlags();
             if (flags->defaultNumerator != flags->defaultDenominator) ++mixed;
             if (flags->defaultNumerator < last) ++wentBack;
             last = flags->defaultNumerator;
@@ -65,7 +66,7 @@ TEST(QSContextThreads, ControlFlagsAreReplacedWholeUnderReaders)
 
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(wentBack, 0);
-    EXPECT_EQ(context.GetControlFlags()->defaultNumerator, kRounds);
+    EXPECT_EQ(context.Services().GetControlFlags()->defaultNumerator, kRounds);
 }
 
 // The player publishes its status from the timer's thread and the record mode
@@ -89,13 +90,13 @@ TEST(QSContextThreads, PlayerStatusAndRecordModeCrossThreads)
     });
     std::thread recorder([&] {
         start.Wait();
-        for (int round = 0; round < kRounds; ++round) context.SetRecordMode(round % 2);
+        for (int round = 0; round < kRounds; ++round) context.Services().SetRecordMode(round % 2);
         --running;
     });
     start.Go();
     while (running > 0) {
-        const PlayerStatus status = context.GetPlayerStatus();
-        const int mode = context.GetRecordMode();
+        const PlayerStatus status = context.Services().GetPlayerStatus();
+        const int mode = context.Services().GetRecordMode();
         if (status != PlayerStatus::Playing && status != PlayerStatus::Stopped) ++strange;
         if (mode != 0 && mode != 1) ++strange;
     }
@@ -103,8 +104,8 @@ TEST(QSContextThreads, PlayerStatusAndRecordModeCrossThreads)
     recorder.join();
 
     EXPECT_EQ(strange, 0);
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Stopped);
-    EXPECT_EQ(context.GetRecordMode(), 1);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Stopped);
+    EXPECT_EQ(context.Services().GetRecordMode(), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/program/qscontext.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
@@ -22,19 +23,19 @@ TEST(QSContextConfigFile, FlagsComeFromTheFileAndGoBackAtExit)
     {
         QSContext context;
         context.KeepConfig(std::make_shared<Config>(nullptr), path);
-        context.SetupControlFlags();
-        EXPECT_EQ(context.GetControlFlags()->playerDevice, 4);
+        context.Services().SetupControlFlags();
+        EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, 4);
 
-        auto changed = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto changed = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         changed->notePlayerDevice = 2;
-        context.SetControlFlags(changed);
+        context.Services().SetControlFlags(changed);
     }
     Config reread(nullptr);
     QSContext check;
     check.KeepConfig(std::shared_ptr<Config>(&reread, [](Config*) {}), path);
-    check.SetupControlFlags();
-    EXPECT_EQ(check.GetControlFlags()->playerDevice, 4);
-    EXPECT_EQ(check.GetControlFlags()->notePlayerDevice, 2);
+    check.Services().SetupControlFlags();
+    EXPECT_EQ(check.Services().GetControlFlags()->playerDevice, 4);
+    EXPECT_EQ(check.Services().GetControlFlags()->notePlayerDevice, 2);
     EXPECT_EQ(reread.GetInt("NotePlayer.Device", -1), 2);
 }
 
@@ -48,8 +49,8 @@ TEST(QSContextConfigFile, AnUnreadableFileIsNeverOverwritten)
         test::LogCapture log;
         QSContext context;
         context.KeepConfig(std::make_shared<Config>(nullptr), path);
-        context.SetupControlFlags();
-        EXPECT_EQ(context.GetControlFlags()->playerDevice, 0);
+        context.Services().SetupControlFlags();
+        EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, 0);
         EXPECT_FALSE(log.Records().empty());
     }
     EXPECT_EQ(test::ReadFileBytes(path), damaged);
@@ -63,7 +64,7 @@ TEST(QSContextConfigFile, AFailedSaveAtExitIsLoggedAsAnError)
     {
         QSContext context;
         context.KeepConfig(std::make_shared<Config>(nullptr), path);
-        context.SetupControlFlags();
+        context.Services().SetupControlFlags();
     }
     const auto records = log.Records();
     const auto failure = std::ranges::find_if(records, [&](const test::CapturedRecord& record) {

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/symboldefinition.h"
@@ -272,13 +277,13 @@ TEST(QSContextDump, HoldsExactlyOneEntryPerSetting)
 {
     QSContext context;
     std::set<std::string> keys;
-    for (const auto& [key, value] : context.Dump()) keys.insert(key);
+    for (const auto& [key, value] : context.Services().Dump()) keys.insert(key);
     EXPECT_EQ(kReportKeys.size(), 251u);
     EXPECT_EQ(keys, kReportKeys);
 
     context.CreateServices();
     keys.clear();
-    for (const auto& [key, value] : context.Dump()) keys.insert(key);
+    for (const auto& [key, value] : context.Services().Dump()) keys.insert(key);
     EXPECT_EQ(keys, kReportKeys);
 }
 
@@ -288,15 +293,15 @@ TEST(QSContextDump, ValuesReadInTheirTextForms)
     auto flags = std::make_shared<ControlFlags>();
     flags->passThroughDevice = -1;
     flags->setDeletedMarkerToZero = true;
-    context.SetControlFlags(flags);
-    context.SetAppName("Quillstave Vododava");
-    context.GetPageSize()->SetPaperSize({10500, 14850});
-    context.GetPageSize()->SetMargins(1250, 1250, 1250, 1251);
+    context.Services().SetControlFlags(flags);
+    context.SongTexts().SetAppName("Quillstave Vododava");
+    context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+    context.PageGeometry().GetPageSize()->SetMargins(1250, 1250, 1250, 1251);
     data::EditSelectedArgs args;
     args.isHeadFlipped = true;
-    context.SetEditSelectedArgs(args);
+    context.DialogMemory().SetEditSelectedArgs(args);
 
-    const auto report = context.Dump();
+    const auto report = context.Services().Dump();
     const std::pair<const char*, const char*> expected[] = {
         {"showFirstNCharsStaveTitleAfterPage1", "0"},
         {"currentSymbol", "<unknown>"},
@@ -353,15 +358,15 @@ TEST(QSContextDump, ListsAndChosenEntriesAreJoined)
     symbol->font = "DejaVu Sans";
     symbol->pointSize = 12;
     symbol->xOffset = -3;
-    context.GetSymbols().push_back(symbol);
-    context.GetSymbols().push_back(symbol);
+    context.SupportLists().GetSymbols().push_back(symbol);
+    context.SupportLists().GetSymbols().push_back(symbol);
     auto tab = std::make_shared<GuitarTabDefinition>("Am", "A minor", "");
     tab->AddRowFromText("|-|-|-|-|-|");
-    context.GetGuitarTabs().push_back(tab);
-    context.SetCurrentSymbol(symbol.get());
-    context.SetCurrentGuitarTab(tab.get());
+    context.SupportLists().GetGuitarTabs().push_back(tab);
+    context.DialogMemory().SetCurrentSymbol(symbol.get());
+    context.DialogMemory().SetCurrentGuitarTab(tab.get());
 
-    const auto report = context.Dump();
+    const auto report = context.Services().Dump();
     const std::string symbolText = "listingTitle Segno symbol \xc2\xa7 font DejaVu Sans pointSize 12 offset -3";
     EXPECT_EQ(report.at("currentSymbol"), symbolText);
     EXPECT_EQ(report.at("symbols"), symbolText + ", " + symbolText);

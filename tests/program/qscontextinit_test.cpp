@@ -7,6 +7,10 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/program/qscontext.h"
@@ -63,7 +67,8 @@ protected:
 
     void Start(qs::QSContext& context, std::optional<int> port = std::nullopt)
     {
-        context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port, [](std::string) { return true; });
+        context.Services().Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port,
+                                [](std::string) { return true; });
     }
 
     qs::test::TempFolder temp;
@@ -80,15 +85,15 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
     {
         qs::QSContext context;
         Start(context);
-        EXPECT_EQ(context.GetCrotchetDuration(), 240);
-        EXPECT_EQ(context.GetTicksPerDivision(), 240);
-        EXPECT_EQ(context.GetDefaultFont().FaceName(), "Times New Roman");
-        EXPECT_EQ(context.GetTabFont().FaceName(), "QSW Guitar Tabs");
-        EXPECT_EQ(context.GetPatchList()[1], "Bright Piano");
-        EXPECT_EQ(context.GetPatchList()[2], "2");
-        EXPECT_EQ(context.GetRecordPatchList()[0], 1); // recorded 0 is named as patch 1
-        EXPECT_EQ(context.GetRecordPatchList()[2], 2);
-        EXPECT_EQ(context.GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
+        EXPECT_EQ(context.EditSettings().GetCrotchetDuration(), 240);
+        EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 240);
+        EXPECT_EQ(context.DialogMemory().GetDefaultFont().FaceName(), "Times New Roman");
+        EXPECT_EQ(context.DialogMemory().GetTabFont().FaceName(), "QSW Guitar Tabs");
+        EXPECT_EQ(context.SupportLists().GetPatchList()[1], "Bright Piano");
+        EXPECT_EQ(context.SupportLists().GetPatchList()[2], "2");
+        EXPECT_EQ(context.SupportLists().GetRecordPatchList()[0], 1); // recorded 0 is named as patch 1
+        EXPECT_EQ(context.SupportLists().GetRecordPatchList()[2], 2);
+        EXPECT_EQ(context.Services().GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
         EXPECT_EQ(ReadFile(os.music / "Quillstave" / "Examples" / "example.qsw"), "example");
         // The first start opens the default template it has just installed.
         EXPECT_EQ(folders.GetDefaultTemplateFile(), os.music / "Quillstave" / "Templates" / "qs.qsw");
@@ -97,7 +102,7 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
 
         // The first song counts in the configured crotchet and starts with one
         // time signature (the default 4/4) and one tempo.
-        const auto song = context.GetSong();
+        const auto song = context.Services().GetSong();
         ASSERT_TRUE(song);
         EXPECT_EQ(song->GetCrotchetDuration(), 240);
         int timeSigs = 0;
@@ -131,7 +136,7 @@ TEST_F(ContextInitTest, FirstStartChoosesTheDevicesAndKeepsThemAtExit)
         qs::QSContext context;
         context.KeepPlatformServices(nullptr, &devices);
         Start(context);
-        const auto flags = context.GetControlFlags();
+        const auto flags = context.Services().GetControlFlags();
         EXPECT_EQ(flags->playerDevice, 2);
         EXPECT_EQ(flags->metronomeDevice, 2);
         EXPECT_EQ(flags->passThroughDevice, 2);
@@ -156,13 +161,13 @@ TEST_F(ContextInitTest, DamagedInputsWarnAndStartWithDefaults)
     qs::QSContext context;
     ASSERT_NO_THROW(Start(context));
 
-    EXPECT_EQ(context.GetPatchList()[0], "0");
+    EXPECT_EQ(context.SupportLists().GetPatchList()[0], "0");
     const auto patchPath = (base / "support" / "patch.lst").string();
     EXPECT_NE(std::ranges::find(user.shown, "error: " + patchPath + " expected header line Quillstave Patch File"),
               user.shown.end());
     EXPECT_EQ(user.shown.size(), 3U); // the patch list, the symbols and the font map
-    EXPECT_TRUE(context.GetSymbols().empty());
-    EXPECT_EQ(context.GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
+    EXPECT_TRUE(context.SupportLists().GetSymbols().empty());
+    EXPECT_EQ(context.Services().GetConfig()->GetString("Configure.VersionNumberOfLastRun", ""), "4.0.184.0");
     EXPECT_TRUE(log.Contains("last-run version \"four\" unreadable (invalid stoi argument)"));
     EXPECT_TRUE(fs::exists(os.music / "Quillstave" / "Examples" / "example.qsw"));
 }
@@ -172,7 +177,7 @@ TEST_F(ContextInitTest, AStoredDivisionGapFinerThanATickStillGivesOneTick)
     WriteFile(ConfigFile(), "Limits\n{\n    CrotchetDuration 240\n    DivisionGap 1000\n}\n");
     qs::QSContext context;
     Start(context);
-    EXPECT_EQ(context.GetTicksPerDivision(), 1);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 1);
 }
 
 TEST_F(ContextInitTest, UnreadableConfigurationIsNeverOverwritten)
@@ -190,7 +195,7 @@ TEST_F(ContextInitTest, ImportantChangeSavesAtOnce)
 {
     qs::QSContext context;
     Start(context);
-    context.GetConfig()->SetString("Test.Key", "kept");
+    context.Services().GetConfig()->SetString("Test.Key", "kept");
     notifier.Notify("Config.ImportantChange", "");
     EXPECT_NE(ReadFile(ConfigFile()).find("kept"), std::string::npos);
 }
@@ -200,7 +205,7 @@ TEST_F(ContextInitTest, AbandonedStartupSavesNothing)
     {
         qs::QSContext context;
         Start(context);
-        context.GetConfig()->SetString("Test.Key", "not saved");
+        context.Services().GetConfig()->SetString("Test.Key", "not saved");
         context.AbandonStartup();
     }
     EXPECT_EQ(ReadFile(ConfigFile()).find("not saved"), std::string::npos);
@@ -222,7 +227,7 @@ TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForOnceThenTheDefau
         Start(context); // the chooser is cancelled
         EXPECT_EQ(asked("no such list"), 1);
         EXPECT_EQ(asked("."), 1);
-        EXPECT_EQ(context.GetPatchList()[1], "1");
+        EXPECT_EQ(context.SupportLists().GetPatchList()[1], "1");
     }
     const std::string saved = ReadFile(ConfigFile());
     EXPECT_NE(saved.find("PatchFile patch.lst"), std::string::npos) << saved;
@@ -233,7 +238,7 @@ TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForOnceThenTheDefau
     Start(context);
     EXPECT_EQ(asked("patch.lst"), 0);
     EXPECT_EQ(asked("drum.lst"), 0);
-    EXPECT_EQ(context.GetPatchList()[1], "Bright Piano");
+    EXPECT_EQ(context.SupportLists().GetPatchList()[1], "Bright Piano");
 }
 
 // The program's fonts go into the user's fonts folder, where the programs a

@@ -9,6 +9,11 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/program/qscontext.h"
 #include "testsupport/testcontext.h"
 
@@ -50,15 +55,15 @@ struct AnnouncedCase {
 TEST_F(ContextSetters, AnnounceOnlyARealChangeWithTheValueText)
 {
     const AnnouncedCase cases[] = {
-        {"Context.Snap", [](IQSContext& c) { c.SetSnap(Snap::Off); }, "false"},
-        {"Context.DivisionsMatchNote", [](IQSContext& c) { c.SetDivisionsMatchNote(true); }, "true"},
-        {"Context.AdjustNoteLengths", [](IQSContext& c) { c.SetAdjustNoteLengths(true); }, "true"},
-        {"Context.PlayNoteWhenDragging", [](IQSContext& c) { c.SetPlayNoteWhenDragging(true); }, "true"},
-        {"Context.ShowHandles", [](IQSContext& c) { c.SetShowHandles(true); }, "true"},
-        {"Context.UseTriplets", [](IQSContext& c) { c.SetUseTriplets(true); }, "true"},
-        {"Context.TicksPerDivision", [](IQSContext& c) { c.SetTicksPerDivision(120); }, "120"},
-        {"Context.DivisionFactor", [](IQSContext& c) { c.SetDivisionFactor(2.5); }, "2.500000"},
-        {"Zoom.Scale", [](IQSContext& c) { c.SetZoomScale(300.0, 100); }, "3.000000"},
+        {"Context.Snap", [](IQSContext& c) { c.EditSettings().SetSnap(Snap::Off); }, "false"},
+        {"Context.DivisionsMatchNote", [](IQSContext& c) { c.EditSettings().SetDivisionsMatchNote(true); }, "true"},
+        {"Context.AdjustNoteLengths", [](IQSContext& c) { c.EditSettings().SetAdjustNoteLengths(true); }, "true"},
+        {"Context.PlayNoteWhenDragging", [](IQSContext& c) { c.EditSettings().SetPlayNoteWhenDragging(true); }, "true"},
+        {"Context.ShowHandles", [](IQSContext& c) { c.EditSettings().SetShowHandles(true); }, "true"},
+        {"Context.UseTriplets", [](IQSContext& c) { c.EditSettings().SetUseTriplets(true); }, "true"},
+        {"Context.TicksPerDivision", [](IQSContext& c) { c.EditSettings().SetTicksPerDivision(120); }, "120"},
+        {"Context.DivisionFactor", [](IQSContext& c) { c.EditSettings().SetDivisionFactor(2.5); }, "2.500000"},
+        {"Zoom.Scale", [](IQSContext& c) { c.ViewSettings().SetZoomScale(300.0, 100); }, "3.000000"},
     };
     for (const auto& test : cases) {
         Listen(test.key);
@@ -71,59 +76,59 @@ TEST_F(ContextSetters, AnnounceOnlyARealChangeWithTheValueText)
 TEST_F(ContextSetters, SnapOnAnnouncesTrue)
 {
     Listen("Context.Snap");
-    context.SetSnap(Snap::Off);
-    context.SetSnap(Snap::On);
+    context.EditSettings().SetSnap(Snap::Off);
+    context.EditSettings().SetSnap(Snap::On);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"false", "true"}));
 }
 
 TEST_F(ContextSetters, SubscriberReadsTheNewValueBack)
 {
     std::vector<bool> seen;
-    connections.emplace_back(notifier.ConnectKey("Context.ShowHandles", false,
-                                                 [&](std::string) { seen.push_back(context.GetShowHandles()); }));
-    context.SetShowHandles(true);
+    connections.emplace_back(notifier.ConnectKey(
+        "Context.ShowHandles", false, [&](std::string) { seen.push_back(context.EditSettings().GetShowHandles()); }));
+    context.EditSettings().SetShowHandles(true);
     EXPECT_EQ(seen, std::vector<bool>{true});
 }
 
 TEST_F(ContextSetters, ADivisionIsAtLeastOneTick)
 {
-    context.SetTicksPerDivision(60);
+    context.EditSettings().SetTicksPerDivision(60);
     Listen("Context.TicksPerDivision");
-    context.SetTicksPerDivision(0);
-    context.SetTicksPerDivision(-60);
+    context.EditSettings().SetTicksPerDivision(0);
+    context.EditSettings().SetTicksPerDivision(-60);
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(context.GetTicksPerDivision(), 60);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 60);
 }
 
 TEST_F(ContextSetters, DivisionFactorIgnoresNotANumber)
 {
     Listen("Context.DivisionFactor");
-    context.SetDivisionFactor(std::nan(""));
+    context.EditSettings().SetDivisionFactor(std::nan(""));
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(context.GetDivisionFactor(), 1.0);
+    EXPECT_EQ(context.EditSettings().GetDivisionFactor(), 1.0);
 }
 
 TEST_F(ContextSetters, ZoomScaleIsLimitedToTheDisplayRange)
 {
     Listen("Zoom.Scale");
-    context.SetZoomScale(std::nullopt, 1);
-    EXPECT_EQ(context.GetZoomScale(), 1.0);
+    context.ViewSettings().SetZoomScale(std::nullopt, 1);
+    EXPECT_EQ(context.ViewSettings().GetZoomScale(), 1.0);
 
-    context.SetZoomScale(5.0, 100); // 0.05, below the minimum of 10 %
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 0.1);
-    context.SetZoomScale(1.0, 100); // also below: the same result announces nothing
-    context.SetZoomScale(50.0, 1);  // above the maximum of 1000 %
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 10.0);
+    context.ViewSettings().SetZoomScale(5.0, 100); // 0.05, below the minimum of 10 %
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 0.1);
+    context.ViewSettings().SetZoomScale(1.0, 100); // also below: the same result announces nothing
+    context.ViewSettings().SetZoomScale(50.0, 1);  // above the maximum of 1000 %
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 10.0);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"0.100000", "10.000000"}));
 }
 
 TEST_F(ContextSetters, ZoomScaleIgnoresAQuotientThatIsNoNumber)
 {
     Listen("Zoom.Scale");
-    context.SetZoomScale(2.0, 0);
-    context.SetZoomScale(0.0, 0);
-    context.SetZoomScale(std::nan(""), 1);
-    EXPECT_EQ(context.GetZoomScale(), 1.0);
+    context.ViewSettings().SetZoomScale(2.0, 0);
+    context.ViewSettings().SetZoomScale(0.0, 0);
+    context.ViewSettings().SetZoomScale(std::nan(""), 1);
+    EXPECT_EQ(context.ViewSettings().GetZoomScale(), 1.0);
     EXPECT_TRUE(Heard().empty());
 }
 
@@ -134,41 +139,41 @@ TEST_F(ContextSetters, LineGapAnnouncesTheToolPropertiesOnceAChange)
         EXPECT_EQ(type, PropertyType::ToolPropertiesChanged);
         ++heard;
     }));
-    context.SetLineGap(100);
-    context.SetLineGap(100);
+    context.PageGeometry().SetLineGap(100);
+    context.PageGeometry().SetLineGap(100);
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(context.GetLineGap(), 100);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), 100);
 }
 
 TEST_F(ContextSetters, StaveTitleSettingsAreWrittenToTheStoreOnlyWhenChanged)
 {
-    context.SetStaveTitlePosition(StaveTitlePosition::Above);
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Above);
     EXPECT_EQ(config->GetString("Layout.StaveTitlePosition", "unset"), "unset");
-    context.SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
     EXPECT_EQ(config->GetString("Layout.StaveTitlePosition", "unset"), "Left");
 
-    context.SetRepeatStaveTitlesEachPage(true);
+    context.PageGeometry().SetRepeatStaveTitlesEachPage(true);
     EXPECT_EQ(config->GetString("Layout.RepeatStaveTitlesEachPage", "unset"), "true");
 }
 
 TEST_F(ContextSetters, ShortTitleLengthSetsAndClears)
 {
     const char* key = "Layout.LengthShortStaveTitles";
-    context.SetShowFirstNCharsStaveTitleAfterPage1(0);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(0);
     EXPECT_EQ(config->GetString(key, "unset"), "unset");
 
-    context.SetShowFirstNCharsStaveTitleAfterPage1(12);
-    EXPECT_EQ(context.GetShowFirstNCharsStaveTitleAfterPage1(), std::optional<int>(12));
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(12);
+    EXPECT_EQ(context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1(), std::optional<int>(12));
     EXPECT_EQ(config->GetInt(key, -1), 12);
 
     config->SetInt(key, 99); // a repeat of the same length writes nothing
-    context.SetShowFirstNCharsStaveTitleAfterPage1(12);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(12);
     EXPECT_EQ(config->GetInt(key, -1), 99);
 
-    context.SetShowFirstNCharsStaveTitleAfterPage1(0);
-    EXPECT_FALSE(context.GetShowFirstNCharsStaveTitleAfterPage1().has_value());
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(0);
+    EXPECT_FALSE(context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1().has_value());
     EXPECT_EQ(config->GetInt(key, -1), 0);
-    EXPECT_EQ(context.Dump().at("showFirstNCharsStaveTitleAfterPage1"), "0");
+    EXPECT_EQ(context.Services().Dump().at("showFirstNCharsStaveTitleAfterPage1"), "0");
 }
 
 TEST(QSContextWithStore, AnnouncedSettingsReachTheStore)
@@ -177,10 +182,10 @@ TEST(QSContextWithStore, AnnouncedSettingsReachTheStore)
     QSContext& context = wired.context;
     const auto& config = wired.config;
 
-    context.SetSnap(Snap::Off);
-    context.SetShowHandles(true);
-    context.SetDivisionsMatchNote(true);
-    context.SetDivisionFactor(2.5);
+    context.EditSettings().SetSnap(Snap::Off);
+    context.EditSettings().SetShowHandles(true);
+    context.EditSettings().SetDivisionsMatchNote(true);
+    context.EditSettings().SetDivisionFactor(2.5);
 
     EXPECT_EQ(config->GetString("Modes.Snap", ""), "false");
     EXPECT_EQ(config->GetString("Preferences.ShowHandles", ""), "true");
@@ -192,9 +197,9 @@ TEST_F(ContextSetters, PlayerStatusFollowsTheAnnouncements)
 {
     context.ConnectPlayerStatus();
     notifier.Notify(PlayerStatus::Playing);
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Playing);
     notifier.Notify(PlayerStatus::Paused);
-    EXPECT_EQ(context.Dump().at("playerStatus"), "Paused");
+    EXPECT_EQ(context.Services().Dump().at("playerStatus"), "Paused");
 }
 
 struct CaptionCase {
@@ -212,15 +217,15 @@ TEST(QSContextCaption, AppNameAndShortenedFileName)
         {"home/ann/music/scores/sonata-in-g.qsw", "home/.../sonata-in-g.qsw"},
     };
     QSContext context;
-    context.SetAppName("Quillstave Vododava");
+    context.SongTexts().SetAppName("Quillstave Vododava");
     for (const auto& test : cases) {
-        context.SetSongFileName(test.path);
-        EXPECT_EQ(context.GetWindowCaption(),
+        context.SongTexts().SetSongFileName(test.path);
+        EXPECT_EQ(context.SongTexts().GetWindowCaption(),
                   std::string("Quillstave Vododava - Not For Resale Beta Version 4.0 - ") + test.shown)
             << test.path;
     }
-    context.SetSongFileName("/home/ann/sonata.qsw");
-    EXPECT_EQ(context.GetSongFileTitle(), "sonata.qsw");
+    context.SongTexts().SetSongFileName("/home/ann/sonata.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileTitle(), "sonata.qsw");
 }
 
 } // namespace

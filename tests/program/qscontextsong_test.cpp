@@ -9,7 +9,13 @@
 #include "common/objecttype.h"
 #include "common/propertytype.h"
 #include "qscore/base/songsettings.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/ifont.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/songdefinitions.h"
@@ -30,9 +36,9 @@ std::shared_ptr<SymbolDefinition> SymbolNamed(const std::string& name, const std
 TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
 {
     test::SongKit kit;
-    kit.context.SetLineGap(80);
-    kit.context.SetComposer("Ours");
-    kit.context.SetSongTitle("Mine");
+    kit.context.PageGeometry().SetLineGap(80);
+    kit.context.SongTexts().SetComposer("Ours");
+    kit.context.SongTexts().SetSongTitle("Mine");
     SongSettings settings;
     settings.title = "Theirs";
     settings.ticksPerDivision = 60;
@@ -43,18 +49,18 @@ TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
     settings.staveFont = staveFont;
 
     kit.song->GetSettings() = settings;
-    kit.context.TakeSong(kit.song, {});
-    EXPECT_EQ(kit.context.GetSong(), kit.song);
-    EXPECT_EQ(kit.context.GetSongTitle(), "Theirs");
-    EXPECT_EQ(kit.context.GetComposer(), "Ours");
-    EXPECT_EQ(kit.context.GetLineGap(), 80);
-    EXPECT_EQ(kit.context.GetTicksPerDivision(), 60);
-    EXPECT_EQ(kit.context.GetCurrentPage(), 3);
-    EXPECT_EQ(kit.context.GetPageSize()->GetPaperSize(), (geom::Size<int>{10000, 14000}));
-    const auto margins = kit.context.GetPageSize()->GetMargins();
+    kit.context.Services().TakeSong(kit.song, {});
+    EXPECT_EQ(kit.context.Services().GetSong(), kit.song);
+    EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "Theirs");
+    EXPECT_EQ(kit.context.SongTexts().GetComposer(), "Ours");
+    EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 80);
+    EXPECT_EQ(kit.context.EditSettings().GetTicksPerDivision(), 60);
+    EXPECT_EQ(kit.context.ViewSettings().GetCurrentPage(), 3);
+    EXPECT_EQ(kit.context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{10000, 14000}));
+    const auto margins = kit.context.PageGeometry().GetPageSize()->GetMargins();
     EXPECT_EQ((std::vector<int>{margins.left, margins.top, margins.right, margins.bottom}),
               (std::vector<int>{500, 600, 700, 800}));
-    EXPECT_EQ(kit.context.GetStaveFont()->GetHeight(), 30);
+    EXPECT_EQ(kit.context.PageGeometry().GetStaveFont()->GetHeight(), 30);
 }
 
 TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaffSpace)
@@ -64,10 +70,10 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
     auto properties = kit.notifier.ConnectProperty([&](PropertyType) { heard.push_back("tool properties"); });
     auto divisions = kit.notifier.ConnectKey("Context.TicksPerDivision", false,
                                              [&](const std::string& ticks) { heard.push_back("divisions " + ticks); });
-    kit.context.TakeSong(kit.song, {});
-    kit.context.SetLineGap(150);
-    kit.context.SetTicksPerDivision(120);
-    kit.context.SetSongTitle("First");
+    kit.context.Services().TakeSong(kit.song, {});
+    kit.context.PageGeometry().SetLineGap(150);
+    kit.context.EditSettings().SetTicksPerDivision(120);
+    kit.context.SongTexts().SetSongTitle("First");
     // A setting changed is the current song's, which is what is saved with it.
     EXPECT_EQ(kit.song->GetSettings().lineGap, 150);
     EXPECT_EQ(kit.song->GetSettings().title, "First");
@@ -76,24 +82,24 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
     const auto second = kit.MakeSong();
     second->GetSettings().lineGap = 80;
     second->GetSettings().ticksPerDivision = 60;
-    kit.context.TakeSong(second, {});
-    EXPECT_EQ(kit.context.GetLineGap(), 80);
-    EXPECT_EQ(kit.context.GetTicksPerDivision(), 60);
+    kit.context.Services().TakeSong(second, {});
+    EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 80);
+    EXPECT_EQ(kit.context.EditSettings().GetTicksPerDivision(), 60);
     EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 60"}));
     // What the second song's file did not say it shows as before, and holds from now on.
-    EXPECT_EQ(kit.context.GetSongTitle(), "First");
+    EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "First");
     EXPECT_EQ(second->GetSettings().title, "First");
-    kit.context.SetSongTitle("Second");
+    kit.context.SongTexts().SetSongTitle("Second");
     // Taking the second song copied nothing into the first, nor the first's into the program.
     EXPECT_EQ(kit.song->GetSettings().lineGap, 150);
     EXPECT_EQ(kit.song->GetSettings().title, "First");
 
     heard.clear();
-    kit.context.TakeSong(kit.song, {});
-    EXPECT_EQ(kit.context.GetLineGap(), 150);
-    EXPECT_EQ(kit.context.GetSongTitle(), "First");
+    kit.context.Services().TakeSong(kit.song, {});
+    EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 150);
+    EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "First");
     EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 120"}));
-    kit.context.TakeSong(kit.song, {});
+    kit.context.Services().TakeSong(kit.song, {});
     EXPECT_EQ(heard.size(), 2u) << "taking the song shown again changes nothing";
     properties.disconnect();
     divisions.disconnect();
@@ -102,7 +108,7 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
 TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
 {
     test::SongKit kit;
-    kit.context.GetSymbols().push_back(SymbolNamed("segno", "listed"));
+    kit.context.SupportLists().GetSymbols().push_back(SymbolNamed("segno", "listed"));
     std::vector<std::string> announced;
     const auto record = [&](ObjectType, ActionType, const std::string& name) { announced.push_back(name); };
     auto symbolNews = kit.notifier.ConnectObjectText(ObjectType::Symbol, ActionType::Added, record);
@@ -111,20 +117,20 @@ TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
     SongDefinitions definitions;
     definitions.symbols = {SymbolNamed("segno", "brought"), SymbolNamed("coda", "brought")};
     definitions.guitarTabs = {std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----")};
-    kit.context.TakeSong(kit.song, definitions);
-    ASSERT_EQ(kit.context.GetSymbols().size(), 2u);
-    EXPECT_EQ(kit.context.GetSymbols()[0]->string, "listed");
-    EXPECT_EQ(kit.context.GetSymbols()[1]->name, "coda");
-    ASSERT_EQ(kit.context.GetGuitarTabs().size(), 1u);
+    kit.context.Services().TakeSong(kit.song, definitions);
+    ASSERT_EQ(kit.context.SupportLists().GetSymbols().size(), 2u);
+    EXPECT_EQ(kit.context.SupportLists().GetSymbols()[0]->string, "listed");
+    EXPECT_EQ(kit.context.SupportLists().GetSymbols()[1]->name, "coda");
+    ASSERT_EQ(kit.context.SupportLists().GetGuitarTabs().size(), 1u);
     EXPECT_EQ(announced, (std::vector<std::string>{"coda", "Am"}));
 
     // A merged song's definitions join the same way, the current song staying.
-    const auto current = kit.context.GetSong();
+    const auto current = kit.context.Services().GetSong();
     definitions.symbols = {SymbolNamed("fermata", "brought")};
     definitions.guitarTabs.clear();
-    kit.context.AddSongDefinitions(definitions);
-    EXPECT_EQ(kit.context.GetSymbols().size(), 3u);
-    EXPECT_EQ(kit.context.GetSong(), current);
+    kit.context.Services().AddSongDefinitions(definitions);
+    EXPECT_EQ(kit.context.SupportLists().GetSymbols().size(), 3u);
+    EXPECT_EQ(kit.context.Services().GetSong(), current);
     symbolNews.disconnect();
     chordNews.disconnect();
 }

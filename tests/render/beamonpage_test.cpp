@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -32,10 +34,10 @@ protected:
         ruler->SetEndTick(1920);
         ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
         ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
-        context.GetLayout()->InsertRuler(ruler);
-        context.GetPageDetails()->SetPageRange(context.GetCurrentPage(), 0, 1920);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetPageDetails()->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
     }
-    ~BeamOnPageTest() override { context.GetLayout()->ClearRulers(); }
+    ~BeamOnPageTest() override { context.PageGeometry().GetLayout()->ClearRulers(); }
 
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration)
     {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
@@ -83,7 +84,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
     EXPECT_EQ(texts[0].state.font, MusicFont(scaledGap));
     EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{700, 2000 + 2 * scaledGap}));
     EXPECT_EQ(dc.GetFont(), before);
-    EXPECT_EQ(context.GetLineGap(), kLineGap);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), kLineGap);
 
     // Sizes only a damaged file can hold are drawn at the nearest allowed one.
     for (const auto& [stored, drawnGap] : {std::pair{0, kLineGap / 10}, {-50, kLineGap / 10}, {100000, 2 * kLineGap}}) {

@@ -8,6 +8,8 @@
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -64,9 +66,9 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(kGap);
-        context.GetPageSize()->SetPaperSize({10000, 14000});
-        context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10000, 14000});
+        context.PageGeometry().GetPageSize()->SetMargins(500, 500, 500, 500);
         AddLine(1000, 0, 960);
         AddLine(3000, 960, 1920);
     }
@@ -76,7 +78,7 @@ protected:
         auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        context.GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
     }
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
@@ -166,7 +168,7 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
 {
     const int startY = 1200 + kGap / 2;
     const int endY = 3200 + kGap / 2;
-    const auto lines = context.GetLayout()->GetRulers();
+    const auto lines = context.PageGeometry().GetLayout()->GetRulers();
     struct Case {
         std::size_t line;
         std::optional<Head> early;
@@ -182,8 +184,8 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         dc.ClearCalls();
-        context.GetLayout()->ClearRulers();
-        context.GetLayout()->InsertRuler(lines[c.line]);
+        context.PageGeometry().GetLayout()->ClearRulers();
+        context.PageGeometry().GetLayout()->InsertRuler(lines[c.line]);
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         const int height = slur->GetCurveHeight();
         const auto part = Part(slur, DisplayObjectType::Tie, {c.part.x, c.part.y + height}, c.partRect);
@@ -257,8 +259,8 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     EXPECT_EQ(texts[0].state.textAlign, platform::textalign::Baseline);
 
     dc.ClearCalls();
-    context.GetDisplayIni()->useSquareTriplets = 1;
-    context.GetDisplayIni()->squareTripletLineThickness = 2;
+    context.ViewSettings().GetDisplayIni()->useSquareTriplets = 1;
+    context.ViewSettings().GetDisplayIni()->squareTripletLineThickness = 2;
     ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
     EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
     const auto arms = dc.CallsNamed("LineTo");

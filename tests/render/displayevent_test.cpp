@@ -7,6 +7,7 @@
 
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/ieventdata.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/render/displayevent.h"
 #include "qscore/render/eventrenderer.h"
 #include "qscore/song/isong.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(40);
+        context.PageGeometry().SetLineGap(40);
     }
 
     std::shared_ptr<TestEvent> Event(std::vector<std::uint8_t> data, SymbolIndex sign = SymbolIndex::MidiEvent)

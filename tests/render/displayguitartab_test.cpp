@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/render/displayguitartab.h"
@@ -23,11 +26,11 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kGap);
         auto chord = std::make_shared<GuitarTabDefinition>("C", "C major", "\xD5\xCD\xD1\xCD\xD1\xCD");
         chord->AddRowFromText("\xB3o\xB3\xB3\xB3\xB3");
         chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
-        context.GetGuitarTabs().push_back(chord);
+        context.SupportLists().GetGuitarTabs().push_back(chord);
     }
 
     void Draw(const std::string& name, DisplayObjectType type)
@@ -73,13 +76,13 @@ TEST_F(DisplayGuitarTabTest, SettingsHideTheGridOrEverythingAndAnUnknownChordDra
     EXPECT_EQ(Texts(), std::vector<std::string>{"C major"});
 
     dc.ClearCalls();
-    context.GetDisplayIni()->showTabBodies = false;
+    context.ViewSettings().GetDisplayIni()->showTabBodies = false;
     Draw("C", DisplayObjectType::GuitarTab);
     Draw("C", DisplayObjectType::GuitarTabName);
     EXPECT_EQ(Texts(), std::vector<std::string>{"C major"});
 
     dc.ClearCalls();
-    context.GetDisplayIni()->showTabBodies.reset();
+    context.ViewSettings().GetDisplayIni()->showTabBodies.reset();
     config->SetBool("Tabs.ShowTabs", false);
     Draw("C", DisplayObjectType::GuitarTab);
     Draw("C", DisplayObjectType::GuitarTabName);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/render/displaynote.h"
@@ -100,8 +101,8 @@ TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
     test::RecordingDc dc;
     Part(grace, T::Note, {500, 300})->DrawObject(dc);
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, {500 - kHead / 4, 300 + kGap / 4}}}));
-    EXPECT_EQ(context.GetLineGap(), kGap);
-    EXPECT_EQ(context.GetHeadWidth(), kHead);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), kGap);
+    EXPECT_EQ(context.PageGeometry().GetHeadWidth(), kHead);
 
     const geom::Rect<int> stemRect{495, 260, 505, 300};
     test::RecordingDc plain;
@@ -139,7 +140,7 @@ TEST_F(DisplayNoteTest, LedgerLinesAreBlackAndStepAwayFromTheStaveAtTheFullGap)
 
 TEST_F(DisplayNoteTest, LedgerLinesWithoutALineGapDrawNothingAndEnd)
 {
-    context.SetLineGap(0);
+    context.PageGeometry().SetLineGap(0);
     test::RecordingDc dc;
     Part(MakeNote(240), T::NoteLedgerLines, {500, 340}, {475, 340, 525, 405})->DrawObject(dc);
     EXPECT_TRUE(Lines(dc).empty());
@@ -241,8 +242,8 @@ TEST_F(DisplayNoteTest, APagesNotePartsDrawAsTheyDrawAlone)
         EXPECT_EQ(got[i].state.font, want[i].state.font);
         EXPECT_EQ(got[i].state.textColour, want[i].state.textColour);
     }
-    EXPECT_EQ(context.GetLineGap(), kGap);
-    EXPECT_EQ(context.GetHeadWidth(), kHead);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), kGap);
+    EXPECT_EQ(context.PageGeometry().GetHeadWidth(), kHead);
 }
 
 } // namespace

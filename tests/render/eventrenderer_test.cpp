@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -33,7 +35,7 @@ protected:
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
-        context.GetLayout()->InsertRuler(line);
+        context.PageGeometry().GetLayout()->InsertRuler(line);
     }
 
     template <class T>
@@ -64,7 +66,7 @@ TEST_F(EventRendererTest, TheDisplaySettingChoosesWhichEventsShow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        context.GetDisplayIni()->midiEvents = c.setting;
+        context.ViewSettings().GetDisplayIni()->midiEvents = c.setting;
         std::vector<bool> shown;
         for (const auto& event : std::vector<std::shared_ptr<EventImpl>>{volume, pan, pressure, empty}) {
             shown.push_back(!PartsOf(event, c.device).empty());
@@ -75,7 +77,7 @@ TEST_F(EventRendererTest, TheDisplaySettingChoosesWhichEventsShow)
 
 TEST_F(EventRendererTest, ItsPartStandsOneLineGapBelowTheTopOfItsLine)
 {
-    context.GetDisplayIni()->midiEvents = 200;
+    context.ViewSettings().GetDisplayIni()->midiEvents = 200;
     const auto wheel = AddEvent<PitchWheel>(960, 0xE0, {0, 64});
     const auto parts = PartsOf(wheel, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);

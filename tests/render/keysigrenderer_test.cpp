@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/keysig.h"
@@ -42,7 +43,7 @@ TEST_F(KeySigDisplayTest, StandsOnItsStavesMiddleLineWhereTheStaveIsShown)
 
 TEST_F(KeySigDisplayTest, OnlyItsOwnPartCancelsThePreviousKey)
 {
-    context.GetDisplayIni()->cancelKeySignatures = 1;
+    context.ViewSettings().GetDisplayIni()->cancelKeySignatures = 1;
     AddKeySig(stave, 0, KeySigType::EFlatMajor);
     const auto keySig = AddKeySig(stave, 960, KeySigType::DMajor);
     const std::string natural = SignText(SymbolIndex::NATURAL);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/render/objectparts.h"
@@ -24,7 +26,7 @@ protected:
 
     std::shared_ptr<Lyric> AddLyric(const std::string& text, int alignment, int xAdjust = 0)
     {
-        LogFont font = context.GetDefaultFont();
+        LogFont font = context.DialogMemory().GetDefaultFont();
         font.height = kFontHeight;
         return Add<Lyric>(track, stave, Tick{960}, NotePitch{27}, xAdjust, text, SharedFont(font), alignment);
     }
@@ -76,7 +78,7 @@ TEST_F(LyricDisplay, ADropMovesTheLyricToTheTickStaveAndHeightUnderTheMouse)
 {
     const auto lyric = AddLyric("la", 0);
     AddClef(middle, 0, ClefType::Bass);
-    context.GetLayout()->SetCurrentRuler(line); // the line the mouse works on
+    context.PageGeometry().GetLayout()->SetCurrentRuler(line); // the line the mouse works on
     Gestures(*lyric).Start(*lyric, {}, DisplayObjectType::Lyric);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Lyric");
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -22,14 +23,14 @@ protected:
         AddLine(0, 960, 0);
         AddLine(960, 1920, 1000);
     }
-    ~NoteRendererTest() override { context.GetLayout()->ClearRulers(); }
+    ~NoteRendererTest() override { context.PageGeometry().GetLayout()->ClearRulers(); }
 
     void AddLine(Tick start, Tick end, int top)
     {
         auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 800, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        context.GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
     }
 
     std::shared_ptr<Note> AddNote(Tick tick)
@@ -51,13 +52,13 @@ TEST_F(NoteRendererTest, ANoteOnNoLineHasNoParts)
 // Each part of a note draws itself, whatever the part.
 TEST_F(NoteRendererTest, ANotesPartsAreNoteParts)
 {
-    context.GetLayout()->ClearRulers();
+    context.PageGeometry().GetLayout()->ClearRulers();
     const auto stave = AddStave("Upper", 1, ClefType::Treble);
     auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
-    context.GetLayout()->InsertRuler(ruler);
+    context.PageGeometry().GetLayout()->InsertRuler(ruler);
     auto note = SongKit::AddNote(
         {.tick = 480, .pitch = 35, .duration = 120, .stave = stave, .track = track, .accidental = SharpOrFlat::Sharp});
     const auto parts = PartsOf(note, OutputDeviceType::Screen);

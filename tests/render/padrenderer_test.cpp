@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/pad.h"
 #include "qscore/render/kindrenderer.h"
@@ -52,7 +53,7 @@ TEST_F(PadRendererTest, NoMarksWithoutLayoutMarksOrOffTheScreen)
 {
     EXPECT_TRUE(PartsOf(pad, OutputDeviceType::Printer).empty());
     EXPECT_TRUE(PartsOf(pad, OutputDeviceType::Metafile).empty());
-    context.GetDisplayIni()->layoutMarks = 0;
+    context.ViewSettings().GetDisplayIni()->layoutMarks = 0;
     EXPECT_TRUE(PartsOf(pad, OutputDeviceType::Screen).empty());
 
     RecordingDc printer(platform::Technology::RasterPrinter);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -38,19 +40,19 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(40);
-        context.GetPageSize()->SetPaperSize({10000, 14000});
-        context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        context.PageGeometry().SetLineGap(40);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10000, 14000});
+        context.PageGeometry().GetPageSize()->SetMargins(500, 500, 500, 500);
         stave = MakeStave("Piano", 0);
         song->AddToList(stave);
         const auto first = AddLine(1000, 1920, 2880);
         AddLine(3000, 2880, 3840);
-        context.GetLayout()->SetCurrentRuler(first);
-        PageDetails& pages = *context.GetPageDetails();
+        context.PageGeometry().GetLayout()->SetCurrentRuler(first);
+        PageDetails& pages = *context.PageGeometry().GetPageDetails();
         pages.SetPageRange(1, 0, 1920);
         pages.SetPageRange(2, 1920, 3840);
         pages.SetPageRange(3, 3840, 5760);
-        context.SetCurrentPage(2);
+        context.ViewSettings().SetCurrentPage(2);
     }
 
     std::shared_ptr<Ruler> AddLine(int top, Tick start, Tick end)
@@ -59,7 +61,7 @@ protected:
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         ruler->AddRuleMark({RuleMarkType::Bar, 600, start});
-        context.GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
         return ruler;
     }
 
@@ -146,7 +148,7 @@ TEST_F(PageDisplayTest, ConnectorsReachingIntoThePageAreDrawnInTheListsOrder)
 TEST_F(PageDisplayTest, NoLinesOnThePageMeansNoParts)
 {
     Object(2000);
-    context.GetLayout()->ClearRulers();
+    context.PageGeometry().GetLayout()->ClearRulers();
     EXPECT_TRUE(CollectPageDisplayObjects(&context, song->GetNoteList(), OutputDeviceType::Screen, nullptr).empty());
 }
 

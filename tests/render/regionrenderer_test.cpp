@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/crescendoregion.h"
@@ -94,7 +95,7 @@ class RegionDrawing : public RegionDisplayFixture, public ::testing::WithParamIn
 
 TEST_P(RegionDrawing, DrawsItsSignAndLinesInsideThePart)
 {
-    context.SetLineGap(20);
+    context.PageGeometry().SetLineGap(20);
     const DrawCase& c = GetParam();
     const auto region = c.make(*this);
     const auto part = DisplayObjectFactory::Create({100, 300}, {100, 250, 400, 350}, region, c.part, nullptr, -1);
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, RegionDrawing, ::testing::ValuesIn(DrawCases()
 
 TEST_F(RegionDisplay, TheEndHandleDrawsNothingAndAMultiBarRestIsPrintedOnlyWithItsStaveAlone)
 {
-    context.SetLineGap(20);
+    context.PageGeometry().SetLineGap(20);
     const auto rest = AddRegion<MultiBarRestRegion>(0, 960, 4);
     Draw(
         dc, *rest,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/render/rulerstaves.h"
@@ -29,7 +30,7 @@ Objects OfType(const Objects& objects, DisplayObjectType type, const std::shared
 
 class RulerStavesTest : public test::StavesFixture {
 protected:
-    RulerStavesTest() { context.SetStaveTitlePosition(StaveTitlePosition::Disabled); }
+    RulerStavesTest() { context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Disabled); }
 
     Objects Compute(const std::shared_ptr<Ruler>& ruler, bool firstOnPage = true,
                     OutputDeviceType device = OutputDeviceType::Screen)
@@ -132,9 +133,9 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
 
 TEST_F(RulerStavesTest, TitlesAtTheLeftEndTogetherAndKeepRoomOnlyWhereShown)
 {
-    context.SetStaveTitlePosition(StaveTitlePosition::Left);
-    context.SetShowFirstNCharsStaveTitleAfterPage1(3);
-    context.SetRepeatStaveTitlesEachPage(true);
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(3);
+    context.PageGeometry().SetRepeatStaveTitlesEachPage(true);
     auto violin = AddStave("Violin");
     auto va = AddStave("Va");
     auto first = AddLine(0, 960, 1000, violin, va);
@@ -160,7 +161,7 @@ TEST_F(RulerStavesTest, TitlesAtTheLeftEndTogetherAndKeepRoomOnlyWhereShown)
     EXPECT_TRUE(OfType(inside, DisplayObjectType::StaveShortTitle).empty());
     EXPECT_EQ(OfType(inside, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);
 
-    context.SetStaveTitlePosition(StaveTitlePosition::Disabled);
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Disabled);
     const Objects none = Compute(first);
     EXPECT_TRUE(OfType(none, DisplayObjectType::StaveTitle).empty());
     EXPECT_EQ(OfType(none, DisplayObjectType::Stave)[0]->GetPosition().x, kStaveX);

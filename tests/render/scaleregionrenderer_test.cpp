@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/scaleregion.h"
@@ -34,12 +36,12 @@ TEST_F(ScaleRegionRendererTest, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLa
     ASSERT_EQ(guide.size(), 1u);
     EXPECT_EQ(guide[0].points, (std::vector<geom::Point<int>>{{900, TopLineOf(*stave)}, {900, BottomLineOf(*lower)}}));
 
-    context.GetDisplayList()->SetRebuild(false);
+    context.Services().GetDisplayList()->SetRebuild(false);
     gestures.Finish(*region, OutputDeviceType::Screen, Over(480, 900), 0, nullptr);
     EXPECT_EQ(region->GetTick(), 480);
     EXPECT_TRUE(PageRebuildAsked());
 
-    context.GetDisplayIni()->layoutMarks = 0;
+    context.ViewSettings().GetDisplayIni()->layoutMarks = 0;
     EXPECT_TRUE(PartsOf(region, OutputDeviceType::Screen).empty());
 }
 

@@ -8,6 +8,8 @@
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
@@ -31,7 +33,7 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kGap);
         for (int i = 0; i < 3; ++i) {
             auto stave = MakeStave("Violin" + std::to_string(i), i);
             song->AddToList(stave);
@@ -40,8 +42,8 @@ protected:
         ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 2440, staves[0], staves[2]);
         ruler->SetStartTick(960);
         ruler->SetEndTick(1920);
-        context.GetLayout()->InsertRuler(ruler);
-        context.GetLayout()->SetCurrentRuler(ruler);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetLayout()->SetCurrentRuler(ruler);
     }
 
     std::shared_ptr<IDisplayable> Part(int stave, DisplayObjectType type, geom::Point<int> position,
@@ -73,7 +75,7 @@ protected:
 
 TEST_F(StaveDrawingTest, StaffIsFiveLinesInTheSettingsPenAndLeavesTheDeviceAsItWas)
 {
-    context.GetDisplayIni()->staveLineThickness = 2;
+    context.ViewSettings().GetDisplayIni()->staveLineThickness = 2;
     staves[0]->SetLinesHidden(true);
     Draw(Part(0, DisplayObjectType::Stave, {100, 500}, {100, 340, 2000, 660}));
 
@@ -109,9 +111,9 @@ TEST_F(StaveDrawingTest, TitlesAreClippedToTheirPartAndHashNamesStayUntitled)
         SCOPED_TRACE(c.name);
         staves[0]->SetName(c.name);
         if (c.firstChars)
-            context.SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
+            context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
         else
-            context.SetShowFirstNCharsStaveTitleAfterPage1(0);
+            context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(0);
         dc.ClearCalls();
         Draw(Part(0, c.type, {50, 400}, {50, 380, 300, 440}));
         EXPECT_EQ(Texts(), c.expected);
@@ -160,7 +162,7 @@ TEST_F(StaveDrawingTest, HiddenLinesShowOnlyTheLineEndBarLinesTheSongAsksFor)
         {false, false, false, 1440, true}, {true, false, false, 960, false}, {true, false, false, 1920, false},
         {true, true, false, 960, true},    {true, true, false, 1440, false}, {true, false, true, 1920, true},
     };
-    context.GetDisplayIni()->barLineThickness = 2;
+    context.ViewSettings().GetDisplayIni()->barLineThickness = 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tick);
         staves[0]->SetLinesHidden(c.linesHidden);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/render/objectparts.h"
@@ -22,7 +23,7 @@ protected:
         song->AddToList(tempo);
         return tempo;
     }
-    void ShowMidiEvents(int value) { context.GetDisplayIni()->midiEvents = value; }
+    void ShowMidiEvents(int value) { context.ViewSettings().GetDisplayIni()->midiEvents = value; }
 };
 
 TEST_F(TempoRendererTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)

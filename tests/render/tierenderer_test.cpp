@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -31,16 +33,16 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.SetLineGap(kGap);
-        context.GetPageSize()->SetPaperSize({10000, 14000});
-        context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10000, 14000});
+        context.PageGeometry().GetPageSize()->SetMargins(500, 500, 500, 500);
         stave = MakeStave("Piano", 0);
         song->AddToList(stave);
         const auto first = AddLine(1000, 0, 960);
         AddLine(3000, 960, 1920)->AddRuleMark({RuleMarkType::Bar, kSecondLineStartX, 960});
-        context.GetLayout()->SetCurrentRuler(first);
-        context.GetPageDetails()->SetPageRange(1, 0, 1920);
-        context.SetCurrentPage(1);
+        context.PageGeometry().GetLayout()->SetCurrentRuler(first);
+        context.PageGeometry().GetPageDetails()->SetPageRange(1, 0, 1920);
+        context.ViewSettings().SetCurrentPage(1);
     }
 
     std::shared_ptr<Ruler> AddLine(int top, Tick start, Tick end)
@@ -48,7 +50,7 @@ protected:
         auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, stave, stave);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        context.GetLayout()->InsertRuler(ruler);
+        context.PageGeometry().GetLayout()->InsertRuler(ruler);
         return ruler;
     }
 
@@ -154,16 +156,16 @@ TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
          kNextLine,
          {{DisplayObjectType::Tie, {left + (800 - left) / 2, 3220}}, {DisplayObjectType::TieRight, {800, 3220}}}},
     };
-    const auto lines = context.GetLayout()->GetRulers();
+    const auto lines = context.PageGeometry().GetLayout()->GetRulers();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         // The layout holds only the lines of the page shown.
         const auto line = lines[static_cast<std::size_t>(c.page - 1)];
-        context.GetLayout()->ClearRulers();
-        context.GetLayout()->InsertRuler(line);
-        context.GetLayout()->SetCurrentRuler(line);
-        context.GetPageDetails()->SetPageRange(c.page, line->GetStartTick(), line->GetEndTick());
-        context.SetCurrentPage(c.page);
+        context.PageGeometry().GetLayout()->ClearRulers();
+        context.PageGeometry().GetLayout()->InsertRuler(line);
+        context.PageGeometry().GetLayout()->SetCurrentRuler(line);
+        context.PageGeometry().GetPageDetails()->SetPageRange(c.page, line->GetStartTick(), line->GetEndTick());
+        context.ViewSettings().SetCurrentPage(c.page);
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         auto expected = c.expected;
         expected[0].position.y += slur->GetCurveHeight();
@@ -175,9 +177,9 @@ TEST_F(TieRendererTest, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
 {
     EXPECT_TRUE(PartsOf(Join(Object(0, std::nullopt), Object(480, kLate)), OutputDeviceType::Screen).empty());
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
-    context.GetPageDetails()->SetPageRange(1, 960, 1920);
+    context.PageGeometry().GetPageDetails()->SetPageRange(1, 960, 1920);
     EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Screen).empty());
-    context.GetPageDetails()->SetPageRange(1, 0, 1920);
+    context.PageGeometry().GetPageDetails()->SetPageRange(1, 0, 1920);
     stave->SetPrintable(false);
     EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Printer).empty());
     EXPECT_EQ(PartsOf(slur, OutputDeviceType::Screen).size(), 3u);

@@ -94,6 +94,7 @@ TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
 } // namespace
 } // namespace qs::test
 
+#include "qscore/context/isupportlists.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/songqueries.h"
 
@@ -108,7 +109,7 @@ TEST_F(SongQueries, TranslatingPatchesLeavesPatchesOutsideTheListAlone)
     auto outside = AddNote(480, 30, 240);
     mapped->SetPatch(5);
     outside->SetPatch(200);
-    TranslatePatchesOfNotes(context, song->GetNoteList());
+    TranslatePatchesOfNotes(context.SupportLists(), song->GetNoteList());
     EXPECT_EQ(mapped->GetPatch(), 0);
     EXPECT_EQ(none->GetPatch(), Note::kNoPatch);
     EXPECT_EQ(outside->GetPatch(), 200);

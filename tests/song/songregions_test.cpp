@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/iselectlist.h"
@@ -19,7 +20,7 @@ protected:
     {
         return AddNote({.tick = tick, .pitch = pitch, .duration = 120, .stave = on});
     }
-    void CursorAt(Tick tick) { context.GetStateFactory()->GetState().current.tick = tick; }
+    void CursorAt(Tick tick) { context.Ports().GetStateFactory()->GetState().current.tick = tick; }
     static BarBeatTick Length(int bars, int beats, int ticks) { return {bars, beats, ticks, false, 1}; }
 
     std::shared_ptr<Stave> lower;

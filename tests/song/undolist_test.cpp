@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/song/undolist.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/songkit.h"
@@ -255,10 +257,10 @@ TEST(UndoList, ATrimShowsItsProgressWhenTheUserAskedForIt)
     for (const bool shown : {true, false}) {
         test::FakeFrameWindow frame; // outlives the context that names it
         UndoScript script;
-        script.kit.context.SetFrameWindow(&frame);
-        auto flags = std::make_shared<ControlFlags>(*script.kit.context.GetControlFlags());
+        script.kit.context.Ports().SetFrameWindow(&frame);
+        auto flags = std::make_shared<ControlFlags>(*script.kit.context.Services().GetControlFlags());
         flags->showUndoTrim = shown;
-        script.kit.context.SetControlFlags(std::move(flags));
+        script.kit.context.Services().SetControlFlags(std::move(flags));
         script.undo.SetLimit(100);
         FillTo(script, 200);
         EXPECT_TRUE(frame.progress.texts.empty()) << "no trim yet";

@@ -6,6 +6,7 @@
 
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -42,7 +43,7 @@ protected:
               RuleMark{RuleMarkType::Bar, 2300, 1920}}) {
             line->AddRuleMark(mark);
         }
-        context.GetLayout()->InsertRuler(line);
+        context.PageGeometry().GetLayout()->InsertRuler(line);
     }
 
     [[nodiscard]] int MiddleLineOf(const Stave& on) const

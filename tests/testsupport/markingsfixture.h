@@ -8,6 +8,9 @@
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -26,9 +29,9 @@ protected:
 
     MarkingsFixture()
     {
-        context.SetLineGap(kLineGap);
-        context.SetFrameWindow(&frame);
-        context.SetPageWindow(&page);
+        context.PageGeometry().SetLineGap(kLineGap);
+        context.Ports().SetFrameWindow(&frame);
+        context.Ports().SetPageWindow(&page);
         ShowSong();
         m_connection = notifier.ConnectPersistable([this](ActionType action, const IPersistable* object) {
             if (action == ActionType::Refresh) refreshed.push_back(object);
@@ -40,9 +43,9 @@ protected:
     ~MarkingsFixture() override
     {
         m_connection.disconnect();
-        context.SetSong(nullptr);
-        context.SetFrameWindow(nullptr);
-        context.SetPageWindow(nullptr);
+        context.Services().SetSong(nullptr);
+        context.Ports().SetFrameWindow(nullptr);
+        context.Ports().SetPageWindow(nullptr);
     }
 
     // Filed beside any clef already at the tick, as a test sets it up.
@@ -70,7 +73,10 @@ protected:
 
     void SetPlaying(bool playing) { notifier.Notify(playing ? PlayerStatus::Playing : PlayerStatus::Stopped); }
     int UndoCount() const { return undoManager.GetUndo().GetUndoCount(); }
-    bool PageRebuildAsked() const { return context.GetDisplayList()->GetRebuild() && page.invalidations > 0; }
+    bool PageRebuildAsked() const
+    {
+        return context.Services().GetDisplayList()->GetRebuild() && page.invalidations > 0;
+    }
 
     FakeFrameWindow frame;
     FakePageWindow page;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/beam.h"
@@ -31,8 +33,8 @@ protected:
 
     NoteDrawingFixture()
     {
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(kHead);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(kHead);
         ShowSong();
         track = MakeTrack({.name = "t", .colour = static_cast<int>(kRed.value), .velocity = 100});
     }
@@ -58,9 +60,9 @@ protected:
 
     void ChangeFlags(void (*change)(ControlFlags&))
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         change(*flags);
-        context.SetControlFlags(flags);
+        context.Services().SetControlFlags(flags);
     }
 
 public:

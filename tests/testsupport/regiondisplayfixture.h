@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -26,9 +27,9 @@ public:
               RuleMark{RuleMarkType::Bar, 1500, 2880}, RuleMark{RuleMarkType::Bar, 2300, 3840}}) {
             next->AddRuleMark(mark);
         }
-        context.GetLayout()->InsertRuler(next);
-        context.GetPageSize()->SetPaperSize({10000, 14000});
-        context.GetPageSize()->SetMargins(500, 500, 500, 500);
+        context.PageGeometry().GetLayout()->InsertRuler(next);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10000, 14000});
+        context.PageGeometry().GetPageSize()->SetMargins(500, 500, 500, 500);
     }
 
     template <class Region, class... Number>

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/song/iselectlist.h"
@@ -27,11 +28,11 @@ protected:
     }
     ~SelectionDragFixture() override
     {
-        context.SetSong(nullptr);
+        context.Services().SetSong(nullptr);
         song.reset();
     }
 
-    DisplayList& list() { return *context.GetDisplayList(); }
+    DisplayList& list() { return *context.Services().GetDisplayList(); }
 
     std::shared_ptr<Note> ShownNote(Tick tick, NotePitch pitch, bool selected = true)
     {

@@ -1,11 +1,13 @@
 #include "testsupport/songkit.h"
 
+#include "qscore/context/iprogramservices.h"
+
 namespace qs::test {
 
-SongKit::SongKit() : undoManager(dynamic_cast<UndoManager&>(*context.GetUndoManager())), song(MakeSong()) {}
+SongKit::SongKit() : undoManager(dynamic_cast<UndoManager&>(*context.Services().GetUndoManager())), song(MakeSong()) {}
 
 // The context may hold the song; it lets go before the song's objects go.
-SongKit::~SongKit() { context.SetSong(nullptr); }
+SongKit::~SongKit() { context.Services().SetSong(nullptr); }
 
 std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 {
@@ -14,11 +16,11 @@ std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 
 void SongKit::StartNewSong()
 {
-    context.InitNewSong();
-    song = std::dynamic_pointer_cast<Song>(context.GetSong());
+    context.Services().InitNewSong();
+    song = std::dynamic_pointer_cast<Song>(context.Services().GetSong());
 }
 
-void SongKit::ShowSong() { context.SetSong(song); }
+void SongKit::ShowSong() { context.Services().SetSong(song); }
 
 std::shared_ptr<Track> SongKit::MakeTrack(const TrackSettings& settings)
 {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -25,10 +27,10 @@ protected:
 
     StavesFixture()
     {
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(kGap);
-        context.GetPageSize()->SetMargins(kLeftMargin, 400, 500, 400);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().GetPageSize()->SetMargins(kLeftMargin, 400, 500, 400);
     }
 
     // Numbered after the staves already there.
@@ -48,7 +50,7 @@ protected:
         for (Tick tick = start; tick <= end; tick += 960) {
             ruler->AddRuleMark({RuleMarkType::Bar, XOf(tick), tick});
         }
-        Layout& layout = *context.GetLayout();
+        Layout& layout = *context.PageGeometry().GetLayout();
         layout.InsertRuler(ruler);
         layout.SetCurrentRuler(ruler);
         return ruler;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/beam.h"
 #include "qscore/tools/gesturetable.h"
@@ -15,7 +16,7 @@ namespace {
 
 class BeamGesturesTest : public SongFixture {
 protected:
-    BeamGesturesTest() { context.SetLineGap(10); }
+    BeamGesturesTest() { context.PageGeometry().SetLineGap(10); }
 
     std::shared_ptr<Beam> Beamed(const std::vector<Tick>& ticks)
     {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {
@@ -14,8 +15,8 @@ class CurrentToolPropertiesTest : public ::testing::Test, public test::TestConte
 protected:
     CurrentToolPropertiesTest()
     {
-        context.SetCrotchetDuration(240);
-        properties.Connect(&context, &notifier);
+        context.EditSettings().SetCrotchetDuration(240);
+        properties.Connect(&context.EditSettings(), &notifier);
         connection = notifier.ConnectKey("CurrentToolProperties.*", false,
                                          [this](const std::string& value) { announced.push_back(value); });
     }
@@ -37,19 +38,19 @@ TEST_F(CurrentToolPropertiesTest, ASetterAnnouncesOnlyAChange)
 
 TEST_F(CurrentToolPropertiesTest, TicksPerDivisionFollowTheNoteValueNeverTheDotNorZero)
 {
-    context.SetDivisionsMatchNote(true);
-    context.SetTicksPerDivision(60);
+    context.EditSettings().SetDivisionsMatchNote(true);
+    context.EditSettings().SetTicksPerDivision(60);
     properties.SetDot(Dot::Single); // no note value yet: the division stays
-    EXPECT_EQ(context.GetTicksPerDivision(), 60);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 60);
     properties.SetNoteType(NoteType::Quaver);
-    EXPECT_EQ(context.GetTicksPerDivision(), 120);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 120);
     properties.SetDot(Dot::Double);
-    EXPECT_EQ(context.GetTicksPerDivision(), 120);
-    context.SetTicksPerDivision(0);
-    EXPECT_EQ(context.GetTicksPerDivision(), 120);
-    context.SetDivisionsMatchNote(false);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 120);
+    context.EditSettings().SetTicksPerDivision(0);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 120);
+    context.EditSettings().SetDivisionsMatchNote(false);
     properties.SetNoteType(NoteType::Minim);
-    EXPECT_EQ(context.GetTicksPerDivision(), 120);
+    EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 120);
 }
 
 TEST_F(CurrentToolPropertiesTest, DurationsCountDots)

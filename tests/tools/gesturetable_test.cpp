@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/fakepagewindow.h"
@@ -57,8 +58,8 @@ public:
 
 class GestureTableTest : public ::testing::Test, public test::SongKit {
 protected:
-    GestureTableTest() { context.SetPageWindow(&page); }
-    ~GestureTableTest() override { context.SetPageWindow(nullptr); }
+    GestureTableTest() { context.Ports().SetPageWindow(&page); }
+    ~GestureTableTest() override { context.Ports().SetPageWindow(nullptr); }
 
     std::shared_ptr<TestScoreObject> Object() { return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{}); }
 

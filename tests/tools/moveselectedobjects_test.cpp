@@ -5,6 +5,7 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/pitchutils.h"
@@ -22,8 +23,8 @@ namespace {
 // on the page and selected.
 class MoveSelected : public SelectionDragFixture {
 protected:
-    MoveSelected() { context.SetFrameWindow(&frame); }
-    ~MoveSelected() override { context.SetFrameWindow(nullptr); }
+    MoveSelected() { context.Ports().SetFrameWindow(&frame); }
+    ~MoveSelected() override { context.Ports().SetFrameWindow(nullptr); }
 
     void Move(const CursorPos& cursor, DeltaPitch delta, const std::shared_ptr<IDisplayable>& dragged)
     {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/messagetype.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/tools/basictool.h"
@@ -90,9 +91,9 @@ TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerAndStopsSoundingDr
     const boost::signals2::scoped_connection watch = notifier.ConnectKey(
         "Context.PlayNoteWhenDragging", false, [&](const std::string& value) { sounding.push_back(value); });
     manager.SetCurrentTool(2);
-    context.SetPlayNoteWhenDragging(true);
+    context.EditSettings().SetPlayNoteWhenDragging(true);
     manager.SetCurrentTool(2);
-    EXPECT_TRUE(context.GetPlayNoteWhenDragging()) << "the same tool again changes nothing";
+    EXPECT_TRUE(context.EditSettings().GetPlayNoteWhenDragging()) << "the same tool again changes nothing";
     auto output = std::make_shared<test::MemoryMidiOutput>();
     manager.GetCurrentTool()->SetMidiOutHandle(output);
     EXPECT_EQ(output.use_count(), 2);
@@ -101,7 +102,7 @@ TEST_F(MusicToolManagerTest, SwitchingToolsClosesTheNotePlayerAndStopsSoundingDr
     manager.SetCurrentTool(1);
     EXPECT_EQ(output.use_count(), 1);
     EXPECT_EQ(heldNoteTool->GetMidiOutHandle(), nullptr);
-    EXPECT_FALSE(context.GetPlayNoteWhenDragging());
+    EXPECT_FALSE(context.EditSettings().GetPlayNoteWhenDragging());
     EXPECT_EQ(sounding, (std::vector<std::string>{"true", "false"}));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/render/displayclef.h"
@@ -23,8 +24,8 @@ using test::TestScoreObject;
 // guides through the cursor, which the fake page window writes down.
 class PartDragImage : public ::testing::Test, public test::SongKit {
 protected:
-    PartDragImage() { context.SetPageWindow(&page); }
-    ~PartDragImage() override { context.SetPageWindow(nullptr); }
+    PartDragImage() { context.Ports().SetPageWindow(&page); }
+    ~PartDragImage() override { context.Ports().SetPageWindow(nullptr); }
 
     std::shared_ptr<IDisplayable> Part(DisplayObjectType type)
     {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
@@ -23,8 +24,8 @@ class TieGesturesTest : public SongFixture {
 protected:
     TieGesturesTest()
     {
-        context.SetLineGap(20);
-        context.SetHeadWidth(30);
+        context.PageGeometry().SetLineGap(20);
+        context.PageGeometry().SetHeadWidth(30);
     }
 
     std::shared_ptr<PlacedScoreObject> Placed(Tick tick, std::optional<Head> head)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/tools/beamwarningcallback.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "testsupport/testcontext.h"
@@ -88,13 +89,13 @@ TEST_F(WarningCallbacksTest, AQuestionTheUserStoppedIsNotAskedAgain)
         script.stopAsking = true;
         const auto callback = MakeTieWarningCallback(&context, script.Function());
         EXPECT_TRUE(callback(static_cast<TieWarning>(c.code)));
-        EXPECT_FALSE(context.GetConfig()->GetBool(c.key, true)) << c.key;
+        EXPECT_FALSE(context.Services().GetConfig()->GetBool(c.key, true)) << c.key;
         // The next one goes on without a question.
         EXPECT_TRUE(callback(static_cast<TieWarning>(c.code)));
         EXPECT_EQ(script.asked.size(), 1U) << c.key;
     }
     // Switched on again in the configuration, the question comes back.
-    context.GetConfig()->SetBool("Warnings.TieUnconsecutiveNotes", true);
+    context.Services().GetConfig()->SetBool("Warnings.TieUnconsecutiveNotes", true);
     WarningScript script;
     script.answer = false;
     EXPECT_FALSE(MakeTieWarningCallback(&context, script.Function())(static_cast<TieWarning>(6)));

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/symboldefinition.h"
@@ -41,9 +44,9 @@ protected:
             symbol->string = "S";
             symbol->font = "DejaVu Sans";
             symbol->pointSize = 20;
-            context.GetSymbols().push_back(symbol);
+            context.SupportLists().GetSymbols().push_back(symbol);
         } else {
-            context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
+            context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
         }
     }
     DefinitionPalette& OpenPalette()
@@ -56,18 +59,22 @@ protected:
     std::string CurrentName() const
     {
         if (GetParam().type == ObjectType::Symbol)
-            return context.GetCurrentSymbol() != nullptr ? context.GetCurrentSymbol()->name : "";
-        return context.GetCurrentGuitarTab() != nullptr ? context.GetCurrentGuitarTab()->name : "";
+            return context.DialogMemory().GetCurrentSymbol() != nullptr
+                       ? context.DialogMemory().GetCurrentSymbol()->name
+                       : "";
+        return context.DialogMemory().GetCurrentGuitarTab() != nullptr
+                   ? context.DialogMemory().GetCurrentGuitarTab()->name
+                   : "";
     }
     const void* Current() const
     {
-        if (GetParam().type == ObjectType::Symbol) return context.GetCurrentSymbol();
-        return context.GetCurrentGuitarTab();
+        if (GetParam().type == ObjectType::Symbol) return context.DialogMemory().GetCurrentSymbol();
+        return context.DialogMemory().GetCurrentGuitarTab();
     }
     const void* Definition(std::size_t index) const
     {
-        if (GetParam().type == ObjectType::Symbol) return context.GetSymbols().at(index).get();
-        return context.GetGuitarTabs().at(index).get();
+        if (GetParam().type == ObjectType::Symbol) return context.SupportLists().GetSymbols().at(index).get();
+        return context.SupportLists().GetGuitarTabs().at(index).get();
     }
     // The names carried by the placed objects of the palette's kind.
     std::vector<std::string> PlacedNames() const
@@ -89,7 +96,7 @@ TEST_P(DefinitionPaletteTest, AChosenNameIsPlacedOnThePageByTheNoteTool)
     auto& palette = OpenPalette();
     EXPECT_EQ(palette.GetList().Lines(), (std::vector<std::string>{"coda", "Segno", "SEGNO"}));
     ChooseLine(palette.GetList(), "coda");
-    EXPECT_EQ(context.GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
+    EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
     EXPECT_EQ(frame->GetCurrentPalette(), &palette);
     EXPECT_EQ(CurrentName(), "coda");
 
@@ -99,7 +106,7 @@ TEST_P(DefinitionPaletteTest, AChosenNameIsPlacedOnThePageByTheNoteTool)
     EXPECT_EQ(PlacedNames(), (std::vector<std::string>{"coda"}));
 
     // Another tool takes the choice away; the current definition stays.
-    context.SetCurrentTool(IMusicTool::kPointer);
+    context.Ports().SetCurrentTool(IMusicTool::kPointer);
     EXPECT_EQ(palette.GetList().ChosenLine(), "");
     EXPECT_EQ(CurrentName(), "coda");
 }

@@ -14,6 +14,9 @@
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -101,12 +104,12 @@ TEST_F(FrameBarsTest, TheViewMenuShowsAndHidesTheToolBarAndTheRuler)
     EXPECT_FALSE(frame->GetCommands().IsChecked(522));
     EXPECT_EQ(frame->GetWorkWindow().height(), height + 27);
     EXPECT_EQ(frame->GetRulerWindow().y(), 27) << "below the player bar";
-    EXPECT_FALSE(context.GetConfig()->GetBool("Layout.ToolBar.Visible", true));
+    EXPECT_FALSE(context.Services().GetConfig()->GetBool("Layout.ToolBar.Visible", true));
     Run(521);
     Run(521);
     EXPECT_FALSE(frame->GetRulerWindow().isHidden());
     EXPECT_TRUE(frame->GetCommands().IsChecked(521));
-    EXPECT_TRUE(context.GetConfig()->GetBool("Layout.Ruler.Visible", false));
+    EXPECT_TRUE(context.Services().GetConfig()->GetBool("Layout.Ruler.Visible", false));
     Run(522);
     EXPECT_EQ(frame->GetWorkWindow().height(), height);
 }
@@ -114,7 +117,7 @@ TEST_F(FrameBarsTest, TheViewMenuShowsAndHidesTheToolBarAndTheRuler)
 TEST_F(FrameBarsTest, TheSettingsSayWhichBarsShowAtStart)
 {
     frame.reset();
-    context.GetConfig()->SetInt("Layout.ToolBar", 0);
+    context.Services().GetConfig()->SetInt("Layout.ToolBar", 0);
     frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
     frame->resize(900, 700);
     frame->show();
@@ -136,7 +139,7 @@ TEST_F(FrameBarsTest, ABarHiddenByItsToggleStaysHiddenAtTheNextStart)
     EXPECT_TRUE(frame->GetIconWindow().isHidden());
     // The toggle's choice holds over the older setting.
     Run(521);
-    context.GetConfig()->SetInt("Layout.Ruler", 0);
+    context.Services().GetConfig()->SetInt("Layout.Ruler", 0);
     frame.reset();
     frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
     EXPECT_FALSE(frame->GetRulerWindow().isHidden());
@@ -144,16 +147,16 @@ TEST_F(FrameBarsTest, ABarHiddenByItsToggleStaysHiddenAtTheNextStart)
 
 TEST_F(FrameBarsTest, BarButtonsRunTheWindowsCommandsOnceTheClickIsOver)
 {
-    context.SetWidthFactor(100);
+    context.PageGeometry().SetWidthFactor(100);
     frame->GetIconWindow().FindButton(2011)->click();
     // Posted: nothing has run yet.
-    EXPECT_EQ(context.GetWidthFactor(), 100);
+    EXPECT_EQ(context.PageGeometry().GetWidthFactor(), 100);
     QApplication::processEvents();
-    EXPECT_EQ(context.GetWidthFactor(), 110);
-    const bool handles = context.GetShowHandles();
+    EXPECT_EQ(context.PageGeometry().GetWidthFactor(), 110);
+    const bool handles = context.EditSettings().GetShowHandles();
     frame->GetStatusWindow().FindButton(3089)->click();
     QApplication::processEvents();
-    EXPECT_EQ(context.GetShowHandles(), !handles);
+    EXPECT_EQ(context.EditSettings().GetShowHandles(), !handles);
     EXPECT_EQ(frame->GetStatusWindow().FindButton(3089)->GetState(), handles ? 0 : 1);
 }
 
@@ -176,7 +179,7 @@ TEST_F(FrameBarsTest, ButtonsOfRefusedCommandsAreDisabledAndDoNothing)
 
 TEST_F(FrameBarsTest, WhileTextIsTypedTheSingleKeysTypeAndTheEditKeysGoToTheTool)
 {
-    auto* properties = context.GetCurrentToolProperties();
+    auto* properties = context.EditSettings().GetCurrentToolProperties();
     properties->SetNoteType(NoteType::Crotchet);
     auto tool = std::make_shared<TextTakingTool>(&context, &notifier, WarningFunction{});
     tools.SetCurrentTool(tool);
@@ -214,12 +217,12 @@ TEST_F(FrameBarsTest, TheWindowWithItsBarsOverAShippedSongIsShown)
     auto& page = frame->GetWorkWindow().GetPageWindow();
     (void)page.BackBuffer();
     // The cursor over the first line of music puts the marks on the ruler and the place in the status bar.
-    auto* layout = context.GetLayout();
+    auto* layout = context.PageGeometry().GetLayout();
     ASSERT_NE(layout, nullptr);
     ASSERT_FALSE(layout->GetRulers().empty());
     layout->SetCurrentRuler(layout->GetRulers().front());
     notifier.Notify(MessageType::CursorLocation,
-                    CursorLocation{1, false, 480, context.GetSong()->GetStaves().front()->GetName(), 37});
+                    CursorLocation{1, false, 480, context.Services().GetSong()->GetStaves().front()->GetName(), 37});
     EXPECT_FALSE(frame->GetRulerWindow().MarksToDraw().empty());
     EXPECT_EQ(frame->GetStatusWindow().GetPositionText(), "1:3:0");
     QImage picture(frame->size(), QImage::Format_RGB32);

@@ -19,7 +19,13 @@
 #include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
 #include "qscore/editors/clipboard/replicateargs.h"
@@ -82,7 +88,7 @@ protected:
     }
     [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
     [[nodiscard]] bool CanUndo() const { return undoManager.GetUndo().CanUndo(); }
-    void SetMarker(Tick tick) { context.GetStateFactory()->GetState().marker.tick = tick; }
+    void SetMarker(Tick tick) { context.Ports().GetStateFactory()->GetState().marker.tick = tick; }
 
     platform::qt::QtClipboard clipboard;
 };
@@ -93,12 +99,12 @@ public:
     explicit OtherWindow(test::ScriptedUserInteraction& interaction)
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(80);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(80);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         AddTrack("Piano");
         AddStave("Melody", 0, ClefType::Treble);
         song->ClearUndo();
@@ -128,7 +134,7 @@ TEST_F(FrameClipboardCommandsTest, ACopyInOneWindowPastesIntoAnotherSongAsOneSte
     EXPECT_FALSE(CanUndo());
 
     OtherWindow other(interaction);
-    other.context.GetStateFactory()->GetState().marker.tick = 480;
+    other.context.Ports().GetStateFactory()->GetState().marker.tick = 480;
     ASSERT_TRUE(other.frame->DispatchCommand(kPaste));
     // The copy starts at the earliest selected note and lands at the marker.
     EXPECT_EQ(NoteTicks(*other.song), (std::vector<Tick>{480, 720, 960}));
@@ -139,7 +145,7 @@ TEST_F(FrameClipboardCommandsTest, ACopyInOneWindowPastesIntoAnotherSongAsOneSte
 
 TEST_F(FrameClipboardCommandsTest, CopyFromTheMarkerWhenTheSettingSaysSo)
 {
-    context.GetConfig()->SetInt("Modes.CopyUsingLowestSelectedBeat", 0);
+    context.Services().GetConfig()->SetInt("Modes.CopyUsingLowestSelectedBeat", 0);
     SelectNotes(4, 1);
     SetMarker(-1);
     ASSERT_TRUE(frame->DispatchCommand(kCopy));
@@ -265,16 +271,16 @@ TEST_F(FrameClipboardCommandsTest, TheFilterCommandsEditTheirSetAndPasteSpecialP
                 auto* args = std::any_cast<data::PasteSpecialArgs*>(record);
                 EXPECT_EQ(args->type, type);
                 EXPECT_EQ(args->caption, caption);
-                args->filterSets[FilterList::Play].Set(Filter::Lyrics,
-                                                       !context.GetFilters()[FilterList::Play].Has(Filter::Lyrics));
+                args->filterSets[FilterList::Play].Set(
+                    Filter::Lyrics, !context.Services().GetFilters()[FilterList::Play].Has(Filter::Lyrics));
                 return answer;
             });
-            const bool before = context.GetFilters()[FilterList::Play].Has(Filter::Lyrics);
+            const bool before = context.Services().GetFilters()[FilterList::Play].Has(Filter::Lyrics);
             SetMarker(0);
             const std::size_t notes = NoteTicks(*song).size();
             frame->DispatchCommand(command);
             const bool ok = answer == platform::Answer::Ok;
-            EXPECT_EQ(context.GetFilters()[FilterList::Play].Has(Filter::Lyrics), ok ? !before : before);
+            EXPECT_EQ(context.Services().GetFilters()[FilterList::Play].Has(Filter::Lyrics), ok ? !before : before);
             const bool pasted = ok && command == kPasteSpecial;
             EXPECT_EQ(NoteTicks(*song).size(), notes + (pasted ? 2 : 0));
         }
@@ -397,7 +403,7 @@ TEST_F(FrameClipboardCommandsTest, APasteOrReplicateStopsAtTheLastTickAndSaysSo)
 
 TEST_F(FrameClipboardCommandsTest, CurrentFontTakesTheChosenFont)
 {
-    LogFont chosen = context.GetCurrentFont();
+    LogFont chosen = context.DialogMemory().GetCurrentFont();
     chosen.SetFaceName("Serif Test");
     chosen.height = -30;
     interaction.SetDialogHandler([&](int id, std::any& record) {
@@ -406,8 +412,8 @@ TEST_F(FrameClipboardCommandsTest, CurrentFontTakesTheChosenFont)
         return platform::Answer::Ok;
     });
     ASSERT_TRUE(frame->DispatchCommand(kCurrentFont));
-    EXPECT_EQ(context.GetCurrentFont().FaceName(), "Serif Test");
-    EXPECT_EQ(context.GetCurrentFont().height, -30);
+    EXPECT_EQ(context.DialogMemory().GetCurrentFont().FaceName(), "Serif Test");
+    EXPECT_EQ(context.DialogMemory().GetCurrentFont().height, -30);
 }
 
 TEST_F(FrameClipboardCommandsTest, AMissingHelpDocumentIsToldByName)
@@ -427,7 +433,7 @@ TEST_F(FrameClipboardCommandsTest, TheHelpCommandsOpenTheDocumentsTheBuildWrote)
     os.music = folder / "music";
     test::RecordingUserInteraction reports(os);
     io::FolderManager folders(os, reports, os.program);
-    folders.Setup(*context.GetConfig());
+    folders.Setup(*context.Services().GetConfig());
     context.KeepFolderManager(&folders);
 
     const std::pair<int, const char*> documents[] = {

@@ -16,7 +16,13 @@
 #include "common/playerstatus.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
@@ -79,12 +85,12 @@ protected:
     FrameCommandsTest()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(80);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(80);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.KeepToolManager(&tools);
         context.ConnectPlayerStatus();
         auto track = AddTrack("Piano");
@@ -108,8 +114,8 @@ protected:
     }
 
     PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
-    PageViewState& State() { return context.GetStateFactory()->GetState(); }
-    CurrentToolProperties& Properties() { return *context.GetCurrentToolProperties(); }
+    PageViewState& State() { return context.Ports().GetStateFactory()->GetState(); }
+    CurrentToolProperties& Properties() { return *context.EditSettings().GetCurrentToolProperties(); }
 
     // Presses the key as Qt reads it from the text; Shift+Tab arrives as a back tab.
     void Press(const std::string& keys)
@@ -301,7 +307,7 @@ TEST_F(FrameCommandsTest, SpacePlacesWithTheNoteAndMarkerToolsOnly)
 
 TEST_F(FrameCommandsTest, ArrowAndTabKeysMoveTheMarker)
 {
-    context.SetTicksPerDivision(240);
+    context.EditSettings().SetTicksPerDivision(240);
     PlaceMarker(250);
     Press("Right");
     EXPECT_EQ(State().marker.tick, 480);
@@ -312,8 +318,8 @@ TEST_F(FrameCommandsTest, ArrowAndTabKeysMoveTheMarker)
     Press("Left");
     EXPECT_EQ(State().marker.tick, 240);
     // A division factor of a half steps by half a division, rounded.
-    context.SetTicksPerDivision(3);
-    context.SetDivisionFactor(0.5);
+    context.EditSettings().SetTicksPerDivision(3);
+    context.EditSettings().SetDivisionFactor(0.5);
     Press("Right");
     EXPECT_EQ(State().marker.tick, 242);
 
@@ -334,9 +340,9 @@ TEST_F(FrameCommandsTest, DivisionAndWidthButtonsStayInTheirRanges)
         double expected;
     } divisions[] = {{545, 3.0, 4.0}, {545, 1.0, 2.0}, {546, 0.3, 0.25}, {546, 2.0, 1.0}};
     for (const auto& c : divisions) {
-        context.SetDivisionFactor(c.factor);
+        context.EditSettings().SetDivisionFactor(c.factor);
         EXPECT_TRUE(frame->DispatchCommand(c.id));
-        EXPECT_DOUBLE_EQ(context.GetDivisionFactor(), c.expected) << c.id << " at " << c.factor;
+        EXPECT_DOUBLE_EQ(context.EditSettings().GetDivisionFactor(), c.expected) << c.id << " at " << c.factor;
     }
     const struct {
         int id;
@@ -344,20 +350,20 @@ TEST_F(FrameCommandsTest, DivisionAndWidthButtonsStayInTheirRanges)
         int expected;
     } widths[] = {{548, 200, 200}, {548, 190, 200}, {547, 50, 50}, {547, 60, 50}};
     for (const auto& c : widths) {
-        context.SetWidthFactor(c.width);
+        context.PageGeometry().SetWidthFactor(c.width);
         EXPECT_TRUE(frame->DispatchCommand(c.id));
-        EXPECT_EQ(context.GetWidthFactor(), c.expected) << c.id << " at " << c.width;
+        EXPECT_EQ(context.PageGeometry().GetWidthFactor(), c.expected) << c.id << " at " << c.width;
     }
-    context.GetDisplayList()->SetRebuild(false);
-    const bool triplets = context.GetUseTriplets();
+    context.Services().GetDisplayList()->SetRebuild(false);
+    const bool triplets = context.EditSettings().GetUseTriplets();
     Press("Ctrl+D");
-    EXPECT_NE(context.GetUseTriplets(), triplets);
-    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+    EXPECT_NE(context.EditSettings().GetUseTriplets(), triplets);
+    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
 }
 
 TEST_F(FrameCommandsTest, PageKeysScrollByAWindow)
 {
-    context.SetZoomScale(2.0, 1);
+    context.ViewSettings().SetZoomScale(2.0, 1);
     auto* bar = Page().verticalScrollBar();
     ASSERT_GT(bar->maximum(), bar->pageStep());
     Press("PgDown");
@@ -373,7 +379,7 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     for (int i = 32; i < 640; ++i)
         AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
     QApplication::processEvents();
-    auto* details = context.GetPageDetails();
+    auto* details = context.PageGeometry().GetPageDetails();
     const int last = details->FindPageForTick(OutputDeviceType::Screen, song->GetSongEnd());
     ASSERT_GE(last, 3);
     auto* bar = Page().verticalScrollBar();
@@ -381,7 +387,7 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     const auto shownTicks = [this] {
         (void)Page().BackBuffer();
         std::vector<Tick> ticks;
-        for (const auto& part : context.GetDisplayList()->GetObjects()) {
+        for (const auto& part : context.Services().GetDisplayList()->GetObjects()) {
             const auto owner = part ? part->GetMusicObject() : nullptr;
             if (dynamic_cast<const Note*>(owner.get()) != nullptr) ticks.push_back(owner->GetTick());
         }
@@ -390,37 +396,38 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     };
 
     Press("Ctrl+End");
-    EXPECT_EQ(context.GetCurrentPage(), last);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), last);
     EXPECT_EQ(bar->value(), bar->maximum()) << "the last page from its bottom";
     ASSERT_FALSE(shownTicks().empty());
     EXPECT_EQ(shownTicks().back(), 639 * 240);
     Press("Ctrl+PgUp");
-    EXPECT_EQ(context.GetCurrentPage(), last - 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), last - 1);
     Press("Ctrl+Home");
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(shownTicks().front(), 0);
     Press("Ctrl+PgUp");
-    EXPECT_EQ(context.GetCurrentPage(), 1) << "there is no page before the first";
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1) << "there is no page before the first";
     Press("Ctrl+PgDown");
-    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
     EXPECT_EQ(shownTicks().front(), details->GetPage(2).startTick);
     EXPECT_GT(details->GetPage(2).startTick, 0);
     // From the menu too; and no further than the pages allowed.
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->maxNumPages = 3;
-    context.SetControlFlags(flags);
+    context.Services().SetControlFlags(flags);
     EXPECT_TRUE(frame->DispatchCommand(6075));
-    EXPECT_EQ(context.GetCurrentPage(), 3);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
     EXPECT_TRUE(frame->DispatchCommand(6075));
-    EXPECT_EQ(context.GetCurrentPage(), 3);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
     EXPECT_TRUE(frame->DispatchCommand(6074));
-    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
 
     // A text placed on a page after the music's last page is where the song ends.
-    Add<Text>(track, geom::Point<int>{2000, 3000}, last + 2, "Fine", SharedFont(context.GetDefaultFont()), 0);
+    Add<Text>(track, geom::Point<int>{2000, 3000}, last + 2, "Fine",
+              SharedFont(context.DialogMemory().GetDefaultFont()), 0);
     EXPECT_TRUE(frame->DispatchCommand(542));
-    EXPECT_EQ(context.GetCurrentPage(), last + 2);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), last + 2);
 }
 
 TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarOfTheSong)
@@ -447,7 +454,7 @@ TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarOfTheSong)
     EXPECT_TRUE(refusals[1]->starts_with("Choose a bar from 1 to ")) << *refusals[1];
     EXPECT_EQ(State().marker.tick, 2 * 4 * 240) << "a bar past the song goes nowhere";
     EXPECT_TRUE(frame->DispatchCommand(540));
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_TRUE(frame->DispatchCommand(540));
     EXPECT_EQ(refusals[3], std::nullopt);
     EXPECT_EQ(State().marker.tick, 2 * 4 * 240) << "bar 0 names no bar";
@@ -494,37 +501,37 @@ TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)
 
 TEST_F(FrameCommandsTest, ToggleKeysFlipTheirSettings)
 {
-    const bool handles = context.GetShowHandles();
-    const Snap snap = context.GetSnap();
-    const bool match = context.GetDivisionsMatchNote();
+    const bool handles = context.EditSettings().GetShowHandles();
+    const Snap snap = context.EditSettings().GetSnap();
+    const bool match = context.EditSettings().GetDivisionsMatchNote();
     Press("X");
     Press("L");
     Press("I");
-    EXPECT_NE(context.GetShowHandles(), handles);
-    EXPECT_NE(context.GetSnap(), snap);
-    EXPECT_NE(context.GetDivisionsMatchNote(), match);
+    EXPECT_NE(context.EditSettings().GetShowHandles(), handles);
+    EXPECT_NE(context.EditSettings().GetSnap(), snap);
+    EXPECT_NE(context.EditSettings().GetDivisionsMatchNote(), match);
     Press("L");
-    EXPECT_EQ(context.GetSnap(), snap);
+    EXPECT_EQ(context.EditSettings().GetSnap(), snap);
     // The listener's tick display switch replaces the flags whole.
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     EXPECT_TRUE(frame->DispatchCommand(32827));
-    EXPECT_NE(context.GetControlFlags()->showBarBeatTick, flags->showBarBeatTick);
+    EXPECT_NE(context.Services().GetControlFlags()->showBarBeatTick, flags->showBarBeatTick);
 }
 
 TEST_F(FrameCommandsTest, AudibleDragIsSwitchedOnOnlyWhileSomethingIsDragged)
 {
     const auto tool = UseTool(2);
     tool->PrepareNewObject(nullptr);
-    context.SetPlayNoteWhenDragging(false);
+    context.EditSettings().SetPlayNoteWhenDragging(false);
     Press("P"); // nothing dragged: stays off
-    EXPECT_FALSE(context.GetPlayNoteWhenDragging());
+    EXPECT_FALSE(context.EditSettings().GetPlayNoteWhenDragging());
     tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave}));
     Press("P");
-    EXPECT_TRUE(context.GetPlayNoteWhenDragging());
+    EXPECT_TRUE(context.EditSettings().GetPlayNoteWhenDragging());
     auto output = std::make_shared<test::MemoryMidiOutput>();
     tool->SetMidiOutHandle(output);
     Press("P");
-    EXPECT_FALSE(context.GetPlayNoteWhenDragging());
+    EXPECT_FALSE(context.EditSettings().GetPlayNoteWhenDragging());
     EXPECT_EQ(tool->GetMidiOutHandle(), nullptr);
 }
 

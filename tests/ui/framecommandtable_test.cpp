@@ -15,6 +15,8 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/listenermessage.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
@@ -165,7 +167,7 @@ TEST_F(FrameCommandTableTest, IdsKeptForOlderMenusDoNothingAndStayEnabled)
 
 TEST_F(FrameCommandTableTest, AlignSelectedLyricsAndTranslatePatchesAreOneStepEach)
 {
-    const SharedFont font(context.GetDefaultFont());
+    const SharedFont font(context.DialogMemory().GetDefaultFont());
     const auto late = Add<Lyric>(track, stave, Tick{480}, 12, 0, "lo", font, 1);
     const auto early = Add<Lyric>(track, stave, Tick{0}, 18, 0, "la", font, 1);
     song->ClearUndo();
@@ -191,7 +193,7 @@ TEST_F(FrameCommandTableTest, TheMenuTypeSettingChoosesTheMenuBarWithOrWithoutEd
     const std::vector<std::string> whole{"&File",    "&Edit",  "&View",   "&Settings",
                                          "&Palette", "&Tools", "P&layer", "&Help"};
     EXPECT_EQ(MenuTitles(), whole) << "without the setting";
-    context.GetConfig()->SetString("Files.Recent.File_1", (folder / "song.qsw").string());
+    context.Services().GetConfig()->SetString("Files.Recent.File_1", (folder / "song.qsw").string());
     const struct {
         int menuType;
         std::vector<std::string> titles;
@@ -201,7 +203,7 @@ TEST_F(FrameCommandTableTest, TheMenuTypeSettingChoosesTheMenuBarWithOrWithoutEd
         {0, {"&File", "&View", "&Settings", "P&layer", "&Help"}},
     };
     for (const auto& c : cases) {
-        context.GetConfig()->SetInt("Player.menuType", c.menuType);
+        context.Services().GetConfig()->SetInt("Player.menuType", c.menuType);
         RebuildFrame();
         EXPECT_EQ(MenuTitles(), c.titles) << c.menuType;
         const auto ids = MenuIds();
@@ -272,7 +274,7 @@ TEST_F(FrameBusyCommandsTest, PlayTrackStaveOrSelectionStopsThePlayerThatRuns)
         EXPECT_TRUE(Commands().IsEnabled(id)) << id;
         EXPECT_TRUE(frame->DispatchCommand(id)) << id;
         EXPECT_FALSE(Model()->IsPlaying()) << id << " stops the song";
-        EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Stopped) << id;
+        EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Stopped) << id;
     }
     // A step recording stops the same way; idle, the track plays.
     ASSERT_TRUE(frame->DispatchCommand(324));

@@ -12,6 +12,7 @@
 
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/clefargs.h"
 #include "qscore/editors/warning/warningargs.h"
@@ -96,7 +97,7 @@ TEST_F(FrameEditCommandsTest, AutoLayoutRunsAsOneStepKeepsItsOptionsAndTakesNoCo
     EXPECT_FALSE(frame->IsAutoLayoutRunning());
     EXPECT_FALSE(frame->GetDisplayMessagesSuppressed());
     EXPECT_EQ(UndoCaption(), "Auto Layout");
-    EXPECT_FALSE(context.GetConfig()->GetBool("Dialogs.AutoLayout.AutoBeam", true));
+    EXPECT_FALSE(context.Services().GetConfig()->GetBool("Dialogs.AutoLayout.AutoBeam", true));
     QApplication::processEvents();
     frame->grab().save(QString::fromStdString(test::ShownPicture("frame_after_autolayout").string()));
 

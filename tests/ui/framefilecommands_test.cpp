@@ -18,6 +18,11 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
@@ -53,7 +58,7 @@ protected:
         EXPECT_TRUE(MidiFileWriter(&context, kCaption).SaveFile(song.get(), path, 0, 77, true, nullptr));
         return path;
     }
-    std::size_t NoteCount() const { return context.GetSong()->GetNoteList().size(); }
+    std::size_t NoteCount() const { return context.Services().GetSong()->GetNoteList().size(); }
     // A save that cannot succeed: the chosen folder does not exist.
     void QueueFailingSave()
     {
@@ -72,8 +77,8 @@ protected:
 TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
 {
     const auto other = WriteMidi("other.mid");
-    const auto before = context.GetSong();
-    context.SetSongFileName({});
+    const auto before = context.Services().GetSong();
+    context.SongTexts().SetSongFileName({});
     Edit();
     const struct {
         const char* what;
@@ -83,7 +88,7 @@ TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
         {"Open", [&] { frame->Open(other, 7); }},
         {"a recent file",
          [&] {
-             context.GetConfig()->SetString("Files.Recent.File_1", other.string());
+             context.Services().GetConfig()->SetString("Files.Recent.File_1", other.string());
              frame->CMOpenRecentFile(1);
          }},
         {"a dropped file", [&] { Drop(other); }},
@@ -91,7 +96,7 @@ TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
     for (const auto& c : cases) {
         QueueFailingSave();
         c.replace();
-        EXPECT_EQ(context.GetSong(), before) << c.what;
+        EXPECT_EQ(context.Services().GetSong(), before) << c.what;
         EXPECT_TRUE(frame->IsSongModified()) << c.what;
     }
     QueueFailingSave();
@@ -119,33 +124,33 @@ TEST_F(FrameFileCommands, ASaveNeverReplacesAGoodFileWithOneThatCannotBeOpened)
 TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)
 {
     const auto templateFile = WriteSong("template.qsw");
-    context.SetSongFileName(folder / "old.qsw");
+    context.SongTexts().SetSongFileName(folder / "old.qsw");
     Edit();
     interaction.QueueAnswer(platform::Answer::Cancel);
     frame->CMFileNew();
-    EXPECT_EQ(context.GetSongFileName(), folder / "old.qsw") << "Cancel stops New before anything changes";
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "old.qsw") << "Cancel stops New before anything changes";
 
     interaction.QueueAnswer(platform::Answer::No);
     interaction.QueuePath(templateFile);
-    const auto before = context.GetSong();
+    const auto before = context.Services().GetSong();
     frame->CMFileNew();
-    EXPECT_NE(context.GetSong(), before);
+    EXPECT_NE(context.Services().GetSong(), before);
     EXPECT_EQ(NoteCount(), 16U);
-    EXPECT_TRUE(context.GetSongFileName().empty());
+    EXPECT_TRUE(context.SongTexts().GetSongFileName().empty());
     EXPECT_FALSE(frame->IsSongModified());
     EXPECT_EQ(interaction.Prompts().back().caption, "Choose Template File");
     QApplication::processEvents();
-    EXPECT_EQ(frame->windowTitle().toStdString(), context.GetAppName() + " - Untitled");
+    EXPECT_EQ(frame->windowTitle().toStdString(), context.SongTexts().GetAppName() + " - Untitled");
 
     // Without templates New starts an empty song; a cancelled template choice changes nothing.
-    const auto current = context.GetSong();
+    const auto current = context.Services().GetSong();
     frame->CMFileNew();
-    EXPECT_EQ(context.GetSong(), current);
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    EXPECT_EQ(context.Services().GetSong(), current);
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->useTemplates = false;
-    context.SetControlFlags(flags);
+    context.Services().SetControlFlags(flags);
     frame->CMFileNew();
-    EXPECT_NE(context.GetSong(), current);
+    EXPECT_NE(context.Services().GetSong(), current);
     EXPECT_EQ(NoteCount(), 0U);
 }
 
@@ -161,8 +166,8 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
         bool kept;
     } cases[] = {{std::nullopt, false}, {1, false}, {0, true}};
     for (const auto& c : cases) {
-        if (c.setting) context.GetConfig()->SetInt("Debug.StartNewOpOnOpen", *c.setting);
-        song = std::dynamic_pointer_cast<Song>(context.GetSong());
+        if (c.setting) context.Services().GetConfig()->SetInt("Debug.StartNewOpOnOpen", *c.setting);
+        song = std::dynamic_pointer_cast<Song>(context.Services().GetSong());
         SelectFirstNotes(2);
         ASSERT_TRUE(frame->DispatchCommand(24326));
         ASSERT_TRUE(frame->IsSongModified());
@@ -176,11 +181,11 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
         EXPECT_EQ(frame->IsSongModified(), c.kept);
     }
     // Cancelled the second time, the file is not opened.
-    const auto current = context.GetSong();
+    const auto current = context.Services().GetSong();
     interaction.QueueAnswer(platform::Answer::No);
     interaction.QueueAnswer(platform::Answer::Cancel);
     EXPECT_FALSE(frame->Open(other, 7));
-    EXPECT_EQ(context.GetSong(), current);
+    EXPECT_EQ(context.Services().GetSong(), current);
     // The kept step was the old song's: taking it back harms neither song.
     EXPECT_TRUE(frame->DispatchCommand(24321));
     QApplication::processEvents();
@@ -191,15 +196,15 @@ TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesN
 {
     const auto text = folder / "text.mid";
     test::WriteFileBytes(text, "MThd not really");
-    const auto before = context.GetSong();
-    context.SetCurrentPage(2);
-    context.SetZoomScale(0.6, 1);
-    context.SetLineGap(90);
+    const auto before = context.Services().GetSong();
+    context.ViewSettings().SetCurrentPage(2);
+    context.ViewSettings().SetZoomScale(0.6, 1);
+    context.PageGeometry().SetLineGap(90);
     EXPECT_FALSE(frame->Open(text, 7));
-    EXPECT_EQ(context.GetSong(), before);
-    EXPECT_EQ(context.GetCurrentPage(), 2);
-    EXPECT_EQ(context.GetLineGap(), 90);
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 0.6);
+    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), 90);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 0.6);
     const auto message = interaction.Texts().back();
     EXPECT_NE(message.find(text.string()), std::string::npos) << message;
     EXPECT_NE(message.find("header claims"), std::string::npos) << message;
@@ -208,7 +213,7 @@ TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesN
     // A file of the kind that is only written is refused the same way.
     std::ofstream(folder / "song.qsjson") << "{}";
     EXPECT_FALSE(frame->Open(folder / "song.qsjson", 7));
-    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_EQ(context.Services().GetSong(), before);
 }
 
 TEST_F(FrameFileCommands, ASongFileRefusedPartWayChangesNothingAndSaysWhy)
@@ -219,27 +224,27 @@ TEST_F(FrameFileCommands, ASongFileRefusedPartWayChangesNothingAndSaysWhy)
     symbol->string = "S";
     symbol->font = "Arial";
     symbol->pointSize = 24;
-    context.GetSymbols().push_back(symbol);
-    context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----"));
+    context.SupportLists().GetSymbols().push_back(symbol);
+    context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----"));
     Add<Symbol>(track, stave, 0, 35, "segno", ObjectType::Symbol, 0);
     Add<GuitarTab>(track, stave, 0, 40, "Am", true, true, ObjectType::GuitarTab);
-    context.SetSongTitle("Refused");
-    context.SetLineGap(90);
+    context.SongTexts().SetSongTitle("Refused");
+    context.PageGeometry().SetLineGap(90);
     auto bytes = test::ReadFileBytes(WriteSong("cut.qsw"));
     bytes.resize(bytes.size() - 10);
     test::WriteFileBytes(folder / "cut.qsw", bytes);
-    context.GetSymbols().clear();
-    context.GetGuitarTabs().clear();
-    context.SetSongTitle("Mine");
-    context.SetLineGap(80);
+    context.SupportLists().GetSymbols().clear();
+    context.SupportLists().GetGuitarTabs().clear();
+    context.SongTexts().SetSongTitle("Mine");
+    context.PageGeometry().SetLineGap(80);
 
-    const auto before = context.GetSong();
+    const auto before = context.Services().GetSong();
     EXPECT_FALSE(frame->Open(folder / "cut.qsw", 7));
-    EXPECT_EQ(context.GetSong(), before);
-    EXPECT_TRUE(context.GetSymbols().empty());
-    EXPECT_TRUE(context.GetGuitarTabs().empty());
-    EXPECT_EQ(context.GetSongTitle(), "Mine");
-    EXPECT_EQ(context.GetLineGap(), 80);
+    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_TRUE(context.SupportLists().GetSymbols().empty());
+    EXPECT_TRUE(context.SupportLists().GetGuitarTabs().empty());
+    EXPECT_EQ(context.SongTexts().GetSongTitle(), "Mine");
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), 80);
     const auto message = interaction.Texts().back();
     EXPECT_NE(message.find("Unable to read " + (folder / "cut.qsw").string()), std::string::npos) << message;
     EXPECT_NE(message.find("the file ends inside a record"), std::string::npos) << message;
@@ -259,32 +264,32 @@ TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)
 
 TEST_F(FrameFileCommands, OpeningShowsPageOneUnlessTheSongFileStoredItsPage)
 {
-    context.SetCurrentPage(3);
+    context.ViewSettings().SetCurrentPage(3);
     const auto stored = WriteSong("stored.qsw");
     const auto midi = WriteMidi("tune.mid");
-    context.SetCurrentPage(2);
+    context.ViewSettings().SetCurrentPage(2);
     EXPECT_TRUE(frame->Open(midi, 7));
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_TRUE(frame->Open(stored, 7));
-    EXPECT_EQ(context.GetCurrentPage(), 3);
-    context.GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", false);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
+    context.Services().GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", false);
     EXPECT_TRUE(frame->Open(stored, 7));
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
 TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
 {
     const auto other = WriteMidi("other.mid");
-    context.SetSongFileName(folder / "mine.qsw");
-    const auto before = context.GetSong();
+    context.SongTexts().SetSongFileName(folder / "mine.qsw");
+    const auto before = context.Services().GetSong();
     interaction.QueuePath(other);
     frame->CMMerge();
-    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_EQ(context.Services().GetSong(), before);
     EXPECT_EQ(NoteCount(), 32U);
-    EXPECT_EQ(context.GetSongFileName(), folder / "mine.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "mine.qsw");
     EXPECT_TRUE(frame->IsSongModified());
     EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty());
-    context.GetSong()->Undo();
+    context.Services().GetSong()->Undo();
     EXPECT_EQ(NoteCount(), 16U);
 }
 
@@ -301,13 +306,13 @@ TEST_F(FrameFileCommands, OpenSpecialReadsWithTheInputFilterChosenInItsDialog)
     });
     interaction.QueuePath(midi);
     frame->CMFileOpenSpecial();
-    EXPECT_EQ(context.GetSongFileName(), midi);
-    EXPECT_FALSE(context.GetFilters().at(FilterList::FileIn).Has(Filter::Lyrics));
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), midi);
+    EXPECT_FALSE(context.Services().GetFilters().at(FilterList::FileIn).Has(Filter::Lyrics));
 
     interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
     interaction.QueuePath(WriteMidi("second.mid"));
     frame->CMFileOpenSpecial();
-    EXPECT_EQ(context.GetSongFileName(), midi) << "a cancelled dialog opens nothing";
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), midi) << "a cancelled dialog opens nothing";
 }
 
 TEST_F(FrameFileCommands, SavesWriteWhereTheirKindHasAWriter)
@@ -316,13 +321,13 @@ TEST_F(FrameFileCommands, SavesWriteWhereTheirKindHasAWriter)
     Edit();
     interaction.QueuePath(folder / "notes.txt");
     EXPECT_TRUE(frame->SaveAs(77));
-    EXPECT_EQ(context.GetSongFileName(), folder / "notes.txt.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "notes.txt.qsw");
 
     // Save as Template names the song after the template.
     interaction.QueuePath(folder / "mytemplate.qsw");
     frame->CMSaveAsTemplate();
     EXPECT_TRUE(std::filesystem::exists(folder / "mytemplate.qsw"));
-    EXPECT_EQ(context.GetSongFileName(), folder / "mytemplate.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "mytemplate.qsw");
     EXPECT_EQ(interaction.Prompts().back().caption, "Save Template File");
 
     // A backup that cannot be made is a warning, and the save goes on.
@@ -344,7 +349,7 @@ TEST_F(FrameFileCommands, AWriteProtectedSongFileIsRefusedAndKeptAsItWas)
     const auto path = WriteSong("kept.qsw");
     const auto before = test::ReadFileBytes(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    context.SetSongFileName(path);
+    context.SongTexts().SetSongFileName(path);
     AddNote({.tick = 4800, .pitch = 35, .duration = 240, .stave = stave, .track = track});
     Edit();
 
@@ -361,10 +366,10 @@ TEST_F(FrameFileCommands, SpecialFilesAreRefusedAtOnceWithTheirReason)
     std::filesystem::create_symlink("/dev/zero", folder / "zero.mid");
     std::filesystem::create_symlink("/dev/zero", folder / "zero.qsw");
     ASSERT_EQ(::mkfifo((folder / "pipe.qsw").c_str(), 0600), 0);
-    const auto before = context.GetSong();
+    const auto before = context.Services().GetSong();
     for (const auto& path : {pipe, folder / "zero.mid", folder / "pipe.qsw", folder / "zero.qsw"}) {
         EXPECT_FALSE(frame->Open(path, 7)) << path;
-        EXPECT_EQ(context.GetSong(), before) << path;
+        EXPECT_EQ(context.Services().GetSong(), before) << path;
         const auto message = interaction.Texts().back();
         EXPECT_TRUE(message.starts_with("Unable to read " + path.string())) << message;
         if (path.extension() == ".mid") {

@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <memory>
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -24,13 +28,13 @@ protected:
     FrameFixture()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(80);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
-        context.SetNumFilesToDisplay(5);
+        context.PageGeometry().SetLineGap(80);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
+        context.DialogMemory().SetNumFilesToDisplay(5);
         context.KeepToolManager(&tools);
         track = AddTrack("Piano");
         stave = AddStave("Melody", 0, ClefType::Treble);

@@ -22,6 +22,9 @@
 
 #include "platform/qt/qtclipboard.h"
 #include "platform/userfontinstaller.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
 #include "qscore/markings/sharedfont.h"
@@ -82,7 +85,7 @@ protected:
 
 TEST_F(FrameMetafileTest, CopyPagePutsThePagesPicturesOnTheClipboardBehindANotice)
 {
-    context.SetSongFileName("/music/Waltz.qsw");
+    context.SongTexts().SetSongFileName("/music/Waltz.qsw");
     bool noticeShown = false;
     bool frameEnabled = true;
     const auto watch = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] {
@@ -117,7 +120,7 @@ TEST_F(FrameMetafileTest, CopyPagePutsThePagesPicturesOnTheClipboardBehindANotic
 
 TEST_F(FrameMetafileTest, ThePictureFrameFollowsThePaperOrTheSizeSettings)
 {
-    auto config = context.GetConfig();
+    auto config = context.Services().GetConfig();
     struct Case {
         int method;
         QSize frame;
@@ -136,7 +139,7 @@ TEST_F(FrameMetafileTest, ThePictureFrameFollowsThePaperOrTheSizeSettings)
 
 TEST_F(FrameMetafileTest, WritingToAFileAsksForOneWhereTheSettingNamesNoneHereAndKeepsTheChoice)
 {
-    auto config = context.GetConfig();
+    auto config = context.Services().GetConfig();
     config->SetBool("MetaFile.WriteToFile", true);
     // The default "c:\qs.wmf" names no file of this system; a cancelled choice writes nothing.
     ASSERT_TRUE(frame->DispatchCommand(kWriteMetaFile));
@@ -175,7 +178,7 @@ TEST_F(FrameMetafileTest, WritingToAFileAsksForOneWhereTheSettingNamesNoneHereAn
 TEST_F(FrameMetafileTest, AfterAnExportTheScreenShowsThePageBuiltForTheScreen)
 {
     track->SetColour(0x0000FF);
-    context.GetDisplayList()->SetRebuild(true);
+    context.Services().GetDisplayList()->SetRebuild(true);
     Page().Invalidate(false);
     const QImage before = Page().BackBuffer().copy();
     for (const int command : {kCopyPage, kWriteMetaFile}) {
@@ -193,7 +196,7 @@ TEST_F(FrameMetafileTest, CopyPutsTheSelectionsMetafileBesideItsPictureWhenTheSe
     EXPECT_TRUE(clipboard.HasFormat(platform::kPictureMimeType));
     EXPECT_FALSE(clipboard.HasFormat(platform::kMetafileMimeType)) << "not asked for";
 
-    context.GetConfig()->SetInt("MetaFile.UseCopyOperation", 1);
+    context.Services().GetConfig()->SetInt("MetaFile.UseCopyOperation", 1);
     ASSERT_TRUE(frame->DispatchCommand(kCopyCommand));
     EXPECT_TRUE(clipboard.HasFormat(kSongImageType));
     const auto emf = clipboard.GetData(platform::kMetafileMimeType);
@@ -334,7 +337,8 @@ TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDr
     const auto lower = AddStave("Bass", 1, ClefType::Bass);
     lower->SetBraceToLast(true);
     Add<TimeSig>(0, 3, 4, false);
-    Add<Text>(track, geom::Point<int>{2500, 1500}, 1, "Metafile Waltz", SharedFont(context.GetDefaultFont()), 0);
+    Add<Text>(track, geom::Point<int>{2500, 1500}, 1, "Metafile Waltz",
+              SharedFont(context.DialogMemory().GetDefaultFont()), 0);
     for (int i = 0; i < 6; ++i)
         AddNote({.tick = i * 480, .pitch = 20 - i, .duration = 480, .stave = lower, .track = track});
     ASSERT_TRUE(frame->DispatchCommand(kCopyPage));
@@ -353,7 +357,7 @@ TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDr
 
     // The selection's metafile, as another program shows it.
     SelectFirstNotes(6);
-    context.GetConfig()->SetInt("MetaFile.UseCopyOperation", 1);
+    context.Services().GetConfig()->SetInt("MetaFile.UseCopyOperation", 1);
     ASSERT_TRUE(frame->DispatchCommand(kCopyCommand));
     const auto selection = clipboard.GetData(platform::kMetafileMimeType);
     ASSERT_TRUE(selection);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/midifilepreferencesargs.h"
 #include "qscore/io/midifilewriter.h"
@@ -55,7 +56,7 @@ protected:
     // The clef at the start of the stave each track's notes stand on, by the track's name.
     std::map<std::string, ClefType> ClefsByTrack() const
     {
-        const auto read = context.GetSong();
+        const auto read = context.Services().GetSong();
         std::map<std::string, ClefType> clefs;
         for (const auto& [key, object] : read->GetNoteList()) {
             const auto note = std::dynamic_pointer_cast<const Note>(object);

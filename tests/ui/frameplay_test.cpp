@@ -11,6 +11,10 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
@@ -32,12 +36,12 @@ protected:
     FramePlayTest()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(80);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(80);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.KeepToolManager(&tools);
         const auto track = AddTrack("Piano");
         const auto stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
@@ -105,7 +109,7 @@ TEST_F(FramePlayTest, PlaySoundsTheSongTheTrackerFollowsAndStopStopsAtOnce)
     EXPECT_FALSE(Window().GetCommands().IsEnabled(326)) << "nothing to pause";
     EXPECT_TRUE(Window().DispatchCommand(322));
     EXPECT_FALSE(Window().GetCommands().IsEnabled(323)) << "no recording while the song plays";
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Playing);
     QApplication::processEvents();
     ASSERT_NE(PauseAction(), nullptr);
     EXPECT_TRUE(PauseAction()->isEnabled()) << "Ctrl+U pauses without a menu opened first";
@@ -115,7 +119,7 @@ TEST_F(FramePlayTest, PlaySoundsTheSongTheTrackerFollowsAndStopStopsAtOnce)
     EXPECT_GE(NotesOn(), 1);
 
     EXPECT_TRUE(Window().DispatchCommand(322));
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Stopped);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Stopped);
     const auto heard = devices.Output(0)->Messages().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     QApplication::processEvents();
@@ -132,7 +136,7 @@ TEST_F(FramePlayTest, PlayingWhereNothingCanBeHeardSaysSoOnceAndStillFollowsTheS
     devices.Output(0)->SetSilent(true);
     (void)Page().BackBuffer();
     EXPECT_TRUE(Window().DispatchCommand(322));
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Playing);
     ASSERT_EQ(interaction.Texts().size(), 1U);
     const std::string said = interaction.Texts().front();
     EXPECT_NE(said.find("No sound output could be opened"), std::string::npos) << said;
@@ -143,7 +147,7 @@ TEST_F(FramePlayTest, PlayingWhereNothingCanBeHeardSaysSoOnceAndStillFollowsTheS
     EXPECT_TRUE(Window().DispatchCommand(322));
     // Said once: the next run plays without a word.
     EXPECT_TRUE(Window().DispatchCommand(322));
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Playing);
     EXPECT_EQ(interaction.Texts().size(), 1U);
     EXPECT_TRUE(Window().DispatchCommand(322));
 }
@@ -158,7 +162,7 @@ TEST_F(FramePlayTest, ResetDevicesWaitsForThePlayerAndTheNextRunPlaysAgain)
     EXPECT_TRUE(Window().DispatchCommand(462));
     const int heard = NotesOn();
     EXPECT_TRUE(Window().DispatchCommand(322));
-    EXPECT_EQ(context.GetPlayerStatus(), PlayerStatus::Playing);
+    EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Playing);
     EXPECT_TRUE(ProcessUntil([this, heard] { return NotesOn() > heard; })) << "the outputs open afresh";
     EXPECT_TRUE(Window().DispatchCommand(322));
 }
@@ -167,11 +171,11 @@ TEST_F(FramePlayTest, NotesShownWhileRecordingAppearOnThePageAsTheyArePlayed)
 {
     devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
     song->SetCurrentTrack(song->GetTracks().front());
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->showNotesWhileRecording = true;
-    context.SetControlFlags(std::move(flags));
+    context.Services().SetControlFlags(std::move(flags));
     (void)Page().BackBuffer();
-    const int shown = context.GetDisplayList()->GetCount();
+    const int shown = context.Services().GetDisplayList()->GetCount();
 
     EXPECT_TRUE(Window().DispatchCommand(323));
     ASSERT_TRUE(ProcessUntil([this] { return devices.Input(0) && devices.Input(0)->IsStarted(); }));
@@ -179,7 +183,7 @@ TEST_F(FramePlayTest, NotesShownWhileRecordingAppearOnThePageAsTheyArePlayed)
     devices.Input(0)->Feed(400, {0x80, 76, 0});
     devices.Input(0)->Feed(500, {0x90, 79, 100});
     devices.Input(0)->Feed(900, {0x80, 79, 0});
-    EXPECT_TRUE(ProcessUntil([this, shown] { return context.GetDisplayList()->GetCount() > shown; }))
+    EXPECT_TRUE(ProcessUntil([this, shown] { return context.Services().GetDisplayList()->GetCount() > shown; }))
         << "the played notes are drawn while the recording runs";
     EXPECT_TRUE(Window().GetPlayWindow().GetModel()->IsRecording());
     EXPECT_FALSE(Window().GetCommands().IsEnabled(24321)) << "undo waits for the take to land";
@@ -196,12 +200,12 @@ TEST_F(FramePlayTest, AStartThatAsksForDefaultDevicesChoosesThemOnceAndSaysSo)
 {
     frame.reset();
     devices.SetOutputs({{"Port", platform::MidiTechnology::Port}, {"Synth", platform::MidiTechnology::Synth}});
-    context.GetConfig()->SetBool("configure.mididevices", true);
+    context.Services().GetConfig()->SetBool("configure.mididevices", true);
     frame = MakeMainFrame(context, "", &interaction);
     Window().UseMidiDevices(devices);
-    EXPECT_EQ(context.GetControlFlags()->playerDevice, 1);
-    EXPECT_EQ(context.GetConfig()->GetInt("NotePlayer.Device", -9), 1);
-    EXPECT_FALSE(context.GetConfig()->GetBool("configure.mididevices", true));
+    EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, 1);
+    EXPECT_EQ(context.Services().GetConfig()->GetInt("NotePlayer.Device", -9), 1);
+    EXPECT_FALSE(context.Services().GetConfig()->GetBool("configure.mididevices", true));
     ASSERT_GE(interaction.Prompts().size(), 3U);
     const auto& prompts = interaction.Prompts();
     EXPECT_EQ(prompts[prompts.size() - 3].text, "MIDI out device set to Synth (device no 1).");

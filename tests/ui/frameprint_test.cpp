@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/text.h"
@@ -183,7 +186,7 @@ protected:
 
 TEST_F(FramePrintTest, TheSongPrintsToAPdfFileAndTheScreenKeepsItsPage)
 {
-    Add<Text>(track, geom::Point<int>{2000, 3000}, 3, "Coda", SharedFont(context.GetDefaultFont()), 0);
+    Add<Text>(track, geom::Point<int>{2000, 3000}, 3, "Coda", SharedFont(context.DialogMemory().GetDefaultFont()), 0);
     const auto pdf = test::ShownPicture("printed_song").replace_extension(".pdf");
     AnswerPrintDialogs([&pdf](int, dlg::PrintDialogRequest& request) {
         request.printer->setOutputFormat(QPrinter::PdfFormat);
@@ -193,7 +196,7 @@ TEST_F(FramePrintTest, TheSongPrintsToAPdfFileAndTheScreenKeepsItsPage)
     EXPECT_EQ(asked, std::vector<int>{dlg::kPrintDialogId});
     EXPECT_EQ(offered, 3) << "a text on page 3 is printed after the music's one page";
     EXPECT_EQ(PdfPages(pdf), 3);
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
 // Pages are written on several threads and joined; each comes out as the
@@ -204,7 +207,7 @@ TEST_F(FramePrintTest, APdfWrittenOnSeveralThreadsHasThePagesDrawnOnOne)
         AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
     for (int page = 2; page <= 6; page += 2)
         Add<Text>(track, geom::Point<int>{2000, 3000}, page, "Page " + std::to_string(page),
-                  SharedFont(context.GetDefaultFont()), 0);
+                  SharedFont(context.DialogMemory().GetDefaultFont()), 0);
     const auto direct = test::ShownPicture("printed_on_one_thread").replace_extension(".pdf");
     const auto parallel = test::ShownPicture("printed_on_three_threads").replace_extension(".pdf");
     PrintTo(direct, 1);
@@ -215,7 +218,7 @@ TEST_F(FramePrintTest, APdfWrittenOnSeveralThreadsHasThePagesDrawnOnOne)
     ASSERT_EQ(painted.size(), expected.size());
     for (std::size_t page = 0; page < expected.size(); ++page)
         EXPECT_EQ(painted[page], expected[page]) << "page " << page + 1;
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
 TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)
@@ -230,7 +233,7 @@ TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)
         platform::Answer::Cancel);
     frame->CMPrint();
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
 TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
@@ -238,9 +241,9 @@ TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
     AnswerPrintDialogs({});
     frame->CMPageSetup();
     EXPECT_EQ(asked, std::vector<int>{dlg::kPageSetupDialogId});
-    EXPECT_EQ(context.GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}))
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}))
         << "nothing changed, nothing moves";
-    EXPECT_EQ(context.GetPageSize()->GetMargins().left, 1000);
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 1000);
 
     AnswerPrintDialogs([](int, dlg::PrintDialogRequest& request) {
         QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(25.4, 10, 10, 10),
@@ -250,8 +253,9 @@ TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
         request.printer->setPageLayout(layout);
     });
     frame->CMPageSetup();
-    EXPECT_EQ(context.GetPageSize()->GetPaperSize(), (geom::Size<int>{14850, 10500}));
-    EXPECT_EQ(context.GetPageSize()->GetMargins().left, 1270) << "an inch is 25.4 millimetres whatever the units shown";
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{14850, 10500}));
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 1270)
+        << "an inch is 25.4 millimetres whatever the units shown";
 
     // An odd hundredth of a millimetre is less than a page unit and is dropped.
     AnswerPrintDialogs([](int, dlg::PrintDialogRequest& request) {
@@ -259,9 +263,9 @@ TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
                                                    QMarginsF(12.25, 10.01, 9.99, 10), QPageLayout::Millimeter));
     });
     frame->CMPageSetup();
-    EXPECT_EQ(context.GetPageSize()->GetMargins().left, 612);
-    EXPECT_EQ(context.GetPageSize()->GetMargins().top, 500);
-    EXPECT_EQ(context.GetPageSize()->GetMargins().right, 499);
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 612);
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().top, 500);
+    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().right, 499);
 }
 
 } // namespace

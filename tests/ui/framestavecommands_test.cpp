@@ -8,6 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -46,12 +52,12 @@ protected:
     FrameStaveCommandsTest()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(80);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(80);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.KeepToolManager(&tools);
         track = AddTrack("Piano");
         stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
@@ -81,7 +87,7 @@ protected:
         QApplication::processEvents();
         (void)Page().BackBuffer();
         std::optional<geom::Point<int>> at;
-        context.GetDisplayList()->ForEachIf(
+        context.Services().GetDisplayList()->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },
@@ -102,8 +108,8 @@ protected:
 
 TEST_F(FrameStaveCommandsTest, ADoubleClickOpensTheDialogOfWhatWasClicked)
 {
-    context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am", "", ""));
-    LogFont font = context.GetDefaultFont();
+    context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am", "", ""));
+    LogFont font = context.DialogMemory().GetDefaultFont();
     const auto lyric = Add<Lyric>(track, stave, Tick{2400}, 15, 0, "la", SharedFont(font), 1);
     const auto text = Add<Text>(track, geom::Point<int>{2000, 3000}, 1, "Fine", SharedFont(font), 0);
     const auto tab = Add<GuitarTab>(track, stave, Tick{960}, 45, "Am", true, true, ObjectType::GuitarTab);
@@ -148,7 +154,8 @@ TEST_F(FrameStaveCommandsTest, DeletingATrackTakesItsObjectsWithItAndUndoBringsT
 
 TEST_F(FrameStaveCommandsTest, EditSelectedGoesToTheLyricsDialogWhenOnlyLyricsAreSelected)
 {
-    const auto lyric = Add<Lyric>(track, stave, Tick{480}, 25, 0, "la", SharedFont(context.GetDefaultFont()), 1);
+    const auto lyric =
+        Add<Lyric>(track, stave, Tick{480}, 25, 0, "la", SharedFont(context.DialogMemory().GetDefaultFont()), 1);
     song->GetSelectList().AddObject(lyric);
     ASSERT_TRUE(frame->DispatchCommand(216));
     ASSERT_TRUE(frame->DispatchCommand(32808));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/song/iselectlist.h"
 #include "ui/framefixture.h"
@@ -84,10 +85,10 @@ TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebui
     EXPECT_FALSE(Enabled(kRedo));
     SaveEditMenuPicture("edit_menu_undo_caption");
 
-    context.GetDisplayList()->SetRebuild(false);
+    context.Services().GetDisplayList()->SetRebuild(false);
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(NoteCount(), 16U);
-    EXPECT_TRUE(context.GetDisplayList()->GetRebuild()) << "the page is built again once after the replay";
+    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild()) << "the page is built again once after the replay";
     EXPECT_FALSE(frame->GetDisplayMessagesSuppressed());
     EXPECT_EQ(Text(kRedo), "Redo Clear\tCtrl+Y");
     EXPECT_TRUE(Enabled(kRedo));
@@ -135,12 +136,12 @@ TEST_F(FrameUndoCommandsTest, SelectAllTakesEveryObjectAndDeselectAllNone)
 
 TEST_F(FrameUndoCommandsTest, AutoRepeatFlipsItsFlagUnderItsCheckMarkAndResetDevicesNeedsAPlayer)
 {
-    ASSERT_NE(context.GetControlFlags(), nullptr);
-    const bool before = context.GetControlFlags()->playAutoRepeat;
+    ASSERT_NE(context.Services().GetControlFlags(), nullptr);
+    const bool before = context.Services().GetControlFlags()->playAutoRepeat;
     EXPECT_EQ(Item(kAutoRepeat)->isChecked(), before);
     for (const bool expected : {!before, before}) {
         EXPECT_TRUE(frame->DispatchCommand(kAutoRepeat));
-        EXPECT_EQ(context.GetControlFlags()->playAutoRepeat, expected);
+        EXPECT_EQ(context.Services().GetControlFlags()->playAutoRepeat, expected);
         EXPECT_EQ(Item(kAutoRepeat)->isChecked(), expected);
     }
     EXPECT_EQ(Text(kResetDevices), "Reset &Devices");

@@ -11,6 +11,7 @@
 
 #include "qscore/base/headtype.h"
 #include "qscore/base/stemorientation.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/objects/note.h"
 #include "qscore/panes/buttonimages.h"
@@ -39,7 +40,7 @@ TEST_F(NotePaletteTest, TheFirstChoiceSelectsTheNoteToolAndAUserPlacesThatNote)
 {
     Click(Notes(), kQuaver);
     EXPECT_EQ(frame->GetCurrentPalette(), &Notes());
-    EXPECT_EQ(context.GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
+    EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
     // The unset value became a crotchet on the way; only the quaver shows.
     EXPECT_EQ(States(Notes(), {kCrotchet, kQuaver}), (std::vector<int>{0, 1}));
     EXPECT_EQ(PreparedDuration(), 120);
@@ -118,7 +119,7 @@ TEST_F(NotePaletteTest, RepeatedClicksStepThroughEachChoice)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Start again with the properties as the program starts them.
-        context.SetCurrentTool(IMusicTool::kPointer);
+        context.Ports().SetCurrentTool(IMusicTool::kPointer);
         Properties().SetNoteType(NoteType::Crotchet);
         Properties().SetDot(Dot::None);
         Properties().SetSharpOrFlat(SharpOrFlat::None);
@@ -168,7 +169,7 @@ TEST_F(NotePaletteTest, WhileCurrentItFollowsChangesMadeElsewhereAndOtherwiseLea
 
     // Another tool leaves no palette current and no button pressed; changes
     // then leave the buttons alone.
-    context.SetCurrentTool(IMusicTool::kPointer);
+    context.Ports().SetCurrentTool(IMusicTool::kPointer);
     EXPECT_EQ(frame->GetCurrentPalette(), nullptr);
     Properties().SetNoteType(NoteType::Quaver);
     EXPECT_EQ(States(Notes(), {kBreve, kQuaver}), (std::vector<int>{0, 0}));

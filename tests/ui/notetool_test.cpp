@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "qscore/context/ieditsettings.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
@@ -153,7 +154,7 @@ TEST_F(NoteToolTest, ADraggedNoteSoundsOnlyWhenItsPitchOrTickChanges)
     auto tool = NoteToolWithCrotchet();
     auto output = std::make_shared<test::MemoryMidiOutput>();
     tool->SetMidiOutHandle(output);
-    context.SetPlayNoteWhenDragging(true);
+    context.EditSettings().SetPlayNoteWhenDragging(true);
     const auto noteOns = [&] {
         const auto messages = output->Messages();
         return std::count_if(messages.begin(), messages.end(), [](const auto& message) {
@@ -169,7 +170,7 @@ TEST_F(NoteToolTest, ADraggedNoteSoundsOnlyWhenItsPitchOrTickChanges)
     EXPECT_EQ(noteOns(), 2);
 
     // With sounding switched off the mouse sounds nothing.
-    context.SetPlayNoteWhenDragging(false);
+    context.EditSettings().SetPlayNoteWhenDragging(false);
     Move(PixelOfNote(480, 33));
     EXPECT_EQ(noteOns(), 2);
 }

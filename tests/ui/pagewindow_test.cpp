@@ -11,7 +11,12 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/ipagesize.h"
@@ -33,13 +38,13 @@ protected:
     PageWindowTest()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(kGap);
-        context.SetHeadWidth(13 * kGap / 10);
-        context.GetPageSize()->SetPaperSize(kPaper);
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
+        context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.KeepToolManager(&tools);
         auto track = AddTrack("Piano");
         auto treble = SongKit::AddStave("Right", 0, ClefType::Treble);
@@ -68,10 +73,10 @@ protected:
 
 TEST_F(PageWindowTest, PaintsThePageAndOnlyCopiesItWhenNothingChanged)
 {
-    context.SetZoomScale(0.8, 1);
+    context.ViewSettings().SetZoomScale(0.8, 1);
     const QImage first = window->BackBuffer().copy();
-    EXPECT_GT(context.GetDisplayList()->GetCount(), 100);
-    EXPECT_FALSE(context.GetDisplayList()->GetRebuild());
+    EXPECT_GT(context.Services().GetDisplayList()->GetCount(), 100);
+    EXPECT_FALSE(context.Services().GetDisplayList()->GetRebuild());
     EXPECT_GT(Marks(first), 1000);
     EXPECT_TRUE(window->grab().save(QString::fromStdString(test::ShownPicture("pagewindow_song").string())));
     // A paint of nothing new leaves the picture as it was.
@@ -83,7 +88,7 @@ TEST_F(PageWindowTest, PaintsThePageAndOnlyCopiesItWhenNothingChanged)
 
 TEST_F(PageWindowTest, APageNarrowerThanTheWindowStandsInItsMiddle)
 {
-    context.SetZoomScale(0.3, 1);
+    context.ViewSettings().SetZoomScale(0.3, 1);
     test::RecordingDc dc(platform::Technology::RasterDisplay, {window->Resolution(), window->Resolution()},
                          {Viewport().width(), Viewport().height()});
     window->SetupDC(dc);
@@ -92,7 +97,7 @@ TEST_F(PageWindowTest, APageNarrowerThanTheWindowStandsInItsMiddle)
     ASSERT_TRUE(left && right);
     EXPECT_NEAR(left->x, Viewport().width() - right->x, 2);
     EXPECT_GT(left->x, 50);
-    context.SetZoomScale(2.0, 1);
+    context.ViewSettings().SetZoomScale(2.0, 1);
     test::RecordingDc wide(platform::Technology::RasterDisplay, {window->Resolution(), window->Resolution()},
                            {Viewport().width(), Viewport().height()});
     window->SetupDC(wide);
@@ -103,50 +108,50 @@ TEST_F(PageWindowTest, ZoomCommandsFitThePageAndIgnoreWhatHasNoSize)
 {
     window->CmZoomPage();
     const double pageHeight = std::lround(kPaper.cy * window->Resolution() / 1270.0);
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), Viewport().height() / pageHeight);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), Viewport().height() / pageHeight);
     EXPECT_EQ(window->ScrollPosition(), QPoint(0, 0));
 
-    context.SetZoomScale(1.0, 1);
-    context.SetZoomIncrement(1); // a step of nothing
+    context.ViewSettings().SetZoomScale(1.0, 1);
+    context.ViewSettings().SetZoomIncrement(1); // a step of nothing
     window->ZoomIn();
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 1.0);
-    context.SetZoomIncrement(20);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 1.0);
+    context.ViewSettings().SetZoomIncrement(20);
     window->ZoomIn();
-    EXPECT_NEAR(context.GetZoomScale(), 1.11, 0.02);
-    const double zoomed = context.GetZoomScale();
+    EXPECT_NEAR(context.ViewSettings().GetZoomScale(), 1.11, 0.02);
+    const double zoomed = context.ViewSettings().GetZoomScale();
     window->ZoomWindow({5000, 5000, 5001, 5000}); // less than a pixel
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), zoomed);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), zoomed);
     window->ZoomWindow({2000, 2000, 4000, 3000});
-    EXPECT_GT(context.GetZoomScale(), zoomed);
-    EXPECT_TRUE(std::isfinite(context.GetZoomScale()));
+    EXPECT_GT(context.ViewSettings().GetZoomScale(), zoomed);
+    EXPECT_TRUE(std::isfinite(context.ViewSettings().GetZoomScale()));
     EXPECT_TRUE(window->grab().save(QString::fromStdString(test::ShownPicture("pagewindow_zoomed").string())));
 
     window->resize(0, 0);
-    const double before = context.GetZoomScale();
+    const double before = context.ViewSettings().GetZoomScale();
     window->CmZoomPage();
     window->CmZoomPageWidth();
     window->ZoomWindow({0, 0, 100, 100});
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), before);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), before);
 }
 
 TEST_F(PageWindowTest, APageOfNoSizeIsNeverMapped)
 {
-    context.GetPageSize()->SetPaperSize({0, 0});
+    context.PageGeometry().GetPageSize()->SetPaperSize({0, 0});
     window->Invalidate(true);
-    const double before = context.GetZoomScale();
+    const double before = context.ViewSettings().GetZoomScale();
     window->CmZoomPage();
     window->ZoomIn();
     window->CmZoomOut();
     window->ZoomWindow({100, 100, 900, 700});
     EXPECT_FALSE(window->BackBuffer().isNull());
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), before);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), before);
 }
 
 // An edit repaints its object's old place and its new one, not what lies
 // between them: marks drawn on the buffer go only where the page is painted.
 TEST_F(PageWindowTest, RepaintsTheInvalidatedPlacesAndNothingBetweenThem)
 {
-    context.SetZoomScale(0.5, 1);
+    context.ViewSettings().SetZoomScale(0.5, 1);
     const QImage clean = window->BackBuffer().copy();
     // In the top margin, where the page shows no music.
     const std::vector<geom::Rect<int>> places{{1500, 300, 2000, 700}, {4500, 300, 5000, 700}, {7500, 300, 8000, 700}};
@@ -170,7 +175,7 @@ TEST_F(PageWindowTest, RepaintsTheInvalidatedPlacesAndNothingBetweenThem)
 
 TEST_F(PageWindowTest, TheMarkerIsOneCrossThroughPaintsAndLeavesNothingWhenHidden)
 {
-    context.SetZoomScale(0.5, 1);
+    context.ViewSettings().SetZoomScale(0.5, 1);
     const QImage clean = window->BackBuffer().copy();
     std::vector<geom::Point<int>> announced;
     boost::signals2::scoped_connection c =
@@ -202,7 +207,7 @@ TEST_F(PageWindowTest, GuidesDrawnTwiceLeaveThePageAsItWas)
 
 TEST_F(PageWindowTest, PlayTicksFromAnotherThreadMoveTheTrackerOnTheWindowsThread)
 {
-    context.SetZoomScale(0.5, 1);
+    context.ViewSettings().SetZoomScale(0.5, 1);
     (void)window->BackBuffer();
     std::thread player([this] {
         for (int tick = 0; tick <= 960; tick += 240) notifier.Notify("Play.Tick", std::to_string(tick));
@@ -221,25 +226,25 @@ TEST_F(PageWindowTest, PlayTicksFromAnotherThreadMoveTheTrackerOnTheWindowsThrea
 
 TEST_F(PageWindowTest, HandlesShownAndHiddenAgainLeaveThePageAsItWas)
 {
-    context.SetZoomScale(0.5, 1);
-    context.SetShowHandles(false);
+    context.ViewSettings().SetZoomScale(0.5, 1);
+    context.EditSettings().SetShowHandles(false);
     const QImage clean = window->BackBuffer().copy();
-    context.SetShowHandles(true);
+    context.EditSettings().SetShowHandles(true);
     const QImage handles = window->BackBuffer().copy();
     EXPECT_NE(handles, clean);
-    context.SetShowHandles(false);
+    context.EditSettings().SetShowHandles(false);
     EXPECT_EQ(window->BackBuffer(), clean) << "no handle is left on the page";
     // And again, with the handles' area painted anew in between.
-    context.SetShowHandles(true);
+    context.EditSettings().SetShowHandles(true);
     window->Invalidate(false);
     EXPECT_EQ(window->BackBuffer(), handles);
-    context.SetShowHandles(false);
+    context.EditSettings().SetShowHandles(false);
     EXPECT_EQ(window->BackBuffer(), clean);
 }
 
 TEST_F(PageWindowTest, AStoppedPlayerTakesItsTrackerOffAndLatePositionsDrawNoneAgain)
 {
-    context.SetZoomScale(0.5, 1);
+    context.ViewSettings().SetZoomScale(0.5, 1);
     const QImage clean = window->BackBuffer().copy();
     notifier.Notify(PlayerStatus::Playing);
     std::thread first([this] { notifier.Notify("Play.Tick", "480"); });
@@ -271,12 +276,12 @@ TEST_F(PageWindowTest, ARightClickSelectsThePointerUnlessSwitchedOff)
 
 TEST_F(PageWindowTest, TheMarkerStepsByWholeDivisionsAndNeverByNothing)
 {
-    context.SetZoomScale(0.5, 1);
+    context.ViewSettings().SetZoomScale(0.5, 1);
     (void)window->BackBuffer();
     const auto stave = song->GetStaves().front();
-    context.SetTicksPerDivision(240);
+    context.EditSettings().SetTicksPerDivision(240);
     window->SetMarkerPosBP(250, 35, stave);
-    auto& state = context.GetStateFactory()->GetState();
+    auto& state = context.Ports().GetStateFactory()->GetState();
     state.marker.isValid = true;
     EXPECT_EQ(state.marker.tick, 250);
     window->MarkerNext();

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "qscore/context/filtersets.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
@@ -110,7 +114,7 @@ protected:
                 }
             }
         }
-        context.GetDisplayList()->flush();
+        context.Services().GetDisplayList()->flush();
     }
 };
 
@@ -129,15 +133,15 @@ TEST_F(PageWindowBandsTest, ADensePageInBandsIsTheSamePictureAsOnOneThread)
          {Case{"bands_dense_whole_page", 0.5, 0.0, 0, false}, Case{"bands_dense_selected", 1.0, 0.0, 40, true},
           Case{"bands_dense_zoomed_scrolled", 1.7, 0.45, 200, false}}) {
         SCOPED_TRACE(c.name);
-        context.SetZoomScale(c.zoom, 1);
+        context.ViewSettings().SetZoomScale(c.zoom, 1);
         QApplication::processEvents();
         auto* bar = Page().verticalScrollBar();
         bar->setValue(static_cast<int>(bar->maximum() * c.scrolled));
         song->GetSelectList().Clear();
         SelectFirstNotes(static_cast<std::size_t>(c.selected));
-        context.SetShowHandles(c.handles);
+        context.EditSettings().SetShowHandles(c.handles);
         ExpectSameInBands(c.name);
-        EXPECT_GT(context.GetDisplayList()->GetCount(), 800);
+        EXPECT_GT(context.Services().GetDisplayList()->GetCount(), 800);
     }
 }
 
@@ -153,10 +157,10 @@ TEST_F(PageWindowBandsTest, APageWithAGraceNoteIsPaintedOnOneThread)
             break;
         }
     }
-    context.GetDisplayList()->flush();
-    const int gap = context.GetLineGap();
+    context.Services().GetDisplayList()->flush();
+    const int gap = context.PageGeometry().GetLineGap();
     ExpectSameInBands("bands_grace_note", false);
-    EXPECT_EQ(context.GetLineGap(), gap);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), gap);
 }
 
 // A beamed note moved far past its beam: the stem from the beam up to it is
@@ -171,11 +175,11 @@ TEST_F(PageWindowBandsTest, ASmallRepaintOfTheFarEndOfAStemDrawsIt)
     auto beam = AddBeam(group, 1);
     beam->AutoBeam();
     group[1]->SetPitch(52);
-    context.GetDisplayList()->flush();
+    context.Services().GetDisplayList()->flush();
     Page().Invalidate(false);
     const QImage whole = Page().BackBuffer().copy();
 
-    const int gap = context.GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const int x = *group[1]->FindXPos();
     const int head = *group[1]->FindPos(OutputDeviceType::Screen);
     const int line = *beam->GetBeamYAt(OutputDeviceType::Screen, group[1]->GetTick());

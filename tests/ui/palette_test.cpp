@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -107,10 +108,10 @@ TEST_F(PaletteTest, ChoosingAnObjectHandsItToTheNoteToolUntilAnotherToolIsChosen
     auto& notes = Make("Notes");
     auto& rests = Make("Rests");
     notes.second->click();
-    EXPECT_EQ(context.GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
+    EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
     EXPECT_EQ(frame->GetCurrentPalette(), &notes);
     EXPECT_EQ(notes.second->GetState(), 1);
-    const auto placed = std::dynamic_pointer_cast<Ornament>(context.GetCurrentTool()->GetDragObject());
+    const auto placed = std::dynamic_pointer_cast<Ornament>(context.Ports().GetCurrentTool()->GetDragObject());
     ASSERT_NE(placed, nullptr);
 
     // Another palette's choice releases this one's buttons and drops its listeners.
@@ -122,9 +123,9 @@ TEST_F(PaletteTest, ChoosingAnObjectHandsItToTheNoteToolUntilAnotherToolIsChosen
     EXPECT_EQ(heard, 0);
 
     // Choosing the note tool again keeps the palette; any other tool drops it.
-    context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
     EXPECT_EQ(frame->GetCurrentPalette(), &rests);
-    context.SetCurrentTool(IMusicTool::kPointer);
+    context.Ports().SetCurrentTool(IMusicTool::kPointer);
     EXPECT_EQ(frame->GetCurrentPalette(), nullptr);
     EXPECT_EQ(rests.first->GetState(), 0);
 }

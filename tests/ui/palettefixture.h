@@ -9,6 +9,8 @@
 
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/objectpalette.h"
@@ -23,10 +25,10 @@ namespace qs::test {
 // announcing their changes, as the program wires them.
 class PaletteFixture : public ToolFixture {
 protected:
-    PaletteFixture() { context.GetCurrentToolProperties()->Connect(&context, &notifier); }
-    ~PaletteFixture() override { context.GetCurrentToolProperties()->Connect(nullptr, nullptr); }
+    PaletteFixture() { context.EditSettings().GetCurrentToolProperties()->Connect(&context.EditSettings(), &notifier); }
+    ~PaletteFixture() override { context.EditSettings().GetCurrentToolProperties()->Connect(nullptr, nullptr); }
 
-    CurrentToolProperties& Properties() { return *context.GetCurrentToolProperties(); }
+    CurrentToolProperties& Properties() { return *context.EditSettings().GetCurrentToolProperties(); }
     Palette& PaletteOf(const std::string& title)
     {
         auto* palette = frame->GetWorkWindow().FindPalette(title);
@@ -65,7 +67,7 @@ protected:
     template <class Object>
     std::shared_ptr<Object> Prepared()
     {
-        const auto tool = context.GetCurrentTool();
+        const auto tool = context.Ports().GetCurrentTool();
         return tool ? std::dynamic_pointer_cast<Object>(tool->GetDragObject()) : nullptr;
     }
     template <class PaletteClass>
@@ -101,7 +103,7 @@ protected:
     // What the note tool places with each click on the page.
     std::shared_ptr<MusicObjectImpl> ToolObject()
     {
-        const auto tool = context.GetCurrentTool();
+        const auto tool = context.Ports().GetCurrentTool();
         return tool ? tool->GetDragObject() : nullptr;
     }
     // A click on the page where a note of the pitch at the tick would stand.

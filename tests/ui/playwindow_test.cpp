@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "common/actiontype.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/playbar.h"
@@ -35,7 +36,7 @@ class PlayWindowTest : public ::testing::Test, public test::SongKit {
 protected:
     PlayWindowTest()
     {
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         ShowSong();
         song->SetCurrentTrack(track);
         devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/markings/endofsongeditor.h"
 #include "qscore/editors/notes/editnoteargs.h"
@@ -29,7 +30,7 @@ protected:
             if (auto note = std::dynamic_pointer_cast<Note>(object)) notes.push_back(note);
         }
         std::ranges::sort(notes, {}, [](const auto& note) { return note->GetTick(); });
-        pointer = std::dynamic_pointer_cast<PointerTool>(context.GetCurrentTool());
+        pointer = std::dynamic_pointer_cast<PointerTool>(context.Ports().GetCurrentTool());
     }
 
     ISelectList& Selection() { return song->GetSelectList(); }
@@ -166,7 +167,7 @@ TEST_F(PointerToolTest, AnotherSongOpensWithoutTheLastSongsMarker)
     ASSERT_TRUE(frame->Open(path, 7));
     Settle();
     EXPECT_FALSE(Page().IsMarkerShown());
-    EXPECT_EQ(context.GetStateFactory()->GetState().marker.tick, -1);
+    EXPECT_EQ(context.Ports().GetStateFactory()->GetState().marker.tick, -1);
     // No cross is left on the page: taking one off would change the picture.
     const QImage opened = Page().BackBuffer().copy();
     Page().HideMarker();

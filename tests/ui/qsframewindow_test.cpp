@@ -13,6 +13,12 @@
 
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -50,12 +56,12 @@ protected:
     FrameWindowTest()
     {
         context.LoadFonts();
-        context.SetCrotchetDuration(240);
+        context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.SetLineGap(80);
-        context.GetPageSize()->SetPaperSize({10500, 14850});
-        context.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.SetCurrentPage(1);
+        context.PageGeometry().SetLineGap(80);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
         context.KeepToolManager(&tools);
         track = AddTrack("Piano");
         stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
@@ -73,7 +79,7 @@ protected:
     }
 
     PageWindow& Page() { return dynamic_cast<QSFrameWindow&>(*frame).GetWorkWindow().GetPageWindow(); }
-    int Parts() { return context.GetDisplayList()->GetCount(); }
+    int Parts() { return context.Services().GetDisplayList()->GetCount(); }
 
     MusicToolManager tools{&context, &notifier, {}};
     test::ScriptedUserInteraction interaction;
@@ -84,10 +90,10 @@ protected:
 
 TEST_F(FrameWindowTest, ShowsTheSongsPageWithThePointerCurrent)
 {
-    context.SetZoomScale(0.7, 1);
+    context.ViewSettings().SetZoomScale(0.7, 1);
     (void)Page().BackBuffer();
-    EXPECT_EQ(context.GetFrameWindow(), dynamic_cast<IFrameWindow*>(frame.get()));
-    EXPECT_EQ(context.GetPageWindow(), &Page());
+    EXPECT_EQ(context.Ports().GetFrameWindow(), dynamic_cast<IFrameWindow*>(frame.get()));
+    EXPECT_EQ(context.Ports().GetPageWindow(), &Page());
     EXPECT_EQ(tools.GetCurrentToolType(), 1);
     EXPECT_GT(Parts(), 16);
     EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_song").string())));
@@ -133,9 +139,9 @@ TEST_F(FrameWindowTest, CommandsRunThroughTheirEnablersFromEverySource)
     EXPECT_FALSE(window.DispatchCommand(322)); // nothing to play with yet
     EXPECT_FALSE(window.DispatchCommand(4242));
     EXPECT_TRUE(window.DispatchCommand(663));
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 1.0);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 1.0);
     EXPECT_TRUE(window.DispatchCommand(515));
-    EXPECT_LT(context.GetZoomScale(), 1.0);
+    EXPECT_LT(context.ViewSettings().GetZoomScale(), 1.0);
     EXPECT_EQ(window.GetCommands().Find(322)->keys, "Ctrl+L");
 }
 
@@ -148,8 +154,8 @@ TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
                                         .LoadFile(
                                             path, [this] { return MakeSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(ok);
-    context.SetSong(read);
-    context.GetDisplayList()->flush();
+    context.Services().SetSong(read);
+    context.Services().GetDisplayList()->flush();
     notifier.Notify("File.New", "");
     Page().Invalidate(true);
     (void)Page().BackBuffer();
@@ -162,13 +168,13 @@ TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtPageOne)
     test::TempFolder folder;
     const auto path = folder / "tune.mid";
     ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
-    const auto before = context.GetSong();
-    context.SetCurrentPage(3);
+    const auto before = context.Services().GetSong();
+    context.ViewSettings().SetCurrentPage(3);
     interaction.QueuePath(path);
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).DispatchCommand(24332));
-    EXPECT_NE(context.GetSong(), before);
-    EXPECT_EQ(context.GetSongFileName(), path);
-    EXPECT_EQ(context.GetCurrentPage(), 1);
+    EXPECT_NE(context.Services().GetSong(), before);
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), path);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
 }
 
@@ -178,16 +184,16 @@ TEST_F(FrameWindowTest, AFailedOpenChangesNothing)
     test::TempFolder folder;
     const auto damaged = folder / "damaged.qsw";
     std::ofstream(damaged) << "not a song at all";
-    const auto before = context.GetSong();
-    context.SetZoomScale(0.6, 1);
-    context.SetCurrentPage(2);
+    const auto before = context.Services().GetSong();
+    context.ViewSettings().SetZoomScale(0.6, 1);
+    context.ViewSettings().SetCurrentPage(2);
     undoManager.BeginOperation();
     ASSERT_TRUE(window.IsSongModified());
     interaction.QueueAnswer(platform::Answer::No); // do not save first
     EXPECT_FALSE(window.Open(damaged, 7));
-    EXPECT_EQ(context.GetSong(), before);
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 0.6);
-    EXPECT_EQ(context.GetCurrentPage(), 2);
+    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 0.6);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
     EXPECT_TRUE(window.IsSongModified());
     interaction.QueueAnswer(platform::Answer::No);
     EXPECT_FALSE(window.Open(folder / "gone.qsw", 7));
@@ -204,14 +210,14 @@ TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
     interaction.QueuePath(folder / "first.qs");
     EXPECT_TRUE(window.SaveAs(77));
     EXPECT_TRUE(std::filesystem::exists(folder / "first.qs.qsw"));
-    EXPECT_EQ(context.GetSongFileName(), folder / "first.qs.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "first.qs.qsw");
     EXPECT_FALSE(window.IsSongModified());
 
     // An export keeps the song's file and its unsaved changes.
     undoManager.BeginOperation();
     interaction.QueuePath(folder / "song.qsjson");
     EXPECT_TRUE(window.SaveAs(77));
-    EXPECT_EQ(context.GetSongFileName(), folder / "first.qs.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "first.qs.qsw");
     EXPECT_TRUE(window.IsSongModified());
 
     // Saving again keeps a backup of the file it replaces.
@@ -225,25 +231,25 @@ TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
     EXPECT_TRUE(window.IsSongModified());
     interaction.QueueAnswer(platform::Answer::Yes); // save first: fails again
     interaction.QueuePath(folder / "no such folder" / "x.qsw");
-    context.SetSongFileName({});
-    const auto before = context.GetSong();
+    context.SongTexts().SetSongFileName({});
+    const auto before = context.Services().GetSong();
     EXPECT_FALSE(window.Open(folder / "first.qs.qsw", 7));
-    EXPECT_EQ(context.GetSong(), before);
+    EXPECT_EQ(context.Services().GetSong(), before);
 }
 
 TEST_F(FrameWindowTest, TheCaptionSaysEditedExactlyWhileTheSongIsModified)
 {
     const auto caption = [this] { return frame->windowTitle().toStdString(); };
-    EXPECT_EQ(caption(), context.GetAppName() + " - Untitled");
+    EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - Untitled");
     undoManager.BeginOperation();
     notifier.Notify("StartNewOperation", "");
     QApplication::processEvents();
-    EXPECT_EQ(caption(), context.GetAppName() + " - edited - Untitled");
+    EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - edited - Untitled");
     test::TempFolder folder;
     interaction.QueuePath(folder / "a.qsw");
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());
     QApplication::processEvents();
-    EXPECT_EQ(caption(), context.GetAppName() + " - " + AbbreviatePath((folder / "a.qsw").string()));
+    EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - " + AbbreviatePath((folder / "a.qsw").string()));
 }
 
 TEST_F(FrameWindowTest, AStartFileIsOpenedWithoutUndoSteps)
@@ -253,7 +259,7 @@ TEST_F(FrameWindowTest, AStartFileIsOpenedWithoutUndoSteps)
     ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
     frame.reset();
     frame = MakeMainFrame(context, path.string(), &interaction);
-    EXPECT_EQ(context.GetSongFileName(), path);
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), path);
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
 }
 
@@ -273,7 +279,7 @@ TEST_F(FrameWindowTest, ADoubleClickOnASignInThePageOpensItsDialog)
     // Where the page shows the object, in the page window's pixels.
     const auto whereShown = [this](const MusicObjectImpl& object) {
         std::optional<geom::Point<int>> at;
-        context.GetDisplayList()->ForEachIf(
+        context.Services().GetDisplayList()->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },
@@ -397,7 +403,7 @@ TEST_F(FrameWindowTest, ANotesEditOpensTheNoteDialogsAndOkIsOneUndoStep)
     });
     GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::BeamLeft);
     EXPECT_EQ(note->GetVelocity(), 33);
-    EXPECT_EQ(context.GetUndoManager()->GetUndo().GetUndoCaption(), "Edit Note");
+    EXPECT_EQ(context.Services().GetUndoManager()->GetUndo().GetUndoCaption(), "Edit Note");
     GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::NoteAccident);
     EXPECT_FALSE(note->GetShowAccidental());
     EXPECT_EQ(opened, (std::vector<int>{dlg::kEditNoteDialogId, dlg::kAccidentDialogId}));
@@ -424,7 +430,7 @@ TEST_F(FrameWindowTest, EditSelectedEditsEverySelectedNote)
     EXPECT_TRUE(frameWindow.DispatchCommand(216));
     EXPECT_EQ(a->GetVelocity(), velocity - 4);
     EXPECT_EQ(b->GetVelocity(), velocity - 4);
-    EXPECT_TRUE(context.GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "ui/framefixture.h"
@@ -29,7 +32,7 @@ protected:
     }
     std::string Key(int n) const
     {
-        return context.GetConfig()->GetString("Files.Recent.File_" + std::to_string(n), "");
+        return context.Services().GetConfig()->GetString("Files.Recent.File_" + std::to_string(n), "");
     }
     // The File menu's items after Exit: a separator, then the recent files.
     Texts MenuEntries() const
@@ -63,19 +66,19 @@ TEST_F(RecentFilesMenuTest, OpenedAndSavedFilesGoToTheHeadOfTheListOnce)
 
     // The menu item of a place opens the file shown there.
     frame->menuBar()->actions().front()->menu()->actions().back()->trigger();
-    EXPECT_EQ(context.GetSongFileName().string(), b);
+    EXPECT_EQ(context.SongTexts().GetSongFileName().string(), b);
 }
 
 TEST_F(RecentFilesMenuTest, TheListKeepsAsManyEntriesAsTheUserAsked)
 {
-    context.SetNumFilesToDisplay(3);
+    context.DialogMemory().SetNumFilesToDisplay(3);
     for (const char* name : {"1.qsw", "2.qsw", "3.qsw", "4.qsw"}) frame->UpdateFileListAndAddToMenu(name);
     EXPECT_EQ(MenuEntries(), (Texts{"4.qsw", "3.qsw", "2.qsw"}));
     EXPECT_EQ(Key(4), "") << "keys past the length are not written";
 
     int saves = 0;
     auto connection = notifier.ConnectKey("Config.ImportantChange", false, [&](const std::string&) { ++saves; });
-    context.SetNumFilesToDisplay(0);
+    context.DialogMemory().SetNumFilesToDisplay(0);
     frame->UpdateFileListAndAddToMenu("5.qsw");
     EXPECT_TRUE(MenuEntries().empty());
     EXPECT_EQ(saves, 1) << "the settings are saved even with no list shown";
@@ -83,11 +86,11 @@ TEST_F(RecentFilesMenuTest, TheListKeepsAsManyEntriesAsTheUserAsked)
 
 TEST_F(RecentFilesMenuTest, AListWithGapsOpensTheFileEachPlaceShows)
 {
-    context.GetConfig()->SetString("Files.Recent.File_2", WriteSong("second.qsw"));
+    context.Services().GetConfig()->SetString("Files.Recent.File_2", WriteSong("second.qsw"));
     frame->AddFilesToMenu();
     EXPECT_EQ(MenuEntries().size(), 1U);
     EXPECT_TRUE(frame->DispatchCommand(RecentFilesMenu::kCommandIds[0]));
-    EXPECT_EQ(context.GetSongFileName(), folder / "second.qsw");
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "second.qsw");
     EXPECT_EQ(RecentFilesMenu::PlaceOfCommand(32809), 9);
     EXPECT_EQ(RecentFilesMenu::PlaceOfCommand(128), 0);
 }

@@ -13,6 +13,9 @@
 
 #include "common/displayobjecttype.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
@@ -71,7 +74,7 @@ protected:
     {
         std::set<const void*> staves;
         std::set<const void*> notes;
-        for (const auto& part : context.GetDisplayList()->GetObjects()) {
+        for (const auto& part : context.Services().GetDisplayList()->GetObjects()) {
             const auto owner = part ? part->GetMusicObject() : nullptr;
             if (!owner) continue;
             if (part->GetType() == DisplayObjectType::Stave) staves.insert(owner.get());
@@ -87,19 +90,19 @@ TEST_F(ShippedSongsTest, EveryShippedSongShowsItsStavesAndNotesOnItsFirstPage)
         SCOPED_TRACE(shipped.file.string());
         ASSERT_TRUE(fs::exists(shipped.file));
         // Settings a song file does not give would stay as they are.
-        context.SetLineGap(60);
-        context.GetPageSize()->SetPaperSize({9000, 12000});
-        context.SetTicksPerDivision(7);
+        context.PageGeometry().SetLineGap(60);
+        context.PageGeometry().GetPageSize()->SetPaperSize({9000, 12000});
+        context.EditSettings().SetTicksPerDivision(7);
         ASSERT_TRUE(frame->Open(shipped.file, FilterList::Default));
         // The song brings the staff space, page and divisions of a new song of the program.
-        EXPECT_EQ(context.GetLineGap(), 100);
-        EXPECT_EQ(context.GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}));
-        EXPECT_EQ(context.GetTicksPerDivision(), 240);
+        EXPECT_EQ(context.PageGeometry().GetLineGap(), 100);
+        EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}));
+        EXPECT_EQ(context.EditSettings().GetTicksPerDivision(), 240);
         for (const auto& text : interaction.Texts()) EXPECT_EQ(text.find("Unable"), std::string::npos) << text;
         const QImage& picture = Page().BackBuffer();
         EXPECT_TRUE(picture.save(QString::fromStdString(test::ShownPicture(shipped.picture).string())));
 
-        const auto song = context.GetSong();
+        const auto song = context.Services().GetSong();
         ASSERT_EQ(song->GetStaves().size(), shipped.staves);
         EXPECT_EQ(song->CountObjectsOfType(ObjectType::Note), static_cast<int>(shipped.notes));
         const auto [staves, notes] = Shown();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -62,9 +64,9 @@ TEST_F(SignPalettesTest, EachKeySignatureButtonHandsTheToolItsKeyAndAloneShowsPr
 TEST_F(SignPalettesTest, ChoosingTwiceFromThePointerToolMakesTwoPrototypesAndKeepsThePalette)
 {
     auto& keys = Shown<KeySigPalette>();
-    ASSERT_NE(context.GetCurrentTool()->GetToolType(), kNoteTool);
+    ASSERT_NE(context.Ports().GetCurrentTool()->GetToolType(), kNoteTool);
     Click(keys, 2209);
-    EXPECT_EQ(context.GetCurrentTool()->GetToolType(), kNoteTool);
+    EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), kNoteTool);
     EXPECT_EQ(frame->GetCurrentPalette(), &keys);
     const auto first = ToolObject();
     Click(keys, 2209);
@@ -97,7 +99,7 @@ TEST_F(SignPalettesTest, EachClefButtonChoosesItsClefAtTheSizeSetWhenItIsChosen)
 
     // A new size reaches the next clef chosen, not the one the tool holds.
     const auto held = std::dynamic_pointer_cast<Clef>(ToolObject());
-    context.GetConfig()->SetInt("Display.InLineClefSize", 60);
+    context.Services().GetConfig()->SetInt("Display.InLineClefSize", 60);
     EXPECT_EQ(held->GetScalePercent(), 80);
     Click(clefs, 2401);
     EXPECT_EQ(std::dynamic_pointer_cast<Clef>(ToolObject())->GetScalePercent(), 60);

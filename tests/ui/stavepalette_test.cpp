@@ -14,7 +14,10 @@
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/editstaveargs.h"
@@ -36,7 +39,7 @@ class StavePaletteTest : public test::ListPaletteFixture {
 protected:
     StavePaletteTest() : palette(Show<StavePalette>("Staves")), list(palette.GetList()) {}
 
-    ScoreCoord& Current() { return context.GetStateFactory()->GetState().current; }
+    ScoreCoord& Current() { return context.Ports().GetStateFactory()->GetState().current; }
     HXJBitButton& ClefButton(int k) { return *palette.findChildren<HXJBitButton*>().at(k); }
     QPushButton& Button(const char* text)
     {
@@ -81,7 +84,7 @@ TEST_F(StavePaletteTest, ChoosingAShownStaveMovesTheCursorOntoItAndAHiddenOneOnl
     const auto hidden = AddStave("Hidden", 2);
     hidden->SetVisible(false);
     notifier.Notify(SignalType::Repaint);
-    const auto ruler = context.GetLayout()->GetRulers().front();
+    const auto ruler = context.PageGeometry().GetLayout()->GetRulers().front();
     Current() = ScoreCoord(480, ruler, stave, 33);
 
     ChooseLine(list, "VP \tBass");
@@ -193,7 +196,7 @@ TEST_F(StavePaletteTest, TheListPalettesAsTheUserSeesThem)
     AddStave("Bass", 1, ClefType::Bass)->SetPrintable(false);
     AddTrack({.name = "Drums", .isEditable = false});
     for (const char* name : {"C", "Am7", "G"})
-        context.GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
+        context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
     notifier.Notify(SignalType::Repaint);
     notifier.Notify(SignalType::TracksChanged);
     song->SetCurrentTrack(track);

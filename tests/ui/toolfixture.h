@@ -8,6 +8,10 @@
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
@@ -30,8 +34,8 @@ protected:
         context.KeepToolManager(&editingTools);
         editingTools.SetCurrentTool(IMusicTool::kPointer);
         editingTools.SetupConnections();
-        context.SetZoomScale(1.0, 1);
-        context.SetZoomIncrement(20);
+        context.ViewSettings().SetZoomScale(1.0, 1);
+        context.ViewSettings().SetZoomIncrement(20);
         Settle();
         // The song as the user finds it: nothing to undo, nothing changed.
         song->ClearUndo();
@@ -54,8 +58,8 @@ protected:
 
     std::shared_ptr<IMusicTool> ChooseTool(int tool)
     {
-        context.SetCurrentTool(tool);
-        return context.GetCurrentTool();
+        context.Ports().SetCurrentTool(tool);
+        return context.Ports().GetCurrentTool();
     }
 
     // The window pixel of a page point.
@@ -70,8 +74,8 @@ protected:
     {
         std::optional<geom::Point<int>> at;
         Page().DrawOnPage([&](platform::Dc& dc) {
-            const auto position =
-                context.GetLayout()->CalcPosition(platform::OutputDeviceTypeOf(dc), tick, pitch, stave, true);
+            const auto position = context.PageGeometry().GetLayout()->CalcPosition(platform::OutputDeviceTypeOf(dc),
+                                                                                   tick, pitch, stave, true);
             if (position) at = *position;
         });
         return at ? PixelOf(*at) : QPoint(-1, -1);
@@ -80,7 +84,7 @@ protected:
     QPoint PixelOfObject(const IPartOwner& object)
     {
         std::optional<geom::Point<int>> at;
-        context.GetDisplayList()->ForEachIf(
+        context.Services().GetDisplayList()->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/gotoeditor.h"
 #include "qscore/markings/keysig.h"
@@ -32,7 +33,7 @@ protected:
     std::vector<std::tuple<Tick, int, Tick>> Music()
     {
         std::vector<std::tuple<Tick, int, Tick>> music;
-        for (const auto& [key, object] : context.GetSong()->GetNoteList()) {
+        for (const auto& [key, object] : context.Services().GetSong()->GetNoteList()) {
             if (const auto note = std::dynamic_pointer_cast<Note>(object))
                 music.emplace_back(note->GetTick(), note->GetPitch(), note->GetDuration());
             else if (const auto rest = std::dynamic_pointer_cast<Ornament>(object))

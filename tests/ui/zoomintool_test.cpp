@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "ui/toolfixture.h"
 
 namespace qs {
@@ -14,11 +16,11 @@ protected:
     // Zooms back to the start and drags the band.
     double ZoomAfterBand(QPoint from, QPoint to)
     {
-        context.SetZoomScale(1.0, 1);
+        context.ViewSettings().SetZoomScale(1.0, 1);
         Settle();
         Drag(from, to);
         Settle();
-        return context.GetZoomScale();
+        return context.ViewSettings().GetZoomScale();
     }
 
     std::shared_ptr<IMusicTool> tool;
@@ -43,9 +45,9 @@ TEST_F(ZoomInToolTest, ABandFillsTheWindowWhicheverWayItWasDragged)
 TEST_F(ZoomInToolTest, AClickZoomsOneStepAndARightPressCancelsTheBand)
 {
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 200});
-    EXPECT_GT(context.GetZoomScale(), 1.0);
+    EXPECT_GT(context.ViewSettings().GetZoomScale(), 1.0);
 
-    context.SetZoomScale(1.0, 1);
+    context.ViewSettings().SetZoomScale(1.0, 1);
     Settle();
     const QImage before = Page().BackBuffer().copy();
     Press({100, 100});
@@ -56,9 +58,9 @@ TEST_F(ZoomInToolTest, AClickZoomsOneStepAndARightPressCancelsTheBand)
     EXPECT_FALSE(tool->IsDragging());
     EXPECT_EQ(Page().BackBuffer(), before);
     Release({300, 300});
-    EXPECT_DOUBLE_EQ(context.GetZoomScale(), 1.0);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 1.0);
     // The right press made the pointer current.
-    EXPECT_EQ(context.GetCurrentTool()->GetToolType(), 1);
+    EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), 1);
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/song/isong.h"
 
@@ -21,8 +26,11 @@ constexpr const char* kStartText = "Initialising...";
 // The edit mode goes back to none on every way out.
 class ManyObjectsEdit {
 public:
-    explicit ManyObjectsEdit(IQSContext& context) : m_context(context) { m_context.SetEditMode(EditMode::Selected); }
-    ~ManyObjectsEdit() { m_context.SetEditMode(EditMode::Null); }
+    explicit ManyObjectsEdit(IQSContext& context) : m_context(context)
+    {
+        m_context.EditSettings().SetEditMode(EditMode::Selected);
+    }
+    ~ManyObjectsEdit() { m_context.EditSettings().SetEditMode(EditMode::Null); }
     ManyObjectsEdit(const ManyObjectsEdit&) = delete;
     ManyObjectsEdit& operator=(const ManyObjectsEdit&) = delete;
 
@@ -34,11 +42,11 @@ AutoLayout::Settings SettingsOf(const IQSContext& context, const ISong& song)
 {
     AutoLayout::Settings settings;
     settings.crotchet = song.GetCrotchetDuration();
-    if (const auto flags = context.GetControlFlags()) {
+    if (const auto flags = context.Services().GetControlFlags()) {
         settings.defaultNumerator = flags->defaultNumerator;
         settings.defaultDenominator = flags->defaultDenominator;
     }
-    settings.doubleDotted = DisplaySettings::DoubleDottedOf(&context);
+    settings.doubleDotted = DisplaySettings::DoubleDottedOf(&context.ViewSettings());
     return settings;
 }
 
@@ -50,8 +58,8 @@ AutoLayout::OrnamentFactory MakeRestFactory(IQSContext& context, const std::shar
                const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick, NotePitch pitch,
                SymbolIndex sign) -> std::shared_ptr<Ornament> {
         const auto owner = weakSong.lock();
-        INotifier* notifier = context.GetNotifier();
-        IUndoManager* undoManager = context.GetUndoManager();
+        INotifier* notifier = context.Services().GetNotifier();
+        IUndoManager* undoManager = context.Services().GetUndoManager();
         if (!owner || !notifier || !undoManager) return nullptr;
         auto rest = std::make_shared<Ornament>(ScoreServices{&context, weakSong, notifier, undoManager}, track, stave,
                                                tick, pitch, static_cast<int>(sign));
@@ -64,13 +72,13 @@ std::expected<void, Error> RunAutoLayout(IQSContext& context, const dlg::AutoLay
                                          const std::function<void(const std::string&)>& progress,
                                          const AutoLayout::BeamWarningCallback& beamWarning)
 {
-    if (context.GetPlayerStatus() == PlayerStatus::Playing) return {};
-    const auto song = context.GetSong();
-    INotifier* notifier = context.GetNotifier();
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return {};
+    const auto song = context.Services().GetSong();
+    INotifier* notifier = context.Services().GetNotifier();
     if (!song || !notifier) return ErrorResult("there is no song to lay out");
 
     const NoteValueNames noNames;
-    const NoteValueNames* names = context.GetNoteNames();
+    const NoteValueNames* names = context.SupportLists().GetNoteNames();
     std::expected<void, Error> result;
     {
         const ManyObjectsEdit editing(context);
@@ -81,7 +89,7 @@ std::expected<void, Error> RunAutoLayout(IQSContext& context, const dlg::AutoLay
         if (progress) engine->ConnectProgress(progress);
         result = engine->Execute();
     }
-    context.RequestDisplayRebuild();
+    context.DisplayRequests().RequestDisplayRebuild();
     notifier->Notify(SignalType::Repaint);
     return result;
 }

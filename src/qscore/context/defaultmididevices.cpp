@@ -6,6 +6,7 @@
 #include "platform/imididevices.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iuserinteraction.h"
 
@@ -78,10 +79,10 @@ std::string DeviceText(const std::string& direction, const DefaultMidiDevice& ch
 // The running program's copy of the flags, changed by the function.
 void ChangeControlFlags(IQSContext& context, const std::function<void(ControlFlags&)>& change)
 {
-    const auto current = context.GetControlFlags();
+    const auto current = context.Services().GetControlFlags();
     auto flags = current ? std::make_shared<ControlFlags>(*current) : std::make_shared<ControlFlags>();
     change(*flags);
-    context.SetControlFlags(std::move(flags));
+    context.Services().SetControlFlags(std::move(flags));
 }
 
 } // namespace
@@ -117,7 +118,7 @@ void ResetMidiOutDeviceToDefault(IQSContext& context, const platform::IMidiDevic
         tell(kNoOutput);
         return;
     }
-    if (const auto config = context.GetConfig()) {
+    if (const auto config = context.Services().GetConfig()) {
         for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
             config->SetInt(key, chosen.device);
     }
@@ -138,7 +139,7 @@ void ResetMidiInDeviceToDefault(IQSContext& context, const platform::IMidiDevice
         tell(kNoInput);
         return;
     }
-    if (const auto config = context.GetConfig()) config->SetInt("Record.Device", chosen.device);
+    if (const auto config = context.Services().GetConfig()) config->SetInt("Record.Device", chosen.device);
     ChangeControlFlags(context, [&chosen](ControlFlags& flags) { flags.recorderDevice = chosen.device; });
     tell(DeviceText("in", chosen));
 }

@@ -1,45 +1,56 @@
 #pragma once
 
-#include "qscore/context/idialogmemory.h"
-#include "qscore/context/idisplayrequests.h"
-#include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/isongtexts.h"
-#include "qscore/context/isupportlists.h"
-#include "qscore/context/iviewsettings.h"
-#include "qscore/context/iwindowports.h"
-
 namespace qs {
 
+class IDialogMemory;
+class IDisplayRequests;
+class IEditSettings;
+class IPageGeometry;
+class IProgramServices;
+class ISongTexts;
+class ISupportLists;
+class IViewSettings;
+class IWindowPorts;
+
 // The one object through which every part of the program reaches the settings,
-// the services and the current state. It is made of one interface per role, so
-// that a part which needs only one role can take just that one:
-// - IProgramServices: the song, the notifier, the undo manager, the configuration,
+// the services and the current state. It hands out one interface per role, and
+// a caller names the role it uses and includes only that role's header:
+// - Services(): the song, the notifier, the undo manager, the configuration,
 //   filters, control flags, the display list, the player's state and the folders;
-// - IWindowPorts: the main and page windows, the current tool, the state factory;
-// - ISongTexts: the song's texts and file name;
-// - IEditSettings: snap, divisions, triplets, drag flags, edit mode, note lengths;
-// - IViewSettings: zoom, colours, the page shown, redrawing and printing;
-// - IPageGeometry: line gap, widths, stave font, page size and details, layout,
+// - Ports(): the main and page windows, the current tool, the state factory;
+// - SongTexts(): the song's texts and file name;
+// - EditSettings(): snap, divisions, triplets, drag flags, edit mode, note lengths;
+// - ViewSettings(): zoom, colours, the page shown, redrawing and printing;
+// - PageGeometry(): line gap, widths, stave font, page size and details, layout,
 //   stave-title options, units;
-// - IDialogMemory: the values and records dialogs keep between uses, the
+// - DialogMemory(): the values and records dialogs keep between uses, the
 //   chosen fonts, symbol and guitar tab;
-// - ISupportLists: drum, patch and control lists, note names, texts, symbols
+// - SupportLists(): drum, patch and control lists, note names, texts, symbols
 //   and guitar tabs;
-// - IDisplayRequests: what the core asks of the display list and the current
+// - DisplayRequests(): what the core asks of the display list and the current
 //   tool (rebuild or empty the page's parts, whether the pointer drags).
-class IQSContext : public IProgramServices,
-                   public IWindowPorts,
-                   public ISongTexts,
-                   public IEditSettings,
-                   public IViewSettings,
-                   public IPageGeometry,
-                   public IDialogMemory,
-                   public ISupportLists,
-                   public IDisplayRequests {
+class IQSContext {
 public:
-    ~IQSContext() override = default;
+    virtual ~IQSContext() = default;
+
+    [[nodiscard]] virtual IProgramServices& Services() = 0;
+    [[nodiscard]] virtual const IProgramServices& Services() const = 0;
+    [[nodiscard]] virtual IWindowPorts& Ports() = 0;
+    [[nodiscard]] virtual const IWindowPorts& Ports() const = 0;
+    [[nodiscard]] virtual ISongTexts& SongTexts() = 0;
+    [[nodiscard]] virtual const ISongTexts& SongTexts() const = 0;
+    [[nodiscard]] virtual IEditSettings& EditSettings() = 0;
+    [[nodiscard]] virtual const IEditSettings& EditSettings() const = 0;
+    [[nodiscard]] virtual IViewSettings& ViewSettings() = 0;
+    [[nodiscard]] virtual const IViewSettings& ViewSettings() const = 0;
+    [[nodiscard]] virtual IPageGeometry& PageGeometry() = 0;
+    [[nodiscard]] virtual const IPageGeometry& PageGeometry() const = 0;
+    [[nodiscard]] virtual IDialogMemory& DialogMemory() = 0;
+    [[nodiscard]] virtual const IDialogMemory& DialogMemory() const = 0;
+    [[nodiscard]] virtual ISupportLists& SupportLists() = 0;
+    [[nodiscard]] virtual const ISupportLists& SupportLists() const = 0;
+    [[nodiscard]] virtual IDisplayRequests& DisplayRequests() = 0;
+    [[nodiscard]] virtual const IDisplayRequests& DisplayRequests() const = 0;
 };
 
 } // namespace qs

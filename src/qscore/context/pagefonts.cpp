@@ -2,6 +2,8 @@
 
 #include "common/rounding.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs {
@@ -33,12 +35,13 @@ LogFont PageFonts::Scaled(const char* face, int lineGap, double scale)
 
 LogFont PageFonts::Music(const IQSContext& context)
 {
-    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(), SymbolHeight(context.GetLineGap()));
+    return MakeSymbolLogFont(context.Services().GetControlFlags()->musicFontName.c_str(),
+                             SymbolHeight(context.PageGeometry().GetLineGap()));
 }
 
 LogFont PageFonts::MusicFor(const IQSContext* context, int lineGap)
 {
-    const auto flags = context != nullptr ? context->GetControlFlags() : nullptr;
+    const auto flags = context != nullptr ? context->Services().GetControlFlags() : nullptr;
     const ControlFlags defaults;
     return MakeSymbolLogFont(flags ? flags->musicFontName.c_str() : defaults.musicFontName.c_str(),
                              SymbolHeight(lineGap));
@@ -46,7 +49,7 @@ LogFont PageFonts::MusicFor(const IQSContext* context, int lineGap)
 
 LogFont PageFonts::Second(const IQSContext& context)
 {
-    return Second(*context.GetControlFlags(), context.GetLineGap());
+    return Second(*context.Services().GetControlFlags(), context.PageGeometry().GetLineGap());
 }
 
 LogFont PageFonts::Second(const ControlFlags& flags, int lineGap)
@@ -56,7 +59,8 @@ LogFont PageFonts::Second(const ControlFlags& flags, int lineGap)
 
 LogFont PageFonts::Grace(const IQSContext& context)
 {
-    return MakeSymbolLogFont(context.GetControlFlags()->musicFontName.c_str(), SymbolHeight(context.GetLineGap() / 2));
+    return MakeSymbolLogFont(context.Services().GetControlFlags()->musicFontName.c_str(),
+                             SymbolHeight(context.PageGeometry().GetLineGap() / 2));
 }
 
 } // namespace qs

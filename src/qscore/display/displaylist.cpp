@@ -9,7 +9,10 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
@@ -80,7 +83,7 @@ void DisplayList::flush()
 int DisplayList::ShowObjectExtentsFlags() const
 {
     if (m_context == nullptr) return 0;
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     return flags ? flags->showObjectExtents : 0;
 }
 
@@ -166,7 +169,7 @@ std::shared_ptr<IPartOwner> DisplayList::OwnerWithId(int id) const
 void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, bool eraseWhenSelected)
 {
     const IPartOwner* owner = object.get();
-    const bool selected = m_context != nullptr && m_context->GetSong() && object->IsSelected();
+    const bool selected = m_context != nullptr && m_context->Services().GetSong() && object->IsSelected();
     for (const std::size_t i : PlacesOf(owner)) {
         auto& part = m_displayObjects[i];
         if (m_surface != nullptr) {
@@ -261,7 +264,7 @@ void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IPartOw
         QS_LOG(warning) << "object with id " << id << " already in list";
         return;
     }
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     const auto found = song ? song->GetObjectById(id) : nullptr;
     if (!found) {
         QS_LOG(warning) << "unable to find object with id " << id;
@@ -324,10 +327,10 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
 void DisplayList::HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region)
 {
     if (m_surface == nullptr || m_context == nullptr) return;
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     // Nothing selected, nothing to mark: no look over the page's parts.
     if (!song || song->GetSelectList().IsEmpty()) return;
-    const Colour colour = m_context->GetHighlightColour();
+    const Colour colour = m_context->ViewSettings().GetHighlightColour();
     const auto& rects = PartRects();
     Objects collected;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
@@ -395,7 +398,7 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
     DrawPartsMeeting(dc, region, ReadPageSettings(), ShowObjectExtentsFlags(), nullptr, 0);
     DrawOverParts(dc, region);
     dc.RestoreDc(save);
-    if (m_context != nullptr) m_context->SetIsRedrawing(false);
+    if (m_context != nullptr) m_context->ViewSettings().SetIsRedrawing(false);
 }
 
 void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& region,
@@ -407,7 +410,7 @@ void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& regi
     const geom::Rect<int>& area = bands != nullptr ? bands->bands[band] : region;
     PartColours colours(dc, settings ? &*settings : nullptr);
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
-        if (printer && m_context != nullptr && m_context->GetAbortPrint()) break;
+        if (printer && m_context != nullptr && m_context->ViewSettings().GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];
         if (!part || !m_rects[i].Intersects(area)) continue;
         auto* drawable = part->Drawable();
@@ -424,13 +427,14 @@ void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& regi
 
 void DisplayList::DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region)
 {
-    if (m_surface != nullptr && m_context != nullptr && m_context->GetShowHandles()) m_surface->ShowHandles(dc);
+    if (m_surface != nullptr && m_context != nullptr && m_context->EditSettings().GetShowHandles())
+        m_surface->ShowHandles(dc);
     HighlightSelection(dc, &region);
 }
 
 void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
 {
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!song) return;
     Objects collected;
     for (const auto& part : m_displayObjects) {
@@ -485,7 +489,7 @@ void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
 {
     if (rect.right < rect.left) std::swap(rect.left, rect.right);
     if (rect.bottom < rect.top) std::swap(rect.top, rect.bottom);
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!song) return;
     for (const auto& part : m_displayObjects) {
         if (!part || !IsWholeObject(*part)) continue;

@@ -5,6 +5,7 @@
 
 #include "platform/drawingbatch.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qswindows/basedevicecontext.h"
@@ -82,7 +83,7 @@ void DisplayList::ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect)
     // The parts' boxes were brought up to date before the bands.
     DrawOverParts(dc, region);
     dc.RestoreDc(save);
-    if (m_context != nullptr) m_context->SetIsRedrawing(false);
+    if (m_context != nullptr) m_context->ViewSettings().SetIsRedrawing(false);
 }
 
 } // namespace qs

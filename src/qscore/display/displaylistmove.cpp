@@ -9,6 +9,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/pitchtype.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
@@ -28,7 +29,7 @@ void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor,
     QS_LOG(info) << fmt::format("mouseDownPt {},{} pt {},{}", cursor.mouseDownPt.x, cursor.mouseDownPt.y, cursor.pt.x,
                                 cursor.pt.y);
     const auto draggedObject = dragged ? dragged->GetMusicObject() : nullptr;
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!draggedObject || !song) return;
     const SelectionDrag values = SelectionDrag::Of(*draggedObject, cursor, delta);
     const bool overOwnStave = draggedObject->GetStave() == values.target;

@@ -9,7 +9,10 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/snap.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/layout/layout.h"
@@ -166,7 +169,7 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
         target = PitchUtils::DisplayPitchToNotePitch(*clef, m_musicObject->GetGroup(), coord.pitch);
     }
 
-    const bool snapping = context->GetSnap() == Snap::On;
+    const bool snapping = context->EditSettings().GetSnap() == Snap::On;
     const bool sameStave = stave == coord.stave.lock();
     const bool samePitch = m_musicObject->GetPitch() == target;
     if (snapping && m_musicObject->GetTick() == coord.tick && samePitch && sameStave) return;
@@ -174,13 +177,13 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
 
     const int dx = (snapping ? cursor.pt.x : cursor.dragPt.x) - cursor.mouseDownPt.x;
     const geom::Point<int> centre{m_position.x + dx, m_position.y + (cursor.pt.y - cursor.mouseDownPt.y)};
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     if (layout == nullptr || !layout->GetRulerForTick(m_musicObject->GetTick())) return;
-    const int halfWidth = context->GetHeadWidth() / 2;
-    const int halfHeight = context->GetLineGap() / 2;
+    const int halfWidth = context->PageGeometry().GetHeadWidth() / 2;
+    const int halfHeight = context->PageGeometry().GetLineGap() / 2;
     win::DrawXorDottedRect(dc,
                            {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight},
-                           context->GetHighlightColour());
+                           context->ViewSettings().GetHighlightColour());
 }
 
 void DisplayObject::LButtonDown(geom::Point<int>, DisplayObjectType) {}

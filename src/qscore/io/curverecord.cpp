@@ -1,5 +1,6 @@
 #include "qscore/io/curverecord.h"
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/bytewriter.h"
@@ -86,8 +87,8 @@ std::shared_ptr<TieImpl> CurveRecord::MakeConnector(ObjectType kind, IQSContext*
                                                     const std::shared_ptr<ISong>& song,
                                                     const std::shared_ptr<Track>& track) const
 {
-    const gsl::not_null<INotifier*> notifier(context->GetNotifier());
-    const gsl::not_null<IUndoManager*> undo(context->GetUndoManager());
+    const gsl::not_null<INotifier*> notifier(context->Services().GetNotifier());
+    const gsl::not_null<IUndoManager*> undo(context->Services().GetUndoManager());
     std::shared_ptr<TieImpl> connector;
     switch (kind) {
     case ObjectType::Tie:

@@ -6,6 +6,7 @@
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs::io {
@@ -40,7 +41,7 @@ int FileErrorReport::operator()(const std::string& first, const std::string& sec
 {
     const std::string text = Text(first, second);
     QS_LOG(error) << text;
-    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
     if (!config || !config->GetBool("Debug.ShowError", false) || m_userInteraction == nullptr) return 1;
     const auto answer = m_userInteraction->MessageBox(LoadProgramString(ProductCaptionStringId), text,
                                                       platform::MessageButtons::OkCancel, platform::MessageIcon::None);

@@ -5,6 +5,7 @@
 #include "common/logger.h"
 #include "common/objecttypeutils.h"
 #include "common/safefilewriter.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/compactjson.h"
 #include "qscore/io/jsonproperties.h"
@@ -67,7 +68,7 @@ std::string JsonWriter::BuildDocument(const IQSContext& context, const ISong* so
         return {};
     }
     std::string out = "{\"context\": ";
-    CompactJson::AppendObject(out, context.Dump());
+    CompactJson::AppendObject(out, context.Services().Dump());
     out += ", \"data\": {";
     CompactJson::AppendString(out, songEntry->name);
     out += ": {\"music\": [";

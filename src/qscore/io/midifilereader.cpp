@@ -11,6 +11,8 @@
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/smfblok.h"
@@ -100,8 +102,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         throw std::bad_function_call();
     }
     m_song = makeSong();
-    m_textFont = SharedFont(m_context->GetDefaultFont());
-    const auto config = m_context->GetConfig();
+    m_textFont = SharedFont(m_context->DialogMemory().GetDefaultFont());
+    const auto config = m_context->Services().GetConfig();
     m_lowestPitch = config->GetInt("Limits.LowestPitch", 10);
     m_highestPitch = config->GetInt("Limits.HighestPitch", 180);
     const MidiFileReaderFlags flags = MidiFileReaderFlags::Read(*config);
@@ -129,12 +131,12 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     const Tick crotchet = config->GetInt("Limits.CrotchetDuration", 240);
     m_song->GetSettings().crotchetDuration = crotchet;
     const double scale = static_cast<double>(crotchet) / division.ticksPerCrotchet;
-    const auto controlFlags = m_context->GetControlFlags();
+    const auto controlFlags = m_context->Services().GetControlFlags();
     m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), crotchet, controlFlags->defaultNumerator,
                                          controlFlags->defaultDenominator);
     m_keys = std::make_unique<StaveKeyTimeline>(m_song->GetKeySigList());
 
-    const UndoRecordingPause pause(m_context->GetUndoManager());
+    const UndoRecordingPause pause(m_context->Services().GetUndoManager());
     const int announced = file.trackCount;
     const int format = file.format & 0xFF;
     if (format == 0 && announced <= 1) {
@@ -256,7 +258,8 @@ Tick MidiFileReader::TickOf(const TrackReading& reading) const
 
 ScoreServices MidiFileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager()};
+    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(),
+                         m_context->Services().GetUndoManager()};
 }
 
 } // namespace qs

@@ -10,7 +10,9 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/io/filetext.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilereader.h"
@@ -79,7 +81,7 @@ std::vector<std::string_view> SplitAtDashes(std::string_view text)
 
 DoubleDotted AllowsDoubleDots(const IQSContext* context)
 {
-    const DisplayIni* display = context->GetDisplayIni();
+    const DisplayIni* display = context->ViewSettings().GetDisplayIni();
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
@@ -200,8 +202,8 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
     std::copy_n(event.data.begin(), std::min(dataCount, event.data.size()), data.begin());
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
     const auto command = static_cast<std::uint8_t>(event.status & 0xF0);
-    auto* notifier = m_context->GetNotifier();
-    auto* undo = m_context->GetUndoManager();
+    auto* notifier = m_context->Services().GetNotifier();
+    auto* undo = m_context->Services().GetUndoManager();
     std::shared_ptr<EventImpl> object;
     if (command == 0xB0) {
         object = std::make_shared<Event>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, tick, channel,

@@ -8,6 +8,7 @@
 
 #include "common/logger.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/ownedobjects.h"
@@ -127,7 +128,7 @@ void MidiFileReader::MakeImportTrack(TrackLists& lists)
 void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
 {
     StaveDescription description;
-    if (const data::AddStaveArgs* args = m_context->GetAddStaveArgs()) {
+    if (const data::AddStaveArgs* args = m_context->DialogMemory().GetAddStaveArgs()) {
         description.spaceAbove = args->spaceAbove;
         description.spaceBelow = args->spaceBelow;
     }

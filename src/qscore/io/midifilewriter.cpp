@@ -8,6 +8,8 @@
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/filteradmits.h"
@@ -90,11 +92,12 @@ bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Ti
     m_song = song;
     m_playable = SongObjectCounts::Playable(*song);
     const auto visible = std::ranges::count_if(song->GetTracks(), [](const auto& t) { return t->IsVisible(); });
-    const auto controlFlags = m_context->GetControlFlags();
-    m_bars = std::make_unique<BarLookup>(song->GetGlobalList(), m_context->GetCrotchetDuration(),
+    const auto controlFlags = m_context->Services().GetControlFlags();
+    m_bars = std::make_unique<BarLookup>(song->GetGlobalList(), m_context->EditSettings().GetCrotchetDuration(),
                                          controlFlags->defaultNumerator, controlFlags->defaultDenominator);
     smfblok file;
-    if (file.OpenForWriting(path, 0, static_cast<int>(visible) + 1, m_context->GetCrotchetDuration()) <= 0) {
+    if (file.OpenForWriting(path, 0, static_cast<int>(visible) + 1, m_context->EditSettings().GetCrotchetDuration()) <=
+        0) {
         Error(221, path, "Unable to create midi file");
         return false;
     }
@@ -194,7 +197,7 @@ void MidiFileWriter::WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& tim
     for (int d = timeSig.GetDenominator(); d > 1; d /= 2) {
         ++power;
     }
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const std::array<std::uint8_t, 4> bytes = {
         static_cast<std::uint8_t>(timeSig.GetNumerator()), static_cast<std::uint8_t>(power),
         static_cast<std::uint8_t>(flags->writeMidiTime1), static_cast<std::uint8_t>(flags->writeMidiTime2)};
@@ -242,7 +245,7 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
         PutChannel(record, 0, program);
     }
     const bool volume = FilterAdmits::ControlChange(filter, kVolumeController);
-    if (volume && (m_playable.OnTrack(track.get()) > 0 || m_context->GetControlFlags()->playEmptyTracks)) {
+    if (volume && (m_playable.OnTrack(track.get()) > 0 || m_context->Services().GetControlFlags()->playEmptyTracks)) {
         const std::array<std::uint8_t, 3> bytes = {status(0xB0), kVolumeController,
                                                    static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127))};
         PutChannel(record, 0, bytes);

@@ -5,6 +5,7 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilewriter.h"
@@ -82,7 +83,7 @@ SharpOrFlat MidiFileWriter::CarriedAccidental(File_Keys_EndNotes& record, const 
 
 Tick MidiFileWriter::TiedDuration(const Note& note)
 {
-    const int tolerance = m_context->GetControlFlags()->tieTolerance;
+    const int tolerance = m_context->Services().GetControlFlags()->tieTolerance;
     std::int64_t total = note.GetPlayDuration();
     const Note* current = &note;
     // Every note is merged at most once, so the walk ends.
@@ -124,7 +125,7 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
         }
         record.lastPatch = patch;
     }
-    KeySigDetails key{m_context->GetControlFlags()->defaultKeySig, 0};
+    KeySigDetails key{m_context->Services().GetControlFlags()->defaultKeySig, 0};
     if (const auto stave = note->GetStave()) {
         if (const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), t, stave.get())) {
             key = keySig->GetKeySig();

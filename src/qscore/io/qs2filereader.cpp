@@ -12,8 +12,10 @@
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/fileerrorreport.h"
@@ -94,7 +96,7 @@ LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const Song
 LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const SongFactory& makeSong, Bar bar,
                                     Tick tick, bool relativeToBar, const Filter* filter)
 {
-    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
     m_lowestPitch = config ? config->GetInt("Limits.LowestPitch", 10) : 10;
     m_highestPitch = config ? config->GetInt("Limits.HighestPitch", 75) : 75;
     m_tickOffset = tick;
@@ -124,7 +126,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     m_crotchet = m_song->GetCrotchetDuration();
     m_scale = TickScale::For(m_crotchet, sf::kOldDivision);
 
-    const UndoPause undoPause(m_context ? m_context->GetUndoManager() : nullptr);
+    const UndoPause undoPause(m_context ? m_context->Services().GetUndoManager() : nullptr);
     try {
         if (m_revision == sf::kOldestRevision) ReadDefaultStaves();
         ReadSongTexts(in);
@@ -227,7 +229,7 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
     SongSettings& settings = m_song->GetSettings();
     if (has(0) && at(0) > 0) settings.lineGap = at(0) * lineGapScale;
     if (has(2) && at(2) > 0) settings.widthFactor = at(2);
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     if (has(4) && (!config || config->GetInt("Files.ReadDivisionSetting", 1) != 0)) {
         const long long ticks =
             m_revision >= 52 ? m_crotchet / std::max(1, at(4)) : static_cast<long long>(m_crotchet) * at(4) / 192;
@@ -288,7 +290,7 @@ Tick QS2FileReader::BarStart()
     // The bar's start moves only when the time signatures read so far change.
     const auto& globalList = m_song->GetGlobalList();
     if (m_barStart && m_barStartListSize == globalList.size()) return *m_barStart;
-    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
     const int numerator = config ? config->GetInt("Defaults.TimeSig.Numerator", 4) : 4;
     const int denominator = config ? config->GetInt("Defaults.TimeSig.Denominator", 4) : 4;
     m_barStart = BarToTick(globalList, m_bar, m_crotchet, numerator, denominator);
@@ -298,7 +300,7 @@ Tick QS2FileReader::BarStart()
 
 std::shared_ptr<Stave> QS2FileReader::CurrentStave() const
 {
-    auto* states = m_context ? m_context->GetStateFactory() : nullptr;
+    auto* states = m_context ? m_context->Ports().GetStateFactory() : nullptr;
     return states ? states->GetState().current.stave.lock() : nullptr;
 }
 
@@ -361,7 +363,8 @@ void QS2FileReader::CheckStream(const ByteReader& in)
 
 ScoreServices QS2FileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager()};
+    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(),
+                         m_context->Services().GetUndoManager()};
 }
 
 } // namespace qs::io

@@ -9,6 +9,8 @@
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/qs2filereader.h"
@@ -71,7 +73,7 @@ MusicObjectFlags FlagsOf(const RecordFlags& stored)
 
 void QS2FileReader::ReadDefaultStaves()
 {
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     const auto make = [&](const std::string& key, const char* fallback, ClefType clef) -> std::shared_ptr<Stave> {
         const std::string name = config ? config->GetString(key, fallback) : std::string(fallback);
         if (auto existing = FindExactName(m_song->GetStaves(), name)) return existing;
@@ -87,7 +89,7 @@ void QS2FileReader::ReadDefaultStaves()
 StaveDescription QS2FileReader::DefaultStaveDescription() const
 {
     StaveDescription description;
-    if (const auto* args = m_context->GetAddStaveArgs()) {
+    if (const auto* args = m_context->DialogMemory().GetAddStaveArgs()) {
         description.spaceAbove = args->spaceAbove;
         description.spaceBelow = args->spaceBelow;
     }
@@ -100,7 +102,7 @@ std::shared_ptr<Stave> QS2FileReader::FileStave(ClefType clef, const StaveDescri
 {
     const StaveOperations operations(ObjectServices());
     const NewStave made = operations.CreateStave(clef, description);
-    StaveList::InsertStave(m_song->GetStaves(), made.stave, m_context->GetNotifier());
+    StaveList::InsertStave(m_song->GetStaves(), made.stave, m_context->Services().GetNotifier());
     m_song->AddToList(made.clef);
     m_song->AddToList(made.keySig);
     m_newStaveSigns.push_back(made.clef);
@@ -325,8 +327,8 @@ std::uint16_t QS2FileReader::GetWindowsTempoAndTimeSig(ByteReader& in, std::uint
 
 void QS2FileReader::MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& body)
 {
-    auto* notifier = m_context->GetNotifier();
-    auto* undo = m_context->GetUndoManager();
+    auto* notifier = m_context->Services().GetNotifier();
+    auto* undo = m_context->Services().GetUndoManager();
     // Every field after the tick, as 16-bit words from the body's byte 4 on.
     std::array<std::uint16_t, 7> words{};
     for (auto& word : words) word = body.U16();

@@ -7,6 +7,8 @@
 #include "common/stringtable.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/curverecord.h"
@@ -514,7 +516,7 @@ void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Trac
     const Tick tick = ReadTick(payload);
     const NotePitch pitch = StoredPitch(payload.S16());
     const int staveNumber = payload.U16();
-    SharedFont font(m_context->GetDefaultFont());
+    SharedFont font(m_context->DialogMemory().GetDefaultFont());
     if (m_revision >= 35) font = SharedFont(ReadFontRecord(payload));
     const int xAdjust = m_revision >= 42 ? payload.S16() : 0;
     const int alignment = m_revision >= 62 ? AlignmentFromCode(payload.U16()) : 0;
@@ -537,8 +539,8 @@ void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)
     (void)ReadTick(payload);
     std::array<std::uint16_t, 4> flags{};
     for (auto& flag : flags) flag = payload.U16();
-    auto* notifier = m_context->GetNotifier();
-    auto* undo = m_context->GetUndoManager();
+    auto* notifier = m_context->Services().GetNotifier();
+    auto* undo = m_context->Services().GetUndoManager();
     std::shared_ptr<MusicObjectImpl> jump;
     switch (static_cast<ObjectType>(code)) {
     case ObjectType::EndOfSong: {

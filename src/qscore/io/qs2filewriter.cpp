@@ -12,6 +12,7 @@
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/fontrecord.h"
@@ -144,7 +145,7 @@ std::optional<std::vector<std::uint8_t>> QS2FileWriter::SaveImage(ISong* song, T
 void QS2FileWriter::WriteHeader(ByteWriter& out) const
 {
     out.TextField(sf::kMagic, 14);
-    const auto config = m_context ? m_context->GetConfig() : nullptr;
+    const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
     const bool marked =
         config && config->GetBool("Debug.Ondrel", false) && config->GetInt("Debug.WriteFileVersion", 0) == 8;
     out.U16(marked ? 1 : 0);

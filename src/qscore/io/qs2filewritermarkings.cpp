@@ -5,7 +5,9 @@
 #include "common/logger.h"
 #include "common/utf8cut.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/definitionblocks.h"
 #include "qscore/io/fontrecord.h"
@@ -42,7 +44,7 @@ void QS2FileWriter::SaveText(ByteWriter& out, const Text& text) const
     WriteTick(out, text.GetTick());
     out.S16(text.GetPitch());
     const LogFont font = text.GetFont().HasFont() ? text.GetFont().GetLogFont()
-                         : m_context              ? m_context->GetDefaultFont()
+                         : m_context              ? m_context->DialogMemory().GetDefaultFont()
                                                   : LogFont{};
     WriteFontRecord(out, font);
     out.S16(text.GetWhere().x);
@@ -56,7 +58,8 @@ void QS2FileWriter::SaveText(ByteWriter& out, const Text& text) const
 void QS2FileWriter::SaveSymbol(ByteWriter& out, const Symbol& symbol) const
 {
     if (!PassesFlag(Filter::GuitarTab) || m_context == nullptr) return;
-    const auto definition = SymbolDefinitionUtils::FindByName(m_context->GetSymbols(), symbol.GetSymbolName());
+    const auto definition =
+        SymbolDefinitionUtils::FindByName(m_context->SupportLists().GetSymbols(), symbol.GetSymbolName());
     if (!definition) return;
     const auto stave = symbol.GetStave();
     if (!stave) {
@@ -88,7 +91,8 @@ void QS2FileWriter::SaveGuitarTab(ByteWriter& out, const GuitarTab& tab) const
         QS_LOG(info) << "cannot save guitar tab with no stave";
         return;
     }
-    const auto definition = GuitarTabDefinitionUtils::FindByName(m_context->GetGuitarTabs(), tab.GetTabName());
+    const auto definition =
+        GuitarTabDefinitionUtils::FindByName(m_context->SupportLists().GetGuitarTabs(), tab.GetTabName());
     if (!definition) return;
     std::vector<std::uint8_t> block;
     ByteWriter blockOut(block);

@@ -5,6 +5,7 @@
 #include "common/utf8cut.h"
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/curverecord.h"
@@ -244,7 +245,7 @@ void QS2FileWriter::SaveLyric(ByteWriter& out, const Lyric& lyric) const
     out.S16(lyric.GetPitch());
     out.U16(static_cast<unsigned>(stave->GetNumber()));
     const LogFont font = lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont()
-                         : m_context               ? m_context->GetDefaultFont()
+                         : m_context               ? m_context->DialogMemory().GetDefaultFont()
                                                    : LogFont{};
     WriteFontRecord(out, font);
     out.S16(lyric.GetXAdjust());

@@ -1,5 +1,6 @@
 #include "qscore/io/settingstowrite.h"
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -7,7 +8,7 @@ namespace qs::io {
 
 SongSettings SettingsToWrite(const ISong& song, const IQSContext& context)
 {
-    return song.GetSettings().Over(context.GetSongSettings());
+    return song.GetSettings().Over(context.Services().GetSongSettings());
 }
 
 } // namespace qs::io

@@ -7,6 +7,8 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -23,7 +25,7 @@ bool Holds(const Ruler& ruler, Tick tick) { return ruler.GetStartTick() <= tick 
 const StaveVector& SongStaves(const IQSContext* context)
 {
     static const StaveVector kNone;
-    const auto song = context != nullptr ? context->GetSong() : nullptr;
+    const auto song = context != nullptr ? context->Services().GetSong() : nullptr;
     return song ? song->GetStaves() : kNone;
 }
 
@@ -98,7 +100,7 @@ std::expected<int, Error> Layout::GetXPosForTick(Tick tick, RuleMarkType type) c
     return ruler->GetXPos(tick, type);
 }
 
-int Layout::LineGap() const { return m_context != nullptr ? m_context->GetLineGap() : 0; }
+int Layout::LineGap() const { return m_context != nullptr ? m_context->PageGeometry().GetLineGap() : 0; }
 
 Layout::StaveNumbers Layout::CurrentStaveNumbers() const
 {

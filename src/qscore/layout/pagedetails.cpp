@@ -7,7 +7,10 @@
 
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
@@ -46,10 +49,10 @@ void PageDetails::Clear()
 
 int PageDetails::GroupCount(OutputDeviceType device) const
 {
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
-    const IPageSize* pageSize = m_context != nullptr ? m_context->GetPageSize() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const IPageSize* pageSize = m_context != nullptr ? m_context->PageGeometry().GetPageSize() : nullptr;
     if (!song || pageSize == nullptr) return 0;
-    return ComputePageDetails(song->GetStaves(), *pageSize, m_context->GetLineGap(), device).groupCount;
+    return ComputePageDetails(song->GetStaves(), *pageSize, m_context->PageGeometry().GetLineGap(), device).groupCount;
 }
 
 int PageDetails::GotoPage(OutputDeviceType device, int page)
@@ -58,11 +61,11 @@ int PageDetails::GotoPage(OutputDeviceType device, int page)
     const int groups = GroupCount(device);
     if (groups == 0 || m_notifier == nullptr) return 0;
     // Laying out a page files nothing in the song's list.
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     const PageMarkScopes marks(*song);
     for (int i = 1;; ++i) {
         if (i > GetPageLimit()) return i;
-        m_context->SetCurrentPage(i);
+        m_context->ViewSettings().SetCurrentPage(i);
         // Pages within one cycle of stave groups show the same music.
         const Page& previous = m_pages[static_cast<std::size_t>(i - 1)];
         const Tick expected = groups == 1 || i % groups == 1 ? previous.endTick : previous.startTick;
@@ -82,9 +85,9 @@ int PageDetails::FindPageForTick(const platform::Dc& dc, Tick tick)
 int PageDetails::FindPageForTick(OutputDeviceType device, Tick tick)
 {
     if (m_context == nullptr) return -1;
-    const int current = m_context->GetCurrentPage();
+    const int current = m_context->ViewSettings().GetCurrentPage();
     const int answer = PageHolding(device, tick);
-    m_context->SetCurrentPage(current);
+    m_context->ViewSettings().SetCurrentPage(current);
     return answer;
 }
 
@@ -92,7 +95,7 @@ int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
 {
     const int groups = GroupCount(device);
     // One gathering of the song's marks serves every page the search lays out.
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
     Tick previousEnd = -1;

@@ -6,6 +6,8 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/layout.h"
@@ -99,7 +101,7 @@ int Ruler::GetRightXPos() const { return EdgeX(m_endTick); }
 
 Tick Ruler::CurrentLineEndTick() const
 {
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr;
     const auto current = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
     return current ? current->GetEndTick() : -1;
 }
@@ -159,7 +161,7 @@ bool Ruler::ContainsStave(const std::shared_ptr<Stave>& stave) const
            stave->GetNumber() <= last->GetNumber();
 }
 
-int Ruler::LineGap() const { return m_context != nullptr ? m_context->GetLineGap() : 0; }
+int Ruler::LineGap() const { return m_context != nullptr ? m_context->PageGeometry().GetLineGap() : 0; }
 
 int Ruler::PitchOffsetY(const Stave& stave, NotePitch pitch, int midCOffset) const
 {
@@ -226,7 +228,7 @@ bool Ruler::IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& st
         return false;
     }
     const int gap = LineGap();
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr;
     const auto previous = layout != nullptr ? layout->GetPreviousStaveInRuler(device, stave) : nullptr;
     const auto next = layout != nullptr ? layout->GetNextStaveInRuler(device, stave) : nullptr;
     const int top = m_topY + stave->GetScreenOffset();
@@ -239,7 +241,7 @@ std::shared_ptr<Stave> Ruler::NearestStave(int y) const
 {
     const auto first = m_firstStave.lock();
     const auto last = m_lastStave.lock();
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!first || !last || !song) {
         return nullptr;
     }

@@ -9,6 +9,8 @@
 #include "common/utf8cut.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -60,9 +62,9 @@ Tick AtLeastOne(Tick ticks) { return std::max<Tick>(ticks, 1); }
 // first line of every page.
 int LeftIndent(const IQSContext& context, Tick start, bool firstOnPage, int titleWidth)
 {
-    const bool left = context.GetStaveTitlePosition() == StaveTitlePosition::Left;
+    const bool left = context.PageGeometry().GetStaveTitlePosition() == StaveTitlePosition::Left;
     if (start == 0) return left ? titleWidth : 0;
-    return firstOnPage && left && context.GetRepeatStaveTitlesEachPage() ? titleWidth : 0;
+    return firstOnPage && left && context.PageGeometry().GetRepeatStaveTitlesEachPage() ? titleWidth : 0;
 }
 
 } // namespace
@@ -71,11 +73,11 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
                                        Tick start, const TitleMeasure& measure)
 {
     QS_LOG(debug) << "ConstructRulers";
-    const auto song = context.GetSong();
-    Layout* layout = context.GetLayout();
-    const IPageSize* pageSize = context.GetPageSize();
+    const auto song = context.Services().GetSong();
+    Layout* layout = context.PageGeometry().GetLayout();
+    const IPageSize* pageSize = context.PageGeometry().GetPageSize();
     if (!song || layout == nullptr || pageSize == nullptr) return;
-    const int gap = context.GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const StaveVector& staves = song->GetStaves();
     const auto single = SingleShownStave(staves, device);
     const StavePacking details = ComputePageDetails(staves, *pageSize, gap, device);
@@ -107,7 +109,8 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
         if (y - margins.top + lineHeight > usable) break;
     }
     if (first) layout->SetCurrentRuler(first);
-    if (PageDetails* pages = context.GetPageDetails(); pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
+    if (PageDetails* pages = context.PageGeometry().GetPageDetails();
+        pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
         pages->SetPageRange(page, start, s);
     }
     QS_LOG(trace) << "page laid out to tick " << s;
@@ -124,9 +127,9 @@ Tick RulerConstructor::ConstructRuler(const IQSContext& context, OutputDeviceTyp
 
 int RulerConstructor::MaxStaveTitleWidth(const IQSContext& context, int pageIndex, const TitleMeasure& measure)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || !measure) return 0;
-    const auto shortTitles = context.GetShowFirstNCharsStaveTitleAfterPage1();
+    const auto shortTitles = context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1();
     int widest = 0;
     for (const auto& stave : song->GetStaves()) {
         if (!stave) continue;
@@ -134,7 +137,7 @@ int RulerConstructor::MaxStaveTitleWidth(const IQSContext& context, int pageInde
         if (pageIndex != 0 && shortTitles) {
             title = std::string{FirstUtf8Chars(title, static_cast<std::size_t>(std::max(*shortTitles, 0)))};
         }
-        widest = std::max(widest, measure(context.GetStaveFont(), title).cx);
+        widest = std::max(widest, measure(context.PageGeometry().GetStaveFont(), title).cx);
     }
     return widest;
 }

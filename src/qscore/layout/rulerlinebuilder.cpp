@@ -7,7 +7,11 @@
 #include "common/rounding.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
@@ -50,20 +54,20 @@ RulerLineBuilder::RulerLineBuilder(const IQSContext& context, OutputDeviceType d
       m_device(device),
       m_ruler(ruler),
       m_single(singleShownStave),
-      m_song(context.GetSong()),
+      m_song(context.Services().GetSong()),
       m_globalList(GlobalListOf(m_song)),
       m_keySigList(KeySigListOf(m_song)),
-      m_gap(context.GetLineGap()),
-      m_headWidth(context.GetHeadWidth()),
-      m_widthFactor(context.GetWidthFactor()),
-      m_crotchet(std::max<Tick>(context.GetCrotchetDuration(), 1)),
-      m_ticksPerDivision(context.GetTicksPerDivision()),
-      m_divisionFactor(context.GetDivisionFactor()),
-      m_useTriplets(context.GetUseTriplets())
+      m_gap(context.PageGeometry().GetLineGap()),
+      m_headWidth(context.PageGeometry().GetHeadWidth()),
+      m_widthFactor(context.PageGeometry().GetWidthFactor()),
+      m_crotchet(std::max<Tick>(context.EditSettings().GetCrotchetDuration(), 1)),
+      m_ticksPerDivision(context.EditSettings().GetTicksPerDivision()),
+      m_divisionFactor(context.EditSettings().GetDivisionFactor()),
+      m_useTriplets(context.EditSettings().GetUseTriplets())
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     m_cancelKeys = display != nullptr && display->cancelKeySignatures != 0;
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     const ControlFlags defaults;
     const ControlFlags& use = flags ? *flags : defaults;
     m_defNum = use.defaultNumerator;
@@ -150,7 +154,7 @@ void RulerLineBuilder::StartLine(Tick start)
     m_barLength = TicksPerBarAt(m_globalList, start, m_crotchet, m_defNum, m_defDen);
     m_unit = std::min(TicksPerBeatAt(m_globalList, start, m_crotchet, m_defDen), m_crotchet);
     m_base = BeatBase(m_widthFactor);
-    const DisplayIni* display = m_context.GetDisplayIni();
+    const DisplayIni* display = m_context.ViewSettings().GetDisplayIni();
     const DisplayIni defaults;
     const DisplayIni& use = display != nullptr ? *display : defaults;
     m_spaceBeforeBar = RoundHalfAwayFromZero(use.spaceBeforeBarLine / 100.0 * m_base);
@@ -330,7 +334,7 @@ void RulerLineBuilder::PlacePad(Tick tick, bool onDivision)
 
 void RulerLineBuilder::Finish()
 {
-    const auto flags = m_context.GetControlFlags();
+    const auto flags = m_context.Services().GetControlFlags();
     const bool clip = flags ? flags->clipRulers : true;
     const bool resize = flags ? flags->resizeRulers : true;
     if (m_barsOnLine > 1 && clip) {

@@ -8,7 +8,10 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -27,7 +30,7 @@ int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNu
 StaveDescription UntitledStave(const IQSContext& context, const StaveList::Staves& staves)
 {
     StaveDescription description;
-    if (const data::AddStaveArgs* last = context.GetAddStaveArgs()) {
+    if (const data::AddStaveArgs* last = context.DialogMemory().GetAddStaveArgs()) {
         description.spaceAbove = last->spaceAbove;
         description.spaceBelow = last->spaceBelow;
     }
@@ -151,14 +154,15 @@ std::string StaveList::MakeUntitledName(const Staves& staves)
 
 void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType clef, const std::string& caption)
 {
-    const auto song = context.GetSong();
-    if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) {
+    const auto song = context.Services().GetSong();
+    if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) {
         return;
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
-    const StaveOperations operations(ScoreServices{&context, song, context.GetNotifier(), context.GetUndoManager()});
+    const StaveOperations operations(
+        ScoreServices{&context, song, context.Services().GetNotifier(), context.Services().GetUndoManager()});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
-    context.RequestDisplayRebuild();
+    context.DisplayRequests().RequestDisplayRebuild();
     if (window != nullptr) {
         window->Invalidate(true);
     }

@@ -7,8 +7,12 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stavelist.h"
@@ -38,7 +42,7 @@ ClefType ClefTypeOfIndex(int index)
 
 PageViewState* ViewState(const IQSContext* context)
 {
-    IStateFactory* factory = context != nullptr ? context->GetStateFactory() : nullptr;
+    IStateFactory* factory = context != nullptr ? context->Ports().GetStateFactory() : nullptr;
     return factory != nullptr ? &factory->GetState() : nullptr;
 }
 
@@ -77,7 +81,7 @@ void StaveOperations::FileNewStave(const NewStave& made) const
 std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song, const std::shared_ptr<Stave>& stave) const
 {
     std::shared_ptr<Stave> target;
-    if (const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr) {
+    if (const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr) {
         target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, nullptr);
         if (target == stave) {
             target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, stave);
@@ -138,18 +142,18 @@ void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Sta
     selection.AddObject(stave);
     song.SelectStave(stave);
     if (m_context != nullptr) {
-        m_context->SetEditMode(EditMode::Selected);
+        m_context->EditSettings().SetEditMode(EditMode::Selected);
     }
     selection.ClearObjects();
     if (m_context != nullptr) {
-        m_context->SetEditMode(EditMode::Null);
+        m_context->EditSettings().SetEditMode(EditMode::Null);
     }
 }
 
 void StaveOperations::RedrawWholePage() const
 {
     m_notifier->Notify(SignalType::Repaint);
-    if (m_context != nullptr) m_context->RequestDisplayRebuild();
+    if (m_context != nullptr) m_context->DisplayRequests().RequestDisplayRebuild();
 }
 
 bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const
@@ -174,7 +178,7 @@ void StaveOperations::ApplyVisibility(bool visible, const std::shared_ptr<Stave>
 {
     stave->SetVisible(visible);
     PageViewState* state = ViewState(m_context);
-    const Layout* layout = m_context != nullptr ? m_context->GetLayout() : nullptr;
+    const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr;
     if (visible || state == nullptr || layout == nullptr || state->marker.stave.lock() != stave) {
         return;
     }

@@ -6,7 +6,9 @@
 #include "common/logger.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 
@@ -124,7 +126,7 @@ void Beam::RemoveNote(const std::shared_ptr<ITieable>& note)
     BuildUndoObject();
     RemoveEntriesOf(note);
     // A bulk edit of a wholly selected beam repairs it once at its end.
-    const bool bulkEdit = m_context->GetEditMode() == EditMode::Selected;
+    const bool bulkEdit = m_context->EditSettings().GetEditMode() == EditMode::Selected;
     if (bulkEdit && !m_notes.empty() && CheckIfAllNotesSelected(false)) return;
     if (!m_notes.empty()) AutoBeam();
     NotifyRefresh();
@@ -183,7 +185,7 @@ bool Beam::SetRightPitch(int pitch) { return SetEndPitch(pitch, m_rightPitch); }
 
 int Beam::Extension(const ITieable& first) const
 {
-    const auto* display = m_context->GetDisplayIni();
+    const auto* display = m_context->ViewSettings().GetDisplayIni();
     const int extension = display ? display->defaultBeamExtension : 8;
     return first.GetGraceType() == 1 ? extension / 2 : extension;
 }

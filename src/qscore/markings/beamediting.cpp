@@ -5,7 +5,9 @@
 
 #include "common/logger.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
@@ -38,13 +40,13 @@ void Beam::MoveEnds(OutputDeviceType device, int steps, bool left, bool right)
 {
     const auto ends = DraggableEnds();
     if (!ends) return;
-    const auto* display = m_context->GetDisplayIni();
+    const auto* display = m_context->ViewSettings().GetDisplayIni();
     int minStem = display ? display->minBeamExtension : 6;
     if (ends->first->GetGraceType() == 1) minStem /= 2;
     if (left) SetLeftPitch(m_leftPitch + steps);
     if (right) SetRightPitch(m_rightPitch + steps);
 
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     const auto ruler = layout ? layout->GetRulerForTick(ends->first->GetTick()) : nullptr;
     if (!ruler) return;
     for (const auto& note : GetNotes()) PushClearOf(device, *ruler, *note, minStem);
@@ -83,7 +85,7 @@ std::pair<bool, bool> Beam::EndsNear(OutputDeviceType device, const ITieable& no
     if (line.x1 == line.x2 || !ends.first || !ends.last) return {true, true};
     const Tick tick =
         std::clamp(note.GetTick(), ends.first->GetTick(), std::max(ends.first->GetTick(), ends.last->GetTick()));
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     if (!layout) return {true, true};
     const auto found = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);
     if (!found) return {true, true};

@@ -6,6 +6,7 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
@@ -45,7 +46,7 @@ BeamGeometry::NoteExtremes Beam::ScanNoteExtremes() const { return BeamGeometry:
 std::expected<int, Error> Beam::CalcNoteEnd(OutputDeviceType, const std::shared_ptr<Stave>& stave, Tick tick,
                                             int pitch) const
 {
-    return StaffY::NoteY(m_context, stave, tick, pitch);
+    return StaffY::NoteY(&m_context->PageGeometry(), stave, tick, pitch);
 }
 
 win::Chord Beam::CalcBeamPos(OutputDeviceType device, const std::shared_ptr<ITieable>& first,
@@ -74,10 +75,10 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
     } else if (tick < ends.first->GetTick()) {
         tick = ends.first->GetTick();
     }
-    if (m_context->GetLayout() == nullptr) {
+    if (m_context->PageGeometry().GetLayout() == nullptr) {
         return ErrorResult("expected layout, but got nullptr");
     }
-    const auto found = m_context->GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
+    const auto found = m_context->PageGeometry().GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
     if (!found) return std::unexpected(found.error());
     const int x = std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
     return RoundHalfAwayFromZero(line.y1 +
@@ -86,9 +87,9 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
 
 bool Beam::IsOnOneLine() const
 {
-    if (m_notes.empty() || m_context->GetLayout() == nullptr) return false;
+    if (m_notes.empty() || m_context->PageGeometry().GetLayout() == nullptr) return false;
     const auto notes = GetNotes();
-    const Layout& layout = *m_context->GetLayout();
+    const Layout& layout = *m_context->PageGeometry().GetLayout();
     const auto line = layout.GetRulerForTick(notes.front()->GetTick());
     return line != nullptr && line == layout.GetRulerForTick(notes.back()->GetTick());
 }

@@ -6,6 +6,7 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/song/isong.h"
@@ -106,7 +107,7 @@ std::expected<int, Error> Clef::FindPos(OutputDeviceType device) const
 
 geom::Rect<int> Clef::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     return {0, -4 * gap, 4 * gap, 4 * gap};
 }
 

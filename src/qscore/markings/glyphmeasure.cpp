@@ -1,6 +1,7 @@
 #include "qscore/markings/glyphmeasure.h"
 
 #include "platform/outputdevicetypeof.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/markings/pagemeasure.h"
@@ -12,7 +13,7 @@ namespace qs {
 
 GlyphMetrics MeasureGlyph(platform::Dc& dc, const IQSContext* context, SymbolIndex symbol)
 {
-    const int gap = context != nullptr ? context->GetLineGap() : 0;
+    const int gap = context != nullptr ? context->PageGeometry().GetLineGap() : 0;
     const LogFont font = PageFonts::MusicFor(context, gap);
     const auto device = platform::OutputDeviceTypeOf(dc);
     const auto scope = win::make_basedevicecontext(&dc, font, device);
@@ -21,7 +22,7 @@ GlyphMetrics MeasureGlyph(platform::Dc& dc, const IQSContext* context, SymbolInd
 
 GlyphMetrics MeasureGlyphOnPage(const IQSContext* context, SymbolIndex symbol)
 {
-    const auto dc = pagemeasure::MeasureDc(context);
+    const auto dc = pagemeasure::MeasureDc(context != nullptr ? &context->Ports() : nullptr);
     if (!dc) return {};
     return MeasureGlyph(*dc, context, symbol);
 }

@@ -3,7 +3,11 @@
 #include "common/logger.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/layout/layout.h"
@@ -85,16 +89,16 @@ std::expected<int, Error> GuitarTab::FindXPos() const
 
 std::expected<int, Error> GuitarTab::FindPos(OutputDeviceType device) const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     if (layout == nullptr) return std::unexpected(Error{1, "expected ruler, but got nullptr"});
     const auto middle = layout->CalcPosition(device, m_tick, -1, GetStave(), true);
     if (!middle) return std::unexpected(middle.error());
-    return middle->y - (m_context->GetLineGap() / 2) * (m_pitch - kMiddleLine);
+    return middle->y - (m_context->PageGeometry().GetLineGap() / 2) * (m_pitch - kMiddleLine);
 }
 
 geom::Rect<int> GuitarTab::GetExtents() const
 {
-    const int g = m_context->GetLineGap();
+    const int g = m_context->PageGeometry().GetLineGap();
     const int left = (-3 * g) / 2;
     const int top = (-5 * g) / 4;
     return {left, top, left + 3 * g, top + 5 * g};
@@ -102,14 +106,14 @@ geom::Rect<int> GuitarTab::GetExtents() const
 
 geom::Rect<int> GuitarTab::GetNameRect() const
 {
-    LogFont font = m_context->GetTabFont();
+    LogFont font = m_context->DialogMemory().GetTabFont();
     font.height = FontUtils::HeightConversion(font.height);
-    const auto definition = GuitarTabDefinitionUtils::FindByName(m_context->GetGuitarTabs(), m_tabName);
+    const auto definition = GuitarTabDefinitionUtils::FindByName(m_context->SupportLists().GetGuitarTabs(), m_tabName);
     const std::string_view text = definition ? std::string_view(definition->text) : kUnknownChordText;
-    const auto measured = pagemeasure::MeasureText(m_context, font, text);
+    const auto measured = pagemeasure::MeasureText(&m_context->Ports(), font, text);
     const int w = measured.size.cx;
     const int h = measured.size.cy;
-    const int e = m_context->GetLineGap();
+    const int e = m_context->PageGeometry().GetLineGap();
     const int l = -((w + 2 * e) / 2);
     return {l + MusicObjectImpl::GetXAdjust(), -e - h, l + MusicObjectImpl::GetXAdjust() + 2 * e + w, e};
 }

@@ -8,7 +8,9 @@
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/keytransposition.h"
@@ -32,7 +34,7 @@ bool IsRelative(const std::string& text) { return !text.empty() && (text.front()
 
 bool IsCancelling(const IQSContext* context)
 {
-    const auto* display = context != nullptr ? context->GetDisplayIni() : nullptr;
+    const auto* display = context != nullptr ? context->ViewSettings().GetDisplayIni() : nullptr;
     return display != nullptr && display->cancelKeySignatures != 0;
 }
 
@@ -131,7 +133,7 @@ std::expected<int, Error> KeySig::FindPos(OutputDeviceType device) const
     return markingplacement::StaveMiddleY(m_context, device, m_tick, GetStave());
 }
 
-int KeySig::LineGap() const { return m_context->GetLineGap(); }
+int KeySig::LineGap() const { return m_context->PageGeometry().GetLineGap(); }
 
 std::shared_ptr<KeySig> KeySig::KeySigToCancel(const ISong& song) const
 {

@@ -2,8 +2,11 @@
 
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 
 namespace qs {
 
@@ -43,14 +46,14 @@ void Lyric::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 
 LogFont Lyric::GetDrawingFont() const
 {
-    LogFont font = GetFont().HasFont() ? GetFont().GetLogFont() : m_context->GetDefaultFont();
+    LogFont font = GetFont().HasFont() ? GetFont().GetLogFont() : m_context->DialogMemory().GetDefaultFont();
     font.height = FontUtils::HeightConversion(font.height);
     return font;
 }
 
 geom::Rect<int> Lyric::GetTextBox() const
 {
-    const IPageWindow* page = m_context->GetPageWindow();
+    const IPageWindow* page = m_context->Ports().GetPageWindow();
     const auto measured = page != nullptr ? page->MeasureTextBox(GetDrawingFont(), GetText()) : std::nullopt;
     const geom::Rect<int> box = measured.value_or(geom::Rect<int>{});
     const int width = box.right - box.left;
@@ -61,7 +64,7 @@ geom::Rect<int> Lyric::GetTextBox() const
 
 geom::Rect<int> Lyric::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const geom::Rect<int> box = GetTextBox();
     return {box.left - gap, box.top - gap, box.right + gap, box.bottom + gap};
 }

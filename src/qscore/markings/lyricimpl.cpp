@@ -1,5 +1,6 @@
 #include "qscore/markings/lyricimpl.h"
 
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs {
@@ -9,7 +10,7 @@ namespace {
 SharedFont FontOrDefault(const SharedFont& font, const IQSContext* context)
 {
     if (font.HasFont()) return font;
-    return SharedFont(context ? context->GetDefaultFont() : LogFont{});
+    return SharedFont(context ? context->DialogMemory().GetDefaultFont() : LogFont{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -12,9 +13,12 @@ namespace qs::markingplacement {
 
 namespace {
 
-const Layout* LayoutOf(const IQSContext* context) { return context != nullptr ? context->GetLayout() : nullptr; }
+const Layout* LayoutOf(const IQSContext* context)
+{
+    return context != nullptr ? context->PageGeometry().GetLayout() : nullptr;
+}
 
-int LineGapOf(const IQSContext* context) { return context != nullptr ? context->GetLineGap() : 0; }
+int LineGapOf(const IQSContext* context) { return context != nullptr ? context->PageGeometry().GetLineGap() : 0; }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/base/pitchtype.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/markingplacement.h"
@@ -91,7 +92,7 @@ std::expected<int, Error> Ornament::FindXPos() const
 
 geom::Rect<int> Ornament::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const int half = static_cast<int>(std::lround(gap * 0.5));
     const GlyphMetrics glyph = MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(m_characterCode));
     const int ox = glyph.offset.cx;

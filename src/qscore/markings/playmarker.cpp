@@ -3,6 +3,8 @@
 #include "common/actiontype.h"
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -45,7 +47,7 @@ DisplayObjectType PlayMarker::GetDisplayObjectType() const { return DisplayObjec
 
 geom::Rect<int> PlayMarker::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const int corner = gap * -3;
     return {corner, corner, corner + 6 * gap, corner + 6 * gap};
 }
@@ -73,7 +75,7 @@ void PlayMarker::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     if (IsMarkerKind(m_kind) && markers.GetMarker(m_kind).get() == this) {
         markers.SetPlaced(m_kind, m_tick != -1);
     }
-    INotifier* notifier = m_context->GetNotifier();
+    INotifier* notifier = m_context->Services().GetNotifier();
     (notifier ? notifier : GetNotifier())
         ->Notify(ObjectType::EndOfSong, ActionType::Refresh, song->GetSongEndWithMarkers());
 }
@@ -124,13 +126,13 @@ void PlayMarker::PlaceSongMarker(Tick tick)
 // The marker acts on the song being edited; a palette's prototype knows no other.
 std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 {
-    if (auto song = m_context->GetSong()) return song;
+    if (auto song = m_context->Services().GetSong()) return song;
     return SongLink().lock();
 }
 
 std::optional<Tick> PlayMarker::DropTick(int x, Tick tick) const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return std::nullopt;
     return TickOnLine(*line, x, tick);

@@ -5,7 +5,9 @@
 
 #include "common/logger.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/song/isong.h"
 
@@ -35,7 +37,7 @@ void RegionImpl::BuildUndoObject() { SaveUndoCopy(); }
 
 std::expected<int, Error> RegionImpl::FindPos(OutputDeviceType device) const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
     const auto point = layout->CalcPosition(device, m_tick, m_pitch, GetStave(), false);
     if (!point) return std::unexpected(point.error());
@@ -91,7 +93,7 @@ void RegionImpl::SetEndTick(Tick endTick)
 // Read at the moment of each change, as the display settings stand then.
 Tick RegionImpl::GetMinimumSpan() const
 {
-    const DisplayIni* settings = m_context->GetDisplayIni();
+    const DisplayIni* settings = m_context->ViewSettings().GetDisplayIni();
     return settings ? settings->minimumRegionSpan : DisplayIni{}.minimumRegionSpan;
 }
 

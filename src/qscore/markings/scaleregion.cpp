@@ -1,6 +1,7 @@
 #include "qscore/markings/scaleregion.h"
 
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -37,7 +38,7 @@ bool ScaleRegion::IsStaveAttribute() const { return true; }
 
 geom::Rect<int> ScaleRegion::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const int left = gap / -2;
     return {left, -gap, left + 4 * gap, gap};
 }

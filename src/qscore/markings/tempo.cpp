@@ -5,6 +5,7 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "qscore/base/classnumbers.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/markings/markingplacement.h"
@@ -59,7 +60,7 @@ bool Tempo::SetTempo(int tempo)
 
 geom::Rect<int> Tempo::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
 }
 

@@ -9,7 +9,12 @@
 
 #include "common/utf8cut.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/markings/pagemeasure.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songnumbering.h"
@@ -80,7 +85,7 @@ void Text::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&, c
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
     if (!song) return;
-    SetOnPages(m_onPages == kNewText ? m_context->GetCurrentPage() : m_onPages);
+    SetOnPages(m_onPages == kNewText ? m_context->ViewSettings().GetCurrentPage() : m_onPages);
     song->StartNewOperation("Add Text", ISong::kOpenOperation);
     song->AddToList(SharedPersistable());
 }
@@ -104,17 +109,17 @@ std::string Text::ExpandText(const std::string& text) const
 {
     if (text.size() < 2) return text;
     const auto song = SongLink().lock();
-    const int page = m_context->GetCurrentPage();
+    const int page = m_context->ViewSettings().GetCurrentPage();
     const int pageNumber = song ? page + song->GetNumbering().startPageNumber - 1 : page;
-    const std::string title = m_context->GetSongTitle();
-    const std::string composer = m_context->GetComposer();
-    const std::string file = m_context->GetSongFileName().string();
+    const std::string title = m_context->SongTexts().GetSongTitle();
+    const std::string composer = m_context->SongTexts().GetComposer();
+    const std::string file = m_context->SongTexts().GetSongFileName().string();
     const std::string pageText = fmt::format("{}", pageNumber);
-    const std::string copyright = m_context->GetCopyright();
+    const std::string copyright = m_context->SongTexts().GetCopyright();
     const std::array<std::pair<std::string_view, std::string>, 13> codes{{
-        {"&1", m_context->GetUserString1()},
-        {"&2", m_context->GetUserString2()},
-        {"&3", m_context->GetUserString3()},
+        {"&1", m_context->SongTexts().GetUserString1()},
+        {"&2", m_context->SongTexts().GetUserString2()},
+        {"&3", m_context->SongTexts().GetUserString3()},
         {"&t", title},
         {"&T", title},
         {"&c", composer},
@@ -133,14 +138,14 @@ std::string Text::ExpandText(const std::string& text) const
 
 LogFont Text::PageFont() const
 {
-    LogFont font = GetFont().HasFont() ? GetFont().GetLogFont() : m_context->GetDefaultFont();
+    LogFont font = GetFont().HasFont() ? GetFont().GetLogFont() : m_context->DialogMemory().GetDefaultFont();
     font.height = FontUtils::HeightConversion(font.height);
     return font;
 }
 
 geom::Rect<int> Text::GetTextRect() const
 {
-    const auto measured = pagemeasure::MeasureText(m_context, PageFont(), ExpandText(GetText()));
+    const auto measured = pagemeasure::MeasureText(&m_context->Ports(), PageFont(), ExpandText(GetText()));
     const int w = measured.size.cx;
     const int h = measured.size.cy;
     const int o = GetAlignment() == 0 ? 0 : GetAlignment() == 1 ? -w / 2 : -w;
@@ -150,7 +155,7 @@ geom::Rect<int> Text::GetTextRect() const
 
 geom::Rect<int> Text::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const geom::Rect<int> box = GetTextRect();
     return {box.left - gap, box.top - gap, box.right + gap, box.bottom + gap};
 }

@@ -7,7 +7,10 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -117,7 +120,7 @@ std::expected<geom::Point<int>, Error> TieImpl::HeadPoint(const std::weak_ptr<IT
     if (!y) return std::unexpected(y.error());
     int headX = *x;
     if (object->IsHeadFlipped()) {
-        const int headWidth = m_context->GetHeadWidth();
+        const int headWidth = m_context->PageGeometry().GetHeadWidth();
         headX += object->GetStemOrientation() == StemOrientation::Up ? headWidth : -headWidth;
     }
     return geom::Point<int>{headX, *y};
@@ -166,11 +169,11 @@ void TieImpl::SetEndHorizOffset(int offset)
     SetLimited(offset, -limit, limit, m_endHorizOffset);
 }
 
-int TieImpl::GetLineGap() const { return m_context->GetLineGap(); }
+int TieImpl::GetLineGap() const { return m_context->PageGeometry().GetLineGap(); }
 
 int TieImpl::ReadLimit(const char* key, int fallback) const
 {
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     return config ? config->GetInt(key, fallback) : fallback;
 }
 
@@ -197,14 +200,14 @@ geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int hori
 
 std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType device) const
 {
-    const auto base = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(m_context));
+    const auto base = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
     if (!base) return base;
     return MovedFromBase(*base, m_startGap, m_startHorizOffset);
 }
 
 std::expected<geom::Point<int>, Error> TieImpl::GetEndPos(OutputDeviceType device) const
 {
-    const auto base = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(m_context));
+    const auto base = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
     if (!base) return base;
     return MovedFromBase(*base, m_endGap, m_endHorizOffset);
 }

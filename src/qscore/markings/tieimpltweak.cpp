@@ -3,7 +3,9 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -38,7 +40,7 @@ bool IsEndHandle(DisplayObjectType part)
 // before the first place of the end's line. Empty when that place is unknown.
 std::optional<int> TieImpl::SecondLineStartX(Tick tick) const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     const auto ruler = layout ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return std::nullopt;
     const auto x = ruler->GetXPos(ruler->GetStartTick(), RuleMarkType::AfterSigns);
@@ -60,12 +62,12 @@ std::optional<CurveShape> TieImpl::Tweak(OutputDeviceType device, geom::Point<in
     const double maxCurvature = ReadLimit("Display.maxCurvature", 100);
     const double maxExtension = ReadLimit("Display.maxCurveExtension", 50);
     const double maxOffset = ReadLimit("Display.maxCurveOffset", 200);
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     const bool split =
         layout && layout->GetRulerTopForTick(from->GetTick()) != layout->GetRulerTopForTick(to->GetTick());
 
-    const auto baseStart = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(m_context));
-    const auto baseEnd = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(m_context));
+    const auto baseStart = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
+    const auto baseEnd = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
     const auto start = GetStartPos(device);
     const auto end = GetEndPos(device);
     const auto middle = GetMidPoint(device);
@@ -102,7 +104,7 @@ std::optional<CurveShape> TieImpl::Tweak(OutputDeviceType device, geom::Point<in
         if (split) shape.end.y = shape.start.y;
         controlOverMiddle();
         if (split) {
-            shape.end.x = PageRightEdge(m_context->GetPageSize());
+            shape.end.x = PageRightEdge(m_context->PageGeometry().GetPageSize());
             centreControlX();
         }
     } else if (IsEndHandle(part)) {
@@ -128,7 +130,7 @@ std::optional<CurveShape> TieImpl::Tweak(OutputDeviceType device, geom::Point<in
     } else {
         if (split) {
             mid.y = shape.start.y;
-            shape.end = {PageRightEdge(m_context->GetPageSize()), shape.start.y};
+            shape.end = {PageRightEdge(m_context->PageGeometry().GetPageSize()), shape.start.y};
             centreControlX();
         }
         const double v = Limited(awayFrom(mid.y) / unit, minCurvature, maxCurvature);

@@ -4,6 +4,7 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs {
@@ -107,7 +108,7 @@ std::optional<SymbolIndex> TimeSig::GetSign() const
 
 geom::Rect<int> TimeSig::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const int width = (m_numerator > 9 || m_denominator > 9) ? 4 * gap : 2 * gap;
     return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }

@@ -1,6 +1,7 @@
 #include "qscore/markings/triplet.h"
 
 #include "qscore/base/stemorientation.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -83,7 +84,7 @@ std::expected<geom::Point<int>, Error> Triplet::BracketEnd(const std::weak_ptr<I
         const auto stemEnd = object->GetTailEnd(device, doubleDotted);
         if (!x) return std::unexpected(x.error());
         if (!stemEnd) return std::unexpected(stemEnd.error());
-        const int halfHead = m_context->GetHeadWidth() / 2;
+        const int halfHead = m_context->PageGeometry().GetHeadWidth() / 2;
         point = geom::Point<int>{above ? *x + halfHead : *x - halfHead, *stemEnd};
     } else {
         point->y = HalfGapAway(point->y);

@@ -9,6 +9,8 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/keyinforce.h"
@@ -114,7 +116,7 @@ void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleD
     SetTick(std::max(tick, Tick{0}));
     SetPlayTickOffset(args.playTickOffset);
     SetPlayDurationTickOffset(args.playDurationTickOffset);
-    SetXAdjust(args.xAdjust * m_context->GetActiveUnitsToQsUnits());
+    SetXAdjust(args.xAdjust * m_context->PageGeometry().GetActiveUnitsToQsUnits());
     if (const auto channel = ChannelFromText(args.channel, m_channel, false)) SetChannel(*channel);
     SetTrackFromName(args.track);
     SetStaveFromName(args.stave);
@@ -150,7 +152,7 @@ std::string BaseNoteImpl::ChannelText(std::uint8_t channel, bool oneBased)
 
 bool BaseNoteImpl::OneBasedChannels() const
 {
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     return flags && flags->oneBasedChannels;
 }
 

@@ -7,7 +7,9 @@
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/rulemarktype.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/song/iundomanager.h"
@@ -85,7 +87,7 @@ void EventImpl::BuildUndoObject() { SaveUndoCopy(); }
 
 geom::Rect<int> EventImpl::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
 }
 
@@ -124,7 +126,7 @@ bool EventImpl::IsShownOn(OutputDeviceType device) const
 {
     if (m_data.empty()) return true;
     if (device != OutputDeviceType::Screen) return false;
-    const DisplayIni* display = m_context->GetDisplayIni();
+    const DisplayIni* display = m_context->ViewSettings().GetDisplayIni();
     const int setting = display != nullptr ? display->midiEvents : -1;
     if (setting >= kShowAllEvents) return true;
     return StoredObjectType() == ObjectType::Event && setting == m_data.front();

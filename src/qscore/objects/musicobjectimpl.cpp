@@ -16,6 +16,9 @@
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/readdtosongguard.h"
@@ -168,7 +171,7 @@ void MusicObjectImpl::ClearObjectChanged() { m_isObjectChanged = false; }
 // A square of two line gaps around the object's position.
 geom::Rect<int> MusicObjectImpl::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     return {-gap, -gap, gap, gap};
 }
 
@@ -185,7 +188,7 @@ void MusicObjectImpl::QuantiseStart(const QuantiseSettings&, DoubleDotted) {}
 // Objects without a position of their own (ties, slurs, tuplets) always pass.
 void MusicObjectImpl::SelectSpecial(const SelectFilter& filter)
 {
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const auto song = LockSong();
     if (!song) return;
@@ -250,7 +253,7 @@ void MusicObjectImpl::SelectAttached() {}
 // redraws the tie on the other side.
 void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction)
 {
-    if (m_context->GetDragOnlySelectedNotes()) return;
+    if (m_context->EditSettings().GetDragOnlySelectedNotes()) return;
     SetTick(KeyableTick(std::int64_t{GetTick()} + delta));
     FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction); });
 }

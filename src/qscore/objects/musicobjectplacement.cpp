@@ -5,6 +5,9 @@
 #include "common/logger.h"
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
@@ -23,7 +26,10 @@ const Error kNoRuler{1, "expected ruler, but got nullptr"};
 
 } // namespace
 
-bool MusicObjectImpl::IsPlayerPlaying() const { return m_context->GetPlayerStatus() == PlayerStatus::Playing; }
+bool MusicObjectImpl::IsPlayerPlaying() const
+{
+    return m_context->Services().GetPlayerStatus() == PlayerStatus::Playing;
+}
 
 bool MusicObjectImpl::MoveToDrop(const CursorPos& cursor, NotePitch pitch)
 {
@@ -47,7 +53,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
     if (!song) return;
-    const auto* layout = m_context->GetLayout();
+    const auto* layout = m_context->PageGeometry().GetLayout();
     if (!layout || !layout->GetRulerForTick(tick)) return;
     if (!stave) {
         QS_LOG(error) << "cannot place " << GetTypeName() << ": no stave at tick " << tick;
@@ -59,7 +65,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
         return;
     }
     SetPitch(PitchUtils::DisplayPitchToNotePitch((*clef)->GetClefType(), GetGroup(), displayPitch));
-    if (m_context->GetUseTriplets() && m_context->GetAdjustNoteLengths()) {
+    if (m_context->EditSettings().GetUseTriplets() && m_context->EditSettings().GetAdjustNoteLengths()) {
         // Entered in triplet mode, the object plays two thirds of its written length.
         SetPlayDurationTickOffset(static_cast<int>(std::round(GetDuration() / -3.0)));
         SetTripletFlag(1);
@@ -71,7 +77,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
 
 std::expected<int, Error> MusicObjectImpl::FindXPos() const
 {
-    const auto* layout = m_context->GetLayout();
+    const auto* layout = m_context->PageGeometry().GetLayout();
     if (!layout) return std::unexpected(kNoRuler);
     const auto x = layout->GetXPosForTick(GetTick(), GetRuleMarkType());
     if (!x) return x;
@@ -81,11 +87,11 @@ std::expected<int, Error> MusicObjectImpl::FindXPos() const
 // Half a line gap per pitch step above the stave's middle line (35).
 std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) const
 {
-    const auto* layout = m_context->GetLayout();
+    const auto* layout = m_context->PageGeometry().GetLayout();
     if (!layout) return std::unexpected(kNoRuler);
     const auto middle = layout->CalcPosition(device, GetTick(), -1, GetStave(), true);
     if (!middle) return std::unexpected(middle.error());
-    const double g = m_context->GetLineGap();
+    const double g = m_context->PageGeometry().GetLineGap();
     return middle->y - static_cast<int>(std::round(g * (GetPitch() - 35) * 0.5));
 }
 

@@ -9,7 +9,9 @@
 #include "common/parsehelpers.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/iselectlist.h"
@@ -31,7 +33,7 @@ MusicObjectLinks LinksOf(const Note::Connectors& c, const std::shared_ptr<ITieab
 
 std::uint16_t DefaultVelocity(const IQSContext* context)
 {
-    const auto flags = context ? context->GetControlFlags() : nullptr;
+    const auto flags = context ? context->Services().GetControlFlags() : nullptr;
     return static_cast<std::uint16_t>((flags ? flags->defaultNoteVelocity : 96) & 0xFFFF);
 }
 
@@ -169,7 +171,7 @@ long long Note::RampVelocity(int from, int to) const
 void Note::SetVelocity(const std::string& text)
 {
     if (text.empty()) return;
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     if (flags && flags->useVariableVelocity) {
         if (!LockSong()) return;
         const auto fields = ParseSignedFields(text);
@@ -196,7 +198,7 @@ void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted)
         SetDuration(m_duration + ParseInt(text), doubleDotted);
         return;
     }
-    const auto* names = m_context->GetNoteNames();
+    const auto* names = m_context->SupportLists().GetNoteNames();
     const int named = names ? ResolutionToTick(*names, text) : 0;
     SetDuration(named != 0 ? named : ParseInt(text), doubleDotted);
 }

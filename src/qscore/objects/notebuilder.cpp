@@ -5,8 +5,11 @@
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/track.h"
@@ -134,7 +137,7 @@ NoteBuilder::Queue::iterator NoteBuilder::FindStart(Queue& queue, std::uint32_t 
 
 std::uint8_t NoteBuilder::NoteChannel(const NoteMessage& end, NoteEntryMode mode, NoteSource source) const
 {
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const bool preset = flags && flags->usePresetChannel;
     const bool recording = source == NoteSource::Recording;
     const bool useTrack = mode == NoteEntryMode::Step ? preset && recording : preset || recording;
@@ -153,23 +156,23 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
     Note::Appearance appearance;
     if (mode == NoteEntryMode::Step) {
         if (auto current = m_song->GetCurrentTrack().lock()) track = std::move(current);
-        if (const IStateFactory* states = m_context->GetStateFactory()) {
+        if (const IStateFactory* states = m_context->Ports().GetStateFactory()) {
             const ScoreCoord& cursor = states->GetState().marker;
             if (auto cursorStave = cursor.stave.lock()) stave = std::move(cursorStave);
             tick = cursor.tick == -1 ? 0 : cursor.tick;
         }
-        if (const CurrentToolProperties* tool = m_context->GetCurrentToolProperties()) {
-            duration = ToolDuration(*tool, m_context->GetCrotchetDuration());
+        if (const CurrentToolProperties* tool = m_context->EditSettings().GetCurrentToolProperties()) {
+            duration = ToolDuration(*tool, m_context->EditSettings().GetCrotchetDuration());
             appearance.orientation = tool->orientation;
             appearance.accent = tool->accent;
             appearance.headType = tool->headType;
         }
     }
     return std::make_shared<Note>(
-        ScoreServices{m_context, m_song, m_context->GetNotifier(), m_context->GetUndoManager()}, track, stave, tick,
-        start.pitch, duration, static_cast<std::uint16_t>(start.velocity), static_cast<std::uint16_t>(start.patch),
-        channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch, 0, 0, 0, 0, 0, false, start.accidental,
-        MusicObjectFlags{});
+        ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), m_context->Services().GetUndoManager()},
+        track, stave, tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
+        static_cast<std::uint16_t>(start.patch), channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch,
+        0, 0, 0, 0, 0, false, start.accidental, MusicObjectFlags{});
 }
 
 } // namespace qs

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
@@ -76,7 +77,7 @@ void Note::SelectSpecial(const SelectFilter& filter)
 {
     const auto song = LockSong();
     if (!song) return;
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const Tick tick = GetTick();
     const bool passes = (!filter.track || filter.track == GetTrack()) &&

@@ -13,7 +13,9 @@
 #include "common/parsehelpers.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -80,7 +82,7 @@ bool Note::CanBeam() const
 std::string Note::PatchName() const
 {
     if (m_patch == kNoPatch) return std::string(kUseTrackPatch);
-    const auto patches = m_context->GetPatchList();
+    const auto patches = m_context->SupportLists().GetPatchList();
     return m_patch < patches.size() ? patches[m_patch] : std::to_string(m_patch);
 }
 
@@ -105,7 +107,7 @@ void Note::AddToSelectText(SelectionSummary& summary) const
     summary.graceType.insert(MusicObjectImpl::GetGraceType());
     summary.orientation.insert(m_orientation);
     summary.accent.insert(static_cast<int>(m_accent));
-    const double factor = m_context->GetActiveUnitsToQsUnits();
+    const double factor = m_context->PageGeometry().GetActiveUnitsToQsUnits();
     summary.xAdjust.insert(
         FormatDouble(factor != 0 ? MusicObjectImpl::GetXAdjust() / factor : MusicObjectImpl::GetXAdjust()));
     summary.playTickOffset.insert(GetPlayTickOffset());
@@ -193,7 +195,7 @@ void Note::SetPatchFromName(const std::string& name)
         SetPatch(kNoPatch);
         return;
     }
-    const auto patches = m_context->GetPatchList();
+    const auto patches = m_context->SupportLists().GetPatchList();
     const auto found = std::find(patches.begin(), patches.end(), name);
     if (found == patches.end()) {
         QS_LOG(error) << "unable to find patch " << name << " in patch list";
@@ -210,7 +212,7 @@ void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args)
     const auto given = [](const std::string& text) { return !text.empty() && !LeavesAlone(text); };
     if (given(args.xAdjust)) {
         if (const auto value = ReadDouble(args.xAdjust)) {
-            SetXAdjust(*value * (m_context->GetActiveUnitsToQsUnits()));
+            SetXAdjust(*value * (m_context->PageGeometry().GetActiveUnitsToQsUnits()));
         } else {
             QS_LOG(error) << "unable to convert " << args.xAdjust << " to double.";
         }

@@ -8,7 +8,9 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
@@ -23,7 +25,7 @@ namespace qs {
 
 std::tuple<NoteType, Dot> Note::GetDisplayedNoteType() const
 {
-    return GetNoteTypeFromDuration(m_duration, DisplaySettings::DoubleDottedOf(m_context));
+    return GetNoteTypeFromDuration(m_duration, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
 }
 
 std::tuple<NoteType, Dot> Note::GetDisplayedNoteType(Tick crotchet, DoubleDotted doubleDotted) const
@@ -33,18 +35,18 @@ std::tuple<NoteType, Dot> Note::GetDisplayedNoteType(Tick crotchet, DoubleDotted
 
 std::expected<int, Error> Note::FindPos(OutputDeviceType) const
 {
-    const Layout* layout = m_context->GetLayout();
+    const Layout* layout = m_context->PageGeometry().GetLayout();
     if (layout == nullptr || !layout->GetRulerForTick(GetTick())) {
         return ErrorResult("expected ruler, but got nullptr");
     }
     const auto stave = GetStave();
     if (!stave) return ErrorResult("expected stave, but got nullptr");
-    return StaffY::NoteY(m_context, stave, GetTick(), GetPitch());
+    return StaffY::NoteY(&m_context->PageGeometry(), stave, GetTick(), GetPitch());
 }
 
 int Note::GetStemLength(DoubleDotted doubleDotted) const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const auto [type, dot] = GetNoteTypeFromDuration(m_duration, doubleDotted);
     return StemLengths::Length(type, m_orientation == 1, gap);
 }
@@ -68,7 +70,7 @@ StemOrientation Note::GetStemOrientation() const
 
 geom::Rect<int> Note::GetExtents() const
 {
-    const int g = m_context->GetLineGap();
+    const int g = m_context->PageGeometry().GetLineGap();
     const auto [type, dot] = GetDisplayedNoteType();
     geom::Rect<int> extents = GetStemOrientation() == StemOrientation::Up ? geom::Rect<int>{-g, -6 * g, 2 * g, 2 * g}
                                                                           : geom::Rect<int>{-g, -2 * g, 2 * g, 6 * g};

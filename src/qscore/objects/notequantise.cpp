@@ -6,7 +6,9 @@
 
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -28,7 +30,7 @@ constexpr std::size_t kCrotchetEntry = 9;
 // The crotchet length the note-value table was made with at start-up.
 Tick RecordedCrotchet(const IQSContext& context, Tick fallback)
 {
-    const auto* names = context.GetNoteNames();
+    const auto* names = context.SupportLists().GetNoteNames();
     return names && names->size() > kCrotchetEntry ? names->Entries()[kCrotchetEntry].second : fallback;
 }
 
@@ -135,7 +137,7 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     const int startOffset = static_cast<int>(start - written);
     const int lengthOffset = played - length;
 
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const int numerator = flags ? flags->defaultNumerator : 4;
     const int denominator = flags ? flags->defaultDenominator : 4;
     const auto& globals = song->GetGlobalList();

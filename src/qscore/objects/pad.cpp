@@ -6,6 +6,7 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 
@@ -47,7 +48,7 @@ DisplayObjectType Pad::GetDisplayObjectType() const { return DisplayObjectType::
 
 geom::Rect<int> Pad::GetExtents() const
 {
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     return {-2 * gap, -gap, 2 * gap, gap};
 }
 

@@ -5,7 +5,10 @@
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/layout/symboldefinitionutils.h"
@@ -71,7 +74,7 @@ std::expected<int, Error> Symbol::FindXPos() const
 
 std::shared_ptr<SymbolDefinition> Symbol::FindDefinition() const
 {
-    return SymbolDefinitionUtils::FindByName(m_context->GetSymbols(), m_symbolName);
+    return SymbolDefinitionUtils::FindByName(m_context->SupportLists().GetSymbols(), m_symbolName);
 }
 
 LogFont Symbol::SymbolFont(const SymbolDefinition& definition, int lineGap)
@@ -92,8 +95,9 @@ geom::Rect<int> Symbol::GetExtents() const
         QS_LOG(error) << "unable to find symbol named " << m_symbolName << ".";
         return {0, 0, 0, 0};
     }
-    const int gap = m_context->GetLineGap();
-    const auto measured = pagemeasure::MeasureText(m_context, SymbolFont(*definition, gap), definition->string);
+    const int gap = m_context->PageGeometry().GetLineGap();
+    const auto measured =
+        pagemeasure::MeasureText(&m_context->Ports(), SymbolFont(*definition, gap), definition->string);
     const int w = measured.size.cx;
     const int h = measured.size.cy;
     const int left = MusicObjectImpl::GetXAdjust() + definition->xOffset - w / 2;

@@ -26,8 +26,12 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/ipagesize.h"
@@ -50,7 +54,7 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     : QAbstractScrollArea(parent),
       m_context(context),
       m_notifier(notifier),
-      m_state(context.GetStateFactory()->GetState()),
+      m_state(context.Ports().GetStateFactory()->GetState()),
       m_paintThreads(platform::BandPool::ThreadsForPaint())
 {
     setObjectName("PageWindow");
@@ -59,25 +63,25 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_context.SetPageWindow(this);
-    if (auto* list = m_context.GetDisplayList()) list->SetSurface(this);
+    m_context.Ports().SetPageWindow(this);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetSurface(this);
     SetupWindow();
 }
 
 PageWindow::~PageWindow()
 {
     m_connections.clear();
-    if (auto* list = m_context.GetDisplayList()) list->SetSurface(nullptr);
-    if (m_context.GetPageWindow() == this) m_context.SetPageWindow(nullptr);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetSurface(nullptr);
+    if (m_context.Ports().GetPageWindow() == this) m_context.Ports().SetPageWindow(nullptr);
 }
 
 void PageWindow::SetupWindow()
 {
-    if (auto config = m_context.GetConfig()) {
+    if (auto config = m_context.Services().GetConfig()) {
         m_minTrackerTickInterval = config->GetInt("Play.MinDisplayTrackerTickInterval", 60);
         m_rightButtonSetsPointer = config->GetBool("Preferences.RightButtonSetPointer", true);
     }
-    m_context.SetCurrentTool(1);
+    m_context.Ports().SetCurrentTool(1);
     ConnectListeners();
     UpdateScrollBars();
 }
@@ -93,7 +97,7 @@ void PageWindow::ConnectListeners()
     m_connections.emplace_back(n.ConnectKey("Context.TicksPerDivision", true, invalidateKey));
     m_connections.emplace_back(n.ConnectKey("Context.DivisionFactor", true, invalidateKey));
     m_connections.emplace_back(n.ConnectKey("File.New", true, [this](const std::string&) {
-        m_context.SetCurrentTool(1);
+        m_context.Ports().SetCurrentTool(1);
         // A song just opened has no marker: the last song's cross comes off
         // the page and its place is forgotten, so no paint puts it back.
         HideMarker();
@@ -164,7 +168,7 @@ void PageWindow::ConnectListeners()
 
 geom::Size<int> PageWindow::PaperSize() const
 {
-    const auto* page = m_context.GetPageSize();
+    const auto* page = m_context.PageGeometry().GetPageSize();
     return page ? page->GetPaperSize() : geom::Size<int>{};
 }
 
@@ -173,7 +177,7 @@ int PageWindow::Resolution() const { return std::max(1, logicalDpiX()); }
 geom::Size<int> PageWindow::ViewportExtent() const
 {
     const auto paper = PaperSize();
-    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.GetZoomScale();
+    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.ViewSettings().GetZoomScale();
     return {RoundToInt(paper.cx * scale), RoundToInt(paper.cy * scale)};
 }
 
@@ -239,7 +243,7 @@ void PageWindow::SetupMetafileDC(platform::Dc& dc) const
 {
     const auto paper = PaperSize();
     geom::Size<int> millimetres{210, 297};
-    if (auto config = m_context.GetConfig()) {
+    if (auto config = m_context.Services().GetConfig()) {
         if ((config->GetInt("MetaFile.SizeMethod", 2) & 2) != 0) {
             millimetres = {RoundToInt(paper.cx / 50.0), RoundToInt(paper.cy / 50.0)};
         } else {
@@ -463,7 +467,7 @@ void PageWindow::Paint(const QRegion& area)
     // A page to rebuild changes everywhere, and each rectangle costs a look
     // over the page's parts: a rebuilt page, or many places, are painted as
     // the one rectangle around them; a large one in bands on several threads.
-    auto* list = m_context.GetDisplayList();
+    auto* list = m_context.Services().GetDisplayList();
     const bool asOne = (list != nullptr && list->GetRebuild()) || area.rectCount() > kMostSeparateRects;
     m_lastPaintBands = 1;
     const bool banded = (asOne || area.rectCount() == 1) && PaintInBands(area.boundingRect());
@@ -492,8 +496,8 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
     SetupDC(dc);
     const auto a = dc.DPtoLP({deviceRect.left(), deviceRect.top()});
     const auto b = dc.DPtoLP({deviceRect.right() + 1, deviceRect.bottom() + 1});
-    auto* list = m_context.GetDisplayList();
-    auto* layout = m_context.GetLayout();
+    auto* list = m_context.Services().GetDisplayList();
+    auto* layout = m_context.PageGeometry().GetLayout();
     const auto paper = PaperSize();
     if (!a || !b || list == nullptr || paper.cx <= 0 || paper.cy <= 0) return;
     const geom::Rect<int> logical{a->x, a->y, b->x, b->y};
@@ -502,11 +506,11 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
     const bool rebuild = list->GetRebuild();
     if (rebuild) DoPage(dc);
     const auto oldPen = dc.SelectPen(platform::Pen::Null());
-    dc.FillRect({0, 0, paper.cx, paper.cy}, platform::Brush::Solid(m_context.GetMarginColour()));
-    if (const auto* page = m_context.GetPageSize()) {
+    dc.FillRect({0, 0, paper.cx, paper.cy}, platform::Brush::Solid(m_context.ViewSettings().GetMarginColour()));
+    if (const auto* page = m_context.PageGeometry().GetPageSize()) {
         const auto m = page->GetMargins();
         dc.FillRect({m.left, m.top, paper.cx - m.right, paper.cy - m.bottom},
-                    platform::Brush::Solid(m_context.GetPageColour()));
+                    platform::Brush::Solid(m_context.ViewSettings().GetPageColour()));
     }
     dc.SelectPen(oldPen);
     list->ShowObjects(dc, logical);
@@ -515,12 +519,12 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
 
 void PageWindow::DoPage(platform::Dc& dc)
 {
-    const int gap = m_context.GetLineGap();
+    const int gap = m_context.PageGeometry().GetLineGap();
     const auto titleMeasure = [&dc, gap](const IFont* font, const std::string& text) {
         return PageBuilder::TextExtents(dc, font, text, gap);
     };
     const auto staveMeasure = [this, &dc, gap](const std::string& text) {
-        return PageBuilder::TextExtents(dc, m_context.GetStaveFont(), text, gap);
+        return PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
     };
     PageBuilder::DoPage(m_context, m_notifier, platform::OutputDeviceTypeOf(dc), titleMeasure, staveMeasure);
     NotifyCursorLocation(m_state.current);
@@ -529,8 +533,8 @@ void PageWindow::DoPage(platform::Dc& dc)
 void PageWindow::NotifyCursorLocation(const ScoreCoord& pos) const
 {
     CursorLocation location;
-    location.page = m_context.GetCurrentPage();
-    if (const auto flags = m_context.GetControlFlags()) location.isDrum = flags->drumMode;
+    location.page = m_context.ViewSettings().GetCurrentPage();
+    if (const auto flags = m_context.Services().GetControlFlags()) location.isDrum = flags->drumMode;
     location.tick = pos.tick;
     if (const auto stave = pos.stave.lock()) location.staveName = stave->GetName();
     location.displayPitch = pos.pitch;

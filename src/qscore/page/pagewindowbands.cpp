@@ -11,7 +11,10 @@
 
 #include "platform/bandpool.h"
 #include "platform/qt/imagedc.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -76,7 +79,7 @@ void PageWindow::SetPaintThreads(int threads)
 
 bool PageWindow::PaintInBands(const QRect& deviceRect)
 {
-    auto* list = m_context.GetDisplayList();
+    auto* list = m_context.Services().GetDisplayList();
     const int count = std::min(m_paintThreads, deviceRect.height() / kLeastBandRows);
     if (count < 2 || list == nullptr || m_buffer.isNull()) return false;
     // A page about to be built is painted by the thread that builds it: its
@@ -86,10 +89,10 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
     const QSize window = viewport()->size();
     const bool most = 2LL * deviceRect.width() * deviceRect.height() >= 1LL * window.width() * window.height();
 
-    Ground ground{deviceRect, {}, PaperSize(), m_context.GetMarginColour(), std::nullopt, std::nullopt};
+    Ground ground{deviceRect, {}, PaperSize(), m_context.ViewSettings().GetMarginColour(), std::nullopt, std::nullopt};
     std::vector<int> tops;
     std::optional<PartBands> bands;
-    auto* layout = m_context.GetLayout();
+    auto* layout = m_context.PageGeometry().GetLayout();
     const auto ruler = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
     {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
@@ -115,9 +118,9 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
     if (!m_bandPool) m_bandPool = std::make_unique<platform::BandPool>(m_paintThreads - 1);
     m_bandPool->Run(count, [&](int band) { list->SurveyBand(*bands, static_cast<std::size_t>(band)); });
     if (!bands->TakeSurveys() || (!most && bands->parts < kManyParts)) return false;
-    if (const auto* page = m_context.GetPageSize()) {
+    if (const auto* page = m_context.PageGeometry().GetPageSize()) {
         const auto m = page->GetMargins();
-        ground.page = m_context.GetPageColour();
+        ground.page = m_context.ViewSettings().GetPageColour();
         ground.pageRect = geom::Rect<int>{m.left, m.top, ground.paper.cx - m.right, ground.paper.cy - m.bottom};
     }
     const auto mapping = CurrentScreenMapping();

@@ -3,7 +3,9 @@
 
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/layout.h"
@@ -28,15 +30,15 @@ void PageWindow::MoveMarkerVertically(int direction)
 {
     // A marker at the origin was never placed: there is nothing to move.
     if (m_markerPoint == geom::Point<int>{0, 0}) return;
-    if (auto* layout = m_context.GetLayout()) layout->SetCurrentRulerFromTick(m_state.marker.tick);
-    const int halfGap = m_context.GetLineGap() / 2;
+    if (auto* layout = m_context.PageGeometry().GetLayout()) layout->SetCurrentRulerFromTick(m_state.marker.tick);
+    const int halfGap = m_context.PageGeometry().GetLineGap() / 2;
     MoveMarker({m_markerPoint.x, m_markerPoint.y + direction * halfGap});
     NotifyCursorLocation(m_state.marker);
 }
 
 void PageWindow::ClickAtMarker()
 {
-    const auto tool = m_context.GetCurrentTool();
+    const auto tool = m_context.Ports().GetCurrentTool();
     // Any other tool would take the press as the start of a drag or a band
     // that no release ends, and keep the mouse.
     if (!tool || !PlacesOnPress(tool->GetToolType())) return;

@@ -11,7 +11,11 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/roundscaled.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
@@ -44,7 +48,7 @@ bool HasHandle(const IDisplayable& object)
 
 int PageWindow::DeviceLength(int pixels) const
 {
-    const double scale = static_cast<double>(Resolution()) / 1270 * m_context.GetZoomScale();
+    const double scale = static_cast<double>(Resolution()) / 1270 * m_context.ViewSettings().GetZoomScale();
     return scale > 0 ? std::max(1, static_cast<int>(std::lround(pixels / scale))) : pixels;
 }
 
@@ -53,7 +57,7 @@ void PageWindow::DrawMarker(platform::Dc& dc) const
     if (m_markerPoint == geom::Point<int>{0, 0}) return;
     const int d = DeviceLength(10);
     const auto [x, y] = m_markerPoint;
-    const Colour colour = m_context.GetHighlightColour();
+    const Colour colour = m_context.ViewSettings().GetHighlightColour();
     win::DrawXorLine(dc, {x - d, y, x + d, y}, colour);
     win::DrawXorLine(dc, {x, y - d, x, y + d}, colour);
 }
@@ -88,9 +92,9 @@ void PageWindow::SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<
     const auto paper = PaperSize();
     point.x = std::clamp(point.x, 0, std::max(0, paper.cx));
     point.y = std::clamp(point.y, 0, std::max(0, paper.cy));
-    if (auto* layout = m_context.GetLayout()) {
+    if (auto* layout = m_context.PageGeometry().GetLayout()) {
         auto [snapped, coord] = layout->GetAdjustedPosition(
-            OutputDeviceType::Screen, m_context.GetLineGap(), m_context.GetSnap(),
+            OutputDeviceType::Screen, m_context.PageGeometry().GetLineGap(), m_context.EditSettings().GetSnap(),
             {RuleMarkType::Division, RuleMarkType::TimeSig, RuleMarkType::KeySig, RuleMarkType::Bar, RuleMarkType::Pad,
              RuleMarkType::Triplet, RuleMarkType::Clef},
             std::const_pointer_cast<Stave>(stave), point);
@@ -103,7 +107,7 @@ void PageWindow::SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<
 
 std::optional<Tick> PageWindow::AcceptedTick(Tick tick) const
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return std::nullopt;
     const Tick end = FindEndOfSongTick(song->GetGlobalList());
     if (end != -1 && !(end > 0 && tick < end)) return std::nullopt;
@@ -112,20 +116,20 @@ std::optional<Tick> PageWindow::AcceptedTick(Tick tick) const
 
 void PageWindow::ShowPageOfTick(Tick tick)
 {
-    auto* details = m_context.GetPageDetails();
+    auto* details = m_context.PageGeometry().GetPageDetails();
     if (!details) return;
     const int page = details->FindPageForTick(OutputDeviceType::Screen, tick);
-    if (page < 1 || page == m_context.GetCurrentPage()) return;
+    if (page < 1 || page == m_context.ViewSettings().GetCurrentPage()) return;
     details->GotoPage(OutputDeviceType::Screen, page);
-    m_context.SetCurrentPage(page);
-    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    m_context.ViewSettings().SetCurrentPage(page);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
     Invalidate(false);
     PaintPending();
 }
 
 bool PageWindow::ScrollIntoView(geom::Point<int> point)
 {
-    const double scale = static_cast<double>(Resolution()) / 1270 * m_context.GetZoomScale();
+    const double scale = static_cast<double>(Resolution()) / 1270 * m_context.ViewSettings().GetZoomScale();
     const QPoint before = ScrollPosition();
     const int x = static_cast<int>(std::lround(point.x * scale)) - before.x();
     const int y = static_cast<int>(std::lround(point.y * scale)) - before.y();
@@ -151,7 +155,7 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     if (!accepted) return;
     tick = *accepted;
     ShowPageOfTick(tick);
-    auto* layout = m_context.GetLayout();
+    auto* layout = m_context.PageGeometry().GetLayout();
     if (!layout) return;
     const auto paper = PaperSize();
     geom::Point<int> point{};
@@ -189,12 +193,13 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
 Tick PageWindow::MarkerStep() const
 {
     // A division of no ticks would never move the marker.
-    return std::max<Tick>(1, RoundScaled(m_context.GetTicksPerDivision(), m_context.GetDivisionFactor()));
+    return std::max<Tick>(
+        1, RoundScaled(m_context.EditSettings().GetTicksPerDivision(), m_context.EditSettings().GetDivisionFactor()));
 }
 
 void PageWindow::MarkerNext()
 {
-    auto* layout = m_context.GetLayout();
+    auto* layout = m_context.PageGeometry().GetLayout();
     if (!layout || !m_state.marker.isValid || !layout->GetRulerForTick(m_state.marker.tick)) return;
     const auto stave = m_state.marker.stave.lock();
     const auto [found, pitch] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_markerPoint.y);
@@ -205,7 +210,7 @@ void PageWindow::MarkerNext()
 
 void PageWindow::MarkerPrevious()
 {
-    auto* layout = m_context.GetLayout();
+    auto* layout = m_context.PageGeometry().GetLayout();
     if (!layout || !m_state.marker.isValid || !layout->GetRulerForTick(m_state.marker.tick)) return;
     const auto stave = m_state.marker.stave.lock();
     const auto [found, pitch] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_markerPoint.y);
@@ -221,9 +226,9 @@ void PageWindow::DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour 
 
 void PageWindow::ShowHandles(platform::Dc& dc)
 {
-    auto* list = m_context.GetDisplayList();
+    auto* list = m_context.Services().GetDisplayList();
     if (!list) return;
-    const Colour colour = m_context.GetHandleColour();
+    const Colour colour = m_context.ViewSettings().GetHandleColour();
     for (const auto& object : list->GetObjects()) {
         if (object && HasHandle(*object)) DrawHandle(dc, object->GetPosition(), colour);
     }
@@ -231,7 +236,7 @@ void PageWindow::ShowHandles(platform::Dc& dc)
 
 void PageWindow::HideHandles(platform::Dc& /*dc*/)
 {
-    auto* list = m_context.GetDisplayList();
+    auto* list = m_context.Services().GetDisplayList();
     if (!list) return;
     for (const auto& object : list->GetObjects()) {
         if (object && HasHandle(*object)) UnHighlightHandle(object->GetPosition());
@@ -240,7 +245,7 @@ void PageWindow::HideHandles(platform::Dc& /*dc*/)
 
 void PageWindow::HighlightHandle(platform::Dc& dc, geom::Point<int> point)
 {
-    DrawHandle(dc, point, m_context.GetHighlightColour());
+    DrawHandle(dc, point, m_context.ViewSettings().GetHighlightColour());
 }
 
 void PageWindow::UnHighlightHandle(geom::Point<int> position)
@@ -251,7 +256,7 @@ void PageWindow::UnHighlightHandle(geom::Point<int> position)
 
 void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object)
 {
-    auto* list = m_context.GetDisplayList();
+    auto* list = m_context.Services().GetDisplayList();
     if (!list) return;
     // The object as the page's parts know their owners; none for an object that makes no parts.
     const auto* target = dynamic_cast<const IPartOwner*>(object);
@@ -278,13 +283,13 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
 void PageWindow::DrawGuide(geom::Point<int> from, geom::Point<int> to)
 {
     WithClientDc([&](platform::Dc& dc) {
-        win::DrawXorDottedLine(dc, {from.x, from.y, to.x, to.y}, m_context.GetHighlightColour());
+        win::DrawXorDottedLine(dc, {from.x, from.y, to.x, to.y}, m_context.ViewSettings().GetHighlightColour());
     });
 }
 
 void PageWindow::DrawHorizontalGuide(int y)
 {
-    const auto* page = m_context.GetPageSize();
+    const auto* page = m_context.PageGeometry().GetPageSize();
     if (!page) return;
     const auto paper = page->GetPaperSize();
     const auto m = page->GetMargins();
@@ -294,7 +299,7 @@ void PageWindow::DrawHorizontalGuide(int y)
 
 void PageWindow::DrawVerticalGuide(int x)
 {
-    const auto* page = m_context.GetPageSize();
+    const auto* page = m_context.PageGeometry().GetPageSize();
     if (!page) return;
     const auto paper = page->GetPaperSize();
     const auto m = page->GetMargins();
@@ -306,7 +311,7 @@ void PageWindow::DrawPlayTracker(platform::Dc& dc) const
 {
     if (!m_trackerShown || (m_trackerRect.left == 0 && m_trackerRect.top == 0)) return;
     win::DrawXorLine(dc, {m_trackerRect.left, m_trackerRect.top, m_trackerRect.right, m_trackerRect.bottom},
-                     m_context.GetHighlightColour());
+                     m_context.ViewSettings().GetHighlightColour());
 }
 
 void PageWindow::PostPlayTick(Tick tick)
@@ -330,8 +335,8 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
     const auto accepted = AcceptedTick(tick);
     if (!accepted) return;
     tick = *accepted;
-    const auto song = m_context.GetSong();
-    auto* layout = m_context.GetLayout();
+    const auto song = m_context.Services().GetSong();
+    auto* layout = m_context.PageGeometry().GetLayout();
     if (!layout || !song || song->GetStaves().empty()) return;
     ShowPageOfTick(tick);
     const auto paper = PaperSize();
@@ -350,7 +355,7 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
                 std::clamp(ruler->GetBottomY(), 0, std::max(0, paper.cy))};
         const auto markerStave = m_state.marker.stave.lock();
         const int y = markerStave ? layout->DisplayPitchToY(ruler, markerStave, m_state.marker.pitch)
-                                  : ruler->GetTopY() + 12 * m_context.GetLineGap();
+                                  : ruler->GetTopY() + 12 * m_context.PageGeometry().GetLineGap();
         if (m_drawSuspendCount != 0 || !ScrollIntoView({lineX, y})) break;
         PaintPending();
     }

@@ -9,8 +9,12 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
@@ -65,7 +69,7 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
             QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
             return;
         }
-        const auto tool = m_context.GetCurrentTool();
+        const auto tool = m_context.Ports().GetCurrentTool();
         if (!tool) return;
         if (right) {
             if (doubleClick) {
@@ -83,7 +87,7 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
             tool->LButtonUp(dc, *logical, keys);
         }
     });
-    if (right && press && !doubleClick) m_context.SetCurrentTool(IMusicTool::kPointer);
+    if (right && press && !doubleClick) m_context.Ports().SetCurrentTool(IMusicTool::kPointer);
 }
 
 void PageWindow::mousePressEvent(QMouseEvent* event) { MouseButton(event, false); }
@@ -94,8 +98,8 @@ void PageWindow::mouseDoubleClickEvent(QMouseEvent* event) { MouseButton(event, 
 
 void PageWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_context.GetIsRedrawing()) return;
-    const auto tool = m_context.GetCurrentTool();
+    if (m_context.ViewSettings().GetIsRedrawing()) return;
+    const auto tool = m_context.Ports().GetCurrentTool();
     if (tool) viewport()->setCursor(CursorShapeOf(tool->GetCursor()));
     const unsigned keys = KeyFlags(event->modifiers(), event->buttons());
     const QPoint at = event->position().toPoint();
@@ -105,10 +109,11 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
             QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
             return;
         }
-        if (auto* layout = m_context.GetLayout()) {
+        if (auto* layout = m_context.PageGeometry().GetLayout()) {
             const auto [snapped, coord] = layout->GetAdjustedPosition(
-                platform::OutputDeviceTypeOf(dc), m_context.GetLineGap(), m_context.GetSnap(),
-                {RuleMarkType::Division, RuleMarkType::Triplet}, m_state.current.stave.lock(), *logical);
+                platform::OutputDeviceTypeOf(dc), m_context.PageGeometry().GetLineGap(),
+                m_context.EditSettings().GetSnap(), {RuleMarkType::Division, RuleMarkType::Triplet},
+                m_state.current.stave.lock(), *logical);
             if (coord != m_state.current) {
                 m_state.current = coord;
                 if (!layout->GetRulers().empty() && coord.isValid) {
@@ -142,7 +147,7 @@ void PageWindow::leaveEvent(QEvent* event)
 {
     // The drag image stays on the page only while the mouse is over it; the
     // note player goes with it.
-    if (const auto tool = m_context.GetCurrentTool(); tool && tool->IsUserCursorShown()) {
+    if (const auto tool = m_context.Ports().GetCurrentTool(); tool && tool->IsUserCursorShown()) {
         WithClientDc([&tool](platform::Dc& dc) { tool->HideUserCursor(dc); });
         if (tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
     }
@@ -156,7 +161,7 @@ void PageWindow::CmZoomPage()
     const int client = viewport()->height();
     // A window or a page of no size has no scale to fit.
     if (pagePixels <= 0 || client <= 0) return;
-    m_context.SetZoomScale(static_cast<double>(client) / pagePixels, 1);
+    m_context.ViewSettings().SetZoomScale(static_cast<double>(client) / pagePixels, 1);
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -169,7 +174,7 @@ void PageWindow::CmZoomPageWidth()
         static_cast<int>(std::lround(static_cast<double>(PaperSize().cx) * Resolution() / kUnitsPerInch));
     const int client = viewport()->width();
     if (pagePixels <= 0 || client <= 0) return;
-    m_context.SetZoomScale(static_cast<double>(client) / pagePixels, 1);
+    m_context.ViewSettings().SetZoomScale(static_cast<double>(client) / pagePixels, 1);
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -178,7 +183,7 @@ void PageWindow::CmZoomPageWidth()
 
 void PageWindow::ZoomIn()
 {
-    const int s = m_context.GetZoomIncrement() * 4 / 8;
+    const int s = m_context.ViewSettings().GetZoomIncrement() * 4 / 8;
     std::optional<geom::Rect<int>> rect;
     WithClientDc([&](platform::Dc& dc) {
         const auto a = dc.DPtoLP({0, 0});
@@ -193,7 +198,7 @@ void PageWindow::ZoomIn()
 
 void PageWindow::CmZoomOut()
 {
-    const int s = m_context.GetZoomIncrement() * 4 / 8;
+    const int s = m_context.ViewSettings().GetZoomIncrement() * 4 / 8;
     std::optional<geom::Rect<int>> rect;
     WithClientDc([&](platform::Dc& dc) {
         const auto a = dc.DPtoLP({0, 0});
@@ -231,10 +236,10 @@ void PageWindow::ZoomWindow(geom::Rect<int> rect)
     const double fitted = std::max(static_cast<double>(device->cy) * cw / ch, static_cast<double>(device->cx));
     // A rectangle that covers less than a device pixel has no scale to zoom to.
     if (fitted < 1.0) return;
-    m_context.SetZoomScale(m_context.GetZoomScale() * cw / fitted, 1);
+    m_context.ViewSettings().SetZoomScale(m_context.ViewSettings().GetZoomScale() * cw / fitted, 1);
     UpdateScrollBars();
     // The rectangle's centre comes to the middle of the window.
-    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.GetZoomScale();
+    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.ViewSettings().GetZoomScale();
     horizontalScrollBar()->setValue(static_cast<int>(std::lround(centre.x * scale - cw / 2.0)));
     verticalScrollBar()->setValue(static_cast<int>(std::lround(centre.y * scale - ch / 2.0)));
     Invalidate(true);

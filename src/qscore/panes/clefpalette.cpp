@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/markings/clef.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/prototype.h"
@@ -52,7 +53,7 @@ void ClefPalette::BuildPrototype(HXJBitButton& button)
 {
     // The size is read at each choice, so a changed setting reaches the next
     // clef chosen but not the one the tool already holds.
-    const auto config = Context().GetConfig();
+    const auto config = Context().Services().GetConfig();
     const int scalePercent =
         config ? config->GetInt("Display.InLineClefSize", kDefaultInLineClefSize) : kDefaultInLineClefSize;
     Offer(&button, MakePrototype<Clef>(Context(), std::weak_ptr<Stave>{}, Tick{0}, m_clefType, scalePercent));

@@ -1,6 +1,8 @@
 #include "qscore/panes/guitartabpalette.h"
 
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/panes/prototype.h"
@@ -16,7 +18,7 @@ GuitarTabPalette::GuitarTabPalette(QWidget* parent, IQSContext& context, INotifi
 std::vector<std::string> GuitarTabPalette::DefinitionNames() const
 {
     std::vector<std::string> names;
-    for (const auto& tab : Context().GetGuitarTabs()) {
+    for (const auto& tab : Context().SupportLists().GetGuitarTabs()) {
         if (tab) names.push_back(tab->name);
     }
     return names;
@@ -24,7 +26,8 @@ std::vector<std::string> GuitarTabPalette::DefinitionNames() const
 
 void GuitarTabPalette::MakeCurrentDefinition(const std::string& name)
 {
-    Context().SetCurrentGuitarTab(GuitarTabDefinitionUtils::FindByName(Context().GetGuitarTabs(), name).get());
+    Context().DialogMemory().SetCurrentGuitarTab(
+        GuitarTabDefinitionUtils::FindByName(Context().SupportLists().GetGuitarTabs(), name).get());
 }
 
 std::shared_ptr<MusicObjectImpl> GuitarTabPalette::MakeObject(const std::string& name) const

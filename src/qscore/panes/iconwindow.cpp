@@ -6,8 +6,10 @@
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/panebackground.h"
@@ -115,17 +117,17 @@ void IconWindow::CmTool(int id)
         return;
     }
     // The buttons follow the announcement the change makes, not the click.
-    m_context.SetCurrentTool(ChooseTool(*found));
+    m_context.Ports().SetCurrentTool(ChooseTool(*found));
 }
 
 int IconWindow::ChooseTool(const ToolButton& record) const
 {
     if (record.invertedToolType == 0) return record.toolType;
-    const auto tool = m_context.GetCurrentTool();
+    const auto tool = m_context.Ports().GetCurrentTool();
     const int current = tool ? tool->GetToolType() : 0;
     if (current == record.toolType) return record.invertedToolType;
     if (current == record.invertedToolType) return record.toolType;
-    const auto* properties = m_context.GetCurrentToolProperties();
+    const auto* properties = m_context.EditSettings().GetCurrentToolProperties();
     if (!properties) return record.toolType;
     switch (static_cast<MusicToolType>(record.toolType)) {
     case MusicToolType::Slur:
@@ -156,7 +158,8 @@ void IconWindow::OnMusicTool(const std::string& name)
 void IconWindow::ReleaseButtons(const HXJBitButton* except)
 {
     // A note still sounding from a drag stops with the tool's change.
-    if (const auto tool = m_context.GetCurrentTool(); tool && tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+    if (const auto tool = m_context.Ports().GetCurrentTool(); tool && tool->GetMidiOutHandle())
+        tool->CloseMidiOutHandle();
     for (const auto& record : m_buttons) {
         if (record.button != except) record.button->SetState(0);
     }

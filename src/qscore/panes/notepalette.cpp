@@ -8,8 +8,10 @@
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/objects/note.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -96,7 +98,7 @@ void NotePalette::ClearButtons()
 void NotePalette::EvCommand(int id)
 {
     Host().SetCurrentPalette(this);
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     if (id == kHeadTypeCommand) {
         properties->SetHeadType(properties->headType == HeadType::Drum ? HeadType::Normal : HeadType::Drum);
@@ -131,7 +133,7 @@ void NotePalette::EvCommand(int id)
 
 void NotePalette::ChooseSharpOrFlat(const NoteButton& record)
 {
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     const SharpOrFlat current = properties->sharpOrFlat;
     // Sharp, double sharp, none; flat, double flat, none; natural, none.
     if (current == record.sharpOrFlat) {
@@ -145,14 +147,14 @@ void NotePalette::ChooseSharpOrFlat(const NoteButton& record)
 
 void NotePalette::ChooseAccent(const NoteButton& record)
 {
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     properties->SetAccent(properties->accent == record.accent ? Accent::None : record.accent);
 }
 
 void NotePalette::FlipOrientation()
 {
     // The orientation has no setter of its own: it is stored and announced here.
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     const bool up = properties->orientation == static_cast<int>(StemOrientation::Up);
     properties->orientation = static_cast<int>(up ? StemOrientation::Down : StemOrientation::Up);
     Notifier().Notify("CurrentToolProperties.Orientation", up ? "Down" : "Up");
@@ -162,7 +164,7 @@ void NotePalette::OnSetCurrentPalette(const std::string& name)
 {
     Palette::OnSetCurrentPalette(name);
     if (name != GetTitle()) return;
-    Context().SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    Context().Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
     ConnectListeners();
     BuildNotePrototype();
 }
@@ -258,17 +260,18 @@ Tick NotePalette::NoteDuration(NoteType noteType, Dot dot, Tick crotchetDuration
 
 void NotePalette::BuildNotePrototype()
 {
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     if (properties->noteType == NoteType::Invalid) {
         // The announcement of the crotchet builds the note.
         properties->SetNoteType(NoteType::Crotchet);
         return;
     }
-    const Tick duration = NoteDuration(properties->noteType, properties->dot, Context().GetCrotchetDuration());
+    const Tick duration =
+        NoteDuration(properties->noteType, properties->dot, Context().EditSettings().GetCrotchetDuration());
     auto note = MakePrototype<Note>(Context(), duration, properties->orientation, false, properties->headType,
                                     properties->accent, properties->sharpOrFlat, 0);
-    if (const auto tool = Context().GetCurrentTool()) tool->PrepareNewObject(note);
+    if (const auto tool = Context().Ports().GetCurrentTool()) tool->PrepareNewObject(note);
 }
 
 } // namespace qs

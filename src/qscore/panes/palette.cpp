@@ -10,6 +10,7 @@
 
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/ipalettehost.h"
@@ -97,14 +98,14 @@ void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype) { 
 
 void Palette::ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype)
 {
-    m_context.SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    m_context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
     m_host.SetCurrentPalette(this);
     if (button != nullptr) {
         PressAlone(*button);
     } else {
         ClearButtons();
     }
-    if (const auto tool = m_context.GetCurrentTool()) tool->PrepareNewObject(prototype);
+    if (const auto tool = m_context.Ports().GetCurrentTool()) tool->PrepareNewObject(prototype);
 }
 
 void Palette::PressAlone(HXJBitButton& button)

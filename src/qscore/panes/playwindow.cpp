@@ -11,6 +11,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -126,7 +127,7 @@ void PlayWindow::OnCommand(int id)
     switch (id) {
     case kPlay:
         if (!IsBusy()) {
-            m_context.SetRecordMode(0);
+            m_context.Services().SetRecordMode(0);
             m_model->PlaySong(-1, -1);
         }
         break;
@@ -140,7 +141,7 @@ void PlayWindow::OnCommand(int id)
         m_model->Reposition();
         break;
     case kRecord:
-        m_context.SetRecordMode(0);
+        m_context.Services().SetRecordMode(0);
         if (!IsBusy()) {
             UpdateFromCurrentSong();
             m_model->Record();
@@ -164,13 +165,13 @@ void PlayWindow::UpdateButtons()
 
 void PlayWindow::UpdateFromCurrentSong()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     UpdateFromSong(song ? song->GetSongEndWithMarkers() : 0);
 }
 
 void PlayWindow::UpdateFromSong(Tick end)
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     const Tick playFrom = song ? song->GetMarkers().GetPlacedTick(PlayMarkerKind::PlayFrom) : -1;
     m_playBar->UpdateRange(end, playFrom);
     m_recordWindow->UpdateMarkers(end);
@@ -201,7 +202,7 @@ void PlayWindow::resizeEvent(QResizeEvent*) { LayOut(); }
 
 void PlayWindow::LayOut()
 {
-    const int barHeight = m_context.GetConfig()->GetInt("PlayerBar.ScrollBarHeight", 16);
+    const int barHeight = m_context.Services().GetConfig()->GetInt("PlayerBar.ScrollBarHeight", 16);
     const int barWidth = std::max(0, width() - m_nextX - kReadoutWidth);
     m_playBar->setGeometry(m_nextX, 0, barWidth, barHeight);
     m_recordWindow->setGeometry(m_nextX, barHeight, barWidth, kStripHeight);

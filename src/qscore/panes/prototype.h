@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs {
@@ -14,9 +15,10 @@ namespace qs {
 template <class Object, class... Values>
 std::shared_ptr<Object> MakePrototype(IQSContext& context, Values&&... values)
 {
-    return std::make_shared<Object>(
-        ScoreServices{&context, context.GetSong(), context.GetNotifier(), context.GetUndoManager()},
-        std::forward<Values>(values)...);
+    return std::make_shared<Object>(ScoreServices{&context, context.Services().GetSong(),
+                                                  context.Services().GetNotifier(),
+                                                  context.Services().GetUndoManager()},
+                                    std::forward<Values>(values)...);
 }
 
 } // namespace qs

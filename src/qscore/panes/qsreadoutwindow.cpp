@@ -7,6 +7,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/layout/bararithmetic.h"
@@ -36,8 +37,8 @@ QSReadoutWindow::QSReadoutWindow(IQSContext& context, INotifier& notifier, QWidg
 void QSReadoutWindow::TakeTypedPosition()
 {
     setModified(false);
-    const auto song = m_context.GetSong();
-    const auto flags = m_context.GetControlFlags();
+    const auto song = m_context.Services().GetSong();
+    const auto flags = m_context.Services().GetControlFlags();
     if (!song || !flags) return;
     const auto tick = dlg::TickFromPositionText(*song, *flags, text().toStdString());
     if (tick) emit PositionTyped(KeyableTick(*tick));
@@ -46,8 +47,8 @@ void QSReadoutWindow::TakeTypedPosition()
 void QSReadoutWindow::ShowTick(Tick tick)
 {
     if (tick == -1) return;
-    const auto song = m_context.GetSong();
-    const auto flags = m_context.GetControlFlags();
+    const auto song = m_context.Services().GetSong();
+    const auto flags = m_context.Services().GetControlFlags();
     if (!song || !flags) return;
     const BarBeatTick position = TickToBarBeatTick(song->GetGlobalList(), tick, song->GetCrotchetDuration(),
                                                    flags->defaultNumerator, flags->defaultDenominator);

@@ -9,6 +9,7 @@
 
 #include "common/actiontype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/play/playbararithmetic.h"
@@ -45,7 +46,7 @@ RecordWindow::RecordWindow(IQSContext& context, INotifier&, QWidget* parent)
 void RecordWindow::UpdateMarkers(Tick length)
 {
     m_length = length;
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     const auto& markers = song->GetMarkers();
     m_from.x = playbar::MarkerX(MarkerTickOf(markers, PlayMarkerKind::RecordFrom), length, width(), m_margin);
@@ -113,7 +114,7 @@ void RecordWindow::mouseReleaseEvent(QMouseEvent*)
 
 void RecordWindow::StoreMarkers()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     const auto& markers = song->GetMarkers();
     // A marker that was not dragged keeps its own tick, not one read back
@@ -127,7 +128,7 @@ void RecordWindow::StoreMarkers()
 
 void RecordWindow::PlaceCurrentMarker(Tick tick)
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song || m_length < 1) return;
     const auto& markers = song->GetMarkers();
     // The other marker keeps its own tick exactly, not one read back from its place on the strip.
@@ -140,8 +141,8 @@ void RecordWindow::PlaceCurrentMarker(Tick tick)
 
 void RecordWindow::Store(std::optional<Tick> from, std::optional<Tick> to)
 {
-    const auto song = m_context.GetSong();
-    auto* notifier = m_context.GetNotifier();
+    const auto song = m_context.Services().GetSong();
+    auto* notifier = m_context.Services().GetNotifier();
     if (!song || notifier == nullptr) return;
     auto& markers = song->GetMarkers();
     const auto store = [&](PlayMarkerKind kind, Tick tick) {

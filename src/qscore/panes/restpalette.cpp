@@ -5,8 +5,10 @@
 
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -67,7 +69,7 @@ void RestPalette::EvCommand(int id)
     // Becoming current selects the note tool and follows the properties; the
     // listeners press the buttons.
     Host().SetCurrentPalette(this);
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     if (id == kDotCommand) {
         properties->SetDot(CurrentToolProperties::NextDot(properties->dot));
@@ -83,7 +85,7 @@ void RestPalette::OnSetCurrentPalette(const std::string& name)
 {
     Palette::OnSetCurrentPalette(name);
     if (name != GetTitle()) return;
-    Context().SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    Context().Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
     DropConnections();
     KeepConnection(Notifier().ConnectKey("CurrentToolProperties.NoteType", false,
                                          [this](const std::string& value) { OnNoteType(value); }));
@@ -113,11 +115,11 @@ void RestPalette::OnDot(const std::string& value)
 
 void RestPalette::BuildRestPrototype()
 {
-    const auto* properties = Context().GetCurrentToolProperties();
+    const auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     const SymbolIndex glyph = GetRestSymbol(properties->noteType, properties->dot);
     auto rest = MakePrototype<Ornament>(Context(), static_cast<int>(glyph));
-    if (const auto tool = Context().GetCurrentTool()) tool->PrepareNewObject(rest);
+    if (const auto tool = Context().Ports().GetCurrentTool()) tool->PrepareNewObject(rest);
 }
 
 } // namespace qs

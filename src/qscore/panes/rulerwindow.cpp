@@ -10,8 +10,12 @@
 #include "common/colour.h"
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/panes/panebackground.h"
@@ -77,9 +81,9 @@ void RulerWindow::Invalidate()
 std::vector<RulerWindow::DrawnMark> RulerWindow::MarksToDraw() const
 {
     std::vector<DrawnMark> marks;
-    const auto* layout = m_context.GetLayout();
-    const auto* page = m_context.GetPageWindow();
-    const auto song = m_context.GetSong();
+    const auto* layout = m_context.PageGeometry().GetLayout();
+    const auto* page = m_context.Ports().GetPageWindow();
+    const auto song = m_context.Services().GetSong();
     if (!layout || !page || !song || layout->GetRulers().empty() || !layout->GetCurrentRuler()) return marks;
     const auto dc = page->MakeMeasureDc();
     if (!dc) return marks;
@@ -114,9 +118,9 @@ void RulerWindow::DrawMarks(QImage& picture) const
     painter.setFont(RulerLabelFont());
     const int bottom = picture.height();
     for (const auto& mark : MarksToDraw()) {
-        QColor colour = RulerColour(m_context.GetRulerDivisionColour());
-        if (mark.type == RuleMarkType::Bar) colour = RulerColour(m_context.GetRulerBarColour());
-        if (mark.type == RuleMarkType::Triplet) colour = RulerColour(m_context.GetRulerTripletColour());
+        QColor colour = RulerColour(m_context.ViewSettings().GetRulerDivisionColour());
+        if (mark.type == RuleMarkType::Bar) colour = RulerColour(m_context.ViewSettings().GetRulerBarColour());
+        if (mark.type == RuleMarkType::Triplet) colour = RulerColour(m_context.ViewSettings().GetRulerTripletColour());
         painter.setPen(colour);
         painter.drawLine(mark.x, kMarkTop, mark.x, bottom);
         painter.setPen(Qt::white);
@@ -137,7 +141,7 @@ QRect RulerWindow::MarkerStrip(int x) const { return {x, kMarkTop, 1, std::max(0
 
 void RulerWindow::paintEvent(QPaintEvent* event)
 {
-    if (event->rect().isEmpty() || m_context.GetIsRedrawing()) return;
+    if (event->rect().isEmpty() || m_context.ViewSettings().GetIsRedrawing()) return;
     if (m_pictureStale || m_picture.size() != size()) {
         m_picture = QImage(size(), QImage::Format_RGB32);
         DrawMarks(m_picture);
@@ -149,7 +153,7 @@ void RulerWindow::paintEvent(QPaintEvent* event)
     painter.drawImage(0, 0, m_picture);
     if (!m_markerShown) return;
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(RulerColour(m_context.GetRulerMarkerColour()), 1));
+    painter.setPen(QPen(RulerColour(m_context.ViewSettings().GetRulerMarkerColour()), 1));
     painter.drawLine(m_markerX, kMarkTop, m_markerX, height());
 }
 
@@ -168,7 +172,7 @@ void RulerWindow::showEvent(QShowEvent* event)
 
 void RulerWindow::ShowMarker(const CursorLocation& location)
 {
-    const auto* layout = m_context.GetLayout();
+    const auto* layout = m_context.PageGeometry().GetLayout();
     if (!layout) return;
     // The cursor over paper with no line, or a page with none, is usual:
     // there is simply no tick to mark.
@@ -185,7 +189,7 @@ void RulerWindow::ShowMarker(const CursorLocation& location)
         m_markerShown = false;
         update(MarkerStrip(m_markerX));
     }
-    const auto* page = m_context.GetPageWindow();
+    const auto* page = m_context.Ports().GetPageWindow();
     const auto dc = page ? page->MakeMeasureDc() : nullptr;
     const auto device = dc ? dc->LPtoDP({*x, 0}) : std::nullopt;
     if (!device) {

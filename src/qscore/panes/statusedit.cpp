@@ -5,6 +5,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 
 namespace qs {
 namespace {
@@ -39,7 +40,7 @@ void StatusWindow::Edit::Begin(int barRight)
 
 bool StatusWindow::Edit::RunEditKey(int key)
 {
-    const auto tool = m_context.GetCurrentTool();
+    const auto tool = m_context.Ports().GetCurrentTool();
     switch (key) {
     // The next or previous syllable starts empty: what was typed is stored.
     case Qt::Key_Tab:

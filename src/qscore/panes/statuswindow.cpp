@@ -15,6 +15,8 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavelist.h"
@@ -97,7 +99,7 @@ StatusWindow::~StatusWindow()
 
 void StatusWindow::SetupWindow()
 {
-    if (const auto config = m_context.GetConfig()) {
+    if (const auto config = m_context.Services().GetConfig()) {
         m_positionField.width = config->GetInt("StatusLine.beatWidth", 100);
         m_trackField.width = config->GetInt("StatusLine.TitleWidth", 180);
         m_staveField.width = config->GetInt("StatusLine.TitleWidth", 180);
@@ -114,9 +116,9 @@ void StatusWindow::SetupWindow()
     m_staveField.labelWidth = 44;
     m_pitchField.x = m_positionField.x + m_positionField.width + 10;
     m_edit->hide();
-    FindButton(3085)->SetState(m_context.GetSnap() == Snap::On ? 1 : 0);
-    FindButton(3090)->SetState(m_context.GetDivisionsMatchNote() ? 1 : 0);
-    FindButton(3089)->SetState(m_context.GetShowHandles() ? 1 : 0);
+    FindButton(3085)->SetState(m_context.EditSettings().GetSnap() == Snap::On ? 1 : 0);
+    FindButton(3090)->SetState(m_context.EditSettings().GetDivisionsMatchNote() ? 1 : 0);
+    FindButton(3089)->SetState(m_context.EditSettings().GetShowHandles() ? 1 : 0);
     // The setting it shows starts off.
     FindButton(3084)->SetState(0);
     ConnectListeners();
@@ -252,7 +254,7 @@ void StatusWindow::SetText(std::string& stored, const std::string& text, const Q
 
 std::string StatusWindow::PositionText(const ISong& song, const IQSContext& context, Tick tick)
 {
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     if (flags && !flags->showBarBeatTick) return std::to_string(tick);
     return FormatBarBeatTick(SongBars(song, &context).ToBarBeatTick(tick));
 }
@@ -279,7 +281,7 @@ std::optional<std::string> StatusWindow::PitchText(const ISong& song, const IQSC
         return std::nullopt;
     }
     const NotePitch pitch = displayPitch + MidCOffsetForClef((*clef)->GetClefType());
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     if (flags && !flags->displayMidiMode) return OctaveAndLetter(pitch);
     return std::to_string(NotePitchToMidiPitch(key, {pitch, SharpOrFlat::None}));
 }
@@ -288,7 +290,7 @@ void StatusWindow::UpdateCursorLocation(const CursorLocation& location)
 {
     SetText(m_pageText, std::to_string(location.page), PageValueBox());
     SetText(m_staveText, location.staveName, ValueBox(m_staveField));
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     SetText(m_positionText, PositionText(*song, m_context, location.tick), ValueBox(m_positionField));
     // Over no stave, or a stave without its clef, the pitch field keeps its text.

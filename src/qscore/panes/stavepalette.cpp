@@ -6,8 +6,10 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -72,7 +74,7 @@ std::string StavePalette::MakeStaveLine(const Stave& stave)
 void StavePalette::FillStaveList()
 {
     std::vector<std::string> lines;
-    if (const auto song = Context().GetSong()) {
+    if (const auto song = Context().Services().GetSong()) {
         for (const auto& stave : song->GetStaves()) {
             if (stave) lines.push_back(MakeStaveLine(*stave));
         }
@@ -84,7 +86,7 @@ void StavePalette::FillStaveList()
 std::shared_ptr<Stave> StavePalette::GetSelectedStave() const
 {
     const std::string name = PaletteList::NameOfFlagLine(m_list->ChosenLine());
-    const auto song = Context().GetSong();
+    const auto song = Context().Services().GetSong();
     if (name.empty() || !song) return nullptr;
     return StaveList::FindByName(song->GetStaves(), name);
 }
@@ -92,7 +94,7 @@ std::shared_ptr<Stave> StavePalette::GetSelectedStave() const
 void StavePalette::MoveCursorToStave()
 {
     const auto stave = GetSelectedStave();
-    IStateFactory* state = Context().GetStateFactory();
+    IStateFactory* state = Context().Ports().GetStateFactory();
     if (stave && stave->IsVisible() && state != nullptr) {
         ScoreCoord& current = state->GetState().current;
         // Without a line there is no place on the stave to stand on.
@@ -101,22 +103,22 @@ void StavePalette::MoveCursorToStave()
             if (onStave != current) current = onStave;
         }
     }
-    if (!m_list->ChosenLine().empty()) FocusPageWindow(Context());
+    if (!m_list->ChosenLine().empty()) FocusPageWindow(Context().Ports());
 }
 
 void StavePalette::EditSelectedStave(bool focusPage)
 {
     const auto stave = GetSelectedStave();
-    IFrameWindow* frame = Context().GetFrameWindow();
+    IFrameWindow* frame = Context().Ports().GetFrameWindow();
     if (!stave || frame == nullptr) return;
     (void)frame->Edit(*stave, DisplayObjectType::Stave);
-    if (focusPage) FocusPageWindow(Context());
+    if (focusPage) FocusPageWindow(Context().Ports());
 }
 
 void StavePalette::DeleteSelectedStave()
 {
     const auto stave = GetSelectedStave();
-    if (IFrameWindow* frame = Context().GetFrameWindow(); stave && frame != nullptr) frame->DeleteStave(stave);
+    if (IFrameWindow* frame = Context().Ports().GetFrameWindow(); stave && frame != nullptr) frame->DeleteStave(stave);
 }
 
 void StavePalette::EvCommand(int id)

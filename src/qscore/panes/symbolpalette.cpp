@@ -1,6 +1,8 @@
 #include "qscore/panes/symbolpalette.h"
 
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/panes/prototype.h"
@@ -16,7 +18,7 @@ SymbolPalette::SymbolPalette(QWidget* parent, IQSContext& context, INotifier& no
 std::vector<std::string> SymbolPalette::DefinitionNames() const
 {
     std::vector<std::string> names;
-    for (const auto& symbol : Context().GetSymbols()) {
+    for (const auto& symbol : Context().SupportLists().GetSymbols()) {
         if (symbol) names.push_back(symbol->name);
     }
     return names;
@@ -24,7 +26,8 @@ std::vector<std::string> SymbolPalette::DefinitionNames() const
 
 void SymbolPalette::MakeCurrentDefinition(const std::string& name)
 {
-    Context().SetCurrentSymbol(SymbolDefinitionUtils::FindByNameIgnoringCase(Context().GetSymbols(), name).get());
+    Context().DialogMemory().SetCurrentSymbol(
+        SymbolDefinitionUtils::FindByNameIgnoringCase(Context().SupportLists().GetSymbols(), name).get());
 }
 
 std::shared_ptr<MusicObjectImpl> SymbolPalette::MakeObject(const std::string& name) const

@@ -5,8 +5,10 @@
 
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -57,7 +59,7 @@ void TimeSigPalette::EvCommand(int id)
 {
     Host().SetCurrentPalette(this);
     const auto found = std::ranges::find(m_buttons, id, &TimeSigButton::commandId);
-    auto* properties = Context().GetCurrentToolProperties();
+    auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (found == m_buttons.end() || properties == nullptr) return;
     const CurrentToolProperties::TimeSig chosen{found->numerator, found->denominator, found->isAlternateDisplay};
     // The time signature has no setter of its own: it is stored and announced
@@ -71,7 +73,7 @@ void TimeSigPalette::OnSetCurrentPalette(const std::string& name)
 {
     Palette::OnSetCurrentPalette(name);
     if (name != GetTitle()) return;
-    Context().SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    Context().Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
     DropConnections();
     KeepConnection(Notifier().ConnectKey(kTimeSigKey, false, [this](const std::string& value) { OnTimeSig(value); }));
     BuildPrototype();
@@ -98,12 +100,12 @@ void TimeSigPalette::OnTimeSig(const std::string& value)
 
 void TimeSigPalette::BuildPrototype()
 {
-    const auto* properties = Context().GetCurrentToolProperties();
+    const auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     const auto& chosen = properties->timeSig;
     auto timeSig =
         MakePrototype<TimeSig>(Context(), Tick{0}, chosen.numerator, chosen.denominator, chosen.isAlternateDisplay);
-    if (const auto tool = Context().GetCurrentTool()) tool->PrepareNewObject(timeSig);
+    if (const auto tool = Context().Ports().GetCurrentTool()) tool->PrepareNewObject(timeSig);
 }
 
 } // namespace qs

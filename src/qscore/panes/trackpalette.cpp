@@ -3,7 +3,9 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/pagefocus.h"
 #include "qscore/panes/palettelist.h"
@@ -50,7 +52,7 @@ std::string TrackPalette::MakeTrackLine(const Track& track)
 void TrackPalette::FillTrackList()
 {
     std::vector<std::string> lines;
-    if (const auto song = Context().GetSong()) {
+    if (const auto song = Context().Services().GetSong()) {
         for (const auto& track : song->GetTracks()) {
             if (track) lines.push_back(MakeTrackLine(*track));
         }
@@ -64,14 +66,14 @@ std::string TrackPalette::GetSelectedTrackName() const { return PaletteList::Nam
 std::shared_ptr<Track> TrackPalette::GetSelectedTrack() const
 {
     const std::string name = GetSelectedTrackName();
-    const auto song = Context().GetSong();
+    const auto song = Context().Services().GetSong();
     if (name.empty() || !song) return nullptr;
     return FindByName(song->GetTracks(), name);
 }
 
 void TrackPalette::OnCurrentTrack(const std::string& title)
 {
-    const auto song = Context().GetSong();
+    const auto song = Context().Services().GetSong();
     const auto track = song ? FindByName(song->GetTracks(), title) : nullptr;
     if (!track) return;
     const std::string line = MakeTrackLine(*track);
@@ -81,40 +83,40 @@ void TrackPalette::OnCurrentTrack(const std::string& title)
 void TrackPalette::SelectCurrentTrack()
 {
     const std::string name = GetSelectedTrackName();
-    const auto song = Context().GetSong();
+    const auto song = Context().Services().GetSong();
     if (name.empty() || !song) return;
     song->SetCurrentTrack(FindByName(song->GetTracks(), name));
-    FocusPageWindow(Context());
+    FocusPageWindow(Context().Ports());
 }
 
 void TrackPalette::EvTrackDblClk()
 {
     const auto track = GetSelectedTrack();
-    IFrameWindow* frame = Context().GetFrameWindow();
+    IFrameWindow* frame = Context().Ports().GetFrameWindow();
     if (!track || frame == nullptr) return;
     frame->EditTrack(*track);
-    FocusPageWindow(Context());
+    FocusPageWindow(Context().Ports());
 }
 
 void TrackPalette::CmNewTrack() { Host().PostCommand(kAddTrackCommand); }
 
 void TrackPalette::CmEditTrack()
 {
-    if (IFrameWindow* frame = Context().GetFrameWindow()) {
+    if (IFrameWindow* frame = Context().Ports().GetFrameWindow()) {
         if (const auto track = GetSelectedTrack()) frame->EditTrack(*track);
     }
 }
 
 void TrackPalette::CmMergeTrack()
 {
-    if (IFrameWindow* frame = Context().GetFrameWindow()) {
+    if (IFrameWindow* frame = Context().Ports().GetFrameWindow()) {
         if (const auto track = GetSelectedTrack()) frame->MergeTrack(track);
     }
 }
 
 void TrackPalette::CmDeleteTrack()
 {
-    if (IFrameWindow* frame = Context().GetFrameWindow()) {
+    if (IFrameWindow* frame = Context().Ports().GetFrameWindow()) {
         if (const auto track = GetSelectedTrack()) frame->DeleteTrack(track);
     }
 }

@@ -11,6 +11,8 @@
 #include "qscore/base/ieventdata.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
@@ -72,7 +74,7 @@ EventProxyFactory::EventProxyFactory(IQSContext* context, std::shared_ptr<ISong>
                                      Tick to)
     : m_context(context),
       m_song(std::move(song)),
-      m_flags(context->GetControlFlags()),
+      m_flags(context->Services().GetControlFlags()),
       m_from(from),
       m_to(to == 0 ? kNoEnd : to),
       m_staveKeys(staveCount)
@@ -211,8 +213,8 @@ int EventProxyFactory::ChannelOf(const BaseNoteImpl& object) const
 
 Bar EventProxyFactory::BarOf(Tick tick) const
 {
-    return TickToBar(m_song->GetGlobalList(), tick, m_context->GetCrotchetDuration(), m_flags->defaultNumerator,
-                     m_flags->defaultDenominator);
+    return TickToBar(m_song->GetGlobalList(), tick, m_context->EditSettings().GetCrotchetDuration(),
+                     m_flags->defaultNumerator, m_flags->defaultDenominator);
 }
 
 void EventProxyFactory::UpdateStaveKey(const MusicObjectImpl& object, Tick playTick)

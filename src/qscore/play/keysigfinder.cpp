@@ -1,6 +1,7 @@
 #include "qscore/play/keysigfinder.h"
 
 #include "common/objecttype.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
@@ -16,7 +17,7 @@ KeySigFinder::KeySigFinder(IQSContext* context, std::shared_ptr<Stave> stave)
 
 void KeySigFinder::Reset()
 {
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     m_song = song;
     m_list = song ? &song->GetKeySigList() : nullptr;
     if (m_list != nullptr) {

@@ -5,6 +5,8 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/objects/musicobjectlinks.h"
@@ -17,7 +19,7 @@ Metronome::Metronome(IQSContext* context) : m_context(context) {}
 
 void Metronome::Setup(bool countInEnabled)
 {
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     m_countInEnabled = countInEnabled;
     m_countInBars = config->GetInt("Metronome.CountIn", 0);
     m_countInDone = 0;
@@ -30,13 +32,14 @@ void Metronome::Setup(bool countInEnabled)
 std::shared_ptr<Note> Metronome::MakeClick(const char* prefix, int pitch, int velocity, int duration, int channel,
                                            int patch) const
 {
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     const auto setting = [&](const char* name, int fallback) {
         return config->GetInt(std::string(prefix) + name, fallback);
     };
     // A click belongs to no track, so its pitch is played as the MIDI key.
     return std::make_shared<Note>(
-        ScoreServices{m_context, m_context->GetSong(), m_context->GetNotifier(), m_context->GetUndoManager()},
+        ScoreServices{m_context, m_context->Services().GetSong(), m_context->Services().GetNotifier(),
+                      m_context->Services().GetUndoManager()},
         std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, setting("Pitch", pitch),
         std::max(0, setting("Duration", duration)),
         static_cast<std::uint16_t>(std::clamp(setting("Velocity", velocity), 0, 127)),
@@ -55,26 +58,29 @@ void Metronome::Reset()
 
 Tick Metronome::BarStart(Bar bar) const
 {
-    const auto flags = m_context->GetControlFlags();
-    return BarToTick(m_context->GetSong()->GetGlobalList(), bar, m_context->GetCrotchetDuration(),
-                     flags->defaultNumerator, flags->defaultDenominator);
+    const auto flags = m_context->Services().GetControlFlags();
+    return BarToTick(m_context->Services().GetSong()->GetGlobalList(), bar,
+                     m_context->EditSettings().GetCrotchetDuration(), flags->defaultNumerator,
+                     flags->defaultDenominator);
 }
 
 Tick Metronome::BeatAt(Tick tick) const
 {
-    return TicksPerBeatAt(m_context->GetSong()->GetGlobalList(), tick, m_context->GetCrotchetDuration(),
-                          m_context->GetControlFlags()->defaultDenominator);
+    return TicksPerBeatAt(m_context->Services().GetSong()->GetGlobalList(), tick,
+                          m_context->EditSettings().GetCrotchetDuration(),
+                          m_context->Services().GetControlFlags()->defaultDenominator);
 }
 
 void Metronome::Start(Tick from, Tick to)
 {
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     m_started = true;
     m_countInDone = 0;
     m_offset = 0;
     m_cursor = from;
-    m_bar = TickToBar(m_context->GetSong()->GetGlobalList(), m_cursor, m_context->GetCrotchetDuration(),
-                      flags->defaultNumerator, flags->defaultDenominator);
+    m_bar =
+        TickToBar(m_context->Services().GetSong()->GetGlobalList(), m_cursor,
+                  m_context->EditSettings().GetCrotchetDuration(), flags->defaultNumerator, flags->defaultDenominator);
     m_barStart = BarStart(m_bar);
     m_nextBarStart = BarStart(m_bar + 1);
     m_beat = BeatAt(m_cursor);
@@ -89,7 +95,7 @@ Tick Metronome::LastTick(Tick from, Tick to) const
         return to;
     }
     // Without an end the clicks would never stop: they go on to the song's end.
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     return song ? song->GetSongEnd() : from;
 }
 

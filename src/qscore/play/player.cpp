@@ -5,6 +5,7 @@
 
 #include "platform/midimessage.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/play/eventproxyfactory.h"
@@ -109,7 +110,7 @@ void Player::StartAt(IQSContext* context, Tick startTick)
 
 void Player::ReadUpdateBounds()
 {
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     // The maxima are the settings scaled up, in 64 bits so no setting overflows.
     m_minUpdateTime = config->GetInt("Play.MinUpdateTime", 0);
     m_maxUpdateTime = config->GetInt("Play.MaxUpdateTime", 32767) * kUpdateScale;
@@ -119,13 +120,13 @@ void Player::ReadUpdateBounds()
 
 void Player::NewTimeBase()
 {
-    m_converter = std::make_unique<TimeBeatConverter>(m_context, &m_context->GetSong()->GetGlobalList(), 0);
+    m_converter = std::make_unique<TimeBeatConverter>(m_context, &m_context->Services().GetSong()->GetGlobalList(), 0);
     m_startTime = m_converter->GetTime(m_startTick);
 }
 
 void Player::NewFactory(Tick startTick, Tick endTick)
 {
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     m_factory = std::make_unique<EventProxyFactory>(m_context, song, static_cast<unsigned>(song->GetStaves().size()),
                                                     startTick, endTick);
 }

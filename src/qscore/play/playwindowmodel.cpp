@@ -17,8 +17,10 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/play/iplayer.h"
 #include "qscore/play/makemidieventplayer.h"
@@ -75,7 +77,7 @@ void PlayWindowModel::SetContext(IQSContext* context, INotifier* notifier)
 {
     m_context = context;
     m_notifier = notifier;
-    const auto config = context->GetConfig();
+    const auto config = context->Services().GetConfig();
     m_useOldTimer = config->GetBool("Play.UseOldTimer", false) ? 1 : 0;
     m_timerStartDelay = config->GetInt("Play.TimerStartDelayMS", 0);
     m_timerResolution = config->GetInt("Play.TimerResolutionMS", 0);
@@ -119,12 +121,12 @@ void PlayWindowModel::OnEvent(int type)
 
 void PlayWindowModel::OnPlayEnded()
 {
-    const auto flags = m_context != nullptr ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context != nullptr ? m_context->Services().GetControlFlags() : nullptr;
     if (flags && flags->playAutoRepeat) {
         PlaySong(-1, -1);
         return;
     }
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (m_notifier != nullptr && song)
         m_notifier->Notify("Play.Finish", std::to_string(song->GetMarkers().GetCurrentTick()));
 }
@@ -155,9 +157,9 @@ void PlayWindowModel::NotifyStateChanged()
 bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick start, Tick end)
 {
     if (m_context == nullptr) return false;
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     if (!song) return false;
-    const auto config = m_context->GetConfig();
+    const auto config = m_context->Services().GetConfig();
     if (config->GetInt("Play.ShowStartBeat", 0) != 0) ShowStartBeat(start, end);
     CloseToolOutput();
     m_stopRequested = false;
@@ -172,7 +174,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
         return false;
     }
     CreatePlayer();
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     if (!OpenPlayOutput()) {
         StopAndRelease();
         return false;
@@ -189,7 +191,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
     m_startTime = TimeBeatConverter(m_context, &song->GetGlobalList(), 0).GetTime(start);
 
     ++m_runNumber;
-    const auto& filters = m_context->GetFilters();
+    const auto& filters = m_context->Services().GetFilters();
     const auto filter = filters.find(FilterList::Play);
     m_run.Copy().player->Start(m_context, std::move(source), m_playOutput, m_metronomeOutput, m_timerInterval, start,
                                end, filter == filters.end() ? nullptr : &filter->second, true, false,
@@ -208,7 +210,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
 
 void PlayWindowModel::ShowStartBeat(Tick start, Tick end)
 {
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     const auto& markers = song->GetMarkers();
     ShowMessage(fmt::format("start tick {} end tick {} recorder play from {} to {}", start, end,
                             markers.GetPlacedTick(PlayMarkerKind::PlayFrom),
@@ -228,7 +230,8 @@ void PlayWindowModel::ReportUnheardOutput()
 
 void PlayWindowModel::CloseToolOutput()
 {
-    if (const auto tool = m_context->GetCurrentTool(); tool && tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+    if (const auto tool = m_context->Ports().GetCurrentTool(); tool && tool->GetMidiOutHandle())
+        tool->CloseMidiOutHandle();
 }
 
 bool PlayWindowModel::PlaySong(Tick start, Tick end)
@@ -237,23 +240,23 @@ bool PlayWindowModel::PlaySong(Tick start, Tick end)
         Stop();
         return true;
     }
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!song) return false;
     return Play(std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), start, end);
 }
 
 bool PlayWindowModel::PlayStave(Tick start, Tick end)
 {
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!song) return false;
-    auto* states = m_context->GetStateFactory();
+    auto* states = m_context->Ports().GetStateFactory();
     auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
     return Play(std::make_shared<TrackListGetEventsOnStave>(&song->GetNoteList(), std::move(stave)), start, end);
 }
 
 bool PlayWindowModel::PlayTrack(Tick start, Tick end)
 {
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!song) return false;
     return Play(std::make_shared<TrackListGetEventsOnTrack>(&song->GetNoteList(), song->GetCurrentTrack().lock()),
                 start, end);
@@ -261,7 +264,7 @@ bool PlayWindowModel::PlayTrack(Tick start, Tick end)
 
 bool PlayWindowModel::PlaySelection(int /*unused*/, Tick end)
 {
-    const auto song = m_context != nullptr ? m_context->GetSong() : nullptr;
+    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
     if (!song) return false;
     auto source = std::make_shared<SelectListGetEvents>(&song->GetNoteList(), &song->GetSelectList());
     const Tick start = source->GetStartTick();
@@ -271,14 +274,14 @@ bool PlayWindowModel::PlaySelection(int /*unused*/, Tick end)
 void PlayWindowModel::CreatePlayer()
 {
     if (m_playerCreated) return;
-    auto eventPlayer = MakeMidiEventPlayer(*m_context->GetConfig(), m_notifier);
+    auto eventPlayer = MakeMidiEventPlayer(*m_context->Services().GetConfig(), m_notifier);
     auto player = std::make_shared<Player>(eventPlayer);
     auto refs = m_run.Copy();
     refs.player = std::move(player);
     refs.eventPlayer = std::move(eventPlayer);
     m_run.Set(std::move(refs));
     m_playerCreated = true;
-    m_runSong = m_context->GetSong();
+    m_runSong = m_context->Services().GetSong();
     m_converter = std::make_unique<TimeBeatConverter>(m_context, &m_runSong->GetGlobalList(), 0);
 }
 
@@ -384,7 +387,7 @@ void PlayWindowModel::RequestStop()
 void PlayWindowModel::Reposition()
 {
     if (m_paused || m_context == nullptr) return;
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     if (!song) return;
     auto& markers = song->GetMarkers();
     const Tick from = markers.GetPlacedTick(PlayMarkerKind::PlayFrom);
@@ -411,7 +414,7 @@ void PlayWindowModel::JumpToTick(Tick tick)
 {
     if (!m_playing || m_paused || m_context == nullptr) return;
     Stop();
-    if (const auto song = m_context->GetSong()) song->GetMarkers().SetCurrentTick(tick);
+    if (const auto song = m_context->Services().GetSong()) song->GetMarkers().SetCurrentTick(tick);
     PlaySong(tick, -1);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/imidiinput.h"
 #include "platform/imidioutput.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/mididevicemanager.h"
@@ -22,7 +23,7 @@ constexpr int kCacheDrumPatches = 2;
 std::shared_ptr<platform::IMidiOutput> PlayWindowModel::OpenPlayOutput()
 {
     if (!m_playOutput && m_services.devices != nullptr && m_context != nullptr) {
-        m_playOutput = m_services.devices->OpenOutputDevice(m_context->GetControlFlags()->playerDevice);
+        m_playOutput = m_services.devices->OpenOutputDevice(m_context->Services().GetControlFlags()->playerDevice);
     }
     return m_playOutput;
 }
@@ -33,19 +34,19 @@ void PlayWindowModel::OpenMetronome(bool countIn)
     m_metronome = std::make_unique<play::Metronome>(m_context);
     m_metronome->Setup(countIn);
     // With the clicks kept off the play device the metronome has no device of its own.
-    if (m_context->GetControlFlags()->allMidiOutput && m_services.devices != nullptr) {
-        m_metronomeOutput = m_services.devices->OpenOutputDevice(m_context->GetControlFlags()->playerDevice);
+    if (m_context->Services().GetControlFlags()->allMidiOutput && m_services.devices != nullptr) {
+        m_metronomeOutput = m_services.devices->OpenOutputDevice(m_context->Services().GetControlFlags()->playerDevice);
     }
 }
 
 void PlayWindowModel::CachePatches()
 {
     if (m_context == nullptr) return;
-    const auto flags = m_context->GetControlFlags();
-    const auto song = m_context->GetSong();
+    const auto flags = m_context->Services().GetControlFlags();
+    const auto song = m_context->Services().GetSong();
     const auto output = PlayDeviceOutput();
     if ((flags->usePatchCaches & kCacheMelodicPatches) == 0 || !song || !output) return;
-    const auto melodic = MelodicPatchCache(song->GetTracks(), flags->drumPatch, *m_context->GetConfig());
+    const auto melodic = MelodicPatchCache(song->GetTracks(), flags->drumPatch, *m_context->Services().GetConfig());
     // A device that keeps no patches is asked for nothing more.
     if (!output->CachePatches(flags->patchBank, melodic, false)) return;
     if ((flags->usePatchCaches & kCacheDrumPatches) != 0) {
@@ -57,7 +58,7 @@ std::shared_ptr<platform::IMidiOutput> PlayWindowModel::PlayDeviceOutput() const
 {
     if (m_playOutput) return m_playOutput;
     // With all output on the play device the metronome's output is that device.
-    const auto flags = m_context != nullptr ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context != nullptr ? m_context->Services().GetControlFlags() : nullptr;
     return flags && flags->allMidiOutput ? m_metronomeOutput : nullptr;
 }
 

@@ -14,6 +14,8 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/play/iplayer.h"
@@ -86,7 +88,7 @@ RecordRange ReadRecordRange(const ISong& song)
 bool PlayWindowModel::CanRecord(bool needsOutput)
 {
     if (m_context == nullptr) return false;
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     if (!song) return false;
     if (m_services.devices == nullptr || m_services.devices->GetInputCount() == 0) {
         ShowMessage(kNoInputDevices, kErrorIcon);
@@ -106,10 +108,10 @@ bool PlayWindowModel::CanRecord(bool needsOutput)
 void PlayWindowModel::Record()
 {
     if (m_context == nullptr) return;
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     if (!song) return;
     CloseToolOutput();
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const bool hasNotes = song->CountObjectsOfType(ObjectType::Note) > 0;
     const bool needsOutput = flags->passThrough || (flags->metronomeMode & kMetronomeOnRecord) != 0 || hasNotes;
     if (!CanRecord(needsOutput)) return;
@@ -133,7 +135,7 @@ bool PlayWindowModel::RecordWithPlayback()
     if (m_playing || m_recording) return false;
     CloseToolOutput();
     m_stopRequested = false;
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     const RecordRange range = ReadRecordRange(*song);
     const Tick start = range.Start();
     const Tick end = range.End();
@@ -145,7 +147,7 @@ bool PlayWindowModel::RecordWithPlayback()
         ShowMessage(kNoDataToPlay, 0);
         return false;
     }
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     if (!OpenPlayOutput()) {
         StopAndRelease();
         return false;
@@ -154,7 +156,7 @@ bool PlayWindowModel::RecordWithPlayback()
     if ((flags->metronomeMode & kMetronomeOnRecord) != 0) OpenMetronome(false);
 
     ++m_runNumber;
-    const auto& filters = m_context->GetFilters();
+    const auto& filters = m_context->Services().GetFilters();
     const auto filter = filters.find(FilterList::Play);
     player->Start(m_context, std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), m_playOutput,
                   m_metronomeOutput, m_timerInterval, start, end, filter == filters.end() ? nullptr : &filter->second,
@@ -181,14 +183,14 @@ bool PlayWindowModel::RecordWithPlayback()
 
 void PlayWindowModel::RecordOnly()
 {
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     const RecordRange range = ReadRecordRange(*song);
     const Tick start = range.Start();
     const Tick end = range.End();
     m_startTick = start;
     TimeBeatConverter times(m_context, &song->GetGlobalList(), 0);
     m_startTime = times.GetTime(start);
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const bool metronome = (flags->metronomeMode & kMetronomeOnRecord) != 0;
     if (metronome) {
         // Only the metronome sounds: the patches are cached on its device, once it is open.
@@ -196,7 +198,7 @@ void PlayWindowModel::RecordOnly()
         if ((flags->usePatchCaches & kUsePatchCachesOnRecordOnly) != 0) CachePatches();
     }
     // The run's filter is a copy: a change of the settings meanwhile does not reach it.
-    const auto& filters = m_context->GetFilters();
+    const auto& filters = m_context->Services().GetFilters();
     const auto found = filters.find(FilterList::Play);
     const std::optional<Filter> filter = found == filters.end() ? std::nullopt : std::optional<Filter>(found->second);
     ++m_runNumber;
@@ -219,11 +221,12 @@ void PlayWindowModel::RecordOnly()
         player->SetEndTime(end > start ? times.GetTime(end) - m_startTime : 0);
     } else {
         player->SetRecordStartTime(0);
-        const int countIn = m_context->GetConfig()->GetInt("Metronome.CountIn", 0);
+        const int countIn = m_context->Services().GetConfig()->GetInt("Metronome.CountIn", 0);
         if (m_metronome && countIn > 0) {
-            m_countInTicks = TicksPerBarAt(song->GetGlobalList(), range.recordFrom, m_context->GetCrotchetDuration(),
-                                           flags->defaultNumerator, flags->defaultDenominator) *
-                             countIn;
+            m_countInTicks =
+                TicksPerBarAt(song->GetGlobalList(), range.recordFrom, m_context->EditSettings().GetCrotchetDuration(),
+                              flags->defaultNumerator, flags->defaultDenominator) *
+                countIn;
             player->SetRecordStartTime(times.GetTime(m_countInTicks));
         }
         const int lead = player->GetRecordStartTime();
@@ -237,9 +240,9 @@ void PlayWindowModel::RecordOnly()
 bool PlayWindowModel::PreparePlayer()
 {
     if (m_context == nullptr || m_recording || m_playing || m_run.Copy().player) return false;
-    if (!CanRecord(m_context->GetControlFlags()->passThrough)) return false;
+    if (!CanRecord(m_context->Services().GetControlFlags()->passThrough)) return false;
     m_countInTicks = 0;
-    auto eventPlayer = MakeMidiEventPlayer(*m_context->GetConfig(), m_notifier);
+    auto eventPlayer = MakeMidiEventPlayer(*m_context->Services().GetConfig(), m_notifier);
     auto player = std::make_shared<Player>(eventPlayer);
     auto timer =
         std::make_shared<PlayTimer>(m_useOldTimer, m_timerCallBeginPeriod, m_timerStartDelay, m_timerInterval,
@@ -264,10 +267,11 @@ std::shared_ptr<platform::IMidiInput> PlayWindowModel::OpenMidiInput()
                 Post([this] { TakeInput(); });
             },
             [echo = m_echo](const platform::MidiInputEvent& event) { echo->Echo(event); });
-        m_midiInput = m_services.devices->OpenInputDevice(m_context->GetControlFlags()->recorderDevice, m_inputQueue);
+        m_midiInput =
+            m_services.devices->OpenInputDevice(m_context->Services().GetControlFlags()->recorderDevice, m_inputQueue);
         if (m_midiInput) StartRecorder();
     }
-    const auto flags = m_context != nullptr ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context != nullptr ? m_context->Services().GetControlFlags() : nullptr;
     if (m_midiInput && flags && flags->passThrough && !m_passThroughOutput) {
         m_passThroughOutput =
             m_services.devices->OpenOutputDevice(flags->allMidiOutput ? flags->playerDevice : flags->passThroughDevice);
@@ -278,10 +282,10 @@ std::shared_ptr<platform::IMidiInput> PlayWindowModel::OpenMidiInput()
 
 void PlayWindowModel::StartRecorder()
 {
-    const auto song = m_context->GetSong();
+    const auto song = m_context->Services().GetSong();
     const auto target = song ? Recorder::FindTarget(*m_context, *song) : std::nullopt;
     if (!target) return;
-    const auto mode = m_context->GetRecordMode() == 1 ? Recorder::Mode::Step : Recorder::Mode::RealTime;
+    const auto mode = m_context->Services().GetRecordMode() == 1 ? Recorder::Mode::Step : Recorder::Mode::RealTime;
     const Tick recordFrom = ReadRecordRange(*song).recordFrom;
     if (const auto started = m_recorder->Start(*m_context, song, *target, recordFrom, mode); !started) {
         ShowMessage(started.error(), kRecordCaption, 0);
@@ -341,7 +345,7 @@ void PlayWindowModel::CloseMidiInput()
     TakeInput();
     m_inputQueue.reset();
     LandRecording();
-    if (m_context != nullptr && (m_context->GetControlFlags()->controlPlayer & kStopOnInputClose) != 0 &&
+    if (m_context != nullptr && (m_context->Services().GetControlFlags()->controlPlayer & kStopOnInputClose) != 0 &&
         m_notifier != nullptr) {
         m_notifier->Notify(EventType::Stopped, 0, 0);
     }

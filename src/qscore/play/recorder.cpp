@@ -4,9 +4,14 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/channelpressure.h"
@@ -36,7 +41,7 @@ bool CarriesTwoDataBytes(int kind) { return kind != kProgramChange && kind != kC
 
 DoubleDotted AllowsDoubleDots(const IQSContext& context)
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
@@ -46,7 +51,8 @@ std::optional<Recorder::Target> Recorder::FindTarget(IQSContext& context, const 
 {
     Target target;
     target.track = song.GetCurrentTrack().lock();
-    if (const IStateFactory* states = context.GetStateFactory()) target.stave = states->GetState().current.stave.lock();
+    if (const IStateFactory* states = context.Ports().GetStateFactory())
+        target.stave = states->GetState().current.stave.lock();
     if (!target.stave && !song.GetStaves().empty()) target.stave = song.GetStaves().front();
     if (!target.track || !target.stave) return std::nullopt;
     return target;
@@ -71,18 +77,18 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     m_lastTick = 0;
     m_changeBegun = false;
     m_pastLastTick = false;
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     m_filesAsPlayed = mode == Mode::RealTime && flags && flags->showNotesWhileRecording && !flags->speedRecord;
     m_converter = std::make_unique<TimeBeatConverter>(&context, &m_song->GetGlobalList(), recordFrom);
     m_noteBuilder = NoteBuilder::Create(&context, m_song, &m_tracks, &m_staves);
     if (!m_noteBuilder) return std::unexpected("Error attempting to start recording");
     // The settings may change while the recording runs; it keeps the filter it started with.
-    const auto& filters = context.GetFilters();
+    const auto& filters = context.Services().GetFilters();
     const auto found = filters.find(FilterList::Record);
     m_filter = found == filters.end() ? std::nullopt : std::optional<Filter>(found->second);
     if (mode == Mode::Step) {
         m_song->StartNewOperation("step record", ISong::kOpenOperation);
-    } else if (auto* undo = context.GetUndoManager(); undo != nullptr && !m_filesAsPlayed) {
+    } else if (auto* undo = context.Services().GetUndoManager(); undo != nullptr && !m_filesAsPlayed) {
         // Nothing of the recording can be undone before it has landed whole.
         undo->Enable(false);
         m_undoOff = true;
@@ -168,7 +174,7 @@ bool Recorder::Admits(int kind, int data1) const
 Tick Recorder::EventTick() const
 {
     if (m_mode != Mode::Step) return m_lastTick;
-    const IStateFactory* states = m_context->GetStateFactory();
+    const IStateFactory* states = m_context->Ports().GetStateFactory();
     const Tick edit = states != nullptr ? states->GetState().marker.tick : -1;
     return edit < 0 ? 0 : edit;
 }
@@ -177,7 +183,7 @@ std::uint16_t Recorder::PatchForProgram(int program) const
 {
     // The table comes from a list the user can edit: a number it does not
     // cover, or an entry that is no patch, keeps the program's own number.
-    const RecordPatchMap table = m_context->GetRecordPatchList();
+    const RecordPatchMap table = m_context->SupportLists().GetRecordPatchList();
     if (program < 0 || static_cast<std::size_t>(program) >= table.size()) return static_cast<std::uint16_t>(program);
     const int patch = table[static_cast<std::size_t>(program)];
     return patch < 0 || patch > 0x7F ? static_cast<std::uint16_t>(program) : static_cast<std::uint16_t>(patch);
@@ -194,8 +200,8 @@ void Recorder::Land()
     m_kept.shrink_to_fit();
     m_noteBuilder.reset();
     m_converter.reset();
-    m_context->RequestDisplayRebuild();
-    if (auto* page = m_context->GetPageWindow()) page->Invalidate(false);
+    m_context->DisplayRequests().RequestDisplayRebuild();
+    if (auto* page = m_context->Ports().GetPageWindow()) page->Invalidate(false);
 }
 
 void Recorder::GiveUndoBack()
@@ -203,7 +209,7 @@ void Recorder::GiveUndoBack()
     if (!m_undoOff) return;
     m_undoOff = false;
     if (m_context != nullptr) {
-        if (auto* undo = m_context->GetUndoManager()) undo->Enable(true);
+        if (auto* undo = m_context->Services().GetUndoManager()) undo->Enable(true);
     }
 }
 
@@ -257,7 +263,7 @@ void Recorder::LandNote(const RecordedMessage& message)
 
 void Recorder::ApplyChannelFix(int channel)
 {
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     if (!flags || !flags->useDodgyChannelFix || channel == BaseNoteImpl::kTrackChannel) return;
     // The track that receives the recording plays on the channel it was played on.
     m_tracks.front()->SetChannel(channel);
@@ -275,8 +281,8 @@ void Recorder::LandController(const RecordedMessage& message)
 
 void Recorder::LandEvent(const RecordedMessage& message)
 {
-    auto* notifier = m_context->GetNotifier();
-    auto* undo = m_context->GetUndoManager();
+    auto* notifier = m_context->Services().GetNotifier();
+    auto* undo = m_context->Services().GetUndoManager();
     if (notifier == nullptr || undo == nullptr) return;
     const int kind = message.status & 0xF0;
     const auto channel = static_cast<std::uint8_t>(message.status & 0x0F);

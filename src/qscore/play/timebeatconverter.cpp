@@ -4,6 +4,8 @@
 
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/tempo.h"
 
@@ -32,7 +34,7 @@ TimeBeatConverter::TimeBeatConverter(const IQSContext* context, const ObjectList
 
 int TimeBeatConverter::DefaultTempo() const
 {
-    const int tempo = m_context->GetControlFlags()->defaultTempo;
+    const int tempo = m_context->Services().GetControlFlags()->defaultTempo;
     return tempo > 0 ? tempo : kFallbackTempo;
 }
 
@@ -44,7 +46,8 @@ void TimeBeatConverter::EnterSegment(const Point& start)
     if (m_segment.tempo <= 0) {
         m_segment.tempo = DefaultTempo();
     }
-    m_ticksPerMs = static_cast<double>(m_context->GetCrotchetDuration()) * m_segment.tempo / kMsPerMinute;
+    m_ticksPerMs =
+        static_cast<double>(m_context->EditSettings().GetCrotchetDuration()) * m_segment.tempo / kMsPerMinute;
 }
 
 void TimeBeatConverter::EndOfMap()

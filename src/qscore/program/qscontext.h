@@ -8,7 +8,16 @@
 
 #include "qscore/base/songsettings.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 
 namespace platform {
 class IFontRegistry;
@@ -23,13 +32,42 @@ class Font;
 class SongPageSize;
 
 // The program's one context. Construction sets defaults only; start-up from
-// the configuration file and the support folders fills it in.
-class QSContext : public IQSContext {
+// the configuration file and the support folders fills it in. It plays every
+// role of the context itself and hands itself out for each.
+class QSContext : public IQSContext,
+                  public IProgramServices,
+                  public IWindowPorts,
+                  public ISongTexts,
+                  public IEditSettings,
+                  public IViewSettings,
+                  public IPageGeometry,
+                  public IDialogMemory,
+                  public ISupportLists,
+                  public IDisplayRequests {
 public:
     QSContext();
     ~QSContext() override;
     QSContext(const QSContext&) = delete;
     QSContext& operator=(const QSContext&) = delete;
+
+    IProgramServices& Services() override { return *this; }
+    const IProgramServices& Services() const override { return *this; }
+    IWindowPorts& Ports() override { return *this; }
+    const IWindowPorts& Ports() const override { return *this; }
+    ISongTexts& SongTexts() override { return *this; }
+    const ISongTexts& SongTexts() const override { return *this; }
+    IEditSettings& EditSettings() override { return *this; }
+    const IEditSettings& EditSettings() const override { return *this; }
+    IViewSettings& ViewSettings() override { return *this; }
+    const IViewSettings& ViewSettings() const override { return *this; }
+    IPageGeometry& PageGeometry() override { return *this; }
+    const IPageGeometry& PageGeometry() const override { return *this; }
+    IDialogMemory& DialogMemory() override { return *this; }
+    const IDialogMemory& DialogMemory() const override { return *this; }
+    ISupportLists& SupportLists() override { return *this; }
+    const ISupportLists& SupportLists() const override { return *this; }
+    IDisplayRequests& DisplayRequests() override { return *this; }
+    const IDisplayRequests& DisplayRequests() const override { return *this; }
 
     // Start-up steps that need no files: the notifier through which the
     // setters announce, and the configuration store with the file it is saved to.

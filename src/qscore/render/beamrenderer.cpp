@@ -9,7 +9,10 @@
 #include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/stave.h"
@@ -49,9 +52,9 @@ geom::Rect<int> DrawnBox(const Beam& beam, OutputDeviceType device, const BeamGe
 {
     const IQSContext* context = beam.GetContext();
     const bool oneChord = StandTogether(ends);
-    const int gap = context->GetLineGap();
-    const int headWidth = context->GetHeadWidth();
-    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(context);
+    const int gap = context->PageGeometry().GetLineGap();
+    const int headWidth = context->PageGeometry().GetHeadWidth();
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context->ViewSettings());
     geom::Rect<int> box{std::min(line.x1, line.x2), std::min(line.y1, line.y2), std::max(line.x1, line.x2),
                         std::max(line.y1, line.y2)};
     const auto take = [&box](int x, int y) {
@@ -93,7 +96,8 @@ geom::Rect<int> DrawnBox(const Beam& beam, OutputDeviceType device, const BeamGe
         }
     }
     // Room for the pens and the shading of the edges.
-    const int margin = gap + DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).stemLineThickness);
+    const int margin =
+        gap + DisplaySettings::ThicknessToWidth(DisplaySettings::Of(&context->ViewSettings()).stemLineThickness);
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
@@ -110,12 +114,12 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 
     const IQSContext* context = beam->GetContext();
     const int orientation = beam->GetOrientation();
-    const int headWidth = context->GetHeadWidth();
+    const int headWidth = context->PageGeometry().GetHeadWidth();
     const int offsetSize = ends.first->GetGraceType() == 1 ? headWidth / 4 : headWidth / 2;
     const int offset = orientation != 0 ? offsetSize : -offsetSize;
 
-    if (const PageDetails* pages = context->GetPageDetails()) {
-        const PageDetails::Page page = pages->GetPage(context->GetCurrentPage());
+    if (const PageDetails* pages = context->PageGeometry().GetPageDetails()) {
+        const PageDetails::Page page = pages->GetPage(context->ViewSettings().GetCurrentPage());
         const auto onPage = [&page](Tick tick) { return tick >= page.startTick && tick <= page.endTick; };
         if (!onPage(ends.first->GetTick()) || !onPage(ends.last->GetTick())) return {};
     }
@@ -128,14 +132,14 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
             return {};
         }
     }
-    const auto ruler = context->GetLayout()->GetRulerForTick(ends.first->GetTick());
+    const auto ruler = context->PageGeometry().GetLayout()->GetRulerForTick(ends.first->GetTick());
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type) {
         return std::make_shared<DisplayBeam>(at, box, object, type, ruler, -1);
     };
     DisplayObjects parts;
     parts.push_back(make({(line.x1 + line.x2) / 2 + offset, (line.y1 + line.y2) / 2},
                          DrawnBox(*beam, device, ends, line), DisplayObjectType::Beam));
-    if (context->GetControlFlags()->selectBeamEnds && !StandTogether(ends)) {
+    if (context->Services().GetControlFlags()->selectBeamEnds && !StandTogether(ends)) {
         parts.push_back(
             make({line.x1 + offset, line.y1}, {line.x1, line.y1, line.x1, line.y1}, DisplayObjectType::BeamLeft));
         parts.push_back(

@@ -1,5 +1,6 @@
 #include "qscore/render/clefrenderer.h"
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/clef.h"
@@ -35,7 +36,7 @@ void ClefRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<i
     const auto sign = ClefSymbol(clef.GetClefType());
     if (!sign) return;
     const IQSContext* context = clef.GetContext();
-    const auto scope = markingdrawing::SignScope(dc, context, context->GetLineGap());
+    const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
     win::DrawPageSymbol(dc, *sign, part ? part->GetPosition() : point);
 }
 
@@ -50,7 +51,7 @@ void ClefRenderer::DrawAtScale(const Clef& clef, platform::Dc& dc, geom::Point<i
     // filling the page.
     const int scale = LimitClefScalePercent(clef.GetScalePercent());
     const IQSContext* context = clef.GetContext();
-    const int gap = context->GetLineGap() * scale / 100;
+    const int gap = context->PageGeometry().GetLineGap() * scale / 100;
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});
 }

@@ -9,7 +9,9 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagesize.h"
@@ -40,14 +42,14 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const ID
 {
     if (!LockSong(connector.GetSong())) return std::nullopt;
     const IQSContext* context = connector.GetContext();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     if (!layout) return std::nullopt;
     const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
     if (!ends) return std::nullopt;
     return Placed{context, *ends,
                   ends->ChordFor(part.GetPosition(), part.GetRect(), connector.GetCurveHeight(),
-                                 PageRightEdge(context->GetPageSize())),
-                  DisplaySettings::Of(context)};
+                                 PageRightEdge(context->PageGeometry().GetPageSize())),
+                  DisplaySettings::Of(&context->ViewSettings())};
 }
 
 } // namespace
@@ -67,7 +69,7 @@ void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, co
     if (!connector.IsVisible()) return;
     const auto placed = Place(dc, connector, part);
     if (!placed) return;
-    const int gap = placed->context->GetLineGap();
+    const int gap = placed->context->PageGeometry().GetLineGap();
     const geom::Point<int> p = part.GetPosition();
     const int gapLeft = p.x - 2 * gap / 3;
     const int gapRight = p.x + 2 * gap / 3;

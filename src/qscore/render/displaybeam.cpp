@@ -12,7 +12,9 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/gracenotescope.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
@@ -87,7 +89,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, const IQSContext& context,
                                                             OutputDeviceType device)
 {
-    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context);
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context.ViewSettings());
     std::vector<StemGroup> groups;
     for (const auto& note : beam.GetDrawnNotes()) {
         const auto x = note->FindXPos();
@@ -119,14 +121,14 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
 void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context,
                                    const win::Chord& line, const std::vector<StemGroup>& groups) const
 {
-    const int gap = context.GetLineGap();
-    const int headWidth = context.GetHeadWidth();
+    const int gap = context.PageGeometry().GetLineGap();
+    const int headWidth = context.PageGeometry().GetHeadWidth();
     const int orientation = beam.GetOrientation();
     const Colour colour = PartColour(dc);
     std::vector<BeamBars::Stem> stems;
     for (const StemGroup& group : groups) {
         win::DrawBeamStem(dc, orientation, line, group.x, group.endY, colour, gap, headWidth,
-                          DisplaySettings::Of(&context).stemLineThickness);
+                          DisplaySettings::Of(&context.ViewSettings()).stemLineThickness);
         stems.push_back({group.x, group.tails, group.tick, group.duration, group.note->IsTailHidden()});
     }
     for (const BeamBars::Run& run : BeamBars::Plan(stems, gap)) {
@@ -145,8 +147,8 @@ void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSCon
     const auto low = HeadCentre(*lowest, device);
     if (!high || !low) return;
 
-    const int gap = context.GetLineGap();
-    const int headWidth = context.GetHeadWidth();
+    const int gap = context.PageGeometry().GetLineGap();
+    const int headWidth = context.PageGeometry().GetHeadWidth();
     win::BaseDeviceContext scope(&dc);
     scope.SelectPen(win::SolidPen(static_cast<int>(headWidth * 0.16 / 2.6), PartColour(dc)));
     const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
@@ -182,7 +184,7 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     if (!ends.found || ends.oneChord) return;
 
     const OutputDeviceType device = platform::OutputDeviceTypeOf(dc);
-    const int headWidth = context->GetHeadWidth();
+    const int headWidth = context->PageGeometry().GetHeadWidth();
     const int offsetSize = ends.isGrace ? headWidth / 4 : headWidth / 2;
     const int offset = beam->GetOrientation() != 0 ? offsetSize : -offsetSize;
     const auto points = beam->GetEndPoints(device);
@@ -204,11 +206,11 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         newLeft = leftY;
         newRight = y;
     }
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const int thickness = beam->GetOrientation() != 0 ? gap / 2 : -(gap / 2);
     const geom::Point<int> outline[] = {
         {x1, newLeft}, {x2, newRight}, {x2, newRight + thickness}, {x1, newLeft + thickness}, {x1, newLeft}};
-    win::DrawXorDottedPolyline(dc, outline, context->GetHighlightColour());
+    win::DrawXorDottedPolyline(dc, outline, context->ViewSettings().GetHighlightColour());
 }
 
 } // namespace qs

@@ -3,6 +3,7 @@
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/clef.h"
 #include "qscore/render/clefrenderer.h"
 #include "qswindows/drawprimitives.h"
@@ -33,7 +34,7 @@ void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const Clef* clef = ClefOf(GetOwner());
     if (clef == nullptr || !cursor.coord.isValid) return;
     win::DrawXorDottedRect(dc, clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y),
-                           clef->GetContext()->GetHighlightColour());
+                           clef->GetContext()->ViewSettings().GetHighlightColour());
 }
 
 void DisplayClef::FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)

@@ -8,6 +8,8 @@
 #include "qscore/base/ieventdata.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/song/isong.h"
@@ -75,8 +77,8 @@ void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std:
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", point.x, point.y);
         return;
     }
-    const auto flags = context->GetControlFlags();
-    const int gap = context->GetLineGap();
+    const auto flags = context->Services().GetControlFlags();
+    const int gap = context->PageGeometry().GetLineGap();
 
     const int level = MapToDevicePixels(dc);
     {

@@ -9,7 +9,12 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/markings/guitartab.h"
@@ -58,13 +63,13 @@ char CellAt(const GuitarTabDefinition& tab, int row, int string)
 
 bool ShowsTabBodies(const IQSContext& context)
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     return !display || display->showTabBodies.value_or(true);
 }
 
 bool ShowsTabs(const IQSContext& context)
 {
-    const auto config = context.GetConfig();
+    const auto config = context.Services().GetConfig();
     return !config || config->GetBool("Tabs.ShowTabs", true);
 }
 
@@ -84,13 +89,14 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
     if (!LockSong(chord->GetSong())) return;
     const IQSContext* context = chord->GetContext();
     if (!ShowsTabs(*context)) return;
-    const auto tab = GuitarTabDefinitionUtils::FindByName(context->GetGuitarTabs(), chord->GetTabName());
+    const auto tab = GuitarTabDefinitionUtils::FindByName(context->SupportLists().GetGuitarTabs(), chord->GetTabName());
     if (!tab) {
         QS_LOG(error) << " unable to find guitar tab named " << chord->GetTabName() << " trying to draw tab";
         return;
     }
     if (GetType() == DisplayObjectType::GuitarTab) {
-        if (chord->GetShowMatrix() && ShowsTabBodies(*context)) DrawGrid(dc, context->GetLineGap(), point, *tab);
+        if (chord->GetShowMatrix() && ShowsTabBodies(*context))
+            DrawGrid(dc, context->PageGeometry().GetLineGap(), point, *tab);
     } else if (GetType() == DisplayObjectType::GuitarTabName) {
         if (chord->GetShowName()) DrawName(dc, *context, point, *tab);
     }
@@ -121,7 +127,7 @@ void DisplayGuitarTab::DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> 
 void DisplayGuitarTab::DrawName(platform::Dc& dc, const IQSContext& context, geom::Point<int> point,
                                 const GuitarTabDefinition& tab)
 {
-    LogFont font = context.GetTabFont();
+    LogFont font = context.DialogMemory().GetTabFont();
     font.height = FontUtils::HeightConversion(font.height);
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(font);
@@ -137,8 +143,8 @@ void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor,
     if (!coord.isValid || !object) return;
     if (!LockSong(object->GetSong())) return;
     const IQSContext* context = object->GetContext();
-    win::DrawXorDottedRect(dc, Extents(context->GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),
-                           context->GetHighlightColour());
+    win::DrawXorDottedRect(dc, Extents(context->PageGeometry().GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),
+                           context->ViewSettings().GetHighlightColour());
 }
 
 } // namespace qs

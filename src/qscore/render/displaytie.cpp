@@ -6,6 +6,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
 
@@ -47,7 +48,7 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
     if (!shape) return;
     ConnectorDrawing::DrawControlPolygon(dc, shape->start, shape->control, shape->end,
-                                         connector->GetContext()->GetHighlightColour());
+                                         connector->GetContext()->ViewSettings().GetHighlightColour());
 }
 
 void DisplayTie::FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}

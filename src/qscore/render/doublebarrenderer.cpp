@@ -1,5 +1,6 @@
 #include "qscore/render/doublebarrenderer.h"
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/locksong.h"
@@ -11,7 +12,7 @@ void DoubleBarRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Po
                              const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;
-    const int gap = object.GetContext()->GetLineGap();
+    const int gap = object.GetContext()->PageGeometry().GetLineGap();
     DrawBar(object, dc, *part, point.x, gap / 8);
     DrawBar(object, dc, *part, point.x + gap / (-3), gap / 8);
 }

@@ -1,6 +1,7 @@
 #include "qscore/render/endofsongrenderer.h"
 
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -15,7 +16,7 @@ DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectI
     if (!LockSong(object->SongLink())) return {};
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick - 1) : nullptr;
     if (!line) {
         QS_LOG(error) << "failed GetRulerFromTick(GetTick() - 1)";
@@ -30,7 +31,7 @@ DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectI
         QS_LOG(error) << x.error().text;
         return {};
     }
-    return BarParts(object, device, *line, *x, context->GetLineGap(), drawnAt);
+    return BarParts(object, device, *line, *x, context->PageGeometry().GetLineGap(), drawnAt);
 }
 
 // A thin bar to the left of a thick one; the flags do not change the drawing.
@@ -38,7 +39,7 @@ void EndOfSongRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Po
                              const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;
-    const int gap = object.GetContext()->GetLineGap();
+    const int gap = object.GetContext()->PageGeometry().GetLineGap();
     DrawBar(object, dc, *part, point.x, gap / 2);
     DrawBar(object, dc, *part, point.x + gap / (-2), gap / 8);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
@@ -44,10 +46,10 @@ DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     if (!LockSong(object->SongLink())) return {};
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return {};
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const auto x = MarkX(*line, tick, gap);
     if (!x) return {};
     return BarParts(object, device, *line, *x, (3 * gap) / 2, tick);
@@ -59,9 +61,9 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
     const auto song = LockSong(object->SongLink());
     if (!song) return {};
     const IQSContext* context = object->GetContext();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const auto partLine = layout != nullptr ? layout->GetRulerForTick(partTick) : nullptr;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     DisplayObjects parts;
     std::optional<int> above;
     for (const auto& stave : markingparts::ShownStaves(*song, line, device)) {
@@ -85,14 +87,14 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
 void JumpRenderer::DrawBar(const MusicObjectImpl& object, platform::Dc& dc, const IDisplayable& part, int x, int width)
 {
     const geom::Rect<int> rect = part.GetRect();
-    const auto flags = object.GetContext()->GetControlFlags();
+    const auto flags = object.GetContext()->Services().GetControlFlags();
     const bool withLine = flags ? flags->verticalLineFix : ControlFlags{}.verticalLineFix;
     win::DrawBlock(dc, {x, rect.top}, rect.bottom - rect.top, width, withLine);
 }
 
 void JumpRenderer::DrawRepeatDots(const MusicObjectImpl& object, platform::Dc& dc, int x, int y)
 {
-    const int gap = object.GetContext()->GetLineGap();
+    const int gap = object.GetContext()->PageGeometry().GetLineGap();
     const int radius = gap / 4;
     win::BaseDeviceContext scope(&dc);
     scope.SelectPen(platform::Pen::Null());

@@ -1,5 +1,6 @@
 #include "qscore/render/keysigrenderer.h"
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/keysig.h"
@@ -24,7 +25,7 @@ void KeySigRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point
     if (!LockSong(keySig.SongLink())) return;
     const bool ownPart = part && part->GetType() == DisplayObjectType::KeySig;
     const IQSContext* context = keySig.GetContext();
-    const auto scope = markingdrawing::SignScope(dc, context, context->GetLineGap());
+    const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
     for (const auto& glyph : keySig.GlyphsToDraw(point, tick, ownPart)) win::DrawPageSymbol(dc, glyph.symbol, glyph.at);
 }
 

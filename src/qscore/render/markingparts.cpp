@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/trace.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
@@ -33,7 +34,7 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, c
         return {};
     }
     const IQSContext* context = object.GetContext();
-    const Layout* layout = context != nullptr ? context->GetLayout() : nullptr;
+    const Layout* layout = context != nullptr ? context->PageGeometry().GetLayout() : nullptr;
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     return {DisplayObjectFactory::Create(position, object.GetExtents().Offset(position.x, position.y),

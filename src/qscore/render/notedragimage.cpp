@@ -4,6 +4,8 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/objects/note.h"
@@ -32,9 +34,9 @@ void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const CursorPos& cu
     const win::BaseDeviceContext scope =
         win::make_basedevicecontext(&dc, PageFonts::Music(context), platform::OutputDeviceTypeOf(dc));
 
-    const int gap = context.GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const geom::Point<int> pt = cursor.pt;
-    const geom::Point<int> head{pt.x - context.GetHeadWidth() / 2, pt.y + gap / 2};
+    const geom::Point<int> head{pt.x - context.PageGeometry().GetHeadWidth() / 2, pt.y + gap / 2};
     const bool normal = note.GetHeadType() == HeadType::Normal;
     const auto [type, dots] = note.GetDisplayedNoteType();
 
@@ -71,11 +73,12 @@ void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const CursorPos& cu
 void NoteDragImage::DrawAccidental(platform::Dc& dc, const Note& note, geom::Point<int> head)
 {
     const IQSContext& context = *note.GetContext();
-    const int gap = context.GetLineGap();
-    const bool twoSigns =
-        note.GetAccidental() == SharpOrFlat::DoubleFlat ||
-        (note.GetAccidental() == SharpOrFlat::DoubleSharp && !context.GetControlFlags()->useDoubleSharpSymbol);
-    const auto sign = notesigns::AccidentalSign(note.GetAccidental(), context.GetControlFlags()->useDoubleSharpSymbol);
+    const int gap = context.PageGeometry().GetLineGap();
+    const bool twoSigns = note.GetAccidental() == SharpOrFlat::DoubleFlat ||
+                          (note.GetAccidental() == SharpOrFlat::DoubleSharp &&
+                           !context.Services().GetControlFlags()->useDoubleSharpSymbol);
+    const auto sign =
+        notesigns::AccidentalSign(note.GetAccidental(), context.Services().GetControlFlags()->useDoubleSharpSymbol);
     if (!sign) return;
     DrawSign(dc, context, *sign, {head.x - gap, head.y});
     if (twoSigns) DrawSign(dc, context, *sign, {head.x - 2 * gap, head.y});
@@ -86,7 +89,7 @@ void NoteDragImage::DrawAccent(platform::Dc& dc, const Note& note, geom::Point<i
     const IQSContext& context = *note.GetContext();
     const auto sign = notesigns::AccentSign(note.GetAccent());
     if (!sign) return;
-    const int gap = context.GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const bool up = note.GetOrientation() == 1;
     geom::Point<int> at{head.x, head.y - gap};
     const bool aboveStem = note.GetAccent() == Accent::Staccatissimo || note.GetAccent() == Accent::Martelato;

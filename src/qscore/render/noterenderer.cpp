@@ -6,7 +6,10 @@
 #include "common/trace.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/gracenotescope.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
@@ -24,15 +27,15 @@ namespace {
 NoteParts::Input PartsInput(const Note& note, IQSContext& context, geom::Point<int> centre, int staveTop, int fullGap,
                             OutputDeviceType device)
 {
-    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context);
+    const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context.ViewSettings());
     const auto [type, dot] = note.GetNoteTypeFromDuration(note.GetDuration(), doubleDotted);
 
     NoteParts::Input input;
     input.centre = centre;
     input.staveTop = staveTop;
     input.fullGap = fullGap;
-    input.gap = context.GetLineGap();
-    input.headWidth = context.GetHeadWidth();
+    input.gap = context.PageGeometry().GetLineGap();
+    input.headWidth = context.PageGeometry().GetHeadWidth();
     input.type = type;
     input.dot = dot;
     input.headType = note.GetHeadType();
@@ -41,11 +44,11 @@ NoteParts::Input PartsInput(const Note& note, IQSContext& context, geom::Point<i
     input.ownStemUp = note.GetOrientation() == 1;
     input.accidental = note.GetAccidental();
     input.accidentalOffset = note.GetAccidentalOffset();
-    input.useDoubleSharpSymbol = context.GetControlFlags()->useDoubleSharpSymbol;
+    input.useDoubleSharpSymbol = context.Services().GetControlFlags()->useDoubleSharpSymbol;
     input.isBeamed = note.ShownBeam() != nullptr;
     input.isTailHidden = note.IsTailHidden();
     input.isGrace = note.GetGraceType() == 1;
-    input.stemLineThickness = DisplaySettings::Of(&context).stemLineThickness;
+    input.stemLineThickness = DisplaySettings::Of(&context.ViewSettings()).stemLineThickness;
     input.accent = note.GetAccent();
     input.stemLength = note.GetStemLength(doubleDotted);
     input.tailEnd = [&note, device, doubleDotted] { return note.GetTailEnd(device, doubleDotted); };
@@ -60,8 +63,8 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     if (!note) return {};
     QS_LOG(trace) << "id " << note->GetId();
     IQSContext& context = *note->GetContext();
-    if (context.GetLayout() == nullptr) return {};
-    const Layout& layout = *context.GetLayout();
+    if (context.PageGeometry().GetLayout() == nullptr) return {};
+    const Layout& layout = *context.PageGeometry().GetLayout();
     const auto ruler = layout.GetRulerForTick(note->GetTick());
     if (!ruler) return {};
     if (!LockSong(note->SongLink())) return {};
@@ -74,7 +77,7 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
                      fmt::format("{}{}", x ? "" : "x is not valid ", y ? "" : "y is not valid"), __LINE__);
         return {};
     }
-    const int fullGap = context.GetLineGap();
+    const int fullGap = context.PageGeometry().GetLineGap();
     const int staveTop =
         layout.GetRulerTopForTick(note->GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
     // The stem's end, which an accent over an up stem asks for, is measured at grace size too.

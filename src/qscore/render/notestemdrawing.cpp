@@ -3,6 +3,8 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/base/stemorientation.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/objects/note.h"
@@ -19,7 +21,7 @@ Colour StemColour(const Note& note, const platform::Dc& dc)
 {
     const auto colour = note.GetTrackColour(platform::OutputDeviceTypeOf(dc));
     if (!colour) return Colour{0};
-    if (note.GetContext()->IsPointerDragging()) return Colour{0};
+    if (note.GetContext()->DisplayRequests().IsPointerDragging()) return Colour{0};
     return *colour;
 }
 
@@ -29,8 +31,8 @@ void NoteStemDrawing::DrawStemAndTail(const Note& note, platform::Dc& dc, geom::
                                       bool useStemDirection)
 {
     const IQSContext* context = note.GetContext();
-    const int gap = context->GetLineGap();
-    const int headWidth = context->GetHeadWidth();
+    const int gap = context->PageGeometry().GetLineGap();
+    const int headWidth = context->PageGeometry().GetHeadWidth();
     const int width = static_cast<int>(headWidth * 0.16 / 2.6);
     const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
     win::BaseDeviceContext scope(&dc);

@@ -3,6 +3,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/render/regionstroke.h"
 #include "qswindows/drawprimitives.h"
 
@@ -11,7 +12,7 @@ namespace qs::octaveline {
 int DrawOctaveSign(const RegionStroke& stroke, geom::Point<int> at)
 {
     if (!stroke.IsFirstPart()) return stroke.rect.left + stroke.gap;
-    const bool use8va = DisplaySettings::Of(stroke.context).octaveRegionUse8va != 0;
+    const bool use8va = DisplaySettings::Of(&stroke.context->ViewSettings()).octaveRegionUse8va != 0;
     stroke.Sign(use8va ? SymbolIndex::ORN18 : SymbolIndex::ORN17, at);
     return stroke.rect.left + 4 * stroke.gap;
 }

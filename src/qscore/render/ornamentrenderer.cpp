@@ -2,6 +2,7 @@
 
 #include "common/logger.h"
 #include "qscleancore/symbolindex.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/ornament.h"
@@ -30,7 +31,7 @@ void OrnamentRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Poi
     IQSContext* context = ornament.GetContext();
     const auto symbol = static_cast<SymbolIndex>(ornament.GetCharacterCode());
     const GlyphMetrics glyph = MeasureGlyph(dc, context, symbol);
-    const auto scope = markingdrawing::SignScope(dc, context, context->GetLineGap());
+    const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
     win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
 }
 

@@ -3,7 +3,9 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
@@ -19,7 +21,7 @@ namespace {
 
 bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     return device == OutputDeviceType::Screen && display != nullptr && display->layoutMarks != 0;
 }
 
@@ -31,11 +33,11 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     if (!pad) return {};
     const IQSContext& context = *pad->GetContext();
     if (!ShowsLayoutMarks(context, device)) return {};
-    const Layout* layout = context.GetLayout();
+    const Layout* layout = context.PageGeometry().GetLayout();
     const Tick tick = pad->GetTick();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return {};
-    const int y = ruler->GetTopY() + context.GetLineGap();
+    const int y = ruler->GetTopY() + context.PageGeometry().GetLineGap();
     const auto x0 = ruler->GetXPos(tick, RuleMarkType::AtTick);
     const auto x1 = ruler->GetXPos(tick, RuleMarkType::AfterSigns);
     if (!x0 || !x1) {
@@ -55,7 +57,7 @@ void PadRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<in
     if (!LockSong(object.SongLink())) return;
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
     const IQSContext* context = object.GetContext();
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const bool isPad = !part || part->GetType() == DisplayObjectType::Pad;
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     if (isPad) {

@@ -6,7 +6,10 @@
 #include "platform/dc.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -20,8 +23,8 @@ namespace qs {
 void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
                          const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure)
 {
-    DisplayList* displayList = context.GetDisplayList();
-    Layout* layout = context.GetLayout();
+    DisplayList* displayList = context.Services().GetDisplayList();
+    Layout* layout = context.PageGeometry().GetLayout();
     if (displayList == nullptr || layout == nullptr) {
         return;
     }
@@ -29,17 +32,17 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
     displayList->SetRebuild(false);
     layout->ClearRulers();
 
-    const auto song = context.GetSong();
-    IPageSize* pageSize = context.GetPageSize();
-    PageDetails* pages = context.GetPageDetails();
+    const auto song = context.Services().GetSong();
+    IPageSize* pageSize = context.PageGeometry().GetPageSize();
+    PageDetails* pages = context.PageGeometry().GetPageDetails();
     if (!song || pageSize == nullptr || pages == nullptr) {
         return;
     }
     // A page with no stave to show has no lines and no parts.
-    if (ComputePageDetails(song->GetStaves(), *pageSize, context.GetLineGap(), device).groupCount == 0) {
+    if (ComputePageDetails(song->GetStaves(), *pageSize, context.PageGeometry().GetLineGap(), device).groupCount == 0) {
         return;
     }
-    const int page = context.GetCurrentPage();
+    const int page = context.ViewSettings().GetCurrentPage();
     RulerConstructor::ConstructRulers(context, notifier, device, page, pages->GetPage(page).startTick, titleMeasure);
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.

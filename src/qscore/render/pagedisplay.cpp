@@ -7,7 +7,10 @@
 
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/kindcast.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -33,8 +36,8 @@ void Append(DisplayObjects& to, DisplayObjects&& more)
 
 std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context)
 {
-    const PageDetails* pages = context.GetPageDetails();
-    const int page = context.GetCurrentPage();
+    const PageDetails* pages = context.PageGeometry().GetPageDetails();
+    const int page = context.ViewSettings().GetCurrentPage();
     if (pages == nullptr) {
         return {0, 0};
     }
@@ -62,7 +65,7 @@ namespace {
 // first line (the page's start) to the page's end, the end included.
 std::optional<std::pair<Tick, Tick>> PageTicks(const IQSContext& context)
 {
-    const Layout* layout = context.GetLayout();
+    const Layout* layout = context.PageGeometry().GetLayout();
     if (layout == nullptr || layout->GetRulerCount() == 0) {
         return std::nullopt;
     }
@@ -193,7 +196,7 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
 {
     DisplayObjects result;
     const auto ticks = PageTicks(*context);
-    const auto song = context->GetSong();
+    const auto song = context->Services().GetSong();
     if (!ticks || !song) {
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
@@ -17,7 +18,7 @@ DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObject
 {
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return {};
     const auto x = songmarkplacement::BarOrAfterSignsX(*line, tick);
@@ -25,7 +26,7 @@ DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObject
         QS_LOG(error) << x.error().text;
         return {};
     }
-    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->GetLineGap()};
+    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->PageGeometry().GetLineGap()};
     return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object,
                                          DisplayObjectType::PlayMarker, line, -1, this)};
 }
@@ -36,7 +37,7 @@ void PlayMarkerRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::P
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
     const auto& marker = static_cast<const PlayMarker&>(object);
     const IQSContext* context = marker.GetContext();
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, marker.GetCharCode(), {point.x - gap, point.y + gap});
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagesize.h"
@@ -35,15 +36,15 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     const auto y = Logged(region->FindPos(device));
     if (!y) return {};
     const IQSContext* context = region->GetContext();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const Tick tick = region->GetTick();
     const Tick endTick = region->GetRegionEndTick();
     // The start has its place, so a line of this page holds it.
     const auto first = layout->GetRulerForTick(tick);
     const auto last = layout->GetRulerForTick(endTick);
     if (!first) return {};
-    const int gap = context->GetLineGap();
-    const int pageRight = PageRightEdge(context->GetPageSize());
+    const int gap = context->PageGeometry().GetLineGap();
+    const int pageRight = PageRightEdge(context->PageGeometry().GetPageSize());
 
     const auto startX = Logged(songmarkplacement::BarOrAfterSignsX(*first, tick));
     if (!startX) return {};

@@ -7,6 +7,7 @@
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/numberedregion.h"
@@ -154,7 +155,7 @@ void PedalUp(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
 void RepeatEnding(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part)
 {
-    const auto flags = region.GetContext()->GetControlFlags();
+    const auto flags = region.GetContext()->Services().GetControlFlags();
     const bool leftDrop = flags ? flags->showLeftDropOnRepeatMarkers : ControlFlags{}.showLeftDropOnRepeatMarkers;
     DrawEnding(region, dc, point, part, RegionStroke::Settings(region).repeatRegionLineThickness, leftDrop, true);
 }

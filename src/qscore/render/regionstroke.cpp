@@ -4,7 +4,9 @@
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/displaysettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/regionimpl.h"
 #include "qscore/render/markingdrawing.h"
@@ -42,7 +44,7 @@ RegionStroke::RegionStroke(platform::Dc& dc, win::BaseDeviceContext scope, const
                            const IDisplayable& part, Colour colour)
     : dc(dc),
       context(context),
-      gap(context->GetLineGap()),
+      gap(context->PageGeometry().GetLineGap()),
       rect(part.GetRect()),
       left(rect.left + gap),
       right(rect.right - gap),
@@ -53,7 +55,10 @@ RegionStroke::RegionStroke(platform::Dc& dc, win::BaseDeviceContext scope, const
 
 int RegionStroke::PenWidth(int thickness) { return DisplaySettings::ThicknessToWidth(thickness); }
 
-const DisplayIni& RegionStroke::Settings(const RegionImpl& region) { return DisplaySettings::Of(region.GetContext()); }
+const DisplayIni& RegionStroke::Settings(const RegionImpl& region)
+{
+    return DisplaySettings::Of(&region.GetContext()->ViewSettings());
+}
 
 bool RegionStroke::IsFirstPart() const
 {

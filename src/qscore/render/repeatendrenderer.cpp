@@ -1,5 +1,6 @@
 #include "qscore/render/repeatendrenderer.h"
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/locksong.h"
@@ -11,7 +12,7 @@ void RepeatEndRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Po
                              const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;
-    const int gap = object.GetContext()->GetLineGap();
+    const int gap = object.GetContext()->PageGeometry().GetLineGap();
     const int thin = point.x - gap / 2;
     DrawBar(object, dc, *part, point.x, gap / 2);
     DrawBar(object, dc, *part, thin, gap / 8);

@@ -9,6 +9,8 @@
 #include "common/utf8cut.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/bararithmetic.h"
@@ -34,7 +36,7 @@ const IPartPainter* PainterOf(const MusicObjectImpl& owner) { return RenderTable
 
 int LeftMargin(const IQSContext& context)
 {
-    const IPageSize* pageSize = context.GetPageSize();
+    const IPageSize* pageSize = context.PageGeometry().GetPageSize();
     return pageSize != nullptr ? pageSize->GetMargins().left : 0;
 }
 
@@ -69,14 +71,14 @@ RulerStaves::RulerStaves(IQSContext& context, const ISong& song, OutputDeviceTyp
       m_song(song),
       m_device(device),
       m_measure(std::move(measure)),
-      m_gap(context.GetLineGap()),
+      m_gap(context.PageGeometry().GetLineGap()),
       m_titleWidths(MeasureTitleWidths())
 {}
 
 RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
 {
     TitleWidths widths;
-    if (m_context.GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
+    if (m_context.PageGeometry().GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
         return widths;
     }
     // Every stave counts, shown or not, so the staves start at the same x
@@ -85,7 +87,7 @@ RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
         widths.full = std::max(widths.full, m_measure(stave->GetName()).cx);
     }
     widths.shortened = widths.full;
-    if (m_context.GetShowFirstNCharsStaveTitleAfterPage1()) {
+    if (m_context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1()) {
         widths.shortened = 0;
         for (const auto& stave : m_song.GetStaves()) {
             widths.shortened = std::max(widths.shortened, m_measure(TitleText(*stave, false)).cx);
@@ -96,7 +98,7 @@ RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
 
 std::string RulerStaves::TitleText(const Stave& stave, bool lineAtSongStart) const
 {
-    const auto count = m_context.GetShowFirstNCharsStaveTitleAfterPage1();
+    const auto count = m_context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1();
     if (lineAtSongStart || !count || *count < 0) {
         return stave.GetName();
     }
@@ -126,7 +128,7 @@ RulerStaves::DisplayObjects RulerStaves::ComputeStavesInRuler(const std::shared_
     } else {
         QS_LOG(error) << endX.error().text;
     }
-    const bool repeatTitles = m_context.GetRepeatStaveTitlesEachPage();
+    const bool repeatTitles = m_context.PageGeometry().GetRepeatStaveTitlesEachPage();
     line.titlesShown = (firstOnPage && repeatTitles) || line.atSongStart;
     const bool roomForTitles = repeatTitles ? firstOnPage : line.atSongStart;
     const int titleWidth = line.atSongStart ? m_titleWidths.full : m_titleWidths.shortened;
@@ -223,7 +225,7 @@ void RulerStaves::AddCarriedKeySig(const LineFrame& line, const StavePlace& plac
 
 void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
 {
-    const StaveTitlePosition position = m_context.GetStaveTitlePosition();
+    const StaveTitlePosition position = m_context.PageGeometry().GetStaveTitlePosition();
     if (position == StaveTitlePosition::Disabled || !line.titlesShown) {
         return;
     }
@@ -253,7 +255,7 @@ void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, Displ
 
 void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
 {
-    const auto flags = m_context.GetControlFlags();
+    const auto flags = m_context.Services().GetControlFlags();
     const int defNum = flags->defaultNumerator;
     const int defDen = flags->defaultDenominator;
     // The song's own unit: its ticks are counted in it.
@@ -315,7 +317,7 @@ void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) con
 RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers()
 {
     DisplayObjects out;
-    const Layout* layout = m_context.GetLayout();
+    const Layout* layout = m_context.PageGeometry().GetLayout();
     if (layout == nullptr) {
         return out;
     }

@@ -3,7 +3,9 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -19,10 +21,10 @@ DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjec
                                                 OutputDeviceType device) const
 {
     const IQSContext* context = object->GetContext();
-    const DisplayIni* display = context->GetDisplayIni();
+    const DisplayIni* display = context->ViewSettings().GetDisplayIni();
     const int layoutMarks = display != nullptr ? display->layoutMarks : DisplayIni{}.layoutMarks;
     if (layoutMarks == 0 || device != OutputDeviceType::Screen) return {};
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const Tick tick = object->GetTick();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return {};
@@ -31,7 +33,7 @@ DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjec
         QS_LOG(error) << x.error().text;
         return {};
     }
-    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->GetLineGap()};
+    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->PageGeometry().GetLineGap()};
     return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object,
                                          DisplayObjectType::Space, line, -1, this)};
 }
@@ -42,7 +44,7 @@ void ScaleRegionRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::
     if (!LockSong(object.GetSong())) return;
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
     const IQSContext* context = object.GetContext();
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, SymbolIndex::CUSTOMSPACE, {point.x, point.y + gap});
 }

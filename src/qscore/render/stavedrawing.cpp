@@ -13,7 +13,10 @@
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/bararithmetic.h"
@@ -52,7 +55,7 @@ void SelectMusicFontOnMetafile(win::BaseDeviceContext& scope, const IQSContext& 
 LogFont StaveTextFont(const IQSContext& context)
 {
     LogFont font;
-    if (const IFont* stored = context.GetStaveFont()) {
+    if (const IFont* stored = context.PageGeometry().GetStaveFont()) {
         if (const auto* whole = dynamic_cast<const Font*>(stored)) font = whole->GetRecord();
         font.height = stored->GetHeight();
     }
@@ -109,9 +112,9 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDispla
     const IQSContext* context = stave.GetContext();
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
-    scope.SelectPen(
-        win::SolidPen(DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).staveLineThickness), kBlack));
-    const int gap = context->GetLineGap();
+    scope.SelectPen(win::SolidPen(
+        DisplaySettings::ThicknessToWidth(DisplaySettings::Of(&context->ViewSettings()).staveLineThickness), kBlack));
+    const int gap = context->PageGeometry().GetLineGap();
     const int x1 = part.GetRect().left;
     const int x2 = part.GetRect().right;
     const int y = part.GetPosition().y;
@@ -129,7 +132,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
     const IQSContext* context = stave.GetContext();
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const geom::Rect<int> rect = part.GetRect();
     const geom::Point<int> position = part.GetPosition();
     const int height = rect.bottom - rect.top - 4 * gap;
@@ -140,7 +143,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
         // group's two ends get a hook.
         const auto device = platform::OutputDeviceTypeOf(dc);
         const auto self = std::dynamic_pointer_cast<Stave>(part.GetMusicObject());
-        const Layout* layout = context->GetLayout();
+        const Layout* layout = context->PageGeometry().GetLayout();
         std::shared_ptr<Stave> next;
         std::shared_ptr<Stave> previous;
         bool previousHasPrevious = false;
@@ -166,7 +169,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
 
     // The brace glyph spans 8 line gaps at scale 1; stretch it to the pair.
     const double scale = gap > 0 ? static_cast<double>(height) / (8.0 * gap) : 1.0;
-    scope.SelectFont(PageFonts::Scaled(context->GetControlFlags()->musicFontName.c_str(), gap, scale));
+    scope.SelectFont(PageFonts::Scaled(context->Services().GetControlFlags()->musicFontName.c_str(), gap, scale));
     scope.SetBkMode(platform::BkMode::Transparent);
     win::DrawSymbol(dc, SymbolIndex::CURLYBRACE, position, PageFonts::Second(*context));
 }
@@ -185,7 +188,7 @@ void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const ID
     const IQSContext* context = stave.GetContext();
     if (!IsTitleShown(stave.GetName())) return;
     std::string_view text = stave.GetName();
-    if (const auto count = context->GetShowFirstNCharsStaveTitleAfterPage1(); count && *count >= 0) {
+    if (const auto count = context->PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1(); count && *count >= 0) {
         text = FirstUtf8Characters(text, static_cast<std::size_t>(*count));
     }
     const geom::Rect<int> rect = part.GetRect();
@@ -198,7 +201,7 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDi
     const auto song = LockSong(stave.GetSong());
     const IQSContext* context = stave.GetContext();
     if (!song) return;
-    const auto flags = context->GetControlFlags();
+    const auto flags = context->Services().GetControlFlags();
     const Bar bar = TickToBar(song->GetGlobalList(), part.GetTick(), song->GetCrotchetDuration(),
                               flags->defaultNumerator, flags->defaultDenominator);
     const int number = song->GetNumbering().startBarNumber + bar;
@@ -223,8 +226,8 @@ void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const IDisp
     }
     const geom::Rect<int> rect = part.GetRect();
     win::DrawBlock(dc, {part.GetPosition().x, rect.top}, rect.bottom - rect.top,
-                   DisplaySettings::ThicknessToWidth(DisplaySettings::Of(context).barLineThickness),
-                   context->GetControlFlags()->verticalLineFix);
+                   DisplaySettings::ThicknessToWidth(DisplaySettings::Of(&context->ViewSettings()).barLineThickness),
+                   context->Services().GetControlFlags()->verticalLineFix);
 }
 
 } // namespace qs

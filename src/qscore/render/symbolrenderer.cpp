@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/trace.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
@@ -28,7 +29,7 @@ DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     }
     const geom::Rect<int> extents = symbol->GetExtents();
     if (extents.left == extents.right && extents.top == extents.bottom) return {};
-    const Layout* layout = symbol->GetContext()->GetLayout();
+    const Layout* layout = symbol->GetContext()->PageGeometry().GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(symbol->GetTick()) : nullptr;
     return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), object, DisplayObjectType::Symbol, ruler, -1,
                                          this)};
@@ -41,7 +42,7 @@ void SymbolRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point
     if (!symbol || !LockSong(symbol->SongLink())) return;
     const auto definition = symbol->FindDefinition();
     if (!definition) return;
-    const int gap = symbol->GetContext()->GetLineGap();
+    const int gap = symbol->GetContext()->PageGeometry().GetLineGap();
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(Symbol::SymbolFont(*definition, gap));
     scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);

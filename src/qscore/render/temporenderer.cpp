@@ -2,7 +2,9 @@
 
 #include "common/displayobjecttype.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
@@ -18,7 +20,7 @@ constexpr int kShowAllEvents = 127;
 
 bool ShowsTempoMarks(const IQSContext* context, OutputDeviceType device)
 {
-    const DisplayIni* display = context != nullptr ? context->GetDisplayIni() : nullptr;
+    const DisplayIni* display = context != nullptr ? context->ViewSettings().GetDisplayIni() : nullptr;
     return display != nullptr && display->midiEvents > kShowAllEvents && device == OutputDeviceType::Screen;
 }
 
@@ -36,7 +38,7 @@ void TempoRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<
 {
     if (!LockSong(object.SongLink())) return;
     const IQSContext* context = object.GetContext();
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x - gap, point.y});
 }

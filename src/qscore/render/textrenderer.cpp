@@ -2,6 +2,7 @@
 
 #include "platform/dctypes.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/text.h"
 #include "qscore/song/locksong.h"
@@ -30,7 +31,7 @@ unsigned AlignmentFlags(int alignment)
 DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType) const
 {
     const auto& text = static_cast<const Text&>(*object);
-    if (!text.IsOnPage(text.GetContext()->GetCurrentPage())) return {};
+    if (!text.IsOnPage(text.GetContext()->ViewSettings().GetCurrentPage())) return {};
     const geom::Point<int> where = text.GetWhere();
     if (where.x < 0 || where.y < 0) return {};
     return {DisplayObjectFactory::Create(where, text.GetExtents().Offset(where.x, where.y), object,

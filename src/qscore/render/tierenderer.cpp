@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -51,12 +53,12 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     const IQSContext* context = connector->GetContext();
     auto first = connector->GetTieFrom();
     auto last = connector->GetTieTo();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     if (!first || !last || !layout) return parts;
     // A connector with neither end on the page draws nothing here; asking its
     // ends for places that are on no line of the page would only fail.
-    if (const PageDetails* pages = context->GetPageDetails()) {
-        const auto page = pages->GetPage(context->GetCurrentPage());
+    if (const PageDetails* pages = context->PageGeometry().GetPageDetails()) {
+        const auto page = pages->GetPage(context->ViewSettings().GetCurrentPage());
         const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
         if (!onPage(first->GetTick()) && !onPage(last->GetTick())) return parts;
     }
@@ -90,7 +92,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     if (firstRuler && !(start = placeEnd(true))) return parts;
     if (secondRuler && !(end = placeEnd(false))) return parts;
 
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const int curve = connector->GetCurveHeight();
     const int height = std::abs(curve);
     const DisplayObjectType whole = connector->GetWholeDisplayType();
@@ -120,7 +122,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     }
     if (start) {
         const geom::Point<int> s = *start;
-        const int right = PageRightEdge(context->GetPageSize());
+        const int right = PageRightEdge(context->PageGeometry().GetPageSize());
         make({s.x + (right - s.x) / 2, s.y + curve}, CurveBox(s.x, s.y, right, s.y + curve, height, gap), whole,
              firstRuler);
         handle(s, firstHandle);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/logger.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/layout.h"
@@ -23,7 +24,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
 {
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return {};
     const auto song = LockSong(object->SongLink());
@@ -37,7 +38,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
     // The staves of the line that holds the signature, whichever line the
     // user is working on.
     DisplayObjects parts;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const geom::Rect<int> extents = object->GetExtents();
     for (const auto& stave : markingparts::ShownStaves(*song, *ruler, device)) {
         const geom::Point<int> position{*x, markingplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
@@ -54,7 +55,7 @@ void TimeSigRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Poin
     const auto& timeSig = static_cast<const TimeSig&>(object);
     if (!LockSong(timeSig.SongLink())) return;
     const IQSContext* context = timeSig.GetContext();
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     const geom::Point<int> lower{point.x, point.y + 2 * gap};
     if (const auto sign = timeSig.GetSign()) {

@@ -2,7 +2,13 @@
 
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/tempo.h"
@@ -32,8 +38,8 @@ void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
 void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
                              int tempo)
 {
-    INotifier* notifier = context.GetNotifier();
-    IUndoManager* undoManager = context.GetUndoManager();
+    INotifier* notifier = context.Services().GetNotifier();
+    IUndoManager* undoManager = context.Services().GetUndoManager();
     auto timeSig = MakeTimeSig(ScoreServices{&context, song, notifier, undoManager}, 0, numerator, denominator, false);
     auto tempoMark = MakeTempo(ScoreServices{&context, song, notifier, undoManager}, 0, tempo);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
@@ -42,42 +48,42 @@ void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& s
 
 void InitNewSong(IQSContext& context, const NewSongView& view)
 {
-    const auto config = context.GetConfig();
+    const auto config = context.Services().GetConfig();
     const int steps = config->GetInt("Debug.FileNewTest", kAllSteps);
 
-    auto song =
-        MakeSong(&context, context.GetNotifier(), context.GetUndoManager(), *config, context.GetCrotchetDuration());
-    context.SetSong(song);
+    auto song = MakeSong(&context, context.Services().GetNotifier(), context.Services().GetUndoManager(), *config,
+                         context.EditSettings().GetCrotchetDuration());
+    context.Services().SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {
-        context.FlushDisplayList();
-        if (Layout* layout = context.GetLayout()) {
+        context.DisplayRequests().FlushDisplayList();
+        if (Layout* layout = context.PageGeometry().GetLayout()) {
             layout->ClearRulers();
         }
     }
-    if (PageDetails* pages = context.GetPageDetails()) {
+    if (PageDetails* pages = context.PageGeometry().GetPageDetails()) {
         pages->Clear();
     }
     if ((steps & kAddTimeAndTempoStep) != 0) {
         AddTimeAndTempo(context, song);
     }
     if ((steps & kFirstPageStep) != 0) {
-        context.SetCurrentPage(1);
+        context.ViewSettings().SetCurrentPage(1);
     }
 
-    context.SetSongTitle("Untitled Composition");
-    context.SetComposer("");
-    context.SetUserString1("");
-    context.SetUserString2("");
-    context.SetUserString3("");
-    context.SetCopyright("");
+    context.SongTexts().SetSongTitle("Untitled Composition");
+    context.SongTexts().SetComposer("");
+    context.SongTexts().SetUserString1("");
+    context.SongTexts().SetUserString2("");
+    context.SongTexts().SetUserString3("");
+    context.SongTexts().SetCopyright("");
 
     view.zoomScale = 1.0;
     SongSettings& settings = song->GetSettings();
     if (config->GetBool("Files.ReadDivisionSetting", true)) {
         settings.lineGap = kNewSongLineGap;
         settings.widthFactor = kNewSongWidthFactor;
-        context.SetTicksPerDivision(context.GetCrotchetDuration());
+        context.EditSettings().SetTicksPerDivision(context.EditSettings().GetCrotchetDuration());
     }
     settings.staveTitlePosition = StaveTitlePositionFromName(config->GetString("Layout.StaveTitlePosition", "Above"));
 }

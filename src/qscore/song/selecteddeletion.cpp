@@ -5,6 +5,8 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -18,8 +20,8 @@ namespace {
 // display list makes that repaint lay the page out afresh.
 void RebuildWholePage(IQSContext& context)
 {
-    context.RequestDisplayRebuild();
-    if (INotifier* notifier = context.GetNotifier()) notifier->Notify(SignalType::Repaint);
+    context.DisplayRequests().RequestDisplayRebuild();
+    if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::Repaint);
 }
 
 // Where every pitch of a stave stands is read from its clef at tick 0: that
@@ -39,7 +41,7 @@ bool IsKeptOpeningClef(const MusicObjectImpl& object, const ISelectList::Objects
 bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& objects,
                            const std::function<void(const ISelectable*)>& beforeDelete)
 {
-    const auto song = context ? context->GetSong() : nullptr;
+    const auto song = context ? context->Services().GetSong() : nullptr;
     if (!song) {
         QS_LOG(error) << "no song to delete the selected objects from";
         return false;

@@ -1,6 +1,7 @@
 #include "qscore/song/songbars.h"
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/song/isong.h"
@@ -11,7 +12,7 @@ SongBars::SongBars(const ISong& song, const IQSContext* context)
     : m_globals(song.GetGlobalList()),
       m_crotchet(song.GetCrotchetDuration())
 {
-    if (const auto flags = context ? context->GetControlFlags() : nullptr) {
+    if (const auto flags = context ? context->Services().GetControlFlags() : nullptr) {
         m_numerator = flags->defaultNumerator;
         m_denominator = flags->defaultDenominator;
     }

@@ -2,6 +2,7 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -212,7 +213,7 @@ void Song::RebuildWholePage()
 {
     // The page window answers the plain redraw signal by repainting, and a
     // marked display list makes that repaint lay the page out afresh.
-    m_context->RequestDisplayRebuild();
+    m_context->DisplayRequests().RequestDisplayRebuild();
     m_notifier->Notify(SignalType::Repaint);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/markings/markingedits.h"
@@ -41,7 +42,7 @@ void Song::EditSelectedLyrics(const LyricEditData& data)
         if (data.alignment) lyric->SetAlignment(*data.alignment);
         if (!data.text.empty()) lyric->SetText(data.text);
         if (data.yPosition) lyric->SetPitch(*data.yPosition + kMiddleLine);
-        if (data.xOffset) lyric->SetXAdjust(*data.xOffset * m_context->GetActiveUnitsToQsUnits());
+        if (data.xOffset) lyric->SetXAdjust(*data.xOffset * m_context->PageGeometry().GetActiveUnitsToQsUnits());
         if (font.HasFont()) lyric->SetFont(font);
     }
     if (!lyrics.empty()) markingedits::RebuildPage(m_context);

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/beatstruct.h"
@@ -24,7 +26,7 @@ constexpr long long kTickKeyFactor = 200;
 // Where the region commands start: the current position of the page.
 Tick CursorTick(const IQSContext& context)
 {
-    const auto* states = context.GetStateFactory();
+    const auto* states = context.Ports().GetStateFactory();
     return states ? states->GetState().current.tick : 0;
 }
 
@@ -111,7 +113,7 @@ void Song::InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>&
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const auto compressor =
         std::make_shared<Compressor>(ScoreServices{m_context, weak_from_this(), m_notifier, m_undoManager}, args,
                                      doubleDotted, flags ? flags->defaultKeySig : KeySigType::CMajor);

@@ -7,6 +7,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -157,13 +158,13 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
 void Song::TranslatePatches()
 {
     StartNewOperation("Translate Patches", kOpenOperation);
-    const RecordPatchMap table = m_context->GetRecordPatchList();
+    const RecordPatchMap table = m_context->SupportLists().GetRecordPatchList();
     for (const auto& track : m_tracks) {
         const int patch = track->GetPatch();
         if (patch < 0 || patch >= static_cast<int>(table.size())) continue;
         track->SetPatch(table[static_cast<std::size_t>(patch)]);
     }
-    TranslatePatchesOfNotes(*m_context, m_noteList);
+    TranslatePatchesOfNotes(m_context->SupportLists(), m_noteList);
 }
 
 } // namespace qs

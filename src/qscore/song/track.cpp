@@ -8,6 +8,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
@@ -210,7 +211,7 @@ void Track::SetEditable(bool editable)
 int Track::GetColour(OutputDeviceType output) const
 {
     const bool onPaper = output == OutputDeviceType::Printer || output == OutputDeviceType::Metafile;
-    if (onPaper && m_context->GetControlFlags()->allColoursToBlack) {
+    if (onPaper && m_context->Services().GetControlFlags()->allColoursToBlack) {
         return 0;
     }
     return m_colour;

@@ -6,8 +6,10 @@
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iprogresswindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/song/iundomanager.h"
 
@@ -99,8 +101,8 @@ void UndoList::TrimUndoList()
 std::unique_ptr<IProgressWindow> UndoList::OpenTrimProgress() const
 {
     if (m_context == nullptr) return nullptr;
-    const auto flags = m_context->GetControlFlags();
-    IFrameWindow* frame = m_context->GetFrameWindow();
+    const auto flags = m_context->Services().GetControlFlags();
+    IFrameWindow* frame = m_context->Ports().GetFrameWindow();
     if (!flags || !flags->showUndoTrim || frame == nullptr) return nullptr;
     auto progress = frame->OpenProgressWindow();
     if (progress) progress->SetText("Trimming undo list...");

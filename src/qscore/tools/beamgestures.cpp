@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 #include "common/stringtable.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/beam.h"
@@ -37,7 +38,7 @@ void BeamGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, cons
 {
     auto* beam = dynamic_cast<Beam*>(&object);
     if (beam == nullptr || beam->IsPlayerPlaying()) return;
-    const int gap = beam->GetContext()->GetLineGap();
+    const int gap = beam->GetContext()->PageGeometry().GetLineGap();
     // Half a line gap is one pitch step; dragging down lowers the beam.
     const int steps = gap > 0 ? RoundHalfAwayFromZero((cursor.dragPt.y - cursor.mouseDownPt.y) * 2.0 / gap) : 0;
     const auto type = part ? part->GetType() : DisplayObjectType::Beam;

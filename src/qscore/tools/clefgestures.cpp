@@ -3,7 +3,9 @@
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/markingedits.h"
 
@@ -17,7 +19,7 @@ void ClefGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, Displ
 void ClefGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
                           const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     const Tick tick = cursor.coord.tick;
@@ -30,9 +32,9 @@ void ClefGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
 
 void ClefGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     IQSContext* context = object.GetContext();
-    auto* frame = context->GetFrameWindow();
+    auto* frame = context->Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
 }
 

@@ -5,7 +5,10 @@
 #include "platform/dc.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/itieable.h"
@@ -52,7 +55,7 @@ void ConnectorTool::HideUserCursor(platform::Dc& dc)
 void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     HideUserCursor(dc);
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!hit) return;
     const auto found = std::dynamic_pointer_cast<ITieable>(hit->GetMusicObject());
@@ -66,14 +69,15 @@ void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, un
 void ConnectorTool::DrawLine(platform::Dc& dc, geom::Point<int> to) const
 {
     if (!Context()) return;
-    win::DrawXorDottedLine(dc, {m_startPoint.x, m_startPoint.y, to.x, to.y}, Context()->GetHighlightColour());
+    win::DrawXorDottedLine(dc, {m_startPoint.x, m_startPoint.y, to.x, to.y},
+                           Context()->ViewSettings().GetHighlightColour());
 }
 
 // A refusal names the program alone, not the song's window: it is about the
 // tool, whichever song is open.
 void ConnectorTool::Refuse(const std::string& text) const
 {
-    if (auto* frame = Context() ? Context()->GetFrameWindow() : nullptr) frame->ShowMessage(text);
+    if (auto* frame = Context() ? Context()->Ports().GetFrameWindow() : nullptr) frame->ShowMessage(text);
 }
 
 void ConnectorTool::OrderByTick()

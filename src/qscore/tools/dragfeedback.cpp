@@ -1,7 +1,9 @@
 #include "qscore/tools/dragfeedback.h"
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingplacement.h"
@@ -11,16 +13,17 @@ namespace qs::dragfeedback {
 
 std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos& cursor)
 {
-    const Layout* layout = context != nullptr ? context->GetLayout() : nullptr;
+    const Layout* layout = context != nullptr ? context->PageGeometry().GetLayout() : nullptr;
     const auto stave = cursor.coord.stave.lock();
     if (layout == nullptr || !stave) return std::nullopt;
-    return markingplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave, context->GetLineGap());
+    return markingplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave,
+                                         context->PageGeometry().GetLineGap());
 }
 
 void DrawDragOutline(platform::Dc& dc, const IQSContext* context, const geom::Rect<int>& rect)
 {
     if (context == nullptr) return;
-    win::DrawXorDottedRect(dc, rect, context->GetHighlightColour());
+    win::DrawXorDottedRect(dc, rect, context->ViewSettings().GetHighlightColour());
 }
 
 } // namespace qs::dragfeedback

@@ -1,7 +1,9 @@
 #include "qscore/tools/editonrightclick.h"
 
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
@@ -16,10 +18,11 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& ow
 {
     const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(owner);
     if (!object) return;
-    auto* frame = context.GetFrameWindow();
+    auto* frame = context.Ports().GetFrameWindow();
     // One of several selected objects stands for the whole selection. The
     // command is posted, so that its dialog opens after the click is over.
-    if (const auto song = context.GetSong(); song && object->IsSelected() && song->GetSelectList().GetCount() > 1) {
+    if (const auto song = context.Services().GetSong();
+        song && object->IsSelected() && song->GetSelectList().GetCount() > 1) {
         if (frame != nullptr) frame->PostCommand(kEditSelectedCommand);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/locksong.h"
@@ -12,7 +13,7 @@ void EndOfSongGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>,
 {
     if (!LockSong(object.SongLink())) return;
     IQSContext* context = object.GetContext();
-    auto* frame = context->GetFrameWindow();
+    auto* frame = context->Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
 }
 

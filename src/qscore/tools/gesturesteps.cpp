@@ -2,19 +2,21 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::gesturesteps {
 
 bool IsPlayerPlaying(const MusicObjectImpl& object)
 {
-    return object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing;
+    return object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing;
 }
 
 void OpenEditor(MusicObjectImpl& object, DisplayObjectType part)
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    if (auto* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 } // namespace qs::gesturesteps

@@ -2,6 +2,8 @@
 
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/songmarkplacement.h"
@@ -20,9 +22,9 @@ void JumpGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
+    const auto span = songmarkplacement::StavesSpan(&context->PageGeometry(), cursor.coord.tick);
     if (!span) return;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const int x = cursor.pt.x;
     dragfeedback::DrawDragOutline(dc, context, {x - gap / 4, span->top, x + gap / 4, span->bottom});
 }
@@ -30,7 +32,7 @@ void JumpGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
 void JumpGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
                           const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     object.BuildUndoObject();
     object.SetTick(cursor.coord.tick);
     object.NotifyRefresh();

@@ -4,7 +4,9 @@
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/tools/dragfeedback.h"
@@ -42,9 +44,9 @@ void KeySigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
 
 void KeySigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     IQSContext* context = object.GetContext();
-    auto* frame = context->GetFrameWindow();
+    auto* frame = context->Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) {
         markingedits::RebuildPage(context);
     }

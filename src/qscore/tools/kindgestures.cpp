@@ -3,6 +3,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -12,7 +13,7 @@ void KindGestures::Start(MusicObjectImpl&, const geom::Point<int>&, DisplayObjec
 void KindGestures::Drag(MusicObjectImpl& object, platform::Dc&, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
 {
-    auto* page = object.GetContext()->GetPageWindow();
+    auto* page = object.GetContext()->Ports().GetPageWindow();
     if (page == nullptr) return;
     page->DrawHorizontalGuide(cursor.dragPt.y);
     page->DrawVerticalGuide(cursor.dragPt.x);

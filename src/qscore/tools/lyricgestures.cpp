@@ -7,7 +7,10 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
@@ -34,10 +37,10 @@ void LyricGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
 void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
                            const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     const auto song = LockSong(object.SongLink());
     const auto stave = cursor.coord.stave.lock();
-    const Layout* layout = object.GetContext()->GetLayout();
+    const Layout* layout = object.GetContext()->PageGeometry().GetLayout();
     if (!song || !stave || layout == nullptr) return;
     const Tick tick = cursor.coord.tick;
     // The clef is found first, so a drop without one changes nothing.
@@ -59,7 +62,7 @@ void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, con
 
 void LyricGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    auto* frame = object.GetContext()->GetFrameWindow();
+    auto* frame = object.GetContext()->Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
 }
 

@@ -9,8 +9,12 @@
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/layout.h"
@@ -36,7 +40,7 @@ LyricTool::~LyricTool()
 
 int LyricTool::GetToolType() const { return static_cast<int>(MusicToolType::Lyric); }
 
-IPageWindow* LyricTool::Page() const { return Context() ? Context()->GetPageWindow() : nullptr; }
+IPageWindow* LyricTool::Page() const { return Context() ? Context()->Ports().GetPageWindow() : nullptr; }
 
 void LyricTool::Announce(const char* what) const
 {
@@ -78,7 +82,7 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     auto* state = ViewState();
     const auto song = Song();
     const auto stave = state ? state->marker.stave.lock() : nullptr;
-    auto* layout = Context() ? Context()->GetLayout() : nullptr;
+    auto* layout = Context() ? Context()->PageGeometry().GetLayout() : nullptr;
     if (!stave || !song || !layout) return nullptr;
     const auto [found, position] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_downPos.y);
     QS_LOG(debug) << fmt::format("BuildNewObject stave {} staveAndPitch {}", stave->GetName(),
@@ -86,17 +90,19 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     m_text.clear();
     m_drawn = false;
     return std::make_shared<Lyric>(
-        ScoreServices{Context(), song, Notifier(), Context()->GetUndoManager()}, song->GetCurrentTrack(), stave,
-        state->marker.tick, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position),
-        0, std::string{}, SharedFont(Context()->GetCurrentFont()), 0);
+        ScoreServices{Context(), song, Notifier(), Context()->Services().GetUndoManager()}, song->GetCurrentTrack(),
+        stave, state->marker.tick,
+        PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position), 0, std::string{},
+        SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }
 
 geom::Rect<int> LyricTool::TextBox() const
 {
     geom::Rect<int> box = m_edited ? m_edited->GetExtents() : geom::Rect<int>{};
     auto* page = Page();
-    if (const auto measured =
-            page && Context() ? page->MeasureTextBox(Context()->GetCurrentFont(), m_text) : std::nullopt) {
+    if (const auto measured = page && Context()
+                                  ? page->MeasureTextBox(Context()->DialogMemory().GetCurrentFont(), m_text)
+                                  : std::nullopt) {
         box = geom::Rect<int>{std::min(box.left, measured->left), std::min(box.top, measured->top),
                               std::max(box.right, measured->right), std::max(box.bottom, measured->bottom)};
     }

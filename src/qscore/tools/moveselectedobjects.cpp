@@ -8,8 +8,11 @@
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
@@ -99,7 +102,7 @@ MoveRecord MakeMoveRecord(const ISong& song, const Candidate& candidate, const S
 bool MayLeaveAttachments(const IQSContext* context, const ISelectList& selection, const std::shared_ptr<Stave>& target)
 {
     if (!SelectionQueries::MoveBreaksAttachments(selection.GetObjects(), target)) return true;
-    auto* frame = context->GetFrameWindow();
+    auto* frame = context->Ports().GetFrameWindow();
     return frame != nullptr &&
            frame->Warning(
                kAttachmentQuestion, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
@@ -115,7 +118,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
     QS_LOG(info) << fmt::format("mouseDownPt {},{} pt {},{}", cursor.mouseDownPt.x, cursor.mouseDownPt.y, cursor.pt.x,
                                 cursor.pt.y);
     const auto draggedObject = dragged ? dragged->GetMusicObject() : nullptr;
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!draggedObject || !song) {
         QS_LOG(error) << "attempted to move something with invalid reference";
         return;
@@ -125,7 +128,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
     const SelectionDrag values = SelectionDrag::Of(*draggedObject, cursor, delta);
     if (!MayLeaveAttachments(&context, selection, values.target)) return;
 
-    context.SetIsBulkMoving(true);
+    context.EditSettings().SetIsBulkMoving(true);
     song->StartNewOperation(selection.GetCount() <= 1 ? "Edit Note" : "Move Selected Objects", ISong::kOpenOperation);
     const bool staveChanged = draggedObject->GetStave() != values.target;
     const geom::Point<int> shift{cursor.pt.x - cursor.mouseDownPt.x, cursor.pt.y - cursor.mouseDownPt.y};
@@ -160,7 +163,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
                 .Finish(*record.object, OutputDeviceType::Screen, record.cursor, record.pitch, record.part);
         }
     }
-    context.SetIsBulkMoving(false);
+    context.EditSettings().SetIsBulkMoving(false);
     list.ForgetDragImages();
     song->AutoBeamSelected();
 }

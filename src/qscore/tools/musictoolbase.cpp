@@ -11,10 +11,15 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/clefoffsets.h"
@@ -74,9 +79,9 @@ void MusicToolBase::SaveBackground()
 {
     if (!m_dragObject || !m_context) return;
     const auto extents = m_dragObject->GetExtents();
-    const auto flags = m_context->GetControlFlags();
+    const auto flags = m_context->Services().GetControlFlags();
     const int debugFlags = flags ? flags->showObjectExtents : 0;
-    auto* page = m_context->GetPageWindow();
+    auto* page = m_context->Ports().GetPageWindow();
     if (!page) return;
     page->DrawOnPage([&](platform::Dc& dc) {
         // Lengths from the origin, so that the extents keep their signs.
@@ -90,7 +95,7 @@ void MusicToolBase::SaveBackground()
                                    bottomRight->y - origin->y + kImageMargin},
                                   debugFlags);
     });
-    m_savedZoom = m_context->GetZoomScale();
+    m_savedZoom = m_context->ViewSettings().GetZoomScale();
 }
 
 void MusicToolBase::SetMidiOutHandle(std::shared_ptr<platform::IMidiOutput> output)
@@ -105,10 +110,11 @@ void MusicToolBase::OnPageScroll(const std::string& text)
     // The image would be left behind where the page scrolls away; the next
     // mouse move draws it again.
     if (text != "start" || !m_context) return;
-    if (auto* page = m_context->GetPageWindow()) page->DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
+    if (auto* page = m_context->Ports().GetPageWindow())
+        page->DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
 }
 
-std::shared_ptr<ISong> MusicToolBase::Song() const { return m_context ? m_context->GetSong() : nullptr; }
+std::shared_ptr<ISong> MusicToolBase::Song() const { return m_context ? m_context->Services().GetSong() : nullptr; }
 
 std::shared_ptr<Track> MusicToolBase::TrackToPlaceOn() const
 {
@@ -127,7 +133,7 @@ bool MusicToolBase::IsKeptByTrack(const IPersistable& object)
 
 PageViewState* MusicToolBase::ViewState() const
 {
-    auto* states = m_context ? m_context->GetStateFactory() : nullptr;
+    auto* states = m_context ? m_context->Ports().GetStateFactory() : nullptr;
     return states ? &states->GetState() : nullptr;
 }
 
@@ -135,10 +141,10 @@ std::tuple<geom::Point<int>, ScoreCoord> MusicToolBase::SnapPoint(platform::Dc& 
                                                                   const std::vector<RuleMarkType>& types,
                                                                   const std::shared_ptr<Stave>& stave) const
 {
-    auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    auto* layout = m_context ? m_context->PageGeometry().GetLayout() : nullptr;
     if (!layout) return {point, ScoreCoord{}};
-    return layout->GetAdjustedPosition(platform::OutputDeviceTypeOf(dc), m_context->GetLineGap(), m_context->GetSnap(),
-                                       types, stave, point);
+    return layout->GetAdjustedPosition(platform::OutputDeviceTypeOf(dc), m_context->PageGeometry().GetLineGap(),
+                                       m_context->EditSettings().GetSnap(), types, stave, point);
 }
 
 std::vector<RuleMarkType> MusicToolBase::SnapTypesOf(const MusicObjectImpl* object)
@@ -163,22 +169,22 @@ int MusicToolBase::PixelsToLogical(platform::Dc& dc, int pixels)
 
 geom::Rect<int> MusicToolBase::PickArea(platform::Dc& dc, geom::Point<int> point) const
 {
-    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context ? m_context->Services().GetControlFlags() : nullptr;
     const int half = PixelsToLogical(dc, flags ? flags->pickArea : kDefaultPickPixels);
     return {point.x - half, point.y - half, point.x + half, point.y + half};
 }
 
 int MusicToolBase::MoveTolerance(platform::Dc& dc) const
 {
-    const auto flags = m_context ? m_context->GetControlFlags() : nullptr;
+    const auto flags = m_context ? m_context->Services().GetControlFlags() : nullptr;
     return PixelsToLogical(dc, flags ? flags->mouseMoveTolerance : kDefaultTolerancePixels);
 }
 
 void MusicToolBase::OpenNotePlayerForNote()
 {
     if (m_midiOutHandle || !m_dragObject || !m_dragObject->IsNote() || !m_context) return;
-    if (!m_context->GetPlayNoteWhenDragging()) return;
-    if (auto* frame = m_context->GetFrameWindow()) m_midiOutHandle = frame->OpenNotePlayer(true);
+    if (!m_context->EditSettings().GetPlayNoteWhenDragging()) return;
+    if (auto* frame = m_context->Ports().GetFrameWindow()) m_midiOutHandle = frame->OpenNotePlayer(true);
 }
 
 void MusicToolBase::SoundNote(const ScoreCoord& coord) const
@@ -200,7 +206,8 @@ void MusicToolBase::SoundNote(const ScoreCoord& coord) const
     const auto track = song->GetCurrentTrack().lock();
     const int midiPitch = NotePitchToMidiPitch(key, {pitch, SharpOrFlat::None});
     (void)PlayTestNote(m_midiOutHandle.get(), track ? track->GetChannel() : 0, track ? track->GetPatch() : 0, midiPitch,
-                       track ? track->GetVelocity() : 100, static_cast<int>(m_context->GetDragNotePlayDuration()));
+                       track ? track->GetVelocity() : 100,
+                       static_cast<int>(m_context->EditSettings().GetDragNotePlayDuration()));
 }
 
 void MusicToolBase::SaveUnderImage(platform::Dc& dc, geom::Point<int> deviceAnchor)
@@ -220,11 +227,11 @@ void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)
 {
     if (!m_dragObject || !m_dragObject->IsNote() || m_ledgerShown) return;
     m_ledgerCoord = cursor.coord;
-    auto* layout = m_context ? m_context->GetLayout() : nullptr;
+    auto* layout = m_context ? m_context->PageGeometry().GetLayout() : nullptr;
     const auto stave = m_ledgerCoord.stave.lock();
     if (!m_ledgerCoord.isValid || !layout || !stave || !m_ledgerCoord.ruler) return;
     layout->SetCurrentRuler(m_ledgerCoord.ruler);
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     if (gap <= 0) return;
     const int middle = StaveMiddleLineY(m_ledgerCoord.ruler, m_ledgerCoord.ruler->GetTopY(), gap, stave);
     const int top = middle - 2 * gap;
@@ -265,11 +272,11 @@ void MusicToolBase::DrawLedgerLines(platform::Dc& dc, geom::Point<int> point, in
     m_ledgerPos = point;
     m_ledgerCount = count;
     if (count == 0 || !m_context) return;
-    const int gap = m_context->GetLineGap();
+    const int gap = m_context->PageGeometry().GetLineGap();
     const int direction = count > 0 ? -1 : 1;
     for (int i = 1; i <= std::abs(count); ++i) {
         const int y = point.y + direction * gap * i;
-        win::DrawXorLine(dc, {point.x - gap, y, point.x + gap, y}, m_context->GetHighlightColour());
+        win::DrawXorLine(dc, {point.x - gap, y, point.x + gap, y}, m_context->ViewSettings().GetHighlightColour());
     }
 }
 

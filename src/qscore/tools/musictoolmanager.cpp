@@ -6,6 +6,7 @@
 #include "common/messagetype.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/musictooltype.h"
@@ -42,7 +43,7 @@ void MusicToolManager::SetCurrentTool(int toolType)
     // the old tool, and dragged notes sound again only once the user asks.
     if (tool) {
         tool->CloseMidiOutHandle();
-        if (m_context) m_context->SetPlayNoteWhenDragging(false);
+        if (m_context) m_context->EditSettings().SetPlayNoteWhenDragging(false);
     }
     tool.reset();
     m_currentTool->MakeCursor();

@@ -3,6 +3,7 @@
 #include "qscore/base/classnumbers.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/notedragimage.h"
 #include "qscore/song/isong.h"
@@ -51,7 +52,7 @@ void NoteGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, Disp
 void NoteGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     auto* note = dynamic_cast<Note*>(&object);
-    auto* frame = note != nullptr ? note->GetContext()->GetFrameWindow() : nullptr;
+    auto* frame = note != nullptr ? note->GetContext()->Ports().GetFrameWindow() : nullptr;
     if (!frame) return;
     if (frame->Edit(*note, part).value_or(false)) note->NotifyRefresh();
 }

@@ -6,9 +6,12 @@
 
 #include "common/logger.h"
 #include "platform/dc.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -33,7 +36,7 @@ int NoteTool::GetToolType() const { return static_cast<int>(MusicToolType::Note)
 
 void NoteTool::DrawOnPage(const std::function<void(platform::Dc&)>& draw) const
 {
-    if (auto* page = Context() ? Context()->GetPageWindow() : nullptr) page->DrawOnPage(draw);
+    if (auto* page = Context() ? Context()->Ports().GetPageWindow() : nullptr) page->DrawOnPage(draw);
 }
 
 std::shared_ptr<IDisplayable>
@@ -62,7 +65,7 @@ void NoteTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)
 bool NoteTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     if (!m_dragObject) return false;
-    if (Context() && Context()->GetZoomScale() != m_savedZoom) SaveBackground();
+    if (Context() && Context()->ViewSettings().GetZoomScale() != m_savedZoom) SaveBackground();
     auto* state = ViewState();
     const auto [snapped, coord] =
         SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
@@ -70,7 +73,7 @@ bool NoteTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned /*ke
     if (m_shown && point == m_cursorPos.dragPt) return true;
     HideUserCursor(dc);
     const CursorPos cursor{m_downPos, point, snapped, coord};
-    if (m_dragObject->IsNote() && Context() && Context()->GetPlayNoteWhenDragging()) {
+    if (m_dragObject->IsNote() && Context() && Context()->EditSettings().GetPlayNoteWhenDragging()) {
         // Only a new tick or pitch sounds, not every move of the mouse.
         const bool moved = (coord.stave.lock() && coord.pitch != m_lastCoord.pitch) || coord.tick != m_lastCoord.tick;
         if (moved) {
@@ -139,13 +142,13 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     if (!copy) return false;
     copy->SetPlaceBeforeFiling(coord.tick, track, copy->IsMovable() ? stave : nullptr);
     if (copy->IsValid()) {
-        auto* frame = Context()->GetFrameWindow();
+        auto* frame = Context()->Ports().GetFrameWindow();
         // Not on the page yet, the copy has no part to point at.
         const auto edited = frame ? frame->Edit(*copy, std::nullopt) : std::nullopt;
         if (edited && !*edited) return false;
     }
     copy->Incorporate(point, stave, track, coord.tick, coord.pitch);
-    if (auto* page = Context()->GetPageWindow()) page->UpdateWindow();
+    if (auto* page = Context()->Ports().GetPageWindow()) page->UpdateWindow();
     return true;
 }
 

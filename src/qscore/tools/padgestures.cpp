@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
@@ -21,7 +22,7 @@ namespace {
 // the current one.
 int StretchedSpace(const Pad& pad, const CursorPos& cursor)
 {
-    const int halfGap = std::max(1, pad.GetContext()->GetLineGap() / 2);
+    const int halfGap = std::max(1, pad.GetContext()->PageGeometry().GetLineGap() / 2);
     return (cursor.pt.x - cursor.mouseDownPt.x) / halfGap + pad.GetPadSpace();
 }
 
@@ -38,10 +39,10 @@ void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, cons
     const auto* pad = dynamic_cast<const Pad*>(&object);
     if (!pad || !cursor.coord.isValid) return;
     const IQSContext* context = pad->GetContext();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
     if (!ruler) return;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const int y = ruler->GetTopY() + gap;
     if (part == DisplayObjectType::PadEnd) {
         const auto x = markingplacement::XForTick(context, pad->GetTick(), RuleMarkType::AtTick);

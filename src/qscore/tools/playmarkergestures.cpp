@@ -3,7 +3,9 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qswindows/drawprimitives.h"
@@ -28,13 +30,13 @@ void PlayMarkerGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMod
                               DisplayObjectType) const
 {
     const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick, true);
+    const auto span = songmarkplacement::StavesSpan(&context->PageGeometry(), cursor.coord.tick, true);
     if (!span) return;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const bool start = IsStartMarker(static_cast<const PlayMarker&>(object).GetMarkerKind());
     const int flag = start ? 2 * gap : -2 * gap;
     const int x = cursor.pt.x;
-    const Colour colour = context->GetHighlightColour();
+    const Colour colour = context->ViewSettings().GetHighlightColour();
     win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, colour);
     win::DrawXorDottedLine(dc, {x, span->top, x + flag, span->top}, colour);
 }

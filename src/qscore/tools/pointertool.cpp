@@ -10,8 +10,12 @@
 #include "platform/dc.h"
 #include "qscore/base/classnumbers.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
@@ -78,7 +82,7 @@ bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
     m_cursorPos.dragPt = point;
     m_dragging = false;
     m_buttonDown = true;
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     if (list != nullptr) list->ForgetDragImages();
     m_dragDisplayObject = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!m_dragDisplayObject) return true;
@@ -96,7 +100,7 @@ bool PointerTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point
     auto* state = ViewState();
     if (const auto stave = object->GetStave(); stave && state) state->current.stave = stave;
     if (const auto ruler = m_dragDisplayObject->GetRuler()) {
-        if (auto* layout = Context()->GetLayout()) layout->SetCurrentRuler(ruler);
+        if (auto* layout = Context()->PageGeometry().GetLayout()) layout->SetCurrentRuler(ruler);
     }
     GestureTable::Get().For(*object).Start(*object, point, m_dragDisplayObject->GetType());
     m_dragPart = m_dragDisplayObject->GetType();
@@ -138,7 +142,7 @@ bool PointerTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned k
 bool PointerTool::MouseMoveHandle(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta, unsigned /*keys*/)
 {
     if (!m_objectGrabbed || cursor.dragPt == m_cursorPos.dragPt) return true;
-    auto* page = Context() ? Context()->GetPageWindow() : nullptr;
+    auto* page = Context() ? Context()->Ports().GetPageWindow() : nullptr;
     const geom::Point<int> marker = page ? page->GetMarkerPoint() : geom::Point<int>{};
     if (page) page->HideMarker();
     ShowUserCursor(dc, cursor, delta);
@@ -173,7 +177,7 @@ void PointerTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor, Delt
 void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, geom::Point<int> devicePoint,
                                 DeltaPitch delta)
 {
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     if (m_dragDisplayObject && SelectedCount() > 1 && list) {
         list->DragSelectedObjects(dc, {m_downPos, cursor.dragPt, cursor.pt, m_lastCoord}, delta, m_dragDisplayObject);
         return;
@@ -188,7 +192,7 @@ void PointerTool::HideUserCursor(platform::Dc& dc)
 {
     if (!m_dragObject || !m_shown) return;
     HideLedgerLines(dc);
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     if (m_dragDisplayObject && SelectedCount() > 1 && list) {
         list->DragSelectedObjects(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, m_lastCoord}, m_lastDeltaPitch,
                                   m_dragDisplayObject);
@@ -239,7 +243,7 @@ void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsign
     if (m_doubleClicked) {
         m_doubleClicked = false;
     } else if (!IsBeyondTolerance(dc, point)) {
-        auto* page = Context() ? Context()->GetPageWindow() : nullptr;
+        auto* page = Context() ? Context()->Ports().GetPageWindow() : nullptr;
         auto* state = ViewState();
         if (page) page->SetMarkerAtPoint(point, state ? state->current.stave.lock() : nullptr);
         click = true;
@@ -248,7 +252,7 @@ void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsign
     DrawBand(dc, m_cursorPos.dragPt);
     if (click) return;
     const auto song = Song();
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     if (!song || !list) return;
     if ((keys & kShift) == 0) song->GetSelectList().Clear();
     geom::Rect<int> band{m_downPos.x, m_downPos.y, m_cursorPos.dragPt.x, m_cursorPos.dragPt.y};
@@ -264,7 +268,7 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
         SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
     SetCurrentPosition(coord);
     const auto song = Song();
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     if (!song || !list || !m_dragObject) return;
     // A drop off the page's lines leaves the objects where they were.
     if (!coord.isValid && !m_dragObject->IsText()) {
@@ -295,7 +299,7 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
 
 void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta)
 {
-    auto* page = Context()->GetPageWindow();
+    auto* page = Context()->Ports().GetPageWindow();
     if (page) page->ShowBusyCursor(true);
     MoveSelectedObjects(*Context(), list, drop, delta, m_dragDisplayObject);
     if (page) page->ShowBusyCursor(false);
@@ -303,7 +307,7 @@ void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPi
 
 void PointerTool::DropEmptyStep() const
 {
-    auto* undo = Context() ? Context()->GetUndoManager() : nullptr;
+    auto* undo = Context() ? Context()->Services().GetUndoManager() : nullptr;
     if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
 }
 
@@ -320,7 +324,7 @@ bool PointerTool::ConnectSelected() { return true; }
 void PointerTool::DrawBand(platform::Dc& dc, geom::Point<int> to) const
 {
     if (!Context()) return;
-    win::DrawXorDottedRect(dc, {m_downPos.x, m_downPos.y, to.x, to.y}, Context()->GetHighlightColour());
+    win::DrawXorDottedRect(dc, {m_downPos.x, m_downPos.y, to.x, to.y}, Context()->ViewSettings().GetHighlightColour());
 }
 
 bool PointerTool::LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
@@ -333,7 +337,7 @@ bool PointerTool::LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsign
 bool PointerTool::RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     if (m_buttonDown) return false;
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     const auto editObject = [this, point](const std::shared_ptr<IDisplayable>& part, DisplayObjectType type) {
         EditOnRightClick(*Context(), part->GetMusicObject(), type, point);
     };
@@ -348,7 +352,8 @@ bool PointerTool::RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
         const auto& objects = song->GetSelectList().GetObjects();
         onlyTuplets = std::ranges::all_of(objects, [](const auto& object) { return object && object->IsTuplet(); });
     }
-    if (auto* frame = Context()->GetFrameWindow()) frame->ShowContextMenu(ContextMenuItems(onlyTuplets), *device);
+    if (auto* frame = Context()->Ports().GetFrameWindow())
+        frame->ShowContextMenu(ContextMenuItems(onlyTuplets), *device);
     return true;
 }
 
@@ -394,7 +399,7 @@ bool PointerTool::RButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsign
 
 void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const
 {
-    auto* list = Context() ? Context()->GetDisplayList() : nullptr;
+    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     const auto object = hit ? std::dynamic_pointer_cast<MusicObjectImpl>(hit->GetMusicObject()) : nullptr;
     if (object) (GestureTable::Get().For(*object).*click)(*object, point, hit->GetType());

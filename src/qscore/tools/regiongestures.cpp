@@ -8,6 +8,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
@@ -59,11 +60,11 @@ void RegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
     const auto* region = dynamic_cast<const RegionImpl*>(&object);
     if (region == nullptr || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
     const IQSContext* context = region->GetContext();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     const Tick at = cursor.coord.tick;
     const auto line = layout != nullptr ? layout->GetRulerForTick(at) : nullptr;
     if (!line) return;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const int y =
         layout->DisplayPitchToYForObject(line, PitchType::TrebleOffset, cursor.coord.stave, cursor.coord.pitch, gap);
     const Tick tick = region->GetTick();

@@ -3,7 +3,9 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/songmarkplacement.h"
@@ -21,10 +23,10 @@ void ScaleRegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMo
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
+    const auto span = songmarkplacement::StavesSpan(&context->PageGeometry(), cursor.coord.tick);
     if (!span) return;
     const int x = cursor.pt.x;
-    win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, context->GetHighlightColour());
+    win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, context->ViewSettings().GetHighlightColour());
 }
 
 void ScaleRegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

@@ -2,6 +2,7 @@
 
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +15,7 @@ void StaffSignGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const 
 
 void StaffSignGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    if (auto* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 void StaffSignGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -6,8 +6,11 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
@@ -37,7 +40,7 @@ void StaveGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, Disp
 void StaveGestures::LButtonDown(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
 {
     if (!LockSong(object.SongLink())) return;
-    IStateFactory* factory = object.GetContext()->GetStateFactory();
+    IStateFactory* factory = object.GetContext()->Ports().GetStateFactory();
     if (factory == nullptr) return;
     ScoreCoord& current = factory->GetState().current;
     const ScoreCoord onThisStave{current.tick, current.ruler, SharedStave(object), current.pitch};
@@ -46,20 +49,20 @@ void StaveGestures::LButtonDown(MusicObjectImpl& object, geom::Point<int>, Displ
 
 void StaveGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (IFrameWindow* frame = object.GetContext()->GetFrameWindow()) (void)frame->Edit(object, part);
+    if (IFrameWindow* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 void StaveGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
                            const std::shared_ptr<IDisplayable>& part) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !part ||
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !part ||
         part->GetType() != DisplayObjectType::Stave)
         return;
     const auto song = LockSong(object.SongLink());
     if (!song) return;
     const auto stave = SharedStave(object);
     const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
-    const Layout* layout = object.GetContext()->GetLayout();
+    const Layout* layout = object.GetContext()->PageGeometry().GetLayout();
     // Only a change of number takes an undo copy, and it holds the old order:
     // the offset itself is laid out afresh from the order.
     StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr, stave,

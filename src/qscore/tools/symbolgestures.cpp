@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/clef.h"
@@ -49,7 +50,7 @@ void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, co
         QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
         return;
     }
-    const Layout* layout = object.GetContext()->GetLayout();
+    const Layout* layout = object.GetContext()->PageGeometry().GetLayout();
     if (layout == nullptr) return;
     const auto position =
         layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, object.GetGroup(), cursor.dragPt.y);

@@ -3,6 +3,7 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -19,10 +20,10 @@ void TempoGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
                          DisplayObjectType) const
 {
     const IQSContext* context = object.GetContext();
-    const Layout* layout = context->GetLayout();
+    const Layout* layout = context->PageGeometry().GetLayout();
     if (!cursor.coord.isValid || layout == nullptr || !layout->GetRulerForTick(cursor.coord.tick)) return;
     const int top = layout->GetRulerTopForTick(cursor.coord.tick);
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     dragfeedback::DrawDragOutline(dc, context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
 }
 

@@ -5,7 +5,10 @@
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/markings/text.h"
 #include "qscore/tools/dragfeedback.h"
@@ -30,9 +33,9 @@ void TextGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
 void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
                           const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     auto& text = static_cast<Text&>(object);
-    const IPageSize* page = text.GetContext()->GetPageSize();
+    const IPageSize* page = text.GetContext()->PageGeometry().GetPageSize();
     const geom::Size<int> paper = page != nullptr ? page->GetPaperSize() : geom::Size<int>{0, 0};
     const auto keepOnPaper = [](int value, int size) { return std::clamp(value, 0, std::max(size, 0)); };
     const geom::Point<int> where = text.GetWhere();
@@ -44,7 +47,7 @@ void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
 
 void TextGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    auto* frame = object.GetContext()->GetFrameWindow();
+    auto* frame = object.GetContext()->Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
 }
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/sharedfont.h"
@@ -39,9 +41,9 @@ std::shared_ptr<LyricImpl> TextTool::BuildNewObject()
     const auto song = Song();
     if (!song || !Context()) return nullptr;
     m_text.clear();
-    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), Context()->GetUndoManager()},
+    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), Context()->Services().GetUndoManager()},
                                   song->GetCurrentTrack(), m_downPos, kCurrentPage, std::string{},
-                                  SharedFont(Context()->GetCurrentFont()), 0);
+                                  SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }
 
 void TextTool::AcceptEdit()

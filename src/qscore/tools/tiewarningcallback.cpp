@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 
 namespace qs {
@@ -60,11 +61,11 @@ std::function<bool(TieWarning)> MakeTieWarningCallback(IQSContext* context, Warn
         // The switch is read at every question, so a change in the
         // configuration counts from the next one.
         const auto isEnabled = [context, key] {
-            const auto config = context ? context->GetConfig() : nullptr;
+            const auto config = context ? context->Services().GetConfig() : nullptr;
             return !config || config->GetBool(key, true);
         };
         const auto setEnabled = [context, key](bool enabled) {
-            if (const auto config = context ? context->GetConfig() : nullptr) config->SetBool(key, enabled);
+            if (const auto config = context ? context->Services().GetConfig() : nullptr) config->SetBool(key, enabled);
         };
         return warning(rule.text, IQSBaseWindow::CanDisableWarning::Yes, isEnabled, setEnabled);
     };

@@ -3,7 +3,10 @@
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/dragfeedback.h"
@@ -22,14 +25,14 @@ void TimeSigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, 
     const IQSContext* context = object.GetContext();
     const auto y = dragfeedback::CursorStaveMiddleY(context, cursor);
     if (!y) return;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     dragfeedback::DrawDragOutline(dc, context, {cursor.pt.x, *y - 2 * gap, cursor.pt.x + 2 * gap, *y + 2 * gap});
 }
 
 void TimeSigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
                              const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     object.SetTick(cursor.coord.tick);
     markingedits::RebuildPage(object.GetContext());
 }
@@ -37,7 +40,7 @@ void TimeSigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cu
 void TimeSigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     IQSContext* context = object.GetContext();
-    auto* frame = context->GetFrameWindow();
+    auto* frame = context->Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
 }
 

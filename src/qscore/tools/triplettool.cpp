@@ -4,7 +4,9 @@
 
 #include "common/sharporflat.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/markings/triplet.h"
@@ -49,7 +51,7 @@ void TripletTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     const Tick step = m_first->GetDuration() != 0 ? m_first->GetDuration() : m_second->GetDuration();
     if (step == 0) return;
     SimpleSelectList pair(
-        Context(), Context()->GetUndoManager(),
+        Context(), Context()->Services().GetUndoManager(),
         {std::dynamic_pointer_cast<ISelectable>(m_first), std::dynamic_pointer_cast<ISelectable>(m_second)});
     Tupletise(m_first, m_second, step, pair);
 }
@@ -77,11 +79,11 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
                             ISelectList& list)
 {
     const auto song = Song();
-    auto* frame = Context() ? Context()->GetFrameWindow() : nullptr;
+    auto* frame = Context() ? Context()->Ports().GetFrameWindow() : nullptr;
     auto* state = ViewState();
     if (!song || !frame || !state || !first || !last) return;
     const auto prototype = std::make_shared<Triplet>(
-        ScoreServices{Context(), song, Notifier(), Context()->GetUndoManager()}, song->GetCurrentTrack(),
+        ScoreServices{Context(), song, Notifier(), Context()->Services().GetUndoManager()}, song->GetCurrentTrack(),
         state->current.stave, first, last, SharpOrFlat::None, MusicObjectFlags{}, OrientationOf(first),
         kBracketStartGap, kBracketEndGap, kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
     // The tuplet is made in the step the dialog opened when confirmed.

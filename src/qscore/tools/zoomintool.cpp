@@ -2,6 +2,8 @@
 
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qswindows/drawprimitives.h"
 
@@ -36,7 +38,7 @@ bool ZoomInTool::LButtonUp(platform::Dc& dc, geom::Point<int> /*point*/, unsigne
 {
     // A release whose press went elsewhere zooms nothing.
     if (!m_buttonDown) return true;
-    auto* page = Context() ? Context()->GetPageWindow() : nullptr;
+    auto* page = Context() ? Context()->Ports().GetPageWindow() : nullptr;
     if (!m_bandDrawn) {
         m_buttonDown = false;
         if (page) page->ZoomIn();
@@ -65,7 +67,7 @@ void ZoomInTool::DrawBand(platform::Dc& dc) const
 {
     if (!Context()) return;
     win::DrawXorDottedRect(dc, {m_downPos.x, m_downPos.y, m_cursorPos.dragPt.x, m_cursorPos.dragPt.y},
-                           Context()->GetHighlightColour());
+                           Context()->ViewSettings().GetHighlightColour());
 }
 
 } // namespace qs

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/panes/iconwindow.h"
 #include "qscore/panes/panecommands.h"
@@ -38,7 +39,7 @@ void QSFrameWindow::CreatePanes()
     m_playWindow = new PlayWindow(m_context, m_notifier, m_paneHost);
     m_statusWindow = new StatusWindow(m_context, m_notifier, MakePaneCommands(), m_paneHost);
     m_statusWindow->GetEdit().SetAcceleratorSwitch([this](int table) { SetAcceleratorTable(table); });
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     m_iconWindow->setVisible(IsBarShown(config.get(), "ToolBar"));
     m_rulerWindow->setVisible(IsBarShown(config.get(), "Ruler"));
     m_playWindow->setVisible(IsBarShown(config.get(), "Player"));
@@ -110,7 +111,7 @@ void QSFrameWindow::TogglePane(QWidget& pane, const char* key)
     const bool shown = !pane.isHidden();
     pane.setVisible(!shown);
     if (!shown) pane.raise();
-    if (const auto config = m_context.GetConfig()) config->SetBool(key, !shown);
+    if (const auto config = m_context.Services().GetConfig()) config->SetBool(key, !shown);
     LayoutPanes();
 }
 

@@ -29,8 +29,15 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
@@ -99,10 +106,10 @@ std::optional<Tick> EarliestLanding(const ISong& image, Tick tick)
 // can number.
 std::optional<Tick> NextCopyTick(const ISong& song, Tick tick, int bars, int beats, const IQSContext& context)
 {
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     const int numerator = flags ? flags->defaultNumerator : 4;
     const int denominator = flags ? flags->defaultDenominator : 4;
-    const Tick crotchet = context.GetCrotchetDuration();
+    const Tick crotchet = context.EditSettings().GetCrotchetDuration();
     BarBeatTick next = TickToBarBeatTick(song.GetGlobalList(), tick, crotchet, numerator, denominator);
     const std::int64_t bar = std::int64_t{next.bar} + bars;
     const std::int64_t beat = std::int64_t{next.beat} + beats;
@@ -118,7 +125,7 @@ void QSFrameWindow::AddClipboardCommands()
 {
     m_clipboard = std::make_unique<platform::qt::QtClipboard>();
     const auto hasSelection = [this] {
-        const auto song = m_context.GetSong();
+        const auto song = m_context.Services().GetSong();
         return song && !song->GetSelectList().IsEmpty();
     };
     const auto canPaste = [this] { return CanPaste(); };
@@ -137,7 +144,7 @@ void QSFrameWindow::AddClipboardCommands()
     }
     m_commands.Add(352, {"Merge Track...", "",
                          [this] {
-                             const auto song = m_context.GetSong();
+                             const auto song = m_context.Services().GetSong();
                              if (song) MergeTrack(song->GetCurrentTrack().lock());
                          },
                          [this] { return !IsBusy(); }, true});
@@ -147,16 +154,16 @@ bool QSFrameWindow::CanPaste() const { return !IsBusy() && m_clipboard && m_clip
 
 Tick QSFrameWindow::MarkerTick() const
 {
-    const auto* states = m_context.GetStateFactory();
+    const auto* states = m_context.Ports().GetStateFactory();
     return states ? std::max<Tick>(0, states->GetState().marker.tick) : 0;
 }
 
 Tick QSFrameWindow::CopyStartTick() const
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     const bool fromSelection = !config || config->GetInt("Modes.CopyUsingLowestSelectedBeat", 1) != 0;
     if (!fromSelection) return MarkerTick();
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     return song ? song->GetSelectionStartTick() : 0;
 }
 
@@ -173,7 +180,7 @@ void QSFrameWindow::CMCut()
 
 bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song || song->GetSelectList().IsEmpty() || !m_clipboard) return false;
     std::optional<std::vector<std::uint8_t>> image;
     {
@@ -196,11 +203,11 @@ bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
 
 std::vector<platform::ClipboardItem> QSFrameWindow::SelectionPictures(bool metafileAsked)
 {
-    auto* list = m_context.GetDisplayList();
-    const auto area = list ? SelectionArea(*list, m_context.GetLineGap()) : std::nullopt;
+    auto* list = m_context.Services().GetDisplayList();
+    const auto area = list ? SelectionArea(*list, m_context.PageGeometry().GetLineGap()) : std::nullopt;
     if (!area) return {};
     std::vector<platform::ClipboardItem> pictures{{platform::kPictureMimeType, PagePicture(*list, *area)}};
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (metafileAsked && config && config->GetInt("MetaFile.UseCopyOperation", 0) != 0) {
         MetafileExport selection(m_context, Page());
         pictures.push_back({platform::kMetafileMimeType, selection.Area(*area)});
@@ -219,14 +226,15 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
                                                  bool relativeToBar)
 {
     io::LoadResult read;
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     const auto makeSong = [this, config] {
-        return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *config, m_context.GetCrotchetDuration());
+        return MakeSong(&m_context, &m_notifier, m_context.Services().GetUndoManager(), *config,
+                        m_context.EditSettings().GetCrotchetDuration());
     };
     // The image is read like a song file: a new song nobody can undo, drawn
     // once it is merged. It is read where it was written from; the merge
     // moves it to the paste's tick.
-    const UndoRecordingPause off(m_context.GetUndoManager());
+    const UndoRecordingPause off(m_context.Services().GetUndoManager());
     const FlagScope suppressed(m_displayMessagesSuppressed);
     try {
         io::QS2FileReader reader(&m_context, ProductCaption);
@@ -254,17 +262,17 @@ void QSFrameWindow::ReportUnpastable(const io::LoadResult& read)
 
 void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick)
 {
-    const auto song = m_context.GetSong();
-    const int page = m_context.GetCurrentPage();
-    m_context.AddSongDefinitions(read.definitions);
-    MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, m_context.GetUndoManager());
-    m_context.SetCurrentPage(page);
+    const auto song = m_context.Services().GetSong();
+    const int page = m_context.ViewSettings().GetCurrentPage();
+    m_context.Services().AddSongDefinitions(read.definitions);
+    MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, m_context.Services().GetUndoManager());
+    m_context.ViewSettings().SetCurrentPage(page);
 }
 
 bool QSFrameWindow::Paste(int filterType, Tick tick)
 {
-    const auto song = m_context.GetSong();
-    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto song = m_context.Services().GetSong();
+    if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const BusyCursor busy;
     const auto image = ClipboardImage();
     if (!image) return false;
@@ -300,9 +308,10 @@ void QSFrameWindow::CMPasteSpecial()
 
 bool QSFrameWindow::RunFilterDialog(int type, const std::string& caption)
 {
-    data::PasteSpecialArgs args{m_context.GetControlList(), m_context.GetFilters(), type, caption};
+    data::PasteSpecialArgs args{m_context.SupportLists().GetControlList(), m_context.Services().GetFilters(), type,
+                                caption};
     if (m_interaction->RunDialog(data::kPasteSpecialDialogId, &args) != platform::Answer::Ok) return false;
-    m_context.GetFilters() = std::move(args.filterSets);
+    m_context.Services().GetFilters() = std::move(args.filterSets);
     return true;
 }
 
@@ -316,8 +325,8 @@ void QSFrameWindow::CMReplicateDialog()
 
 bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
 {
-    const auto song = m_context.GetSong();
-    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto song = m_context.Services().GetSong();
+    if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     // The dialog takes no more; a count from elsewhere is held to the same bound.
     if (count > dlg::kMostReplicateCopies) {
         m_interaction->MessageBox(ProductCaption,
@@ -342,7 +351,7 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
     int made = 0;
     bool reachedTheEnd = false;
     {
-        const dlg::EditModeScope selected(m_context, EditMode::Selected);
+        const dlg::EditModeScope selected(m_context.EditSettings(), EditMode::Selected);
         std::optional<Tick> at = tick;
         for (; made < count; ++made) {
             if (made > 0) read = ReadClipboardImage(*image, FilterList::Merge, true);
@@ -368,14 +377,14 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
 
 void QSFrameWindow::CMCurrentFont()
 {
-    LogFont font = m_context.GetCurrentFont();
+    LogFont font = m_context.DialogMemory().GetCurrentFont();
     if (m_interaction->RunDialog(dlg::kCurrentFontDialogId, &font) != platform::Answer::Ok) return;
-    m_context.SetCurrentFont(font);
+    m_context.DialogMemory().SetCurrentFont(font);
 }
 
 void QSFrameWindow::OpenHelpDocument(const std::string& name)
 {
-    const auto* folders = m_context.GetFolderManager();
+    const auto* folders = m_context.Services().GetFolderManager();
     const std::filesystem::path path = folders ? folders->GetHelpFolder() / name : std::filesystem::path{};
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error) || !m_interaction->OpenDocument(path)) {

@@ -23,8 +23,13 @@
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/defaultmididevices.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -151,7 +156,7 @@ void AddNoEffectCommands(CommandTable& commands, const std::function<bool()>& no
 
 void QSFrameWindow::BuildCommandTable()
 {
-    m_commands.SetPlayingCheck([this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; });
+    m_commands.SetPlayingCheck([this] { return m_context.Services().GetPlayerStatus() == PlayerStatus::Playing; });
     const auto page = [this]() -> PageWindow& { return m_workWindow->GetPageWindow(); };
     AddFileCommands();
 
@@ -162,7 +167,7 @@ void QSFrameWindow::BuildCommandTable()
     m_commands.Add(32818, {"Export QS2/3...", "", [this] { SaveAs(74); }});
     m_commands.Add(662, {"Refresh", "Shift+F5", [this] { RebuildPage(); }});
     m_commands.Add(663, {"Zoom 100%", "", [this, page] {
-                             m_context.SetZoomScale(1.0, 1);
+                             m_context.ViewSettings().SetZoomScale(1.0, 1);
                              page().Invalidate(true);
                              page().horizontalScrollBar()->setValue(0);
                              page().verticalScrollBar()->setValue(0);
@@ -188,12 +193,12 @@ void QSFrameWindow::BuildCommandTable()
     AddOrnamentCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
-                             const auto song = m_context.GetSong();
+                             const auto song = m_context.Services().GetSong();
                              return song && !song->GetSelectList().IsEmpty();
                          },
                          true});
 
-    const auto tool = [this](int type) { return [this, type] { m_context.SetCurrentTool(type); }; };
+    const auto tool = [this](int type) { return [this, type] { m_context.Ports().SetCurrentTool(type); }; };
     for (const auto& [id, text, type] : kToolCommands) {
         const int number = static_cast<int>(type);
         m_commands.Add(id, {text, "", tool(number), {}, false, [this, number] { return CurrentToolType() == number; }});
@@ -204,7 +209,7 @@ void QSFrameWindow::BuildCommandTable()
     // The player: without devices (UseMidiDevices) its commands stay disabled.
     const auto play = [this](bool (IPlayWindowModel::*run)(Tick, Tick)) {
         return [this, run] {
-            m_context.SetRecordMode(0);
+            m_context.Services().SetRecordMode(0);
             if (m_playModel) (m_playModel.get()->*run)(-1, -1);
         };
     };
@@ -221,7 +226,7 @@ void QSFrameWindow::BuildCommandTable()
         };
     };
     const auto hasPlayer = [this] { return m_playModel != nullptr; };
-    const auto playing = [this] { return m_context.GetPlayerStatus() == PlayerStatus::Playing; };
+    const auto playing = [this] { return m_context.Services().GetPlayerStatus() == PlayerStatus::Playing; };
     const auto idle = [this, playerBusy] { return m_playModel && !playerBusy(); };
     const std::pair<int, Command> playerCommands[] = {
         {322,
@@ -237,7 +242,7 @@ void QSFrameWindow::BuildCommandTable()
         {332,
          {"Play &Selection", "", playOrStop(&IPlayWindowModel::PlaySelection),
           [this, playerBusy] {
-              const auto song = m_context.GetSong();
+              const auto song = m_context.Services().GetSong();
               return m_playModel && (playerBusy() || (song && song->GetSelectList().GetFirstObject() != nullptr));
           }}},
         {326,
@@ -251,7 +256,7 @@ void QSFrameWindow::BuildCommandTable()
         {323,
          {"&Record", "Ctrl+R",
           [this, idle] {
-              m_context.SetRecordMode(0);
+              m_context.Services().SetRecordMode(0);
               if (!idle()) return;
               GetPlayWindow().UpdateFromCurrentSong();
               m_playModel->Record();
@@ -261,7 +266,7 @@ void QSFrameWindow::BuildCommandTable()
          {"S&tep Record", "Ctrl+T",
           [this, idle] {
               if (!idle()) return;
-              m_context.SetRecordMode(1);
+              m_context.Services().SetRecordMode(1);
               GetPlayWindow().UpdateFromCurrentSong();
               m_playModel->PreparePlayer();
           },
@@ -275,7 +280,7 @@ void QSFrameWindow::BuildCommandTable()
               // The player stops before its bar goes.
               if (visible && m_playModel) m_playModel->RequestStop();
               pane.setVisible(!visible);
-              m_context.GetConfig()->SetBool("Layout.Player.Visible", !visible);
+              m_context.Services().GetConfig()->SetBool("Layout.Player.Visible", !visible);
               LayoutPanes();
           },
           {},
@@ -296,34 +301,34 @@ void QSFrameWindow::AddViewCommands()
 {
     const auto stepWidthFactor = [this](int step) {
         return [this, step] {
-            const int factor = m_context.GetWidthFactor() + step;
+            const int factor = m_context.PageGeometry().GetWidthFactor() + step;
             if (factor < kMinWidthFactor || factor > kMaxWidthFactor) return;
-            m_context.SetWidthFactor(factor);
+            m_context.PageGeometry().SetWidthFactor(factor);
             RebuildPage();
         };
     };
-    m_commands.Add(545,
-                   {"", "", [this] {
-                        m_context.SetDivisionFactor(std::min(kMaxDivisionFactor, m_context.GetDivisionFactor() * 2));
-                    }});
-    m_commands.Add(546,
-                   {"", "", [this] {
-                        m_context.SetDivisionFactor(std::max(kMinDivisionFactor, m_context.GetDivisionFactor() / 2));
-                    }});
+    m_commands.Add(545, {"", "", [this] {
+                             m_context.EditSettings().SetDivisionFactor(
+                                 std::min(kMaxDivisionFactor, m_context.EditSettings().GetDivisionFactor() * 2));
+                         }});
+    m_commands.Add(546, {"", "", [this] {
+                             m_context.EditSettings().SetDivisionFactor(
+                                 std::max(kMinDivisionFactor, m_context.EditSettings().GetDivisionFactor() / 2));
+                         }});
     m_commands.Add(547, {"", "", stepWidthFactor(-kWidthFactorStep)});
     m_commands.Add(548, {"", "", stepWidthFactor(kWidthFactorStep)});
     m_commands.Add(543, {"", "", [this] {
-                             m_context.SetUseTriplets(!m_context.GetUseTriplets());
+                             m_context.EditSettings().SetUseTriplets(!m_context.EditSettings().GetUseTriplets());
                              RebuildPage();
                          }});
     m_commands.Add(661, {"", "", [this] { Page().Invalidate(true); }});
     // The listener's "fliptickdisplay": positions in ticks or as bar:beat:tick; nothing is redrawn.
     m_commands.Add(32827, {"", "", [this] {
-                               const auto flags = m_context.GetControlFlags();
+                               const auto flags = m_context.Services().GetControlFlags();
                                if (!flags) return;
                                auto flipped = std::make_shared<ControlFlags>(*flags);
                                flipped->showBarBeatTick = !flipped->showBarBeatTick;
-                               m_context.SetControlFlags(std::move(flipped));
+                               m_context.Services().SetControlFlags(std::move(flipped));
                            }});
     m_commands.Add(527, {"Page &Up", "", [this] { Page().ScrollPage(-1); }});
     m_commands.Add(528, {"Page &Down", "", [this] { Page().ScrollPage(1); }});
@@ -344,7 +349,7 @@ void QSFrameWindow::AddMarkerCommands()
                            "",
                            [this] {
                                const auto lacking =
-                                   WhatSpaceLacks(m_context.GetCurrentTool().get(), Page().GetMarkerPoint());
+                                   WhatSpaceLacks(m_context.Ports().GetCurrentTool().get(), Page().GetMarkerPoint());
                                if (lacking.empty()) {
                                    Page().ClickAtMarker();
                                } else {
@@ -360,7 +365,7 @@ void QSFrameWindow::AddMarkerCommands()
 
 void QSFrameWindow::AddNoteEntryCommands()
 {
-    auto* properties = m_context.GetCurrentToolProperties();
+    auto* properties = m_context.EditSettings().GetCurrentToolProperties();
     if (!properties) return;
     for (const auto& [id, noteType] : kNoteTypeCommands) {
         m_commands.Add(id, {"", "", [properties, noteType] { properties->SetNoteType(noteType); }});
@@ -378,32 +383,39 @@ void QSFrameWindow::AddNoteEntryCommands()
     m_commands.Add(32781, {"", "", [properties] {
                                properties->SetHeadType(CurrentToolProperties::NextHeadType(properties->headType));
                            }});
-    m_commands.Add(32773, {"", "", [this] { m_context.SetShowHandles(!m_context.GetShowHandles()); }});
-    m_commands.Add(32776,
-                   {"", "", [this] { m_context.SetSnap(m_context.GetSnap() == Snap::Off ? Snap::On : Snap::Off); }});
-    m_commands.Add(32774, {"", "", [this] { m_context.SetDivisionsMatchNote(!m_context.GetDivisionsMatchNote()); }});
+    m_commands.Add(32773, {"", "", [this] {
+                               m_context.EditSettings().SetShowHandles(!m_context.EditSettings().GetShowHandles());
+                           }});
+    m_commands.Add(32776, {"", "", [this] {
+                               m_context.EditSettings().SetSnap(
+                                   m_context.EditSettings().GetSnap() == Snap::Off ? Snap::On : Snap::Off);
+                           }});
+    m_commands.Add(32774, {"", "", [this] {
+                               m_context.EditSettings().SetDivisionsMatchNote(
+                                   !m_context.EditSettings().GetDivisionsMatchNote());
+                           }});
     m_commands.Add(32775, {"", "", [this] { TogglePlayNoteWhenDragging(); }});
-    m_commands.Add(32804, {"", "", [this] { m_context.SetupControlFlags(); }});
+    m_commands.Add(32804, {"", "", [this] { m_context.Services().SetupControlFlags(); }});
 }
 
 void QSFrameWindow::TogglePlayNoteWhenDragging()
 {
-    const auto tool = m_context.GetCurrentTool();
-    if (m_context.GetPlayNoteWhenDragging()) {
-        m_context.SetPlayNoteWhenDragging(false);
+    const auto tool = m_context.Ports().GetCurrentTool();
+    if (m_context.EditSettings().GetPlayNoteWhenDragging()) {
+        m_context.EditSettings().SetPlayNoteWhenDragging(false);
         if (tool && tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
         return;
     }
     // Switched on only while something is being placed or dragged; a note
     // gets its player at once.
     if (!tool || !tool->GetDragObject()) return;
-    m_context.SetPlayNoteWhenDragging(true);
+    m_context.EditSettings().SetPlayNoteWhenDragging(true);
     if (tool->GetDragObject()->IsNote() && !tool->GetMidiOutHandle()) tool->SetMidiOutHandle(OpenNotePlayer(false));
 }
 
 int QSFrameWindow::CurrentToolType() const
 {
-    const auto tool = m_context.GetCurrentTool();
+    const auto tool = m_context.Ports().GetCurrentTool();
     return tool ? tool->GetToolType() : 0;
 }
 
@@ -453,7 +465,7 @@ void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
 
 void QSFrameWindow::ResetDevicesWhenAsked(const platform::IMidiDevices& devices)
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (!config || !config->GetBool("configure.mididevices", false)) return;
     const auto tell = [this](const std::string& text) {
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::None);
@@ -471,7 +483,7 @@ void QSFrameWindow::ResetDevicesWhenAsked(const platform::IMidiDevices& devices)
 
 void QSFrameWindow::BuildMenus()
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     const bool editing = !config || config->GetInt("Player.menuType", kEditMenuType) == kEditMenuType;
     for (const auto& menuData : editing ? MainMenuData() : NoEditMenuData()) {
         const auto items = RunnableItems(menuData.items, m_commands);

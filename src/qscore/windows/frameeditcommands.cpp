@@ -14,7 +14,9 @@
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/editors/edit/compresscommand.h"
 #include "qscore/editors/edit/quantisecommand.h"
@@ -49,7 +51,7 @@ bool QSFrameWindow::IsBusy() const
 
 bool QSFrameWindow::HasSelectionToEdit() const
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     return !IsBusy() && song && !song->GetSelectList().IsEmpty();
 }
 
@@ -62,7 +64,7 @@ WarningFunction QSFrameWindow::ForwardingWarning()
 void QSFrameWindow::DropEmptyStep()
 {
     // A step in which every change was refused would undo nothing and mark the song modified.
-    auto* undo = m_context.GetUndoManager();
+    auto* undo = m_context.Services().GetUndoManager();
     if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
 }
 
@@ -101,7 +103,7 @@ void QSFrameWindow::AddEditCommands()
 
 void QSFrameWindow::CMTieSelected()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     song->TieSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
     DropEmptyStep();
@@ -110,7 +112,7 @@ void QSFrameWindow::CMTieSelected()
 
 void QSFrameWindow::CMSlurSelected()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     song->SlurSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
     DropEmptyStep();
@@ -119,7 +121,7 @@ void QSFrameWindow::CMSlurSelected()
 
 void QSFrameWindow::CMBeamSelected()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     song->BeamSelectedNotes(kNotInverted, MakeBeamWarningCallback(&m_context, ForwardingWarning()));
     DropEmptyStep();
@@ -134,11 +136,11 @@ void QSFrameWindow::CMTupletiseSelected()
 
 void QSFrameWindow::CMAutoLayout()
 {
-    if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     dlg::AutoLayoutArgs options;
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (config) options.Load(*config);
-    if (const auto* names = m_context.GetNoteNames()) options.FillResolutionList(*names);
+    if (const auto* names = m_context.SupportLists().GetNoteNames()) options.FillResolutionList(*names);
     if (dlg::RunTransferDialog(*m_interaction, dlg::kAutoLayoutDialogId, options) != platform::Answer::Ok) return;
     // A stored resolution the list does not hold is not kept.
     if (options.resolutions.selected < 0) options.Resolution.clear();

@@ -23,8 +23,15 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/editors/files/musicfiledialogs.h"
@@ -78,37 +85,37 @@ std::string LoadReportText(const io::LoadCounts& counts, std::size_t limit)
 
 void QSFrameWindow::ForgetUndoHistory()
 {
-    if (const auto song = m_context.GetSong()) song->StartNewOperation("Can't undo", ISong::kForgetHistory);
+    if (const auto song = m_context.Services().GetSong()) song->StartNewOperation("Can't undo", ISong::kForgetHistory);
 }
 
 bool QSFrameWindow::IsSongModified() const
 {
-    const auto* undo = m_context.GetUndoManager();
+    const auto* undo = m_context.Services().GetUndoManager();
     return undo && undo->InOperation();
 }
 
 const Filter* QSFrameWindow::FilterSet(int type) const
 {
-    const auto& filters = m_context.GetFilters();
+    const auto& filters = m_context.Services().GetFilters();
     const auto found = filters.find(type);
     return found == filters.end() ? nullptr : &found->second;
 }
 
 std::filesystem::path QSFrameWindow::MusicFolder() const
 {
-    const auto* folders = m_context.GetFolderManager();
+    const auto* folders = m_context.Services().GetFolderManager();
     return folders ? folders->GetMusicFolder() : std::filesystem::path{};
 }
 
 void QSFrameWindow::KeepMusicFolder(const std::filesystem::path& file)
 {
-    if (auto* folders = m_context.GetFolderManager(); folders && file.has_parent_path())
+    if (auto* folders = m_context.Services().GetFolderManager(); folders && file.has_parent_path())
         folders->SetMusicFolder(file.parent_path());
 }
 
 int QSFrameWindow::AskSaveChanges()
 {
-    const auto name = m_context.GetSongFileName();
+    const auto name = m_context.SongTexts().GetSongFileName();
     const auto text = fmt::format("{} has been changed. Save file now ?", name.empty() ? "Song" : name.string());
     switch (m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::YesNoCancel,
                                       platform::MessageIcon::Question)) {
@@ -129,12 +136,13 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
         read.failure = "files of this kind are only written, never read";
         return read;
     }
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     const auto makeSong = [this, config] {
-        return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *config, m_context.GetCrotchetDuration());
+        return MakeSong(&m_context, &m_notifier, m_context.Services().GetUndoManager(), *config,
+                        m_context.EditSettings().GetCrotchetDuration());
     };
     // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
-    const UndoRecordingPause off(m_context.GetUndoManager());
+    const UndoRecordingPause off(m_context.Services().GetUndoManager());
     const bool suppressed = m_displayMessagesSuppressed;
     m_displayMessagesSuppressed = true;
     try {
@@ -167,7 +175,7 @@ void QSFrameWindow::ShowLoadReport(const io::LoadResult& read, std::size_t limit
         for (const auto& part : read.damage) text += "\n" + part;
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    if (m_context.GetDisableWarning()) return;
+    if (m_context.DialogMemory().GetDisableWarning()) return;
     m_interaction->MessageBox(ProductCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
                               platform::MessageIcon::None);
 }
@@ -180,12 +188,12 @@ void QSFrameWindow::ShowSongReplaced()
 
 void QSFrameWindow::ResetPageForNewSong()
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (!config || (config->GetInt("Debug.FileNewTest", 0xFFFF) & 0x10) != 0) {
-        if (auto* list = m_context.GetDisplayList()) list->flush();
-        if (auto* layout = m_context.GetLayout()) layout->ClearRulers();
+        if (auto* list = m_context.Services().GetDisplayList()) list->flush();
+        if (auto* layout = m_context.PageGeometry().GetLayout()) layout->ClearRulers();
     }
-    if (auto* details = m_context.GetPageDetails()) details->Clear();
+    if (auto* details = m_context.PageGeometry().GetPageDetails()) details->Clear();
 }
 
 bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
@@ -197,8 +205,8 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
                                   platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;
     }
-    if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return false;
-    const auto config = m_context.GetConfig();
+    if (m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto config = m_context.Services().GetConfig();
     // Set to 0 (for looking into undo), the undo history outlives the song it
     // was recorded on, and with it the unsaved changes, which are asked about
     // once more before the file replaces them.
@@ -230,16 +238,16 @@ void QSFrameWindow::TakeSong(const io::LoadResult& read)
 {
     if (!read.song->GetTracks().empty()) read.song->SetCurrentTrack(read.song->GetTracks().front());
     ResetPageForNewSong();
-    m_context.TakeSong(read.song, read.definitions);
+    m_context.Services().TakeSong(read.song, read.definitions);
 }
 
 void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory)
 {
-    const UndoRecordingPause off(m_context.GetUndoManager());
+    const UndoRecordingPause off(m_context.Services().GetUndoManager());
     if (forgetHistory) ForgetUndoHistory();
     TakeSong(read);
-    m_context.SetSongFileName(path);
-    if (auto* undo = m_context.GetUndoManager(); undo && forgetHistory) undo->ResetOperation();
+    m_context.SongTexts().SetSongFileName(path);
+    if (auto* undo = m_context.Services().GetUndoManager(); undo && forgetHistory) undo->ResetOperation();
     m_notifier.Notify("File.Load", path.string());
     ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
@@ -247,14 +255,14 @@ void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesy
 
 void QSFrameWindow::ShowFirstPage(int storedPage, bool resetZoom)
 {
-    m_context.SetCurrentPage(1);
-    if (auto* details = m_context.GetPageDetails(); details && storedPage > 1) {
+    m_context.ViewSettings().SetCurrentPage(1);
+    if (auto* details = m_context.PageGeometry().GetPageDetails(); details && storedPage > 1) {
         details->GotoPage(OutputDeviceType::Screen, storedPage);
-        m_context.SetCurrentPage(std::max(1, m_context.GetCurrentPage()));
+        m_context.ViewSettings().SetCurrentPage(std::max(1, m_context.ViewSettings().GetCurrentPage()));
     }
-    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
-    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
-    if (resetZoom) m_context.SetZoomScale(1.0, 1);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
+    if (resetZoom) m_context.ViewSettings().SetZoomScale(1.0, 1);
     auto& page = m_workWindow->GetPageWindow();
     page.verticalScrollBar()->setValue(0);
     page.Invalidate(true);
@@ -275,7 +283,7 @@ void QSFrameWindow::CMFileOpenSpecial()
 
 std::filesystem::path QSFrameWindow::ChooseTemplate()
 {
-    const auto* folders = m_context.GetFolderManager();
+    const auto* folders = m_context.Services().GetFolderManager();
     return m_interaction->ChooseOpenFile(
         SongFileRequest("Choose Template File", false, folders ? folders->GetTemplateFolder() : MusicFolder()));
 }
@@ -284,11 +292,11 @@ void QSFrameWindow::CMFileNew()
 {
     if (IsSongModified() && AskSaveChanges() == 2) return;
     std::filesystem::path templateFile;
-    const auto flags = m_context.GetControlFlags();
+    const auto flags = m_context.Services().GetControlFlags();
     if (!flags || flags->useTemplates) {
         templateFile = ChooseTemplate();
         if (templateFile.empty()) return;
-    } else if (const auto* folders = m_context.GetFolderManager()) {
+    } else if (const auto* folders = m_context.Services().GetFolderManager()) {
         templateFile = folders->GetDefaultTemplateFile();
     }
     // The template is read before anything changes: a template that cannot
@@ -307,17 +315,17 @@ void QSFrameWindow::CMFileNew()
             return;
         }
     }
-    const UndoRecordingPause off(m_context.GetUndoManager());
+    const UndoRecordingPause off(m_context.Services().GetUndoManager());
     ForgetUndoHistory();
-    if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
+    if (auto* undo = m_context.Services().GetUndoManager()) undo->ResetOperation();
     if (loaded.song) {
         TakeSong(loaded);
     } else {
-        m_context.InitNewSong();
+        m_context.Services().InitNewSong();
         ResetPageForNewSong();
     }
-    m_context.SetSongFileName({});
-    if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
+    m_context.SongTexts().SetSongFileName({});
+    if (auto* undo = m_context.Services().GetUndoManager()) undo->ResetOperation();
     ShowSongReplaced();
     ShowFirstPage(1, false);
     m_notifier.Notify("File.New", "");
@@ -325,7 +333,7 @@ void QSFrameWindow::CMFileNew()
 
 void QSFrameWindow::LoadTemplateFile()
 {
-    const auto* folders = m_context.GetFolderManager();
+    const auto* folders = m_context.Services().GetFolderManager();
     const auto path = folders ? folders->GetDefaultTemplateFile() : std::filesystem::path{};
     if (path.empty()) {
         m_notifier.Notify("File.Load", "");
@@ -344,33 +352,34 @@ void QSFrameWindow::LoadTemplateFile()
         // The prototype gives the song its start, not its name: it stays "Untitled".
         m_notifier.Notify("File.Load", path.string());
     }
-    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
+    m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
 }
 
 void QSFrameWindow::CMMerge()
 {
-    if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const auto path = m_interaction->ChooseOpenFile(SongFileRequest("Open Music File", false, MusicFolder()));
     if (path.empty()) return;
     KeepMusicFolder(path);
     Tick tick = 0;
-    if (const auto* states = m_context.GetStateFactory()) tick = std::max<Tick>(0, states->GetState().marker.tick);
+    if (const auto* states = m_context.Ports().GetStateFactory())
+        tick = std::max<Tick>(0, states->GetState().marker.tick);
     const io::LoadResult read = ReadSongFile(path, tick, FilterSet(FilterList::Merge));
     if (!read.ok) {
         ReportUnreadable(path, read);
         return;
     }
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     // The merged file's own settings never replace the song's; the
     // definitions of the symbols and chords it brings join the lists.
-    m_context.AddSongDefinitions(read.definitions);
+    m_context.Services().AddSongDefinitions(read.definitions);
     song->StartNewOperation("Merge Song", 1);
-    MergeSong(read.song.get(), song, tick, m_context.GetCurrentPage(), &m_context, &m_notifier,
-              m_context.GetUndoManager());
+    MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_context, &m_notifier,
+              m_context.Services().GetUndoManager());
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
-    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
     m_workWindow->GetPageWindow().Invalidate(false);
 }
 
@@ -385,13 +394,13 @@ bool QSFrameWindow::MakeBackupCopy(const std::filesystem::path& path)
 
 bool QSFrameWindow::CMFileSave()
 {
-    const auto path = m_context.GetSongFileName();
+    const auto path = m_context.SongTexts().GetSongFileName();
     bool saved = false;
     if (path.empty() || !io::FileFormats::Standard().Find(path).isSongFormat) {
         // Only the song format is saved in place; anything else is saved under a new name.
         saved = SaveAs(kRevision);
     } else {
-        const auto config = m_context.GetConfig();
+        const auto config = m_context.Services().GetConfig();
         std::error_code error;
         if ((!config || config->GetBool("Files.MakeBackup", true)) && std::filesystem::exists(path, error) &&
             !MakeBackupCopy(path)) {
@@ -417,7 +426,7 @@ bool QSFrameWindow::SaveAs(int revision)
 
 bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revision)
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return false;
     const io::FileFormat& format = io::FileFormats::Standard().Find(path);
     if (!format.makeWriter) return false;
@@ -440,16 +449,16 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
     }
     // An export leaves the song's own file and its unsaved changes as they are.
     if (format.isExport) return true;
-    m_context.SetSongFileName(path);
+    m_context.SongTexts().SetSongFileName(path);
     UpdateFileListAndAddToMenu(path.string());
     m_notifier.Notify("File.Load", path.string());
-    if (auto* undo = m_context.GetUndoManager()) undo->ResetOperation();
+    if (auto* undo = m_context.Services().GetUndoManager()) undo->ResetOperation();
     return true;
 }
 
 void QSFrameWindow::CMSaveAsTemplate()
 {
-    const auto* folders = m_context.GetFolderManager();
+    const auto* folders = m_context.Services().GetFolderManager();
     auto path = m_interaction->ChooseSaveFile(
         SongFileRequest("Save Template File", true, folders ? folders->GetTemplateFolder() : MusicFolder()));
     if (!path.empty()) {

@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
@@ -25,27 +28,27 @@ void QSFrameWindow::AddGotoCommands()
 
 void QSFrameWindow::LayOutScreenPage(int page)
 {
-    if (auto* details = m_context.GetPageDetails()) details->GotoPage(OutputDeviceType::Screen, page);
+    if (auto* details = m_context.PageGeometry().GetPageDetails()) details->GotoPage(OutputDeviceType::Screen, page);
 }
 
 void QSFrameWindow::RebuildPage()
 {
     // The page is built again from the page now current when it is next painted.
-    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
     Page().Invalidate(false);
 }
 
 void QSFrameWindow::CMGotoStart()
 {
-    if (m_context.GetCurrentPage() > 1) LayOutScreenPage(1);
+    if (m_context.ViewSettings().GetCurrentPage() > 1) LayOutScreenPage(1);
     Page().verticalScrollBar()->setValue(0);
     RebuildPage();
 }
 
 int QSFrameWindow::LastScreenPage() const
 {
-    const auto song = m_context.GetSong();
-    auto* details = m_context.GetPageDetails();
+    const auto song = m_context.Services().GetSong();
+    auto* details = m_context.PageGeometry().GetPageDetails();
     if (!song || details == nullptr) return 1;
     const Tick end = song->GetSongEnd();
     const int page = end < 0 ? 1 : details->FindPageForTick(OutputDeviceType::Screen, end);
@@ -55,7 +58,7 @@ int QSFrameWindow::LastScreenPage() const
 
 void QSFrameWindow::CMGotoEnd()
 {
-    if (!m_context.GetSong() || m_context.GetPageDetails() == nullptr) return;
+    if (!m_context.Services().GetSong() || m_context.PageGeometry().GetPageDetails() == nullptr) return;
     LayOutScreenPage(LastScreenPage());
     auto* scroll = Page().verticalScrollBar();
     scroll->setValue(scroll->maximum());
@@ -64,14 +67,15 @@ void QSFrameWindow::CMGotoEnd()
 
 void QSFrameWindow::CMPreviousPage()
 {
-    if (m_context.GetCurrentPage() >= 2) LayOutScreenPage(m_context.GetCurrentPage() - 1);
+    if (m_context.ViewSettings().GetCurrentPage() >= 2) LayOutScreenPage(m_context.ViewSettings().GetCurrentPage() - 1);
     RebuildPage();
 }
 
 void QSFrameWindow::CMNextPage()
 {
-    const auto flags = m_context.GetControlFlags();
-    if (flags && m_context.GetCurrentPage() < flags->maxNumPages) LayOutScreenPage(m_context.GetCurrentPage() + 1);
+    const auto flags = m_context.Services().GetControlFlags();
+    if (flags && m_context.ViewSettings().GetCurrentPage() < flags->maxNumPages)
+        LayOutScreenPage(m_context.ViewSettings().GetCurrentPage() + 1);
     RebuildPage();
 }
 

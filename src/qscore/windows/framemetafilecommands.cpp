@@ -21,7 +21,10 @@
 #include "platform/iuserinteraction.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/windows/busycursor.h"
@@ -39,7 +42,7 @@ constexpr int kPaperUnitsPerMillimetre = 50;
 
 void QSFrameWindow::AddMetafileCommands()
 {
-    const auto hasSong = [this] { return m_context.GetSong() != nullptr; };
+    const auto hasSong = [this] { return m_context.Services().GetSong() != nullptr; };
     m_commands.Add(217, {"", "", [this] { CMWriteMetaFile(); }, hasSong});
     m_commands.Add(218, {"Copy Pa&ge", "Ctrl+B", [this] { CMCopyPage(); }, hasSong});
 }
@@ -47,7 +50,7 @@ void QSFrameWindow::AddMetafileCommands()
 void QSFrameWindow::CMWriteMetaFile()
 {
     const BusyCursor busy;
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (config && config->GetBool("MetaFile.WriteToFile", false)) {
         (void)WriteMetaFile();
     } else {
@@ -57,11 +60,11 @@ void QSFrameWindow::CMWriteMetaFile()
 
 void QSFrameWindow::CMCopyPage()
 {
-    if (!m_context.GetSong()) return;
+    if (!m_context.Services().GetSong()) return;
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const BusyCursor busy;
-        dlg::PrintAbortDlg notice(this, ProductCaption, m_context.GetSongFileName().string());
+        dlg::PrintAbortDlg notice(this, ProductCaption, m_context.SongTexts().GetSongFileName().string());
         notice.show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         // The window takes no input until the page is on the clipboard.
@@ -78,8 +81,8 @@ void QSFrameWindow::CMCopyPage()
 
 geom::Size<int> QSFrameWindow::MetafileSize() const
 {
-    const auto config = m_context.GetConfig();
-    const auto* pageSize = m_context.GetPageSize();
+    const auto config = m_context.Services().GetConfig();
+    const auto* pageSize = m_context.PageGeometry().GetPageSize();
     if (!config || (config->GetInt("MetaFile.SizeMethod", 2) & kSizeFollowsPaper) != 0) {
         const auto paper = pageSize ? pageSize->GetPaperSize() : geom::Size<int>{};
         return {paper.cx / kPaperUnitsPerMillimetre, paper.cy / kPaperUnitsPerMillimetre};
@@ -89,7 +92,7 @@ geom::Size<int> QSFrameWindow::MetafileSize() const
 
 bool QSFrameWindow::CopyPageToClipboard()
 {
-    const auto* pageSize = m_context.GetPageSize();
+    const auto* pageSize = m_context.PageGeometry().GetPageSize();
     const auto paper = pageSize ? pageSize->GetPaperSize() : geom::Size<int>{};
     std::vector<platform::ClipboardItem> items;
     {
@@ -128,13 +131,13 @@ bool QSFrameWindow::WriteMetaFile()
 
 std::filesystem::path QSFrameWindow::MetafilePath()
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     const std::filesystem::path named = config ? config->GetString("MetaFile.FileName", kDefaultMetafileName) : "";
     // A name made on another system (the default "c:\qs.wmf"), or one in a
     // folder that is not there, is asked for; the choice is kept for next time.
     std::error_code error;
     if (named.is_absolute() && std::filesystem::is_directory(named.parent_path(), error)) return named;
-    const auto song = m_context.GetSongFileName();
+    const auto song = m_context.SongTexts().GetSongFileName();
     const std::string stem = song.has_stem() ? song.stem().string() : "page";
     const platform::FileRequest request{
         "Write Meta File", MusicFolder() / (stem + ".emf"), {{"Enhanced metafiles (*.emf)", "*.emf"}}, "emf"};

@@ -7,7 +7,10 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/abouteditor.h"
 #include "qscore/editors/settings/directorylist.h"
@@ -51,10 +54,11 @@ void QSFrameWindow::AddPrefsCommands()
 
 void QSFrameWindow::CMDisplayPreferences()
 {
-    const auto song = m_context.GetSong();
-    DisplayIni* display = m_context.GetDisplayIni();
+    const auto song = m_context.Services().GetSong();
+    DisplayIni* display = m_context.ViewSettings().GetDisplayIni();
     if (!song || display == nullptr) return;
-    if (!dlg::RunDisplayPreferences(*m_interaction, *display, song->GetNumbering(), *m_context.GetConfig())) return;
+    if (!dlg::RunDisplayPreferences(*m_interaction, *display, song->GetNumbering(), *m_context.Services().GetConfig()))
+        return;
     RebuildPage();
 }
 
@@ -64,7 +68,8 @@ void QSFrameWindow::CMUserPreferences()
     // The menu shows as many recent files as the list's new length.
     m_recentFiles->RemoveRecentFilesFromMenu(FileMenu());
     AddFilesToMenu();
-    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * kHeadWidthPerLineGap));
+    m_context.PageGeometry().SetHeadWidth(
+        static_cast<int>(m_context.PageGeometry().GetLineGap() * kHeadWidthPerLineGap));
     RebuildPage();
     m_notifier.Notify("Config.ImportantChange", "");
 }
@@ -81,7 +86,7 @@ namespace qs {
 
 void QSFrameWindow::CMMidiDevices()
 {
-    if (m_midiDevices != nullptr) (void)dlg::RunMidiDevices(m_context, *m_midiDevices, *m_interaction);
+    if (m_midiDevices != nullptr) (void)dlg::RunMidiDevices(m_context.Services(), *m_midiDevices, *m_interaction);
 }
 
 void QSFrameWindow::CMMetronome()
@@ -102,7 +107,7 @@ void QSFrameWindow::CMCompositionInfo()
 
 void QSFrameWindow::CMShowDirectories()
 {
-    io::FolderManager* folders = m_context.GetFolderManager();
+    io::FolderManager* folders = m_context.Services().GetFolderManager();
     dlg::ListBoxArgs list = dlg::ListDirectories(m_context, [folders](const std::filesystem::path& expected) {
         const auto chosen = folders != nullptr ? folders->FindSupportFile(expected) : expected;
         return chosen.empty() ? expected : chosen;
@@ -128,7 +133,7 @@ void QSFrameWindow::CMMidiImport() { (void)dlg::RunMidiFilePreferences(m_context
 
 void QSFrameWindow::CMAbout()
 {
-    dlg::AboutArgs args = dlg::FillAboutArgs(*m_context.GetConfig());
+    dlg::AboutArgs args = dlg::FillAboutArgs(*m_context.Services().GetConfig());
     args.infoText = std::string("Built with Qt ") + QT_VERSION_STR;
     (void)dlg::RunTransferDialog(*m_interaction, dlg::kAboutDialogId, args);
 }

@@ -10,6 +10,8 @@
 
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/settings/printdialogs.h"
@@ -39,7 +41,7 @@ double Millimetres(int units) { return units / kUnitsPerMillimetre; }
 
 void QSFrameWindow::AddPrintCommands()
 {
-    const auto hasSong = [this] { return m_context.GetSong() != nullptr; };
+    const auto hasSong = [this] { return m_context.Services().GetSong() != nullptr; };
     m_commands.Add(24337, {"&Print...", "", [this] { CMPrint(); }, hasSong});
     // The id older tool bars printed with.
     m_commands.Add(2005, *m_commands.Find(24337));
@@ -59,7 +61,7 @@ QPrinter& QSFrameWindow::Printer()
 
 void QSFrameWindow::CMPrint()
 {
-    if (!m_context.GetSong()) return;
+    if (!m_context.Services().GetSong()) return;
     QPrinter& printer = Printer();
     const std::string caption = LoadProgramString(ProductCaptionStringId);
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) {
@@ -90,7 +92,7 @@ void QSFrameWindow::CMPrinterSetup()
 
 void QSFrameWindow::CMPageSetup()
 {
-    IPageSize* size = m_context.GetPageSize();
+    IPageSize* size = m_context.PageGeometry().GetPageSize();
     if (size == nullptr) return;
     QPrinter& printer = Printer();
     // The song's paper goes to the printer and comes back in millimetres, so
@@ -110,7 +112,7 @@ void QSFrameWindow::CMPageSetup()
 
 void QSFrameWindow::StorePageLayout(const QPageLayout& layout)
 {
-    IPageSize* size = m_context.GetPageSize();
+    IPageSize* size = m_context.PageGeometry().GetPageSize();
     if (size == nullptr) return;
     const QRectF full = layout.fullRect(QPageLayout::Millimeter);
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);

@@ -2,8 +2,10 @@
 // page or puts the marker at the start of a bar.
 #include <memory>
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/settings/gotoeditor.h"
 #include "qscore/layout/stave.h"
@@ -27,7 +29,7 @@ void QSFrameWindow::AddSettingsCommands()
 
 void QSFrameWindow::CMGoto()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     const SongBars bars(*song, &m_context);
     const Tick end = song->GetSongEnd();
@@ -39,7 +41,7 @@ void QSFrameWindow::CMGoto()
         LayOutScreenPage(target->number);
     } else {
         std::shared_ptr<const Stave> stave;
-        if (IStateFactory* state = m_context.GetStateFactory()) stave = state->GetState().current.stave.lock();
+        if (IStateFactory* state = m_context.Ports().GetStateFactory()) stave = state->GetState().current.stave.lock();
         if (!stave && !song->GetStaves().empty()) stave = song->GetStaves().front();
         if (stave) Page().SetMarkerPosBP(bars.BarToTick(target->number - 1), kMiddleLine, stave);
     }

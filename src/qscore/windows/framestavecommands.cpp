@@ -9,8 +9,12 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -65,7 +69,7 @@ void QSFrameWindow::AddStaveCommands()
     m_commands.Add(353, {"Delete Track",
                          "",
                          [this] {
-                             const auto song = m_context.GetSong();
+                             const auto song = m_context.Services().GetSong();
                              if (!song) return;
                              DeleteTrack(song->GetCurrentTrack().lock());
                          },
@@ -73,7 +77,7 @@ void QSFrameWindow::AddStaveCommands()
                          true});
     m_commands.Add(32808, {"Edit Selected Lyrics...", "", [this] { CMEditSelectedLyrics(); },
                            [this] {
-                               const auto song = m_context.GetSong();
+                               const auto song = m_context.Services().GetSong();
                                return song && !song->GetSelectList().IsEmpty();
                            },
                            true});
@@ -92,11 +96,11 @@ void QSFrameWindow::CMEditSelectedLyrics()
 
 void QSFrameWindow::CMAddStave(int commandId)
 {
-    if (m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const auto* command = std::ranges::find(kAddStaveCommands, commandId, &std::pair<int, ClefType>::first);
     if (command == std::end(kAddStaveCommands)) return;
     // A stave is placed on the page's lines, which must be laid out first.
-    if (const Layout* layout = m_context.GetLayout(); layout == nullptr || !layout->GetCurrentRuler())
+    if (const Layout* layout = m_context.PageGeometry().GetLayout(); layout == nullptr || !layout->GetCurrentRuler())
         LayOutScreenPage(1);
     StaveList::AddNewStave(m_context, &Page(), command->second, "Add Stave");
     m_notifier.Notify(SignalType::Repaint);
@@ -104,28 +108,29 @@ void QSFrameWindow::CMAddStave(int commandId)
 
 void QSFrameWindow::CMDeleteStave()
 {
-    if (IStateFactory* state = m_context.GetStateFactory()) DeleteStave(state->GetState().current.stave.lock());
+    if (IStateFactory* state = m_context.Ports().GetStateFactory()) DeleteStave(state->GetState().current.stave.lock());
 }
 
 void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
 {
-    const auto song = m_context.GetSong();
-    if (!song || !stave || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto song = m_context.Services().GetSong();
+    if (!song || !stave || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    StaveOperations(ScoreServices{&m_context, song, &m_notifier, m_context.GetUndoManager()}).DeleteStave(song, stave);
+    StaveOperations(ScoreServices{&m_context, song, &m_notifier, m_context.Services().GetUndoManager()})
+        .DeleteStave(song, stave);
     Page().Invalidate(false);
 }
 
 void QSFrameWindow::CMAddTrack()
 {
-    const auto song = m_context.GetSong();
-    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto song = m_context.Services().GetSong();
+    if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     song->StartNewOperation("Add Track", ISong::kOpenOperation);
     const std::string name = MakeTrackName(song->GetTracks(), "Untitled Track", 0);
-    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, m_context.GetUndoManager()}, name, 0, 0, "", 0,
-                           0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
-    AddTrackWithId(song->GetTracks(), track, m_notifier, *m_context.GetUndoManager());
+    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, m_context.Services().GetUndoManager()}, name, 0,
+                           0, "", 0, 0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    AddTrackWithId(song->GetTracks(), track, m_notifier, *m_context.Services().GetUndoManager());
     m_notifier.Notify(SignalType::TracksChanged);
 }
 
@@ -137,8 +142,8 @@ void QSFrameWindow::MergeTrack(const std::shared_ptr<Track>& track)
 
 void QSFrameWindow::DeleteTrack(const std::shared_ptr<Track>& track)
 {
-    const auto song = m_context.GetSong();
-    if (!song || !track || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto song = m_context.Services().GetSong();
+    if (!song || !track || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Track", ISong::kOpenOperation);
     ISelectList& selection = song->GetSelectList();
@@ -146,7 +151,7 @@ void QSFrameWindow::DeleteTrack(const std::shared_ptr<Track>& track)
     selection.AddObject(track);
     track->SelectAttached();
     {
-        const dlg::EditModeScope selected(m_context, EditMode::Selected);
+        const dlg::EditModeScope selected(m_context.EditSettings(), EditMode::Selected);
         selection.ClearObjects();
     }
     m_notifier.Notify(SignalType::TracksChanged);

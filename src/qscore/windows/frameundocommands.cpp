@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/play/iplaywindowmodel.h"
@@ -52,7 +53,7 @@ void QSFrameWindow::AddUndoCommands()
     m_commands.Add(210, {"Select &All", "Ctrl+A", [this] { CMSelectAll(); }});
     const auto onSong = [this](void (ISong::*edit)()) {
         return [this, edit] {
-            if (const auto song = m_context.GetSong()) ((*song).*edit)();
+            if (const auto song = m_context.Services().GetSong()) ((*song).*edit)();
         };
     };
     m_commands.Add(32806, {"Align Selected Lyrics", "", onSong(&ISong::AlignLyrics), {}, true});
@@ -65,7 +66,7 @@ void QSFrameWindow::AddUndoCommands()
                          {},
                          false,
                          [this] {
-                             const auto flags = m_context.GetControlFlags();
+                             const auto flags = m_context.Services().GetControlFlags();
                              return flags && flags->playAutoRepeat;
                          }});
     m_commands.Add(462,
@@ -74,21 +75,21 @@ void QSFrameWindow::AddUndoCommands()
 
 const IUndo* QSFrameWindow::UndoList() const
 {
-    const auto* manager = m_context.GetUndoManager();
+    const auto* manager = m_context.Services().GetUndoManager();
     return manager ? &manager->GetUndo() : nullptr;
 }
 
 bool QSFrameWindow::CanUndo() const
 {
     const auto* undo = UndoList();
-    return m_context.GetSong() && undo && undo->CanUndo() && !(m_playModel && m_playModel->HoldsUndo());
+    return m_context.Services().GetSong() && undo && undo->CanUndo() && !(m_playModel && m_playModel->HoldsUndo());
 }
 
 bool QSFrameWindow::CanRedo() const
 {
     const auto* undo = UndoList();
-    return m_context.GetSong() && undo && !undo->IsRedoListEmpty() && undo->GetRedoCount() >= kLeastRedoRecords &&
-           !(m_playModel && m_playModel->HoldsUndo());
+    return m_context.Services().GetSong() && undo && !undo->IsRedoListEmpty() &&
+           undo->GetRedoCount() >= kLeastRedoRecords && !(m_playModel && m_playModel->HoldsUndo());
 }
 
 void QSFrameWindow::CMUndo() { ReplayStep(&ISong::Undo); }
@@ -97,7 +98,7 @@ void QSFrameWindow::CMRedo() { ReplayStep(&ISong::Redo); }
 
 void QSFrameWindow::ReplayStep(void (ISong::*replay)())
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     {
         // The replay touches many objects: the page is built once after it
@@ -110,7 +111,7 @@ void QSFrameWindow::ReplayStep(void (ISong::*replay)())
 
 void QSFrameWindow::CMSelectAll()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     {
         const BusyCursor busy;
@@ -121,7 +122,7 @@ void QSFrameWindow::CMSelectAll()
 
 void QSFrameWindow::CMDeselectAll()
 {
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     if (!song) return;
     // Emptying the selection list announces itself, and that repaints the handles.
     const BusyCursor busy;
@@ -130,11 +131,11 @@ void QSFrameWindow::CMDeselectAll()
 
 void QSFrameWindow::CMAutoRepeat()
 {
-    const auto flags = m_context.GetControlFlags();
+    const auto flags = m_context.Services().GetControlFlags();
     if (!flags) return;
     auto flipped = std::make_shared<ControlFlags>(*flags);
     flipped->playAutoRepeat = !flipped->playAutoRepeat;
-    m_context.SetControlFlags(std::move(flipped));
+    m_context.Services().SetControlFlags(std::move(flipped));
 }
 
 void QSFrameWindow::CMResetDevices()

@@ -5,7 +5,10 @@
 
 #include "common/logger.h"
 #include "platform/qt/printpages.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
@@ -18,20 +21,21 @@ namespace qs {
 Printout::Printout(IQSContext& context, PageWindow& page)
     : m_context(context),
       m_page(page),
-      m_screenPage(context.GetCurrentPage())
+      m_screenPage(context.ViewSettings().GetCurrentPage())
 {}
 
 Printout::~Printout()
 {
-    if (auto* details = m_context.GetPageDetails()) details->GotoPage(OutputDeviceType::Screen, m_screenPage);
-    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    if (auto* details = m_context.PageGeometry().GetPageDetails())
+        details->GotoPage(OutputDeviceType::Screen, m_screenPage);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
     m_page.Invalidate(false);
 }
 
 int Printout::PageCount() const
 {
-    const auto song = m_context.GetSong();
-    auto* details = m_context.GetPageDetails();
+    const auto song = m_context.Services().GetSong();
+    auto* details = m_context.PageGeometry().GetPageDetails();
     if (!song || details == nullptr) return 0;
     const Tick end = std::max(song->GetSongEnd(), Tick{0});
     const int music = details->FindPageForTick(OutputDeviceType::Printer, end);
@@ -40,7 +44,9 @@ int Printout::PageCount() const
 
 bool Printout::Print(QPrinter& printer, int first, int last)
 {
-    if (m_context.GetPageDetails() == nullptr || m_context.GetDisplayList() == nullptr || first > last) return false;
+    if (m_context.PageGeometry().GetPageDetails() == nullptr || m_context.Services().GetDisplayList() == nullptr ||
+        first > last)
+        return false;
     const auto printed = platform::qt::PrintPages(printer, [&](platform::Dc& dc, const std::function<bool()>& newPage) {
         return PrintPages(dc, first, last, newPage);
     });
@@ -50,10 +56,10 @@ bool Printout::Print(QPrinter& printer, int first, int last)
 
 bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage)
 {
-    auto* details = m_context.GetPageDetails();
-    auto* list = m_context.GetDisplayList();
+    auto* details = m_context.PageGeometry().GetPageDetails();
+    auto* list = m_context.Services().GetDisplayList();
     // Printing files nothing: every page reads the song's marks gathered once.
-    const auto song = m_context.GetSong();
+    const auto song = m_context.Services().GetSong();
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
     for (int page = first; page <= last; ++page) {

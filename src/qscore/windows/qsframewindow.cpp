@@ -28,7 +28,13 @@
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/storedgeometry.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/autolayout/processdlg.h"
@@ -56,7 +62,7 @@ namespace {
 
 INotifier& NotifierOf(IQSContext& context)
 {
-    auto* notifier = context.GetNotifier();
+    auto* notifier = context.Services().GetNotifier();
     if (!notifier) throw std::logic_error("the main window needs the context's notifier");
     return *notifier;
 }
@@ -85,7 +91,7 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
         const QRect desktop = screen->availableGeometry();
         setGeometry(desktop.left(), desktop.top(), desktop.width() / 4 * 3, desktop.height() / 3 * 2);
     }
-    if (const auto flags = m_context.GetControlFlags())
+    if (const auto flags = m_context.Services().GetControlFlags())
         ButtonImages::Instance().SetMusicFonts(flags->musicFontName, flags->musicFontName2);
     m_paneHost = new QWidget(this);
     m_workWindow = new WorkWindow(m_context, m_notifier, *this, m_paneHost);
@@ -98,8 +104,8 @@ QSFrameWindow::~QSFrameWindow()
     m_connections.clear();
     // The player bar outlives the model it drives by a little: it lets go first.
     GetPlayWindow().SetModel(nullptr);
-    if (auto* undo = m_context.GetUndoManager()) undo->Enable(false);
-    if (m_context.GetFrameWindow() == this) m_context.SetFrameWindow(nullptr);
+    if (auto* undo = m_context.Services().GetUndoManager()) undo->Enable(false);
+    if (m_context.Ports().GetFrameWindow() == this) m_context.Ports().SetFrameWindow(nullptr);
     // The palettes ask this window about the current palette as they go, so
     // they go while it is still whole.
     delete m_workWindow;
@@ -108,11 +114,11 @@ QSFrameWindow::~QSFrameWindow()
 
 void QSFrameWindow::WireServices()
 {
-    m_context.SetAppName(ProductCaption);
-    m_context.SetSongFileName({});
-    m_context.SetFrameWindow(this);
-    const UndoRecordingPause off(m_context.GetUndoManager());
-    m_context.SetHeadWidth(static_cast<int>(m_context.GetLineGap() * 1.3));
+    m_context.SongTexts().SetAppName(ProductCaption);
+    m_context.SongTexts().SetSongFileName({});
+    m_context.Ports().SetFrameWindow(this);
+    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
 }
 
 void QSFrameWindow::SetupWindow()
@@ -159,7 +165,7 @@ geom::Rect<int> QSFrameWindow::FitToWorkArea(const geom::Rect<int>& saved, const
 
 void QSFrameWindow::RestorePlacement()
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (!config || !config->GetBool("Preferences.UseSavedLocation", false)) return;
     const auto saved = ReadStoredRect(*config, "Layout.Main", {});
     const QRect savedQ(saved.left, saved.top, saved.Width(), saved.Height());
@@ -174,22 +180,22 @@ void QSFrameWindow::RestorePlacement()
 
 void QSFrameWindow::SaveWindowState()
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (!config) return;
-    const Tick division = m_context.GetTicksPerDivision();
-    if (division > 0) config->SetInt("Limits.DivisionGap", m_context.GetCrotchetDuration() / division);
+    const Tick division = m_context.EditSettings().GetTicksPerDivision();
+    if (division > 0) config->SetInt("Limits.DivisionGap", m_context.EditSettings().GetCrotchetDuration() / division);
     config->SetInt("Modes.MainWindow", isMinimized() ? 3 : (isMaximized() ? 2 : 1));
     if (!isMinimized() && !isMaximized()) config->SetRect("Layout.Main", ToRect(frameGeometry()));
-    config->SetBool("Modes.Snap", m_context.GetSnap() == Snap::On);
+    config->SetBool("Modes.Snap", m_context.EditSettings().GetSnap() == Snap::On);
     m_workWindow->SavePaletteLayout();
-    m_context.SaveColours();
-    m_context.SaveFilters();
+    m_context.ViewSettings().SaveColours();
+    m_context.Services().SaveFilters();
 }
 
 void QSFrameWindow::OpenStartSong()
 {
     // The first song is no step the user could take back.
-    const UndoRecordingPause off(m_context.GetUndoManager());
+    const UndoRecordingPause off(m_context.Services().GetUndoManager());
     if (m_startFile.empty()) {
         LoadTemplateFile();
     } else {
@@ -199,9 +205,10 @@ void QSFrameWindow::OpenStartSong()
 
 void QSFrameWindow::UpdateCaption()
 {
-    const auto name = m_context.GetSongFileName();
+    const auto name = m_context.SongTexts().GetSongFileName();
     const std::string file = name.empty() ? "Untitled" : AbbreviatePath(name.string());
-    setWindowTitle(QString::fromStdString(m_context.GetAppName() + (IsSongModified() ? " - edited - " : " - ") + file));
+    setWindowTitle(QString::fromStdString(m_context.SongTexts().GetAppName() +
+                                          (IsSongModified() ? " - edited - " : " - ") + file));
 }
 
 void QSFrameWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -222,7 +229,7 @@ void QSFrameWindow::dropEvent(QDropEvent* event)
 void QSFrameWindow::closeEvent(QCloseEvent* event)
 {
     // The tool in use goes the ordinary way before the window does.
-    m_context.SetCurrentTool(1);
+    m_context.Ports().SetCurrentTool(1);
     SaveWindowState();
     // A song whose save failed or was cancelled keeps the window open.
     if (IsSongModified() && AskSaveChanges() == 2) {
@@ -254,7 +261,7 @@ std::shared_ptr<platform::IMidiOutput> QSFrameWindow::OpenNotePlayer(bool whenId
 {
     if (!m_playDevices) return nullptr;
     if (whenIdle && m_playModel && (m_playModel->IsRecording() || m_playModel->HasMidiInput())) return nullptr;
-    return m_playDevices->OpenOutputDevice(m_context.GetNotePlayerDevice());
+    return m_playDevices->OpenOutputDevice(m_context.EditSettings().GetNotePlayerDevice());
 }
 
 std::unique_ptr<IProgressWindow> QSFrameWindow::OpenProgressWindow()
@@ -291,15 +298,15 @@ void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_c
 
 void QSFrameWindow::CMEditSelected()
 {
-    const auto song = m_context.GetSong();
-    if (!song || m_context.GetPlayerStatus() == PlayerStatus::Playing) return;
+    const auto song = m_context.Services().GetSong();
+    if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     if (dlg::OnlyLyricsSelected(song->GetSelectList())) {
         CMEditSelectedLyrics();
         return;
     }
     const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
     if (!dlg::SelectedNotesEditor(editors).Edit()) return;
-    if (auto* list = m_context.GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
     m_workWindow->GetPageWindow().Invalidate(false);
 }
 
@@ -350,19 +357,19 @@ void QSFrameWindow::ApplyDisplayChanges()
 void QSFrameWindow::WMRefreshDisplayed(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.GetDisplayList()) list->RefreshObject(id, object.lock());
+    if (auto* list = m_context.Services().GetDisplayList()) list->RefreshObject(id, object.lock());
 }
 
 void QSFrameWindow::WMRemoveFromDisplay(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.GetDisplayList()) list->ClearObjectFromDisplay(id, object.lock());
+    if (auto* list = m_context.Services().GetDisplayList()) list->ClearObjectFromDisplay(id, object.lock());
 }
 
 void QSFrameWindow::WMAddToDisplay(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.GetDisplayList()) list->AddObjectToDisplay(id, object.lock());
+    if (auto* list = m_context.Services().GetDisplayList()) list->AddObjectToDisplay(id, object.lock());
 }
 
 std::unique_ptr<QMainWindow> MakeMainFrame(IQSContext& context, const std::string& startFile,

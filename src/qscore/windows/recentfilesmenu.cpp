@@ -10,6 +10,8 @@
 
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/recentfiles.h"
 
@@ -33,18 +35,18 @@ int RecentFilesMenu::PlaceOfCommand(int commandId)
 
 int RecentFilesMenu::Count() const
 {
-    return std::clamp(m_context.GetNumFilesToDisplay(), 0, static_cast<int>(kCommandIds.size()));
+    return std::clamp(m_context.DialogMemory().GetNumFilesToDisplay(), 0, static_cast<int>(kCommandIds.size()));
 }
 
 std::string RecentFilesMenu::ReadRecentFileEntry(int index) const
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     return config ? config->GetString(KeyOf(index), "") : std::string{};
 }
 
 void RecentFilesMenu::WriteRecentFileEntry(int index, const std::string& path)
 {
-    if (const auto config = m_context.GetConfig()) config->SetString(KeyOf(index), path);
+    if (const auto config = m_context.Services().GetConfig()) config->SetString(KeyOf(index), path);
 }
 
 void RecentFilesMenu::ClearRecentFileEntry(int index) { WriteRecentFileEntry(index, ""); }
@@ -73,7 +75,7 @@ void RecentFilesMenu::UpdateFileListAndAddToMenu(QMenu* fileMenu, const std::str
     ForEachRecentFile(
         count, [this](int index, const std::string& entry) { WriteRecentFileEntry(index, entry); }, list);
     ShowList(fileMenu, list);
-    if (auto* notifier = m_context.GetNotifier()) notifier->Notify("Config.ImportantChange", "");
+    if (auto* notifier = m_context.Services().GetNotifier()) notifier->Notify("Config.ImportantChange", "");
 }
 
 void RecentFilesMenu::RemoveRecentFilesFromMenu(QMenu* fileMenu)

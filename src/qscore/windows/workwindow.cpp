@@ -8,6 +8,7 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/storedgeometry.h"
 #include "qscore/page/pagewindow.h"
@@ -123,7 +124,7 @@ void WorkWindow::RestorePaletteLayout()
 
 void WorkWindow::RestorePalette(Palette& palette, const std::string& layoutName)
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (!config) return;
     const std::string key = LayoutKey(layoutName);
     if (!config->GetBool(key + ".Visible", false)) {
@@ -173,7 +174,7 @@ void WorkWindow::SavePaletteLayout() const
 
 void WorkWindow::SavePalette(const Palette& palette, const std::string& layoutName) const
 {
-    const auto config = m_context.GetConfig();
+    const auto config = m_context.Services().GetConfig();
     if (!config) return;
     const std::string key = LayoutKey(layoutName);
     // Shown unless hidden on purpose, even while the main window itself is not on screen.
@@ -195,7 +196,7 @@ bool WorkWindow::TogglePalette(std::string_view title)
     const bool show = palette->isHidden();
     palette->setVisible(show);
     if (show) palette->raise();
-    if (const auto config = m_context.GetConfig(); config && entry != nullptr)
+    if (const auto config = m_context.Services().GetConfig(); config && entry != nullptr)
         config->SetBool(LayoutKey(entry->layoutName) + ".Visible", show);
     return true;
 }

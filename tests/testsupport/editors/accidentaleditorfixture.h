@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/accidentaleditor.h"
@@ -29,8 +30,8 @@ protected:
         track = AddTrack("Piano");
         stave = AddStave("Melody", 0, ClefType::Treble);
         note = AddNote({.tick = 0, .pitch = 35, .stave = stave, .track = track, .accidental = SharpOrFlat::Sharp});
-        context.SetActiveUnitsToQsUnits(3.0);
-        context.SetActiveUnitName("mm");
+        context.PageGeometry().SetActiveUnitsToQsUnits(3.0);
+        context.PageGeometry().SetActiveUnitName("mm");
         undoManager.GetUndo().Clear();
     }
 

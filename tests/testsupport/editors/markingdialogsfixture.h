@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/markings/endofsong.h"
@@ -33,8 +34,8 @@ protected:
         organ = AddTrack("Organ");
         upper = AddStave("Upper", 0, ClefType::Treble);
         lower = AddStave("Lower", 1, ClefType::Bass);
-        context.SetActiveUnitsToQsUnits(50.0);
-        context.SetActiveUnitName("mm");
+        context.PageGeometry().SetActiveUnitsToQsUnits(50.0);
+        context.PageGeometry().SetActiveUnitName("mm");
         ornament = Add<Ornament>(piano, upper, 480, 38, kTrillGlyph);
         ornament->SetXAdjust(125.0);
         keySig = Add<KeySig>(upper, 0, KeySigDetails{KeySigType::FMajor, 0}, 0);

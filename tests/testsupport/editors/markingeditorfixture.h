@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -56,7 +57,7 @@ private:
 // tests and the dialogs' tests start from the same objects.
 class MarkingEditorFixture : public MarkingsFixture {
 protected:
-    MarkingEditorFixture() { context.SetFrameWindow(&editorFrame); }
+    MarkingEditorFixture() { context.Ports().SetFrameWindow(&editorFrame); }
 
     [[nodiscard]] dlg::EditorContext Editors() { return {&ui, &context, &notifier}; }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/markings/guitartab.h"
@@ -33,8 +34,8 @@ protected:
         organ = AddTrack("Organ");
         upper = AddStave("Upper", 0, ClefType::Treble);
         lower = AddStave("Lower", 1, ClefType::Bass);
-        context.SetActiveUnitsToQsUnits(50.0);
-        context.SetActiveUnitName("mm");
+        context.PageGeometry().SetActiveUnitsToQsUnits(50.0);
+        context.PageGeometry().SetActiveUnitName("mm");
         AddNote({.tick = 0, .duration = 480, .stave = upper, .track = piano});
         AddNote({.tick = 480, .duration = 480, .stave = upper, .track = piano});
         undoManager.BeginOperation(); // what the set-up did is no step of the user's

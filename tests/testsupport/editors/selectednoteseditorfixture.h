@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
@@ -34,7 +35,7 @@ protected:
         second->SetVelocity(std::uint16_t{70});
         first->SetXAdjust(7);
         second->SetXAdjust(7);
-        context.SetActiveUnitsToQsUnits(3.0);
+        context.PageGeometry().SetActiveUnitsToQsUnits(3.0);
         song->GetSelectList().AddObject(first);
         song->GetSelectList().AddObject(second);
         undoManager.GetUndo().Clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/scripteduserinteraction.h"
@@ -42,9 +43,9 @@ protected:
 
     void UseMidiComparison(bool on)
     {
-        auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
         flags->useMidiForNoteComparison = on;
-        context.SetControlFlags(flags);
+        context.Services().SetControlFlags(flags);
     }
 
     [[nodiscard]] bool Selected(const std::shared_ptr<Note>& note) const

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -24,7 +25,7 @@ std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::C
 
 bool RunCompressCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context)) return false;
     data::CompressArgs args;
     const auto edit = RunEditorDialog(ui, data::kCompressDialogId, args, [](const data::CompressArgs& confirmed) {

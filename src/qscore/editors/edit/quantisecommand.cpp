@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "qscore/base/names/notevaluenames.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/song/isong.h"
@@ -39,9 +41,9 @@ std::expected<QuantiseEdit, std::string> ConvertQuantiseArgs(const QuantiseArgs&
 
 bool RunQuantiseCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context)) return false;
-    const NoteValueNames* names = context.GetNoteNames();
+    const NoteValueNames* names = context.SupportLists().GetNoteNames();
     QuantiseArgs args = MakeQuantiseArgs(names);
     const auto edit = RunEditorDialog(ui, kQuantiseDialogId, args, [names](const QuantiseArgs& confirmed) {
         return ConvertQuantiseArgs(confirmed, names);

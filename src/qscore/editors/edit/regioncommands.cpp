@@ -9,8 +9,10 @@
 
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/numbertext.h"
@@ -66,7 +68,7 @@ using RegionOperation = void (ISong::*)(const BarBeatTick&, const std::shared_pt
 
 bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int dialogId, RegionOperation operation)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context)) return false;
     RegionLengthArgs args;
     const auto edit = RunEditorDialog(ui, dialogId, args, [&context](const RegionLengthArgs& confirmed) {
@@ -86,7 +88,7 @@ std::expected<RegionEdit, std::string> ConvertRegionLengthArgs(const RegionLengt
     if (!length) return std::unexpected(fmt::format(kLengthMessage, args.length));
     RegionEdit edit{*length, nullptr};
     if (args.staves == kCurrentStave) {
-        const auto* states = context.GetStateFactory();
+        const auto* states = context.Ports().GetStateFactory();
         edit.stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
         if (!edit.stave)
             return std::unexpected("There is no current stave: choose All Staves, or click on a stave first.");
@@ -115,7 +117,7 @@ bool RunDeleteRegionCommand(platform::IUserInteraction& ui, IQSContext& context)
 
 bool RunShiftCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context)) return false;
     ShiftArgs args;
     const auto edit = RunEditorDialog(ui, kShiftDialogId, args,

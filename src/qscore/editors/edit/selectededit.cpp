@@ -3,34 +3,39 @@
 #include "common/playerstatus.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/idisplayrequests.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
 
 namespace qs::dlg {
 
 SelectedEdit::SelectedEdit(IQSContext& context, bool redraw) : m_context(context), m_redraw(redraw)
 {
-    m_context.SetEditMode(EditMode::Selected);
+    m_context.EditSettings().SetEditMode(EditMode::Selected);
 }
 
 SelectedEdit::~SelectedEdit()
 {
-    m_context.SetEditMode(EditMode::Null);
+    m_context.EditSettings().SetEditMode(EditMode::Null);
     if (m_redraw) RedrawWholePage(m_context);
 }
 
 void RedrawWholePage(IQSContext& context)
 {
-    context.RequestDisplayRebuild();
-    if (auto* page = context.GetPageWindow()) page->Invalidate(false);
+    context.DisplayRequests().RequestDisplayRebuild();
+    if (auto* page = context.Ports().GetPageWindow()) page->Invalidate(false);
 }
 
 DoubleDotted DoubleDottedAllowed(const IQSContext& context)
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
-bool IsPlaying(const IQSContext& context) { return context.GetPlayerStatus() == PlayerStatus::Playing; }
+bool IsPlaying(const IQSContext& context) { return context.Services().GetPlayerStatus() == PlayerStatus::Playing; }
 
 } // namespace qs::dlg

@@ -6,6 +6,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/bulkclearinprogress.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -20,7 +21,7 @@ constexpr int kDefaultWaitToClearCount = 100;
 
 int WaitToClearCount(const IQSContext& context)
 {
-    const auto config = context.GetConfig();
+    const auto config = context.Services().GetConfig();
     return config ? config->GetInt("Performance.waitToClearCount", kDefaultWaitToClearCount) : kDefaultWaitToClearCount;
 }
 
@@ -37,7 +38,7 @@ public:
 
 bool ClearSelection(IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context) || song->GetSelectList().IsEmpty()) return false;
     song->StartNewOperation(kClearCaption, ISong::kOpenOperation);
     song->ClearSelectionMarks();
@@ -49,7 +50,7 @@ bool ClearSelection(IQSContext& context)
         // each removal takes its own display objects away.
         const SelectedEdit edit(context, bulk);
         const BulkClearScope scope(bulk);
-        INotifier* notifier = context.GetNotifier();
+        INotifier* notifier = context.Services().GetNotifier();
         DeleteSelectedObjects(&context, objects, [notifier](const ISelectable* object) {
             const auto* persistable = dynamic_cast<const IPersistable*>(object);
             if (notifier && persistable) notifier->Notify(ActionType::Deselected, persistable);
@@ -60,7 +61,7 @@ bool ClearSelection(IQSContext& context)
 
 void SetSelectionVisible(IQSContext& context, bool visible)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song) return;
     song->StartNewOperation(visible ? kShowSelectedCaption : kHideSelectedCaption, ISong::kOpenOperation);
     // A copy: refresh notices may reach the selection list while it is walked.

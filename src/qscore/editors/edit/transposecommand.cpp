@@ -5,8 +5,10 @@
 
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/numbertext.h"
@@ -82,7 +84,7 @@ std::optional<KeySigType> FindCurrentKey(const ISong& song, const IQSContext& co
         if (!stave) return std::nullopt;
         return KeyInForce(song, note->GetTick(), *stave);
     }
-    const auto* states = context.GetStateFactory();
+    const auto* states = context.Ports().GetStateFactory();
     const auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
     if (!stave) return std::nullopt;
     return KeyInForce(song, kSongEnd, *stave);
@@ -128,7 +130,7 @@ std::expected<TransposeEdit, std::string> ConvertTransposeArgs(const TransposeAr
 
 bool RunTransposeCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context)) return false;
     const bool keySigsSelected = SelectionHasKeySig(*song);
     // Without a stave there is no key to move from: the command ends before it asks anything.
@@ -136,14 +138,14 @@ bool RunTransposeCommand(platform::IUserInteraction& ui, IQSContext& context)
     if (!currentKey) return false;
     const auto isEnabled = [&context, keySigsSelected] {
         if (keySigsSelected) return false;
-        const auto flags = context.GetControlFlags();
+        const auto flags = context.Services().GetControlFlags();
         return flags == nullptr || flags->showTransposeWarning;
     };
     const auto setEnabled = [&context](bool enabled) {
-        const auto flags = context.GetControlFlags();
+        const auto flags = context.Services().GetControlFlags();
         auto changed = std::make_shared<ControlFlags>(flags ? *flags : ControlFlags{});
         changed->showTransposeWarning = enabled;
-        context.SetControlFlags(std::move(changed));
+        context.Services().SetControlFlags(std::move(changed));
     };
     if (!ShowWarning(ui, kTransposeWarningCaption, kTransposeWarningText, isEnabled, setEnabled)) return false;
 

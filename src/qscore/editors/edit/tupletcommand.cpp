@@ -1,5 +1,7 @@
 #include "qscore/editors/edit/tupletcommand.h"
 
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -33,17 +35,18 @@ std::shared_ptr<Triplet> MakeBracket(IQSContext& context, const std::shared_ptr<
 {
     MusicObjectFlags flags;
     flags.isVisible = visible;
-    return std::make_shared<Triplet>(ScoreServices{&context, song, context.GetNotifier(), context.GetUndoManager()},
-                                     song->GetCurrentTrack(), earliest->GetStave(), earliest, latest, SharpOrFlat::None,
-                                     flags, earliest->GetOrientation(), kBracketGap, kBracketGap, kMidOffset,
-                                     numberToShow);
+    return std::make_shared<Triplet>(
+        ScoreServices{&context, song, context.Services().GetNotifier(), context.Services().GetUndoManager()},
+        song->GetCurrentTrack(), earliest->GetStave(), earliest, latest, SharpOrFlat::None, flags,
+        earliest->GetOrientation(), kBracketGap, kBracketGap, kMidOffset, numberToShow);
 }
 
 } // namespace
 
 std::shared_ptr<Triplet> MakeTupletPrototype(IQSContext& context, const std::shared_ptr<ISong>& song)
 {
-    if (!song || context.GetNotifier() == nullptr || context.GetUndoManager() == nullptr) return nullptr;
+    if (!song || context.Services().GetNotifier() == nullptr || context.Services().GetUndoManager() == nullptr)
+        return nullptr;
     const auto& selection = song->GetSelectList();
     const auto [latest, earliest] = selection.GetObjectRange();
     if (!latest || !earliest) return nullptr;
@@ -56,11 +59,11 @@ std::shared_ptr<Triplet> MakeTupletPrototype(IQSContext& context, const std::sha
 bool RunTupletCommand(platform::IUserInteraction& ui, IQSContext& context,
                       const std::function<bool(TieWarning)>& onWarning)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song || IsPlaying(context)) return false;
     const auto offered = MakeTupletPrototype(context, song);
     if (!offered) return false;
-    TupletArgs args = FillTupletArgs(*offered, context.GetCrotchetDuration());
+    TupletArgs args = FillTupletArgs(*offered, context.EditSettings().GetCrotchetDuration());
     const auto edit = RunEditorDialog(ui, kTupletDialogId, args,
                                       [](const TupletArgs& confirmed) { return ConvertTupletArgs(confirmed); });
     if (!edit) return false;

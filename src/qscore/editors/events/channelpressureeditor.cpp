@@ -1,6 +1,7 @@
 #include "qscore/editors/events/channelpressureeditor.h"
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/events/mididatabyte.h"
 #include "qscore/editors/framework/numbertext.h"
@@ -38,7 +39,7 @@ bool ChannelPressureEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object)
     if (!event || !MayEditEvents(*m_editors.context)) return false;
     const auto song = event->GetSong().lock();
     if (!song) return false;
-    const auto flags = m_editors.context->GetControlFlags();
+    const auto flags = m_editors.context->Services().GetControlFlags();
     ChannelPressureArgs args = FillChannelPressureArgs(*song, *flags, *event);
     const auto values =
         RunEditorDialog(*m_editors.ui, kChannelPressureDialogId, args, [&](const ChannelPressureArgs& confirmed) {

@@ -1,7 +1,9 @@
 #include "qscore/editors/events/eventeditor.h"
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/editors/events/mididatabyte.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/positiontext.h"
@@ -57,8 +59,8 @@ bool EventEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!event || !MayEditEvents(*m_editors.context)) return false;
     const auto song = event->GetSong().lock();
     if (!song) return false;
-    const auto flags = m_editors.context->GetControlFlags();
-    MidiEventArgs args = FillMidiEventArgs(*song, *flags, m_editors.context->GetControlList(), *event);
+    const auto flags = m_editors.context->Services().GetControlFlags();
+    MidiEventArgs args = FillMidiEventArgs(*song, *flags, m_editors.context->SupportLists().GetControlList(), *event);
     const auto values = RunEditorDialog(*m_editors.ui, kMidiEventDialogId, args, [&](const MidiEventArgs& confirmed) {
         return ConvertMidiEventArgs(*song, *flags, confirmed);
     });

@@ -3,6 +3,7 @@
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -21,7 +22,7 @@ EventImpl::Data TwoDataBytes(const EventImpl& event)
     return bytes;
 }
 
-bool MayEditEvents(const IQSContext& context) { return context.GetPlayerStatus() != PlayerStatus::Playing; }
+bool MayEditEvents(const IQSContext& context) { return context.Services().GetPlayerStatus() != PlayerStatus::Playing; }
 
 bool ApplyEventEdit(EventImpl& event, INotifier& notifier, const std::string& caption, const EventEditValues& values)
 {

@@ -1,6 +1,7 @@
 #include "qscore/editors/events/pitchwheeleditor.h"
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/events/mididatabyte.h"
 #include "qscore/editors/framework/numbertext.h"
@@ -39,7 +40,7 @@ bool PitchWheelEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) cons
     if (!event || !MayEditEvents(*m_editors.context)) return false;
     const auto song = event->GetSong().lock();
     if (!song) return false;
-    const auto flags = m_editors.context->GetControlFlags();
+    const auto flags = m_editors.context->Services().GetControlFlags();
     PitchWheelArgs args = FillPitchWheelArgs(*song, *flags, *event);
     const auto values = RunEditorDialog(*m_editors.ui, kPitchWheelDialogId, args, [&](const PitchWheelArgs& confirmed) {
         return ConvertPitchWheelArgs(*song, *flags, confirmed);

@@ -8,6 +8,7 @@
 #include "platform/iuserinteraction.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/events/eventeditorsteps.h"
 #include "qscore/editors/framework/positiontext.h"
@@ -73,8 +74,8 @@ bool SysExEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!event || !MayEditEvents(*m_editors.context)) return false;
     const auto song = event->GetSong().lock();
     if (!song) return false;
-    const auto flags = m_editors.context->GetControlFlags();
-    const auto config = m_editors.context->GetConfig();
+    const auto flags = m_editors.context->Services().GetControlFlags();
+    const auto config = m_editors.context->Services().GetConfig();
     const int skip = config ? config->GetInt(kNumberToSkipKey, kDefaultNumberToSkip) : kDefaultNumberToSkip;
     SysExArgs args = FillSysExArgs(*song, *flags, *event, skip);
     FramingQuestion framing(*m_editors.ui);

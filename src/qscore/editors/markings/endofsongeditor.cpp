@@ -1,6 +1,7 @@
 #include "qscore/editors/markings/endofsongeditor.h"
 
 #include "common/playerstatus.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -18,7 +19,7 @@ std::expected<EndOfSongArgs, std::string> ConvertEndOfSongArgs(const EndOfSongAr
 
 bool EditEndOfSong(const EditorContext& editors, EndOfSong& mark)
 {
-    if (editors.context->GetPlayerStatus() == PlayerStatus::Playing) return false;
+    if (editors.context->Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     EndOfSongArgs args = mark.GetDialogArgs();
     if (RunTransferDialog(*editors.ui, kEndOfSongDialogId, args,
                           ConversionCheck<EndOfSongArgs>(ConvertEndOfSongArgs)) != platform::Answer::Ok)

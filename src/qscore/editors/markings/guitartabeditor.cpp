@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/placefields.h"
 #include "qscore/editors/framework/positiontext.h"
@@ -22,7 +24,7 @@ TabArgs FillTabArgs(const GuitarTab& tab, const ISong& song, const IQSContext& c
     TabArgs args;
     args.track = TrackComboData(song, tab.GetTrack().get());
     std::vector<std::string> names;
-    for (const auto& definition : context.GetGuitarTabs()) {
+    for (const auto& definition : context.SupportLists().GetGuitarTabs()) {
         if (definition) names.push_back(definition->name);
     }
     std::ranges::sort(names);
@@ -31,7 +33,7 @@ TabArgs FillTabArgs(const GuitarTab& tab, const ISong& song, const IQSContext& c
     args.position = tab.GetPitch() - kMiddleLinePitch;
     args.showName = tab.GetShowName();
     args.showMatrix = tab.GetShowMatrix();
-    args.font = context.GetTabFont();
+    args.font = context.DialogMemory().GetTabFont();
     return args;
 }
 
@@ -61,7 +63,7 @@ bool EditGuitarTab(const EditorContext& editors, GuitarTab& tab)
     });
     if (!edit) return false;
     tab.ApplyEdit(edit->chord);
-    context.SetTabFont(edit->font);
+    context.DialogMemory().SetTabFont(edit->font);
     markingedits::RebuildPage(&context);
     return true;
 }

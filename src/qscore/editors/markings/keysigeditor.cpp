@@ -6,6 +6,7 @@
 
 #include "common/playerstatus.h"
 #include "qscore/base/names/keysignames.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -63,7 +64,7 @@ void ApplyKeySigEdit(KeySig& keySig, const KeySigEdit& edit)
 bool EditKeySig(const EditorContext& editors, KeySig& keySig)
 {
     IQSContext& context = *editors.context;
-    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const auto song = keySig.GetSong().lock();
     if (!song) return false;
     KeySigArgs args = FillKeySigArgs(keySig, *song);

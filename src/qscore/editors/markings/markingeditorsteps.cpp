@@ -4,6 +4,7 @@
 #include "common/playerstatus.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
@@ -13,7 +14,7 @@ namespace qs::dlg {
 bool MayEditNow(const EditorContext& editors, bool evenWhilePlaying)
 {
     if (editors.ui == nullptr || editors.context == nullptr) return false;
-    return evenWhilePlaying || editors.context->GetPlayerStatus() != PlayerStatus::Playing;
+    return evenWhilePlaying || editors.context->Services().GetPlayerStatus() != PlayerStatus::Playing;
 }
 
 std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const MusicObjectImpl& object, bool evenWhilePlaying)
@@ -23,7 +24,7 @@ std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const MusicObjec
 
 std::shared_ptr<const ControlFlags> FlagsOf(const EditorContext& editors)
 {
-    auto flags = editors.context != nullptr ? editors.context->GetControlFlags() : nullptr;
+    auto flags = editors.context != nullptr ? editors.context->Services().GetControlFlags() : nullptr;
     return flags ? flags : std::make_shared<const ControlFlags>();
 }
 

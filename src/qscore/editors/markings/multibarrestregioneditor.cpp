@@ -4,7 +4,9 @@
 
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/multibarrestregion.h"
@@ -47,8 +49,8 @@ bool MultiBarRestRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& obje
 // switch the reminder off; its answer changes nothing here.
 void MultiBarRestRegionEditor::WarnOfPrinting() const
 {
-    auto* frame = m_editors.context->GetFrameWindow();
-    const auto config = m_editors.context->GetConfig();
+    auto* frame = m_editors.context->Ports().GetFrameWindow();
+    const auto config = m_editors.context->Services().GetConfig();
     if (frame == nullptr || !config) return;
     (void)frame->Warning(
         kPrintOnSingleStaveWarning, IQSBaseWindow::CanDisableWarning::Yes,

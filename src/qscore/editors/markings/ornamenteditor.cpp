@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "common/playerstatus.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -23,7 +25,7 @@ constexpr double kLargestOffset = 100.0;
 // Page units per unit shown; a setting that could not divide counts as page units.
 double UnitFactor(const IQSContext& context)
 {
-    const double factor = context.GetActiveUnitsToQsUnits();
+    const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
     return factor > 0 ? factor : 1.0;
 }
 
@@ -37,7 +39,7 @@ OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& object, const IQSContext& c
         args.track = TrackComboData(*song, object.GetTrack().get());
     }
     args.xOffset = fmt::format("{:.2f}", object.GetXAdjust() / UnitFactor(context));
-    args.units = context.GetActiveUnitName();
+    args.units = context.PageGeometry().GetActiveUnitName();
     args.caption = std::move(caption);
     return args;
 }
@@ -69,7 +71,7 @@ bool EditOrnament(const EditorContext& editors, MusicObjectImpl& object, const s
                   const std::string& undoCaption)
 {
     IQSContext& context = *editors.context;
-    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     OrnamentArgs args = FillOrnamentArgs(object, context, title);
     const auto convert = [&context](const OrnamentArgs& confirmed) { return ConvertOrnamentArgs(confirmed, context); };
     if (RunTransferDialog(*editors.ui, kOrnamentDialogId, args, ConversionCheck<OrnamentArgs>(convert)) !=

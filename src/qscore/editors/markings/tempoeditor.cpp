@@ -4,6 +4,7 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/positiontext.h"
@@ -49,7 +50,8 @@ bool TempoEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!tempo) return false;
     const auto session = EditSession::Start(m_editors, *tempo);
     if (!session) return false;
-    TempoArgs args = FillTempoArgs(*tempo, session->Song(), session->Flags(), m_editors.context->GetConfig().get());
+    TempoArgs args =
+        FillTempoArgs(*tempo, session->Song(), session->Flags(), m_editors.context->Services().GetConfig().get());
     const auto edit = RunEditorDialog(*m_editors.ui, kTempoDialogId, args, [&](const TempoArgs& confirmed) {
         return ConvertTempoArgs(confirmed, session->Song(), session->Flags());
     });

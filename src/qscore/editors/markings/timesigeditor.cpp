@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
@@ -46,9 +47,9 @@ bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     const auto edit = RunEditorDialog(*m_editors.ui, kTimeSigDialogId, args, ConvertTimeSigArgs);
     if (!edit) return false;
     // Edits in Current mode reach only this signature, not the selection.
-    const EditMode before = m_editors.context->SetEditMode(EditMode::Current);
+    const EditMode before = m_editors.context->EditSettings().SetEditMode(EditMode::Current);
     session->Apply(kEditTimeSigCaption, [&] { ApplyTimeSigEdit(*timeSig, *edit); });
-    m_editors.context->SetEditMode(before);
+    m_editors.context->EditSettings().SetEditMode(before);
     AnnounceRefresh(m_editors, *timeSig);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/editsession.h"
@@ -72,7 +73,7 @@ bool TripletEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!tuplet) return false;
     const auto session = EditSession::Start(m_editors, *tuplet, true);
     if (!session) return false;
-    TupletArgs args = FillTupletArgs(*tuplet, m_editors.context->GetCrotchetDuration());
+    TupletArgs args = FillTupletArgs(*tuplet, m_editors.context->EditSettings().GetCrotchetDuration());
     const auto edit = RunEditorDialog(*m_editors.ui, kTupletDialogId, args, ConvertTupletArgs);
     if (!edit) return false;
     session->Apply(kEditTupletCaption, [&] { ApplyTupletEdit(*tuplet, *edit); });

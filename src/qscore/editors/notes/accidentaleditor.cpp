@@ -1,6 +1,8 @@
 #include "qscore/editors/notes/accidentaleditor.h"
 
 #include "common/playerstatus.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/objects/note.h"
@@ -15,9 +17,9 @@ constexpr double kOffsetLimit = 100.0;
 
 AccidentArgs FillAccidentArgs(const Note& note, const IQSContext& context)
 {
-    const double factor = context.GetActiveUnitsToQsUnits();
+    const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
     return AccidentArgs{factor != 0 ? note.GetAccidentalOffset() / factor : note.GetAccidentalOffset(),
-                        note.GetShowAccidental(), context.GetActiveUnitName()};
+                        note.GetShowAccidental(), context.PageGeometry().GetActiveUnitName()};
 }
 
 std::expected<AccidentalChange, std::string> ConvertAccidentArgs(const AccidentArgs& confirmed,
@@ -27,13 +29,13 @@ std::expected<AccidentalChange, std::string> ConvertAccidentArgs(const AccidentA
         return std::unexpected("The offset must lie from -100 to 100.");
     AccidentalChange change{std::nullopt, confirmed.showAccidental};
     if (confirmed.offset != filled.offset)
-        change.offset = static_cast<int>(context.GetActiveUnitsToQsUnits() * confirmed.offset);
+        change.offset = static_cast<int>(context.PageGeometry().GetActiveUnitsToQsUnits() * confirmed.offset);
     return change;
 }
 
 void ApplyAccidentalChange(Note& note, const AccidentalChange& change, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song) return;
     song->StartNewOperation("Edit Accidental", ISong::kOpenOperation);
     if (change.offset) note.SetAccidentalOffset(*change.offset);
@@ -46,7 +48,7 @@ bool AccidentalEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) cons
     const auto note = std::dynamic_pointer_cast<Note>(object);
     if (!note || m_editors.context == nullptr || m_editors.ui == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const AccidentArgs filled = FillAccidentArgs(*note, context);
     AccidentArgs args = filled;
     const auto check = [&](const AccidentArgs& confirmed) -> std::optional<std::string> {

@@ -11,7 +11,12 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/songcombolists.h"
@@ -54,13 +59,13 @@ bool Contains(const ComboBoxData& list, const std::string& text)
 
 bool OneBasedChannels(const IQSContext& context)
 {
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     return !flags || flags->oneBasedChannels;
 }
 
 DoubleDotted AllowsDoubleDotted(const IQSContext& context)
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
@@ -78,7 +83,7 @@ std::uint16_t PatchOf(const EditNoteArgs& args, const Note& note, const IQSConte
 {
     const std::string& text = args.patchList.selection;
     if (text == kUsePatchEntry) return Note::kNoPatch;
-    const auto patches = context.GetPatchList();
+    const auto patches = context.SupportLists().GetPatchList();
     const auto found = std::ranges::find(patches, text);
     if (found == patches.end()) {
         QS_LOG(error) << "unable to find patch " << text << " in patch list";
@@ -92,9 +97,9 @@ std::uint16_t PatchOf(const EditNoteArgs& args, const Note& note, const IQSConte
 EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
 {
     EditNoteArgs args;
-    const auto song = context.GetSong();
-    const auto flags = context.GetControlFlags();
-    const double factor = context.GetActiveUnitsToQsUnits();
+    const auto song = context.Services().GetSong();
+    const auto flags = context.Services().GetControlFlags();
+    const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
     if (song && flags) args.beat = PositionText(*song, *flags, note.GetTick());
     args.playStartOffset = note.GetPlayTickOffset();
     args.durationOffset = note.GetPlayDurationTickOffset();
@@ -110,8 +115,8 @@ EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
     args.hideTail = note.IsTailHidden();
     args.afterTouch = AfterTouchText(note);
 
-    args.durationList = NoteDurationList(context.GetNoteNames(), note.GetDuration());
-    const auto patches = context.GetPatchList();
+    args.durationList = NoteDurationList(context.SupportLists().GetNoteNames(), note.GetDuration());
+    const auto patches = context.SupportLists().GetPatchList();
     args.patchList = PatchComboData(patches, note.GetPatch() == Note::kNoPatch  ? std::string(kUsePatchEntry)
                                              : note.GetPatch() < patches.size() ? patches[note.GetPatch()]
                                                                                 : std::string());
@@ -121,7 +126,7 @@ EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
         args.key = KeyInForce(song->GetKeySigList(), note);
     }
     args.noteLetterList = NoteLetterComboData(NoteLetterText(note.GetPitch()));
-    for (const auto& drum : context.GetDrumList()) args.drumList.AddString(drum);
+    for (const auto& drum : context.SupportLists().GetDrumList()) args.drumList.AddString(drum);
     args.accentList = AccentComboData(ToString(note.GetAccent()));
     const bool oneBased = OneBasedChannels(context);
     args.channelList = ChannelComboData(BaseNoteImpl::ChannelText(note.GetChannel(), oneBased), oneBased);
@@ -131,7 +136,7 @@ EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
     args.hasBeam = links.beam != nullptr;
     args.hasAttachments = args.hasBeam || links.tieLeft || links.tieRight || links.slurLeft || links.slurRight ||
                           links.tripletLeft || links.tripletRight;
-    args.crotchet = song ? song->GetCrotchetDuration() : context.GetCrotchetDuration();
+    args.crotchet = song ? song->GetCrotchetDuration() : context.EditSettings().GetCrotchetDuration();
     return args;
 }
 
@@ -139,8 +144,8 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
                                                                    const IQSContext& context)
 {
     const auto refuse = [](std::string reason) { return std::unexpected(std::move(reason)); };
-    const auto song = context.GetSong();
-    const auto flags = context.GetControlFlags();
+    const auto song = context.Services().GetSong();
+    const auto flags = context.Services().GetControlFlags();
     if (!song || !flags) return refuse("There is no song to edit.");
     if (const auto tick = TickFromPositionText(*song, *flags, args.beat); !tick) return refuse(tick.error());
     for (const int offset : {args.playStartOffset, args.durationOffset}) {
@@ -193,13 +198,13 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
 
 void ApplyEditNote(Note& note, const data::EditNoteArgs& request, bool selectAttached, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song) return;
     if (selectAttached) note.SelectAttachedNotes();
     song->StartNewOperation("Edit Note", ISong::kOpenOperation);
-    context.SetEditMode(EditMode::Current);
+    context.EditSettings().SetEditMode(EditMode::Current);
     note.EditNote(request, AllowsDoubleDotted(context));
-    context.SetEditMode(EditMode::Null);
+    context.EditSettings().SetEditMode(EditMode::Null);
     song->AutoBeamSelected();
 }
 
@@ -208,7 +213,7 @@ bool NoteEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     const auto note = std::dynamic_pointer_cast<Note>(object);
     if (!note || m_editors.context == nullptr || m_editors.ui == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    if (context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     EditNoteArgs args = FillEditNoteArgs(*note, context);
     const auto check = [&](const EditNoteArgs& confirmed) -> std::optional<std::string> {
         const auto request = ConvertEditNoteArgs(confirmed, *note, context);

@@ -12,7 +12,12 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -102,8 +107,8 @@ std::optional<std::string> CheckBeat(const std::string& text, const IQSContext& 
         }
         return std::nullopt;
     }
-    const auto song = context.GetSong();
-    const auto flags = context.GetControlFlags();
+    const auto song = context.Services().GetSong();
+    const auto flags = context.Services().GetControlFlags();
     if (!song || !flags) return refusal;
     if (const auto tick = TickFromPositionText(*song, *flags, text); !tick) return tick.error();
     return std::nullopt;
@@ -151,7 +156,7 @@ bool HasNotesToEdit(const ISelectList& selection)
 
 DoubleDotted AllowsDoubleDotted(const IQSContext& context)
 {
-    const DisplayIni* display = context.GetDisplayIni();
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
@@ -252,7 +257,7 @@ std::expected<data::EditSelectedArgs, std::string> ConvertEditSelectedArgs(const
 void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& context,
                        const std::function<bool(const std::string&)>& confirmDetach)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song) return;
     if (request.selectAttached) {
         const auto selected = song->GetSelectList().GetObjects();
@@ -260,30 +265,30 @@ void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& contex
             if (auto note = std::dynamic_pointer_cast<Note>(object)) note->SelectAttachedNotes();
         }
     }
-    context.SetEditSelectedArgs(request);
-    context.SetEditMode(EditMode::Selected);
-    context.SetIsBulkMoving(true);
+    context.DialogMemory().SetEditSelectedArgs(request);
+    context.EditSettings().SetEditMode(EditMode::Selected);
+    context.EditSettings().SetIsBulkMoving(true);
     song->EditSelected(&request, AllowsDoubleDotted(context), confirmDetach);
-    context.SetIsBulkMoving(false);
-    context.SetEditMode(EditMode::Null);
+    context.EditSettings().SetIsBulkMoving(false);
+    context.EditSettings().SetEditMode(EditMode::Null);
 }
 
 bool SelectedNotesEditor::Edit() const
 {
     if (m_editors.context == nullptr || m_editors.ui == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    const auto song = context.GetSong();
-    if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto song = context.Services().GetSong();
+    if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const ISelectList& selection = song->GetSelectList();
     if (!HasNotesToEdit(selection)) return false;
 
     EditSelectedLists lists;
-    lists.noteNames = context.GetNoteNames();
-    lists.drums = context.GetDrumList();
-    lists.patches = context.GetPatchList();
+    lists.noteNames = context.SupportLists().GetNoteNames();
+    lists.drums = context.SupportLists().GetDrumList();
+    lists.patches = context.SupportLists().GetPatchList();
     for (const auto& track : song->GetTracks()) lists.tracks.push_back(track->GetName());
     for (const auto& stave : song->GetStaves()) lists.staves.push_back(stave->GetName());
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     lists.oneBasedChannels = !flags || flags->oneBasedChannels;
     EditSelectedArgs args;
     args.crotchet = song->GetCrotchetDuration();

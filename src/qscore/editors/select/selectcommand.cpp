@@ -11,8 +11,12 @@
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/songcombolists.h"
@@ -156,10 +160,10 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     std::vector<std::string> letters;
     for (const char letter : kLetters) letters.emplace_back(1, letter);
     std::vector<std::string> durations;
-    if (const auto* names = context.GetNoteNames()) {
+    if (const auto* names = context.SupportLists().GetNoteNames()) {
         for (const auto& [name, ticks] : *names) durations.push_back(name);
     }
-    std::vector<std::string> patches = context.GetPatchList();
+    std::vector<std::string> patches = context.SupportLists().GetPatchList();
     patches.emplace_back(kUsePatchFromLayer);
 
     SelectArgs args;
@@ -205,14 +209,14 @@ SelectFilter KeptSelectFilter(const SelectArgs& args)
 std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs& args, const ISong& song,
                                                                const IQSContext& context)
 {
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     const ControlFlags settings = flags ? *flags : ControlFlags{};
     const auto lowTick = BeatTick(song, settings, args.lowBeat, 0);
     if (!lowTick) return std::unexpected(lowTick.error());
     const auto highTick = BeatTick(song, settings, args.highBeat, kSongEnd);
     if (!highTick) return std::unexpected(highTick.error());
     const auto [lowPitch, highPitch] = PitchRange(args, settings.useMidiForNoteComparison);
-    const auto* names = context.GetNoteNames();
+    const auto* names = context.SupportLists().GetNoteNames();
     const std::string& duration = args.duration.GetSelection();
     return qs::SelectFilter{*lowTick,
                             *highTick,
@@ -221,7 +225,7 @@ std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs&
                             FindByName(song.GetTracks(), args.tracks.GetSelection()),
                             FindByName(song.GetStaves(), args.staves.GetSelection()),
                             IsAll(duration) || names == nullptr ? 0 : ResolutionToTick(*names, duration),
-                            PatchOf(args.patch.GetSelection(), context.GetPatchList())};
+                            PatchOf(args.patch.GetSelection(), context.SupportLists().GetPatchList())};
 }
 
 void ApplySelect(ISong& song, const qs::SelectFilter& filter, bool addToSelection)
@@ -233,20 +237,20 @@ void ApplySelect(ISong& song, const qs::SelectFilter& filter, bool addToSelectio
 
 bool RunSelectCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song) return false;
-    SelectArgs args = MakeSelectArgs(context.GetSelectFilter(), *song, context);
+    SelectArgs args = MakeSelectArgs(context.DialogMemory().GetSelectFilter(), *song, context);
     const auto convert = [&](const SelectArgs& confirmed) { return ConvertSelectArgs(confirmed, *song, context); };
     if (RunTransferDialog(ui, kSelectDialogId, args, ConversionCheck<SelectArgs>(convert)) != platform::Answer::Ok)
         return false;
-    context.SetSelectFilter(KeptSelectFilter(args));
+    context.DialogMemory().SetSelectFilter(KeptSelectFilter(args));
     const auto filter = convert(args);
     if (!filter) {
         ShowValidatorMessage(ui, filter.error());
         return false;
     }
     ApplySelect(*song, *filter, args.addToSelection);
-    if (auto* page = context.GetPageWindow()) page->Invalidate(false);
+    if (auto* page = context.Ports().GetPageWindow()) page->Invalidate(false);
     return true;
 }
 

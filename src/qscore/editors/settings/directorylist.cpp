@@ -4,7 +4,9 @@
 
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 
 namespace qs::dlg {
 namespace {
@@ -34,14 +36,14 @@ std::filesystem::path ListName(const IConfig& config, const std::string& section
 ListBoxArgs ListDirectories(const IQSContext& context, const FindSupportFile& findSupportFile)
 {
     ListBoxArgs list;
-    const io::FolderManager* folders = context.GetFolderManager();
-    const IConfig& config = *context.GetConfig();
+    const io::FolderManager* folders = context.Services().GetFolderManager();
+    const IConfig& config = *context.Services().GetConfig();
     const auto folder = [&](auto getter) {
         return folders != nullptr ? std::invoke(getter, *folders).string() : std::string();
     };
     AddTextEntry(list, "Music Folder", folder(&io::FolderManager::GetMusicFolder));
-    AddTextEntry(list, "Configuration File", context.GetConfigFileName().string());
-    AddTextEntry(list, "Current Composition", context.GetSongFileName().string());
+    AddTextEntry(list, "Configuration File", context.Services().GetConfigFileName().string());
+    AddTextEntry(list, "Current Composition", context.SongTexts().GetSongFileName().string());
     AddTextEntry(list, "Template Folder", folder(&io::FolderManager::GetTemplateFolder));
     AddTextEntry(list, "Default Template File", folder(&io::FolderManager::GetDefaultTemplateFile));
     AddTextEntry(list, "Data Root Folder", folder(&io::FolderManager::GetDataRootFolder));

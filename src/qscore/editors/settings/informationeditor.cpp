@@ -1,7 +1,9 @@
 #include "qscore/editors/settings/informationeditor.h"
 
 #include "platform/iuserinteraction.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -11,24 +13,25 @@ namespace qs::dlg {
 
 InformationArgs FillInformationArgs(const IQSContext& context)
 {
-    InformationArgs args{context.GetSongTitle(),   context.GetComposer(),    context.GetUserString1(),
-                         context.GetUserString2(), context.GetUserString3(), context.GetCopyright()};
-    if (const auto song = context.GetSong()) args.startPageNumber = song->GetNumbering().startPageNumber;
+    InformationArgs args{context.SongTexts().GetSongTitle(),   context.SongTexts().GetComposer(),
+                         context.SongTexts().GetUserString1(), context.SongTexts().GetUserString2(),
+                         context.SongTexts().GetUserString3(), context.SongTexts().GetCopyright()};
+    if (const auto song = context.Services().GetSong()) args.startPageNumber = song->GetNumbering().startPageNumber;
     return args;
 }
 
 bool ApplyInformationArgs(const InformationArgs& args, IQSContext& context)
 {
     if (args == FillInformationArgs(context)) return false;
-    context.SetSongTitle(args.songTitle);
-    context.SetComposer(args.composer);
-    context.SetUserString1(args.userString1);
-    context.SetUserString2(args.userString2);
-    context.SetUserString3(args.userString3);
-    context.SetCopyright(args.copyright);
-    if (const auto song = context.GetSong()) song->GetNumbering().startPageNumber = args.startPageNumber;
+    context.SongTexts().SetSongTitle(args.songTitle);
+    context.SongTexts().SetComposer(args.composer);
+    context.SongTexts().SetUserString1(args.userString1);
+    context.SongTexts().SetUserString2(args.userString2);
+    context.SongTexts().SetUserString3(args.userString3);
+    context.SongTexts().SetCopyright(args.copyright);
+    if (const auto song = context.Services().GetSong()) song->GetNumbering().startPageNumber = args.startPageNumber;
     // The texts are saved with the song: changing them is a change to save.
-    if (IUndoManager* undo = context.GetUndoManager()) undo->BeginOperation();
+    if (IUndoManager* undo = context.Services().GetUndoManager()) undo->BeginOperation();
     return true;
 }
 

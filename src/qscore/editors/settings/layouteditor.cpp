@@ -6,8 +6,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/runeditordialog.h"
 
 namespace qs::dlg {
@@ -64,19 +67,20 @@ int LimitWidthPercent(int percent) { return std::clamp(percent, kMinWidthPercent
 LayoutArgs FillLayoutArgs(const IQSContext& context)
 {
     LayoutArgs args;
-    args.widthPercent = context.GetWidthFactor();
-    args.useTriplets = context.GetUseTriplets();
-    args.divisionsMatchNote = context.GetDivisionsMatchNote();
-    args.adjustNoteLengths = context.GetAdjustNoteLengths();
-    args.crotchetDuration = context.GetCrotchetDuration();
-    args.staveSizeIndex = StaveSizeIndexOf(context.GetLineGap());
-    args.ticksPerDivision = context.GetTicksPerDivision();
-    args.unitFactor = context.GetActiveUnitsToQsUnits();
-    args.unitName = context.GetActiveUnitName();
+    args.widthPercent = context.PageGeometry().GetWidthFactor();
+    args.useTriplets = context.EditSettings().GetUseTriplets();
+    args.divisionsMatchNote = context.EditSettings().GetDivisionsMatchNote();
+    args.adjustNoteLengths = context.EditSettings().GetAdjustNoteLengths();
+    args.crotchetDuration = context.EditSettings().GetCrotchetDuration();
+    args.staveSizeIndex = StaveSizeIndexOf(context.PageGeometry().GetLineGap());
+    args.ticksPerDivision = context.EditSettings().GetTicksPerDivision();
+    args.unitFactor = context.PageGeometry().GetActiveUnitsToQsUnits();
+    args.unitName = context.PageGeometry().GetActiveUnitName();
     for (double factor = kMinDivisionFactor; factor <= kMaxDivisionFactor; factor *= 2) {
-        args.divisionFactor.AddString(FactorText(factor), factor == context.GetDivisionFactor());
+        args.divisionFactor.AddString(FactorText(factor), factor == context.EditSettings().GetDivisionFactor());
     }
-    if (args.divisionFactor.selIndex < 0) args.divisionFactor.selection = FactorText(context.GetDivisionFactor());
+    if (args.divisionFactor.selIndex < 0)
+        args.divisionFactor.selection = FactorText(context.EditSettings().GetDivisionFactor());
     return args;
 }
 
@@ -94,18 +98,18 @@ std::expected<double, std::string> ConvertLayoutArgs(const LayoutArgs& args)
 
 void ApplyLayoutArgs(const LayoutArgs& args, double divisionFactor, int openedStaveSizeIndex, IQSContext& context)
 {
-    context.SetWidthFactor(LimitWidthPercent(args.widthPercent));
-    context.SetUseTriplets(args.useTriplets);
-    context.SetDivisionsMatchNote(args.divisionsMatchNote);
-    context.SetAdjustNoteLengths(args.adjustNoteLengths);
+    context.PageGeometry().SetWidthFactor(LimitWidthPercent(args.widthPercent));
+    context.EditSettings().SetUseTriplets(args.useTriplets);
+    context.EditSettings().SetDivisionsMatchNote(args.divisionsMatchNote);
+    context.EditSettings().SetAdjustNoteLengths(args.adjustNoteLengths);
     const int index = LimitStaveSizeIndex(args.staveSizeIndex);
-    if (index != openedStaveSizeIndex) context.SetLineGap(LineGapOf(index));
-    if (args.ticksPerDivision > 0) context.SetTicksPerDivision(args.ticksPerDivision);
-    context.SetDivisionFactor(divisionFactor);
+    if (index != openedStaveSizeIndex) context.PageGeometry().SetLineGap(LineGapOf(index));
+    if (args.ticksPerDivision > 0) context.EditSettings().SetTicksPerDivision(args.ticksPerDivision);
+    context.EditSettings().SetDivisionFactor(divisionFactor);
     // The pixels kept under the note tool's drag image were sized for the old
     // staves: a larger note would leave traces of its image on the page.
-    if (const auto tool = context.GetCurrentTool()) tool->SaveBackground();
-    context.SetHeadWidth(static_cast<int>(context.GetLineGap() * kHeadWidthPerLineGap));
+    if (const auto tool = context.Ports().GetCurrentTool()) tool->SaveBackground();
+    context.PageGeometry().SetHeadWidth(static_cast<int>(context.PageGeometry().GetLineGap() * kHeadWidthPerLineGap));
 }
 
 bool RunLayout(IQSContext& context, platform::IUserInteraction& ui)

@@ -7,6 +7,7 @@
 #include "platform/imididevices.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -86,8 +87,8 @@ int TestDevice(const MetronomeArgs& args, int chosenPlace)
 
 MetronomeArgs FillMetronomeArgs(const IQSContext& context, const platform::IMidiDevices& devices)
 {
-    const IConfig& config = *context.GetConfig();
-    const ControlFlags& flags = *context.GetControlFlags();
+    const IConfig& config = *context.Services().GetConfig();
+    const ControlFlags& flags = *context.Services().GetControlFlags();
     MetronomeArgs args;
     args.oneBasedChannels = flags.oneBasedChannels;
     args.oneBasedPatches = flags.oneBasedPatches;
@@ -128,8 +129,8 @@ std::expected<void, std::string> ConvertMetronomeArgs(const MetronomeArgs& args)
 
 void ApplyMetronomeArgs(const MetronomeArgs& args, IQSContext& context)
 {
-    IConfig& config = *context.GetConfig();
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    IConfig& config = *context.Services().GetConfig();
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->metronomeDevice = ChosenDevice(args.metronomeDevice, args.outputs, flags->metronomeDevice);
     const int channelBase = args.oneBasedChannels ? 1 : 0;
     const int patchBase = args.oneBasedPatches ? 1 : 0;
@@ -147,7 +148,7 @@ void ApplyMetronomeArgs(const MetronomeArgs& args, IQSContext& context)
     flags->metronomeMode = (flags->metronomeMode & ~(kMetronomeOnRecord | kMetronomeOnPlay)) +
                            (args.metronomeOnRecord ? kMetronomeOnRecord : 0) +
                            (args.metronomeOnPlay ? kMetronomeOnPlay : 0);
-    context.SetControlFlags(std::move(flags));
+    context.Services().SetControlFlags(std::move(flags));
 }
 
 bool RunMetronome(IQSContext& context, const platform::IMidiDevices& devices, IMetronomeTester* tester,

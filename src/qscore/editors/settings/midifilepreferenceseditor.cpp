@@ -4,6 +4,7 @@
 #include "qscore/context/filter.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/midiimportswitches.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -42,11 +43,11 @@ void ApplyMidiFilePreferencesArgs(const MidiFilePreferencesArgs& args, IConfig& 
 
 bool RunMidiFilePreferences(IQSContext& context, platform::IUserInteraction& ui)
 {
-    Filter& defaults = context.GetFilters()[FilterList::Default];
-    MidiFilePreferencesArgs args = FillMidiFilePreferencesArgs(*context.GetConfig(), defaults);
+    Filter& defaults = context.Services().GetFilters()[FilterList::Default];
+    MidiFilePreferencesArgs args = FillMidiFilePreferencesArgs(*context.Services().GetConfig(), defaults);
     if (RunTransferDialog(ui, kMidiFilePreferencesDialogId, args) != platform::Answer::Ok) return false;
-    ApplyMidiFilePreferencesArgs(args, *context.GetConfig(), defaults);
-    context.SaveFilters();
+    ApplyMidiFilePreferencesArgs(args, *context.Services().GetConfig(), defaults);
+    context.Services().SaveFilters();
     return true;
 }
 

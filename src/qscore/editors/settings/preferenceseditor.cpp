@@ -10,7 +10,12 @@
 #include "platform/iuserinteraction.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
@@ -58,14 +63,14 @@ void ApplyLanguage(int languageIndex, IConfig& config, platform::IUserInteractio
 void ApplyUnits(int unitTypeIndex, IQSContext& context, IConfig& config)
 {
     const Unit& unit = kUnits.at(static_cast<std::size_t>(std::clamp(unitTypeIndex, 0, 4)));
-    context.SetActiveUnitsToQsUnits(unit.factor);
-    context.SetActiveUnitName(unit.name);
+    context.PageGeometry().SetActiveUnitsToQsUnits(unit.factor);
+    context.PageGeometry().SetActiveUnitName(unit.name);
     config.SetString("Preferences.Units", fmt::format("{:f}", unit.factor));
 }
 
 void ApplyControlFlags(const data::PreferencesArgs& args, IQSContext& context)
 {
-    auto flags = std::make_shared<ControlFlags>(*context.GetControlFlags());
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->oneBasedPatches = args.patchTypeIndex == kOneBased;
     flags->allColoursToBlack = args.printBlack;
     flags->showPlayPosition = args.trackPlayer;
@@ -73,28 +78,29 @@ void ApplyControlFlags(const data::PreferencesArgs& args, IQSContext& context)
     flags->scrollerLine = {args.xScrollUnits, args.yScrollUnits};
     flags->useTemplates = args.useTemplates;
     flags->displayMidiMode = args.useMidiForDisplay;
-    context.SetControlFlags(std::move(flags));
+    context.Services().SetControlFlags(std::move(flags));
 }
 
 } // namespace
 
 data::PreferencesArgs FillPreferencesArgs(const IQSContext& context)
 {
-    data::PreferencesArgs args = *context.GetPreferencesArgs();
-    const IConfig& config = *context.GetConfig();
-    const ControlFlags& flags = *context.GetControlFlags();
-    const double factor = context.GetActiveUnitsToQsUnits();
+    data::PreferencesArgs args = *context.DialogMemory().GetPreferencesArgs();
+    const IConfig& config = *context.Services().GetConfig();
+    const ControlFlags& flags = *context.Services().GetControlFlags();
+    const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
     for (std::size_t i = 0; i < kUnits.size(); ++i) {
         if (kUnits[i].factor == factor) args.unitTypeIndex = static_cast<int>(i);
     }
     // The "1 based" button is ticked exactly when patches are shown from 1.
     args.patchTypeIndex = flags.oneBasedPatches ? kOneBased : 0;
-    args.audibleDrag = context.GetPlayNoteWhenDragging();
-    args.snap = context.GetSnap() == Snap::On;
-    args.showHandles = context.GetShowHandles();
-    args.showWarnings = !context.GetDisableWarning();
-    args.mruCount = context.GetNumFilesToDisplay();
-    if (const IUndoManager* undo = context.GetUndoManager()) args.maxUndoListSize = undo->GetUndo().GetLimit();
+    args.audibleDrag = context.EditSettings().GetPlayNoteWhenDragging();
+    args.snap = context.EditSettings().GetSnap() == Snap::On;
+    args.showHandles = context.EditSettings().GetShowHandles();
+    args.showWarnings = !context.DialogMemory().GetDisableWarning();
+    args.mruCount = context.DialogMemory().GetNumFilesToDisplay();
+    if (const IUndoManager* undo = context.Services().GetUndoManager())
+        args.maxUndoListSize = undo->GetUndo().GetLimit();
     args.useSavedLoc = config.GetBool("Preferences.OpenFilesAtLastLocation", true);
     args.printBlack = flags.allColoursToBlack;
     args.languageIndex = IsAmerican(config.GetString("Preferences.Language", kBritish)) ? 0 : kEuropean;
@@ -109,25 +115,25 @@ data::PreferencesArgs FillPreferencesArgs(const IQSContext& context)
 
 void ApplyPreferencesArgs(const data::PreferencesArgs& args, IQSContext& context, platform::IUserInteraction& ui)
 {
-    IConfig& config = *context.GetConfig();
-    *context.GetPreferencesArgs() = args;
-    ApplyLanguage(args.languageIndex, config, ui, context.GetAppName());
+    IConfig& config = *context.Services().GetConfig();
+    *context.DialogMemory().GetPreferencesArgs() = args;
+    ApplyLanguage(args.languageIndex, config, ui, context.SongTexts().GetAppName());
     ApplyUnits(args.unitTypeIndex, context, config);
 
     // Switching warnings off leaves each warning's own switch as it was, so
     // that switching them on again brings back what the user had chosen.
-    context.SetDisableWarning(!args.showWarnings);
+    context.DialogMemory().SetDisableWarning(!args.showWarnings);
     config.SetBool("Preferences.DisableWarnings", !args.showWarnings);
     config.SetBool("Preferences.OpenFilesAtLastLocation", args.useSavedLoc);
-    context.SetUseSavedLocation(args.useSavedLoc);
-    context.SetShowHandles(args.showHandles);
-    context.SetPlayNoteWhenDragging(args.audibleDrag);
-    context.SetSnap(args.snap ? Snap::On : Snap::Off);
+    context.DialogMemory().SetUseSavedLocation(args.useSavedLoc);
+    context.EditSettings().SetShowHandles(args.showHandles);
+    context.EditSettings().SetPlayNoteWhenDragging(args.audibleDrag);
+    context.EditSettings().SetSnap(args.snap ? Snap::On : Snap::Off);
 
     const int count = std::clamp(args.mruCount, 0, kMostRecentFiles);
-    context.SetNumFilesToDisplay(count);
+    context.DialogMemory().SetNumFilesToDisplay(count);
     config.SetInt("Preferences.FileListSize", count);
-    if (IUndoManager* undo = context.GetUndoManager()) undo->GetUndo().SetLimit(args.maxUndoListSize);
+    if (IUndoManager* undo = context.Services().GetUndoManager()) undo->GetUndo().SetLimit(args.maxUndoListSize);
 
     config.SetBool("Print.AllColorsToBlack", args.printBlack);
     ApplyControlFlags(args, context);

@@ -5,6 +5,7 @@
 #include "qscore/base/names/builtintables.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/objectid.h"
 #include "qscore/song/iselectlist.h"
@@ -75,7 +76,7 @@ void AddPitchRangeLine(ListBoxArgs& list, const std::string& trackName, const st
 ListBoxArgs ListSongStatistics(const IQSContext& context)
 {
     ListBoxArgs list;
-    const auto song = context.GetSong();
+    const auto song = context.Services().GetSong();
     if (!song) return list;
     list.rows.emplace_back("Counts");
     for (const CountedType& counted : kCountedTypes) {
@@ -86,7 +87,7 @@ ListBoxArgs ListSongStatistics(const IQSContext& context)
     }
     list.rows.emplace_back();
     list.rows.emplace_back("Lowest and Highest Pitches");
-    const bool asNumber = context.GetControlFlags()->displayMidiMode;
+    const bool asNumber = context.Services().GetControlFlags()->displayMidiMode;
     for (const auto& track : song->GetTracks()) {
         const TrackPitchRange range = song->GetTrackPitchRange(track);
         if (!range.hasValue) continue;
@@ -95,8 +96,8 @@ ListBoxArgs ListSongStatistics(const IQSContext& context)
     }
     list.rows.emplace_back();
     AddCountLine(list, "Selected", song->GetSelectList().GetCount());
-    AddCountLine(list, "Displayed", context.GetDisplayObjectCount());
-    const IUndoManager* undo = context.GetUndoManager();
+    AddCountLine(list, "Displayed", context.Services().GetDisplayObjectCount());
+    const IUndoManager* undo = context.Services().GetUndoManager();
     AddCountLine(list, "Undo List", undo != nullptr ? undo->GetUndo().GetUndoCount() : 0);
     AddCountLine(list, "Redo List", undo != nullptr ? undo->GetUndo().GetRedoCount() : 0);
     list.rows.emplace_back();

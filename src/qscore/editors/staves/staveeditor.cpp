@@ -1,5 +1,8 @@
 #include "qscore/editors/staves/staveeditor.h"
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -67,7 +70,7 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     if (!session) return false;
     const auto& song = session->SharedSong();
     IQSContext& context = *editors.context;
-    const data::AddStaveArgs* kept = context.GetAddStaveArgs();
+    const data::AddStaveArgs* kept = context.DialogMemory().GetAddStaveArgs();
     EditStaveArgs args{FillEditStaveArgs(stave, *song, kept != nullptr ? *kept : data::AddStaveArgs{}), {}};
     args.editTitles = [&editors, &stave] {
         EditStaveTitles(editors, stave);
@@ -77,11 +80,11 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
         return ConvertEditStaveArgs(confirmed.values, *song, *stave);
     });
     if (!edit) return false;
-    context.SetAddStaveArgs(*edit);
+    context.DialogMemory().SetAddStaveArgs(*edit);
     session->Apply(kEditStaveCaption, [&] {
-        const EditModeScope current(context, EditMode::Current);
-        auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier();
-        StaveOperations(ScoreServices{&context, song, notifier, context.GetUndoManager()})
+        const EditModeScope current(context.EditSettings(), EditMode::Current);
+        auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier();
+        StaveOperations(ScoreServices{&context, song, notifier, context.Services().GetUndoManager()})
             .ApplyStaveEdit(song, *edit, stave);
     });
     return true;

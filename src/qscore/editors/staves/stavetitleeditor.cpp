@@ -6,6 +6,8 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/font.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -26,11 +28,12 @@ StaveTitleArgs FillStaveTitleArgs(const Stave& stave, const IQSContext& context)
 {
     StaveTitleArgs args;
     args.title = stave.GetName();
-    const int position = static_cast<int>(context.GetStaveTitlePosition());
+    const int position = static_cast<int>(context.PageGeometry().GetStaveTitlePosition());
     args.position = position >= 0 && position <= kLastPosition ? position : kLastPosition;
-    if (const auto* font = dynamic_cast<const Font*>(context.GetStaveFont())) args.font = font->GetRecord();
-    args.charsAfterFirstPage = context.GetShowFirstNCharsStaveTitleAfterPage1().value_or(0);
-    args.repeatOnAllPages = context.GetRepeatStaveTitlesEachPage();
+    if (const auto* font = dynamic_cast<const Font*>(context.PageGeometry().GetStaveFont()))
+        args.font = font->GetRecord();
+    args.charsAfterFirstPage = context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1().value_or(0);
+    args.repeatOnAllPages = context.PageGeometry().GetRepeatStaveTitlesEachPage();
     return args;
 }
 
@@ -49,10 +52,10 @@ void ApplyStaveTitleEdit(IQSContext& context, ISong& song, Stave& stave, const S
 {
     OpenEditStep(song, kStaveTitlesCaption);
     stave.SetName(edit.title);
-    context.SetStaveTitlePosition(static_cast<StaveTitlePosition>(edit.position));
-    context.SetShowFirstNCharsStaveTitleAfterPage1(edit.charsAfterFirstPage);
-    context.SetRepeatStaveTitlesEachPage(edit.repeatOnAllPages);
-    context.SetStaveFont(Font(edit.font));
+    context.PageGeometry().SetStaveTitlePosition(static_cast<StaveTitlePosition>(edit.position));
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(edit.charsAfterFirstPage);
+    context.PageGeometry().SetRepeatStaveTitlesEachPage(edit.repeatOnAllPages);
+    context.PageGeometry().SetStaveFont(Font(edit.font));
 }
 
 bool EditStaveTitles(const EditorContext& editors, const std::shared_ptr<Stave>& stave)
@@ -67,7 +70,7 @@ bool EditStaveTitles(const EditorContext& editors, const std::shared_ptr<Stave>&
     });
     if (!edit) return false;
     ApplyStaveTitleEdit(context, *song, *stave, *edit);
-    if (auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier())
+    if (auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier())
         notifier->Notify(SignalType::Repaint);
     return true;
 }

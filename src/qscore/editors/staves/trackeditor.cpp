@@ -8,7 +8,10 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/editsession.h"
@@ -43,12 +46,12 @@ std::expected<int, std::string> InRange(const char* what, int shown, int lowest,
 
 EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong& song, const IQSContext& context)
 {
-    const auto flags = context.GetControlFlags();
+    const auto flags = context.Services().GetControlFlags();
     const bool oneBasedPatches = !flags || flags->oneBasedPatches;
     const bool oneBasedChannels = !flags || flags->oneBasedChannels;
     EditTrackArgs args;
     args.title = track->GetName();
-    const auto patches = context.GetPatchList();
+    const auto patches = context.SupportLists().GetPatchList();
     for (std::size_t i = 0; i < patches.size(); ++i)
         args.instrument.AddString(patches[i], static_cast<int>(i) == track->GetPatch());
     args.visible = track->IsVisible();
@@ -126,10 +129,10 @@ bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track
     });
     if (!edit) return false;
     session->Apply(kEditTrackCaption, [&] {
-        const EditModeScope current(context, EditMode::Current);
+        const EditModeScope current(context.EditSettings(), EditMode::Current);
         ApplyTrackEdit(song, track, *edit);
     });
-    if (auto* notifier = editors.notifier != nullptr ? editors.notifier : context.GetNotifier())
+    if (auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier())
         notifier->Notify(SignalType::TracksChanged);
     return true;
 }
@@ -159,8 +162,8 @@ bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>
 {
     if (editors.context == nullptr || editors.ui == nullptr || !track || !track->IsEditable()) return false;
     IQSContext& context = *editors.context;
-    const auto song = context.GetSong();
-    if (!song || context.GetPlayerStatus() == PlayerStatus::Playing) return false;
+    const auto song = context.Services().GetSong();
+    if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     auto args = FillChooseTrackArgs(*song);
     if (RunTransferDialog(*editors.ui, kChooseTrackDialogId, args) != platform::Answer::Ok) return false;
     const auto target = FindByName(song->GetTracks(), args.tracks.GetSelection());
@@ -169,7 +172,7 @@ bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>
     selection.Clear();
     track->SelectAttached();
     const auto request = MoveToTrackArgs(target->GetName());
-    const EditModeScope selected(context, EditMode::Selected);
+    const EditModeScope selected(context.EditSettings(), EditMode::Selected);
     song->EditSelected(&request, AllowsDoubleDotted(context), {});
     return true;
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/placefields.h"
@@ -52,10 +54,10 @@ LyricArgs FillLyricArgs(const Lyric& lyric, const IQSContext& context)
     }
     args.text = lyric.GetText();
     args.yPosition = lyric.GetPitch() - kMiddleLinePitch;
-    args.xOffset = UnitLengthText(lyric.GetXAdjust(), UnitFactor(context));
+    args.xOffset = UnitLengthText(lyric.GetXAdjust(), UnitFactor(context.PageGeometry()));
     args.alignment = ShownAlignment(lyric.GetAlignment());
-    args.font = lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : context.GetDefaultFont();
-    args.units = context.GetActiveUnitName();
+    args.font = lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : context.DialogMemory().GetDefaultFont();
+    args.units = context.PageGeometry().GetActiveUnitName();
     return args;
 }
 
@@ -75,7 +77,7 @@ std::expected<LyricEdit, std::string> ConvertLyricArgs(const LyricArgs& args, co
                      args.text,
                      args.yPosition + kMiddleLinePitch,
                      args.alignment,
-                     ChangedUnitLength(args.xOffset, filledOffset, UnitFactor(context)),
+                     ChangedUnitLength(args.xOffset, filledOffset, UnitFactor(context.PageGeometry())),
                      args.font,
                      args.applyToLine};
 }

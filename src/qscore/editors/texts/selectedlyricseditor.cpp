@@ -10,6 +10,8 @@
 #include <limits>
 #include <set>
 
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/editsession.h"
@@ -165,15 +167,15 @@ bool SelectedLyricsEditor::Edit() const
 {
     if (m_editors.context == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    const auto session = EditSession::Start(m_editors, context.GetSong());
+    const auto session = EditSession::Start(m_editors, context.Services().GetSong());
     if (!session) return false;
     const auto& song = session->SharedSong();
     std::vector<std::string> tracks;
     std::vector<std::string> staves;
     for (const auto& track : song->GetTracks()) tracks.push_back(track->GetName());
     for (const auto& stave : song->GetStaves()) staves.push_back(stave->GetName());
-    auto args =
-        MakeSelectedLyricsArgs(tracks, staves, song->GetSelectList(), UnitFactor(context), context.GetActiveUnitName());
+    auto args = MakeSelectedLyricsArgs(tracks, staves, song->GetSelectList(), UnitFactor(context.PageGeometry()),
+                                       context.PageGeometry().GetActiveUnitName());
     if (!args) {
         ShowValidatorMessage(*m_editors.ui, "no lyrics are selected");
         return false;

@@ -1,5 +1,7 @@
 #include "qscore/editors/texts/texteditor.h"
 
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/placefields.h"
@@ -40,15 +42,15 @@ TextArgs FillTextArgs(const Text& text, const IQSContext& context)
     TextArgs args;
     if (const auto song = text.GetSong().lock()) args.track = TrackComboData(*song, text.GetTrack().get());
     args.text = text.GetText();
-    const double factor = UnitFactor(context);
+    const double factor = UnitFactor(context.PageGeometry());
     args.horizontal = UnitLengthText(text.GetWhere().x, factor);
     args.vertical = UnitLengthText(text.GetWhere().y, factor);
     const TextPlacement placement = PlacementOfPages(text.GetOnPages());
     args.placement = placement.placement;
     args.page = placement.page;
     args.alignment = ShownAlignment(text.GetAlignment());
-    args.font = text.GetFont().HasFont() ? text.GetFont().GetLogFont() : context.GetDefaultFont();
-    args.units = context.GetActiveUnitName();
+    args.font = text.GetFont().HasFont() ? text.GetFont().GetLogFont() : context.DialogMemory().GetDefaultFont();
+    args.units = context.PageGeometry().GetActiveUnitName();
     return args;
 }
 
@@ -63,7 +65,7 @@ std::expected<Text::Edit, std::string> ConvertTextArgs(const TextArgs& args, con
     // A single page is numbered from 1; 0 or less would mean other pages.
     if (args.placement == kOnePage && args.page < 1) return std::unexpected("The page must be 1 or more.");
     if (args.alignment < 0 || args.alignment > kRightAlignment) return std::unexpected("Choose an alignment.");
-    const double factor = UnitFactor(context);
+    const double factor = UnitFactor(context.PageGeometry());
     const geom::Point<int> where{
         ChangedUnitLength(args.horizontal, filled.horizontal, factor).value_or(text.GetWhere().x),
         ChangedUnitLength(args.vertical, filled.vertical, factor).value_or(text.GetWhere().y)};
