@@ -63,17 +63,26 @@ int PageDetails::GotoPage(OutputDeviceType device, int page)
     // Laying out a page files nothing in the song's list.
     const auto song = m_context->Services().GetSong();
     const PageMarkScopes marks(*song);
+    // The walk makes a page current only to lay it out and where it stops:
+    // a search over every page walks this loop once per page.
+    IViewSettings& view = m_context->ViewSettings();
     for (int i = 1;; ++i) {
-        if (i > GetPageLimit()) return i;
-        m_context->ViewSettings().SetCurrentPage(i);
+        if (i > GetPageLimit()) {
+            if (i > 1) view.SetCurrentPage(i - 1);
+            return i;
+        }
         // Pages within one cycle of stave groups show the same music.
         const Page& previous = m_pages[static_cast<std::size_t>(i - 1)];
         const Tick expected = groups == 1 || i % groups == 1 ? previous.endTick : previous.startTick;
         const Page& stored = m_pages[static_cast<std::size_t>(i)];
         if (stored.startTick != expected || stored.startTick >= stored.endTick) {
+            view.SetCurrentPage(i);
             RulerConstructor::ConstructRulers(*m_context, *m_notifier, device, i, expected, m_measure);
         }
-        if (i >= target) return i + 1;
+        if (i >= target) {
+            view.SetCurrentPage(i);
+            return i + 1;
+        }
     }
 }
 
