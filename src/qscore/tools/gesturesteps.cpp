@@ -1,18 +1,11 @@
 #include "qscore/tools/gesturesteps.h"
 
-#include "common/playerstatus.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::gesturesteps {
-
-bool IsPlayerPlaying(const MusicObjectImpl& object)
-{
-    return object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing;
-}
 
 void OpenEditor(MusicObjectImpl& object, DisplayObjectType part)
 {

@@ -9,8 +9,6 @@ class MusicObjectImpl;
 // Steps that the gestures of several kinds share.
 namespace gesturesteps {
 
-// Drops wait while the player reads the song from its thread.
-[[nodiscard]] bool IsPlayerPlaying(const MusicObjectImpl& object);
 // Runs the object's dialog, as a double or a right click on it does.
 void OpenEditor(MusicObjectImpl& object, DisplayObjectType part);
 

@@ -12,7 +12,6 @@
 #include "qscore/markings/markingplacement.h"
 #include "qscore/objects/pad.h"
 #include "qscore/tools/dragfeedback.h"
-#include "qscore/tools/gesturesteps.h"
 
 namespace qs {
 
@@ -63,7 +62,7 @@ void PadGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cursor
                          const std::shared_ptr<IDisplayable>& part) const
 {
     auto* pad = dynamic_cast<Pad*>(&object);
-    if (!pad || gesturesteps::IsPlayerPlaying(*pad) || !cursor.coord.isValid) return;
+    if (!pad || pad->IsPlayerPlaying() || !cursor.coord.isValid) return;
     if (!part || part->GetType() == DisplayObjectType::Pad) {
         pad->BuildUndoObject();
         pad->SetTick(cursor.coord.tick);

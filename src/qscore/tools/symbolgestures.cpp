@@ -38,7 +38,7 @@ void SymbolGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
 void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
                             const std::shared_ptr<IDisplayable>&) const
 {
-    if (gesturesteps::IsPlayerPlaying(object) || !cursor.coord.isValid) return;
+    if (object.IsPlayerPlaying() || !cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     const auto song = LockSong(object.SongLink());
