@@ -7,6 +7,7 @@
 
 #include "bigsong.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/rulerconstructor.h"
@@ -31,14 +32,14 @@ struct BigLaidOutSong : qs::bench::BigSong {
 
     void ClearPages()
     {
-        context.PageGeometry().GetLayout()->ClearRulers();
-        context.PageGeometry().GetPageDetails()->Clear();
+        LayoutOf(context)->ClearRulers();
+        PageDetailsOf(context)->Clear();
     }
 
     // The number of pages that hold music once every page is laid out.
     int PagesOfMusic() const
     {
-        const qs::PageDetails& pages = *context.PageGeometry().GetPageDetails();
+        const qs::PageDetails& pages = *PageDetailsOf(context);
         int count = 0;
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             if (pages.GetPage(page).startTick < pages.GetPage(page).endTick) count = page;
@@ -50,14 +51,14 @@ struct BigLaidOutSong : qs::bench::BigSong {
 void BM_LayOutEveryPage(benchmark::State& state)
 {
     BigLaidOutSong big;
-    qs::PageDetails& pages = *big.context.PageGeometry().GetPageDetails();
+    qs::PageDetails& pages = *PageDetailsOf(big.context);
     for (auto _ : state) {
         big.ClearPages();
         pages.GotoPage(kScreen, pages.GetPageLimit());
     }
     const int count = big.PagesOfMusic();
     state.counters["pages"] = count;
-    state.counters["lines"] = big.context.PageGeometry().GetLayout()->GetRulerCount();
+    state.counters["lines"] = LayoutOf(big.context)->GetRulerCount();
     // Seconds per page of music.
     state.counters["per_page"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -67,22 +68,22 @@ BENCHMARK(BM_LayOutEveryPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_LayOutOnePage(benchmark::State& state)
 {
     BigLaidOutSong big;
-    qs::PageDetails& pages = *big.context.PageGeometry().GetPageDetails();
+    qs::PageDetails& pages = *PageDetailsOf(big.context);
     pages.GotoPage(kScreen, pages.GetPageLimit());
     const int middle = big.PagesOfMusic() / 2;
     const qs::Tick start = pages.GetPage(middle).startTick;
     for (auto _ : state) {
-        big.context.PageGeometry().GetLayout()->ClearRulers();
+        LayoutOf(big.context)->ClearRulers();
         qs::RulerConstructor::ConstructRulers(big.context, big.notifier, kScreen, middle, start, {});
     }
-    state.counters["lines"] = big.context.PageGeometry().GetLayout()->GetRulerCount();
+    state.counters["lines"] = LayoutOf(big.context)->GetRulerCount();
 }
 BENCHMARK(BM_LayOutOnePage)->Unit(benchmark::kMicrosecond);
 
 void BM_FindPageForLastTick(benchmark::State& state)
 {
     BigLaidOutSong big;
-    qs::PageDetails& pages = *big.context.PageGeometry().GetPageDetails();
+    qs::PageDetails& pages = *PageDetailsOf(big.context);
     pages.GotoPage(kScreen, pages.GetPageLimit());
     for (auto _ : state) {
         benchmark::DoNotOptimize(pages.FindPageForTick(kScreen, big.songEnd - 1));

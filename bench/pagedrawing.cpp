@@ -22,6 +22,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
@@ -133,7 +134,7 @@ void BM_BuildOnePage(benchmark::State& state)
     for (auto _ : state) {
         page.BuildPage(dc);
     }
-    state.counters["parts"] = page.context.Services().GetDisplayList()->GetCount();
+    state.counters["parts"] = DisplayListOf(page.context)->GetCount();
 }
 BENCHMARK(BM_BuildOnePage)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +144,7 @@ void BM_DrawFullPage(benchmark::State& state)
     platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
     DensePage::MapPage(dc, {page.image.width(), page.image.height()});
     page.BuildPage(dc);
-    qs::DisplayList& list = *page.context.Services().GetDisplayList();
+    qs::DisplayList& list = *DisplayListOf(page.context);
     for (auto _ : state) {
         page.image.fill(Qt::white);
         list.ShowObjects(dc);
@@ -158,7 +159,7 @@ void BM_RebuildAfterOneChange(benchmark::State& state)
     platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
     DensePage::MapPage(dc, {page.image.width(), page.image.height()});
     page.BuildPage(dc);
-    qs::DisplayList& list = *page.context.Services().GetDisplayList();
+    qs::DisplayList& list = *DisplayListOf(page.context);
     const auto song = page.context.Services().GetSong();
     qs::Note& note = *page.firstNote;
     const int id = note.GetId();

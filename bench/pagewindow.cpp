@@ -29,6 +29,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
@@ -154,7 +155,7 @@ void BM_DensePagePaintedWhole(benchmark::State& state)
         file.Page().Invalidate(false);
         benchmark::DoNotOptimize(file.Page().BackBuffer());
     }
-    if (const auto* list = file.context.Services().GetDisplayList()) state.counters["parts"] = list->GetCount();
+    if (const auto* list = DisplayListOf(file.context)) state.counters["parts"] = list->GetCount();
     state.counters["bands"] = file.Page().LastPaintBands();
 }
 BENCHMARK(BM_DensePagePaintedWhole)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/prototype.h"
@@ -87,8 +88,9 @@ struct WritingWindow {
     {
         std::optional<QPoint> at;
         Page().DrawOnPage([&](platform::Dc& dc) {
-            const auto position = big.context.PageGeometry().GetLayout()->CalcPosition(
-                platform::OutputDeviceTypeOf(dc), tick, pitch, big.staves[static_cast<std::size_t>(stave)], true);
+            const auto position = LayoutOf(big.context)
+                                      ->CalcPosition(platform::OutputDeviceTypeOf(dc), tick, pitch,
+                                                     big.staves[static_cast<std::size_t>(stave)], true);
             if (!position) return;
             if (const auto pixel = dc.LPtoDP(*position)) at = QPoint(pixel->x, pixel->y);
         });

@@ -50,8 +50,10 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/undorecordingpause.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/program/qscontext.h"
@@ -165,7 +167,7 @@ public:
             return false;
         }
         m_context.Services().TakeSong(read.song, read.definitions);
-        m_context.PageGeometry().GetPageDetails()->Clear();
+        PageDetailsOf(m_context)->Clear();
         m_figures.notes = read.song->GetNoteList().size();
         return true;
     }
@@ -249,7 +251,7 @@ private:
         const auto staveText = [this, &dc, gap](const std::string& text) {
             return qs::PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
         };
-        qs::PageDetails& pages = *m_context.PageGeometry().GetPageDetails();
+        qs::PageDetails& pages = *PageDetailsOf(m_context);
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
         const qs::Tick songEnd = m_context.Services().GetSong()->GetSongEnd();
@@ -279,7 +281,7 @@ private:
             if (page > 1 && !newPage()) {
                 return false;
             }
-            m_context.Services().GetDisplayList()->ShowObjects(dc);
+            DisplayListOf(m_context)->ShowObjects(dc);
             m_figures.pages = page;
         }
         return true;

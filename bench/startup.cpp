@@ -53,8 +53,8 @@ void StartOnce(BenchOS& os)
     qs::MusicToolManager tools;
     qs::Notifier notifier;
     qs::QSContext context;
-    context.Services().Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt,
-                            [](std::string) { return false; });
+    context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt,
+                 [](std::string) { return false; });
     benchmark::DoNotOptimize(context.Services().GetSong());
 }
 

@@ -100,9 +100,9 @@ void QSApp::InitMainWindow()
 
     m_context->KeepPlatformServices(m_fontRegistry.get(), m_midiDevices.get());
     try {
-        m_context->Services().Init(programFile, m_configFilePath, m_notifier.get(), m_toolManager.get(),
-                                   m_userInteraction.get(), m_osSpecific.get(), m_folderManager.get(), m_listenPort,
-                                   [this](std::string text) { return OnServerText(std::move(text)); });
+        m_context->Init(programFile, m_configFilePath, m_notifier.get(), m_toolManager.get(), m_userInteraction.get(),
+                        m_osSpecific.get(), m_folderManager.get(), m_listenPort,
+                        [this](std::string text) { return OnServerText(std::move(text)); });
     } catch (...) {
         // A start-up that did not finish must not overwrite the configuration.
         m_context->AbandonStartup();

@@ -5,6 +5,7 @@
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/song/iundo.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditMode
     const auto first = Selected(0, 30, 120);
     const auto second = Selected(120, 30, 120);
     std::vector<std::string> texts;
-    context.Services().GetDisplayList()->SetRebuild(false);
+    DisplayListOf(context)->SetRebuild(false);
     const auto result =
         qs::RunAutoLayout(context, AutoLayoutArgs{}, [&](const std::string& text) { texts.push_back(text); }, {});
     ASSERT_TRUE(result.has_value());
@@ -199,7 +200,7 @@ TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditMode
     EXPECT_EQ(texts.front(), "Initialising...");
     EXPECT_EQ(texts.back(), "Setting beam orientations...");
     EXPECT_EQ(context.EditSettings().GetEditMode(), qs::EditMode::Null);
-    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(DisplayListOf(context)->GetRebuild());
     ASSERT_EQ(Beams().size(), 1u);
 
     song->Undo();

@@ -4,6 +4,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/song/iselectlist.h"
 #include "recordingsurface.h"
 #include "testsupport/songkit.h"
@@ -31,7 +32,7 @@ protected:
         song.reset();
     }
 
-    DisplayList& list() { return *context.Services().GetDisplayList(); }
+    DisplayList& list() { return *DisplayListOf(context); }
 
     // Files an object in the song and puts its parts on the page.
     std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)

@@ -7,6 +7,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -28,11 +29,11 @@ protected:
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
         ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
         ruler->SetEndTick(1920);
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
         context.EditSettings().SetSnap(Snap::On);
         note = SongKit::MakeNote({.tick = 480, .pitch = 41, .stave = stave, .track = track});
     }
-    ~FastDragTest() override { context.PageGeometry().GetLayout()->ClearRulers(); }
+    ~FastDragTest() override { LayoutOf(context)->ClearRulers(); }
 
     CursorPos Cursor(Tick tick, DisplayPitch pitch, geom::Point<int> pt) const
     {
@@ -73,7 +74,7 @@ TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
     EXPECT_TRUE(dc.Calls().empty());
 
     context.EditSettings().SetSnap(Snap::On);
-    context.PageGeometry().GetLayout()->ClearRulers();
+    LayoutOf(context)->ClearRulers();
     head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -62,7 +63,7 @@ protected:
 
     Layout& UseLine()
     {
-        Layout& layout = *context.PageGeometry().GetLayout();
+        Layout& layout = *LayoutOf(context);
         layout.InsertRuler(line);
         layout.SetCurrentRuler(line);
         return layout;
@@ -105,7 +106,7 @@ TEST_F(LayoutPositions, PitchLookupsFailOffTheLineOrWithoutAClef)
 
 TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
 {
-    Layout& layout = *context.PageGeometry().GetLayout();
+    Layout& layout = *LayoutOf(context);
     EXPECT_EQ(layout.CalcPosition(kScreen, 240, 41, staves[0], true).error().text,
               "rulers don't exist in CalcPosition");
     UseLine();
@@ -130,7 +131,7 @@ TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
 
 TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
 {
-    Layout& layout = *context.PageGeometry().GetLayout();
+    Layout& layout = *LayoutOf(context);
     const std::vector<T> divisions{T::Division};
     const geom::Point<int> far{5, 5};
     auto [unchanged, none] = layout.GetAdjustedPosition(kScreen, 40, Snap::On, divisions, staves[0], far);
@@ -171,7 +172,7 @@ TEST_F(LayoutPositions, AdjustedPositionSnapsToMarksAndStaffSteps)
 
 TEST_F(LayoutPositions, YLookupsFindTheStaveAndItsPitch)
 {
-    Layout& layout = *context.PageGeometry().GetLayout();
+    Layout& layout = *LayoutOf(context);
     EXPECT_EQ(layout.YToDisplayPitch(kScreen, staves[0], kUpperMiddle).first, nullptr);
     UseLine();
     auto [stave, position] = layout.YToDisplayPitch(kScreen, staves[0], kLowerMiddle - 40);

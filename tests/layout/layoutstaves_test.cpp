@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/ruler.h"
@@ -31,7 +32,7 @@ protected:
         staves[1]->SetVisible(false);
     }
 
-    Layout& TheLayout() { return *context.PageGeometry().GetLayout(); }
+    Layout& TheLayout() { return *LayoutOf(context); }
 
     void UseLine(const std::shared_ptr<Stave>& first, const std::shared_ptr<Stave>& last)
     {

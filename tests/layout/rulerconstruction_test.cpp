@@ -9,6 +9,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -289,14 +290,14 @@ TEST_F(RulerConstruction, NoRoomPerBeatStillFillsTheLine)
 
 class PageLayout : public RulerConstruction {
 protected:
-    PageDetails& Pages() { return *context.PageGeometry().GetPageDetails(); }
+    PageDetails& Pages() { return *PageDetailsOf(context); }
 };
 
 TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 {
     EndAt(960 * 1000, false);
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
-    const Layout& layout = *context.PageGeometry().GetLayout();
+    const Layout& layout = *LayoutOf(context);
     ASSERT_GT(layout.GetRulerCount(), 1);
     const auto& rulers = layout.GetRulers();
     EXPECT_EQ(rulers[0]->GetTopY(), 1000);
@@ -314,7 +315,7 @@ TEST_F(PageLayout, StavesWithoutHeightLayOutNothing)
 {
     context.PageGeometry().SetLineGap(0);
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
-    EXPECT_EQ(context.PageGeometry().GetLayout()->GetRulerCount(), 0);
+    EXPECT_EQ(LayoutOf(context)->GetRulerCount(), 0);
     EXPECT_EQ(Pages().GetPage(1), PageDetails::Page{});
 }
 
@@ -327,7 +328,7 @@ TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
     };
     EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 0, measure), 500);
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, measure);
-    const auto& rulers = context.PageGeometry().GetLayout()->GetRulers();
+    const auto& rulers = LayoutOf(context)->GetRulers();
     EXPECT_EQ(rulers[0]->GetRuleMarks().front().x, 500 + 80 + 1000);
     EXPECT_EQ(rulers[1]->GetRuleMarks().front().x, 80 + 1000);
     context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(2);
@@ -343,9 +344,9 @@ TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
     EXPECT_EQ(first.startTick, 0);
     EXPECT_EQ(second.startTick, first.endTick);
     EXPECT_GT(second.endTick, second.startTick);
-    const int rulers = context.PageGeometry().GetLayout()->GetRulerCount();
+    const int rulers = LayoutOf(context)->GetRulerCount();
     Pages().GotoPage(kScreen, 2);
-    EXPECT_EQ(context.PageGeometry().GetLayout()->GetRulerCount(), rulers);
+    EXPECT_EQ(LayoutOf(context)->GetRulerCount(), rulers);
 
     const int current = context.ViewSettings().GetCurrentPage();
     EXPECT_EQ(Pages().FindPageForTick(kScreen, second.startTick), 2);

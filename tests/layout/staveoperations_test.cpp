@@ -14,6 +14,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/keysig.h"
@@ -142,7 +143,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
     auto kept = AddNote(last, 0);
     song->GetSelectList().AddObject(kept);
 
-    context.Services().GetDisplayList()->SetRebuild(false);
+    DisplayListOf(context)->SetRebuild(false);
     song->StartNewOperation("Delete Stave", 1);
     EXPECT_TRUE(Operations().DeleteStave(song, doomed));
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Last"}));
@@ -150,7 +151,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
     EXPECT_EQ(MarkingsOn(doomed), 0);
     EXPECT_EQ(MarkingsOn(first), 2);
     EXPECT_EQ(song->GetNoteList().size(), 1u);
-    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(DisplayListOf(context)->GetRebuild());
 
     song->Undo();
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Doomed", "Last"}));

@@ -7,6 +7,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/playmarker.h"
@@ -130,7 +131,7 @@ TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangin
 TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
 {
     const auto end = Add<EndOfSong>(Tick{960});
-    context.Services().GetDisplayList()->SetRebuild(false);
+    DisplayListOf(context)->SetRebuild(false);
     frame.editorAnswer = false;
     Gestures(*end).LButtonDblClk(*end, {}, DisplayObjectType::Jump);
     EXPECT_FALSE(PageRebuildAsked());

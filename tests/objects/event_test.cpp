@@ -8,6 +8,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/channelpressure.h"
@@ -45,7 +46,7 @@ protected:
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
-        context.PageGeometry().GetLayout()->InsertRuler(line);
+        LayoutOf(context)->InsertRuler(line);
     }
 
     std::shared_ptr<Track> track;

@@ -8,6 +8,7 @@
 #include "placementfixture.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/undolist.h"
 #include "testsupport/logcapture.h"
@@ -92,8 +93,7 @@ TEST_F(Placement, HorizontalPlaceIsTheTicksPlaceOnItsLinePlusTheAdjustment)
 // by its own staff position.
 TEST_F(Placement, HeightIsHalfALineGapPerStepFromTheMiddleLine)
 {
-    const auto middle =
-        context.PageGeometry().GetLayout()->CalcPosition(OutputDeviceType::Screen, 960, -1, stave, true);
+    const auto middle = LayoutOf(context)->CalcPosition(OutputDeviceType::Screen, 960, -1, stave, true);
     ASSERT_TRUE(middle.has_value());
     const auto at = [this](Tick tick, NotePitch pitch) {
         auto object = MakeObject({tick, pitch, 0, {}, stave});

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "testsupport/markingsfixture.h"
@@ -22,7 +23,7 @@ protected:
         line->SetEndTick(kLineEnd);
         line->AddRuleMark({RuleMarkType::Division, 200, 0});
         line->AddRuleMark({RuleMarkType::Division, 1160, kLineEnd});
-        context.PageGeometry().GetLayout()->InsertRuler(line);
+        LayoutOf(context)->InsertRuler(line);
     }
 
     // A note on the fixture's stave.

@@ -9,6 +9,7 @@
 #include "common/signaltype.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songkit.h"
@@ -234,8 +235,8 @@ TEST_F(ScoreObjectInSong, ClearingAStaveAttributeLaysThePageOutAgain)
     song->GetSelectList().ClearObjects();
     EXPECT_TRUE(song->GetNoteList().empty());
     EXPECT_EQ(repaints, 1);
-    ASSERT_NE(context.Services().GetDisplayList(), nullptr);
-    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
+    ASSERT_NE(DisplayListOf(context), nullptr);
+    EXPECT_TRUE(DisplayListOf(context)->GetRebuild());
 }
 
 struct FilterCase {

@@ -11,6 +11,7 @@
 #include "panes/panefixture.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/panes/panebackground.h"
@@ -37,7 +38,7 @@ protected:
     ~RulerWindowTest() override
     {
         ruler.reset();
-        context.PageGeometry().GetLayout()->ClearRulers();
+        LayoutOf(context)->ClearRulers();
         context.Ports().SetPageWindow(nullptr);
     }
 
@@ -48,8 +49,8 @@ protected:
         for (const auto& mark : marks) line->AddRuleMark(mark);
         line->SetStartTick(marks.front().tick);
         line->SetEndTick(marks.back().tick);
-        context.PageGeometry().GetLayout()->InsertRuler(line);
-        context.PageGeometry().GetLayout()->SetCurrentRuler(line);
+        LayoutOf(context)->InsertRuler(line);
+        LayoutOf(context)->SetCurrentRuler(line);
     }
 
     test::FakePageWindow page;
@@ -110,7 +111,7 @@ TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)
     // A tick no line holds (paper with no line, or a page with none) leaves
     // no marker; that is usual, not an error for the log.
     ruler->show();
-    context.PageGeometry().GetLayout()->ClearRulers();
+    LayoutOf(context)->ClearRulers();
     test::LogCapture log;
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 480, "Melody", 35});
     EXPECT_EQ(ruler->GetMarkerX(), 50);

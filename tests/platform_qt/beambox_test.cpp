@@ -18,6 +18,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -74,12 +75,12 @@ protected:
         ruler->SetEndTick(1920);
         ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
         ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
-        context.PageGeometry().GetPageDetails()->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
+        LayoutOf(context)->InsertRuler(ruler);
+        PageDetailsOf(context)->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
     }
     ~BeamBoxTest() override
     {
-        context.PageGeometry().GetLayout()->ClearRulers();
+        LayoutOf(context)->ClearRulers();
         context.Services().SetSong(nullptr);
     }
 

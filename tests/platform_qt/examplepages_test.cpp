@@ -31,6 +31,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/stave.h"
@@ -190,7 +191,7 @@ protected:
         MapPage(recording, pixels);
         Build(recording, OutputDeviceType::Screen);
         recording.ClearCalls();
-        context.Services().GetDisplayList()->ShowObjects(recording);
+        DisplayListOf(context)->ShowObjects(recording);
         return recording.Calls();
     }
 
@@ -204,7 +205,7 @@ protected:
     int BuildAndPaint(platform::Dc& dc, OutputDeviceType device)
     {
         Build(dc, device);
-        DisplayList& list = *context.Services().GetDisplayList();
+        DisplayList& list = *DisplayListOf(context);
         list.ShowObjects(dc);
         return list.GetCount();
     }

@@ -17,6 +17,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -162,8 +163,8 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});
-    context.PageGeometry().GetLayout()->InsertRuler(ruler);
-    context.PageGeometry().GetPageDetails()->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
+    LayoutOf(context)->InsertRuler(ruler);
+    PageDetailsOf(context)->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
 
     const auto addNote = [&](Tick tick, NotePitch pitch, Tick duration) {
         return AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave});
@@ -226,7 +227,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
             EXPECT_GT(DarkPixels(image, {x - 5, y - 5, x + 5, y + 5}), 0) << x;
         }
     }
-    context.PageGeometry().GetLayout()->ClearRulers();
+    LayoutOf(context)->ClearRulers();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -65,8 +66,8 @@ protected:
         staves[1]->SetBraceToLast(true);
         ruler = std::make_shared<Ruler>(&context, &notifier, 0, 2000, staves[0], staves[1]);
         ruler->SetEndTick(1920);
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
-        context.PageGeometry().GetLayout()->SetCurrentRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
+        LayoutOf(context)->SetCurrentRuler(ruler);
     }
 
     void Add(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type, geom::Point<int> position,

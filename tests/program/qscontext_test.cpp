@@ -17,6 +17,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/program/qscontext.h"
 #include "testsupport/fakeconfig.h"
 
@@ -229,11 +230,11 @@ TEST(QSContext, DisplayObjectCountIsZeroOnAnEmptyPage)
 {
     QSContext context;
     context.CreateServices();
-    ASSERT_NE(context.Services().GetDisplayList(), nullptr);
+    ASSERT_NE(DisplayListOf(context), nullptr);
     EXPECT_EQ(context.Services().GetDisplayObjectCount(), 0);
-    context.Services().GetDisplayList()->GetObjects().resize(3);
+    DisplayListOf(context)->GetObjects().resize(3);
     EXPECT_EQ(context.Services().GetDisplayObjectCount(), 3);
-    context.Services().GetDisplayList()->flush();
+    DisplayListOf(context)->flush();
     EXPECT_EQ(context.Services().GetDisplayObjectCount(), 0);
 }
 

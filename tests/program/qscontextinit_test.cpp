@@ -67,8 +67,7 @@ protected:
 
     void Start(qs::QSContext& context, std::optional<int> port = std::nullopt)
     {
-        context.Services().Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port,
-                                [](std::string) { return true; });
+        context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, port, [](std::string) { return true; });
     }
 
     qs::test::TempFolder temp;

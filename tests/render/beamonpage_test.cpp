@@ -7,6 +7,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -34,10 +35,10 @@ protected:
         ruler->SetEndTick(1920);
         ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
         ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
-        context.PageGeometry().GetPageDetails()->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
+        LayoutOf(context)->InsertRuler(ruler);
+        PageDetailsOf(context)->SetPageRange(context.ViewSettings().GetCurrentPage(), 0, 1920);
     }
-    ~BeamOnPageTest() override { context.PageGeometry().GetLayout()->ClearRulers(); }
+    ~BeamOnPageTest() override { LayoutOf(context)->ClearRulers(); }
 
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration)
     {

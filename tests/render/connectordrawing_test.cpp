@@ -11,6 +11,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -78,7 +79,7 @@ protected:
         auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
     }
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
@@ -168,7 +169,7 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
 {
     const int startY = 1200 + kGap / 2;
     const int endY = 3200 + kGap / 2;
-    const auto lines = context.PageGeometry().GetLayout()->GetRulers();
+    const auto lines = LayoutOf(context)->GetRulers();
     struct Case {
         std::size_t line;
         std::optional<Head> early;
@@ -184,8 +185,8 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         dc.ClearCalls();
-        context.PageGeometry().GetLayout()->ClearRulers();
-        context.PageGeometry().GetLayout()->InsertRuler(lines[c.line]);
+        LayoutOf(context)->ClearRulers();
+        LayoutOf(context)->InsertRuler(lines[c.line]);
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         const int height = slur->GetCurveHeight();
         const auto part = Part(slur, DisplayObjectType::Tie, {c.part.x, c.part.y + height}, c.partRect);

@@ -8,6 +8,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/channelpressure.h"
@@ -35,7 +36,7 @@ protected:
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
-        context.PageGeometry().GetLayout()->InsertRuler(line);
+        LayoutOf(context)->InsertRuler(line);
     }
 
     template <class T>

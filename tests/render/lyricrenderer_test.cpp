@@ -7,6 +7,7 @@
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/tools/kindgestures.h"
@@ -78,7 +79,7 @@ TEST_F(LyricDisplay, ADropMovesTheLyricToTheTickStaveAndHeightUnderTheMouse)
 {
     const auto lyric = AddLyric("la", 0);
     AddClef(middle, 0, ClefType::Bass);
-    context.PageGeometry().GetLayout()->SetCurrentRuler(line); // the line the mouse works on
+    LayoutOf(context)->SetCurrentRuler(line); // the line the mouse works on
     Gestures(*lyric).Start(*lyric, {}, DisplayObjectType::Lyric);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Lyric");
 

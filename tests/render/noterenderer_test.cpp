@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -23,14 +24,14 @@ protected:
         AddLine(0, 960, 0);
         AddLine(960, 1920, 1000);
     }
-    ~NoteRendererTest() override { context.PageGeometry().GetLayout()->ClearRulers(); }
+    ~NoteRendererTest() override { LayoutOf(context)->ClearRulers(); }
 
     void AddLine(Tick start, Tick end, int top)
     {
         auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 800, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
     }
 
     std::shared_ptr<Note> AddNote(Tick tick)
@@ -52,13 +53,13 @@ TEST_F(NoteRendererTest, ANoteOnNoLineHasNoParts)
 // Each part of a note draws itself, whatever the part.
 TEST_F(NoteRendererTest, ANotesPartsAreNoteParts)
 {
-    context.PageGeometry().GetLayout()->ClearRulers();
+    LayoutOf(context)->ClearRulers();
     const auto stave = AddStave("Upper", 1, ClefType::Treble);
     auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});
-    context.PageGeometry().GetLayout()->InsertRuler(ruler);
+    LayoutOf(context)->InsertRuler(ruler);
     auto note = SongKit::AddNote(
         {.tick = 480, .pitch = 35, .duration = 120, .stave = stave, .track = track, .accidental = SharpOrFlat::Sharp});
     const auto parts = PartsOf(note, OutputDeviceType::Screen);

@@ -9,6 +9,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -47,8 +48,8 @@ protected:
         song->AddToList(stave);
         const auto first = AddLine(1000, 1920, 2880);
         AddLine(3000, 2880, 3840);
-        context.PageGeometry().GetLayout()->SetCurrentRuler(first);
-        PageDetails& pages = *context.PageGeometry().GetPageDetails();
+        LayoutOf(context)->SetCurrentRuler(first);
+        PageDetails& pages = *PageDetailsOf(context);
         pages.SetPageRange(1, 0, 1920);
         pages.SetPageRange(2, 1920, 3840);
         pages.SetPageRange(3, 3840, 5760);
@@ -61,7 +62,7 @@ protected:
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         ruler->AddRuleMark({RuleMarkType::Bar, 600, start});
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
         return ruler;
     }
 
@@ -148,7 +149,7 @@ TEST_F(PageDisplayTest, ConnectorsReachingIntoThePageAreDrawnInTheListsOrder)
 TEST_F(PageDisplayTest, NoLinesOnThePageMeansNoParts)
 {
     Object(2000);
-    context.PageGeometry().GetLayout()->ClearRulers();
+    LayoutOf(context)->ClearRulers();
     EXPECT_TRUE(CollectPageDisplayObjects(&context, song->GetNoteList(), OutputDeviceType::Screen, nullptr).empty());
 }
 

@@ -7,6 +7,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/render/kindrenderer.h"
@@ -36,7 +37,7 @@ TEST_F(ScaleRegionRendererTest, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLa
     ASSERT_EQ(guide.size(), 1u);
     EXPECT_EQ(guide[0].points, (std::vector<geom::Point<int>>{{900, TopLineOf(*stave)}, {900, BottomLineOf(*lower)}}));
 
-    context.Services().GetDisplayList()->SetRebuild(false);
+    DisplayListOf(context)->SetRebuild(false);
     gestures.Finish(*region, OutputDeviceType::Screen, Over(480, 900), 0, nullptr);
     EXPECT_EQ(region->GetTick(), 480);
     EXPECT_TRUE(PageRebuildAsked());

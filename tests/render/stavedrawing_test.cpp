@@ -12,6 +12,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -42,8 +43,8 @@ protected:
         ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 2440, staves[0], staves[2]);
         ruler->SetStartTick(960);
         ruler->SetEndTick(1920);
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
-        context.PageGeometry().GetLayout()->SetCurrentRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
+        LayoutOf(context)->SetCurrentRuler(ruler);
     }
 
     std::shared_ptr<IDisplayable> Part(int stave, DisplayObjectType type, geom::Point<int> position,

@@ -7,6 +7,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -40,8 +41,8 @@ protected:
         song->AddToList(stave);
         const auto first = AddLine(1000, 0, 960);
         AddLine(3000, 960, 1920)->AddRuleMark({RuleMarkType::Bar, kSecondLineStartX, 960});
-        context.PageGeometry().GetLayout()->SetCurrentRuler(first);
-        context.PageGeometry().GetPageDetails()->SetPageRange(1, 0, 1920);
+        LayoutOf(context)->SetCurrentRuler(first);
+        PageDetailsOf(context)->SetPageRange(1, 0, 1920);
         context.ViewSettings().SetCurrentPage(1);
     }
 
@@ -50,7 +51,7 @@ protected:
         auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, stave, stave);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
-        context.PageGeometry().GetLayout()->InsertRuler(ruler);
+        LayoutOf(context)->InsertRuler(ruler);
         return ruler;
     }
 
@@ -156,15 +157,15 @@ TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
          kNextLine,
          {{DisplayObjectType::Tie, {left + (800 - left) / 2, 3220}}, {DisplayObjectType::TieRight, {800, 3220}}}},
     };
-    const auto lines = context.PageGeometry().GetLayout()->GetRulers();
+    const auto lines = LayoutOf(context)->GetRulers();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         // The layout holds only the lines of the page shown.
         const auto line = lines[static_cast<std::size_t>(c.page - 1)];
-        context.PageGeometry().GetLayout()->ClearRulers();
-        context.PageGeometry().GetLayout()->InsertRuler(line);
-        context.PageGeometry().GetLayout()->SetCurrentRuler(line);
-        context.PageGeometry().GetPageDetails()->SetPageRange(c.page, line->GetStartTick(), line->GetEndTick());
+        LayoutOf(context)->ClearRulers();
+        LayoutOf(context)->InsertRuler(line);
+        LayoutOf(context)->SetCurrentRuler(line);
+        PageDetailsOf(context)->SetPageRange(c.page, line->GetStartTick(), line->GetEndTick());
         context.ViewSettings().SetCurrentPage(c.page);
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         auto expected = c.expected;
@@ -177,9 +178,9 @@ TEST_F(TieRendererTest, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
 {
     EXPECT_TRUE(PartsOf(Join(Object(0, std::nullopt), Object(480, kLate)), OutputDeviceType::Screen).empty());
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
-    context.PageGeometry().GetPageDetails()->SetPageRange(1, 960, 1920);
+    PageDetailsOf(context)->SetPageRange(1, 960, 1920);
     EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Screen).empty());
-    context.PageGeometry().GetPageDetails()->SetPageRange(1, 0, 1920);
+    PageDetailsOf(context)->SetPageRange(1, 0, 1920);
     stave->SetPrintable(false);
     EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Printer).empty());
     EXPECT_EQ(PartsOf(slur, OutputDeviceType::Screen).size(), 3u);

@@ -8,6 +8,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/pagefonts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/render/markingdrawing.h"
@@ -43,7 +44,7 @@ protected:
               RuleMark{RuleMarkType::Bar, 2300, 1920}}) {
             line->AddRuleMark(mark);
         }
-        context.PageGeometry().GetLayout()->InsertRuler(line);
+        LayoutOf(context)->InsertRuler(line);
     }
 
     [[nodiscard]] int MiddleLineOf(const Stave& on) const

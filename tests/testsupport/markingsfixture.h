@@ -12,6 +12,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "testsupport/fakeframewindow.h"
@@ -73,10 +74,7 @@ protected:
 
     void SetPlaying(bool playing) { notifier.Notify(playing ? PlayerStatus::Playing : PlayerStatus::Stopped); }
     int UndoCount() const { return undoManager.GetUndo().GetUndoCount(); }
-    bool PageRebuildAsked() const
-    {
-        return context.Services().GetDisplayList()->GetRebuild() && page.invalidations > 0;
-    }
+    bool PageRebuildAsked() const { return DisplayListOf(context)->GetRebuild() && page.invalidations > 0; }
 
     FakeFrameWindow frame;
     FakePageWindow page;

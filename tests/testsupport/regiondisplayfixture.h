@@ -4,6 +4,7 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -27,7 +28,7 @@ public:
               RuleMark{RuleMarkType::Bar, 1500, 2880}, RuleMark{RuleMarkType::Bar, 2300, 3840}}) {
             next->AddRuleMark(mark);
         }
-        context.PageGeometry().GetLayout()->InsertRuler(next);
+        LayoutOf(context)->InsertRuler(next);
         context.PageGeometry().GetPageSize()->SetPaperSize({10000, 14000});
         context.PageGeometry().GetPageSize()->SetMargins(500, 500, 500, 500);
     }

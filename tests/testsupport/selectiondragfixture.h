@@ -8,6 +8,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songkit.h"
 
@@ -32,7 +33,7 @@ protected:
         song.reset();
     }
 
-    DisplayList& list() { return *context.Services().GetDisplayList(); }
+    DisplayList& list() { return *DisplayListOf(context); }
 
     std::shared_ptr<Note> ShownNote(Tick tick, NotePitch pitch, bool selected = true)
     {

@@ -8,6 +8,7 @@
 
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -50,7 +51,7 @@ protected:
         for (Tick tick = start; tick <= end; tick += 960) {
             ruler->AddRuleMark({RuleMarkType::Bar, XOf(tick), tick});
         }
-        Layout& layout = *context.PageGeometry().GetLayout();
+        Layout& layout = *LayoutOf(context);
         layout.InsertRuler(ruler);
         layout.SetCurrentRuler(ruler);
         return ruler;

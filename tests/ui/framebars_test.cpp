@@ -17,6 +17,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -217,7 +218,7 @@ TEST_F(FrameBarsTest, TheWindowWithItsBarsOverAShippedSongIsShown)
     auto& page = frame->GetWorkWindow().GetPageWindow();
     (void)page.BackBuffer();
     // The cursor over the first line of music puts the marks on the ruler and the place in the status bar.
-    auto* layout = context.PageGeometry().GetLayout();
+    auto* layout = LayoutOf(context);
     ASSERT_NE(layout, nullptr);
     ASSERT_FALSE(layout->GetRulers().empty());
     layout->SetCurrentRuler(layout->GetRulers().front());

@@ -26,8 +26,10 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/gotoargs.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
@@ -354,11 +356,11 @@ TEST_F(FrameCommandsTest, DivisionAndWidthButtonsStayInTheirRanges)
         EXPECT_TRUE(frame->DispatchCommand(c.id));
         EXPECT_EQ(context.PageGeometry().GetWidthFactor(), c.expected) << c.id << " at " << c.width;
     }
-    context.Services().GetDisplayList()->SetRebuild(false);
+    DisplayListOf(context)->SetRebuild(false);
     const bool triplets = context.EditSettings().GetUseTriplets();
     Press("Ctrl+D");
     EXPECT_NE(context.EditSettings().GetUseTriplets(), triplets);
-    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(DisplayListOf(context)->GetRebuild());
 }
 
 TEST_F(FrameCommandsTest, PageKeysScrollByAWindow)
@@ -379,7 +381,7 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     for (int i = 32; i < 640; ++i)
         AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
     QApplication::processEvents();
-    auto* details = context.PageGeometry().GetPageDetails();
+    auto* details = PageDetailsOf(context);
     const int last = details->FindPageForTick(OutputDeviceType::Screen, song->GetSongEnd());
     ASSERT_GE(last, 3);
     auto* bar = Page().verticalScrollBar();
@@ -387,7 +389,7 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     const auto shownTicks = [this] {
         (void)Page().BackBuffer();
         std::vector<Tick> ticks;
-        for (const auto& part : context.Services().GetDisplayList()->GetObjects()) {
+        for (const auto& part : DisplayListOf(context)->GetObjects()) {
             const auto owner = part ? part->GetMusicObject() : nullptr;
             if (dynamic_cast<const Note*>(owner.get()) != nullptr) ticks.push_back(owner->GetTick());
         }

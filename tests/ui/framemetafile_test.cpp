@@ -26,6 +26,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/text.h"
@@ -178,7 +179,7 @@ TEST_F(FrameMetafileTest, WritingToAFileAsksForOneWhereTheSettingNamesNoneHereAn
 TEST_F(FrameMetafileTest, AfterAnExportTheScreenShowsThePageBuiltForTheScreen)
 {
     track->SetColour(0x0000FF);
-    context.Services().GetDisplayList()->SetRebuild(true);
+    DisplayListOf(context)->SetRebuild(true);
     Page().Invalidate(false);
     const QImage before = Page().BackBuffer().copy();
     for (const int command : {kCopyPage, kWriteMetaFile}) {

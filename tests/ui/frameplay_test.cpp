@@ -16,6 +16,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
@@ -175,7 +176,7 @@ TEST_F(FramePlayTest, NotesShownWhileRecordingAppearOnThePageAsTheyArePlayed)
     flags->showNotesWhileRecording = true;
     context.Services().SetControlFlags(std::move(flags));
     (void)Page().BackBuffer();
-    const int shown = context.Services().GetDisplayList()->GetCount();
+    const int shown = DisplayListOf(context)->GetCount();
 
     EXPECT_TRUE(Window().DispatchCommand(323));
     ASSERT_TRUE(ProcessUntil([this] { return devices.Input(0) && devices.Input(0)->IsStarted(); }));
@@ -183,7 +184,7 @@ TEST_F(FramePlayTest, NotesShownWhileRecordingAppearOnThePageAsTheyArePlayed)
     devices.Input(0)->Feed(400, {0x80, 76, 0});
     devices.Input(0)->Feed(500, {0x90, 79, 100});
     devices.Input(0)->Feed(900, {0x80, 79, 0});
-    EXPECT_TRUE(ProcessUntil([this, shown] { return context.Services().GetDisplayList()->GetCount() > shown; }))
+    EXPECT_TRUE(ProcessUntil([this, shown] { return DisplayListOf(context)->GetCount() > shown; }))
         << "the played notes are drawn while the recording runs";
     EXPECT_TRUE(Window().GetPlayWindow().GetModel()->IsRecording());
     EXPECT_FALSE(Window().GetCommands().IsEnabled(24321)) << "undo waits for the take to land";

@@ -16,6 +16,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/tabargs.h"
 #include "qscore/editors/staves/editstaveargs.h"
@@ -87,7 +88,7 @@ protected:
         QApplication::processEvents();
         (void)Page().BackBuffer();
         std::optional<geom::Point<int>> at;
-        context.Services().GetDisplayList()->ForEachIf(
+        DisplayListOf(context)->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },

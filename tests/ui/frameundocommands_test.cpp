@@ -14,6 +14,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/song/iselectlist.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -85,10 +86,10 @@ TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebui
     EXPECT_FALSE(Enabled(kRedo));
     SaveEditMenuPicture("edit_menu_undo_caption");
 
-    context.Services().GetDisplayList()->SetRebuild(false);
+    DisplayListOf(context)->SetRebuild(false);
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(NoteCount(), 16U);
-    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild()) << "the page is built again once after the replay";
+    EXPECT_TRUE(DisplayListOf(context)->GetRebuild()) << "the page is built again once after the replay";
     EXPECT_FALSE(frame->GetDisplayMessagesSuppressed());
     EXPECT_EQ(Text(kRedo), "Redo Clear\tCtrl+Y");
     EXPECT_TRUE(Enabled(kRedo));

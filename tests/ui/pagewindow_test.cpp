@@ -19,6 +19,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -75,8 +76,8 @@ TEST_F(PageWindowTest, PaintsThePageAndOnlyCopiesItWhenNothingChanged)
 {
     context.ViewSettings().SetZoomScale(0.8, 1);
     const QImage first = window->BackBuffer().copy();
-    EXPECT_GT(context.Services().GetDisplayList()->GetCount(), 100);
-    EXPECT_FALSE(context.Services().GetDisplayList()->GetRebuild());
+    EXPECT_GT(DisplayListOf(context)->GetCount(), 100);
+    EXPECT_FALSE(DisplayListOf(context)->GetRebuild());
     EXPECT_GT(Marks(first), 1000);
     EXPECT_TRUE(window->grab().save(QString::fromStdString(test::ShownPicture("pagewindow_song").string())));
     // A paint of nothing new leaves the picture as it was.

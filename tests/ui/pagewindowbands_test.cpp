@@ -19,6 +19,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
@@ -114,7 +115,7 @@ protected:
                 }
             }
         }
-        context.Services().GetDisplayList()->flush();
+        DisplayListOf(context)->flush();
     }
 };
 
@@ -141,7 +142,7 @@ TEST_F(PageWindowBandsTest, ADensePageInBandsIsTheSamePictureAsOnOneThread)
         SelectFirstNotes(static_cast<std::size_t>(c.selected));
         context.EditSettings().SetShowHandles(c.handles);
         ExpectSameInBands(c.name);
-        EXPECT_GT(context.Services().GetDisplayList()->GetCount(), 800);
+        EXPECT_GT(DisplayListOf(context)->GetCount(), 800);
     }
 }
 
@@ -157,7 +158,7 @@ TEST_F(PageWindowBandsTest, APageWithAGraceNoteIsPaintedOnOneThread)
             break;
         }
     }
-    context.Services().GetDisplayList()->flush();
+    DisplayListOf(context)->flush();
     const int gap = context.PageGeometry().GetLineGap();
     ExpectSameInBands("bands_grace_note", false);
     EXPECT_EQ(context.PageGeometry().GetLineGap(), gap);
@@ -175,7 +176,7 @@ TEST_F(PageWindowBandsTest, ASmallRepaintOfTheFarEndOfAStemDrawsIt)
     auto beam = AddBeam(group, 1);
     beam->AutoBeam();
     group[1]->SetPitch(52);
-    context.Services().GetDisplayList()->flush();
+    DisplayListOf(context)->flush();
     Page().Invalidate(false);
     const QImage whole = Page().BackBuffer().copy();
 

@@ -21,6 +21,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/keysigargs.h"
 #include "qscore/editors/markings/ornamentargs.h"
@@ -79,7 +80,7 @@ protected:
     }
 
     PageWindow& Page() { return dynamic_cast<QSFrameWindow&>(*frame).GetWorkWindow().GetPageWindow(); }
-    int Parts() { return context.Services().GetDisplayList()->GetCount(); }
+    int Parts() { return DisplayListOf(context)->GetCount(); }
 
     MusicToolManager tools{&context, &notifier, {}};
     test::ScriptedUserInteraction interaction;
@@ -155,7 +156,7 @@ TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
                                             path, [this] { return MakeSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(ok);
     context.Services().SetSong(read);
-    context.Services().GetDisplayList()->flush();
+    DisplayListOf(context)->flush();
     notifier.Notify("File.New", "");
     Page().Invalidate(true);
     (void)Page().BackBuffer();
@@ -279,7 +280,7 @@ TEST_F(FrameWindowTest, ADoubleClickOnASignInThePageOpensItsDialog)
     // Where the page shows the object, in the page window's pixels.
     const auto whereShown = [this](const MusicObjectImpl& object) {
         std::optional<geom::Point<int>> at;
-        context.Services().GetDisplayList()->ForEachIf(
+        DisplayListOf(context)->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },
@@ -430,7 +431,7 @@ TEST_F(FrameWindowTest, EditSelectedEditsEverySelectedNote)
     EXPECT_TRUE(frameWindow.DispatchCommand(216));
     EXPECT_EQ(a->GetVelocity(), velocity - 4);
     EXPECT_EQ(b->GetVelocity(), velocity - 4);
-    EXPECT_TRUE(context.Services().GetDisplayList()->GetRebuild());
+    EXPECT_TRUE(DisplayListOf(context)->GetRebuild());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
@@ -74,7 +75,7 @@ protected:
     {
         std::set<const void*> staves;
         std::set<const void*> notes;
-        for (const auto& part : context.Services().GetDisplayList()->GetObjects()) {
+        for (const auto& part : DisplayListOf(context)->GetObjects()) {
             const auto owner = part ? part->GetMusicObject() : nullptr;
             if (!owner) continue;
             if (part->GetType() == DisplayObjectType::Stave) staves.insert(owner.get());

@@ -22,6 +22,7 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/editstaveargs.h"
 #include "qscore/layout/guitartabdefinition.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
@@ -84,7 +85,7 @@ TEST_F(StavePaletteTest, ChoosingAShownStaveMovesTheCursorOntoItAndAHiddenOneOnl
     const auto hidden = AddStave("Hidden", 2);
     hidden->SetVisible(false);
     notifier.Notify(SignalType::Repaint);
-    const auto ruler = context.PageGeometry().GetLayout()->GetRulers().front();
+    const auto ruler = LayoutOf(context)->GetRulers().front();
     Current() = ScoreCoord(480, ruler, stave, 33);
 
     ChooseLine(list, "VP \tBass");

@@ -14,6 +14,8 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iundo.h"
@@ -74,8 +76,8 @@ protected:
     {
         std::optional<geom::Point<int>> at;
         Page().DrawOnPage([&](platform::Dc& dc) {
-            const auto position = context.PageGeometry().GetLayout()->CalcPosition(platform::OutputDeviceTypeOf(dc),
-                                                                                   tick, pitch, stave, true);
+            const auto position =
+                LayoutOf(context)->CalcPosition(platform::OutputDeviceTypeOf(dc), tick, pitch, stave, true);
             if (position) at = *position;
         });
         return at ? PixelOf(*at) : QPoint(-1, -1);
@@ -84,7 +86,7 @@ protected:
     QPoint PixelOfObject(const IPartOwner& object)
     {
         std::optional<geom::Point<int>> at;
-        context.Services().GetDisplayList()->ForEachIf(
+        DisplayListOf(context)->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },

@@ -9,12 +9,9 @@ namespace qs {
 
 class IFont;
 class IPageSize;
-class Layout;
-class PageDetails;
 
 // The page's measures: the stave's line gap and font, note widths, the page
-// size and details, the layout, how stave titles repeat, and the units the
-// user measures in.
+// size, how stave titles repeat, and the units the user measures in.
 class IPageGeometry {
 public:
     virtual ~IPageGeometry() = default;
@@ -31,8 +28,6 @@ public:
     // Replaces the stave font by a copy of the given one.
     virtual void SetStaveFont(const IFont& font) = 0;
     virtual IPageSize* GetPageSize() const = 0;
-    virtual PageDetails* GetPageDetails() const = 0;
-    virtual Layout* GetLayout() const = 0;
 
     virtual StaveTitlePosition GetStaveTitlePosition() const = 0;
     virtual bool GetRepeatStaveTitlesEachPage() const = 0;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-
-#include <gsl/gsl>
 
 #include "common/playerstatus.h"
 #include "qscore/context/recordbuffersettings.h"
@@ -15,25 +11,21 @@
 namespace qs {
 
 class ControlFlags;
-class DisplayList;
 class Filter;
 class IConfig;
 class INotifier;
 class ISong;
 class IUndoManager;
-class IUserInteraction;
-class MusicToolManager;
 struct SongDefinitions;
 struct SongSettings;
 
 namespace io {
 class FolderManager;
-class IOSSpecific;
 } // namespace io
 
 // The running program's services: start-up, the current song, the notifier,
 // the undo manager, the configuration, the filters, the control flags, the
-// page's display list, the player's state and the folders.
+// player's state and the folders.
 //
 // Owned services are handed out as pointers that stay valid until the context
 // is destroyed or the service is replaced; they are null before start-up.
@@ -43,17 +35,9 @@ public:
     // paste special, play, record, default). An operation copies its set when
     // it starts, so later edits never reach a running player or recorder.
     using FilterMap = std::map<int, Filter>;
-    // Handed each text the listener receives; answers whether it was a command.
-    using ServerCallback = std::function<bool(std::string)>;
 
     virtual ~IProgramServices() = default;
 
-    // Start-up from the configuration file and the support folders.
-    virtual void Init(const std::filesystem::path& programPath, const std::filesystem::path& configPath,
-                      gsl::not_null<INotifier*> notifier, gsl::not_null<MusicToolManager*> toolManager,
-                      gsl::not_null<IUserInteraction*> userInteraction, gsl::not_null<io::IOSSpecific*> osSpecific,
-                      gsl::not_null<io::FolderManager*> folderManager, const std::optional<int>& listenPort,
-                      const ServerCallback& serverCallback) = 0;
     // Every setting the context holds, by name, as text.
     virtual std::map<std::string, std::string> Dump() const = 0;
 
@@ -77,7 +61,6 @@ public:
     // Replaces the song by an empty one and resets the per-song state.
     virtual void InitNewSong() = 0;
 
-    virtual DisplayList* GetDisplayList() const = 0;
     virtual int GetDisplayObjectCount() const = 0;
 
     // Reloads the configuration file and rebuilds the control flags from it.

@@ -15,6 +15,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/song/clefinforce.h"
@@ -177,7 +178,7 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
 
     const int dx = (snapping ? cursor.pt.x : cursor.dragPt.x) - cursor.mouseDownPt.x;
     const geom::Point<int> centre{m_position.x + dx, m_position.y + (cursor.pt.y - cursor.mouseDownPt.y)};
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     if (layout == nullptr || !layout->GetRulerForTick(m_musicObject->GetTick())) return;
     const int halfWidth = context->PageGeometry().GetHeadWidth() / 2;
     const int halfHeight = context->PageGeometry().GetLineGap() / 2;

@@ -10,6 +10,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
@@ -101,7 +102,7 @@ int Ruler::GetRightXPos() const { return EdgeX(m_endTick); }
 
 Tick Ruler::CurrentLineEndTick() const
 {
-    const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr;
+    const Layout* layout = LayoutOf(m_context);
     const auto current = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
     return current ? current->GetEndTick() : -1;
 }
@@ -228,7 +229,7 @@ bool Ruler::IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& st
         return false;
     }
     const int gap = LineGap();
-    const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr;
+    const Layout* layout = LayoutOf(m_context);
     const auto previous = layout != nullptr ? layout->GetPreviousStaveInRuler(device, stave) : nullptr;
     const auto next = layout != nullptr ? layout->GetNextStaveInRuler(device, stave) : nullptr;
     const int top = m_topY + stave->GetScreenOffset();

@@ -12,6 +12,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -74,7 +75,7 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
 {
     QS_LOG(debug) << "ConstructRulers";
     const auto song = context.Services().GetSong();
-    Layout* layout = context.PageGeometry().GetLayout();
+    Layout* layout = LayoutOf(context);
     const IPageSize* pageSize = context.PageGeometry().GetPageSize();
     if (!song || layout == nullptr || pageSize == nullptr) return;
     const int gap = context.PageGeometry().GetLineGap();
@@ -109,8 +110,7 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
         if (y - margins.top + lineHeight > usable) break;
     }
     if (first) layout->SetCurrentRuler(first);
-    if (PageDetails* pages = context.PageGeometry().GetPageDetails();
-        pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
+    if (PageDetails* pages = PageDetailsOf(context); pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
         pages->SetPageRange(page, start, s);
     }
     QS_LOG(trace) << "page laid out to tick " << s;

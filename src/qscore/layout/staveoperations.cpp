@@ -14,6 +14,7 @@
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -81,7 +82,7 @@ void StaveOperations::FileNewStave(const NewStave& made) const
 std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song, const std::shared_ptr<Stave>& stave) const
 {
     std::shared_ptr<Stave> target;
-    if (const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr) {
+    if (const Layout* layout = LayoutOf(m_context)) {
         target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, nullptr);
         if (target == stave) {
             target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, stave);
@@ -178,7 +179,7 @@ void StaveOperations::ApplyVisibility(bool visible, const std::shared_ptr<Stave>
 {
     stave->SetVisible(visible);
     PageViewState* state = ViewState(m_context);
-    const Layout* layout = m_context != nullptr ? m_context->PageGeometry().GetLayout() : nullptr;
+    const Layout* layout = LayoutOf(m_context);
     if (visible || state == nullptr || layout == nullptr || state->marker.stave.lock() != stave) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
@@ -46,7 +47,7 @@ void Beam::MoveEnds(OutputDeviceType device, int steps, bool left, bool right)
     if (left) SetLeftPitch(m_leftPitch + steps);
     if (right) SetRightPitch(m_rightPitch + steps);
 
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     const auto ruler = layout ? layout->GetRulerForTick(ends->first->GetTick()) : nullptr;
     if (!ruler) return;
     for (const auto& note : GetNotes()) PushClearOf(device, *ruler, *note, minStem);
@@ -85,7 +86,7 @@ std::pair<bool, bool> Beam::EndsNear(OutputDeviceType device, const ITieable& no
     if (line.x1 == line.x2 || !ends.first || !ends.last) return {true, true};
     const Tick tick =
         std::clamp(note.GetTick(), ends.first->GetTick(), std::max(ends.first->GetTick(), ends.last->GetTick()));
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     if (!layout) return {true, true};
     const auto found = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);
     if (!found) return {true, true};

@@ -8,6 +8,7 @@
 #include "common/rounding.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
 #include "qscore/markings/beam.h"
@@ -46,7 +47,7 @@ BeamGeometry::NoteExtremes Beam::ScanNoteExtremes() const { return BeamGeometry:
 std::expected<int, Error> Beam::CalcNoteEnd(OutputDeviceType, const std::shared_ptr<Stave>& stave, Tick tick,
                                             int pitch) const
 {
-    return StaffY::NoteY(&m_context->PageGeometry(), stave, tick, pitch);
+    return StaffY::NoteY(m_context, stave, tick, pitch);
 }
 
 win::Chord Beam::CalcBeamPos(OutputDeviceType device, const std::shared_ptr<ITieable>& first,
@@ -75,10 +76,10 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
     } else if (tick < ends.first->GetTick()) {
         tick = ends.first->GetTick();
     }
-    if (m_context->PageGeometry().GetLayout() == nullptr) {
+    if (LayoutOf(*m_context) == nullptr) {
         return ErrorResult("expected layout, but got nullptr");
     }
-    const auto found = m_context->PageGeometry().GetLayout()->GetXPosForTick(tick, RuleMarkType::AfterSigns);
+    const auto found = LayoutOf(*m_context)->GetXPosForTick(tick, RuleMarkType::AfterSigns);
     if (!found) return std::unexpected(found.error());
     const int x = std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
     return RoundHalfAwayFromZero(line.y1 +
@@ -87,9 +88,9 @@ std::expected<int, Error> Beam::GetBeamYAt(OutputDeviceType device, Tick tick) c
 
 bool Beam::IsOnOneLine() const
 {
-    if (m_notes.empty() || m_context->PageGeometry().GetLayout() == nullptr) return false;
+    if (m_notes.empty() || LayoutOf(*m_context) == nullptr) return false;
     const auto notes = GetNotes();
-    const Layout& layout = *m_context->PageGeometry().GetLayout();
+    const Layout& layout = *LayoutOf(*m_context);
     const auto line = layout.GetRulerForTick(notes.front()->GetTick());
     return line != nullptr && line == layout.GetRulerForTick(notes.back()->GetTick());
 }

@@ -10,6 +10,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/markings/pagemeasure.h"
@@ -89,7 +90,7 @@ std::expected<int, Error> GuitarTab::FindXPos() const
 
 std::expected<int, Error> GuitarTab::FindPos(OutputDeviceType device) const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     if (layout == nullptr) return std::unexpected(Error{1, "expected ruler, but got nullptr"});
     const auto middle = layout->CalcPosition(device, m_tick, -1, GetStave(), true);
     if (!middle) return std::unexpected(middle.error());

@@ -4,6 +4,7 @@
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -12,11 +13,6 @@
 namespace qs::markingplacement {
 
 namespace {
-
-const Layout* LayoutOf(const IQSContext* context)
-{
-    return context != nullptr ? context->PageGeometry().GetLayout() : nullptr;
-}
 
 int LineGapOf(const IQSContext* context) { return context != nullptr ? context->PageGeometry().GetLineGap() : 0; }
 

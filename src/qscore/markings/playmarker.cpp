@@ -6,6 +6,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/song/isong.h"
@@ -132,7 +133,7 @@ std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 
 std::optional<Tick> PlayMarker::DropTick(int x, Tick tick) const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return std::nullopt;
     return TickOnLine(*line, x, tick);

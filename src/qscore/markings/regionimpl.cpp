@@ -8,6 +8,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/song/isong.h"
 
@@ -37,7 +38,7 @@ void RegionImpl::BuildUndoObject() { SaveUndoCopy(); }
 
 std::expected<int, Error> RegionImpl::FindPos(OutputDeviceType device) const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
     const auto point = layout->CalcPosition(device, m_tick, m_pitch, GetStave(), false);
     if (!point) return std::unexpected(point.error());

@@ -6,6 +6,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -40,7 +41,7 @@ bool IsEndHandle(DisplayObjectType part)
 // before the first place of the end's line. Empty when that place is unknown.
 std::optional<int> TieImpl::SecondLineStartX(Tick tick) const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     const auto ruler = layout ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return std::nullopt;
     const auto x = ruler->GetXPos(ruler->GetStartTick(), RuleMarkType::AfterSigns);
@@ -62,7 +63,7 @@ std::optional<CurveShape> TieImpl::Tweak(OutputDeviceType device, geom::Point<in
     const double maxCurvature = ReadLimit("Display.maxCurvature", 100);
     const double maxExtension = ReadLimit("Display.maxCurveExtension", 50);
     const double maxOffset = ReadLimit("Display.maxCurveOffset", 200);
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     const bool split =
         layout && layout->GetRulerTopForTick(from->GetTick()) != layout->GetRulerTopForTick(to->GetTick());
 

@@ -9,6 +9,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stave.h"
@@ -53,7 +54,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
     if (!song) return;
-    const auto* layout = m_context->PageGeometry().GetLayout();
+    const auto* layout = LayoutOf(*m_context);
     if (!layout || !layout->GetRulerForTick(tick)) return;
     if (!stave) {
         QS_LOG(error) << "cannot place " << GetTypeName() << ": no stave at tick " << tick;
@@ -77,7 +78,7 @@ void MusicObjectImpl::Incorporate(const geom::Point<int>&, const std::shared_ptr
 
 std::expected<int, Error> MusicObjectImpl::FindXPos() const
 {
-    const auto* layout = m_context->PageGeometry().GetLayout();
+    const auto* layout = LayoutOf(*m_context);
     if (!layout) return std::unexpected(kNoRuler);
     const auto x = layout->GetXPosForTick(GetTick(), GetRuleMarkType());
     if (!x) return x;
@@ -87,7 +88,7 @@ std::expected<int, Error> MusicObjectImpl::FindXPos() const
 // Half a line gap per pitch step above the stave's middle line (35).
 std::expected<int, Error> MusicObjectImpl::FindPos(OutputDeviceType device) const
 {
-    const auto* layout = m_context->PageGeometry().GetLayout();
+    const auto* layout = LayoutOf(*m_context);
     if (!layout) return std::unexpected(kNoRuler);
     const auto middle = layout->CalcPosition(device, GetTick(), -1, GetStave(), true);
     if (!middle) return std::unexpected(middle.error());

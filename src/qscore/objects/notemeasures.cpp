@@ -11,6 +11,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
 #include "qscore/layout/stave.h"
@@ -35,13 +36,13 @@ std::tuple<NoteType, Dot> Note::GetDisplayedNoteType(Tick crotchet, DoubleDotted
 
 std::expected<int, Error> Note::FindPos(OutputDeviceType) const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*m_context);
     if (layout == nullptr || !layout->GetRulerForTick(GetTick())) {
         return ErrorResult("expected ruler, but got nullptr");
     }
     const auto stave = GetStave();
     if (!stave) return ErrorResult("expected stave, but got nullptr");
-    return StaffY::NoteY(&m_context->PageGeometry(), stave, GetTick(), GetPitch());
+    return StaffY::NoteY(m_context, stave, GetTick(), GetPitch());
 }
 
 int Note::GetStemLength(DoubleDotted doubleDotted) const

@@ -34,6 +34,8 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
@@ -64,14 +66,14 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_context.Ports().SetPageWindow(this);
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetSurface(this);
+    if (auto* list = DisplayListOf(m_context)) list->SetSurface(this);
     SetupWindow();
 }
 
 PageWindow::~PageWindow()
 {
     m_connections.clear();
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetSurface(nullptr);
+    if (auto* list = DisplayListOf(m_context)) list->SetSurface(nullptr);
     if (m_context.Ports().GetPageWindow() == this) m_context.Ports().SetPageWindow(nullptr);
 }
 
@@ -467,7 +469,7 @@ void PageWindow::Paint(const QRegion& area)
     // A page to rebuild changes everywhere, and each rectangle costs a look
     // over the page's parts: a rebuilt page, or many places, are painted as
     // the one rectangle around them; a large one in bands on several threads.
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     const bool asOne = (list != nullptr && list->GetRebuild()) || area.rectCount() > kMostSeparateRects;
     m_lastPaintBands = 1;
     const bool banded = (asOne || area.rectCount() == 1) && PaintInBands(area.boundingRect());
@@ -496,8 +498,8 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
     SetupDC(dc);
     const auto a = dc.DPtoLP({deviceRect.left(), deviceRect.top()});
     const auto b = dc.DPtoLP({deviceRect.right() + 1, deviceRect.bottom() + 1});
-    auto* list = m_context.Services().GetDisplayList();
-    auto* layout = m_context.PageGeometry().GetLayout();
+    auto* list = DisplayListOf(m_context);
+    auto* layout = LayoutOf(m_context);
     const auto paper = PaperSize();
     if (!a || !b || list == nullptr || paper.cx <= 0 || paper.cy <= 0) return;
     const geom::Rect<int> logical{a->x, a->y, b->x, b->y};

@@ -16,6 +16,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
@@ -79,7 +81,7 @@ void PageWindow::SetPaintThreads(int threads)
 
 bool PageWindow::PaintInBands(const QRect& deviceRect)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     const int count = std::min(m_paintThreads, deviceRect.height() / kLeastBandRows);
     if (count < 2 || list == nullptr || m_buffer.isNull()) return false;
     // A page about to be built is painted by the thread that builds it: its
@@ -92,7 +94,7 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
     Ground ground{deviceRect, {}, PaperSize(), m_context.ViewSettings().GetMarginColour(), std::nullopt, std::nullopt};
     std::vector<int> tops;
     std::optional<PartBands> bands;
-    auto* layout = m_context.PageGeometry().GetLayout();
+    auto* layout = LayoutOf(m_context);
     const auto ruler = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
     {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});

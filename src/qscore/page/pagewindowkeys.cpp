@@ -8,6 +8,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 
@@ -30,7 +31,7 @@ void PageWindow::MoveMarkerVertically(int direction)
 {
     // A marker at the origin was never placed: there is nothing to move.
     if (m_markerPoint == geom::Point<int>{0, 0}) return;
-    if (auto* layout = m_context.PageGeometry().GetLayout()) layout->SetCurrentRulerFromTick(m_state.marker.tick);
+    if (auto* layout = LayoutOf(m_context)) layout->SetCurrentRulerFromTick(m_state.marker.tick);
     const int halfGap = m_context.PageGeometry().GetLineGap() / 2;
     MoveMarker({m_markerPoint.x, m_markerPoint.y + direction * halfGap});
     NotifyCursorLocation(m_state.marker);

@@ -19,6 +19,8 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -92,7 +94,7 @@ void PageWindow::SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<
     const auto paper = PaperSize();
     point.x = std::clamp(point.x, 0, std::max(0, paper.cx));
     point.y = std::clamp(point.y, 0, std::max(0, paper.cy));
-    if (auto* layout = m_context.PageGeometry().GetLayout()) {
+    if (auto* layout = LayoutOf(m_context)) {
         auto [snapped, coord] = layout->GetAdjustedPosition(
             OutputDeviceType::Screen, m_context.PageGeometry().GetLineGap(), m_context.EditSettings().GetSnap(),
             {RuleMarkType::Division, RuleMarkType::TimeSig, RuleMarkType::KeySig, RuleMarkType::Bar, RuleMarkType::Pad,
@@ -116,13 +118,13 @@ std::optional<Tick> PageWindow::AcceptedTick(Tick tick) const
 
 void PageWindow::ShowPageOfTick(Tick tick)
 {
-    auto* details = m_context.PageGeometry().GetPageDetails();
+    auto* details = PageDetailsOf(m_context);
     if (!details) return;
     const int page = details->FindPageForTick(OutputDeviceType::Screen, tick);
     if (page < 1 || page == m_context.ViewSettings().GetCurrentPage()) return;
     details->GotoPage(OutputDeviceType::Screen, page);
     m_context.ViewSettings().SetCurrentPage(page);
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     Invalidate(false);
     PaintPending();
 }
@@ -155,7 +157,7 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     if (!accepted) return;
     tick = *accepted;
     ShowPageOfTick(tick);
-    auto* layout = m_context.PageGeometry().GetLayout();
+    auto* layout = LayoutOf(m_context);
     if (!layout) return;
     const auto paper = PaperSize();
     geom::Point<int> point{};
@@ -199,7 +201,7 @@ Tick PageWindow::MarkerStep() const
 
 void PageWindow::MarkerNext()
 {
-    auto* layout = m_context.PageGeometry().GetLayout();
+    auto* layout = LayoutOf(m_context);
     if (!layout || !m_state.marker.isValid || !layout->GetRulerForTick(m_state.marker.tick)) return;
     const auto stave = m_state.marker.stave.lock();
     const auto [found, pitch] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_markerPoint.y);
@@ -210,7 +212,7 @@ void PageWindow::MarkerNext()
 
 void PageWindow::MarkerPrevious()
 {
-    auto* layout = m_context.PageGeometry().GetLayout();
+    auto* layout = LayoutOf(m_context);
     if (!layout || !m_state.marker.isValid || !layout->GetRulerForTick(m_state.marker.tick)) return;
     const auto stave = m_state.marker.stave.lock();
     const auto [found, pitch] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_markerPoint.y);
@@ -226,7 +228,7 @@ void PageWindow::DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour 
 
 void PageWindow::ShowHandles(platform::Dc& dc)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     if (!list) return;
     const Colour colour = m_context.ViewSettings().GetHandleColour();
     for (const auto& object : list->GetObjects()) {
@@ -236,7 +238,7 @@ void PageWindow::ShowHandles(platform::Dc& dc)
 
 void PageWindow::HideHandles(platform::Dc& /*dc*/)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     if (!list) return;
     for (const auto& object : list->GetObjects()) {
         if (object && HasHandle(*object)) UnHighlightHandle(object->GetPosition());
@@ -256,7 +258,7 @@ void PageWindow::UnHighlightHandle(geom::Point<int> position)
 
 void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     if (!list) return;
     // The object as the page's parts know their owners; none for an object that makes no parts.
     const auto* target = dynamic_cast<const IPartOwner*>(object);
@@ -336,7 +338,7 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
     if (!accepted) return;
     tick = *accepted;
     const auto song = m_context.Services().GetSong();
-    auto* layout = m_context.PageGeometry().GetLayout();
+    auto* layout = LayoutOf(m_context);
     if (!layout || !song || song->GetStaves().empty()) return;
     ShowPageOfTick(tick);
     const auto paper = PaperSize();

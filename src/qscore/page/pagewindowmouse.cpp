@@ -16,6 +16,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
@@ -109,7 +110,7 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
             QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
             return;
         }
-        if (auto* layout = m_context.PageGeometry().GetLayout()) {
+        if (auto* layout = LayoutOf(m_context)) {
             const auto [snapped, coord] = layout->GetAdjustedPosition(
                 platform::OutputDeviceTypeOf(dc), m_context.PageGeometry().GetLineGap(),
                 m_context.EditSettings().GetSnap(), {RuleMarkType::Division, RuleMarkType::Triplet},

@@ -16,6 +16,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/panes/panebackground.h"
@@ -81,7 +82,7 @@ void RulerWindow::Invalidate()
 std::vector<RulerWindow::DrawnMark> RulerWindow::MarksToDraw() const
 {
     std::vector<DrawnMark> marks;
-    const auto* layout = m_context.PageGeometry().GetLayout();
+    const auto* layout = LayoutOf(m_context);
     const auto* page = m_context.Ports().GetPageWindow();
     const auto song = m_context.Services().GetSong();
     if (!layout || !page || !song || layout->GetRulers().empty() || !layout->GetCurrentRuler()) return marks;
@@ -172,7 +173,7 @@ void RulerWindow::showEvent(QShowEvent* event)
 
 void RulerWindow::ShowMarker(const CursorLocation& location)
 {
-    const auto* layout = m_context.PageGeometry().GetLayout();
+    const auto* layout = LayoutOf(m_context);
     if (!layout) return;
     // The cursor over paper with no line, or a page with none, is usual:
     // there is simply no tick to mark.

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <boost/signals2/connection.hpp>
+#include <gsl/gsl>
 
 #include "qscore/base/songsettings.h"
 #include "qscore/context/filter.h"
@@ -18,6 +23,8 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 
 namespace platform {
 class IFontRegistry;
@@ -29,11 +36,18 @@ namespace qs {
 
 class ColourSettings;
 class Font;
+class IUserInteraction;
+class MusicToolManager;
 class SongPageSize;
+
+namespace io {
+class IOSSpecific;
+} // namespace io
 
 // The program's one context. Construction sets defaults only; start-up from
 // the configuration file and the support folders fills it in. It plays every
-// role of the context itself and hands itself out for each.
+// role of the context itself and hands itself out for each, and also keeps
+// the page's layout and parts, which the areas that declare them ask for.
 class QSContext : public IQSContext,
                   public IProgramServices,
                   public IWindowPorts,
@@ -43,8 +57,13 @@ class QSContext : public IQSContext,
                   public IPageGeometry,
                   public IDialogMemory,
                   public ISupportLists,
-                  public IDisplayRequests {
+                  public IDisplayRequests,
+                  public IPageLayout,
+                  public IPageParts {
 public:
+    // Handed each text the listener receives; answers whether it was a command.
+    using ServerCallback = std::function<bool(std::string)>;
+
     QSContext();
     ~QSContext() override;
     QSContext(const QSContext&) = delete;
@@ -111,7 +130,7 @@ public:
               gsl::not_null<INotifier*> notifier, gsl::not_null<MusicToolManager*> toolManager,
               gsl::not_null<IUserInteraction*> userInteraction, gsl::not_null<io::IOSSpecific*> osSpecific,
               gsl::not_null<io::FolderManager*> folderManager, const std::optional<int>& listenPort,
-              const ServerCallback& serverCallback) override;
+              const ServerCallback& serverCallback);
     std::map<std::string, std::string> Dump() const override;
 
     void SetPrintFlag(PrintFlag flag) override { m_printFlag = flag; }

@@ -13,6 +13,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/stave.h"
@@ -118,7 +119,7 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const int offsetSize = ends.first->GetGraceType() == 1 ? headWidth / 4 : headWidth / 2;
     const int offset = orientation != 0 ? offsetSize : -offsetSize;
 
-    if (const PageDetails* pages = context->PageGeometry().GetPageDetails()) {
+    if (const PageDetails* pages = PageDetailsOf(*context)) {
         const PageDetails::Page page = pages->GetPage(context->ViewSettings().GetCurrentPage());
         const auto onPage = [&page](Tick tick) { return tick >= page.startTick && tick <= page.endTick; };
         if (!onPage(ends.first->GetTick()) || !onPage(ends.last->GetTick())) return {};
@@ -132,7 +133,7 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
             return {};
         }
     }
-    const auto ruler = context->PageGeometry().GetLayout()->GetRulerForTick(ends.first->GetTick());
+    const auto ruler = LayoutOf(*context)->GetRulerForTick(ends.first->GetTick());
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type) {
         return std::make_shared<DisplayBeam>(at, box, object, type, ruler, -1);
     };

@@ -14,6 +14,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/tieimpl.h"
@@ -42,7 +43,7 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const ID
 {
     if (!LockSong(connector.GetSong())) return std::nullopt;
     const IQSContext* context = connector.GetContext();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     if (!layout) return std::nullopt;
     const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
     if (!ends) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "common/logger.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -16,7 +17,7 @@ DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectI
     if (!LockSong(object->SongLink())) return {};
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick - 1) : nullptr;
     if (!line) {
         QS_LOG(error) << "failed GetRulerFromTick(GetTick() - 1)";

@@ -3,6 +3,7 @@
 #include "common/logger.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/eventimpl.h"
 #include "qscore/render/displaychannelpressure.h"
@@ -41,7 +42,7 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
         QS_LOG(error) << y.error().text;
         return {};
     }
-    const Layout* layout = event->GetContext()->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*event->GetContext());
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(event->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     return {MakePart(position, event->GetExtents().Offset(position.x, position.y), object, event->GetEventDisplayType(),

@@ -5,6 +5,7 @@
 #include "common/trace.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/render/displayguitartab.h"
@@ -22,7 +23,7 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
                      std::string(x ? "" : "x is not valid") + (y ? "" : "y is not valid"), __LINE__);
         return {};
     }
-    const Layout* layout = chord.GetContext()->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*chord.GetContext());
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(chord.GetTick()) : nullptr;
     const geom::Point<int> at{*x, *y};
     return {std::make_shared<DisplayGuitarTab>(at, chord.GetExtents().Offset(*x, *y), object,

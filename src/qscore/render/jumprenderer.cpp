@@ -8,6 +8,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -46,7 +47,7 @@ DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     if (!LockSong(object->SongLink())) return {};
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return {};
     const int gap = context->PageGeometry().GetLineGap();
@@ -61,7 +62,7 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
     const auto song = LockSong(object->SongLink());
     if (!song) return {};
     const IQSContext* context = object->GetContext();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const auto partLine = layout != nullptr ? layout->GetRulerForTick(partTick) : nullptr;
     const int gap = context->PageGeometry().GetLineGap();
     DisplayObjects parts;

@@ -6,6 +6,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -34,7 +35,7 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, c
         return {};
     }
     const IQSContext* context = object.GetContext();
-    const Layout* layout = context != nullptr ? context->PageGeometry().GetLayout() : nullptr;
+    const Layout* layout = LayoutOf(context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     return {DisplayObjectFactory::Create(position, object.GetExtents().Offset(position.x, position.y),

@@ -11,6 +11,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/gracenotescope.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
@@ -63,8 +64,8 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     if (!note) return {};
     QS_LOG(trace) << "id " << note->GetId();
     IQSContext& context = *note->GetContext();
-    if (context.PageGeometry().GetLayout() == nullptr) return {};
-    const Layout& layout = *context.PageGeometry().GetLayout();
+    if (LayoutOf(context) == nullptr) return {};
+    const Layout& layout = *LayoutOf(context);
     const auto ruler = layout.GetRulerForTick(note->GetTick());
     if (!ruler) return {};
     if (!LockSong(note->SongLink())) return {};

@@ -8,6 +8,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/pad.h"
@@ -33,7 +34,7 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     if (!pad) return {};
     const IQSContext& context = *pad->GetContext();
     if (!ShowsLayoutMarks(context, device)) return {};
-    const Layout* layout = context.PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(context);
     const Tick tick = pad->GetTick();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return {};

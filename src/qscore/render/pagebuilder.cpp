@@ -11,6 +11,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/rulerconstructor.h"
@@ -23,8 +25,8 @@ namespace qs {
 void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
                          const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure)
 {
-    DisplayList* displayList = context.Services().GetDisplayList();
-    Layout* layout = context.PageGeometry().GetLayout();
+    DisplayList* displayList = DisplayListOf(context);
+    Layout* layout = LayoutOf(context);
     if (displayList == nullptr || layout == nullptr) {
         return;
     }
@@ -34,7 +36,7 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
 
     const auto song = context.Services().GetSong();
     IPageSize* pageSize = context.PageGeometry().GetPageSize();
-    PageDetails* pages = context.PageGeometry().GetPageDetails();
+    PageDetails* pages = PageDetailsOf(context);
     if (!song || pageSize == nullptr || pages == nullptr) {
         return;
     }

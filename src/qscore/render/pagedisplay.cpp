@@ -11,6 +11,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -36,7 +37,7 @@ void Append(DisplayObjects& to, DisplayObjects&& more)
 
 std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context)
 {
-    const PageDetails* pages = context.PageGeometry().GetPageDetails();
+    const PageDetails* pages = PageDetailsOf(context);
     const int page = context.ViewSettings().GetCurrentPage();
     if (pages == nullptr) {
         return {0, 0};
@@ -65,7 +66,7 @@ namespace {
 // first line (the page's start) to the page's end, the end included.
 std::optional<std::pair<Tick, Tick>> PageTicks(const IQSContext& context)
 {
-    const Layout* layout = context.PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(context);
     if (layout == nullptr || layout->GetRulerCount() == 0) {
         return std::nullopt;
     }

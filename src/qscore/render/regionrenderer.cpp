@@ -6,6 +6,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -36,7 +37,7 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     const auto y = Logged(region->FindPos(device));
     if (!y) return {};
     const IQSContext* context = region->GetContext();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const Tick tick = region->GetTick();
     const Tick endTick = region->GetRegionEndTick();
     // The start has its place, so a line of this page holds it.

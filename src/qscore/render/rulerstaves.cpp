@@ -14,6 +14,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -317,7 +318,7 @@ void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) con
 RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers()
 {
     DisplayObjects out;
-    const Layout* layout = m_context.PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(m_context);
     if (layout == nullptr) {
         return out;
     }

@@ -7,6 +7,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/scaleregion.h"
@@ -24,7 +25,7 @@ DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjec
     const DisplayIni* display = context->ViewSettings().GetDisplayIni();
     const int layoutMarks = display != nullptr ? display->layoutMarks : DisplayIni{}.layoutMarks;
     if (layoutMarks == 0 || device != OutputDeviceType::Screen) return {};
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const Tick tick = object->GetTick();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return {};

@@ -1,18 +1,20 @@
 #include "qscore/render/songmarkplacement.h"
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 
 namespace qs::songmarkplacement {
 
-std::optional<VerticalSpan> StavesSpan(const IPageGeometry* context, Tick tick, bool fromBandTop)
+std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, bool fromBandTop)
 {
-    const Layout* layout = context != nullptr ? context->GetLayout() : nullptr;
+    const Layout* layout = LayoutOf(context);
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return std::nullopt;
-    const int gap = context->GetLineGap();
+    const int gap = context->PageGeometry().GetLineGap();
     const int lineTop = layout->GetRulerTopForTick(tick);
     VerticalSpan span{lineTop, lineTop};
     if (const auto first = line->GetFirstStave()) {

@@ -8,7 +8,7 @@
 
 namespace qs {
 
-class IPageGeometry;
+class IQSContext;
 class Ruler;
 
 // Where the song-level marks (bar marks, custom space, play markers) and the
@@ -24,7 +24,7 @@ struct VerticalSpan {
 // From the top line of the first stave to the bottom line of the last stave
 // of the line that holds the tick; empty when no line holds it. With
 // fromBandTop the span starts at the top of the first stave's band instead.
-[[nodiscard]] std::optional<VerticalSpan> StavesSpan(const IPageGeometry* context, Tick tick, bool fromBandTop = false);
+[[nodiscard]] std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, bool fromBandTop = false);
 
 // The x of a tick on the line: its bar line when one stands there, else the
 // place after the marks at the tick (interpolated between marks). At the

@@ -20,6 +20,7 @@
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -143,7 +144,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
         // group's two ends get a hook.
         const auto device = platform::OutputDeviceTypeOf(dc);
         const auto self = std::dynamic_pointer_cast<Stave>(part.GetMusicObject());
-        const Layout* layout = context->PageGeometry().GetLayout();
+        const Layout* layout = LayoutOf(*context);
         std::shared_ptr<Stave> next;
         std::shared_ptr<Stave> previous;
         bool previousHasPrevious = false;

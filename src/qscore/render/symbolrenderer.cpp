@@ -6,6 +6,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/symboldefinition.h"
 #include "qscore/objects/symbol.h"
@@ -29,7 +30,7 @@ DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     }
     const geom::Rect<int> extents = symbol->GetExtents();
     if (extents.left == extents.right && extents.top == extents.bottom) return {};
-    const Layout* layout = symbol->GetContext()->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*symbol->GetContext());
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(symbol->GetTick()) : nullptr;
     return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), object, DisplayObjectType::Symbol, ruler, -1,
                                          this)};

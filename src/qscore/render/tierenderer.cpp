@@ -9,6 +9,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -53,11 +54,11 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     const IQSContext* context = connector->GetContext();
     auto first = connector->GetTieFrom();
     auto last = connector->GetTieTo();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     if (!first || !last || !layout) return parts;
     // A connector with neither end on the page draws nothing here; asking its
     // ends for places that are on no line of the page would only fail.
-    if (const PageDetails* pages = context->PageGeometry().GetPageDetails()) {
+    if (const PageDetails* pages = PageDetailsOf(*context)) {
         const auto page = pages->GetPage(context->ViewSettings().GetCurrentPage());
         const auto onPage = [&](Tick t) { return t >= page.startTick && t < page.endTick; };
         if (!onPage(first->GetTick()) && !onPage(last->GetTick())) return parts;

@@ -6,6 +6,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/markingplacement.h"
@@ -24,7 +25,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
 {
     const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return {};
     const auto song = LockSong(object->SongLink());

@@ -9,6 +9,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/tempo.h"
@@ -57,11 +58,11 @@ void InitNewSong(IQSContext& context, const NewSongView& view)
 
     if ((steps & kClearPageStep) != 0) {
         context.DisplayRequests().FlushDisplayList();
-        if (Layout* layout = context.PageGeometry().GetLayout()) {
+        if (Layout* layout = LayoutOf(context)) {
             layout->ClearRulers();
         }
     }
-    if (PageDetails* pages = context.PageGeometry().GetPageDetails()) {
+    if (PageDetails* pages = PageDetailsOf(context)) {
         pages->Clear();
     }
     if ((steps & kAddTimeAndTempoStep) != 0) {

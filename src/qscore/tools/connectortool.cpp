@@ -11,6 +11,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/drawprimitives.h"
@@ -55,7 +56,7 @@ void ConnectorTool::HideUserCursor(platform::Dc& dc)
 void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     HideUserCursor(dc);
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!hit) return;
     const auto found = std::dynamic_pointer_cast<ITieable>(hit->GetMusicObject());

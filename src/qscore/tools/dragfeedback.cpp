@@ -4,6 +4,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingplacement.h"
@@ -13,7 +14,7 @@ namespace qs::dragfeedback {
 
 std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos& cursor)
 {
-    const Layout* layout = context != nullptr ? context->PageGeometry().GetLayout() : nullptr;
+    const Layout* layout = LayoutOf(context);
     const auto stave = cursor.coord.stave.lock();
     if (layout == nullptr || !stave) return std::nullopt;
     return markingplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave,

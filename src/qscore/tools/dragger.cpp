@@ -4,6 +4,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/song/locksong.h"
@@ -15,7 +16,7 @@ void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::we
 {
     if (!cursor.coord.isValid || context == nullptr) return;
     if (!LockSong(song)) return;
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
     if (!ruler) return;
     const int gap = context->PageGeometry().GetLineGap();

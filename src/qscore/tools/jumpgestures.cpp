@@ -22,7 +22,7 @@ void JumpGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(&context->PageGeometry(), cursor.coord.tick);
+    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
     if (!span) return;
     const int gap = context->PageGeometry().GetLineGap();
     const int x = cursor.pt.x;

@@ -11,6 +11,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
@@ -40,7 +41,7 @@ void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, con
     if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     const auto song = LockSong(object.SongLink());
     const auto stave = cursor.coord.stave.lock();
-    const Layout* layout = object.GetContext()->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*object.GetContext());
     if (!song || !stave || layout == nullptr) return;
     const Tick tick = cursor.coord.tick;
     // The clef is found first, so a drop without one changes nothing.

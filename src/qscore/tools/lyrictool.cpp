@@ -17,6 +17,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stave.h"
@@ -82,7 +83,7 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     auto* state = ViewState();
     const auto song = Song();
     const auto stave = state ? state->marker.stave.lock() : nullptr;
-    auto* layout = Context() ? Context()->PageGeometry().GetLayout() : nullptr;
+    auto* layout = LayoutOf(Context());
     if (!stave || !song || !layout) return nullptr;
     const auto [found, position] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_downPos.y);
     QS_LOG(debug) << fmt::format("BuildNewObject stave {} staveAndPitch {}", stave->GetName(),

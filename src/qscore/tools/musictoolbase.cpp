@@ -23,6 +23,7 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/clefoffsets.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
@@ -141,7 +142,7 @@ std::tuple<geom::Point<int>, ScoreCoord> MusicToolBase::SnapPoint(platform::Dc& 
                                                                   const std::vector<RuleMarkType>& types,
                                                                   const std::shared_ptr<Stave>& stave) const
 {
-    auto* layout = m_context ? m_context->PageGeometry().GetLayout() : nullptr;
+    auto* layout = LayoutOf(m_context);
     if (!layout) return {point, ScoreCoord{}};
     return layout->GetAdjustedPosition(platform::OutputDeviceTypeOf(dc), m_context->PageGeometry().GetLineGap(),
                                        m_context->EditSettings().GetSnap(), types, stave, point);
@@ -227,7 +228,7 @@ void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)
 {
     if (!m_dragObject || !m_dragObject->IsNote() || m_ledgerShown) return;
     m_ledgerCoord = cursor.coord;
-    auto* layout = m_context ? m_context->PageGeometry().GetLayout() : nullptr;
+    auto* layout = LayoutOf(m_context);
     const auto stave = m_ledgerCoord.stave.lock();
     if (!m_ledgerCoord.isValid || !layout || !stave || !m_ledgerCoord.ruler) return;
     layout->SetCurrentRuler(m_ledgerCoord.ruler);

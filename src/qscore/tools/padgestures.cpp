@@ -7,6 +7,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/markingplacement.h"
@@ -38,7 +39,7 @@ void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, cons
     const auto* pad = dynamic_cast<const Pad*>(&object);
     if (!pad || !cursor.coord.isValid) return;
     const IQSContext* context = pad->GetContext();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
     if (!ruler) return;
     const int gap = context->PageGeometry().GetLineGap();

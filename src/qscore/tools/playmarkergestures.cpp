@@ -30,7 +30,7 @@ void PlayMarkerGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMod
                               DisplayObjectType) const
 {
     const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(&context->PageGeometry(), cursor.coord.tick, true);
+    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick, true);
     if (!span) return;
     const int gap = context->PageGeometry().GetLineGap();
     const bool start = IsStartMarker(static_cast<const PlayMarker&>(object).GetMarkerKind());

@@ -19,6 +19,8 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -82,7 +84,7 @@ bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
     m_cursorPos.dragPt = point;
     m_dragging = false;
     m_buttonDown = true;
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     if (list != nullptr) list->ForgetDragImages();
     m_dragDisplayObject = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!m_dragDisplayObject) return true;
@@ -100,7 +102,7 @@ bool PointerTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point
     auto* state = ViewState();
     if (const auto stave = object->GetStave(); stave && state) state->current.stave = stave;
     if (const auto ruler = m_dragDisplayObject->GetRuler()) {
-        if (auto* layout = Context()->PageGeometry().GetLayout()) layout->SetCurrentRuler(ruler);
+        if (auto* layout = LayoutOf(*Context())) layout->SetCurrentRuler(ruler);
     }
     GestureTable::Get().For(*object).Start(*object, point, m_dragDisplayObject->GetType());
     m_dragPart = m_dragDisplayObject->GetType();
@@ -177,7 +179,7 @@ void PointerTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor, Delt
 void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, geom::Point<int> devicePoint,
                                 DeltaPitch delta)
 {
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     if (m_dragDisplayObject && SelectedCount() > 1 && list) {
         list->DragSelectedObjects(dc, {m_downPos, cursor.dragPt, cursor.pt, m_lastCoord}, delta, m_dragDisplayObject);
         return;
@@ -192,7 +194,7 @@ void PointerTool::HideUserCursor(platform::Dc& dc)
 {
     if (!m_dragObject || !m_shown) return;
     HideLedgerLines(dc);
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     if (m_dragDisplayObject && SelectedCount() > 1 && list) {
         list->DragSelectedObjects(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, m_lastCoord}, m_lastDeltaPitch,
                                   m_dragDisplayObject);
@@ -252,7 +254,7 @@ void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsign
     DrawBand(dc, m_cursorPos.dragPt);
     if (click) return;
     const auto song = Song();
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     if (!song || !list) return;
     if ((keys & kShift) == 0) song->GetSelectList().Clear();
     geom::Rect<int> band{m_downPos.x, m_downPos.y, m_cursorPos.dragPt.x, m_cursorPos.dragPt.y};
@@ -268,7 +270,7 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
         SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
     SetCurrentPosition(coord);
     const auto song = Song();
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     if (!song || !list || !m_dragObject) return;
     // A drop off the page's lines leaves the objects where they were.
     if (!coord.isValid && !m_dragObject->IsText()) {
@@ -337,7 +339,7 @@ bool PointerTool::LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsign
 bool PointerTool::RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     if (m_buttonDown) return false;
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     const auto editObject = [this, point](const std::shared_ptr<IDisplayable>& part, DisplayObjectType type) {
         EditOnRightClick(*Context(), part->GetMusicObject(), type, point);
     };
@@ -399,7 +401,7 @@ bool PointerTool::RButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsign
 
 void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const
 {
-    auto* list = Context() ? Context()->Services().GetDisplayList() : nullptr;
+    auto* list = DisplayListOf(Context());
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     const auto object = hit ? std::dynamic_pointer_cast<MusicObjectImpl>(hit->GetMusicObject()) : nullptr;
     if (object) (GestureTable::Get().For(*object).*click)(*object, point, hit->GetType());

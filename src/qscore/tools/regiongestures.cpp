@@ -11,6 +11,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/regionimpl.h"
@@ -60,7 +61,7 @@ void RegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
     const auto* region = dynamic_cast<const RegionImpl*>(&object);
     if (region == nullptr || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
     const IQSContext* context = region->GetContext();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     const Tick at = cursor.coord.tick;
     const auto line = layout != nullptr ? layout->GetRulerForTick(at) : nullptr;
     if (!line) return;

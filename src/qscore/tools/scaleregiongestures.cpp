@@ -23,7 +23,7 @@ void ScaleRegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMo
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(&context->PageGeometry(), cursor.coord.tick);
+    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
     if (!span) return;
     const int x = cursor.pt.x;
     win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, context->ViewSettings().GetHighlightColour());

@@ -13,6 +13,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -62,7 +63,7 @@ void StaveGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curs
     if (!song) return;
     const auto stave = SharedStave(object);
     const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
-    const Layout* layout = object.GetContext()->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*object.GetContext());
     // Only a change of number takes an undo copy, and it holds the old order:
     // the offset itself is laid out afresh from the order.
     StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr, stave,

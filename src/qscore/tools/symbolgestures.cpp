@@ -6,6 +6,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
@@ -50,7 +51,7 @@ void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, co
         QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
         return;
     }
-    const Layout* layout = object.GetContext()->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*object.GetContext());
     if (layout == nullptr) return;
     const auto position =
         layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, object.GetGroup(), cursor.dragPt.y);

@@ -5,6 +5,7 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/dragfeedback.h"
@@ -20,7 +21,7 @@ void TempoGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
                          DisplayObjectType) const
 {
     const IQSContext* context = object.GetContext();
-    const Layout* layout = context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(*context);
     if (!cursor.coord.isValid || layout == nullptr || !layout->GetRulerForTick(cursor.coord.tick)) return;
     const int top = layout->GetRulerTopForTick(cursor.coord.tick);
     const int gap = context->PageGeometry().GetLineGap();

@@ -40,6 +40,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
 #include "qscore/editors/clipboard/replicateargs.h"
 #include "qscore/editors/edit/selectioncommands.h"
@@ -203,7 +204,7 @@ bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
 
 std::vector<platform::ClipboardItem> QSFrameWindow::SelectionPictures(bool metafileAsked)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     const auto area = list ? SelectionArea(*list, m_context.PageGeometry().GetLineGap()) : std::nullopt;
     if (!area) return {};
     std::vector<platform::ClipboardItem> pictures{{platform::kPictureMimeType, PagePicture(*list, *area)}};

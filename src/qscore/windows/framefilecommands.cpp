@@ -34,9 +34,11 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/files/musicfiledialogs.h"
 #include "qscore/io/fileformats.h"
 #include "qscore/io/undorecordingpause.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
@@ -190,10 +192,10 @@ void QSFrameWindow::ResetPageForNewSong()
 {
     const auto config = m_context.Services().GetConfig();
     if (!config || (config->GetInt("Debug.FileNewTest", 0xFFFF) & 0x10) != 0) {
-        if (auto* list = m_context.Services().GetDisplayList()) list->flush();
-        if (auto* layout = m_context.PageGeometry().GetLayout()) layout->ClearRulers();
+        if (auto* list = DisplayListOf(m_context)) list->flush();
+        if (auto* layout = LayoutOf(m_context)) layout->ClearRulers();
     }
-    if (auto* details = m_context.PageGeometry().GetPageDetails()) details->Clear();
+    if (auto* details = PageDetailsOf(m_context)) details->Clear();
 }
 
 bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
@@ -256,11 +258,11 @@ void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesy
 void QSFrameWindow::ShowFirstPage(int storedPage, bool resetZoom)
 {
     m_context.ViewSettings().SetCurrentPage(1);
-    if (auto* details = m_context.PageGeometry().GetPageDetails(); details && storedPage > 1) {
+    if (auto* details = PageDetailsOf(m_context); details && storedPage > 1) {
         details->GotoPage(OutputDeviceType::Screen, storedPage);
         m_context.ViewSettings().SetCurrentPage(std::max(1, m_context.ViewSettings().GetCurrentPage()));
     }
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
     if (resetZoom) m_context.ViewSettings().SetZoomScale(1.0, 1);
     auto& page = m_workWindow->GetPageWindow();
@@ -379,7 +381,7 @@ void QSFrameWindow::CMMerge()
               m_context.Services().GetUndoManager());
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     m_workWindow->GetPageWindow().Invalidate(false);
 }
 

@@ -10,6 +10,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/isong.h"
@@ -28,13 +30,13 @@ void QSFrameWindow::AddGotoCommands()
 
 void QSFrameWindow::LayOutScreenPage(int page)
 {
-    if (auto* details = m_context.PageGeometry().GetPageDetails()) details->GotoPage(OutputDeviceType::Screen, page);
+    if (auto* details = PageDetailsOf(m_context)) details->GotoPage(OutputDeviceType::Screen, page);
 }
 
 void QSFrameWindow::RebuildPage()
 {
     // The page is built again from the page now current when it is next painted.
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     Page().Invalidate(false);
 }
 
@@ -48,7 +50,7 @@ void QSFrameWindow::CMGotoStart()
 int QSFrameWindow::LastScreenPage() const
 {
     const auto song = m_context.Services().GetSong();
-    auto* details = m_context.PageGeometry().GetPageDetails();
+    auto* details = PageDetailsOf(m_context);
     if (!song || details == nullptr) return 1;
     const Tick end = song->GetSongEnd();
     const int page = end < 0 ? 1 : details->FindPageForTick(OutputDeviceType::Screen, end);
@@ -58,7 +60,7 @@ int QSFrameWindow::LastScreenPage() const
 
 void QSFrameWindow::CMGotoEnd()
 {
-    if (!m_context.Services().GetSong() || m_context.PageGeometry().GetPageDetails() == nullptr) return;
+    if (!m_context.Services().GetSong() || PageDetailsOf(m_context) == nullptr) return;
     LayOutScreenPage(LastScreenPage());
     auto* scroll = Page().verticalScrollBar();
     scroll->setValue(scroll->maximum());

@@ -20,6 +20,7 @@
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/staves/trackeditor.h"
 #include "qscore/editors/texts/selectedlyricseditor.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -100,7 +101,7 @@ void QSFrameWindow::CMAddStave(int commandId)
     const auto* command = std::ranges::find(kAddStaveCommands, commandId, &std::pair<int, ClefType>::first);
     if (command == std::end(kAddStaveCommands)) return;
     // A stave is placed on the page's lines, which must be laid out first.
-    if (const Layout* layout = m_context.PageGeometry().GetLayout(); layout == nullptr || !layout->GetCurrentRuler())
+    if (const Layout* layout = LayoutOf(m_context); layout == nullptr || !layout->GetCurrentRuler())
         LayOutScreenPage(1);
     StaveList::AddNewStave(m_context, &Page(), command->second, "Add Stave");
     m_notifier.Notify(SignalType::Repaint);

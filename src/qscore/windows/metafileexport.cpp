@@ -8,6 +8,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/windows/pagepicture.h"
 
@@ -28,7 +29,7 @@ MetafileExport::MetafileExport(IQSContext& context, PageWindow& page) : m_contex
 
 MetafileExport::~MetafileExport()
 {
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     m_page.Invalidate(false);
     const auto config = m_context.Services().GetConfig();
     if (config && (config->GetInt("MetaFile.RecalcPage", 0) & kRecalcPaintNow) != 0) m_page.UpdateWindow();
@@ -36,7 +37,7 @@ MetafileExport::~MetafileExport()
 
 std::vector<std::uint8_t> MetafileExport::Page(geom::Size<int> millimetres)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     const geom::Size<int> frame{std::clamp(millimetres.cx, 1, kLargestMillimetres) * kDeviceUnitsPerMillimetre,
                                 std::clamp(millimetres.cy, 1, kLargestMillimetres) * kDeviceUnitsPerMillimetre};
     platform::EmfDc dc(m_measure, frame);
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> MetafileExport::Page(geom::Size<int> millimetres)
 
 std::vector<std::uint8_t> MetafileExport::Area(const geom::Rect<int>& area)
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     const geom::Size<int> units{std::max(1, area.right - area.left), std::max(1, area.bottom - area.top)};
     platform::EmfDc dc(m_measure, {units.cx * kDeviceUnitsPerUnit, units.cy * kDeviceUnitsPerUnit});
     m_page.DoPage(dc);
@@ -63,7 +64,7 @@ std::vector<std::uint8_t> MetafileExport::Area(const geom::Rect<int>& area)
 
 std::vector<std::uint8_t> MetafileExport::Picture(const geom::Rect<int>& area) const
 {
-    auto* list = m_context.Services().GetDisplayList();
+    auto* list = DisplayListOf(m_context);
     return m_drawn && list != nullptr ? PagePicture(*list, area) : std::vector<std::uint8_t>{};
 }
 

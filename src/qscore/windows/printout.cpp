@@ -10,6 +10,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/page/pagewindow.h"
@@ -26,16 +28,15 @@ Printout::Printout(IQSContext& context, PageWindow& page)
 
 Printout::~Printout()
 {
-    if (auto* details = m_context.PageGeometry().GetPageDetails())
-        details->GotoPage(OutputDeviceType::Screen, m_screenPage);
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* details = PageDetailsOf(m_context)) details->GotoPage(OutputDeviceType::Screen, m_screenPage);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     m_page.Invalidate(false);
 }
 
 int Printout::PageCount() const
 {
     const auto song = m_context.Services().GetSong();
-    auto* details = m_context.PageGeometry().GetPageDetails();
+    auto* details = PageDetailsOf(m_context);
     if (!song || details == nullptr) return 0;
     const Tick end = std::max(song->GetSongEnd(), Tick{0});
     const int music = details->FindPageForTick(OutputDeviceType::Printer, end);
@@ -44,9 +45,7 @@ int Printout::PageCount() const
 
 bool Printout::Print(QPrinter& printer, int first, int last)
 {
-    if (m_context.PageGeometry().GetPageDetails() == nullptr || m_context.Services().GetDisplayList() == nullptr ||
-        first > last)
-        return false;
+    if (PageDetailsOf(m_context) == nullptr || DisplayListOf(m_context) == nullptr || first > last) return false;
     const auto printed = platform::qt::PrintPages(printer, [&](platform::Dc& dc, const std::function<bool()>& newPage) {
         return PrintPages(dc, first, last, newPage);
     });
@@ -56,8 +55,8 @@ bool Printout::Print(QPrinter& printer, int first, int last)
 
 bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage)
 {
-    auto* details = m_context.PageGeometry().GetPageDetails();
-    auto* list = m_context.Services().GetDisplayList();
+    auto* details = PageDetailsOf(m_context);
+    auto* list = DisplayListOf(m_context);
     // Printing files nothing: every page reads the song's marks gathered once.
     const auto song = m_context.Services().GetSong();
     std::optional<PageMarkScopes> marks;

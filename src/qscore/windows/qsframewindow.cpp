@@ -37,6 +37,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/storedgeometry.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/dlg/registerdialogs.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -306,7 +307,7 @@ void QSFrameWindow::CMEditSelected()
     }
     const dlg::EditorContext editors{m_interaction, &m_context, &m_notifier};
     if (!dlg::SelectedNotesEditor(editors).Edit()) return;
-    if (auto* list = m_context.Services().GetDisplayList()) list->SetRebuild(true);
+    if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     m_workWindow->GetPageWindow().Invalidate(false);
 }
 
@@ -357,19 +358,19 @@ void QSFrameWindow::ApplyDisplayChanges()
 void QSFrameWindow::WMRefreshDisplayed(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.Services().GetDisplayList()) list->RefreshObject(id, object.lock());
+    if (auto* list = DisplayListOf(m_context)) list->RefreshObject(id, object.lock());
 }
 
 void QSFrameWindow::WMRemoveFromDisplay(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.Services().GetDisplayList()) list->ClearObjectFromDisplay(id, object.lock());
+    if (auto* list = DisplayListOf(m_context)) list->ClearObjectFromDisplay(id, object.lock());
 }
 
 void QSFrameWindow::WMAddToDisplay(int id, const DisplayedObject& object)
 {
     QS_LOG(debug) << "id " << id;
-    if (auto* list = m_context.Services().GetDisplayList()) list->AddObjectToDisplay(id, object.lock());
+    if (auto* list = DisplayListOf(m_context)) list->AddObjectToDisplay(id, object.lock());
 }
 
 std::unique_ptr<QMainWindow> MakeMainFrame(IQSContext& context, const std::string& startFile,
