@@ -3,8 +3,6 @@
 
 #include "qscore/objects/widget.h"
 
-#include <fmt/format.h>
-
 #include "common/displayobjecttype.h"
 #include "common/error.h"
 #include "qscore/base/classnumbers.h"
@@ -35,18 +33,11 @@ int Widget::GetListType() const { return kGlobalList; }
 // and gesture tables and the song files know the kind by it.
 int Widget::GetClassNumber() const { return classnumber::kWidget; }
 
-// The kind's name in logs and the JSON export.
+// The kind's name in logs and in the undo step that places it ("Add Widget").
 std::string Widget::GetTypeName() const { return "Widget"; }
 
 // Add a value to DisplayObjectType (common/displayobjecttype.{h,cpp}).
 DisplayObjectType Widget::GetDisplayObjectType() const { return DisplayObjectType::Widget; }
-
-std::map<std::string, std::string> Widget::WriteJson() const
-{
-    auto json = MusicObjectImpl::WriteJson();
-    json["size"] = fmt::format("{}", m_size);
-    return json;
-}
 
 std::shared_ptr<IUndoable> Widget::CloneForUndo() const { return std::make_shared<Widget>(*this); }
 

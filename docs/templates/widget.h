@@ -4,10 +4,10 @@
 // to src/qscore/markings/), then replace Widget, widget and the field. The
 // object holds data, rules and getters only: its parts and their painting are
 // its renderer's (widgetrenderer.h), the mouse its gestures' (widgetgestures.h),
-// its dialog its editor's (widgeteditor.h).
+// its dialog its editor's (widgeteditor.h), its records and its fields in the
+// JSON export io's (io/qs2file*.cpp, io/jsonproperties.h).
 
 #include <expected>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -29,7 +29,6 @@ public:
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    [[nodiscard]] std::map<std::string, std::string> WriteJson() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;

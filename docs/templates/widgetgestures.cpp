@@ -4,10 +4,8 @@
 
 #include "qscore/tools/widgetgestures.h"
 
-#include "qscore/context/iframewindow.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/tools/gesturesteps.h"
 
 namespace qs {
 
@@ -27,7 +25,7 @@ void WidgetGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
 // (editors/objecteditors.cpp): hand it the object and the part hit.
 void WidgetGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    if (auto* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(object, part);
 }
 
 void WidgetGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

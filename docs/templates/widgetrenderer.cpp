@@ -2,28 +2,23 @@
 
 #include "qscore/render/widgetrenderer.h"
 
+#include "common/displayobjecttype.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
-#include "qscore/layout/layout.h"
 #include "qscore/objects/widget.h"
+#include "qscore/render/markingdrawing.h"
+#include "qscore/render/markingparts.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
 
-// One plain part at the object's position, painted by this renderer. A
-// marking makes it with markingparts::SinglePart(..., this) instead.
+// One plain part at the object's position on the line that holds its tick,
+// painted by this renderer; none (and a trace) where the object has no place.
 DisplayObjects WidgetRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                            OutputDeviceType device) const
 {
-    const auto x = object->FindXPos();
-    const auto y = object->FindPos(device);
-    const Layout* layout = object->GetContext()->PageGeometry().GetLayout();
-    if (!x || !y || layout == nullptr) return {};
-    const geom::Point<int> position{*x, *y};
-    return {DisplayObjectFactory::Create(position, object->GetExtents().Offset(position.x, position.y), object,
-                                         object->GetDisplayObjectType(), layout->GetRulerForTick(object->GetTick()), -1,
-                                         this)};
+    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Widget,
+                                    __FILE__, __LINE__, this);
 }
 
 // Read the object through its getters only; the part's type says which part
@@ -33,6 +28,8 @@ void WidgetRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point
 {
     const auto* widget = dynamic_cast<const Widget*>(&object);
     if (widget == nullptr || widget->GetSize() <= 0) return;
+    const IQSContext* context = object.GetContext();
+    const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
     win::DrawPageSymbol(dc, SymbolIndex::TEMPO, point);
 }
 

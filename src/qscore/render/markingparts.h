@@ -27,9 +27,9 @@ namespace markingparts {
 
 // The one part of an object that stands at (x, y), its extents around that
 // point, on the line that holds its tick, painted by the painter (its kind's
-// renderer) or, without one, by the object. When x or y is missing there is no
-// part, and a trace from the caller's place says "x is not valid " when x
-// failed followed by "y is not valid" when y failed.
+// renderer); without one the part draws nothing. When x or y is missing
+// there is no part, and a trace from the caller's place says "x is not valid "
+// when x failed followed by "y is not valid" when y failed.
 [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
 SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x, const std::expected<int, Error>& y,
            DisplayObjectType type, std::string_view file, int line, const IPartPainter* painter = nullptr);
