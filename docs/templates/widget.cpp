@@ -8,6 +8,7 @@
 #include "qscore/base/classnumbers.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 
 namespace qs {
@@ -72,7 +73,7 @@ geom::Rect<int> Widget::GetExtents() const
 // The x of the tick on its line, between the line's marks.
 std::expected<int, Error> Widget::FindXPos() const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(m_context);
     if (layout == nullptr) return ErrorResult("Widget: no layout");
     return layout->GetXPosForTick(m_tick, GetRuleMarkType());
 }
@@ -80,7 +81,7 @@ std::expected<int, Error> Widget::FindXPos() const
 // One line gap below the top of its line (a marking may use markingplacement's helpers).
 std::expected<int, Error> Widget::FindPos(OutputDeviceType) const
 {
-    const Layout* layout = m_context->PageGeometry().GetLayout();
+    const Layout* layout = LayoutOf(m_context);
     if (layout == nullptr || !layout->GetRulerForTick(m_tick)) return ErrorResult("Widget: no line holds the tick");
     return layout->GetRulerTopForTick(m_tick) + m_context->PageGeometry().GetLineGap();
 }

@@ -3,23 +3,27 @@
 // running program's devices. Both rank outputs by their kind.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/defaultmididevices.h"
-#include "qscore/context/iprogramservices.h"
 #include "testsupport/fakeosspecific.h"
+#include "testsupport/fakeprogramservices.h"
 #include "testsupport/memorymididevices.h"
-#include "testsupport/testcontext.h"
 
 namespace qs {
 namespace {
 
 using platform::MidiTechnology;
 
-class DefaultMidiDevicesTest : public ::testing::Test, public test::TestContext {
+class DefaultMidiDevicesTest : public ::testing::Test {
 protected:
+    DefaultMidiDevicesTest() { services.config = config; }
+
     void SetOutputs(const std::vector<MidiTechnology>& kinds)
     {
         std::vector<platform::MidiCaps> outputs;
@@ -28,10 +32,14 @@ protected:
     }
     void Reset()
     {
-        ResetMidiOutDeviceToDefault(context, devices, [this](const std::string& text) { told.push_back(text); });
-        ResetMidiInDeviceToDefault(context, devices, [this](const std::string& text) { told.push_back(text); });
+        ResetMidiOutDeviceToDefault(services, devices, [this](const std::string& text) { told.push_back(text); });
+        ResetMidiInDeviceToDefault(services, devices, [this](const std::string& text) { told.push_back(text); });
     }
 
+    Notifier notifier;
+    // The settings store in memory, never written to a file.
+    std::shared_ptr<Config> config{std::make_shared<Config>(&notifier)};
+    test::FakeProgramServices services;
     test::MemoryMidiDevices devices;
     test::FakeOSSpecific os;
     test::RecordingUserInteraction user{os};
@@ -68,7 +76,7 @@ TEST_F(DefaultMidiDevicesTest, AResetStoresTheDevicesInTheSettingsAndTheRunningP
     for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
         EXPECT_EQ(config->GetInt(key, -9), 1) << key;
     EXPECT_EQ(config->GetInt("Record.Device", -9), 0);
-    const auto flags = context.Services().GetControlFlags();
+    const auto flags = services.GetControlFlags();
     EXPECT_EQ(flags->playerDevice, 1);
     EXPECT_EQ(flags->notePlayerDevice, 1);
     EXPECT_EQ(flags->recorderDevice, 0);

@@ -1,24 +1,22 @@
 #pragma once
 
+#include "displaykit.h"
 #include "partsobject.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/ipageparts.h"
 #include "qscore/song/iselectlist.h"
 #include "recordingsurface.h"
-#include "testsupport/songkit.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace qs::test {
 
-// A context with a song and its display list shown on a recording surface.
-class DisplayListTest : public ::testing::Test, public SongKit {
+// The fake roles with a song and a display list of them shown on a recording surface.
+class DisplayListTest : public ::testing::Test, public DisplayKit {
 protected:
     DisplayListTest()
     {
-        ShowSong();
         list().SetSurface(&surface);
         list().SetRebuild(false);
         list().SetPartsMaker(&maker);
@@ -32,7 +30,7 @@ protected:
         song.reset();
     }
 
-    DisplayList& list() { return *DisplayListOf(context); }
+    DisplayList& list() { return m_list; }
 
     // Files an object in the song and puts its parts on the page.
     std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)
@@ -56,6 +54,9 @@ protected:
     RecordingSurface surface;
     ShapePartsMaker maker;
     DrawLog log;
+
+private:
+    DisplayList m_list{&context, &notifier};
 };
 
 } // namespace qs::test

@@ -2,16 +2,17 @@
 
 #include <memory>
 
+#include "displaykit.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/display/displayobjectfactory.h"
-#include "testsupport/songkit.h"
+#include "testsupport/testscoreobject.h"
 
 namespace qs {
 namespace {
 
 using test::TestScoreObject;
 
-class DisplayObjectTest : public ::testing::Test, public test::SongKit {
+class DisplayObjectTest : public ::testing::Test, public test::DisplayKit {
 protected:
     std::shared_ptr<TestScoreObject> Object(bool editableTrack, bool withTrack = true)
     {

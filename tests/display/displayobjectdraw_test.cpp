@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "displaykit.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
@@ -13,7 +14,6 @@
 #include "qscore/display/partcolours.h"
 #include "qscore/song/track.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {
@@ -62,7 +62,7 @@ public:
 
 constexpr Colour kRed{0x0000FF};
 
-class DisplayObjectDrawing : public ::testing::Test, public test::SongKit {
+class DisplayObjectDrawing : public ::testing::Test, public test::DisplayKit {
 protected:
     std::shared_ptr<DrawnObject> Object(bool withTrack = true)
     {

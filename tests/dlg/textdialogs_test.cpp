@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isupportlists.h"
@@ -27,7 +28,6 @@
 #include "qscore/editors/texts/lyriceditor.h"
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/texts/texteditor.h"
-#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/editors/scoredialogsfixture.h"

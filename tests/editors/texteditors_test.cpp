@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
@@ -17,7 +18,6 @@
 #include "qscore/editors/texts/lyriceditor.h"
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/texts/texteditor.h"
-#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/editors/scoredialogsfixture.h"

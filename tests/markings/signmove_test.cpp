@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "qscore/context/isupportlists.h"
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"

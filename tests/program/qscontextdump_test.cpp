@@ -5,14 +5,14 @@
 #include <string>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/isupportlists.h"
-#include "qscore/layout/guitartabdefinition.h"
-#include "qscore/layout/ipagesize.h"
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/symboldefinition.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {

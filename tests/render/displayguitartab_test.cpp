@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/render/displayguitartab.h"
 #include "qscore/song/isong.h"

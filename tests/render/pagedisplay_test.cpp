@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"

@@ -4,8 +4,8 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "testsupport/markingdisplayfixture.h"

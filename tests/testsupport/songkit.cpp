@@ -1,6 +1,7 @@
 #include "testsupport/songkit.h"
 
 #include "qscore/context/iprogramservices.h"
+#include "testsupport/maketrack.h"
 
 namespace qs::test {
 
@@ -24,9 +25,7 @@ void SongKit::ShowSong() { context.Services().SetSong(song); }
 
 std::shared_ptr<Track> SongKit::MakeTrack(const TrackSettings& settings)
 {
-    return qs::MakeTrack(Services(), settings.name, settings.channel, settings.patch, settings.instrumentName,
-                         settings.colour, settings.status, settings.velocity, settings.accidental, settings.isVisible,
-                         settings.isPrintable, settings.isEditable, settings.pitchOffset);
+    return test::MakeTrack(Services(), settings);
 }
 
 std::shared_ptr<Track> SongKit::AddTrack(const TrackSettings& settings)

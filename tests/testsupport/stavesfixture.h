@@ -8,8 +8,8 @@
 
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
-#include "qscore/layout/guitartabdefinition.h"
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/symboldefinition.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/panes/guitartabpalette.h"

@@ -8,9 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
@@ -24,8 +26,6 @@
 #include "qscore/editors/texts/lyricargs.h"
 #include "qscore/editors/texts/selectedlyricsargs.h"
 #include "qscore/editors/texts/textargs.h"
-#include "qscore/layout/guitartabdefinition.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"

@@ -14,6 +14,7 @@
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/isupportlists.h"
@@ -21,7 +22,6 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/editstaveargs.h"
-#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"

@@ -7,7 +7,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/context/iuserinteraction.h"
 
 namespace qs {
@@ -77,12 +76,12 @@ std::string DeviceText(const std::string& direction, const DefaultMidiDevice& ch
 }
 
 // The running program's copy of the flags, changed by the function.
-void ChangeControlFlags(IQSContext& context, const std::function<void(ControlFlags&)>& change)
+void ChangeControlFlags(IProgramServices& services, const std::function<void(ControlFlags&)>& change)
 {
-    const auto current = context.Services().GetControlFlags();
+    const auto current = services.GetControlFlags();
     auto flags = current ? std::make_shared<ControlFlags>(*current) : std::make_shared<ControlFlags>();
     change(*flags);
-    context.Services().SetControlFlags(std::move(flags));
+    services.SetControlFlags(std::move(flags));
 }
 
 } // namespace
@@ -110,7 +109,7 @@ DefaultMidiDevice FindDefaultMidiInDevice(const platform::IMidiDevices& devices)
     return {0, caps ? caps->name : std::string(), true};
 }
 
-void ResetMidiOutDeviceToDefault(IQSContext& context, const platform::IMidiDevices& devices,
+void ResetMidiOutDeviceToDefault(IProgramServices& services, const platform::IMidiDevices& devices,
                                  const std::function<void(const std::string&)>& tell)
 {
     const DefaultMidiDevice chosen = FindDefaultMidiOutDevice(devices);
@@ -118,11 +117,11 @@ void ResetMidiOutDeviceToDefault(IQSContext& context, const platform::IMidiDevic
         tell(kNoOutput);
         return;
     }
-    if (const auto config = context.Services().GetConfig()) {
+    if (const auto config = services.GetConfig()) {
         for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
             config->SetInt(key, chosen.device);
     }
-    ChangeControlFlags(context, [&chosen](ControlFlags& flags) {
+    ChangeControlFlags(services, [&chosen](ControlFlags& flags) {
         flags.playerDevice = chosen.device;
         flags.metronomeDevice = chosen.device;
         flags.passThroughDevice = chosen.device;
@@ -131,7 +130,7 @@ void ResetMidiOutDeviceToDefault(IQSContext& context, const platform::IMidiDevic
     tell(DeviceText("out", chosen));
 }
 
-void ResetMidiInDeviceToDefault(IQSContext& context, const platform::IMidiDevices& devices,
+void ResetMidiInDeviceToDefault(IProgramServices& services, const platform::IMidiDevices& devices,
                                 const std::function<void(const std::string&)>& tell)
 {
     const DefaultMidiDevice chosen = FindDefaultMidiInDevice(devices);
@@ -139,8 +138,8 @@ void ResetMidiInDeviceToDefault(IQSContext& context, const platform::IMidiDevice
         tell(kNoInput);
         return;
     }
-    if (const auto config = context.Services().GetConfig()) config->SetInt("Record.Device", chosen.device);
-    ChangeControlFlags(context, [&chosen](ControlFlags& flags) { flags.recorderDevice = chosen.device; });
+    if (const auto config = services.GetConfig()) config->SetInt("Record.Device", chosen.device);
+    ChangeControlFlags(services, [&chosen](ControlFlags& flags) { flags.recorderDevice = chosen.device; });
     tell(DeviceText("in", chosen));
 }
 

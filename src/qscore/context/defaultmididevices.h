@@ -9,7 +9,7 @@ class IMidiDevices;
 
 namespace qs {
 class IConfig;
-class IQSContext;
+class IProgramServices;
 class IUserInteraction;
 
 // The device a default search chose: found is false when there is no
@@ -29,10 +29,10 @@ struct DefaultMidiDevice {
 // Chooses the default output again as the play, metronome, pass-through and
 // note-player device, in the settings and in the running program, and tells
 // the user which it chose (or that there is none).
-void ResetMidiOutDeviceToDefault(IQSContext& context, const platform::IMidiDevices& devices,
+void ResetMidiOutDeviceToDefault(IProgramServices& services, const platform::IMidiDevices& devices,
                                  const std::function<void(const std::string&)>& tell);
 // The same for the record device.
-void ResetMidiInDeviceToDefault(IQSContext& context, const platform::IMidiDevices& devices,
+void ResetMidiInDeviceToDefault(IProgramServices& services, const platform::IMidiDevices& devices,
                                 const std::function<void(const std::string&)>& tell);
 
 } // namespace qs

@@ -16,19 +16,21 @@ class IWindowPorts;
 // the services and the current state. It hands out one interface per role, and
 // a caller names the role it uses and includes only that role's header:
 // - Services(): the song, the notifier, the undo manager, the configuration,
-//   filters, control flags, the display list, the player's state and the folders;
+//   filters, control flags, the player's state and the folders;
 // - Ports(): the main and page windows, the current tool, the state factory;
 // - SongTexts(): the song's texts and file name;
 // - EditSettings(): snap, divisions, triplets, drag flags, edit mode, note lengths;
 // - ViewSettings(): zoom, colours, the page shown, redrawing and printing;
-// - PageGeometry(): line gap, widths, stave font, page size and details, layout,
-//   stave-title options, units;
+// - PageGeometry(): line gap, widths, stave font, page size, stave-title
+//   options, units;
 // - DialogMemory(): the values and records dialogs keep between uses, the
 //   chosen fonts, symbol and guitar tab;
 // - SupportLists(): drum, patch and control lists, note names, texts, symbols
 //   and guitar tabs;
 // - DisplayRequests(): what the core asks of the display list and the current
 //   tool (rebuild or empty the page's parts, whether the pointer drags).
+// The page's layout and its display list are roles of the areas that declare
+// them (layout/ipagelayout.h, display/ipageparts.h), found with FindRole.
 class IQSContext {
 public:
     virtual ~IQSContext() = default;

@@ -39,9 +39,9 @@ LogFont PageFonts::Music(const IQSContext& context)
                              SymbolHeight(context.PageGeometry().GetLineGap()));
 }
 
-LogFont PageFonts::MusicFor(const IQSContext* context, int lineGap)
+LogFont PageFonts::MusicFor(const IProgramServices* services, int lineGap)
 {
-    const auto flags = context != nullptr ? context->Services().GetControlFlags() : nullptr;
+    const auto flags = services != nullptr ? services->GetControlFlags() : nullptr;
     const ControlFlags defaults;
     return MakeSymbolLogFont(flags ? flags->musicFontName.c_str() : defaults.musicFontName.c_str(),
                              SymbolHeight(lineGap));
@@ -57,10 +57,9 @@ LogFont PageFonts::Second(const ControlFlags& flags, int lineGap)
     return MakeSymbolLogFont(flags.musicFontName2.c_str(), SymbolHeight(lineGap));
 }
 
-LogFont PageFonts::Grace(const IQSContext& context)
+LogFont PageFonts::Grace(const ControlFlags& flags, int lineGap)
 {
-    return MakeSymbolLogFont(context.Services().GetControlFlags()->musicFontName.c_str(),
-                             SymbolHeight(context.PageGeometry().GetLineGap() / 2));
+    return MakeSymbolLogFont(flags.musicFontName.c_str(), SymbolHeight(lineGap / 2));
 }
 
 } // namespace qs

@@ -5,6 +5,7 @@
 namespace qs {
 
 class IQSContext;
+class IProgramServices;
 class ControlFlags;
 
 // The music fonts a page draws its signs with, made from the context's line
@@ -24,13 +25,13 @@ public:
 
     [[nodiscard]] static LogFont Music(const IQSContext& context);
     // The main music font made for a line gap, in the default face where
-    // there is no context or it has no control flags yet.
-    [[nodiscard]] static LogFont MusicFor(const IQSContext* context, int lineGap);
+    // there are no services or they have no control flags yet.
+    [[nodiscard]] static LogFont MusicFor(const IProgramServices* services, int lineGap);
     [[nodiscard]] static LogFont Second(const IQSContext& context);
     // The same from flags and a line gap already read.
     [[nodiscard]] static LogFont Second(const ControlFlags& flags, int lineGap);
     // The main music font at half the line gap, the size grace notes are drawn at.
-    [[nodiscard]] static LogFont Grace(const IQSContext& context);
+    [[nodiscard]] static LogFont Grace(const ControlFlags& flags, int lineGap);
 };
 
 } // namespace qs

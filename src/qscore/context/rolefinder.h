@@ -11,10 +11,10 @@ namespace qs {
 // cannot name (the page's layout, the page's parts). Null without a context
 // or for a context that does not play it.
 //
-// Asking an object for a role searches its classes, which costs about as
-// much as drawing a small part; callers ask for the layout once per part or
-// more. The answer is the same for any object of the same type at the same
-// address, so each thread keeps its last answer per role.
+// Asking an object for a role searches its classes (about a tenth of a
+// microsecond for the program's context), and callers ask for the layout
+// once per part or more. The answer is the same for any object of the same
+// type at the same address, so each thread keeps its last answer per role.
 template <class Role>
 [[nodiscard]] const Role* FindRole(const IQSContext* context)
 {

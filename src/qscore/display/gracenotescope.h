@@ -4,17 +4,18 @@
 
 namespace qs {
 
-class IQSContext;
+class IPageGeometry;
+class IProgramServices;
 
 // While a grace note (or a beam over grace notes) draws: the grace-note music
-// font selected and the context's line gap and head width halved, so every
-// measure taken from the context comes out at grace size. All is put back
+// font selected and the page's line gap and head width halved, so every
+// measure taken from the page geometry comes out at grace size. All is put back
 // when the scope ends, however it ends, head width first.
 class GraceNoteScope {
 public:
     // Changes nothing unless isGrace. Without a device context (laying a
-    // note out) only the measures change.
-    GraceNoteScope(platform::Dc* dc, IQSContext& context, bool isGrace);
+    // note out) only the measures change. The services give the music font's name.
+    GraceNoteScope(platform::Dc* dc, IPageGeometry& geometry, const IProgramServices& services, bool isGrace);
     ~GraceNoteScope();
 
     GraceNoteScope(const GraceNoteScope&) = delete;
@@ -22,7 +23,7 @@ public:
 
 private:
     win::BaseDeviceContext m_font;
-    IQSContext& m_context;
+    IPageGeometry& m_geometry;
     bool m_isGrace;
     int m_lineGap;
     int m_headWidth;

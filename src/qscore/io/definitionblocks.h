@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "qscore/layout/guitartabdefinition.h"
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/guitartabdefinition.h"
+#include "qscore/context/symboldefinition.h"
 
 namespace qs::io {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/context/guitartabdefinition.h"
 
 namespace qs::GuitarTabDefinitionUtils {
 

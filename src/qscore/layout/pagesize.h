@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "qscore/layout/ipagesize.h"
+#include "qscore/context/ipagesize.h"
 
 namespace qs {
 

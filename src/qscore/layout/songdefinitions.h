@@ -1,7 +1,7 @@
 #pragma once
 
+#include "qscore/context/symboldefinition.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
-#include "qscore/layout/symboldefinition.h"
 
 namespace qs {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "qscore/layout/ipagesize.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
 

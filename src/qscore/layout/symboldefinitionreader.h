@@ -4,7 +4,7 @@
 #include <istream>
 #include <string>
 
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/symboldefinition.h"
 
 namespace qs {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/symboldefinition.h"
 
 namespace qs::SymbolDefinitionUtils {
 

@@ -14,7 +14,7 @@ namespace qs {
 GlyphMetrics MeasureGlyph(platform::Dc& dc, const IQSContext* context, SymbolIndex symbol)
 {
     const int gap = context != nullptr ? context->PageGeometry().GetLineGap() : 0;
-    const LogFont font = PageFonts::MusicFor(context, gap);
+    const LogFont font = PageFonts::MusicFor(context != nullptr ? &context->Services() : nullptr, gap);
     const auto device = platform::OutputDeviceTypeOf(dc);
     const auto scope = win::make_basedevicecontext(&dc, font, device);
     return {win::GetSymbolExtent(dc, symbol), win::GetSymbolOffset(dc, font, symbol, device)};

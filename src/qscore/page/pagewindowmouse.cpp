@@ -12,12 +12,12 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 

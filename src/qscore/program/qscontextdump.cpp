@@ -14,13 +14,13 @@
 #include "qscore/base/unknowntext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/guitartabdefinition.h"
+#include "qscore/context/symboldefinition.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/io/jsontext.h"
-#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
-#include "qscore/layout/symboldefinition.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "qscore/base/songsettings.h"
-#include "qscore/layout/ipagesize.h"
+#include "qscore/context/ipagesize.h"
 
 namespace qs {
 

@@ -4,10 +4,10 @@
 
 #include "common/logger.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/regionimpl.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/error.h"
-#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/context/guitartabdefinition.h"
 
 // The guitar-tab list, from the lines of its file to chord definitions. A read
 // error of the file passes through both steps unchanged.

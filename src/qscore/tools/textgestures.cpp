@@ -6,10 +6,10 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/markings/text.h"
 #include "qscore/tools/dragfeedback.h"
 

@@ -470,8 +470,8 @@ void QSFrameWindow::ResetDevicesWhenAsked(const platform::IMidiDevices& devices)
     const auto tell = [this](const std::string& text) {
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::None);
     };
-    ResetMidiOutDeviceToDefault(m_context, devices, tell);
-    ResetMidiInDeviceToDefault(m_context, devices, tell);
+    ResetMidiOutDeviceToDefault(m_context.Services(), devices, tell);
+    ResetMidiInDeviceToDefault(m_context.Services(), devices, tell);
     m_interaction->MessageBox(
         ProductCaption,
         "MIDI devices have been configured to default values. If you are unable to record or play from Quillstave, "

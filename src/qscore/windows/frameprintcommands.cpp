@@ -11,11 +11,11 @@
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/settings/printdialogs.h"
-#include "qscore/layout/ipagesize.h"
 #include "qscore/windows/printout.h"
 #include "qscore/windows/qsframewindow.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
@@ -14,7 +15,6 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/layout/guitartabdefinition.h"
 #include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 

@@ -1,4 +1,4 @@
-#include "qscore/layout/guitartabdefinition.h"
+#include "qscore/context/guitartabdefinition.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "qscore/layout/symboldefinition.h"
+#include "qscore/context/symboldefinition.h"
 
 #include <algorithm>
 

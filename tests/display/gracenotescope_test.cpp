@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qscore/context/controlflags.h"
+#include "qscore/context/pagefonts.h"
+#include "qscore/display/gracenotescope.h"
+#include "testsupport/fakepagegeometry.h"
+#include "testsupport/fakeprogramservices.h"
+#include "testsupport/recordingdc.h"
+
+namespace qs {
+namespace {
+
+// The scope works on the page geometry it is handed, so every measure a
+// grace note takes while it draws comes out at half size, and the page's own
+// measures and font are back once it ends.
+TEST(GraceNoteScope, HalvesThePagesMeasuresAndSelectsTheGraceFontOnlyWhileAGraceNoteDraws)
+{
+    test::FakePageGeometry page;
+    page.lineGap = 41;
+    page.headWidth = 30;
+    test::FakeProgramServices services;
+    auto flags = std::make_shared<ControlFlags>();
+    flags->musicFontName = "Grace Face";
+    services.controlFlags = flags;
+    test::RecordingDc dc;
+    const LogFont pageFont = dc.GetFont();
+    {
+        const GraceNoteScope grace(&dc, page, services, true);
+        EXPECT_EQ(page.GetLineGap(), 20);
+        EXPECT_EQ(page.GetHeadWidth(), 15);
+        EXPECT_EQ(dc.GetFont(), PageFonts::Grace(*flags, 41));
+        EXPECT_EQ(dc.GetFont().FaceName(), "Grace Face");
+    }
+    EXPECT_EQ(page.GetLineGap(), 41);
+    EXPECT_EQ(page.GetHeadWidth(), 30);
+    EXPECT_EQ(dc.GetFont(), pageFont);
+
+    {
+        const GraceNoteScope plain(&dc, page, services, false);
+        EXPECT_EQ(page.GetLineGap(), 41);
+        EXPECT_EQ(dc.GetFont(), pageFont);
+    }
+    // Laying a note out has no device context: only the measures change.
+    {
+        const GraceNoteScope measuring(nullptr, page, services, true);
+        EXPECT_EQ(page.GetLineGap(), 20);
+    }
+    EXPECT_EQ(page.GetLineGap(), 41);
+}
+
+} // namespace
+} // namespace qs
