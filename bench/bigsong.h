@@ -19,6 +19,7 @@
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/note.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -38,15 +39,15 @@ struct BigSong {
         context.KeepConfig(config, {});
         context.CreateServices();
         context.EditSettings().SetCrotchetDuration(240);
-        context.Services().InitNewSong();
+        CurrentSongOf(context).InitNewSong();
         context.PageGeometry().SetLineGap(40);
         context.PageGeometry().SetHeadWidth(40);
         context.PageGeometry().SetWidthFactor(100);
         context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
         context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
 
-        song = context.Services().GetSong();
-        auto* undo = context.Services().GetUndoManager();
+        song = SongOf(context);
+        auto* undo = UndoManagerOf(context);
         track = qs::MakeTrack(ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                               qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
@@ -60,17 +61,17 @@ struct BigSong {
 
     std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length)
     {
-        auto note = std::make_shared<qs::Note>(
-            ScoreServices{&context, song, &notifier, context.Services().GetUndoManager()}, track,
-            staves[static_cast<std::size_t>(stave)], tick, pitch, qs::SharpOrFlat::None, length);
+        auto note = std::make_shared<qs::Note>(ScoreServices{&context, song, &notifier, UndoManagerOf(context)}, track,
+                                               staves[static_cast<std::size_t>(stave)], tick, pitch,
+                                               qs::SharpOrFlat::None, length);
         song->AddToList(note);
         return note;
     }
 
     void AddEndOfSong(qs::Tick tick)
     {
-        song->AddToList(std::make_shared<qs::EndOfSong>(
-            ScoreServices{&context, song, &notifier, context.Services().GetUndoManager()}, tick));
+        song->AddToList(
+            std::make_shared<qs::EndOfSong>(ScoreServices{&context, song, &notifier, UndoManagerOf(context)}, tick));
     }
 
     // What was built is no undo history.

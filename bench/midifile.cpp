@@ -24,6 +24,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 
@@ -57,12 +58,12 @@ struct BigSong {
 
     std::shared_ptr<qs::ISong> NewSong()
     {
-        return qs::MakeSong(&context, &notifier, context.Services().GetUndoManager(), *config, 240);
+        return qs::MakeSong(&context, &notifier, UndoManagerOf(context), *config, 240);
     }
 
     void Fill()
     {
-        auto* undo = context.Services().GetUndoManager();
+        auto* undo = UndoManagerOf(context);
         const qs::Tick end = kNotes / kParts * kNoteLength;
         for (qs::Tick t = 0; t < end; t += kEightBars) {
             song->AddToList(
@@ -138,7 +139,7 @@ void BM_MidiImportMemory(benchmark::State& state)
     }
     double bytesPerNote = 0;
     for (auto _ : state) {
-        const qs::UndoRecordingPause off(big.context.Services().GetUndoManager());
+        const qs::UndoRecordingPause off(UndoManagerOf(big.context));
         const std::size_t before = HeapInUse();
         qs::MidiFileReader reader(&big.context, "bench");
         const auto read = reader.LoadFile(

@@ -18,6 +18,7 @@
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 
 namespace {
@@ -35,15 +36,13 @@ void BM_MidiImportRealFile(benchmark::State& state)
     context.KeepNotifier(&notifier);
     context.KeepConfig(config, {});
     context.CreateServices();
-    const auto newSong = [&] {
-        return qs::MakeSong(&context, &notifier, context.Services().GetUndoManager(), *config, 240);
-    };
+    const auto newSong = [&] { return qs::MakeSong(&context, &notifier, UndoManagerOf(context), *config, 240); };
     std::size_t entries = 0;
     std::shared_ptr<qs::ISong> last;
     for (auto _ : state) {
         {
             // A file opens without undo records, as the program opens one.
-            const qs::UndoRecordingPause off(context.Services().GetUndoManager());
+            const qs::UndoRecordingPause off(UndoManagerOf(context));
             qs::MidiFileReader reader(&context, "bench");
             const auto read = reader.LoadFile(named, newSong, 0, 0, false, nullptr);
             if (!read.ok || !read.song) {

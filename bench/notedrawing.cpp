@@ -17,6 +17,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undomanager.h"
 
@@ -74,7 +75,7 @@ struct ManyNotes {
         context.PageGeometry().SetLineGap(kGap);
         context.PageGeometry().SetHeadWidth(13 * kGap / 10);
         song = qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
-        context.Services().SetSong(song);
+        CurrentSongOf(context).SetSong(song);
         const qs::Tick durations[] = {60, 120, 180, 240, 480, 720, 960};
         for (int i = 0; i < kNotes; ++i) {
             const qs::NotePitch pitch = 24 + i % 24;
@@ -98,7 +99,7 @@ struct ManyNotes {
             inputs.push_back(input);
         }
     }
-    ~ManyNotes() { context.Services().SetSong(nullptr); }
+    ~ManyNotes() { CurrentSongOf(context).SetSong(nullptr); }
 };
 
 ManyNotes& Notes()

@@ -31,6 +31,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -58,7 +59,7 @@ struct DensePage {
         context.KeepConfig(config, {});
         context.CreateServices();
         context.EditSettings().SetCrotchetDuration(240);
-        context.Services().InitNewSong();
+        CurrentSongOf(context).InitNewSong();
         context.PageGeometry().SetLineGap(kGap);
         context.PageGeometry().SetHeadWidth(13 * kGap / 10);
         context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
@@ -70,8 +71,8 @@ struct DensePage {
 
     void MakeSong()
     {
-        const auto song = context.Services().GetSong();
-        auto* undo = context.Services().GetUndoManager();
+        const auto song = SongOf(context);
+        auto* undo = UndoManagerOf(context);
         auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                                    qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
@@ -160,7 +161,7 @@ void BM_RebuildAfterOneChange(benchmark::State& state)
     DensePage::MapPage(dc, {page.image.width(), page.image.height()});
     page.BuildPage(dc);
     qs::DisplayList& list = *DisplayListOf(page.context);
-    const auto song = page.context.Services().GetSong();
+    const auto song = SongOf(page.context);
     qs::Note& note = *page.firstNote;
     const int id = note.GetId();
     for (auto _ : state) {

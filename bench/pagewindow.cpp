@@ -37,6 +37,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 #include "qscore/tools/musictoolmanager.h"
@@ -64,7 +65,7 @@ struct LargeFile {
         context.CreateServices();
         context.KeepToolManager(&tools);
         context.EditSettings().SetCrotchetDuration(240);
-        context.Services().InitNewSong();
+        CurrentSongOf(context).InitNewSong();
         context.PageGeometry().SetLineGap(40);
         context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
         context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
@@ -87,8 +88,8 @@ struct LargeFile {
 
     void WriteFile(int notes)
     {
-        const auto song = context.Services().GetSong();
-        auto* undo = context.Services().GetUndoManager();
+        const auto song = SongOf(context);
+        auto* undo = UndoManagerOf(context);
         auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                                    qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
@@ -126,7 +127,7 @@ void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
     LargeFile file;
     file.frame->Open(file.path, qs::FilterList::Default);
     (void)file.Page().BackBuffer();
-    const auto song = file.context.Services().GetSong();
+    const auto song = SongOf(file.context);
     std::shared_ptr<qs::Note> note;
     for (const auto& [key, object] : song->GetNoteList()) {
         if ((note = std::dynamic_pointer_cast<qs::Note>(object))) break;
@@ -169,7 +170,7 @@ void BM_PlayLatenessWhilePainting(benchmark::State& state)
     LargeFile file;
     file.frame->Open(file.path, qs::FilterList::Default);
     (void)file.Page().BackBuffer();
-    const auto song = file.context.Services().GetSong();
+    const auto song = SongOf(file.context);
     std::vector<double> late;
     int paints = 0;
     for (auto _ : state) {

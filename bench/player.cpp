@@ -32,6 +32,7 @@
 #include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/play/windowsmidieventplayer.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undomanager.h"
@@ -100,7 +101,7 @@ struct BigSong {
             }
             previous[s] = note;
         }
-        context.Services().SetSong(song);
+        CurrentSongOf(context).SetSong(song);
     }
 };
 

@@ -58,6 +58,7 @@
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 
 namespace {
@@ -155,18 +156,18 @@ public:
     {
         const Stopwatch watch(m_figures.import);
         qs::MidiFileReader reader(&m_context, "smf2pdf");
-        const qs::UndoRecordingPause off(m_context.Services().GetUndoManager());
+        const qs::UndoRecordingPause off(UndoManagerOf(m_context));
         const auto read = reader.LoadFile(
             file,
             [this] {
-                return qs::MakeSong(&m_context, &m_notifier, m_context.Services().GetUndoManager(), *m_config,
+                return qs::MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *m_config,
                                     m_context.EditSettings().GetCrotchetDuration());
             },
             0, 0, false, nullptr);
         if (!read.ok || !read.song) {
             return false;
         }
-        m_context.Services().TakeSong(read.song, read.definitions);
+        CurrentSongOf(m_context).TakeSong(read.song, read.definitions);
         PageDetailsOf(m_context)->Clear();
         m_figures.notes = read.song->GetNoteList().size();
         return true;
@@ -177,7 +178,7 @@ public:
         std::expected<void, qs::Error> done;
         {
             const Stopwatch watch(m_figures.layout);
-            m_context.Services().GetSong()->SelectAll();
+            SongOf(m_context)->SelectAll();
             qs::dlg::AutoLayoutArgs steps;
             steps.Load(*m_config);
             // A step runs from its report to the next one; the work between
@@ -254,10 +255,10 @@ private:
         qs::PageDetails& pages = *PageDetailsOf(m_context);
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
-        const qs::Tick songEnd = m_context.Services().GetSong()->GetSongEnd();
+        const qs::Tick songEnd = SongOf(m_context)->GetSongEnd();
         // As a printout does: the pages read the song's marks gathered once
         // (by the first page, so the gathering counts among the pages).
-        const qs::PageMarkScopes marks(*m_context.Services().GetSong());
+        const qs::PageMarkScopes marks(*SongOf(m_context));
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             {
                 const Stopwatch watch(m_figures.pageBuilding);

@@ -16,6 +16,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
@@ -38,7 +39,7 @@ struct BigSong {
         context.KeepConfig(config, {});
         context.CreateServices();
         song = NewSong();
-        auto* undo = context.Services().GetUndoManager();
+        auto* undo = UndoManagerOf(context);
         undo->Enable(false);
         const qs::StaveOperations operations(qs::ScoreServices{&context, song, &notifier, undo});
         std::vector<std::shared_ptr<qs::Stave>> staves;
@@ -77,8 +78,7 @@ struct BigSong {
 
     std::shared_ptr<qs::ISong> NewSong()
     {
-        return qs::MakeSong(&context, &notifier, context.Services().GetUndoManager(), *config,
-                            qs::kDefaultCrotchetDuration);
+        return qs::MakeSong(&context, &notifier, UndoManagerOf(context), *config, qs::kDefaultCrotchetDuration);
     }
 
     std::vector<std::uint8_t> Save()

@@ -13,6 +13,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iuserinteraction.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/tools/musictoolmanager.h"
 
 namespace {
@@ -55,7 +56,7 @@ void StartOnce(BenchOS& os)
     qs::QSContext context;
     context.Init(os.program, {}, &notifier, &tools, &user, &os, &folders, std::nullopt,
                  [](std::string) { return false; });
-    benchmark::DoNotOptimize(context.Services().GetSong());
+    benchmark::DoNotOptimize(SongOf(context));
 }
 
 BenchOS MakeOS(const fs::path& user)

@@ -6,6 +6,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
 
 namespace {
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, AutoLayoutUndo,
 
 TEST_F(AutoLayoutRun, TheCommandWithoutASongReportsIt)
 {
-    context.Services().SetSong(nullptr);
+    CurrentSongOf(context).SetSong(nullptr);
     const auto result = qs::RunAutoLayout(context, AutoLayoutArgs{}, {}, {});
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().text, "there is no song to lay out");

@@ -24,12 +24,12 @@ public:
     DisplayKit()
     {
         context.services.notifier = &notifier;
-        context.services.undoManager = &undoManager;
+        context.undoManager = &undoManager;
         context.services.config = config;
-        context.services.song = song;
+        context.song = song;
     }
     // The song's objects go while the services still stand.
-    ~DisplayKit() { context.services.song.reset(); }
+    ~DisplayKit() { context.song.reset(); }
     DisplayKit(const DisplayKit&) = delete;
     DisplayKit& operator=(const DisplayKit&) = delete;
 

@@ -5,6 +5,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "recordingsurface.h"
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
     {
         list().SetSurface(nullptr);
         list().SetPartsMaker(nullptr);
-        context.Services().SetSong(nullptr);
+        CurrentSongOf(context).SetSong(nullptr);
         song.reset();
     }
 

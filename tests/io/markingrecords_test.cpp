@@ -28,6 +28,7 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/text.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/song/icurrentsong.h"
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/songkit.h"
 
@@ -197,7 +198,7 @@ protected:
             image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, filter);
         damage = reader.GetDamage();
         // The definitions a file brings are the context's once its song is taken.
-        if (result.ok) context.Services().TakeSong(result.song, result.definitions);
+        if (result.ok) CurrentSongOf(context).TakeSong(result.song, result.definitions);
         return result;
     }
 

@@ -22,6 +22,7 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
@@ -62,7 +63,7 @@ protected:
         failure = reader.GetFailure();
         damage = reader.GetDamage();
         // The texts a file names are the context's once its song is taken.
-        if (result.ok) context.Services().TakeSong(result.song, result.definitions);
+        if (result.ok) CurrentSongOf(context).TakeSong(result.song, result.definitions);
         return result;
     }
 

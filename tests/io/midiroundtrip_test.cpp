@@ -20,6 +20,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/tempfolder.h"
@@ -110,13 +111,13 @@ protected:
         auto result = reader.LoadFile(
             path,
             [this] {
-                return MakeSong(&env.context, &env.notifier, env.context.Services().GetUndoManager(), *env.config,
+                return MakeSong(&env.context, &env.notifier, UndoManagerOf(env.context), *env.config,
                                 env.context.EditSettings().GetCrotchetDuration());
             },
             0, 0, false, nullptr);
         EXPECT_TRUE(result.ok) << reader.GetFailure();
         // The program takes what the file says beside the music with the song, as the window does.
-        if (result.ok) env.context.Services().TakeSong(result.song, result.definitions);
+        if (result.ok) CurrentSongOf(env.context).TakeSong(result.song, result.definitions);
         return result.song;
     }
 

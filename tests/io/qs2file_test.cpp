@@ -66,6 +66,7 @@
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/objects/sysex.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songnumbering.h"
@@ -479,7 +480,7 @@ LoadResult Load(SongKit& kit, std::span<const std::uint8_t> image, const Filter*
     QS2FileReader reader(&kit.context, "test");
     auto result = reader.LoadImage(image, FactoryOf(kit), 0, 0, false, filter);
     // What the file holds beside the music is the context's once its song is taken.
-    if (result.ok) kit.context.Services().TakeSong(result.song, result.definitions);
+    if (result.ok) CurrentSongOf(kit.context).TakeSong(result.song, result.definitions);
     return result;
 }
 
@@ -504,7 +505,7 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     const auto& [song, counts, ok] = read;
     ASSERT_TRUE(ok) << reader.GetDamage();
     ASSERT_TRUE(song);
-    loaded.context.Services().TakeSong(song, read.definitions);
+    CurrentSongOf(loaded.context).TakeSong(song, read.definitions);
     ExpectSameLines(Describe(*song), Describe(*saved.song));
     EXPECT_EQ(DescribeDefinitions(loaded.context), DescribeDefinitions(saved.context));
     // Regions count as ornaments; jumps in the tempo list, symbols and chords are not counted.
@@ -1063,7 +1064,7 @@ TEST(QS2File, FilesBelowRevision43StoreTheStaffSpaceInFiveTimesLargerUnits)
         const auto result = reader.LoadImage(fileWith(0), FactoryOf(loaded), 0, 0, false, nullptr);
         ASSERT_TRUE(result.ok);
         EXPECT_FALSE(result.song->GetSettings().lineGap);
-        loaded.context.Services().TakeSong(result.song, result.definitions);
+        CurrentSongOf(loaded.context).TakeSong(result.song, result.definitions);
         EXPECT_EQ(loaded.context.PageGeometry().GetLineGap(), 90) << "read " << read << " times";
     }
 }

@@ -24,6 +24,7 @@
 #include "qscore/markings/scaleregion.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/pad.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "testsupport/songkit.h"
 
@@ -53,7 +54,7 @@ protected:
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100));
     }
 
-    IUndoManager* Undo() { return context.Services().GetUndoManager(); }
+    IUndoManager* Undo() { return UndoManagerOf(context); }
 
     std::shared_ptr<EndOfSong> EndAt(Tick tick, bool justify)
     {
@@ -129,7 +130,7 @@ TEST_F(RulerConstruction, ABuilderKeepsItsSongWhenTheContextLetsGoOfIt)
     auto again = std::make_shared<Ruler>(&context, &notifier, 1000, 1480, stave, stave);
     {
         RulerLineBuilder builder(context, kScreen, *again, stave);
-        context.Services().SetSong(nullptr);
+        CurrentSongOf(context).SetSong(nullptr);
         song.reset();
         EXPECT_EQ(builder.Build(0, 100, 100000), 1920);
     }

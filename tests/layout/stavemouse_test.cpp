@@ -12,6 +12,7 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/tools/kindgestures.h"
@@ -50,7 +51,7 @@ protected:
                                 DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
-    int UndoRecords() const { return context.Services().GetUndoManager()->GetUndo().GetUndoCount(); }
+    int UndoRecords() const { return UndoManagerOf(context)->GetUndo().GetUndoCount(); }
 
     std::shared_ptr<Stave> s0, s1, s2;
     std::shared_ptr<Ruler> line;

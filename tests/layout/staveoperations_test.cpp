@@ -18,6 +18,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
@@ -31,7 +32,7 @@ class StaveOperationsTest : public test::StavesFixture {
 protected:
     StaveOperations Operations()
     {
-        return StaveOperations(ScoreServices{&context, song, &notifier, context.Services().GetUndoManager()});
+        return StaveOperations(ScoreServices{&context, song, &notifier, UndoManagerOf(context)});
     }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
@@ -62,7 +63,7 @@ protected:
         }));
     }
 
-    int UndoRecords() const { return context.Services().GetUndoManager()->GetUndo().GetUndoCount(); }
+    int UndoRecords() const { return UndoManagerOf(context)->GetUndo().GetUndoCount(); }
 
     std::vector<std::string> StaveNames() const
     {

@@ -11,6 +11,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/objects/selectfilter.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songkit.h"
 
@@ -279,7 +280,7 @@ TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong)
     EXPECT_EQ(object->GetMidiPitch(), plain + 1);
     object->SetPitchAndAccidental({37, SharpOrFlat::None});
     EXPECT_EQ(object->GetMidiPitch(), plain + 12);
-    context.Services().SetSong(nullptr);
+    CurrentSongOf(context).SetSong(nullptr);
     song.reset();
     EXPECT_EQ(object->GetMidiPitch(), 0);
 }
@@ -288,7 +289,7 @@ TEST_F(ScoreObjectInSong, MidiPitchFollowsTheAccidentalAndNeedsTheSong)
 TEST_F(ScoreObjectInSong, ObjectsOutliveTheirSongQuietly)
 {
     auto object = File();
-    context.Services().SetSong(nullptr);
+    CurrentSongOf(context).SetSong(nullptr);
     song.reset();
     object->SetValue(2);
     object->SetTick(480);

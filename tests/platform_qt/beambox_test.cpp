@@ -27,6 +27,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/song/icurrentsong.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/songkit.h"
 
@@ -68,7 +69,7 @@ protected:
     {
         context.PageGeometry().SetLineGap(kGap);
         context.PageGeometry().SetHeadWidth(kHead);
-        context.Services().SetSong(song);
+        CurrentSongOf(context).SetSong(song);
         stave = AddStave("Upper", 1);
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
         ruler = std::make_shared<Ruler>(&context, &notifier, 2000, 4500, stave, stave);
@@ -81,7 +82,7 @@ protected:
     ~BeamBoxTest() override
     {
         LayoutOf(context)->ClearRulers();
-        context.Services().SetSong(nullptr);
+        CurrentSongOf(context).SetSong(nullptr);
     }
 
     std::shared_ptr<Beam> Join(const Case& c)

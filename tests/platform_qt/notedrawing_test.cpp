@@ -28,6 +28,7 @@
 #include "qscore/objects/noteparts.h"
 #include "qscore/render/displaynote.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/songkit.h"
@@ -65,9 +66,9 @@ protected:
     {
         context.PageGeometry().SetLineGap(kGap);
         context.PageGeometry().SetHeadWidth(kHead);
-        context.Services().SetSong(song);
+        CurrentSongOf(context).SetSong(song);
     }
-    ~NoteDrawingOnImage() override { context.Services().SetSong(nullptr); }
+    ~NoteDrawingOnImage() override { CurrentSongOf(context).SetSong(nullptr); }
 
     static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
 

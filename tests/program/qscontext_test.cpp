@@ -19,6 +19,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "testsupport/fakeconfig.h"
 
 namespace qs {
@@ -50,7 +51,7 @@ TEST(QSContext, FreshContextHoldsItsDefaults)
     EXPECT_EQ(context.Services().GetDisplayObjectCount(), 0);
     EXPECT_EQ(context.Services().GetNotifier(), nullptr);
     EXPECT_EQ(context.Ports().GetBaseWindow(), nullptr);
-    EXPECT_NE(context.Services().GetUndoManager(), nullptr);
+    EXPECT_NE(UndoManagerOf(context), nullptr);
     ASSERT_NE(context.DialogMemory().GetAddStaveArgs(), nullptr);
     EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceAbove, 4);
     EXPECT_EQ(context.DialogMemory().GetAddStaveArgs()->spaceBelow, 4);
@@ -247,8 +248,8 @@ namespace {
 TEST(QSContext, NewSongBeforeStartUpRaisesInsteadOfCrashing)
 {
     QSContext context;
-    EXPECT_THROW(context.Services().InitNewSong(), std::logic_error);
-    EXPECT_EQ(context.Services().GetSong(), nullptr);
+    EXPECT_THROW(CurrentSongOf(context).InitNewSong(), std::logic_error);
+    EXPECT_EQ(SongOf(context), nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/fakeosspecific.h"
@@ -101,7 +102,7 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
 
         // The first song counts in the configured crotchet and starts with one
         // time signature (the default 4/4) and one tempo.
-        const auto song = context.Services().GetSong();
+        const auto song = SongOf(context);
         ASSERT_TRUE(song);
         EXPECT_EQ(song->GetCrotchetDuration(), 240);
         int timeSigs = 0;

@@ -20,6 +20,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/symboldefinition.h"
 #include "qscore/layout/songdefinitions.h"
+#include "qscore/song/icurrentsong.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -49,8 +50,8 @@ TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
     settings.staveFont = staveFont;
 
     kit.song->GetSettings() = settings;
-    kit.context.Services().TakeSong(kit.song, {});
-    EXPECT_EQ(kit.context.Services().GetSong(), kit.song);
+    CurrentSongOf(kit.context).TakeSong(kit.song, {});
+    EXPECT_EQ(SongOf(kit.context), kit.song);
     EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "Theirs");
     EXPECT_EQ(kit.context.SongTexts().GetComposer(), "Ours");
     EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 80);
@@ -70,7 +71,7 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
     auto properties = kit.notifier.ConnectProperty([&](PropertyType) { heard.push_back("tool properties"); });
     auto divisions = kit.notifier.ConnectKey("Context.TicksPerDivision", false,
                                              [&](const std::string& ticks) { heard.push_back("divisions " + ticks); });
-    kit.context.Services().TakeSong(kit.song, {});
+    CurrentSongOf(kit.context).TakeSong(kit.song, {});
     kit.context.PageGeometry().SetLineGap(150);
     kit.context.EditSettings().SetTicksPerDivision(120);
     kit.context.SongTexts().SetSongTitle("First");
@@ -82,7 +83,7 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
     const auto second = kit.MakeSong();
     second->GetSettings().lineGap = 80;
     second->GetSettings().ticksPerDivision = 60;
-    kit.context.Services().TakeSong(second, {});
+    CurrentSongOf(kit.context).TakeSong(second, {});
     EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 80);
     EXPECT_EQ(kit.context.EditSettings().GetTicksPerDivision(), 60);
     EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 60"}));
@@ -95,11 +96,11 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
     EXPECT_EQ(kit.song->GetSettings().title, "First");
 
     heard.clear();
-    kit.context.Services().TakeSong(kit.song, {});
+    CurrentSongOf(kit.context).TakeSong(kit.song, {});
     EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 150);
     EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "First");
     EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 120"}));
-    kit.context.Services().TakeSong(kit.song, {});
+    CurrentSongOf(kit.context).TakeSong(kit.song, {});
     EXPECT_EQ(heard.size(), 2u) << "taking the song shown again changes nothing";
     properties.disconnect();
     divisions.disconnect();
@@ -117,7 +118,7 @@ TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
     SongDefinitions definitions;
     definitions.symbols = {SymbolNamed("segno", "brought"), SymbolNamed("coda", "brought")};
     definitions.guitarTabs = {std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----")};
-    kit.context.Services().TakeSong(kit.song, definitions);
+    CurrentSongOf(kit.context).TakeSong(kit.song, definitions);
     ASSERT_EQ(kit.context.SupportLists().GetSymbols().size(), 2u);
     EXPECT_EQ(kit.context.SupportLists().GetSymbols()[0]->string, "listed");
     EXPECT_EQ(kit.context.SupportLists().GetSymbols()[1]->name, "coda");
@@ -125,12 +126,12 @@ TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
     EXPECT_EQ(announced, (std::vector<std::string>{"coda", "Am"}));
 
     // A merged song's definitions join the same way, the current song staying.
-    const auto current = kit.context.Services().GetSong();
+    const auto current = SongOf(kit.context);
     definitions.symbols = {SymbolNamed("fermata", "brought")};
     definitions.guitarTabs.clear();
-    kit.context.Services().AddSongDefinitions(definitions);
+    CurrentSongOf(kit.context).AddSongDefinitions(definitions);
     EXPECT_EQ(kit.context.SupportLists().GetSymbols().size(), 3u);
-    EXPECT_EQ(kit.context.Services().GetSong(), current);
+    EXPECT_EQ(SongOf(kit.context), current);
     symbolNews.disconnect();
     chordNews.disconnect();
 }

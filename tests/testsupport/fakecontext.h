@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qscore/context/iqscontext.h"
+#include "testsupport/fakecurrentsong.h"
 #include "testsupport/fakeeditsettings.h"
 #include "testsupport/fakepagegeometry.h"
 #include "testsupport/fakeprogramservices.h"
@@ -14,8 +15,9 @@ namespace qs::test {
 // The roles the low areas never read (window ports, song texts, dialog
 // memory, support lists, display requests) it has no fake for: asking for one
 // raises std::logic_error, so a test that needs them uses the test kit's
-// real context.
-class FakeContext : public IQSContext {
+// real context. It keeps the current song itself (`context.song`), as the
+// program's context does.
+class FakeContext : public IQSContext, public FakeCurrentSong {
 public:
     IProgramServices& Services() override { return services; }
     const IProgramServices& Services() const override { return services; }

@@ -15,8 +15,6 @@ namespace {
 
 } // namespace
 
-void FakeProgramServices::InitNewSong() { Refuse("make a new song"); }
-
 void FakeProgramServices::SetupControlFlags() { Refuse("read the control flags from a configuration file"); }
 
 void FakeProgramServices::SetControlFlags(std::shared_ptr<const ControlFlags> flags)

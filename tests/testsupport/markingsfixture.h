@@ -15,6 +15,7 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
+#include "qscore/song/icurrentsong.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/songkit.h"
@@ -44,7 +45,7 @@ protected:
     ~MarkingsFixture() override
     {
         m_connection.disconnect();
-        context.Services().SetSong(nullptr);
+        CurrentSongOf(context).SetSong(nullptr);
         context.Ports().SetFrameWindow(nullptr);
         context.Ports().SetPageWindow(nullptr);
     }

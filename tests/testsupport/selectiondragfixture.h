@@ -9,6 +9,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songkit.h"
 
@@ -29,7 +30,7 @@ protected:
     }
     ~SelectionDragFixture() override
     {
-        context.Services().SetSong(nullptr);
+        CurrentSongOf(context).SetSong(nullptr);
         song.reset();
     }
 

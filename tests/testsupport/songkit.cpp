@@ -1,14 +1,15 @@
 #include "testsupport/songkit.h"
 
 #include "qscore/context/iprogramservices.h"
+#include "qscore/song/icurrentsong.h"
 #include "testsupport/maketrack.h"
 
 namespace qs::test {
 
-SongKit::SongKit() : undoManager(dynamic_cast<UndoManager&>(*context.Services().GetUndoManager())), song(MakeSong()) {}
+SongKit::SongKit() : undoManager(dynamic_cast<UndoManager&>(*UndoManagerOf(context))), song(MakeSong()) {}
 
 // The context may hold the song; it lets go before the song's objects go.
-SongKit::~SongKit() { context.Services().SetSong(nullptr); }
+SongKit::~SongKit() { CurrentSongOf(context).SetSong(nullptr); }
 
 std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 {
@@ -17,11 +18,11 @@ std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 
 void SongKit::StartNewSong()
 {
-    context.Services().InitNewSong();
-    song = std::dynamic_pointer_cast<Song>(context.Services().GetSong());
+    CurrentSongOf(context).InitNewSong();
+    song = std::dynamic_pointer_cast<Song>(SongOf(context));
 }
 
-void SongKit::ShowSong() { context.Services().SetSong(song); }
+void SongKit::ShowSong() { CurrentSongOf(context).SetSong(song); }
 
 std::shared_ptr<Track> SongKit::MakeTrack(const TrackSettings& settings)
 {

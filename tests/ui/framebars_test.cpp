@@ -26,6 +26,7 @@
 #include "qscore/panes/rulerwindow.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/tools/musictoolbase.h"
 #include "qscore/windows/workwindow.h"
 #include "ui/framefixture.h"
@@ -223,7 +224,7 @@ TEST_F(FrameBarsTest, TheWindowWithItsBarsOverAShippedSongIsShown)
     ASSERT_FALSE(layout->GetRulers().empty());
     layout->SetCurrentRuler(layout->GetRulers().front());
     notifier.Notify(MessageType::CursorLocation,
-                    CursorLocation{1, false, 480, context.Services().GetSong()->GetStaves().front()->GetName(), 37});
+                    CursorLocation{1, false, 480, SongOf(context)->GetStaves().front()->GetName(), 37});
     EXPECT_FALSE(frame->GetRulerWindow().MarksToDraw().empty());
     EXPECT_EQ(frame->GetStatusWindow().GetPositionText(), "1:3:0");
     QImage picture(frame->size(), QImage::Format_RGB32);

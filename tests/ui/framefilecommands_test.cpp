@@ -31,6 +31,7 @@
 #include "qscore/markings/guitartab.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/song.h"
@@ -58,7 +59,7 @@ protected:
         EXPECT_TRUE(MidiFileWriter(&context, kCaption).SaveFile(song.get(), path, 0, 77, true, nullptr));
         return path;
     }
-    std::size_t NoteCount() const { return context.Services().GetSong()->GetNoteList().size(); }
+    std::size_t NoteCount() const { return SongOf(context)->GetNoteList().size(); }
     // A save that cannot succeed: the chosen folder does not exist.
     void QueueFailingSave()
     {
@@ -77,7 +78,7 @@ protected:
 TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
 {
     const auto other = WriteMidi("other.mid");
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     context.SongTexts().SetSongFileName({});
     Edit();
     const struct {
@@ -96,7 +97,7 @@ TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
     for (const auto& c : cases) {
         QueueFailingSave();
         c.replace();
-        EXPECT_EQ(context.Services().GetSong(), before) << c.what;
+        EXPECT_EQ(SongOf(context), before) << c.what;
         EXPECT_TRUE(frame->IsSongModified()) << c.what;
     }
     QueueFailingSave();
@@ -132,9 +133,9 @@ TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)
 
     interaction.QueueAnswer(platform::Answer::No);
     interaction.QueuePath(templateFile);
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     frame->CMFileNew();
-    EXPECT_NE(context.Services().GetSong(), before);
+    EXPECT_NE(SongOf(context), before);
     EXPECT_EQ(NoteCount(), 16U);
     EXPECT_TRUE(context.SongTexts().GetSongFileName().empty());
     EXPECT_FALSE(frame->IsSongModified());
@@ -143,14 +144,14 @@ TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)
     EXPECT_EQ(frame->windowTitle().toStdString(), context.SongTexts().GetAppName() + " - Untitled");
 
     // Without templates New starts an empty song; a cancelled template choice changes nothing.
-    const auto current = context.Services().GetSong();
+    const auto current = SongOf(context);
     frame->CMFileNew();
-    EXPECT_EQ(context.Services().GetSong(), current);
+    EXPECT_EQ(SongOf(context), current);
     auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->useTemplates = false;
     context.Services().SetControlFlags(flags);
     frame->CMFileNew();
-    EXPECT_NE(context.Services().GetSong(), current);
+    EXPECT_NE(SongOf(context), current);
     EXPECT_EQ(NoteCount(), 0U);
 }
 
@@ -167,7 +168,7 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
     } cases[] = {{std::nullopt, false}, {1, false}, {0, true}};
     for (const auto& c : cases) {
         if (c.setting) context.Services().GetConfig()->SetInt("Debug.StartNewOpOnOpen", *c.setting);
-        song = std::dynamic_pointer_cast<Song>(context.Services().GetSong());
+        song = std::dynamic_pointer_cast<Song>(SongOf(context));
         SelectFirstNotes(2);
         ASSERT_TRUE(frame->DispatchCommand(24326));
         ASSERT_TRUE(frame->IsSongModified());
@@ -181,11 +182,11 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
         EXPECT_EQ(frame->IsSongModified(), c.kept);
     }
     // Cancelled the second time, the file is not opened.
-    const auto current = context.Services().GetSong();
+    const auto current = SongOf(context);
     interaction.QueueAnswer(platform::Answer::No);
     interaction.QueueAnswer(platform::Answer::Cancel);
     EXPECT_FALSE(frame->Open(other, 7));
-    EXPECT_EQ(context.Services().GetSong(), current);
+    EXPECT_EQ(SongOf(context), current);
     // The kept step was the old song's: taking it back harms neither song.
     EXPECT_TRUE(frame->DispatchCommand(24321));
     QApplication::processEvents();
@@ -196,12 +197,12 @@ TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesN
 {
     const auto text = folder / "text.mid";
     test::WriteFileBytes(text, "MThd not really");
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     context.ViewSettings().SetCurrentPage(2);
     context.ViewSettings().SetZoomScale(0.6, 1);
     context.PageGeometry().SetLineGap(90);
     EXPECT_FALSE(frame->Open(text, 7));
-    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(SongOf(context), before);
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
     EXPECT_EQ(context.PageGeometry().GetLineGap(), 90);
     EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 0.6);
@@ -213,7 +214,7 @@ TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesN
     // A file of the kind that is only written is refused the same way.
     std::ofstream(folder / "song.qsjson") << "{}";
     EXPECT_FALSE(frame->Open(folder / "song.qsjson", 7));
-    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(SongOf(context), before);
 }
 
 TEST_F(FrameFileCommands, ASongFileRefusedPartWayChangesNothingAndSaysWhy)
@@ -238,9 +239,9 @@ TEST_F(FrameFileCommands, ASongFileRefusedPartWayChangesNothingAndSaysWhy)
     context.SongTexts().SetSongTitle("Mine");
     context.PageGeometry().SetLineGap(80);
 
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     EXPECT_FALSE(frame->Open(folder / "cut.qsw", 7));
-    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(SongOf(context), before);
     EXPECT_TRUE(context.SupportLists().GetSymbols().empty());
     EXPECT_TRUE(context.SupportLists().GetGuitarTabs().empty());
     EXPECT_EQ(context.SongTexts().GetSongTitle(), "Mine");
@@ -281,15 +282,15 @@ TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
 {
     const auto other = WriteMidi("other.mid");
     context.SongTexts().SetSongFileName(folder / "mine.qsw");
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     interaction.QueuePath(other);
     frame->CMMerge();
-    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(SongOf(context), before);
     EXPECT_EQ(NoteCount(), 32U);
     EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "mine.qsw");
     EXPECT_TRUE(frame->IsSongModified());
     EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty());
-    context.Services().GetSong()->Undo();
+    SongOf(context)->Undo();
     EXPECT_EQ(NoteCount(), 16U);
 }
 
@@ -366,10 +367,10 @@ TEST_F(FrameFileCommands, SpecialFilesAreRefusedAtOnceWithTheirReason)
     std::filesystem::create_symlink("/dev/zero", folder / "zero.mid");
     std::filesystem::create_symlink("/dev/zero", folder / "zero.qsw");
     ASSERT_EQ(::mkfifo((folder / "pipe.qsw").c_str(), 0600), 0);
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     for (const auto& path : {pipe, folder / "zero.mid", folder / "pipe.qsw", folder / "zero.qsw"}) {
         EXPECT_FALSE(frame->Open(path, 7)) << path;
-        EXPECT_EQ(context.Services().GetSong(), before) << path;
+        EXPECT_EQ(SongOf(context), before) << path;
         const auto message = interaction.Texts().back();
         EXPECT_TRUE(message.starts_with("Unable to read " + path.string())) << message;
         if (path.extension() == ".mid") {

@@ -12,6 +12,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 #include "ui/framefixture.h"
@@ -56,7 +57,7 @@ protected:
     // The clef at the start of the stave each track's notes stand on, by the track's name.
     std::map<std::string, ClefType> ClefsByTrack() const
     {
-        const auto read = context.Services().GetSong();
+        const auto read = SongOf(context);
         std::map<std::string, ClefType> clefs;
         for (const auto& [key, object] : read->GetNoteList()) {
             const auto note = std::dynamic_pointer_cast<const Note>(object);

@@ -111,7 +111,7 @@ TEST_F(PaletteTest, ChoosingAnObjectHandsItToTheNoteToolUntilAnotherToolIsChosen
     EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
     EXPECT_EQ(frame->GetCurrentPalette(), &notes);
     EXPECT_EQ(notes.second->GetState(), 1);
-    const auto placed = std::dynamic_pointer_cast<Ornament>(context.Ports().GetCurrentTool()->GetDragObject());
+    const auto placed = std::dynamic_pointer_cast<Ornament>(DragObject());
     ASSERT_NE(placed, nullptr);
 
     // Another palette's choice releases this one's buttons and drops its listeners.

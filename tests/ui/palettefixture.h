@@ -67,8 +67,7 @@ protected:
     template <class Object>
     std::shared_ptr<Object> Prepared()
     {
-        const auto tool = context.Ports().GetCurrentTool();
-        return tool ? std::dynamic_pointer_cast<Object>(tool->GetDragObject()) : nullptr;
+        return std::dynamic_pointer_cast<Object>(DragObject());
     }
     template <class PaletteClass>
     PaletteClass& Shown()
@@ -101,11 +100,7 @@ protected:
         return ids;
     }
     // What the note tool places with each click on the page.
-    std::shared_ptr<MusicObjectImpl> ToolObject()
-    {
-        const auto tool = context.Ports().GetCurrentTool();
-        return tool ? tool->GetDragObject() : nullptr;
-    }
+    std::shared_ptr<MusicObjectImpl> ToolObject() { return DragObject(); }
     // A click on the page where a note of the pitch at the tick would stand.
     void ClickOnPage(Tick tick, NotePitch pitch)
     {

@@ -35,6 +35,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
@@ -155,7 +156,7 @@ TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
                                         .LoadFile(
                                             path, [this] { return MakeSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(ok);
-    context.Services().SetSong(read);
+    CurrentSongOf(context).SetSong(read);
     DisplayListOf(context)->flush();
     notifier.Notify("File.New", "");
     Page().Invalidate(true);
@@ -169,11 +170,11 @@ TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtPageOne)
     test::TempFolder folder;
     const auto path = folder / "tune.mid";
     ASSERT_TRUE(MidiFileWriter(&context, "Quillstave Vododava").SaveFile(song.get(), path, 0, 77, true, nullptr));
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     context.ViewSettings().SetCurrentPage(3);
     interaction.QueuePath(path);
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).DispatchCommand(24332));
-    EXPECT_NE(context.Services().GetSong(), before);
+    EXPECT_NE(SongOf(context), before);
     EXPECT_EQ(context.SongTexts().GetSongFileName(), path);
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
@@ -185,14 +186,14 @@ TEST_F(FrameWindowTest, AFailedOpenChangesNothing)
     test::TempFolder folder;
     const auto damaged = folder / "damaged.qsw";
     std::ofstream(damaged) << "not a song at all";
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     context.ViewSettings().SetZoomScale(0.6, 1);
     context.ViewSettings().SetCurrentPage(2);
     undoManager.BeginOperation();
     ASSERT_TRUE(window.IsSongModified());
     interaction.QueueAnswer(platform::Answer::No); // do not save first
     EXPECT_FALSE(window.Open(damaged, 7));
-    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(SongOf(context), before);
     EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), 0.6);
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
     EXPECT_TRUE(window.IsSongModified());
@@ -233,9 +234,9 @@ TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
     interaction.QueueAnswer(platform::Answer::Yes); // save first: fails again
     interaction.QueuePath(folder / "no such folder" / "x.qsw");
     context.SongTexts().SetSongFileName({});
-    const auto before = context.Services().GetSong();
+    const auto before = SongOf(context);
     EXPECT_FALSE(window.Open(folder / "first.qs.qsw", 7));
-    EXPECT_EQ(context.Services().GetSong(), before);
+    EXPECT_EQ(SongOf(context), before);
 }
 
 TEST_F(FrameWindowTest, TheCaptionSaysEditedExactlyWhileTheSongIsModified)
@@ -404,7 +405,7 @@ TEST_F(FrameWindowTest, ANotesEditOpensTheNoteDialogsAndOkIsOneUndoStep)
     });
     GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::BeamLeft);
     EXPECT_EQ(note->GetVelocity(), 33);
-    EXPECT_EQ(context.Services().GetUndoManager()->GetUndo().GetUndoCaption(), "Edit Note");
+    EXPECT_EQ(UndoManagerOf(context)->GetUndo().GetUndoCaption(), "Edit Note");
     GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::NoteAccident);
     EXPECT_FALSE(note->GetShowAccidental());
     EXPECT_EQ(opened, (std::vector<int>{dlg::kEditNoteDialogId, dlg::kAccidentDialogId}));

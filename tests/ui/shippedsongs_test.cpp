@@ -22,6 +22,7 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/windows/workwindow.h"
 #include "ui/framefixture.h"
@@ -103,7 +104,7 @@ TEST_F(ShippedSongsTest, EveryShippedSongShowsItsStavesAndNotesOnItsFirstPage)
         const QImage& picture = Page().BackBuffer();
         EXPECT_TRUE(picture.save(QString::fromStdString(test::ShownPicture(shipped.picture).string())));
 
-        const auto song = context.Services().GetSong();
+        const auto song = SongOf(context);
         ASSERT_EQ(song->GetStaves().size(), shipped.staves);
         EXPECT_EQ(song->CountObjectsOfType(ObjectType::Note), static_cast<int>(shipped.notes));
         const auto [staves, notes] = Shown();

@@ -19,6 +19,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iundo.h"
+#include "qscore/tools/musictoolbase.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/memorymidioutput.h"
 #include "ui/framefixture.h"
@@ -30,6 +31,12 @@ namespace qs::test {
 // page window as a user would.
 class ToolFixture : public FrameFixture {
 protected:
+    // What the current tool places or drags now; none without a tool.
+    std::shared_ptr<MusicObjectImpl> DragObject()
+    {
+        const auto tool = std::dynamic_pointer_cast<const MusicToolBase>(context.Ports().GetCurrentTool());
+        return tool != nullptr ? tool->GetDragObject() : nullptr;
+    }
     ToolFixture()
     {
         // The tools warn and ask through the main window, as in the program.

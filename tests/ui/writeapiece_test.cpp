@@ -17,6 +17,7 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"
 #include "qscore/panes/keysigpalette.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "ui/palettefixture.h"
 
@@ -33,7 +34,7 @@ protected:
     std::vector<std::tuple<Tick, int, Tick>> Music()
     {
         std::vector<std::tuple<Tick, int, Tick>> music;
-        for (const auto& [key, object] : context.Services().GetSong()->GetNoteList()) {
+        for (const auto& [key, object] : SongOf(context)->GetNoteList()) {
             if (const auto note = std::dynamic_pointer_cast<Note>(object))
                 music.emplace_back(note->GetTick(), note->GetPitch(), note->GetDuration());
             else if (const auto rest = std::dynamic_pointer_cast<Ornament>(object))

@@ -14,6 +14,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -59,7 +60,7 @@ AutoLayout::OrnamentFactory MakeRestFactory(IQSContext& context, const std::shar
                SymbolIndex sign) -> std::shared_ptr<Ornament> {
         const auto owner = weakSong.lock();
         INotifier* notifier = context.Services().GetNotifier();
-        IUndoManager* undoManager = context.Services().GetUndoManager();
+        IUndoManager* undoManager = UndoManagerOf(context);
         if (!owner || !notifier || !undoManager) return nullptr;
         auto rest = std::make_shared<Ornament>(ScoreServices{&context, weakSong, notifier, undoManager}, track, stave,
                                                tick, pitch, static_cast<int>(sign));
@@ -73,7 +74,7 @@ std::expected<void, Error> RunAutoLayout(IQSContext& context, const dlg::AutoLay
                                          const AutoLayout::BeamWarningCallback& beamWarning)
 {
     if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return {};
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     INotifier* notifier = context.Services().GetNotifier();
     if (!song || !notifier) return ErrorResult("there is no song to lay out");
 

@@ -14,7 +14,6 @@ class IMidiOutput;
 
 namespace qs {
 
-class IDisplayable;
 class MusicObjectImpl;
 
 // An editing tool, as the page window, the tool manager, the palettes and the
@@ -48,8 +47,10 @@ public:
     virtual void HideUserCursor(platform::Dc& dc) = 0;
     virtual void SaveBackground() = 0;
 
-    [[nodiscard]] virtual std::shared_ptr<MusicObjectImpl> GetDragObject() const = 0;
-    [[nodiscard]] virtual std::shared_ptr<IDisplayable> GetDragDisplayObject() const = 0;
+    // Whether an object is being placed or dragged, and whether it is a note
+    // (which sounds while it moves).
+    [[nodiscard]] virtual bool HasDragObject() const = 0;
+    [[nodiscard]] virtual bool IsDragObjectNote() const = 0;
     [[nodiscard]] virtual bool IsDragging() const = 0;
     // The object a palette prepared, placed by the next clicks.
     virtual void PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object) = 0;

@@ -14,18 +14,13 @@ class ControlFlags;
 class Filter;
 class IConfig;
 class INotifier;
-class ISong;
-class IUndoManager;
-struct SongDefinitions;
-struct SongSettings;
 
 namespace io {
 class FolderManager;
 } // namespace io
 
-// The running program's services: start-up, the current song, the notifier,
-// the undo manager, the configuration, the filters, the control flags, the
-// player's state and the folders.
+// The running program's services: the notifier, the configuration, the
+// filters, the control flags, the player's state and the folders.
 //
 // Owned services are handed out as pointers that stay valid until the context
 // is destroyed or the service is replaced; they are null before start-up.
@@ -40,26 +35,6 @@ public:
 
     // Every setting the context holds, by name, as text.
     virtual std::map<std::string, std::string> Dump() const = 0;
-
-    virtual std::shared_ptr<ISong> GetSong() const = 0;
-    // The song becomes the current one quietly, showing what was shown: any
-    // setting it holds none of it takes from those shown until now.
-    virtual void SetSong(const std::shared_ptr<ISong>& song) = 0;
-    // A song read from a file becomes the current song with the settings it
-    // holds (any it holds none of, as a file that does not say them, it takes
-    // from those shown until now); a changed staff space or division is
-    // announced so the page is drawn again, and the definitions the file
-    // brought join the lists. Nothing of the song is copied into the program.
-    virtual void TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions) = 0;
-    // The song settings shown now: every one of the current song's, or the
-    // program's own while there is no song.
-    virtual SongSettings GetSongSettings() const = 0;
-    // The definitions a song merged into the current one brings join the
-    // symbol and guitar-tab lists, where a name already listed keeps its
-    // definition; each one added is announced.
-    virtual void AddSongDefinitions(const SongDefinitions& definitions) = 0;
-    // Replaces the song by an empty one and resets the per-song state.
-    virtual void InitNewSong() = 0;
 
     virtual int GetDisplayObjectCount() const = 0;
 
@@ -81,7 +56,6 @@ public:
     virtual FilterMap& GetFilters() = 0;
 
     virtual INotifier* GetNotifier() const = 0;
-    virtual IUndoManager* GetUndoManager() const = 0;
     // Written by the player's thread through the notifier; safe to read anywhere.
     virtual PlayerStatus GetPlayerStatus() const = 0;
     virtual io::FolderManager* GetFolderManager() const = 0;

@@ -15,8 +15,8 @@ class IWindowPorts;
 // The one object through which every part of the program reaches the settings,
 // the services and the current state. It hands out one interface per role, and
 // a caller names the role it uses and includes only that role's header:
-// - Services(): the song, the notifier, the undo manager, the configuration,
-//   filters, control flags, the player's state and the folders;
+// - Services(): the notifier, the configuration, filters, control flags, the
+//   player's state and the folders;
 // - Ports(): the main and page windows, the current tool, the state factory;
 // - SongTexts(): the song's texts and file name;
 // - EditSettings(): snap, divisions, triplets, drag flags, edit mode, note lengths;
@@ -29,8 +29,9 @@ class IWindowPorts;
 //   and guitar tabs;
 // - DisplayRequests(): what the core asks of the display list and the current
 //   tool (rebuild or empty the page's parts, whether the pointer drags).
-// The page's layout and its display list are roles of the areas that declare
-// them (layout/ipagelayout.h, display/ipageparts.h), found with FindRole.
+// The current song, the page's layout and its display list are roles of the
+// areas that declare them (song/icurrentsong.h, layout/ipagelayout.h,
+// display/ipageparts.h), found with FindRole.
 class IQSContext {
 public:
     virtual ~IQSContext() = default;

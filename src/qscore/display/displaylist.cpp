@@ -19,6 +19,7 @@
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/ipartsmaker.h"
 #include "qscore/display/partcolours.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
@@ -169,7 +170,7 @@ std::shared_ptr<IPartOwner> DisplayList::OwnerWithId(int id) const
 void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, bool eraseWhenSelected)
 {
     const IPartOwner* owner = object.get();
-    const bool selected = m_context != nullptr && m_context->Services().GetSong() && object->IsSelected();
+    const bool selected = m_context != nullptr && SongOf(*m_context) && object->IsSelected();
     for (const std::size_t i : PlacesOf(owner)) {
         auto& part = m_displayObjects[i];
         if (m_surface != nullptr) {
@@ -264,7 +265,7 @@ void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IPartOw
         QS_LOG(warning) << "object with id " << id << " already in list";
         return;
     }
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     const auto found = song ? song->GetObjectById(id) : nullptr;
     if (!found) {
         QS_LOG(warning) << "unable to find object with id " << id;
@@ -327,7 +328,7 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
 void DisplayList::HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region)
 {
     if (m_surface == nullptr || m_context == nullptr) return;
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     // Nothing selected, nothing to mark: no look over the page's parts.
     if (!song || song->GetSelectList().IsEmpty()) return;
     const Colour colour = m_context->ViewSettings().GetHighlightColour();
@@ -434,7 +435,7 @@ void DisplayList::DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region)
 
 void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
 {
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!song) return;
     Objects collected;
     for (const auto& part : m_displayObjects) {
@@ -489,7 +490,7 @@ void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
 {
     if (rect.right < rect.left) std::swap(rect.left, rect.right);
     if (rect.bottom < rect.top) std::swap(rect.top, rect.bottom);
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!song) return;
     for (const auto& part : m_displayObjects) {
         if (!part || !IsWholeObject(*part)) continue;

@@ -17,6 +17,7 @@
 #include "qscore/display/selectiondrag.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stavesignlookups.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -29,7 +30,7 @@ void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor,
     QS_LOG(info) << fmt::format("mouseDownPt {},{} pt {},{}", cursor.mouseDownPt.x, cursor.mouseDownPt.y, cursor.pt.x,
                                 cursor.pt.y);
     const auto draggedObject = dragged ? dragged->GetMusicObject() : nullptr;
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!draggedObject || !song) return;
     const SelectionDrag values = SelectionDrag::Of(*draggedObject, cursor, delta);
     const bool overOwnStave = draggedObject->GetStave() == values.target;

@@ -7,6 +7,7 @@
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/markings/triplet.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::io {
@@ -88,7 +89,7 @@ std::shared_ptr<TieImpl> CurveRecord::MakeConnector(ObjectType kind, IQSContext*
                                                     const std::shared_ptr<Track>& track) const
 {
     const gsl::not_null<INotifier*> notifier(context->Services().GetNotifier());
-    const gsl::not_null<IUndoManager*> undo(context->Services().GetUndoManager());
+    const gsl::not_null<IUndoManager*> undo(UndoManagerOf(*context));
     std::shared_ptr<TieImpl> connector;
     switch (kind) {
     case ObjectType::Tie:

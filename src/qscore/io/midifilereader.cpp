@@ -23,6 +23,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notebuilder.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/listutils.h"
 
 namespace qs {
@@ -136,7 +137,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
                                          controlFlags->defaultDenominator);
     m_keys = std::make_unique<StaveKeyTimeline>(m_song->GetKeySigList());
 
-    const UndoRecordingPause pause(m_context->Services().GetUndoManager());
+    const UndoRecordingPause pause(UndoManagerOf(*m_context));
     const int announced = file.trackCount;
     const int format = file.format & 0xFF;
     if (format == 0 && announced <= 1) {
@@ -258,8 +259,7 @@ Tick MidiFileReader::TickOf(const TrackReading& reading) const
 
 ScoreServices MidiFileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(),
-                         m_context->Services().GetUndoManager()};
+    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context)};
 }
 
 } // namespace qs

@@ -28,6 +28,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/objects/sysex.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
@@ -203,7 +204,7 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
     const auto command = static_cast<std::uint8_t>(event.status & 0xF0);
     auto* notifier = m_context->Services().GetNotifier();
-    auto* undo = m_context->Services().GetUndoManager();
+    auto* undo = UndoManagerOf(*m_context);
     std::shared_ptr<EventImpl> object;
     if (command == 0xB0) {
         object = std::make_shared<Event>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, tick, channel,

@@ -23,6 +23,7 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songnumbering.h"
@@ -126,7 +127,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     m_crotchet = m_song->GetCrotchetDuration();
     m_scale = TickScale::For(m_crotchet, sf::kOldDivision);
 
-    const UndoPause undoPause(m_context ? m_context->Services().GetUndoManager() : nullptr);
+    const UndoPause undoPause(UndoManagerOf(m_context));
     try {
         if (m_revision == sf::kOldestRevision) ReadDefaultStaves();
         ReadSongTexts(in);
@@ -363,8 +364,7 @@ void QS2FileReader::CheckStream(const ByteReader& in)
 
 ScoreServices QS2FileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(),
-                         m_context->Services().GetUndoManager()};
+    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context)};
 }
 
 } // namespace qs::io

@@ -28,6 +28,7 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/pad.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -328,7 +329,7 @@ std::uint16_t QS2FileReader::GetWindowsTempoAndTimeSig(ByteReader& in, std::uint
 void QS2FileReader::MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& body)
 {
     auto* notifier = m_context->Services().GetNotifier();
-    auto* undo = m_context->Services().GetUndoManager();
+    auto* undo = UndoManagerOf(*m_context);
     // Every field after the tick, as 16-bit words from the body's byte 4 on.
     std::array<std::uint16_t, 7> words{};
     for (auto& word : words) word = body.U16();

@@ -38,6 +38,7 @@
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -540,7 +541,7 @@ void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)
     std::array<std::uint16_t, 4> flags{};
     for (auto& flag : flags) flag = payload.U16();
     auto* notifier = m_context->Services().GetNotifier();
-    auto* undo = m_context->Services().GetUndoManager();
+    auto* undo = UndoManagerOf(*m_context);
     std::shared_ptr<MusicObjectImpl> jump;
     switch (static_cast<ObjectType>(code)) {
     case ObjectType::EndOfSong: {

@@ -14,6 +14,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -25,7 +26,7 @@ bool Holds(const Ruler& ruler, Tick tick) { return ruler.GetStartTick() <= tick 
 const StaveVector& SongStaves(const IQSContext* context)
 {
     static const StaveVector kNone;
-    const auto song = context != nullptr ? context->Services().GetSong() : nullptr;
+    const auto song = SongOf(context);
     return song ? song->GetStaves() : kNone;
 }
 

@@ -14,6 +14,7 @@
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -49,7 +50,7 @@ void PageDetails::Clear()
 
 int PageDetails::GroupCount(OutputDeviceType device) const
 {
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     const IPageSize* pageSize = m_context != nullptr ? m_context->PageGeometry().GetPageSize() : nullptr;
     if (!song || pageSize == nullptr) return 0;
     return ComputePageDetails(song->GetStaves(), *pageSize, m_context->PageGeometry().GetLineGap(), device).groupCount;
@@ -61,7 +62,7 @@ int PageDetails::GotoPage(OutputDeviceType device, int page)
     const int groups = GroupCount(device);
     if (groups == 0 || m_notifier == nullptr) return 0;
     // Laying out a page files nothing in the song's list.
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     const PageMarkScopes marks(*song);
     // The walk makes a page current only to lay it out and where it stops:
     // a search over every page walks this loop once per page.
@@ -104,7 +105,7 @@ int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
 {
     const int groups = GroupCount(device);
     // One gathering of the song's marks serves every page the search lays out.
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
     Tick previousEnd = -1;

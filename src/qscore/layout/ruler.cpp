@@ -14,6 +14,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -242,7 +243,7 @@ std::shared_ptr<Stave> Ruler::NearestStave(int y) const
 {
     const auto first = m_firstStave.lock();
     const auto last = m_lastStave.lock();
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!first || !last || !song) {
         return nullptr;
     }

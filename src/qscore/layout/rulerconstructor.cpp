@@ -22,6 +22,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/stavepacking.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -74,7 +75,7 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
                                        Tick start, const TitleMeasure& measure)
 {
     QS_LOG(debug) << "ConstructRulers";
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     Layout* layout = LayoutOf(context);
     const IPageSize* pageSize = context.PageGeometry().GetPageSize();
     if (!song || layout == nullptr || pageSize == nullptr) return;
@@ -127,7 +128,7 @@ Tick RulerConstructor::ConstructRuler(const IQSContext& context, OutputDeviceTyp
 
 int RulerConstructor::MaxStaveTitleWidth(const IQSContext& context, int pageIndex, const TitleMeasure& measure)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || !measure) return 0;
     const auto shortTitles = context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1();
     int widest = 0;

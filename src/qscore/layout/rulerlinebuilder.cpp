@@ -17,6 +17,7 @@
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -54,7 +55,7 @@ RulerLineBuilder::RulerLineBuilder(const IQSContext& context, OutputDeviceType d
       m_device(device),
       m_ruler(ruler),
       m_single(singleShownStave),
-      m_song(context.Services().GetSong()),
+      m_song(SongOf(context)),
       m_globalList(GlobalListOf(m_song)),
       m_keySigList(KeySigListOf(m_song)),
       m_gap(context.PageGeometry().GetLineGap()),

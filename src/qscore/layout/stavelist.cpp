@@ -17,6 +17,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/layout/staveshown.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/undorecords.h"
@@ -154,13 +155,13 @@ std::string StaveList::MakeUntitledName(const Staves& staves)
 
 void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType clef, const std::string& caption)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) {
         return;
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
     const StaveOperations operations(
-        ScoreServices{&context, song, context.Services().GetNotifier(), context.Services().GetUndoManager()});
+        ScoreServices{&context, song, context.Services().GetNotifier(), UndoManagerOf(context)});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
     context.DisplayRequests().RequestDisplayRebuild();
     if (window != nullptr) {

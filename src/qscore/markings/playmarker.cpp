@@ -9,6 +9,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songmarkers.h"
@@ -127,7 +128,7 @@ void PlayMarker::PlaceSongMarker(Tick tick)
 // The marker acts on the song being edited; a palette's prototype knows no other.
 std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 {
-    if (auto song = m_context->Services().GetSong()) return song;
+    if (auto song = SongOf(*m_context)) return song;
     return SongLink().lock();
 }
 

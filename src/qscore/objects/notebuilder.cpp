@@ -12,6 +12,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/objects/notelengthtable.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/track.h"
 
 namespace qs {
@@ -169,8 +170,8 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
         }
     }
     return std::make_shared<Note>(
-        ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), m_context->Services().GetUndoManager()},
-        track, stave, tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
+        ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context)}, track, stave,
+        tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
         static_cast<std::uint16_t>(start.patch), channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch,
         0, 0, 0, 0, 0, false, start.accidental, MusicObjectFlags{});
 }

@@ -28,6 +28,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 #include "qswindows/chord.h"
@@ -109,7 +110,7 @@ void PageWindow::SetMarkerAtPoint(geom::Point<int> point, const std::shared_ptr<
 
 std::optional<Tick> PageWindow::AcceptedTick(Tick tick) const
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return std::nullopt;
     const Tick end = FindEndOfSongTick(song->GetGlobalList());
     if (end != -1 && !(end > 0 && tick < end)) return std::nullopt;
@@ -337,7 +338,7 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
     const auto accepted = AcceptedTick(tick);
     if (!accepted) return;
     tick = *accepted;
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     auto* layout = LayoutOf(m_context);
     if (!layout || !song || song->GetStaves().empty()) return;
     ShowPageOfTick(tick);

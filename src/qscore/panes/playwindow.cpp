@@ -19,6 +19,7 @@
 #include "qscore/panes/qsreadoutwindow.h"
 #include "qscore/panes/recordwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songmarkers.h"
 
@@ -165,13 +166,13 @@ void PlayWindow::UpdateButtons()
 
 void PlayWindow::UpdateFromCurrentSong()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     UpdateFromSong(song ? song->GetSongEndWithMarkers() : 0);
 }
 
 void PlayWindow::UpdateFromSong(Tick end)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     const Tick playFrom = song ? song->GetMarkers().GetPlacedTick(PlayMarkerKind::PlayFrom) : -1;
     m_playBar->UpdateRange(end, playFrom);
     m_recordWindow->UpdateMarkers(end);

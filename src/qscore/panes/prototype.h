@@ -6,6 +6,7 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/song/icurrentsong.h"
 
 namespace qs {
 
@@ -15,10 +16,9 @@ namespace qs {
 template <class Object, class... Values>
 std::shared_ptr<Object> MakePrototype(IQSContext& context, Values&&... values)
 {
-    return std::make_shared<Object>(ScoreServices{&context, context.Services().GetSong(),
-                                                  context.Services().GetNotifier(),
-                                                  context.Services().GetUndoManager()},
-                                    std::forward<Values>(values)...);
+    return std::make_shared<Object>(
+        ScoreServices{&context, SongOf(context), context.Services().GetNotifier(), UndoManagerOf(context)},
+        std::forward<Values>(values)...);
 }
 
 } // namespace qs

@@ -11,6 +11,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/layout/bararithmetic.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -37,7 +38,7 @@ QSReadoutWindow::QSReadoutWindow(IQSContext& context, INotifier& notifier, QWidg
 void QSReadoutWindow::TakeTypedPosition()
 {
     setModified(false);
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     const auto flags = m_context.Services().GetControlFlags();
     if (!song || !flags) return;
     const auto tick = dlg::TickFromPositionText(*song, *flags, text().toStdString());
@@ -47,7 +48,7 @@ void QSReadoutWindow::TakeTypedPosition()
 void QSReadoutWindow::ShowTick(Tick tick)
 {
     if (tick == -1) return;
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     const auto flags = m_context.Services().GetControlFlags();
     if (!song || !flags) return;
     const BarBeatTick position = TickToBarBeatTick(song->GetGlobalList(), tick, song->GetCrotchetDuration(),

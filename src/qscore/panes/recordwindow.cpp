@@ -13,6 +13,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/play/playbararithmetic.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songmarkers.h"
 
@@ -46,7 +47,7 @@ RecordWindow::RecordWindow(IQSContext& context, INotifier&, QWidget* parent)
 void RecordWindow::UpdateMarkers(Tick length)
 {
     m_length = length;
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     const auto& markers = song->GetMarkers();
     m_from.x = playbar::MarkerX(MarkerTickOf(markers, PlayMarkerKind::RecordFrom), length, width(), m_margin);
@@ -114,7 +115,7 @@ void RecordWindow::mouseReleaseEvent(QMouseEvent*)
 
 void RecordWindow::StoreMarkers()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     const auto& markers = song->GetMarkers();
     // A marker that was not dragged keeps its own tick, not one read back
@@ -128,7 +129,7 @@ void RecordWindow::StoreMarkers()
 
 void RecordWindow::PlaceCurrentMarker(Tick tick)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || m_length < 1) return;
     const auto& markers = song->GetMarkers();
     // The other marker keeps its own tick exactly, not one read back from its place on the strip.
@@ -141,7 +142,7 @@ void RecordWindow::PlaceCurrentMarker(Tick tick)
 
 void RecordWindow::Store(std::optional<Tick> from, std::optional<Tick> to)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     auto* notifier = m_context.Services().GetNotifier();
     if (!song || notifier == nullptr) return;
     auto& markers = song->GetMarkers();

@@ -20,6 +20,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/panes/panebackground.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
 
@@ -84,7 +85,7 @@ std::vector<RulerWindow::DrawnMark> RulerWindow::MarksToDraw() const
     std::vector<DrawnMark> marks;
     const auto* layout = LayoutOf(m_context);
     const auto* page = m_context.Ports().GetPageWindow();
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!layout || !page || !song || layout->GetRulers().empty() || !layout->GetCurrentRuler()) return marks;
     const auto dc = page->MakeMeasureDc();
     if (!dc) return marks;

@@ -26,6 +26,7 @@
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/panebackground.h"
 #include "qscore/panes/statusedit.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
 
@@ -290,7 +291,7 @@ void StatusWindow::UpdateCursorLocation(const CursorLocation& location)
 {
     SetText(m_pageText, std::to_string(location.page), PageValueBox());
     SetText(m_staveText, location.staveName, ValueBox(m_staveField));
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     SetText(m_positionText, PositionText(*song, m_context, location.tick), ValueBox(m_positionField));
     // Over no stave, or a stave without its clef, the pitch field keeps its text.

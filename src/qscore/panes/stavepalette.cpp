@@ -17,6 +17,7 @@
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/pagefocus.h"
 #include "qscore/panes/palettelist.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -74,7 +75,7 @@ std::string StavePalette::MakeStaveLine(const Stave& stave)
 void StavePalette::FillStaveList()
 {
     std::vector<std::string> lines;
-    if (const auto song = Context().Services().GetSong()) {
+    if (const auto song = SongOf(Context())) {
         for (const auto& stave : song->GetStaves()) {
             if (stave) lines.push_back(MakeStaveLine(*stave));
         }
@@ -86,7 +87,7 @@ void StavePalette::FillStaveList()
 std::shared_ptr<Stave> StavePalette::GetSelectedStave() const
 {
     const std::string name = PaletteList::NameOfFlagLine(m_list->ChosenLine());
-    const auto song = Context().Services().GetSong();
+    const auto song = SongOf(Context());
     if (name.empty() || !song) return nullptr;
     return StaveList::FindByName(song->GetStaves(), name);
 }

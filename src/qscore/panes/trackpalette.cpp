@@ -9,6 +9,7 @@
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/pagefocus.h"
 #include "qscore/panes/palettelist.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
@@ -52,7 +53,7 @@ std::string TrackPalette::MakeTrackLine(const Track& track)
 void TrackPalette::FillTrackList()
 {
     std::vector<std::string> lines;
-    if (const auto song = Context().Services().GetSong()) {
+    if (const auto song = SongOf(Context())) {
         for (const auto& track : song->GetTracks()) {
             if (track) lines.push_back(MakeTrackLine(*track));
         }
@@ -66,14 +67,14 @@ std::string TrackPalette::GetSelectedTrackName() const { return PaletteList::Nam
 std::shared_ptr<Track> TrackPalette::GetSelectedTrack() const
 {
     const std::string name = GetSelectedTrackName();
-    const auto song = Context().Services().GetSong();
+    const auto song = SongOf(Context());
     if (name.empty() || !song) return nullptr;
     return FindByName(song->GetTracks(), name);
 }
 
 void TrackPalette::OnCurrentTrack(const std::string& title)
 {
-    const auto song = Context().Services().GetSong();
+    const auto song = SongOf(Context());
     const auto track = song ? FindByName(song->GetTracks(), title) : nullptr;
     if (!track) return;
     const std::string line = MakeTrackLine(*track);
@@ -83,7 +84,7 @@ void TrackPalette::OnCurrentTrack(const std::string& title)
 void TrackPalette::SelectCurrentTrack()
 {
     const std::string name = GetSelectedTrackName();
-    const auto song = Context().Services().GetSong();
+    const auto song = SongOf(Context());
     if (name.empty() || !song) return;
     song->SetCurrentTrack(FindByName(song->GetTracks(), name));
     FocusPageWindow(Context().Ports());

@@ -4,6 +4,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -17,7 +18,7 @@ KeySigFinder::KeySigFinder(IQSContext* context, std::shared_ptr<Stave> stave)
 
 void KeySigFinder::Reset()
 {
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     m_song = song;
     m_list = song ? &song->GetKeySigList() : nullptr;
     if (m_list != nullptr) {

@@ -11,6 +11,7 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::play {
@@ -38,8 +39,7 @@ std::shared_ptr<Note> Metronome::MakeClick(const char* prefix, int pitch, int ve
     };
     // A click belongs to no track, so its pitch is played as the MIDI key.
     return std::make_shared<Note>(
-        ScoreServices{m_context, m_context->Services().GetSong(), m_context->Services().GetNotifier(),
-                      m_context->Services().GetUndoManager()},
+        ScoreServices{m_context, SongOf(*m_context), m_context->Services().GetNotifier(), UndoManagerOf(*m_context)},
         std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, setting("Pitch", pitch),
         std::max(0, setting("Duration", duration)),
         static_cast<std::uint16_t>(std::clamp(setting("Velocity", velocity), 0, 127)),
@@ -59,15 +59,13 @@ void Metronome::Reset()
 Tick Metronome::BarStart(Bar bar) const
 {
     const auto flags = m_context->Services().GetControlFlags();
-    return BarToTick(m_context->Services().GetSong()->GetGlobalList(), bar,
-                     m_context->EditSettings().GetCrotchetDuration(), flags->defaultNumerator,
-                     flags->defaultDenominator);
+    return BarToTick(SongOf(*m_context)->GetGlobalList(), bar, m_context->EditSettings().GetCrotchetDuration(),
+                     flags->defaultNumerator, flags->defaultDenominator);
 }
 
 Tick Metronome::BeatAt(Tick tick) const
 {
-    return TicksPerBeatAt(m_context->Services().GetSong()->GetGlobalList(), tick,
-                          m_context->EditSettings().GetCrotchetDuration(),
+    return TicksPerBeatAt(SongOf(*m_context)->GetGlobalList(), tick, m_context->EditSettings().GetCrotchetDuration(),
                           m_context->Services().GetControlFlags()->defaultDenominator);
 }
 
@@ -78,9 +76,8 @@ void Metronome::Start(Tick from, Tick to)
     m_countInDone = 0;
     m_offset = 0;
     m_cursor = from;
-    m_bar =
-        TickToBar(m_context->Services().GetSong()->GetGlobalList(), m_cursor,
-                  m_context->EditSettings().GetCrotchetDuration(), flags->defaultNumerator, flags->defaultDenominator);
+    m_bar = TickToBar(SongOf(*m_context)->GetGlobalList(), m_cursor, m_context->EditSettings().GetCrotchetDuration(),
+                      flags->defaultNumerator, flags->defaultDenominator);
     m_barStart = BarStart(m_bar);
     m_nextBarStart = BarStart(m_bar + 1);
     m_beat = BeatAt(m_cursor);
@@ -95,7 +92,7 @@ Tick Metronome::LastTick(Tick from, Tick to) const
         return to;
     }
     // Without an end the clicks would never stop: they go on to the song's end.
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     return song ? song->GetSongEnd() : from;
 }
 

@@ -15,6 +15,7 @@
 #include "qscore/play/playmutexes.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -120,13 +121,13 @@ void Player::ReadUpdateBounds()
 
 void Player::NewTimeBase()
 {
-    m_converter = std::make_unique<TimeBeatConverter>(m_context, &m_context->Services().GetSong()->GetGlobalList(), 0);
+    m_converter = std::make_unique<TimeBeatConverter>(m_context, &SongOf(*m_context)->GetGlobalList(), 0);
     m_startTime = m_converter->GetTime(m_startTick);
 }
 
 void Player::NewFactory(Tick startTick, Tick endTick)
 {
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     m_factory = std::make_unique<EventProxyFactory>(m_context, song, static_cast<unsigned>(song->GetStaves().size()),
                                                     startTick, endTick);
 }

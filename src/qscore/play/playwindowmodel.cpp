@@ -36,6 +36,7 @@
 #include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/play/tracklistgeteventsonstave.h"
 #include "qscore/play/tracklistgeteventsontrack.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songmarkers.h"
 
@@ -126,7 +127,7 @@ void PlayWindowModel::OnPlayEnded()
         PlaySong(-1, -1);
         return;
     }
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (m_notifier != nullptr && song)
         m_notifier->Notify("Play.Finish", std::to_string(song->GetMarkers().GetCurrentTick()));
 }
@@ -157,7 +158,7 @@ void PlayWindowModel::NotifyStateChanged()
 bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick start, Tick end)
 {
     if (m_context == nullptr) return false;
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     if (!song) return false;
     const auto config = m_context->Services().GetConfig();
     if (config->GetInt("Play.ShowStartBeat", 0) != 0) ShowStartBeat(start, end);
@@ -210,7 +211,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
 
 void PlayWindowModel::ShowStartBeat(Tick start, Tick end)
 {
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     const auto& markers = song->GetMarkers();
     ShowMessage(fmt::format("start tick {} end tick {} recorder play from {} to {}", start, end,
                             markers.GetPlacedTick(PlayMarkerKind::PlayFrom),
@@ -240,14 +241,14 @@ bool PlayWindowModel::PlaySong(Tick start, Tick end)
         Stop();
         return true;
     }
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!song) return false;
     return Play(std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), start, end);
 }
 
 bool PlayWindowModel::PlayStave(Tick start, Tick end)
 {
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!song) return false;
     auto* states = m_context->Ports().GetStateFactory();
     auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
@@ -256,7 +257,7 @@ bool PlayWindowModel::PlayStave(Tick start, Tick end)
 
 bool PlayWindowModel::PlayTrack(Tick start, Tick end)
 {
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!song) return false;
     return Play(std::make_shared<TrackListGetEventsOnTrack>(&song->GetNoteList(), song->GetCurrentTrack().lock()),
                 start, end);
@@ -264,7 +265,7 @@ bool PlayWindowModel::PlayTrack(Tick start, Tick end)
 
 bool PlayWindowModel::PlaySelection(int /*unused*/, Tick end)
 {
-    const auto song = m_context != nullptr ? m_context->Services().GetSong() : nullptr;
+    const auto song = SongOf(m_context);
     if (!song) return false;
     auto source = std::make_shared<SelectListGetEvents>(&song->GetNoteList(), &song->GetSelectList());
     const Tick start = source->GetStartTick();
@@ -281,7 +282,7 @@ void PlayWindowModel::CreatePlayer()
     refs.eventPlayer = std::move(eventPlayer);
     m_run.Set(std::move(refs));
     m_playerCreated = true;
-    m_runSong = m_context->Services().GetSong();
+    m_runSong = SongOf(*m_context);
     m_converter = std::make_unique<TimeBeatConverter>(m_context, &m_runSong->GetGlobalList(), 0);
 }
 
@@ -387,7 +388,7 @@ void PlayWindowModel::RequestStop()
 void PlayWindowModel::Reposition()
 {
     if (m_paused || m_context == nullptr) return;
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     if (!song) return;
     auto& markers = song->GetMarkers();
     const Tick from = markers.GetPlacedTick(PlayMarkerKind::PlayFrom);
@@ -414,7 +415,7 @@ void PlayWindowModel::JumpToTick(Tick tick)
 {
     if (!m_playing || m_paused || m_context == nullptr) return;
     Stop();
-    if (const auto song = m_context->Services().GetSong()) song->GetMarkers().SetCurrentTick(tick);
+    if (const auto song = SongOf(*m_context)) song->GetMarkers().SetCurrentTick(tick);
     PlaySong(tick, -1);
 }
 

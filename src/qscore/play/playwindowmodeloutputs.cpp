@@ -9,6 +9,7 @@
 #include "qscore/play/passthroughecho.h"
 #include "qscore/play/patchcache.h"
 #include "qscore/play/playwindowmodel.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -43,7 +44,7 @@ void PlayWindowModel::CachePatches()
 {
     if (m_context == nullptr) return;
     const auto flags = m_context->Services().GetControlFlags();
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     const auto output = PlayDeviceOutput();
     if ((flags->usePatchCaches & kCacheMelodicPatches) == 0 || !song || !output) return;
     const auto melodic = MelodicPatchCache(song->GetTracks(), flags->drumPatch, *m_context->Services().GetConfig());

@@ -30,6 +30,7 @@
 #include "qscore/play/recorder.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songmarkers.h"
 
@@ -88,7 +89,7 @@ RecordRange ReadRecordRange(const ISong& song)
 bool PlayWindowModel::CanRecord(bool needsOutput)
 {
     if (m_context == nullptr) return false;
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     if (!song) return false;
     if (m_services.devices == nullptr || m_services.devices->GetInputCount() == 0) {
         ShowMessage(kNoInputDevices, kErrorIcon);
@@ -108,7 +109,7 @@ bool PlayWindowModel::CanRecord(bool needsOutput)
 void PlayWindowModel::Record()
 {
     if (m_context == nullptr) return;
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     if (!song) return;
     CloseToolOutput();
     const auto flags = m_context->Services().GetControlFlags();
@@ -135,7 +136,7 @@ bool PlayWindowModel::RecordWithPlayback()
     if (m_playing || m_recording) return false;
     CloseToolOutput();
     m_stopRequested = false;
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     const RecordRange range = ReadRecordRange(*song);
     const Tick start = range.Start();
     const Tick end = range.End();
@@ -183,7 +184,7 @@ bool PlayWindowModel::RecordWithPlayback()
 
 void PlayWindowModel::RecordOnly()
 {
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     const RecordRange range = ReadRecordRange(*song);
     const Tick start = range.Start();
     const Tick end = range.End();
@@ -282,7 +283,7 @@ std::shared_ptr<platform::IMidiInput> PlayWindowModel::OpenMidiInput()
 
 void PlayWindowModel::StartRecorder()
 {
-    const auto song = m_context->Services().GetSong();
+    const auto song = SongOf(*m_context);
     const auto target = song ? Recorder::FindTarget(*m_context, *song) : std::nullopt;
     if (!target) return;
     const auto mode = m_context->Services().GetRecordMode() == 1 ? Recorder::Mode::Step : Recorder::Mode::RealTime;

@@ -19,6 +19,7 @@
 #include "qscore/objects/notebuilder.h"
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/play/timebeatconverter.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/track.h"
 
@@ -88,7 +89,7 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     m_filter = found == filters.end() ? std::nullopt : std::optional<Filter>(found->second);
     if (mode == Mode::Step) {
         m_song->StartNewOperation("step record", ISong::kOpenOperation);
-    } else if (auto* undo = context.Services().GetUndoManager(); undo != nullptr && !m_filesAsPlayed) {
+    } else if (auto* undo = UndoManagerOf(context); undo != nullptr && !m_filesAsPlayed) {
         // Nothing of the recording can be undone before it has landed whole.
         undo->Enable(false);
         m_undoOff = true;
@@ -209,7 +210,7 @@ void Recorder::GiveUndoBack()
     if (!m_undoOff) return;
     m_undoOff = false;
     if (m_context != nullptr) {
-        if (auto* undo = m_context->Services().GetUndoManager()) undo->Enable(true);
+        if (auto* undo = UndoManagerOf(*m_context)) undo->Enable(true);
     }
 }
 
@@ -282,7 +283,7 @@ void Recorder::LandController(const RecordedMessage& message)
 void Recorder::LandEvent(const RecordedMessage& message)
 {
     auto* notifier = m_context->Services().GetNotifier();
-    auto* undo = m_context->Services().GetUndoManager();
+    auto* undo = UndoManagerOf(*m_context);
     if (notifier == nullptr || undo == nullptr) return;
     const int kind = message.status & 0xF0;
     const auto channel = static_cast<std::uint8_t>(message.status & 0x0F);

@@ -25,6 +25,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/song/icurrentsong.h"
 
 namespace platform {
 class IFontRegistry;
@@ -47,7 +48,8 @@ class IOSSpecific;
 // The program's one context. Construction sets defaults only; start-up from
 // the configuration file and the support folders fills it in. It plays every
 // role of the context itself and hands itself out for each, and also keeps
-// the page's layout and parts, which the areas that declare them ask for.
+// the current song and the page's layout and parts, which the areas that
+// declare them ask for.
 class QSContext : public IQSContext,
                   public IProgramServices,
                   public IWindowPorts,
@@ -59,7 +61,8 @@ class QSContext : public IQSContext,
                   public ISupportLists,
                   public IDisplayRequests,
                   public IPageLayout,
-                  public IPageParts {
+                  public IPageParts,
+                  public ICurrentSong {
 public:
     // Handed each text the listener receives; answers whether it was a command.
     using ServerCallback = std::function<bool(std::string)>;

@@ -19,6 +19,7 @@
 #include "qscore/layout/stavepacking.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/render/pagedisplay.h"
+#include "qscore/song/icurrentsong.h"
 
 namespace qs {
 
@@ -34,7 +35,7 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
     displayList->SetRebuild(false);
     layout->ClearRulers();
 
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     IPageSize* pageSize = context.PageGeometry().GetPageSize();
     PageDetails* pages = PageDetailsOf(context);
     if (!song || pageSize == nullptr || pages == nullptr) {

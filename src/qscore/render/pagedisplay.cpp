@@ -21,6 +21,7 @@
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rulerstaves.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/track.h"
 
@@ -197,7 +198,7 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
 {
     DisplayObjects result;
     const auto ticks = PageTicks(*context);
-    const auto song = context->Services().GetSong();
+    const auto song = SongOf(*context);
     if (!ticks || !song) {
         return result;
     }

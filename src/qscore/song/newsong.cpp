@@ -14,6 +14,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/listutils.h"
 #include "qscore/song/song.h"
 
@@ -40,7 +41,7 @@ void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& s
                              int tempo)
 {
     INotifier* notifier = context.Services().GetNotifier();
-    IUndoManager* undoManager = context.Services().GetUndoManager();
+    IUndoManager* undoManager = UndoManagerOf(context);
     auto timeSig = MakeTimeSig(ScoreServices{&context, song, notifier, undoManager}, 0, numerator, denominator, false);
     auto tempoMark = MakeTempo(ScoreServices{&context, song, notifier, undoManager}, 0, tempo);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
@@ -52,9 +53,9 @@ void InitNewSong(IQSContext& context, const NewSongView& view)
     const auto config = context.Services().GetConfig();
     const int steps = config->GetInt("Debug.FileNewTest", kAllSteps);
 
-    auto song = MakeSong(&context, context.Services().GetNotifier(), context.Services().GetUndoManager(), *config,
+    auto song = MakeSong(&context, context.Services().GetNotifier(), UndoManagerOf(context), *config,
                          context.EditSettings().GetCrotchetDuration());
-    context.Services().SetSong(song);
+    CurrentSongOf(context).SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {
         context.DisplayRequests().FlushDisplayList();

@@ -10,6 +10,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -41,7 +42,7 @@ bool IsKeptOpeningClef(const MusicObjectImpl& object, const ISelectList::Objects
 bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& objects,
                            const std::function<void(const ISelectable*)>& beforeDelete)
 {
-    const auto song = context ? context->Services().GetSong() : nullptr;
+    const auto song = SongOf(context);
     if (!song) {
         QS_LOG(error) << "no song to delete the selected objects from";
         return false;

@@ -6,6 +6,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/gesturetable.h"
@@ -21,8 +22,7 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& ow
     auto* frame = context.Ports().GetFrameWindow();
     // One of several selected objects stands for the whole selection. The
     // command is posted, so that its dialog opens after the click is over.
-    if (const auto song = context.Services().GetSong();
-        song && object->IsSelected() && song->GetSelectList().GetCount() > 1) {
+    if (const auto song = SongOf(context); song && object->IsSelected() && song->GetSelectList().GetCount() > 1) {
         if (frame != nullptr) frame->PostCommand(kEditSelectedCommand);
         return;
     }

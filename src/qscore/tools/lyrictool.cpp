@@ -25,6 +25,7 @@
 #include "qscore/markings/sharedfont.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/rendertable.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -91,10 +92,9 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     m_text.clear();
     m_drawn = false;
     return std::make_shared<Lyric>(
-        ScoreServices{Context(), song, Notifier(), Context()->Services().GetUndoManager()}, song->GetCurrentTrack(),
-        stave, state->marker.tick,
-        PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position), 0, std::string{},
-        SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
+        ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context())}, song->GetCurrentTrack(), stave,
+        state->marker.tick, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position),
+        0, std::string{}, SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }
 
 geom::Rect<int> LyricTool::TextBox() const

@@ -22,6 +22,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/rendertable.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/selectionqueries.h"
@@ -118,7 +119,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
     QS_LOG(info) << fmt::format("mouseDownPt {},{} pt {},{}", cursor.mouseDownPt.x, cursor.mouseDownPt.y, cursor.pt.x,
                                 cursor.pt.y);
     const auto draggedObject = dragged ? dragged->GetMusicObject() : nullptr;
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!draggedObject || !song) {
         QS_LOG(error) << "attempted to move something with invalid reference";
         return;

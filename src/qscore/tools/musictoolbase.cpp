@@ -33,6 +33,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/play/testnote.h"
 #include "qscore/song/clefinforce.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 #include "qscore/tools/partdragimage.h"
@@ -57,6 +58,8 @@ MusicToolBase::MusicToolBase(IQSContext* context, INotifier* notifier, WarningFu
 // The tool manager closes the note player and switches sounding dragged notes
 // off when it replaces a tool; the context may be gone when the last tool goes.
 MusicToolBase::~MusicToolBase() = default;
+
+bool MusicToolBase::IsDragObjectNote() const { return m_dragObject != nullptr && m_dragObject->IsNote(); }
 
 bool MusicToolBase::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return false; }
 
@@ -115,7 +118,7 @@ void MusicToolBase::OnPageScroll(const std::string& text)
         page->DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
 }
 
-std::shared_ptr<ISong> MusicToolBase::Song() const { return m_context ? m_context->Services().GetSong() : nullptr; }
+std::shared_ptr<ISong> MusicToolBase::Song() const { return SongOf(m_context); }
 
 std::shared_ptr<Track> MusicToolBase::TrackToPlaceOn() const
 {

@@ -15,6 +15,7 @@
 namespace qs {
 
 class INotifier;
+class IDisplayable;
 class IQSContext;
 class IPersistable;
 class ISong;
@@ -48,8 +49,10 @@ public:
     // current zoom.
     void SaveBackground() override;
 
-    [[nodiscard]] std::shared_ptr<MusicObjectImpl> GetDragObject() const override { return m_dragObject; }
-    [[nodiscard]] std::shared_ptr<IDisplayable> GetDragDisplayObject() const override { return m_dragDisplayObject; }
+    [[nodiscard]] bool HasDragObject() const override { return m_dragObject != nullptr; }
+    [[nodiscard]] bool IsDragObjectNote() const override;
+    [[nodiscard]] std::shared_ptr<MusicObjectImpl> GetDragObject() const { return m_dragObject; }
+    [[nodiscard]] std::shared_ptr<IDisplayable> GetDragDisplayObject() const { return m_dragDisplayObject; }
 
     [[nodiscard]] std::shared_ptr<platform::IMidiOutput> GetMidiOutHandle() const override { return m_midiOutHandle; }
     void SetMidiOutHandle(std::shared_ptr<platform::IMidiOutput> output) override;

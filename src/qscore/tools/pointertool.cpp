@@ -25,6 +25,7 @@
 #include "qscore/layout/pitchutils.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/clefinforce.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -309,7 +310,7 @@ void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPi
 
 void PointerTool::DropEmptyStep() const
 {
-    auto* undo = Context() ? Context()->Services().GetUndoManager() : nullptr;
+    auto* undo = UndoManagerOf(Context());
     if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
 }
 

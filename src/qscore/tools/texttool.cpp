@@ -9,6 +9,7 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/text.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -41,7 +42,7 @@ std::shared_ptr<LyricImpl> TextTool::BuildNewObject()
     const auto song = Song();
     if (!song || !Context()) return nullptr;
     m_text.clear();
-    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), Context()->Services().GetUndoManager()},
+    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context())},
                                   song->GetCurrentTrack(), m_downPos, kCurrentPage, std::string{},
                                   SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }

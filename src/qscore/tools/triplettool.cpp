@@ -14,6 +14,7 @@
 #include "qscore/objects/itieable.h"
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/simpleselectlist.h"
@@ -51,7 +52,7 @@ void TripletTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     const Tick step = m_first->GetDuration() != 0 ? m_first->GetDuration() : m_second->GetDuration();
     if (step == 0) return;
     SimpleSelectList pair(
-        Context(), Context()->Services().GetUndoManager(),
+        Context(), UndoManagerOf(*Context()),
         {std::dynamic_pointer_cast<ISelectable>(m_first), std::dynamic_pointer_cast<ISelectable>(m_second)});
     Tupletise(m_first, m_second, step, pair);
 }
@@ -83,7 +84,7 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
     auto* state = ViewState();
     if (!song || !frame || !state || !first || !last) return;
     const auto prototype = std::make_shared<Triplet>(
-        ScoreServices{Context(), song, Notifier(), Context()->Services().GetUndoManager()}, song->GetCurrentTrack(),
+        ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context())}, song->GetCurrentTrack(),
         state->current.stave, first, last, SharpOrFlat::None, MusicObjectFlags{}, OrientationOf(first),
         kBracketStartGap, kBracketEndGap, kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
     // The tuplet is made in the step the dialog opened when confirmed.

@@ -53,6 +53,7 @@
 #include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/song.h"
@@ -126,7 +127,7 @@ void QSFrameWindow::AddClipboardCommands()
 {
     m_clipboard = std::make_unique<platform::qt::QtClipboard>();
     const auto hasSelection = [this] {
-        const auto song = m_context.Services().GetSong();
+        const auto song = SongOf(m_context);
         return song && !song->GetSelectList().IsEmpty();
     };
     const auto canPaste = [this] { return CanPaste(); };
@@ -145,7 +146,7 @@ void QSFrameWindow::AddClipboardCommands()
     }
     m_commands.Add(352, {"Merge Track...", "",
                          [this] {
-                             const auto song = m_context.Services().GetSong();
+                             const auto song = SongOf(m_context);
                              if (song) MergeTrack(song->GetCurrentTrack().lock());
                          },
                          [this] { return !IsBusy(); }, true});
@@ -164,7 +165,7 @@ Tick QSFrameWindow::CopyStartTick() const
     const auto config = m_context.Services().GetConfig();
     const bool fromSelection = !config || config->GetInt("Modes.CopyUsingLowestSelectedBeat", 1) != 0;
     if (!fromSelection) return MarkerTick();
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     return song ? song->GetSelectionStartTick() : 0;
 }
 
@@ -181,7 +182,7 @@ void QSFrameWindow::CMCut()
 
 bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || song->GetSelectList().IsEmpty() || !m_clipboard) return false;
     std::optional<std::vector<std::uint8_t>> image;
     {
@@ -229,13 +230,13 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
     io::LoadResult read;
     const auto config = m_context.Services().GetConfig();
     const auto makeSong = [this, config] {
-        return MakeSong(&m_context, &m_notifier, m_context.Services().GetUndoManager(), *config,
+        return MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *config,
                         m_context.EditSettings().GetCrotchetDuration());
     };
     // The image is read like a song file: a new song nobody can undo, drawn
     // once it is merged. It is read where it was written from; the merge
     // moves it to the paste's tick.
-    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    const UndoRecordingPause off(UndoManagerOf(m_context));
     const FlagScope suppressed(m_displayMessagesSuppressed);
     try {
         io::QS2FileReader reader(&m_context, ProductCaption);
@@ -263,16 +264,16 @@ void QSFrameWindow::ReportUnpastable(const io::LoadResult& read)
 
 void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     const int page = m_context.ViewSettings().GetCurrentPage();
-    m_context.Services().AddSongDefinitions(read.definitions);
-    MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, m_context.Services().GetUndoManager());
+    CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
+    MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, UndoManagerOf(m_context));
     m_context.ViewSettings().SetCurrentPage(page);
 }
 
 bool QSFrameWindow::Paste(int filterType, Tick tick)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const BusyCursor busy;
     const auto image = ClipboardImage();
@@ -326,7 +327,7 @@ void QSFrameWindow::CMReplicateDialog()
 
 bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     // The dialog takes no more; a count from elsewhere is held to the same bound.
     if (count > dlg::kMostReplicateCopies) {

@@ -37,6 +37,7 @@
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/windows/frameresources.h"
@@ -88,7 +89,7 @@ std::string WhatSpaceLacks(const IMusicTool* tool, geom::Point<int> marker)
 {
     const bool placing = tool != nullptr && (tool->GetToolType() == static_cast<int>(MusicToolType::Note) ||
                                              tool->GetToolType() == static_cast<int>(MusicToolType::Marker));
-    if (!placing || !tool->GetDragObject()) {
+    if (!placing || !tool->HasDragObject()) {
         return "Nothing was placed: nothing is chosen to place. Choose it from a palette (the Notes palette for "
                "notes), then press Space.";
     }
@@ -193,7 +194,7 @@ void QSFrameWindow::BuildCommandTable()
     AddOrnamentCommands();
     m_commands.Add(216, {"&Edit Selected...", "", [this] { CMEditSelected(); },
                          [this] {
-                             const auto song = m_context.Services().GetSong();
+                             const auto song = SongOf(m_context);
                              return song && !song->GetSelectList().IsEmpty();
                          },
                          true});
@@ -242,7 +243,7 @@ void QSFrameWindow::BuildCommandTable()
         {332,
          {"Play &Selection", "", playOrStop(&IPlayWindowModel::PlaySelection),
           [this, playerBusy] {
-              const auto song = m_context.Services().GetSong();
+              const auto song = SongOf(m_context);
               return m_playModel && (playerBusy() || (song && song->GetSelectList().GetFirstObject() != nullptr));
           }}},
         {326,
@@ -408,9 +409,9 @@ void QSFrameWindow::TogglePlayNoteWhenDragging()
     }
     // Switched on only while something is being placed or dragged; a note
     // gets its player at once.
-    if (!tool || !tool->GetDragObject()) return;
+    if (!tool || !tool->HasDragObject()) return;
     m_context.EditSettings().SetPlayNoteWhenDragging(true);
-    if (tool->GetDragObject()->IsNote() && !tool->GetMidiOutHandle()) tool->SetMidiOutHandle(OpenNotePlayer(false));
+    if (tool->IsDragObjectNote() && !tool->GetMidiOutHandle()) tool->SetMidiOutHandle(OpenNotePlayer(false));
 }
 
 int QSFrameWindow::CurrentToolType() const

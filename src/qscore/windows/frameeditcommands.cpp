@@ -26,6 +26,7 @@
 #include "qscore/editors/edit/tupletcommand.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/play/iplaywindowmodel.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -51,7 +52,7 @@ bool QSFrameWindow::IsBusy() const
 
 bool QSFrameWindow::HasSelectionToEdit() const
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     return !IsBusy() && song && !song->GetSelectList().IsEmpty();
 }
 
@@ -64,7 +65,7 @@ WarningFunction QSFrameWindow::ForwardingWarning()
 void QSFrameWindow::DropEmptyStep()
 {
     // A step in which every change was refused would undo nothing and mark the song modified.
-    auto* undo = m_context.Services().GetUndoManager();
+    auto* undo = UndoManagerOf(m_context);
     if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
 }
 
@@ -103,7 +104,7 @@ void QSFrameWindow::AddEditCommands()
 
 void QSFrameWindow::CMTieSelected()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     song->TieSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
     DropEmptyStep();
@@ -112,7 +113,7 @@ void QSFrameWindow::CMTieSelected()
 
 void QSFrameWindow::CMSlurSelected()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     song->SlurSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
     DropEmptyStep();
@@ -121,7 +122,7 @@ void QSFrameWindow::CMSlurSelected()
 
 void QSFrameWindow::CMBeamSelected()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     song->BeamSelectedNotes(kNotInverted, MakeBeamWarningCallback(&m_context, ForwardingWarning()));
     DropEmptyStep();

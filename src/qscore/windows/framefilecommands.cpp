@@ -42,6 +42,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
@@ -87,12 +88,12 @@ std::string LoadReportText(const io::LoadCounts& counts, std::size_t limit)
 
 void QSFrameWindow::ForgetUndoHistory()
 {
-    if (const auto song = m_context.Services().GetSong()) song->StartNewOperation("Can't undo", ISong::kForgetHistory);
+    if (const auto song = SongOf(m_context)) song->StartNewOperation("Can't undo", ISong::kForgetHistory);
 }
 
 bool QSFrameWindow::IsSongModified() const
 {
-    const auto* undo = m_context.Services().GetUndoManager();
+    const auto* undo = UndoManagerOf(m_context);
     return undo && undo->InOperation();
 }
 
@@ -140,11 +141,11 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
     }
     const auto config = m_context.Services().GetConfig();
     const auto makeSong = [this, config] {
-        return MakeSong(&m_context, &m_notifier, m_context.Services().GetUndoManager(), *config,
+        return MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *config,
                         m_context.EditSettings().GetCrotchetDuration());
     };
     // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
-    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    const UndoRecordingPause off(UndoManagerOf(m_context));
     const bool suppressed = m_displayMessagesSuppressed;
     m_displayMessagesSuppressed = true;
     try {
@@ -240,16 +241,16 @@ void QSFrameWindow::TakeSong(const io::LoadResult& read)
 {
     if (!read.song->GetTracks().empty()) read.song->SetCurrentTrack(read.song->GetTracks().front());
     ResetPageForNewSong();
-    m_context.Services().TakeSong(read.song, read.definitions);
+    CurrentSongOf(m_context).TakeSong(read.song, read.definitions);
 }
 
 void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory)
 {
-    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    const UndoRecordingPause off(UndoManagerOf(m_context));
     if (forgetHistory) ForgetUndoHistory();
     TakeSong(read);
     m_context.SongTexts().SetSongFileName(path);
-    if (auto* undo = m_context.Services().GetUndoManager(); undo && forgetHistory) undo->ResetOperation();
+    if (auto* undo = UndoManagerOf(m_context); undo && forgetHistory) undo->ResetOperation();
     m_notifier.Notify("File.Load", path.string());
     ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
@@ -317,17 +318,17 @@ void QSFrameWindow::CMFileNew()
             return;
         }
     }
-    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    const UndoRecordingPause off(UndoManagerOf(m_context));
     ForgetUndoHistory();
-    if (auto* undo = m_context.Services().GetUndoManager()) undo->ResetOperation();
+    if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
     if (loaded.song) {
         TakeSong(loaded);
     } else {
-        m_context.Services().InitNewSong();
+        CurrentSongOf(m_context).InitNewSong();
         ResetPageForNewSong();
     }
     m_context.SongTexts().SetSongFileName({});
-    if (auto* undo = m_context.Services().GetUndoManager()) undo->ResetOperation();
+    if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
     ShowSongReplaced();
     ShowFirstPage(1, false);
     m_notifier.Notify("File.New", "");
@@ -371,14 +372,14 @@ void QSFrameWindow::CMMerge()
         ReportUnreadable(path, read);
         return;
     }
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     // The merged file's own settings never replace the song's; the
     // definitions of the symbols and chords it brings join the lists.
-    m_context.Services().AddSongDefinitions(read.definitions);
+    CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
     song->StartNewOperation("Merge Song", 1);
     MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_context, &m_notifier,
-              m_context.Services().GetUndoManager());
+              UndoManagerOf(m_context));
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
     if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
@@ -428,7 +429,7 @@ bool QSFrameWindow::SaveAs(int revision)
 
 bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revision)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return false;
     const io::FileFormat& format = io::FileFormats::Standard().Find(path);
     if (!format.makeWriter) return false;
@@ -454,7 +455,7 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
     m_context.SongTexts().SetSongFileName(path);
     UpdateFileListAndAddToMenu(path.string());
     m_notifier.Notify("File.Load", path.string());
-    if (auto* undo = m_context.Services().GetUndoManager()) undo->ResetOperation();
+    if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 #include "qscore/windows/qsframewindow.h"
@@ -49,7 +50,7 @@ void QSFrameWindow::CMGotoStart()
 
 int QSFrameWindow::LastScreenPage() const
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     auto* details = PageDetailsOf(m_context);
     if (!song || details == nullptr) return 1;
     const Tick end = song->GetSongEnd();
@@ -60,7 +61,7 @@ int QSFrameWindow::LastScreenPage() const
 
 void QSFrameWindow::CMGotoEnd()
 {
-    if (!m_context.Services().GetSong() || PageDetailsOf(m_context) == nullptr) return;
+    if (!SongOf(m_context) || PageDetailsOf(m_context) == nullptr) return;
     LayOutScreenPage(LastScreenPage());
     auto* scroll = Page().verticalScrollBar();
     scroll->setValue(scroll->maximum());

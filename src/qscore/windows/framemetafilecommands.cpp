@@ -27,6 +27,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/windows/busycursor.h"
 #include "qscore/windows/metafileexport.h"
 #include "qscore/windows/qsframewindow.h"
@@ -42,7 +43,7 @@ constexpr int kPaperUnitsPerMillimetre = 50;
 
 void QSFrameWindow::AddMetafileCommands()
 {
-    const auto hasSong = [this] { return m_context.Services().GetSong() != nullptr; };
+    const auto hasSong = [this] { return SongOf(m_context) != nullptr; };
     m_commands.Add(217, {"", "", [this] { CMWriteMetaFile(); }, hasSong});
     m_commands.Add(218, {"Copy Pa&ge", "Ctrl+B", [this] { CMCopyPage(); }, hasSong});
 }
@@ -60,7 +61,7 @@ void QSFrameWindow::CMWriteMetaFile()
 
 void QSFrameWindow::CMCopyPage()
 {
-    if (!m_context.Services().GetSong()) return;
+    if (!SongOf(m_context)) return;
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         const BusyCursor busy;

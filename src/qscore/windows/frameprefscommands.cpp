@@ -22,6 +22,7 @@
 #include "qscore/editors/settings/midifilepreferenceseditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 #include "qscore/editors/settings/songstatistics.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songnumbering.h"
 #include "qscore/windows/busycursor.h"
@@ -54,7 +55,7 @@ void QSFrameWindow::AddPrefsCommands()
 
 void QSFrameWindow::CMDisplayPreferences()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     DisplayIni* display = m_context.ViewSettings().GetDisplayIni();
     if (!song || display == nullptr) return;
     if (!dlg::RunDisplayPreferences(*m_interaction, *display, song->GetNumbering(), *m_context.Services().GetConfig()))

@@ -16,6 +16,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/settings/printdialogs.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/windows/printout.h"
 #include "qscore/windows/qsframewindow.h"
 
@@ -41,7 +42,7 @@ double Millimetres(int units) { return units / kUnitsPerMillimetre; }
 
 void QSFrameWindow::AddPrintCommands()
 {
-    const auto hasSong = [this] { return m_context.Services().GetSong() != nullptr; };
+    const auto hasSong = [this] { return SongOf(m_context) != nullptr; };
     m_commands.Add(24337, {"&Print...", "", [this] { CMPrint(); }, hasSong});
     // The id older tool bars printed with.
     m_commands.Add(2005, *m_commands.Find(24337));
@@ -61,7 +62,7 @@ QPrinter& QSFrameWindow::Printer()
 
 void QSFrameWindow::CMPrint()
 {
-    if (!m_context.Services().GetSong()) return;
+    if (!SongOf(m_context)) return;
     QPrinter& printer = Printer();
     const std::string caption = LoadProgramString(ProductCaptionStringId);
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) {

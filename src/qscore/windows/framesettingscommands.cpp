@@ -10,6 +10,7 @@
 #include "qscore/editors/settings/gotoeditor.h"
 #include "qscore/layout/stave.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
 #include "qscore/windows/qsframewindow.h"
@@ -29,7 +30,7 @@ void QSFrameWindow::AddSettingsCommands()
 
 void QSFrameWindow::CMGoto()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     const SongBars bars(*song, &m_context);
     const Tick end = song->GetSongEnd();

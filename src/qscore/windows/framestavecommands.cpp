@@ -26,6 +26,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
@@ -70,7 +71,7 @@ void QSFrameWindow::AddStaveCommands()
     m_commands.Add(353, {"Delete Track",
                          "",
                          [this] {
-                             const auto song = m_context.Services().GetSong();
+                             const auto song = SongOf(m_context);
                              if (!song) return;
                              DeleteTrack(song->GetCurrentTrack().lock());
                          },
@@ -78,7 +79,7 @@ void QSFrameWindow::AddStaveCommands()
                          true});
     m_commands.Add(32808, {"Edit Selected Lyrics...", "", [this] { CMEditSelectedLyrics(); },
                            [this] {
-                               const auto song = m_context.Services().GetSong();
+                               const auto song = SongOf(m_context);
                                return song && !song->GetSelectList().IsEmpty();
                            },
                            true});
@@ -114,24 +115,23 @@ void QSFrameWindow::CMDeleteStave()
 
 void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || !stave || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    StaveOperations(ScoreServices{&m_context, song, &m_notifier, m_context.Services().GetUndoManager()})
-        .DeleteStave(song, stave);
+    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)}).DeleteStave(song, stave);
     Page().Invalidate(false);
 }
 
 void QSFrameWindow::CMAddTrack()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     song->StartNewOperation("Add Track", ISong::kOpenOperation);
     const std::string name = MakeTrackName(song->GetTracks(), "Untitled Track", 0);
-    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, m_context.Services().GetUndoManager()}, name, 0,
-                           0, "", 0, 0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
-    AddTrackWithId(song->GetTracks(), track, m_notifier, *m_context.Services().GetUndoManager());
+    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)}, name, 0, 0, "", 0, 0,
+                           kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    AddTrackWithId(song->GetTracks(), track, m_notifier, *UndoManagerOf(m_context));
     m_notifier.Notify(SignalType::TracksChanged);
 }
 
@@ -143,7 +143,7 @@ void QSFrameWindow::MergeTrack(const std::shared_ptr<Track>& track)
 
 void QSFrameWindow::DeleteTrack(const std::shared_ptr<Track>& track)
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || !track || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Track", ISong::kOpenOperation);

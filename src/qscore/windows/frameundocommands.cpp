@@ -9,6 +9,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/play/iplaywindowmodel.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
@@ -53,7 +54,7 @@ void QSFrameWindow::AddUndoCommands()
     m_commands.Add(210, {"Select &All", "Ctrl+A", [this] { CMSelectAll(); }});
     const auto onSong = [this](void (ISong::*edit)()) {
         return [this, edit] {
-            if (const auto song = m_context.Services().GetSong()) ((*song).*edit)();
+            if (const auto song = SongOf(m_context)) ((*song).*edit)();
         };
     };
     m_commands.Add(32806, {"Align Selected Lyrics", "", onSong(&ISong::AlignLyrics), {}, true});
@@ -75,21 +76,21 @@ void QSFrameWindow::AddUndoCommands()
 
 const IUndo* QSFrameWindow::UndoList() const
 {
-    const auto* manager = m_context.Services().GetUndoManager();
+    const auto* manager = UndoManagerOf(m_context);
     return manager ? &manager->GetUndo() : nullptr;
 }
 
 bool QSFrameWindow::CanUndo() const
 {
     const auto* undo = UndoList();
-    return m_context.Services().GetSong() && undo && undo->CanUndo() && !(m_playModel && m_playModel->HoldsUndo());
+    return SongOf(m_context) && undo && undo->CanUndo() && !(m_playModel && m_playModel->HoldsUndo());
 }
 
 bool QSFrameWindow::CanRedo() const
 {
     const auto* undo = UndoList();
-    return m_context.Services().GetSong() && undo && !undo->IsRedoListEmpty() &&
-           undo->GetRedoCount() >= kLeastRedoRecords && !(m_playModel && m_playModel->HoldsUndo());
+    return SongOf(m_context) && undo && !undo->IsRedoListEmpty() && undo->GetRedoCount() >= kLeastRedoRecords &&
+           !(m_playModel && m_playModel->HoldsUndo());
 }
 
 void QSFrameWindow::CMUndo() { ReplayStep(&ISong::Undo); }
@@ -98,7 +99,7 @@ void QSFrameWindow::CMRedo() { ReplayStep(&ISong::Redo); }
 
 void QSFrameWindow::ReplayStep(void (ISong::*replay)())
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     {
         // The replay touches many objects: the page is built once after it
@@ -111,7 +112,7 @@ void QSFrameWindow::ReplayStep(void (ISong::*replay)())
 
 void QSFrameWindow::CMSelectAll()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     {
         const BusyCursor busy;
@@ -122,7 +123,7 @@ void QSFrameWindow::CMSelectAll()
 
 void QSFrameWindow::CMDeselectAll()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song) return;
     // Emptying the selection list announces itself, and that repaints the handles.
     const BusyCursor busy;

@@ -15,6 +15,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -35,7 +36,7 @@ Printout::~Printout()
 
 int Printout::PageCount() const
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     auto* details = PageDetailsOf(m_context);
     if (!song || details == nullptr) return 0;
     const Tick end = std::max(song->GetSongEnd(), Tick{0});
@@ -58,7 +59,7 @@ bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::func
     auto* details = PageDetailsOf(m_context);
     auto* list = DisplayListOf(m_context);
     // Printing files nothing: every page reads the song's marks gathered once.
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
     for (int page = first; page <= last; ++page) {

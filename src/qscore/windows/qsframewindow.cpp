@@ -52,6 +52,7 @@
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/mididevicemanager.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -105,7 +106,7 @@ QSFrameWindow::~QSFrameWindow()
     m_connections.clear();
     // The player bar outlives the model it drives by a little: it lets go first.
     GetPlayWindow().SetModel(nullptr);
-    if (auto* undo = m_context.Services().GetUndoManager()) undo->Enable(false);
+    if (auto* undo = UndoManagerOf(m_context)) undo->Enable(false);
     if (m_context.Ports().GetFrameWindow() == this) m_context.Ports().SetFrameWindow(nullptr);
     // The palettes ask this window about the current palette as they go, so
     // they go while it is still whole.
@@ -118,7 +119,7 @@ void QSFrameWindow::WireServices()
     m_context.SongTexts().SetAppName(ProductCaption);
     m_context.SongTexts().SetSongFileName({});
     m_context.Ports().SetFrameWindow(this);
-    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    const UndoRecordingPause off(UndoManagerOf(m_context));
     m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
 }
 
@@ -196,7 +197,7 @@ void QSFrameWindow::SaveWindowState()
 void QSFrameWindow::OpenStartSong()
 {
     // The first song is no step the user could take back.
-    const UndoRecordingPause off(m_context.Services().GetUndoManager());
+    const UndoRecordingPause off(UndoManagerOf(m_context));
     if (m_startFile.empty()) {
         LoadTemplateFile();
     } else {
@@ -299,7 +300,7 @@ void QSFrameWindow::CMSelect() { (void)dlg::RunSelectCommand(*m_interaction, m_c
 
 void QSFrameWindow::CMEditSelected()
 {
-    const auto song = m_context.Services().GetSong();
+    const auto song = SongOf(m_context);
     if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     if (dlg::OnlyLyricsSelected(song->GetSelectList())) {
         CMEditSelectedLyrics();

@@ -6,6 +6,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -25,7 +26,7 @@ std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::C
 
 bool RunCompressCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     data::CompressArgs args;
     const auto edit = RunEditorDialog(ui, data::kCompressDialogId, args, [](const data::CompressArgs& confirmed) {

@@ -8,6 +8,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -41,7 +42,7 @@ std::expected<QuantiseEdit, std::string> ConvertQuantiseArgs(const QuantiseArgs&
 
 bool RunQuantiseCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     const NoteValueNames* names = context.SupportLists().GetNoteNames();
     QuantiseArgs args = MakeQuantiseArgs(names);

@@ -18,6 +18,7 @@
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/layout/stave.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -68,7 +69,7 @@ using RegionOperation = void (ISong::*)(const BarBeatTick&, const std::shared_pt
 
 bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int dialogId, RegionOperation operation)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     RegionLengthArgs args;
     const auto edit = RunEditorDialog(ui, dialogId, args, [&context](const RegionLengthArgs& confirmed) {
@@ -117,7 +118,7 @@ bool RunDeleteRegionCommand(platform::IUserInteraction& ui, IQSContext& context)
 
 bool RunShiftCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     ShiftArgs args;
     const auto edit = RunEditorDialog(ui, kShiftDialogId, args,

@@ -10,6 +10,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/selecteddeletion.h"
@@ -38,7 +39,7 @@ public:
 
 bool ClearSelection(IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context) || song->GetSelectList().IsEmpty()) return false;
     song->StartNewOperation(kClearCaption, ISong::kOpenOperation);
     song->ClearSelectionMarks();
@@ -61,7 +62,7 @@ bool ClearSelection(IQSContext& context)
 
 void SetSelectionVisible(IQSContext& context, bool visible)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song) return;
     song->StartNewOperation(visible ? kShowSelectedCaption : kHideSelectedCaption, ISong::kOpenOperation);
     // A copy: refresh notices may reach the selection list while it is walked.

@@ -19,6 +19,7 @@
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/keytransposition.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -130,7 +131,7 @@ std::expected<TransposeEdit, std::string> ConvertTransposeArgs(const TransposeAr
 
 bool RunTransposeCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     const bool keySigsSelected = SelectionHasKeySig(*song);
     // Without a stave there is no key to move from: the command ends before it asks anything.

@@ -9,6 +9,7 @@
 #include "qscore/markings/triplet.h"
 #include "qscore/objects/musicobjectflags.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -36,7 +37,7 @@ std::shared_ptr<Triplet> MakeBracket(IQSContext& context, const std::shared_ptr<
     MusicObjectFlags flags;
     flags.isVisible = visible;
     return std::make_shared<Triplet>(
-        ScoreServices{&context, song, context.Services().GetNotifier(), context.Services().GetUndoManager()},
+        ScoreServices{&context, song, context.Services().GetNotifier(), UndoManagerOf(context)},
         song->GetCurrentTrack(), earliest->GetStave(), earliest, latest, SharpOrFlat::None, flags,
         earliest->GetOrientation(), kBracketGap, kBracketGap, kMidOffset, numberToShow);
 }
@@ -45,8 +46,7 @@ std::shared_ptr<Triplet> MakeBracket(IQSContext& context, const std::shared_ptr<
 
 std::shared_ptr<Triplet> MakeTupletPrototype(IQSContext& context, const std::shared_ptr<ISong>& song)
 {
-    if (!song || context.Services().GetNotifier() == nullptr || context.Services().GetUndoManager() == nullptr)
-        return nullptr;
+    if (!song || context.Services().GetNotifier() == nullptr || UndoManagerOf(context) == nullptr) return nullptr;
     const auto& selection = song->GetSelectList();
     const auto [latest, earliest] = selection.GetObjectRange();
     if (!latest || !earliest) return nullptr;
@@ -59,7 +59,7 @@ std::shared_ptr<Triplet> MakeTupletPrototype(IQSContext& context, const std::sha
 bool RunTupletCommand(platform::IUserInteraction& ui, IQSContext& context,
                       const std::function<bool(TieWarning)>& onWarning)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     const auto offered = MakeTupletPrototype(context, song);
     if (!offered) return false;

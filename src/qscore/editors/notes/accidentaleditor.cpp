@@ -6,6 +6,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -35,7 +36,7 @@ std::expected<AccidentalChange, std::string> ConvertAccidentArgs(const AccidentA
 
 void ApplyAccidentalChange(Note& note, const AccidentalChange& change, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song) return;
     song->StartNewOperation("Edit Accidental", ISong::kOpenOperation);
     if (change.offset) note.SetAccidentalOffset(*change.offset);

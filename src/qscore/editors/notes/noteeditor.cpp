@@ -26,6 +26,7 @@
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -97,7 +98,7 @@ std::uint16_t PatchOf(const EditNoteArgs& args, const Note& note, const IQSConte
 EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
 {
     EditNoteArgs args;
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     const auto flags = context.Services().GetControlFlags();
     const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
     if (song && flags) args.beat = PositionText(*song, *flags, note.GetTick());
@@ -144,7 +145,7 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
                                                                    const IQSContext& context)
 {
     const auto refuse = [](std::string reason) { return std::unexpected(std::move(reason)); };
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     const auto flags = context.Services().GetControlFlags();
     if (!song || !flags) return refuse("There is no song to edit.");
     if (const auto tick = TickFromPositionText(*song, *flags, args.beat); !tick) return refuse(tick.error());
@@ -198,7 +199,7 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
 
 void ApplyEditNote(Note& note, const data::EditNoteArgs& request, bool selectAttached, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song) return;
     if (selectAttached) note.SelectAttachedNotes();
     song->StartNewOperation("Edit Note", ISong::kOpenOperation);

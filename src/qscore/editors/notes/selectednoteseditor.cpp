@@ -27,6 +27,7 @@
 #include "qscore/editors/validators/regexsearch.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/selectionsummary.h"
@@ -107,7 +108,7 @@ std::optional<std::string> CheckBeat(const std::string& text, const IQSContext& 
         }
         return std::nullopt;
     }
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     const auto flags = context.Services().GetControlFlags();
     if (!song || !flags) return refusal;
     if (const auto tick = TickFromPositionText(*song, *flags, text); !tick) return tick.error();
@@ -257,7 +258,7 @@ std::expected<data::EditSelectedArgs, std::string> ConvertEditSelectedArgs(const
 void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& context,
                        const std::function<bool(const std::string&)>& confirmDetach)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song) return;
     if (request.selectAttached) {
         const auto selected = song->GetSelectList().GetObjects();
@@ -277,7 +278,7 @@ bool SelectedNotesEditor::Edit() const
 {
     if (m_editors.context == nullptr || m_editors.ui == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const ISelectList& selection = song->GetSelectList();
     if (!HasNotesToEdit(selection)) return false;

@@ -24,6 +24,7 @@
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/validators/validator.h"
 #include "qscore/layout/stave.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -237,7 +238,7 @@ void ApplySelect(ISong& song, const qs::SelectFilter& filter, bool addToSelectio
 
 bool RunSelectCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song) return false;
     SelectArgs args = MakeSelectArgs(context.DialogMemory().GetSelectFilter(), *song, context);
     const auto convert = [&](const SelectArgs& confirmed) { return ConvertSelectArgs(confirmed, *song, context); };

@@ -5,6 +5,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songnumbering.h"
@@ -16,7 +17,7 @@ InformationArgs FillInformationArgs(const IQSContext& context)
     InformationArgs args{context.SongTexts().GetSongTitle(),   context.SongTexts().GetComposer(),
                          context.SongTexts().GetUserString1(), context.SongTexts().GetUserString2(),
                          context.SongTexts().GetUserString3(), context.SongTexts().GetCopyright()};
-    if (const auto song = context.Services().GetSong()) args.startPageNumber = song->GetNumbering().startPageNumber;
+    if (const auto song = SongOf(context)) args.startPageNumber = song->GetNumbering().startPageNumber;
     return args;
 }
 
@@ -29,9 +30,9 @@ bool ApplyInformationArgs(const InformationArgs& args, IQSContext& context)
     context.SongTexts().SetUserString2(args.userString2);
     context.SongTexts().SetUserString3(args.userString3);
     context.SongTexts().SetCopyright(args.copyright);
-    if (const auto song = context.Services().GetSong()) song->GetNumbering().startPageNumber = args.startPageNumber;
+    if (const auto song = SongOf(context)) song->GetNumbering().startPageNumber = args.startPageNumber;
     // The texts are saved with the song: changing them is a change to save.
-    if (IUndoManager* undo = context.Services().GetUndoManager()) undo->BeginOperation();
+    if (IUndoManager* undo = UndoManagerOf(context)) undo->BeginOperation();
     return true;
 }
 

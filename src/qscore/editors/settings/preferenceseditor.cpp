@@ -17,6 +17,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 
@@ -99,8 +100,7 @@ data::PreferencesArgs FillPreferencesArgs(const IQSContext& context)
     args.showHandles = context.EditSettings().GetShowHandles();
     args.showWarnings = !context.DialogMemory().GetDisableWarning();
     args.mruCount = context.DialogMemory().GetNumFilesToDisplay();
-    if (const IUndoManager* undo = context.Services().GetUndoManager())
-        args.maxUndoListSize = undo->GetUndo().GetLimit();
+    if (const IUndoManager* undo = UndoManagerOf(context)) args.maxUndoListSize = undo->GetUndo().GetLimit();
     args.useSavedLoc = config.GetBool("Preferences.OpenFilesAtLastLocation", true);
     args.printBlack = flags.allColoursToBlack;
     args.languageIndex = IsAmerican(config.GetString("Preferences.Language", kBritish)) ? 0 : kEuropean;
@@ -133,7 +133,7 @@ void ApplyPreferencesArgs(const data::PreferencesArgs& args, IQSContext& context
     const int count = std::clamp(args.mruCount, 0, kMostRecentFiles);
     context.DialogMemory().SetNumFilesToDisplay(count);
     config.SetInt("Preferences.FileListSize", count);
-    if (IUndoManager* undo = context.Services().GetUndoManager()) undo->GetUndo().SetLimit(args.maxUndoListSize);
+    if (IUndoManager* undo = UndoManagerOf(context)) undo->GetUndo().SetLimit(args.maxUndoListSize);
 
     config.SetBool("Print.AllColorsToBlack", args.printBlack);
     ApplyControlFlags(args, context);

@@ -8,6 +8,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/objectid.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -76,7 +77,7 @@ void AddPitchRangeLine(ListBoxArgs& list, const std::string& trackName, const st
 ListBoxArgs ListSongStatistics(const IQSContext& context)
 {
     ListBoxArgs list;
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song) return list;
     list.rows.emplace_back("Counts");
     for (const CountedType& counted : kCountedTypes) {
@@ -97,7 +98,7 @@ ListBoxArgs ListSongStatistics(const IQSContext& context)
     list.rows.emplace_back();
     AddCountLine(list, "Selected", song->GetSelectList().GetCount());
     AddCountLine(list, "Displayed", context.Services().GetDisplayObjectCount());
-    const IUndoManager* undo = context.Services().GetUndoManager();
+    const IUndoManager* undo = UndoManagerOf(context);
     AddCountLine(list, "Undo List", undo != nullptr ? undo->GetUndo().GetUndoCount() : 0);
     AddCountLine(list, "Redo List", undo != nullptr ? undo->GetUndo().GetRedoCount() : 0);
     list.rows.emplace_back();

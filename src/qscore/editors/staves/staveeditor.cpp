@@ -14,6 +14,7 @@
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -84,7 +85,7 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     session->Apply(kEditStaveCaption, [&] {
         const EditModeScope current(context.EditSettings(), EditMode::Current);
         auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier();
-        StaveOperations(ScoreServices{&context, song, notifier, context.Services().GetUndoManager()})
+        StaveOperations(ScoreServices{&context, song, notifier, UndoManagerOf(context)})
             .ApplyStaveEdit(song, *edit, stave);
     });
     return true;

@@ -18,6 +18,7 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
@@ -162,7 +163,7 @@ bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>
 {
     if (editors.context == nullptr || editors.ui == nullptr || !track || !track->IsEditable()) return false;
     IQSContext& context = *editors.context;
-    const auto song = context.Services().GetSong();
+    const auto song = SongOf(context);
     if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     auto args = FillChooseTrackArgs(*song);
     if (RunTransferDialog(*editors.ui, kChooseTrackDialogId, args) != platform::Answer::Ok) return false;

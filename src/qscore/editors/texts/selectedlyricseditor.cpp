@@ -22,6 +22,7 @@
 #include "qscore/editors/validators/validator.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/lyricimpl.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -167,7 +168,7 @@ bool SelectedLyricsEditor::Edit() const
 {
     if (m_editors.context == nullptr) return false;
     IQSContext& context = *m_editors.context;
-    const auto session = EditSession::Start(m_editors, context.Services().GetSong());
+    const auto session = EditSession::Start(m_editors, SongOf(context));
     if (!session) return false;
     const auto& song = session->SharedSong();
     std::vector<std::string> tracks;
