@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bigsong.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"

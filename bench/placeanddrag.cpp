@@ -20,7 +20,6 @@
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"

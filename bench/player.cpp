@@ -17,7 +17,6 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"

@@ -10,7 +10,6 @@
 #include "qscleancore/notifier.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iosspecific.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iuserinteraction.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"

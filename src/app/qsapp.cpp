@@ -16,7 +16,6 @@
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/listenermessage.h"
 #include "qscore/context/osspecific.h"

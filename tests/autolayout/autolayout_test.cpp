@@ -4,7 +4,6 @@
 #include "qscore/autolayout/usedentries.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"

@@ -5,7 +5,6 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/snap.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

@@ -13,7 +13,6 @@
 #include "qscore/context/filter.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/symboldefinition.h"

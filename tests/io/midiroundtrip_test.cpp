@@ -12,7 +12,6 @@
 
 #include "io/smfbytes.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/smfblok.h"

@@ -17,7 +17,6 @@
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/istatefactory.h"

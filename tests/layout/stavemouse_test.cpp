@@ -6,7 +6,6 @@
 
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"

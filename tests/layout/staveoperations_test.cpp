@@ -9,7 +9,6 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/context/idialogmemory.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/markings/doublebar.h"

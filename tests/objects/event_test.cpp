@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/ipagelayout.h"

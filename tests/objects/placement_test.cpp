@@ -7,7 +7,6 @@
 
 #include "placementfixture.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/undolist.h"

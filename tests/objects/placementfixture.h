@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"

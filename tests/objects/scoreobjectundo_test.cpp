@@ -7,7 +7,6 @@
 
 #include "common/actiontype.h"
 #include "common/signaltype.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/objects/selectfilter.h"

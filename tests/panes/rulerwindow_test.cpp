@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "panes/panefixture.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

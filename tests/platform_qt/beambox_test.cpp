@@ -14,7 +14,6 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/display/displayobject.h"

@@ -14,7 +14,6 @@
 #include "qscore/context/ifont.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"

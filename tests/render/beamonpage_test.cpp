@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"

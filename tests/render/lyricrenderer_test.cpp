@@ -5,7 +5,6 @@
 
 #include "qscore/context/fontutils.h"
 #include "qscore/context/idialogmemory.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/markings/lyric.h"

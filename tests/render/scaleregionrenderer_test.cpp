@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "qscore/context/displayini.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"

@@ -6,7 +6,6 @@
 
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

@@ -9,7 +9,6 @@
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"

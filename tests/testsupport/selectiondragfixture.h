@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/ipageparts.h"

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/midifilepreferencesargs.h"
 #include "qscore/io/midifilewriter.h"

@@ -13,7 +13,6 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"

@@ -16,7 +16,6 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"

@@ -16,7 +16,6 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"

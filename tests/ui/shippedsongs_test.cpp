@@ -16,7 +16,6 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"

@@ -15,7 +15,6 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/context/guitartabdefinition.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"

@@ -8,8 +8,6 @@
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/imusictool.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"

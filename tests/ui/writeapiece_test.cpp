@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "qscleancore/symbolindex.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/gotoeditor.h"
 #include "qscore/markings/keysig.h"

@@ -170,7 +170,7 @@ std::shared_ptr<IPartOwner> DisplayList::OwnerWithId(int id) const
 void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, bool eraseWhenSelected)
 {
     const IPartOwner* owner = object.get();
-    const bool selected = m_context != nullptr && SongOf(*m_context) && object->IsSelected();
+    const bool selected = SongOf(m_context) && object->IsSelected();
     for (const std::size_t i : PlacesOf(owner)) {
         auto& part = m_displayObjects[i];
         if (m_surface != nullptr) {

@@ -9,7 +9,6 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"

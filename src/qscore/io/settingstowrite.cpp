@@ -1,6 +1,5 @@
 #include "qscore/io/settingstowrite.h"
 
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"

@@ -8,7 +8,6 @@
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"

@@ -8,7 +8,6 @@
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/pagemarkscopes.h"

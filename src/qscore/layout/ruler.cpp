@@ -7,7 +7,6 @@
 #include "common/logger.h"
 #include "common/rounding.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/ipagelayout.h"

@@ -11,7 +11,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

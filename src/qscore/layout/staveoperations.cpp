@@ -9,7 +9,6 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"

@@ -6,7 +6,6 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

@@ -5,7 +5,6 @@
 
 #include "common/logger.h"
 #include "qscore/context/displayini.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"

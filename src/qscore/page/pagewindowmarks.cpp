@@ -14,7 +14,6 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pageviewstate.h"

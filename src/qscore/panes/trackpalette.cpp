@@ -3,7 +3,6 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/panes/ipalettehost.h"

@@ -1,7 +1,6 @@
 #include "qscore/play/keysigfinder.h"
 
 #include "common/objecttype.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/icurrentsong.h"

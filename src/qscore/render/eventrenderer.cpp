@@ -1,7 +1,6 @@
 #include "qscore/render/eventrenderer.h"
 
 #include "common/logger.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

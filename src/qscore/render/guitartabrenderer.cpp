@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/trace.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

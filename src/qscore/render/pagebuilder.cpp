@@ -7,7 +7,6 @@
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"

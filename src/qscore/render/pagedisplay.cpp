@@ -7,8 +7,6 @@
 
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/kindcast.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"

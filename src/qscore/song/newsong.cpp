@@ -4,7 +4,6 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"

@@ -5,7 +5,6 @@
 #include "platform/dc.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"

@@ -1,7 +1,6 @@
 #include "qscore/tools/editonrightclick.h"
 
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/stave.h"

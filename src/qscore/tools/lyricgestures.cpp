@@ -7,7 +7,6 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"

@@ -10,7 +10,6 @@
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"

@@ -3,7 +3,6 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/markingedits.h"

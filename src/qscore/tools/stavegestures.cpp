@@ -6,7 +6,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"

@@ -4,7 +4,6 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"

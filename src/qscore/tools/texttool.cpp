@@ -4,7 +4,6 @@
 
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/sharedfont.h"

@@ -4,7 +4,6 @@
 
 #include "common/sharporflat.h"
 #include "qscore/context/iframewindow.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"

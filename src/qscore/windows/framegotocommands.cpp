@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "qscore/context/controlflags.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"

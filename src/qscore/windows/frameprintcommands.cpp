@@ -12,7 +12,6 @@
 #include "platform/iuserinteraction.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/settings/printdialogs.h"

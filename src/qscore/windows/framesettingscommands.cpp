@@ -2,7 +2,6 @@
 // page or puts the marker at the start of a bar.
 #include <memory>
 
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"

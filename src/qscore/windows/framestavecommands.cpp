@@ -10,7 +10,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"

@@ -5,8 +5,6 @@
 
 #include "common/logger.h"
 #include "platform/qt/printpages.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "qscore/base/names/notevaluenames.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/editors/edit/selectededit.h"

@@ -9,7 +9,6 @@
 
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"

@@ -1,7 +1,6 @@
 #include "qscore/editors/settings/informationeditor.h"
 
 #include "platform/iuserinteraction.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/editors/framework/transferrequest.h"

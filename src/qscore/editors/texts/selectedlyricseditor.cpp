@@ -11,7 +11,6 @@
 #include <set>
 
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/editsession.h"
