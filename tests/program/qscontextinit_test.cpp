@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -101,7 +102,8 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
         EXPECT_TRUE(user.shown.empty());
 
         // The first song counts in the configured crotchet and starts with one
-        // time signature (the default 4/4) and one tempo.
+        // time signature and one tempo: its 2/8 signature takes the place of
+        // the default 4/4.
         const auto song = SongOf(context);
         ASSERT_TRUE(song);
         EXPECT_EQ(song->GetCrotchetDuration(), 240);
@@ -110,8 +112,9 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
         for (const auto& [key, object] : song->GetGlobalList()) {
             if (const auto timeSig = std::dynamic_pointer_cast<qs::TimeSig>(object)) {
                 ++timeSigs;
-                EXPECT_EQ(timeSig->GetNumerator(), 4);
-                EXPECT_EQ(timeSig->GetDenominator(), 4);
+                EXPECT_EQ(timeSig->GetTick(), 0);
+                EXPECT_EQ(timeSig->GetNumerator(), 2);
+                EXPECT_EQ(timeSig->GetDenominator(), 8);
             }
             if (std::dynamic_pointer_cast<qs::Tempo>(object)) ++tempos;
         }
@@ -121,6 +124,30 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
     const std::string saved = ReadFile(ConfigFile());
     EXPECT_NE(saved.find("4.0.184.0"), std::string::npos);
     EXPECT_NE(saved.find("patch.lst"), std::string::npos);
+}
+
+// Once started, the state report names the folders start-up found.
+TEST_F(ContextInitTest, TheStateReportNamesTheFoldersOfTheStartedProgram)
+{
+    qs::io::FolderManager named{os, user, os.program};
+    qs::QSContext context;
+    context.Init(os.program, {}, &notifier, &tools, &user, &os, &named, std::nullopt, [](std::string) { return true; });
+    const auto report = context.Dump();
+    const fs::path templates = os.music / "Quillstave" / "Templates";
+    const std::map<std::string, fs::path> expected{
+        {"applicationFileName", os.program},
+        {"folderManager_supportFolder", base / "support"},
+        {"folderManager_examplesFolder", base / "examples"},
+        {"folderManager_templateFolder", templates},
+        {"folderManager_defaultTemplateFile", templates / "qs.qsw"},
+        {"folderManager_dataRootFolder", ConfigFile().parent_path()},
+        {"folderManager_userSupportFolder", ConfigFile().parent_path() / "support"},
+        {"folderManager_helpFolder", base / "documentation"},
+    };
+    for (const auto& [key, path] : expected) {
+        EXPECT_EQ(report.at(key), path.string()) << key;
+        EXPECT_FALSE(path.empty()) << key;
+    }
 }
 
 // The devices chosen at the first start of a version are the ones the

@@ -8,6 +8,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/song/listutils.h"
 #include "qscore/song/songmarkers.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -50,6 +51,17 @@ TEST_F(SongLists, AnObjectKeepsItsIdWhenFiledAgain)
     song->AddToList(object);
     EXPECT_EQ(object->GetId(), 4711);
     EXPECT_EQ(song->GetObjectById(4711), object);
+}
+
+TEST_F(SongLists, LookingUpAnIdIsADebugRecord)
+{
+    LogCapture log;
+    EXPECT_EQ(song->GetObjectById(987654), nullptr);
+    std::vector<std::pair<logger::severity_level, std::string>> records;
+    for (const auto& record : log.Records()) records.emplace_back(record.severity, record.message);
+    const std::vector<std::pair<logger::severity_level, std::string>> expected{
+        {logger::debug, "looking for object with id 987654"}, {logger::debug, "object not found"}};
+    EXPECT_EQ(records, expected);
 }
 
 TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
@@ -213,28 +225,36 @@ TEST_F(SongLists, WithRecordingOffDetachingRecordsNothing)
     EXPECT_TRUE(song->GetNoteList().empty());
 }
 
-TEST_F(SongLists, EachMarkerKindCountsOnlyItsOwnPlacing)
+// Filing a marker places it and the kinds after it (play-from, play-to,
+// record-from, record-to); taking one out clears it and those after it.
+TEST_F(SongLists, FilingAMarkerPlacesItAndTheKindsAfterIt)
 {
     SongMarkers& markers = song->GetMarkers();
+    const auto placed = [&markers] {
+        return std::vector<bool>{markers.IsPlaced(PlayMarkerKind::PlayFrom), markers.IsPlaced(PlayMarkerKind::PlayTo),
+                                 markers.IsPlaced(PlayMarkerKind::RecordFrom),
+                                 markers.IsPlaced(PlayMarkerKind::RecordTo)};
+    };
     auto playFrom = markers.GetMarker(PlayMarkerKind::PlayFrom);
     auto playTo = markers.GetMarker(PlayMarkerKind::PlayTo);
-    song->AddToList(playFrom);
-    EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
-    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::PlayTo));
-    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::RecordFrom));
+    auto recordFrom = markers.GetMarker(PlayMarkerKind::RecordFrom);
+    song->AddToList(recordFrom);
+    EXPECT_EQ(placed(), (std::vector<bool>{false, false, true, true}));
     EXPECT_FALSE(song->IsInSong(playTo));
 
-    song->AddToList(playTo);
+    song->AddToList(playFrom);
+    EXPECT_EQ(placed(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(song->IsInSong(playTo));
+
     song->DetachFromList(playTo, ShouldDelete::Yes);
-    EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
-    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::PlayTo));
+    EXPECT_EQ(placed(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(JsonProperties::Of(*song).at("playFrom"), "-1"); // placed, but still at tick -1
     EXPECT_EQ(song->GetObjectById(playTo->GetId()), playTo);
 
     // A marker of another song is not one of ours.
     auto other = MakeSong();
-    song->AddToList(other->GetMarkers().GetMarker(PlayMarkerKind::RecordTo));
-    EXPECT_FALSE(markers.IsPlaced(PlayMarkerKind::RecordTo));
+    song->AddToList(other->GetMarkers().GetMarker(PlayMarkerKind::RecordFrom));
+    EXPECT_EQ(placed(), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(SongLists, StavesAreOrderedAndFoundByNameWithoutRegardToCase)

@@ -14,6 +14,7 @@
 #include "qscore/base/unknowntext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
+#include "qscore/context/foldermanager.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/symboldefinition.h"
 #include "qscore/display/displaylist.h"
@@ -307,13 +308,20 @@ void AddCurrentTool(Report& r, const CurrentToolProperties* tool)
         tool->timeSig.numerator, tool->timeSig.denominator, tool->timeSig.isAlternateDisplay ? 1 : 0);
 }
 
-// The folders come from the folder manager once start-up has made it.
-void AddFolders(Report& r)
+// The folders are the folder manager's, which start-up is handed.
+void AddFolders(Report& r, const io::FolderManager* folders)
 {
-    const char* keys[] = {"dataRootFolder", "supportFolder", "userSupportFolder",  "examplesFolder",
-                          "templateFolder", "helpFolder",    "defaultTemplateFile"};
-    for (const char* key : keys) r[fmt::format("folderManager_{}", key)] = kUnknownText;
-    r["applicationFileName"] = kUnknownText;
+    const std::pair<const char*, std::filesystem::path (io::FolderManager::*)() const> paths[] = {
+        {"folderManager_dataRootFolder", &io::FolderManager::GetDataRootFolder},
+        {"folderManager_supportFolder", &io::FolderManager::GetSupportFolder},
+        {"folderManager_userSupportFolder", &io::FolderManager::GetUserSupportFolder},
+        {"folderManager_examplesFolder", &io::FolderManager::GetExamplesFolder},
+        {"folderManager_templateFolder", &io::FolderManager::GetTemplateFolder},
+        {"folderManager_helpFolder", &io::FolderManager::GetHelpFolder},
+        {"folderManager_defaultTemplateFile", &io::FolderManager::GetDefaultTemplateFile},
+        {"applicationFileName", &io::FolderManager::GetApplicationFileName},
+    };
+    for (const auto& [key, get] : paths) r[key] = folders ? (folders->*get)().string() : kUnknownText;
 }
 
 template <typename T, typename Format>
@@ -426,7 +434,7 @@ std::map<std::string, std::string> QSContext::Dump() const
     AddEditSelected(r, m_editSelected);
     AddSelectFilter(r, m_selectFilter);
     AddCurrentTool(r, m_currentToolProperties.get());
-    AddFolders(r);
+    AddFolders(r, m_folderManager);
     return r;
 }
 

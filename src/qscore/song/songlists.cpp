@@ -140,7 +140,7 @@ void Song::PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed)
     if (!marker) {
         return;
     }
-    m_markers->SetPlaced(marker->GetMarkerKind(), placed);
+    m_markers->SetPlacedWithLater(marker->GetMarkerKind(), placed);
     m_notifier->Notify(placed ? ActionType::Added : ActionType::Deleted, marker.get());
 }
 
@@ -272,7 +272,7 @@ bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
 
 std::shared_ptr<const IPersistable> Song::GetObjectById(int id) const
 {
-    QS_LOG(trace) << "looking for object with id " << id;
+    QS_LOG(debug) << "looking for object with id " << id;
     for (const ObjectList* list : {&m_noteList, &m_extrasList, &m_keySigList, &m_globalList}) {
         auto found = list->FindById(id);
         if (found != list->end()) {
@@ -293,7 +293,7 @@ std::shared_ptr<const IPersistable> Song::GetObjectById(int id) const
     if (auto marker = m_markers->GetMarkerById(id)) {
         return marker;
     }
-    QS_LOG(trace) << "object not found";
+    QS_LOG(debug) << "object not found";
     return nullptr;
 }
 
