@@ -26,10 +26,8 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/program/songpagesize.h"
-#include "qscore/song/listutils.h"
 #include "qscore/song/newsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undomanager.h"
@@ -219,12 +217,7 @@ void QSContext::MakeFirstSong()
     // The first song starts with the settings start-up read.
     ShowSong(song);
     const auto flags = GetControlFlags();
-    AddStartingTimeAndTempo(*this, song, flags->defaultNumerator, flags->defaultDenominator, flags->defaultTempo);
-    // The first song's opening signature is 2/8: it takes the place of the
-    // default one at tick 0. A song started from File New or a template
-    // opens on the default again.
-    auto twoEight = MakeTimeSig(ScoreServices{this, song, m_notifier, m_undoManager.get()}, 0, 2, 8, false);
-    bl::ListUtils::Add(song->GetGlobalList(), *m_notifier, *m_undoManager, twoEight, ShouldDelete::Yes);
+    AddFirstSongObjects(*this, song, flags->defaultNumerator, flags->defaultDenominator, flags->defaultTempo);
 }
 
 void QSContext::ReadRecordSettings()

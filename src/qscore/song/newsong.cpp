@@ -29,13 +29,7 @@ constexpr int kNewSongTempo = 120;
 constexpr int kNewSongLineGap = 100;
 constexpr int kNewSongWidthFactor = 100;
 
-void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
-{
-    AddStartingTimeAndTempo(context, song, 4, 4, kNewSongTempo);
-}
-
-} // namespace
-
+// Adds a time signature and a tempo at the start of the song.
 void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
                              int tempo)
 {
@@ -45,6 +39,23 @@ void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& s
     auto tempoMark = MakeTempo(ScoreServices{&context, song, notifier, undoManager}, 0, tempo);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, tempoMark, ShouldDelete::Yes);
+}
+
+void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
+{
+    AddStartingTimeAndTempo(context, song, 4, 4, kNewSongTempo);
+}
+
+} // namespace
+
+void AddFirstSongObjects(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
+                         int tempo)
+{
+    AddStartingTimeAndTempo(context, song, numerator, denominator, tempo);
+    INotifier* notifier = context.Services().GetNotifier();
+    IUndoManager* undoManager = UndoManagerOf(context);
+    auto twoEight = MakeTimeSig(ScoreServices{&context, song, notifier, undoManager}, 0, 2, 8, false);
+    bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, twoEight, ShouldDelete::Yes);
 }
 
 void InitNewSong(IQSContext& context, const NewSongView& view)

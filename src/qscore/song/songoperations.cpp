@@ -6,6 +6,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/listtypes.h"
 #include "qscore/song/scoreobjectwalk.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
@@ -82,11 +83,14 @@ void Song::SelectAll()
 {
     ISelectList::Objects objects;
     auto collect = [&objects](const std::shared_ptr<MusicObjectImpl>& object) { objects.push_back(object); };
-    ForEachScoreObject(m_noteList, "notelist", collect);
-    ForEachScoreObject(m_extrasList, "extraslist", collect);
-    ForEachScoreObject(m_keySigList, "keySiglist", collect);
-    ForEachScoreObject(m_globalList, "globalslist", collect);
-    ForEachScoreObject(m_textList, "textlist", collect);
+    // The keyed lists and the texts, in the order every walk of the song takes.
+    for (const int listType : AllListTypes()) {
+        if (const ObjectList* list = KeyedList(listType)) {
+            ForEachScoreObject(*list, ListName(listType), collect);
+        } else if (listType == kTextList) {
+            ForEachScoreObject(m_textList, ListName(listType), collect);
+        }
+    }
     m_selectList->SetObjects(objects);
 }
 
@@ -97,12 +101,11 @@ void Song::SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch,
 {
     const SelectFilter filter{lowTick, highTick, lowPitch, highPitch,
                               track,   stave,    duration, static_cast<std::uint16_t>(patch)};
-    // Texts take no part in Select Special.
     auto select = [&filter](const std::shared_ptr<MusicObjectImpl>& object) { object->SelectSpecial(filter); };
-    ForEachScoreObject(m_noteList, "notelist", select);
-    ForEachScoreObject(m_extrasList, "extraslist", select);
-    ForEachScoreObject(m_keySigList, "keySiglist", select);
-    ForEachScoreObject(m_globalList, "globalslist", select);
+    // Only the keyed lists: texts take no part in Select Special.
+    for (const int listType : AllListTypes()) {
+        if (const ObjectList* list = KeyedList(listType)) ForEachScoreObject(*list, ListName(listType), select);
+    }
 }
 
 void Song::SelectStave(const std::shared_ptr<Stave>& stave)
