@@ -2,6 +2,7 @@
 
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/filerequest.h"
@@ -36,8 +37,10 @@ public:
     virtual Answer RunDialog(int dialogId, std::any record) = 0;
 
     // Opens a document (a help PDF) in the program the desktop chooses for
-    // its kind; false when none could be started.
-    virtual bool OpenDocument(const std::filesystem::path& path) = 0;
+    // its kind. When no program can show it (the opener is missing, cannot be
+    // started or ends with a failure), `failed` is called on this thread, at
+    // once or when the opener has ended.
+    virtual void OpenDocument(const std::filesystem::path& path, std::function<void()> failed) = 0;
 };
 
 } // namespace platform

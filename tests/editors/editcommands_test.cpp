@@ -394,7 +394,10 @@ TEST_F(EditCommandsTest, TheClefSizeIsAWholeNumberKeptWithinItsRange)
     const auto clef = AddClef(stave, 960, ClefType::Bass, 80);
     PlayUser<dlg::ClefArgs>(dlg::kClefDialogId, platform::Answer::Ok,
                             [](dlg::ClefArgs& args) { args.displaySize = "300"; });
+    // Edit Clef is not refused while the song plays.
+    SetPlaying(true);
     EXPECT_TRUE(dlg::EditClef(Editors(), *clef));
+    SetPlaying(false);
     EXPECT_EQ(std::any_cast<dlg::ClefArgs>(shown).displaySize, "80");
     EXPECT_EQ(clef->GetScalePercent(), 200);
     EXPECT_EQ(UndoCaption(), "Edit Clef");

@@ -16,6 +16,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/editors/settings/abouteditor.h"
 #include "qscore/editors/settings/displaypreferenceseditor.h"
 #include "qscore/editors/settings/layouteditor.h"
@@ -158,6 +159,8 @@ TEST_F(SettingsEditorsTest, PreferencesOpenWithTheSettingsInForce)
 
 TEST_F(SettingsEditorsTest, ConfirmedPreferencesBecomeTheProgramsAndTheirKeys)
 {
+    // The window's caption carries the version; the language message does not.
+    context.SongTexts().SetAppName("Quillstave Vododava");
     config->SetBool("Warnings.TieDifferentPitchNotes", false);
     Answer<data::PreferencesArgs>([](data::PreferencesArgs& args) {
         args.unitTypeIndex = 1;
@@ -182,6 +185,7 @@ TEST_F(SettingsEditorsTest, ConfirmedPreferencesBecomeTheProgramsAndTheirKeys)
     EXPECT_EQ(config->GetString("Preferences.Language", ""), "qswusa");
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{
                               "Changes to language settings will take effect the next time the program is started."});
+    EXPECT_EQ(ui.Prompts().back().caption, "Quillstave Vododava") << "the product's name alone";
 
     // The same language again says nothing; the next opening shows what was chosen.
     Answer<data::PreferencesArgs>({});

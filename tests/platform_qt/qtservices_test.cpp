@@ -114,6 +114,66 @@ TEST(QtUserInteraction, DialogsRunByIdOverTheirRecord)
     EXPECT_EQ(ui.RunDialog(43, &args), Answer::Cancel);
 }
 
+// The desktop's opener is found on PATH; a stand-in that writes down what it
+// was given and ends as told shows what the user would see.
+class DocumentOpenerTest : public ::testing::Test {
+protected:
+    DocumentOpenerTest() : m_path(qgetenv("PATH"))
+    {
+        std::filesystem::create_directories(temp / "bin");
+        qputenv("PATH", QByteArray::fromStdString((temp / "bin").string()));
+    }
+    ~DocumentOpenerTest() override { qputenv("PATH", m_path); }
+    DocumentOpenerTest(const DocumentOpenerTest&) = delete;
+    DocumentOpenerTest& operator=(const DocumentOpenerTest&) = delete;
+
+    void InstallOpener(int exitCode)
+    {
+        const auto opener = temp / "bin" / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > \"" << (temp / "given").string() << "\"\nexit " << exitCode
+                              << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    std::string Given() const
+    {
+        std::ifstream in(temp / "given");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+
+    qs::test::TempFolder temp;
+    QtUserInteraction ui;
+
+private:
+    QByteArray m_path;
+};
+
+TEST_F(DocumentOpenerTest, NoOpenerIsAFailureToOpen)
+{
+    bool failed = false;
+    ui.OpenDocument(temp / "help.pdf", [&] { failed = true; });
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(DocumentOpenerTest, AnOpenerThatEndsWithAFailureIsAFailureToOpen)
+{
+    InstallOpener(3);
+    bool failed = false;
+    ui.OpenDocument(temp / "help.pdf", [&] { failed = true; });
+    EXPECT_TRUE(ProcessEventsUntil([&] { return failed; }));
+    EXPECT_EQ(Given(), (temp / "help.pdf").string());
+}
+
+TEST_F(DocumentOpenerTest, TheOpenerIsGivenTheDocument)
+{
+    InstallOpener(0);
+    bool failed = false;
+    ui.OpenDocument(temp / "help.pdf", [&] { failed = true; });
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Given() == (temp / "help.pdf").string(); }));
+    EXPECT_FALSE(failed);
+}
+
 TEST(QtUserInteraction, NameFiltersShowDescriptionAndPatterns)
 {
     EXPECT_EQ(QtUserInteraction::NameFilters({{"Song files", "*.qsw"}, {"MIDI files", "*.mid;*.midi"}}),

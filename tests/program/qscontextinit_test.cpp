@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -281,6 +282,22 @@ TEST_F(ContextInitTest, StartPutsTheProgramsFontsInTheUsersFontsFolder)
     Start(context);
     EXPECT_EQ(ReadFile(os.appData / "fonts" / "qswsymbols.ttf"), qs::test::TinyFontBytes("QSW Symbols"));
     EXPECT_EQ(ReadFile(os.appData / "fonts" / "ru3symbols2.ttf"), own);
+}
+
+// A fonts folder that cannot be made (a file stands in its place) is told in
+// one message for all the fonts, not only in the log.
+TEST_F(ContextInitTest, FontsThatCannotBeCopiedAreToldOnce)
+{
+    WriteFile(base / "fonts" / "qswsymbols.ttf", qs::test::TinyFontBytes("QSW Symbols"));
+    WriteFile(base / "fonts" / "ru3symbols2.ttf", qs::test::TinyFontBytes("RU3 Symbols2"));
+    WriteFile(os.appData / "fonts", "not a folder");
+    qs::QSContext context;
+    Start(context);
+    const auto told = std::ranges::count_if(user.shown, [](const std::string& text) {
+        return text.find("fonts could not be copied") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(ReadFile(os.appData / "fonts"), "not a folder");
 }
 
 TEST_F(ContextInitTest, ListenerRunsWhileTheContextLives)

@@ -66,10 +66,10 @@ Answer ScriptedUserInteraction::RunDialog(int dialogId, std::any record)
     return NextAnswer(Answer::Cancel);
 }
 
-bool ScriptedUserInteraction::OpenDocument(const std::filesystem::path& path)
+void ScriptedUserInteraction::OpenDocument(const std::filesystem::path& path, std::function<void()> failed)
 {
     m_prompts.push_back({.kind = Prompt::Kind::Document, .document = path});
-    return true;
+    if (m_openerFails) failed();
 }
 
 } // namespace qs::test

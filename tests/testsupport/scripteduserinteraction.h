@@ -47,8 +47,10 @@ public:
     std::filesystem::path ChooseOpenFile(const platform::FileRequest& request) override;
     std::filesystem::path ChooseSaveFile(const platform::FileRequest& request) override;
     platform::Answer RunDialog(int dialogId, std::any record) override;
-    // Writes the document down and answers that it was opened.
-    bool OpenDocument(const std::filesystem::path& path) override;
+    // Writes the document down; it opens unless the opener was set to fail.
+    void OpenDocument(const std::filesystem::path& path, std::function<void()> failed) override;
+    // Makes every later document fail to open, as with no viewer installed.
+    void SetOpenerFails(bool fails) { m_openerFails = fails; }
 
 private:
     platform::Answer NextAnswer(platform::Answer unscripted);
@@ -58,6 +60,7 @@ private:
     std::deque<platform::Answer> m_answers;
     std::deque<std::filesystem::path> m_paths;
     DialogHandler m_dialogHandler;
+    bool m_openerFails = false;
 };
 
 } // namespace qs::test

@@ -416,12 +416,48 @@ TEST_F(FrameClipboardCommandsTest, CurrentFontTakesTheChosenFont)
     EXPECT_EQ(context.DialogMemory().GetCurrentFont().height, -30);
 }
 
-TEST_F(FrameClipboardCommandsTest, AMissingHelpDocumentIsToldByName)
+// A help document that cannot be shown is told with a stop sign, whether the
+// file is missing, is no PDF (an empty file, say) or no viewer takes it.
+TEST_F(FrameClipboardCommandsTest, AHelpDocumentThatCannotBeShownIsTold)
 {
-    // No help documents ship with the tests.
-    ASSERT_TRUE(frame->DispatchCommand(kViewHelp));
-    ASSERT_FALSE(interaction.Prompts().empty());
-    EXPECT_NE(interaction.Prompts().back().text.find("QuillstavePersonal.pdf"), std::string::npos);
+    test::FakeOSSpecific os;
+    const auto install = folder / "install";
+    os.program = install / "bin" / "quillstave";
+    os.appData = folder / "data";
+    os.music = folder / "music";
+    std::filesystem::create_directories(install / "support");
+    test::RecordingUserInteraction reports(os);
+    io::FolderManager folders(os, reports, os.program);
+    folders.Setup(*context.Services().GetConfig());
+    context.KeepFolderManager(&folders);
+    const auto help = [&](int command) {
+        const std::size_t before = interaction.Prompts().size();
+        EXPECT_TRUE(frame->DispatchCommand(command));
+        return std::vector<test::Prompt>(interaction.Prompts().begin() + static_cast<std::ptrdiff_t>(before),
+                                         interaction.Prompts().end());
+    };
+    const auto told = [](const std::vector<test::Prompt>& prompts, const std::string& text) {
+        return !prompts.empty() && prompts.back().kind == test::Prompt::Kind::MessageBox &&
+               prompts.back().text == text && prompts.back().icon == platform::MessageIcon::Error &&
+               prompts.back().caption == "Quillstave Vododava";
+    };
+
+    EXPECT_TRUE(told(help(kViewHelp), "Error starting help: Path not found"));
+    const auto documents = install / "documentation";
+    std::filesystem::create_directories(documents);
+    EXPECT_TRUE(told(help(kViewHelp), "Error starting help: File not found"));
+    test::WriteFileBytes(documents / "readme.pdf", "");
+    const auto empty = help(kWhatsNew);
+    EXPECT_TRUE(told(empty, "Error starting help"));
+    EXPECT_EQ(empty.size(), 1U) << "an empty file is not handed to the viewer";
+    test::WriteFileBytes(documents / "licence.pdf", "%PDF-1.4\n%%EOF\n");
+    EXPECT_EQ(help(kSoftwareLicences).back().kind, test::Prompt::Kind::Document);
+    interaction.SetOpenerFails(true);
+    const auto noViewer = help(kSoftwareLicences);
+    ASSERT_EQ(noViewer.size(), 2U);
+    EXPECT_EQ(noViewer.front().document, documents / "licence.pdf");
+    EXPECT_TRUE(told(noViewer, "Error starting help"));
+    context.KeepFolderManager(nullptr);
 }
 
 TEST_F(FrameClipboardCommandsTest, TheHelpCommandsOpenTheDocumentsTheBuildWrote)

@@ -184,6 +184,14 @@ TEST_F(FrameCommandsTest, MenusHoldOnlyCommandsThatRunWithoutStraySeparators)
         const auto actions = menu->actions();
         ASSERT_FALSE(actions.isEmpty());
         EXPECT_FALSE(actions.front()->isSeparator()) << titles.back();
+        // File's Exit is followed by the separator of the recent files, even with none listed.
+        if (titles.back() == "&File") {
+            const auto exit = std::ranges::find(actions, QString("E&xit"), &QAction::text);
+            ASSERT_NE(exit, actions.end());
+            ASSERT_NE(exit + 1, actions.end());
+            EXPECT_TRUE((*(exit + 1))->isSeparator());
+            continue;
+        }
         EXPECT_FALSE(actions.back()->isSeparator()) << titles.back();
         for (int i = 1; i < actions.size(); ++i)
             EXPECT_FALSE(actions[i]->isSeparator() && actions[i - 1]->isSeparator()) << titles.back();
@@ -402,19 +410,20 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     EXPECT_EQ(bar->value(), bar->maximum()) << "the last page from its bottom";
     ASSERT_FALSE(shownTicks().empty());
     EXPECT_EQ(shownTicks().back(), 639 * 240);
-    Press("Ctrl+PgUp");
+    // The status bar's page buttons.
+    EXPECT_TRUE(frame->DispatchCommand(6074));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), last - 1);
     Press("Ctrl+Home");
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(shownTicks().front(), 0);
-    Press("Ctrl+PgUp");
+    EXPECT_TRUE(frame->DispatchCommand(6074));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1) << "there is no page before the first";
-    Press("Ctrl+PgDown");
+    EXPECT_TRUE(frame->DispatchCommand(6075));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
     EXPECT_EQ(shownTicks().front(), details->GetPage(2).startTick);
     EXPECT_GT(details->GetPage(2).startTick, 0);
-    // From the menu too; and no further than the pages allowed.
+    // No further than the pages allowed.
     auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->maxNumPages = 3;
     context.Services().SetControlFlags(flags);

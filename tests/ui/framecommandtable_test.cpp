@@ -149,6 +149,89 @@ TEST_F(FrameCommandTableTest, EveryIdAMenuAKeyAButtonOrTheListenerNamesIsAComman
     EXPECT_EQ(std::ranges::count(MenuIds(), 32806), 1);
 }
 
+// Each menu's items, top to bottom, as the user reads them: "-" is a
+// separator, a key follows a tab. The recent files come after File's last item.
+TEST_F(FrameCommandTableTest, TheMenusHoldTheirItemsWithTheirTextsAndKeys)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
+        {"&File",
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "Op&en Special...", "&Merge...", "&Save\tCtrl+S", "Save &as...",
+          "Sa&ve as Special...", "Save as Template...", "Export QS2/3...", "-", "&Print...\tCtrl+P",
+          "P&rinter setup...", "Page se&tup...", "-", "E&xit"}},
+        {"&Edit",
+         {"Undo\tCtrl+Z",
+          "Redo\tCtrl+Y",
+          "-",
+          "Cu&t\tCtrl+X",
+          "C&opy\tCtrl+C",
+          "Copy Pa&ge\tCtrl+B",
+          "&Paste\tCtrl+V",
+          "Paste Spe&cial...",
+          "&Edit Selected...",
+          "Edit Selected Lyrics...",
+          "-",
+          "Select &All\tCtrl+A",
+          "&Select...",
+          "&Deselect All",
+          "-",
+          "Align Selected Lyrics",
+          "-",
+          "&Hide Selected",
+          "Sho&w Selected",
+          "-",
+          "C&lear\tDel"}},
+        {"&View",
+         {"Page &Up\tPgUp", "Page &Down\tPgDown", "Goto &Start", "Goto &End", "-", "&Goto...", "-", "Refresh\tShift+F5",
+          "Zoom 100%", "Zoom &In", "Zoom &Out", "Zoom Page &Width", "&Zoom Page", "-", "Pl&ayer", "&Ruler",
+          "Tool &Bar"}},
+        {"&Settings",
+         {"MIDI &Devices...", "MIDI &Filters...\tCtrl+F", "MIDI &Import...", "&Metronome...", "-", "&User...",
+          "&Layout...", "Dis&play...", "&Composition Info...", "Current Fon&t...", "-", "Show Di&rectories...",
+          "Show &Statistics..."}},
+        {"&Palette",
+         {"&Cascade Palettes", "-", "&Dynamics", "G&uitar Chords", "&Key Signatures", "&MIDI Events", "&Notes",
+          "&Ornaments", "&Play Marks", "Re&gions", "&Rests", "&Staves", "S&ymbols", "T&ime Signatures", "&Tracks",
+          "C&lefs"}},
+        {"&Tools",
+         {"&Quantise...",
+          "&Transpose...",
+          "S&hift...",
+          "&Insert region...",
+          "&Delete region...",
+          "&Auto Layout...",
+          "R&eplicate...",
+          "&Compress/Expand...",
+          "-",
+          "Pointer",
+          "Note",
+          "&Beam",
+          "T&ie",
+          "S&lur",
+          "T&uplet",
+          "Lyric",
+          "Text",
+          "-",
+          "Add &Stave...",
+          "Add T&rack..."}},
+        {"P&layer",
+         {"&Play\tCtrl+L", "Play &Current Track", "Play Curr&ent Stave", "Play &Selection", "&Pause\tCtrl+U",
+          "&Record\tCtrl+R", "S&tep Record\tCtrl+T", "Re&wind", "-", "Aut&o Repeat", "-", "Reset &Devices"}},
+        {"&Help", {"&View Help\tF1", "-", "&About...", "What's New", "Software Licences"}},
+    };
+    const auto menus = frame->menuBar()->actions();
+    ASSERT_EQ(static_cast<std::size_t>(menus.size()), expected.size());
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const auto& [title, items] = expected[m];
+        EXPECT_EQ(menus[static_cast<int>(m)]->text().toStdString(), title);
+        std::vector<std::string> shown;
+        for (auto* action : menus[static_cast<int>(m)]->menu()->actions()) {
+            shown.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        }
+        if (shown.size() > items.size()) shown.resize(items.size());
+        EXPECT_EQ(shown, items) << title;
+    }
+}
+
 TEST_F(FrameCommandTableTest, IdsKeptForOlderMenusDoNothingAndStayEnabled)
 {
     const auto notesBefore = song->GetNoteList().size();

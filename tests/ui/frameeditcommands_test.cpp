@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/clefargs.h"
 #include "qscore/editors/warning/warningargs.h"
@@ -83,17 +85,21 @@ TEST_F(FrameEditCommandsTest, AutoLayoutRunsAsOneStepKeepsItsOptionsAndTakesNoCo
 {
     SelectNotes(16);
     std::optional<bool> droppedDuringRun;
+    QString firstShown;
     interaction.SetDialogHandler([&](int id, std::any& record) {
         auto* options = dlg::RecordOf<dlg::AutoLayoutArgs>(record);
         if (id != dlg::kAutoLayoutDialogId || options == nullptr) return platform::Answer::Cancel;
         options->AutoBeam = false;
         // Runs between two of the run's steps, as a listener's command would.
-        QTimer::singleShot(0,
-                           [&] { droppedDuringRun = frame->IsAutoLayoutRunning() && !frame->DispatchCommand(kClear); });
+        QTimer::singleShot(0, [&] {
+            droppedDuringRun = frame->IsAutoLayoutRunning() && !frame->DispatchCommand(kClear);
+            if (const auto* progress = frame->findChild<dlg::ProcessDlg*>()) firstShown = progress->TextLabel()->text();
+        });
         return platform::Answer::Ok;
     });
     EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
     EXPECT_EQ(droppedDuringRun, true);
+    EXPECT_EQ(firstShown.toStdString(), "Initialising...");
     EXPECT_FALSE(frame->IsAutoLayoutRunning());
     EXPECT_FALSE(frame->GetDisplayMessagesSuppressed());
     EXPECT_EQ(UndoCaption(), "Auto Layout");

@@ -17,6 +17,7 @@
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/foldermanager.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ipagegeometry.h"
@@ -37,6 +38,7 @@
 #include "qscore/song/song.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/fakeosspecific.h"
 #include "testsupport/filebytes.h"
 #include "ui/framefixture.h"
 
@@ -155,7 +157,51 @@ TEST_F(FrameFileCommands, NewStartsAnUntitledSongFromTheChosenTemplate)
     EXPECT_EQ(NoteCount(), 0U);
 }
 
-TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
+// The debug setting only asks about the unsaved changes once more: the steps
+// of the song before never reach the opened one, where undoing them wrote the
+// old song's objects into it.
+// A prototype that is gone, or a template that cannot be read, is told, and
+// New still gives a new empty song.
+TEST_F(FrameFileCommands, NewGivesAnEmptySongWhenItsTemplateIsMissingOrUnreadable)
+{
+    test::FakeOSSpecific os;
+    os.program = folder / "install" / "bin" / "quillstave";
+    os.appData = folder / "data";
+    os.music = folder / "music";
+    test::RecordingUserInteraction reports(os);
+    io::FolderManager folders(os, reports, os.program);
+    context.Services().GetConfig()->SetString("Files.Prototype", (folder / "gone.qsw").string());
+    folders.Setup(*context.Services().GetConfig());
+    context.KeepFolderManager(&folders);
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->useTemplates = false;
+    context.Services().SetControlFlags(flags);
+    context.SongTexts().SetSongFileName(folder / "old.qsw");
+
+    auto before = SongOf(context);
+    frame->CMFileNew();
+    EXPECT_NE(SongOf(context), before);
+    EXPECT_EQ(NoteCount(), 0U);
+    EXPECT_TRUE(context.SongTexts().GetSongFileName().empty());
+    ASSERT_FALSE(interaction.Prompts().empty());
+    EXPECT_EQ(interaction.Prompts().back().text, "Unable to find file " + (folder / "gone.qsw").string());
+    EXPECT_EQ(interaction.Prompts().back().icon, platform::MessageIcon::Warning);
+
+    flags = std::make_shared<ControlFlags>(*flags);
+    flags->useTemplates = true;
+    context.Services().SetControlFlags(flags);
+    test::WriteFileBytes(folder / "bad.qsw", "not a song");
+    interaction.QueuePath(folder / "bad.qsw");
+    before = SongOf(context);
+    frame->CMFileNew();
+    EXPECT_NE(SongOf(context), before);
+    EXPECT_EQ(NoteCount(), 0U);
+    EXPECT_TRUE(interaction.Texts().back().starts_with("Unable to read " + (folder / "bad.qsw").string()));
+    EXPECT_FALSE(frame->IsSongModified());
+    context.KeepFolderManager(nullptr);
+}
+
+TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryOfTheSongBefore)
 {
     const auto other = WriteSong("other.qsw");
     const auto questions = [this] {
@@ -164,8 +210,8 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
     };
     const struct {
         std::optional<int> setting;
-        bool kept;
-    } cases[] = {{std::nullopt, false}, {1, false}, {0, true}};
+        int asked;
+    } cases[] = {{std::nullopt, 1}, {1, 1}, {0, 2}};
     for (const auto& c : cases) {
         if (c.setting) context.Services().GetConfig()->SetInt("Debug.StartNewOpOnOpen", *c.setting);
         song = std::dynamic_pointer_cast<Song>(SongOf(context));
@@ -173,24 +219,33 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryUnlessTheDebugSettingKeepsIt)
         ASSERT_TRUE(frame->DispatchCommand(24326));
         ASSERT_TRUE(frame->IsSongModified());
         const auto asked = questions();
-        // Not saved; a kept history keeps the changes, so the question comes again.
         interaction.QueueAnswer(platform::Answer::No);
-        if (c.kept) interaction.QueueAnswer(platform::Answer::No);
+        if (c.asked == 2) interaction.QueueAnswer(platform::Answer::No);
         EXPECT_TRUE(frame->Open(other, 7));
-        EXPECT_EQ(questions() - asked, c.kept ? 2 : 1);
-        EXPECT_EQ(undoManager.GetUndo().CanUndo(), c.kept);
-        EXPECT_EQ(frame->IsSongModified(), c.kept);
+        EXPECT_EQ(questions() - asked, c.asked);
+        const auto question = std::ranges::find_if(
+            interaction.Prompts(), [](const test::Prompt& prompt) { return prompt.text.ends_with("Save file now ?"); });
+        ASSERT_NE(question, interaction.Prompts().end());
+        EXPECT_EQ(question->buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(question->icon, platform::MessageIcon::None);
+        EXPECT_FALSE(undoManager.GetUndo().CanUndo());
+        EXPECT_FALSE(frame->IsSongModified());
+        const auto opened = SongOf(context);
+        const auto globals = opened->GetGlobalList().size();
+        const auto notes = opened->GetNoteList().size();
+        frame->DispatchCommand(24321);
+        EXPECT_EQ(opened->GetGlobalList().size(), globals);
+        EXPECT_EQ(opened->GetNoteList().size(), notes);
     }
     // Cancelled the second time, the file is not opened.
+    song = std::dynamic_pointer_cast<Song>(SongOf(context));
+    SelectFirstNotes(2);
+    ASSERT_TRUE(frame->DispatchCommand(24326));
     const auto current = SongOf(context);
     interaction.QueueAnswer(platform::Answer::No);
     interaction.QueueAnswer(platform::Answer::Cancel);
     EXPECT_FALSE(frame->Open(other, 7));
     EXPECT_EQ(SongOf(context), current);
-    // The kept step was the old song's: taking it back harms neither song.
-    EXPECT_TRUE(frame->DispatchCommand(24321));
-    QApplication::processEvents();
-    (void)frame->GetWorkWindow().GetPageWindow().BackBuffer();
 }
 
 TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesNothing)

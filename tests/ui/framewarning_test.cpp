@@ -35,6 +35,8 @@ TEST_F(FrameWarning, QuestionsGoThroughTheDialogAndMessagesAreAlwaysShown)
     ASSERT_FALSE(interaction.Prompts().empty());
     EXPECT_EQ(interaction.Prompts().back().text, "Left note already tied.");
     EXPECT_EQ(interaction.Prompts().back().buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(interaction.Prompts().back().icon, platform::MessageIcon::None);
+    EXPECT_EQ(interaction.Prompts().back().caption, frame->windowTitle().toStdString());
 }
 
 } // namespace

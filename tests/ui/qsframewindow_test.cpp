@@ -238,15 +238,23 @@ TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
     EXPECT_EQ(SongOf(context), before);
 }
 
-TEST_F(FrameWindowTest, TheCaptionSaysEditedExactlyWhileTheSongIsModified)
+// The caption says "edited" after an edit and drops it at every load, new song
+// and save, also a save that failed (which says so in its own message).
+TEST_F(FrameWindowTest, TheCaptionFollowsWhatWasAnnounced)
 {
     const auto caption = [this] { return frame->windowTitle().toStdString(); };
+    QApplication::processEvents();
     EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - Untitled");
     undoManager.BeginOperation();
     notifier.Notify("StartNewOperation", "");
     QApplication::processEvents();
     EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - edited - Untitled");
     test::TempFolder folder;
+    interaction.QueuePath(folder / "no such folder" / "a.qsw");
+    EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());
+    QApplication::processEvents();
+    EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - Untitled");
+    EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
     interaction.QueuePath(folder / "a.qsw");
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());
     QApplication::processEvents();

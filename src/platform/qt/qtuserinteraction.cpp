@@ -1,10 +1,10 @@
 #include "platform/qt/qtuserinteraction.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform::qt {
 namespace {
@@ -143,9 +143,29 @@ Answer QtUserInteraction::RunDialog(int dialogId, std::any record)
     return it->second(Owner(), record);
 }
 
-bool QtUserInteraction::OpenDocument(const std::filesystem::path& path)
+void QtUserInteraction::OpenDocument(const std::filesystem::path& path, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    // The desktop's opener is waited for, not only started: an opener that
+    // finds no viewer ends with a failure, and the user must hear of it.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        failed();
+        return;
+    }
+    // Owned by the application, so that an opener still running at exit is ended with it.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0) failed();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        failed();
+        process->deleteLater();
+    });
+    process->start(opener, {QString::fromStdString(path.string())});
 }
 
 } // namespace platform::qt

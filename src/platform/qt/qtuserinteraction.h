@@ -29,7 +29,7 @@ public:
     std::filesystem::path ChooseOpenFile(const FileRequest& request) override;
     std::filesystem::path ChooseSaveFile(const FileRequest& request) override;
     Answer RunDialog(int dialogId, std::any record) override;
-    bool OpenDocument(const std::filesystem::path& path) override;
+    void OpenDocument(const std::filesystem::path& path, std::function<void()> failed) override;
 
     // The chooser's list of types: "Song files (*.qsw)", one per filter.
     static QStringList NameFilters(const std::vector<FileFilter>& filters);

@@ -1,6 +1,8 @@
 // The log, the program's fonts, the listener and the configuration's saving, started and ended with the context.
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "common/logger.h"
 #include "platform/ifontregistry.h"
 #include "platform/tcpserver.h"
@@ -10,6 +12,7 @@
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iosspecific.h"
+#include "qscore/context/iuserinteraction.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {
@@ -62,6 +65,14 @@ void QSContext::InstallFontsForTheUser() const
     for (const auto& font : outcome.leftAlone)
         QS_LOG(warning) << "the font " << font.string() << " is not the program's own copy; left as it is";
     for (const auto& failure : outcome.failures) QS_LOG(warning) << "font not installed: " << failure;
+    // Below the log's usual level nobody reads it: the user is told once, in
+    // the window, why a pasted page may show boxes.
+    if (!outcome.failures.empty() && m_userInteraction != nullptr) {
+        m_userInteraction->ShowError(fmt::format(
+            "The program's fonts could not be copied to {}, so pages pasted into other programs may show boxes in "
+            "place of music signs ({}).",
+            (userData / "fonts").string(), outcome.failures.front()));
+    }
 }
 
 void QSContext::RemoveFonts()

@@ -28,6 +28,8 @@ public:
         std::function<bool()> checked;
         // Empty: the menu always shows text; otherwise the text to show now.
         std::function<std::string()> currentText;
+        // Set: the menu names no key, though keys run the command.
+        bool keyUnnamed{false};
     };
 
     // Whether the player plays; song-changing commands wait for it to stop.

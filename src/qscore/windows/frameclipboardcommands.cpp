@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include <QPointer>
 
 #include "common/barbeattick.h"
 #include "common/logger.h"
@@ -68,6 +72,15 @@
 namespace qs {
 namespace {
 
+// A PDF document starts with its signature; a help file that does not is no document to hand to a viewer.
+bool IsPdfDocument(const std::filesystem::path& path)
+{
+    constexpr std::string_view kSignature = "%PDF-";
+    std::ifstream in(path, std::ios::binary);
+    std::string start(kSignature.size(), '\0');
+    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == kSignature;
+}
+
 constexpr const char* kSongImageType = "application/x-qsw";
 constexpr int kClipboardRevision = 77;
 constexpr const char* kPasteCaption = "Paste";
@@ -80,9 +93,9 @@ struct HelpDocument {
     const char* file;
 };
 constexpr HelpDocument kHelpDocuments[]{
-    {914, "&Help", "QuillstavePersonal.pdf"},
-    {32805, "What's &New", "readme.pdf"},
-    {32826, "Software &Licences", "licence.pdf"},
+    {914, "&View Help", "QuillstavePersonal.pdf"},
+    {32805, "What's New", "readme.pdf"},
+    {32826, "Software Licences", "licence.pdf"},
 };
 
 // What the user is told when a copy would reach past the last tick a song can hold.
@@ -132,15 +145,15 @@ void QSFrameWindow::AddClipboardCommands()
     };
     const auto canPaste = [this] { return CanPaste(); };
     m_commands.Add(24322, {"Cu&t", "Ctrl+X", [this] { CMCut(); }, [this] { return HasSelectionToEdit(); }, true});
-    m_commands.Add(24323, {"&Copy", "Ctrl+C", [this] { CMCopy(); }, hasSelection});
+    m_commands.Add(24323, {"C&opy", "Ctrl+C", [this] { CMCopy(); }, hasSelection});
     m_commands.Add(24324, {"&Paste", "Ctrl+V", [this] { CMPaste(); }, canPaste, true});
     m_commands.Add(213, {"Paste Spe&cial...", "", [this] { CMPasteSpecial(); }, canPaste, true});
-    m_commands.Add(313, {"&Replicate...", "", [this] { CMReplicateDialog(); }, canPaste, true});
+    m_commands.Add(313, {"R&eplicate...", "", [this] { CMReplicateDialog(); }, canPaste, true});
     m_commands.Add(
         345, {"MIDI &Filters...", "Ctrl+F", [this] { (void)RunFilterDialog(FilterList::Default, "Set Filters"); }});
     m_commands.Add(
         117, {"Sa&ve as Special...", "", [this] { (void)RunFilterDialog(FilterList::FileOut, "Save As Special"); }});
-    m_commands.Add(516, {"Current &Font...", "", [this] { CMCurrentFont(); }});
+    m_commands.Add(516, {"Current Fon&t...", "", [this] { CMCurrentFont(); }});
     for (const auto& [id, text, file] : kHelpDocuments) {
         m_commands.Add(id, {text, "", [this, document = std::string(file)] { OpenHelpDocument(document); }});
     }
@@ -387,13 +400,27 @@ void QSFrameWindow::CMCurrentFont()
 void QSFrameWindow::OpenHelpDocument(const std::string& name)
 {
     const auto* folders = m_context.Services().GetFolderManager();
-    const std::filesystem::path path = folders ? folders->GetHelpFolder() / name : std::filesystem::path{};
+    const std::filesystem::path folder = folders ? folders->GetHelpFolder() : std::filesystem::path{};
+    const std::filesystem::path path = folder / name;
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error) || !m_interaction->OpenDocument(path)) {
-        m_interaction->MessageBox(ProductCaption,
-                                  "The document " + (path.empty() ? name : path.string()) + " could not be opened.",
-                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        ShowHelpFailure(": Path not found");
+    } else if (!std::filesystem::is_regular_file(path, error)) {
+        ShowHelpFailure(": File not found");
+    } else if (!IsPdfDocument(path)) {
+        // An empty or broken file would only give the viewer's own complaint, or none.
+        ShowHelpFailure("");
+    } else {
+        m_interaction->OpenDocument(path, [frame = QPointer<QSFrameWindow>(this)] {
+            if (frame) frame->ShowHelpFailure("");
+        });
     }
+}
+
+void QSFrameWindow::ShowHelpFailure(const std::string& why)
+{
+    m_interaction->MessageBox(ProductCaption, "Error starting help" + why, platform::MessageButtons::Ok,
+                              platform::MessageIcon::Error);
 }
 
 } // namespace qs

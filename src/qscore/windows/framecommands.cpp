@@ -428,7 +428,7 @@ std::string QSFrameWindow::MenuText(int id) const
     if (!command) return {};
     // Only a key that runs the command is named: the one the command asks
     // for when the keys bind it, else the first that does.
-    const auto keys = KeysOf(id);
+    const auto keys = command->keyUnnamed ? std::vector<std::string>{} : KeysOf(id);
     std::string key = keys.empty() ? std::string{} : keys.front();
     if (std::ranges::find(keys, command->keys) != keys.end()) key = command->keys;
     const std::string text = command->currentText ? command->currentText() : command->text;

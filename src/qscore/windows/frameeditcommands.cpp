@@ -156,6 +156,8 @@ void QSFrameWindow::CMAutoLayout()
         const BusyCursor busy;
         dlg::ProcessDlg progress(this);
         progress.show();
+        progress.SetProgressText("Initialising...");
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         // The run stays on this thread: between its steps the window shows the
         // step and repaints, but takes no mouse or key input.
         const auto showStep = [&progress](const std::string& text) {

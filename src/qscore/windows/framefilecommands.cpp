@@ -121,7 +121,7 @@ int QSFrameWindow::AskSaveChanges()
     const auto name = m_context.SongTexts().GetSongFileName();
     const auto text = fmt::format("{} has been changed. Save file now ?", name.empty() ? "Song" : name.string());
     switch (m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::YesNoCancel,
-                                      platform::MessageIcon::Question)) {
+                                      platform::MessageIcon::None)) {
     case platform::Answer::Yes:
         return CMFileSave() ? 0 : 2;
     case platform::Answer::No:
@@ -163,10 +163,11 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
     return read;
 }
 
-void QSFrameWindow::ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read)
+void QSFrameWindow::ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read,
+                                     const std::string& outcome)
 {
     const std::string why = read.failure.empty() ? "" : ": " + read.failure;
-    m_interaction->MessageBox(ProductCaption, "Unable to read " + path.string() + why + ". The song is left as it was",
+    m_interaction->MessageBox(ProductCaption, "Unable to read " + path.string() + why + ". " + outcome,
                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
@@ -210,11 +211,10 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     }
     if (m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     const auto config = m_context.Services().GetConfig();
-    // Set to 0 (for looking into undo), the undo history outlives the song it
-    // was recorded on, and with it the unsaved changes, which are asked about
-    // once more before the file replaces them.
-    const bool forgetHistory = !config || config->GetInt("Debug.StartNewOpOnOpen", 1) != 0;
-    if (!forgetHistory && IsSongModified() && AskSaveChanges() == 2) return false;
+    // Set to 0 (for looking into undo), the unsaved changes are not forgotten
+    // before the file is read, so they are asked about once more.
+    const bool forgetFirst = !config || config->GetInt("Debug.StartNewOpOnOpen", 1) != 0;
+    if (!forgetFirst && IsSongModified() && AskSaveChanges() == 2) return false;
     // Reading changes nothing of the program: a file that is refused leaves the current song as it was.
     io::LoadResult read = ReadSongFile(path, 0, FilterSet(filterType));
     if (!read.ok) {
@@ -226,7 +226,7 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     if (!leftAt) leftAt = 0;
     const int storedPage = *leftAt;
     KeepMusicFolder(path);
-    TakeOpenedSong(read, path, forgetHistory);
+    TakeOpenedSong(read, path);
     UpdateFileListAndAddToMenu(path.string());
     ShowLoadReport(read, kOpenReportLength);
     if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
@@ -244,13 +244,16 @@ void QSFrameWindow::TakeSong(const io::LoadResult& read)
     CurrentSongOf(m_context).TakeSong(read.song, read.definitions);
 }
 
-void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory)
+void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path)
 {
     const UndoRecordingPause off(UndoManagerOf(m_context));
-    if (forgetHistory) ForgetUndoHistory();
+    // The steps recorded on the song before are forgotten whatever the debug
+    // setting says: undone on the new song, they would write the old song's
+    // objects (its time signature, its end mark) into it.
+    ForgetUndoHistory();
     TakeSong(read);
     m_context.SongTexts().SetSongFileName(path);
-    if (auto* undo = UndoManagerOf(m_context); undo && forgetHistory) undo->ResetOperation();
+    if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
     m_notifier.Notify("File.Load", path.string());
     ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
@@ -302,36 +305,37 @@ void QSFrameWindow::CMFileNew()
     } else if (const auto* folders = m_context.Services().GetFolderManager()) {
         templateFile = folders->GetDefaultTemplateFile();
     }
-    // The template is read before anything changes: a template that cannot
-    // be read leaves the current song as it was.
-    io::LoadResult loaded;
-    if (!templateFile.empty()) {
-        std::error_code error;
-        if (!std::filesystem::exists(templateFile, error)) {
-            m_interaction->MessageBox(ProductCaption, fmt::format("Unable to find file {}", templateFile.string()),
-                                      platform::MessageButtons::Ok, platform::MessageIcon::Warning);
-            return;
-        }
-        loaded = ReadSongFile(templateFile, 0, nullptr);
-        if (!loaded.ok) {
-            ReportUnreadable(templateFile, loaded);
-            return;
-        }
-    }
     const UndoRecordingPause off(UndoManagerOf(m_context));
     ForgetUndoHistory();
     if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
-    if (loaded.song) {
-        TakeSong(loaded);
-    } else {
-        CurrentSongOf(m_context).InitNewSong();
-        ResetPageForNewSong();
-    }
+    // The new empty song comes first: a template that is missing or cannot be
+    // read still leaves the user a song to write in.
+    CurrentSongOf(m_context).InitNewSong();
+    ResetPageForNewSong();
+    m_workWindow->GetPageWindow().verticalScrollBar()->setValue(0);
     m_context.SongTexts().SetSongFileName({});
+    m_notifier.Notify("File.New", "");
+    if (!templateFile.empty()) LoadNewSongTemplate(templateFile);
     if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
     ShowSongReplaced();
     ShowFirstPage(1, false);
     m_notifier.Notify("File.New", "");
+}
+
+void QSFrameWindow::LoadNewSongTemplate(const std::filesystem::path& templateFile)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(templateFile, error)) {
+        m_interaction->MessageBox(ProductCaption, fmt::format("Unable to find file {}", templateFile.string()),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return;
+    }
+    const io::LoadResult loaded = ReadSongFile(templateFile, 0, nullptr);
+    if (loaded.ok) {
+        TakeSong(loaded);
+    } else {
+        ReportUnreadable(templateFile, loaded, "The new song starts empty");
+    }
 }
 
 void QSFrameWindow::LoadTemplateFile()
@@ -350,7 +354,7 @@ void QSFrameWindow::LoadTemplateFile()
             TakeSong(read);
             ShowSongReplaced();
         } else {
-            ReportUnreadable(path, read);
+            ReportUnreadable(path, read, "The new song starts empty");
         }
         // The prototype gives the song its start, not its name: it stays "Untitled".
         m_notifier.Notify("File.Load", path.string());

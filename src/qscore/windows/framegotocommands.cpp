@@ -22,10 +22,12 @@ namespace qs {
 
 void QSFrameWindow::AddGotoCommands()
 {
-    m_commands.Add(541, {"Goto &Start", "Ctrl+Home", [this] { CMGotoStart(); }});
-    m_commands.Add(542, {"Goto &End", "Ctrl+End", [this] { CMGotoEnd(); }});
-    m_commands.Add(6074, {"Pre&vious Page", "Ctrl+PgUp", [this] { CMPreviousPage(); }});
-    m_commands.Add(6075, {"Ne&xt Page", "Ctrl+PgDown", [this] { CMNextPage(); }});
+    // Their keys work, and the menu names none of them.
+    m_commands.Add(541, {"Goto &Start", "", [this] { CMGotoStart(); }, {}, false, {}, {}, true});
+    m_commands.Add(542, {"Goto &End", "", [this] { CMGotoEnd(); }, {}, false, {}, {}, true});
+    // The status bar's page buttons.
+    m_commands.Add(6074, {"", "", [this] { CMPreviousPage(); }});
+    m_commands.Add(6075, {"", "", [this] { CMNextPage(); }});
 }
 
 void QSFrameWindow::LayOutScreenPage(int page)

@@ -103,7 +103,8 @@ namespace qs {
 
 void QSFrameWindow::CMCompositionInfo()
 {
-    if (dlg::RunInformation(m_context, *m_interaction)) UpdateCaption();
+    // The texts are saved with the song: a change to them is an edit.
+    if (dlg::RunInformation(m_context, *m_interaction)) UpdateCaption("edit");
 }
 
 void QSFrameWindow::CMShowDirectories()

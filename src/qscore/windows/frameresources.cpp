@@ -7,7 +7,7 @@ namespace {
 std::vector<int> ViewMenuItems()
 {
     constexpr int sep = kMenuSeparator;
-    return {527, 528, 541, 542, 6074, 6075, sep, 540, sep, 662, 663, 512, 513, 514, 515, sep, 520, 521, 522};
+    return {527, 528, 541, 542, sep, 540, sep, 662, 663, 512, 513, 514, 515, sep, 520, 521, 522};
 }
 
 } // namespace
@@ -67,8 +67,6 @@ const std::vector<Accelerator>& AcceleratorData()
         {"Ctrl+G", 540, true},
         {"Ctrl+Home", 541, true},
         {"Ctrl+End", 542, true},
-        {"Ctrl+PgUp", 6074, true},
-        {"Ctrl+PgDown", 6075, true},
         {"PgUp", 527, true},
         {"PgDown", 528, true},
         {"Left", 523, true},

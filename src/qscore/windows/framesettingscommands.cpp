@@ -24,7 +24,8 @@ constexpr DisplayPitch kMiddleLine = 35;
 
 void QSFrameWindow::AddSettingsCommands()
 {
-    m_commands.Add(540, {"&Goto...", "Ctrl+G", [this] { CMGoto(); }});
+    // Ctrl+G runs it; the menu names no key.
+    m_commands.Add(540, {"&Goto...", "", [this] { CMGoto(); }, {}, false, {}, {}, true});
 }
 
 void QSFrameWindow::CMGoto()

@@ -65,7 +65,7 @@ void QSFrameWindow::AddStaveCommands()
     m_commands.Add(32816, {"Add Barbershop Treble Stave", "", stave(32816), {}, true});
     m_commands.Add(32817, {"Add Barbershop Bass Stave", "", stave(32817), {}, true});
     m_commands.Add(354, {"Delete Stave", "", [this] { CMDeleteStave(); }, {}, true});
-    m_commands.Add(460, {"Add &Track", "", [this] { CMAddTrack(); }, {}, true});
+    m_commands.Add(460, {"Add T&rack...", "", [this] { CMAddTrack(); }, {}, true});
     m_commands.Add(363, {"Add Track", "", [this] { CMAddTrack(); }, {}, true});
     m_commands.Add(353, {"Delete Track",
                          "",

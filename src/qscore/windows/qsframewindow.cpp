@@ -138,16 +138,16 @@ void QSFrameWindow::SetupWindow()
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
     // The caption follows once the change that was announced is complete.
-    const auto caption = [this](const std::string&) {
-        QMetaObject::invokeMethod(
-            this, [this] { UpdateCaption(); }, Qt::QueuedConnection);
-    };
-    for (const char* key : {"File.Load", "File.New", "File.Save", "StartNewOperation"}) {
-        m_connections.emplace_back(m_notifier.ConnectKey(key, false, caption));
+    const std::pair<const char*, const char*> captionKeys[] = {
+        {"File.Load", "load"}, {"File.New", "new"}, {"File.Save", "save"}, {"StartNewOperation", "edit"}};
+    for (const auto& [key, what] : captionKeys) {
+        m_connections.emplace_back(m_notifier.ConnectKey(key, false, [this, what = what](const std::string&) {
+            QMetaObject::invokeMethod(
+                this, [this, what] { UpdateCaption(what); }, Qt::QueuedConnection);
+        }));
     }
     setAcceptDrops(true);
     OpenStartSong();
-    UpdateCaption();
 }
 
 geom::Rect<int> QSFrameWindow::FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea)
@@ -205,12 +205,12 @@ void QSFrameWindow::OpenStartSong()
     }
 }
 
-void QSFrameWindow::UpdateCaption()
+void QSFrameWindow::UpdateCaption(const std::string& what)
 {
     const auto name = m_context.SongTexts().GetSongFileName();
     const std::string file = name.empty() ? "Untitled" : AbbreviatePath(name.string());
-    setWindowTitle(QString::fromStdString(m_context.SongTexts().GetAppName() +
-                                          (IsSongModified() ? " - edited - " : " - ") + file));
+    setWindowTitle(
+        QString::fromStdString(m_context.SongTexts().GetAppName() + (what == "edit" ? " - edited - " : " - ") + file));
 }
 
 void QSFrameWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -246,9 +246,9 @@ bool QSFrameWindow::Warning(const std::string& text, CanDisableWarning canDisabl
                             const std::function<bool()>& isEnabled, const std::function<void(bool)>& setEnabled)
 {
     const std::string caption = windowTitle().toStdString();
-    // A plain message cannot be switched off: it is shown whatever the switch says.
+    // A plain message cannot be switched off: it is shown whatever the switch says, with only its Ok.
     if (canDisable == CanDisableWarning::No) {
-        m_interaction->MessageBox(caption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        m_interaction->MessageBox(caption, text, platform::MessageButtons::Ok, platform::MessageIcon::None);
         return true;
     }
     return dlg::ShowWarning(*m_interaction, caption, text, isEnabled, setEnabled);

@@ -208,6 +208,8 @@ public:
     void CMCurrentFont();
     // Opens the document of the help folder with the system's viewer; a missing one is told.
     void OpenHelpDocument(const std::string& name);
+    // The message of a help document that could not be shown; `why` follows "Error starting help".
+    void ShowHelpFailure(const std::string& why);
     // Select...: selects the song's objects that match the Select dialog's choices.
     void CMSelect();
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
@@ -232,8 +234,10 @@ public:
     // Copies the file to the same name with ".~" before its extension; false when it could not.
     static bool MakeBackupCopy(const std::filesystem::path& path);
 
-    // The application name, " - edited - " while the song has unsaved changes (else " - "), and the file.
-    void UpdateCaption();
+    // The application name, " - edited - " after an edit (`what` "edit"), else
+    // " - ", and the file: "load", "new" and "save" announce the song as it is
+    // on disk, whether or not the save went through.
+    void UpdateCaption(const std::string& what);
 
     // New song from a chosen template (or the prototype song), Open with a
     // chosen filter set, Merge at the insertion marker, Save as Template.
@@ -368,12 +372,16 @@ private:
     void OpenStartSong();
     // The song read becomes the context's, with its file's settings and definitions.
     void TakeSong(const io::LoadResult& read);
-    // The opened song becomes the context's; the undo history goes with the old song when asked.
-    void TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, bool forgetHistory);
+    // The opened song becomes the context's; the undo history goes with the old song.
+    void TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path);
     // Reads with the reader the file formats give the file's name; the
     // program changes only when the song read is taken.
     io::LoadResult ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
-    void ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read);
+    // Tells why the file could not be read and what became of the song.
+    void ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read,
+                          const std::string& outcome = "The song is left as it was");
+    // The template of a new song, over the empty song already made.
+    void LoadNewSongTemplate(const std::filesystem::path& templateFile);
     void ShowLoadReport(const io::LoadResult& read, std::size_t limit);
     void ShowSongReplaced();
     void ResetPageForNewSong();

@@ -91,11 +91,7 @@ void RecentFilesMenu::ShowList(QMenu* fileMenu, const std::vector<std::string>& 
 {
     RemoveRecentFilesFromMenu(fileMenu);
     if (!fileMenu) return;
-    bool any = false;
-    ForEachRecentFile(
-        Count(), [&any](int, const std::string&) { any = true; }, list);
-    // No list, no separator: a menu never ends in one.
-    if (!any) return;
+    // The separator after Exit stands also when the list is empty.
     m_added.push_back(fileMenu->addSeparator());
     ForEachRecentFile(
         Count(),

@@ -32,7 +32,8 @@ void ApplyClefEdit(Clef& clef, int scalePercent)
 
 bool EditClef(const EditorContext& editors, Clef& clef)
 {
-    if (!SongToEdit(editors, clef)) return false;
+    // Only its display size is edited here, which changes nothing the player reads: it opens while playing too.
+    if (!SongToEdit(editors, clef, true)) return false;
     ClefArgs args = FillClefArgs(clef);
     const auto edit = RunEditorDialog(*editors.ui, kClefDialogId, args,
                                       [](const ClefArgs& confirmed) { return ConvertClefArgs(confirmed); });

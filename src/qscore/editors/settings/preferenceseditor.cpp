@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/iuserinteraction.h"
+#include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
@@ -15,7 +16,6 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/isongtexts.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
@@ -51,13 +51,13 @@ bool IsAmerican(const std::string& language)
     return lower == kAmerican;
 }
 
-void ApplyLanguage(int languageIndex, IConfig& config, platform::IUserInteraction& ui, const std::string& appName)
+void ApplyLanguage(int languageIndex, IConfig& config, platform::IUserInteraction& ui)
 {
     const bool wasAmerican = IsAmerican(config.GetString("Preferences.Language", kBritish));
     const bool american = languageIndex != kEuropean;
     if (wasAmerican == american) return;
     config.SetString("Preferences.Language", american ? kAmerican : kBritish);
-    ui.MessageBox(appName, "Changes to language settings will take effect the next time the program is started.",
+    ui.MessageBox(ProductCaption, "Changes to language settings will take effect the next time the program is started.",
                   platform::MessageButtons::Ok, platform::MessageIcon::None);
 }
 
@@ -117,7 +117,7 @@ void ApplyPreferencesArgs(const data::PreferencesArgs& args, IQSContext& context
 {
     IConfig& config = *context.Services().GetConfig();
     *context.DialogMemory().GetPreferencesArgs() = args;
-    ApplyLanguage(args.languageIndex, config, ui, context.SongTexts().GetAppName());
+    ApplyLanguage(args.languageIndex, config, ui);
     ApplyUnits(args.unitTypeIndex, context, config);
 
     // Switching warnings off leaves each warning's own switch as it was, so
