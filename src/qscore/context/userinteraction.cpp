@@ -12,7 +12,9 @@ UserInteraction::UserInteraction(io::IOSSpecific& osSpecific, platform::IUserInt
       m_platform(platformInteraction)
 {}
 
-void UserInteraction::ReportError(const std::string& text) { QS_LOG(warning) << text; }
+// The folder reports are dropped: the dialog that follows each one (a file
+// chooser, or none) is what the user sees.
+void UserInteraction::ReportError(const std::string& /*text*/) {}
 
 void UserInteraction::ShowError(const std::string& text)
 {

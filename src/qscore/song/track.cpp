@@ -184,13 +184,9 @@ void Track::SetPatch(int patch) { Change(m_patch, patch); }
 
 void Track::SetColour(int colour) { Change(m_colour, colour); }
 
-void Track::SetStatus(std::uint8_t status) { Change(m_status, status); }
-
 void Track::SetVelocity(int velocity) { Change(m_velocity, velocity); }
 
 void Track::SetVelocityToPlay(int velocity) { Change(m_velocityToPlay, velocity); }
-
-void Track::SetAccidental(SharpOrFlat accidental) { Change(m_accidental, accidental); }
 
 void Track::SetPitchOffset(std::int16_t offset) { Change(m_pitchOffset, offset); }
 

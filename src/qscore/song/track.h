@@ -92,10 +92,8 @@ public:
     void SetChannel(int channel);
     void SetPatch(int patch);
     void SetColour(int colour);
-    void SetStatus(std::uint8_t status);
     void SetVelocity(int velocity);
     void SetVelocityToPlay(int velocity);
-    void SetAccidental(SharpOrFlat accidental);
     void SetPitchOffset(std::int16_t offset);
     void SetVisible(bool visible);
     void SetPrintable(bool printable);
