@@ -29,7 +29,13 @@ constexpr int kNewSongTempo = 120;
 constexpr int kNewSongLineGap = 100;
 constexpr int kNewSongWidthFactor = 100;
 
-// Adds a time signature and a tempo at the start of the song.
+void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
+{
+    AddStartingTimeAndTempo(context, song, 4, 4, kNewSongTempo);
+}
+
+} // namespace
+
 void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
                              int tempo)
 {
@@ -40,13 +46,6 @@ void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& s
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, timeSig, ShouldDelete::Yes);
     bl::ListUtils::Add(song->GetGlobalList(), *notifier, *undoManager, tempoMark, ShouldDelete::Yes);
 }
-
-void AddTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song)
-{
-    AddStartingTimeAndTempo(context, song, 4, 4, kNewSongTempo);
-}
-
-} // namespace
 
 void AddFirstSongObjects(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
                          int tempo)

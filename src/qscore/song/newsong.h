@@ -13,6 +13,10 @@ struct NewSongView {
     double& zoomScale;
 };
 
+// Adds a time signature and a tempo at the start of the song.
+void AddStartingTimeAndTempo(IQSContext& context, const std::shared_ptr<Song>& song, int numerator, int denominator,
+                             int tempo);
+
 // The first song's objects: the default time signature and tempo at the
 // start, and then a 2/8 time signature, which takes the default one's place
 // at tick 0. A song started from File New or a template opens on 4/4 again.
