@@ -4,6 +4,7 @@
 // accepts must give settings without a crash or a hang, and what it saves
 // must read back the same at the next start.
 #include <boost/property_tree/exceptions.hpp>
+#include <boost/property_tree/ptree.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/infotext.h"
 #include "qscore/song/song.h"
 
 namespace {
@@ -40,13 +42,43 @@ void ReadAsStartUpDoes(qs::fuzz::FuzzSongs& songs, const qs::Config& config)
                        crotchet > 0 ? crotchet : 240);
 }
 
+// The tree a saved file reads back as must be the tree that was saved: every
+// key and value, quoted and escaped as they need, in the same order.
+void CheckReadsBackEqual(const std::string& bytes)
+{
+    boost::property_tree::ptree tree;
+    std::istringstream file(bytes);
+    try {
+        qs::ReadInfoText(file, tree);
+    } catch (const boost::property_tree::ptree_error&) {
+        return;
+    }
+    std::ostringstream saved;
+    qs::WriteInfoText(saved, tree, ' ', 4);
+    boost::property_tree::ptree again;
+    std::istringstream savedFile(saved.str());
+    try {
+        qs::ReadInfoText(savedFile, again);
+    } catch (const boost::property_tree::ptree_error& e) {
+        std::cerr << "a saved configuration does not read back: " << e.what() << "\n" << saved.str();
+        std::abort();
+    }
+    if (again != tree) {
+        std::cerr << "a saved configuration reads back changed:\n" << saved.str();
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static qs::fuzz::FuzzSongs songs;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CheckReadsBackEqual(bytes);
+
     qs::Config config(songs.GetNotifier());
-    std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
+    std::istringstream file(bytes);
     try {
         config.Load2(file);
     } catch (const boost::property_tree::ptree_error&) {

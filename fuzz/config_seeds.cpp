@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     config.SetPoint("Dialogs.Origin", {-5, 7});
     config.SetString("Logging.FileName", "/tmp/Quillstave \"log\"\\n.txt");
     config.SetString("Defaults.FontName", "Times New Roman");
+    config.SetString("User.#note", "my settings");
     config.SetTriBool("Display.ShowTabBodies", std::nullopt);
     config.SetInt("Limits.CrotchetDuration", 240);
     return Write(config, folder / "program.config") ? 0 : 1;

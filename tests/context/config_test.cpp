@@ -4,6 +4,7 @@
 
 #include <boost/property_tree/info_parser.hpp>
 
+#include <iterator>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -146,6 +147,69 @@ TEST(Config, TextsSurviveASaveAndLoad)
     EXPECT_EQ(reloaded->GetString("Files.Last", ""), awkward);
     EXPECT_EQ(reloaded->GetString("Files.Empty", "x"), "");
     EXPECT_EQ(reloaded->GetString("Files.Null", "x"), "");
+}
+
+// The reader takes a bare word up to a blank or ';', a brace or a quote as
+// something else, and a line that starts with '#' as a directive: whatever
+// text a key or value holds, the save must read back as it was.
+TEST(Config, KeysAndValuesThatNeedQuotesReadBackAsTheyWere)
+{
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "#note",     "#include x", "#",          "a b",          "{",          "}x",          "x;y",   "say \"hi\"",
+        "tab\there", "back\\",     "nul\0byte"s, "\x01\x7f\x1b", "\r\v\f\a\b", "caf\xc3\xa9", "plain",
+    };
+    qs::Config config(nullptr);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        config.SetString("Keys." + texts[i], "value");
+        config.SetString("Values." + std::to_string(i), texts[i]);
+    }
+    config.SetString("Values.Empty", "");
+    config.SetString("Pairs.#quoted key", "\\n after it");
+    const auto saved = Saved(config);
+    const auto reloaded = Loaded(saved);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(reloaded->GetString("Keys." + texts[i], "missing"), "value") << saved;
+        EXPECT_EQ(reloaded->GetString("Values." + std::to_string(i), "missing"), texts[i]) << saved;
+    }
+    EXPECT_EQ(reloaded->GetString("Values.Empty", "missing"), "");
+    EXPECT_EQ(reloaded->GetString("Pairs.#quoted key", "missing"), "\\n after it");
+    EXPECT_EQ(Saved(*reloaded), saved);
+
+    // The user's own key in quotes stays a key at the next start.
+    auto edited = Loaded("User { \"#note\" \"my settings\" }\n");
+    EXPECT_EQ(Loaded(Saved(*edited))->GetString("User.#note", ""), "my settings");
+}
+
+// The program writes four levels at most; a file nested far deeper is refused
+// before its save at exit could write indentation by the gigabyte, and even a
+// hundred thousand levels are refused without exhausting the stack.
+TEST(Config, SectionsNestedDeeperThanEightLevelsAreRefused)
+{
+    auto nested = [](int levels, bool closed) {
+        std::string text;
+        for (int i = 1; i < levels; ++i) text += "a {\n";
+        text += "k 1\n";
+        if (closed) {
+            for (int i = 1; i < levels; ++i) text += "}\n";
+        }
+        return text;
+    };
+    EXPECT_EQ(Loaded(nested(8, true))->GetInt("a.a.a.a.a.a.a.k", 0), 1);
+
+    struct Case {
+        int levels;
+        bool closed;
+    };
+    for (const auto& c : {Case{9, true}, Case{100'000, true}, Case{100'000, false}}) {
+        SCOPED_TRACE(c.levels);
+        qs::Config config(nullptr);
+        config.SetInt("Old.Value", 1);
+        std::istringstream deep(nested(c.levels, c.closed));
+        EXPECT_THROW(config.Load(deep), boost::property_tree::info_parser_error);
+        EXPECT_EQ(config.GetInt("Old.Value", 0), 1);
+    }
 }
 
 TEST(Config, SaveToAFailedStreamIsAWriteError)

@@ -82,3 +82,37 @@ TEST(ConfigFile, AFolderInPlaceOfTheFileIsAnErrorNotAnEmptyConfiguration)
     qs::Config config(nullptr);
     EXPECT_FALSE(qs::LoadConfigFile(config, folder / "Quillstave.config"));
 }
+
+// The configuration is one file: an #include would be followed to whatever it
+// names, a pipe that start-up waits on for ever or a device read without end.
+// Such a file, like one nested deeper than the program writes, is refused and
+// kept as it was.
+TEST(ConfigFile, AnIncludeOrADeepNestingIsRefusedAndTheFileKept)
+{
+    qs::test::TempFolder folder;
+    const auto included = folder / "other.config";
+    qs::test::WriteFileBytes(included, "Extra\n{\n    Key 1\n}\n");
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "a {\n";
+    for (int i = 0; i < 100'000; ++i) deep += "}\n";
+    const std::string files[] = {
+        "#include \"" + included.string() + "\"\n",
+        "Play\n{\n    Device 2\n}\n   #  include \"" + included.string() + "\"\n",
+        deep,
+    };
+    for (const auto& bytes : files) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        const auto path = folder / "Quillstave.config";
+        qs::test::WriteFileBytes(path, bytes);
+        qs::Config config(nullptr);
+        config.SetInt("Old.Value", 1);
+
+        const auto result = qs::LoadConfigFile(config, path);
+
+        ASSERT_FALSE(result);
+        EXPECT_EQ(config.GetInt("Extra.Key", 0), 0);
+        EXPECT_EQ(config.GetInt("Old.Value", 0), 1);
+        EXPECT_EQ(qs::test::ReadFileBytes(path), bytes);
+        EXPECT_EQ(qs::test::ReadFileBytes(folder / "Quillstave.config.bad"), bytes);
+    }
+}

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "qscleancore/inotifier.h"
+#include "qscore/context/infotext.h"
 
 namespace qs {
 
@@ -61,19 +62,13 @@ Config::~Config()
     }
 }
 
-void Config::Load(std::istream& in)
-{
-    pt::ptree fresh;
-    pt::read_info(in, fresh);
-    m_tree.swap(fresh);
-}
+void Config::Load(std::istream& in) { ReadInfoText(in, m_tree); }
 
 void Config::Load2(std::istream& in) { Load(in); }
 
 void Config::Save(std::ostream& out, char indentChar, int indentCount)
 {
-    pt::write_info(out, m_tree,
-                   pt::info_writer_settings<char>(indentChar, static_cast<unsigned>(std::max(indentCount, 0))));
+    WriteInfoText(out, m_tree, indentChar, static_cast<unsigned>(std::max(indentCount, 0)));
     if (!out) {
         throw pt::info_parser_error("write error", "", 0);
     }
