@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/core/null_deleter.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -24,6 +30,8 @@
 #include <boost/log/utility/setup/common_attributes.hpp>
 #include <boost/smart_ptr/make_shared_object.hpp>
 #include <fmt/format.h>
+
+#include "common/utf8sequence.h"
 
 namespace logger {
 
@@ -112,6 +120,32 @@ void KeepPreviousLog(const std::string& fileName)
     if (ec) std::cerr << "could not keep the previous log " << fileName << ": " << ec.message() << "\n";
 }
 
+// Makes or empties the log's file, taking only a regular file: a link there is
+// not followed (its target would be emptied and written over), and a named
+// pipe or a device is not waited on (opening a pipe with no reader blocks for
+// ever, deaf to signals). Answers why the file cannot be the log, or nothing.
+std::optional<std::string> StartLogFile(const std::string& fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP) return "it is a symbolic link";
+        if (error == ENXIO) return "it is not a regular file";
+        return std::error_code(error, std::generic_category()).message();
+    }
+    std::optional<std::string> problem;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        problem = std::error_code(errno, std::generic_category()).message();
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+        problem = std::error_code(errno, std::generic_category()).message();
+    }
+    ::close(fd);
+    return problem;
+}
+
 // The file is made (and emptied) here rather than on the first record, so
 // that a run that logs nothing still leaves an empty file instead of the
 // previous run's log, and a name that cannot be used is noticed at once. When
@@ -121,8 +155,9 @@ AnySink MakeFileSink(const std::string& fileName, bool autoFlush, std::uintmax_t
                      std::optional<severity_level> threshold)
 {
     KeepPreviousLog(fileName);
-    if (!std::ofstream(fileName, std::ios::out | std::ios::trunc)) {
-        std::cerr << "could not open log file " << fileName << "; logging to the standard error stream\n";
+    if (const auto problem = StartLogFile(fileName)) {
+        std::cerr << "could not open log file " << fileName << ": " << *problem
+                  << "; logging to the standard error stream\n";
         return MakeSink(StandardError(), autoFlush, threshold);
     }
     const auto path = boost::filesystem::absolute(fileName);
@@ -224,25 +259,50 @@ void AppendEscaped(std::string& line, unsigned code)
     }
 }
 
+unsigned char ByteAt(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+
+// The code of a character of two or three bytes.
+unsigned CodeOf(std::string_view text, std::size_t i, std::size_t length)
+{
+    if (length == 2) return ((ByteAt(text, i) & 0x1fU) << 6) | (ByteAt(text, i + 1) & 0x3fU);
+    return ((ByteAt(text, i) & 0x0fU) << 12) | ((ByteAt(text, i + 1) & 0x3fU) << 6) | (ByteAt(text, i + 2) & 0x3fU);
+}
+
+// Characters that end or move a line although they are no control
+// character of the first set: the second set (U+0080 to U+009F) and the
+// line and paragraph separators.
+bool BreaksALine(unsigned code) { return (code >= 0x80 && code <= 0x9f) || code == 0x2028 || code == 0x2029; }
+
 // The message with its control characters escaped: those below a blank, DEL,
-// and the second set of controls written in UTF-8 (U+0080 to U+009F). One line
-// end at the very end stays, as the line's own.
+// the second set of controls and the line and paragraph separators written in
+// UTF-8, and a byte 0x80 to 0x9F that is no part of a UTF-8 character (a
+// terminal that reads bytes takes it for a control: 0x85 ends a line, 0x9B
+// starts an escape sequence), written as "\x85". One line end at the very end
+// stays, as the line's own.
 std::string EscapedMessage(std::string_view message)
 {
     const bool endsLine = message.ends_with('\n');
     if (endsLine) message.remove_suffix(1);
     std::string escaped;
     escaped.reserve(message.size() + 1);
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(message[i]);
-        if (byte < 0x20 || byte == 0x7f) {
-            AppendEscaped(escaped, byte);
-        } else if (byte == 0xc2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(message[i + 1]) <= 0x9f) {
-            AppendEscaped(escaped, static_cast<unsigned char>(message[++i]));
-        } else {
-            escaped += message[i];
+    for (std::size_t i = 0; i < message.size();) {
+        const auto byte = ByteAt(message, i);
+        const auto length = qs::Utf8SequenceLength(message, i);
+        if (length == 0) {
+            if (byte <= 0x9f) {
+                escaped += fmt::format("\\x{:02x}", byte);
+            } else {
+                escaped += message[i];
+            }
+            ++i;
+            continue;
         }
+        if (byte < 0x20 || byte == 0x7f || (length <= 3 && length > 1 && BreaksALine(CodeOf(message, i, length)))) {
+            AppendEscaped(escaped, length == 1 ? byte : CodeOf(message, i, length));
+        } else {
+            escaped.append(message.substr(i, length));
+        }
+        i += length;
     }
     if (endsLine) escaped += '\n';
     return escaped;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/log/core.hpp>
 #include <boost/log/sinks/basic_sink_backend.hpp>
@@ -159,6 +166,92 @@ TEST(Logger, ControlCharactersInAMessageCannotStartALineOfTheirOwn)
         << lines[0];
     EXPECT_TRUE(lines[1].ends_with("; caf\u00e9 stays")) << "printable characters of any script are kept";
     logger::InitLogger("", "error", false, false);
+}
+
+// A terminal that reads bytes takes 0x85 for a line end and 0x9B for the start
+// of an escape sequence, and an editor breaks lines at U+2028 and U+2029: none
+// of them may reach the log as it is, while the bytes of other characters do.
+TEST(Logger, StrayControlBytesAndLineSeparatorsAreEscaped)
+{
+    struct Case {
+        std::string message;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"a\x85"
+         "b",
+         "a\\x85b"},
+        {"a\x9b[2J", "a\\x9b[2J"},
+        {"a\u2028"
+         "b\u2029"
+         "c",
+         "a\\u2028b\\u2029c"},
+        {"over\xe0\x80\x85long", "over\xe0\\x80\\x85long"},
+        {"cut \xe2\x80", "cut \xe2\\x80"},
+        {"\u20ac \u00e9 \xe9 \U0001f3b5 \u2027", "\u20ac \u00e9 \xe9 \U0001f3b5 \u2027"},
+    };
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    logger::InitLogger(file.string(), "error", true, false);
+    for (const auto& c : cases) QS_LOG(error) << c.message;
+    logger::FlushLogger();
+    const auto lines = Lines(ReadFile(file));
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].ends_with("; " + cases[i].written)) << lines[i];
+    }
+    logger::InitLogger("", "error", false, false);
+}
+
+// Whatever stands at the log's place, start-up neither writes through a link
+// (its target would be emptied) nor waits on a named pipe without a reader (an
+// open that blocks for ever, deaf to signals): the log goes to the standard
+// error stream, which says why.
+TEST(Logger, OnlyARegularFileAtTheLogsPlaceIsWritten)
+{
+    const qs::test::TempFolder folder;
+    const auto file = folder / "Quillstave.log";
+    const auto precious = folder / "precious.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(precious, file); }, "it is a symbolic link"},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(folder / "made.txt", file); },
+         "it is a symbolic link"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        std::ofstream(precious) << "the user's own\n";
+        c.make();
+        testing::internal::CaptureStderr();
+        auto started = std::async(std::launch::async, [&] { logger::InitLogger(file.string(), "error", true, false); });
+        if (started.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            // Set free the open that waits for a reader, so that the failure shows instead of a hang.
+            const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            started.wait();
+            logger::InitLogger("", "error", false, false);
+            ::close(reader);
+            testing::internal::GetCapturedStderr();
+            ADD_FAILURE() << "start-up waited on the log's place";
+            continue;
+        }
+        QS_LOG(error) << "still seen";
+        logger::FlushLogger();
+        const auto text = testing::internal::GetCapturedStderr();
+        EXPECT_NE(text.find("could not open log file " + file.string() + ": " + c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("; still seen\n"), std::string::npos) << text;
+        EXPECT_EQ(ReadFile(precious), "the user's own\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "made.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "Quillstave.log.1")) << "nothing but a regular file is set aside";
+        logger::InitLogger("", "error", false, false);
+        std::filesystem::remove_all(file);
+    }
 }
 
 TEST(Logger, AFullFileIsSetAsideOnceAndTheLogNeverTakesMoreThanTwiceTheLimit)
