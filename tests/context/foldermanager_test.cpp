@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "qscleancore/notifier.h"
@@ -85,6 +87,31 @@ TEST_F(FolderManagerTest, UnwritableConfigFileIsShownAndChosenOrTemporary)
     EXPECT_EQ(temporary.extension(), ".qs");
     EXPECT_TRUE(fs::exists(temporary));
     fs::remove(temporary);
+}
+
+// A data folder that cannot be made stops nothing: the configuration file is
+// asked for (or a temporary one used) with the place the program looked at
+// shown in a window, and the other folders are set up without it.
+TEST_F(FolderManagerTest, AnUnusableDataFolderLeadsToTheChoiceOfAConfigurationFile)
+{
+    std::ofstream(temp / "a file") << "x";
+    fs::create_directories(temp / "read-only");
+    fs::permissions(temp / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path places[] = {temp / "a file", "/dev/null", "/proc", temp / "read-only"};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place);
+        if (place == temp / "read-only" && ::geteuid() == 0) continue; // permissions do not hold the superuser back
+        os.appData = place;
+        os.chosenFile = temp / "chosen.config";
+        user.shown.clear();
+        EXPECT_EQ(folders.ResolveConfigFile({}), temp / "chosen.config");
+        EXPECT_EQ(user.shown, std::vector<std::string>{"Unable to write to configuration file " +
+                                                       qs::io::FolderManager::UserConfigFileIn(place).string()});
+        EXPECT_NO_THROW(folders.Setup(config));
+        EXPECT_TRUE(folders.GetDataRootFolder().empty());
+        EXPECT_TRUE(folders.GetUserSupportFolder().empty());
+    }
+    fs::permissions(temp / "read-only", fs::perms::owner_all);
 }
 
 TEST_F(FolderManagerTest, MissingSupportFileIsReportedThenChosen)

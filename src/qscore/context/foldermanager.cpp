@@ -1,6 +1,7 @@
 #include "qscore/context/foldermanager.h"
 
 #include <fstream>
+#include <system_error>
 
 #include "common/logger.h"
 #include "qscore/base/names/builtintables.h"
@@ -44,7 +45,17 @@ std::filesystem::path FolderManager::CreateDataRootFolder() const
     const auto appData = m_osSpecific.GetKnownFolder();
     if (appData.empty()) return {};
     auto root = DataRootIn(appData);
-    if (!std::filesystem::exists(root)) std::filesystem::create_directories(root);
+    // A data folder that cannot be made (a file or /proc in its place, a
+    // read-only disk) leaves the program without one, as when there is no
+    // local application data: start-up then asks for the configuration file
+    // or uses a temporary one instead of stopping.
+    std::error_code ec;
+    if (std::filesystem::is_directory(root, ec)) return root;
+    std::filesystem::create_directories(root, ec);
+    if (ec) {
+        QS_LOG(warning) << "cannot create the data folder " << root.string() << ": " << ec.message();
+        return {};
+    }
     return root;
 }
 
@@ -69,7 +80,9 @@ void FolderManager::Setup(const IConfig& config)
     m_userSupportFolder.clear();
     if (!m_dataRootFolder.empty()) {
         m_userSupportFolder = m_dataRootFolder / "support";
-        std::filesystem::create_directories(m_userSupportFolder);
+        std::error_code ec;
+        std::filesystem::create_directories(m_userSupportFolder, ec);
+        if (ec) QS_LOG(warning) << "cannot create the folder " << m_userSupportFolder.string() << ": " << ec.message();
     }
     m_templateFolder = GetMusicFolder() / "Quillstave" / "Templates";
     m_defaultTemplateFile = FindDefaultTemplate(config, m_templateFolder);
@@ -96,8 +109,10 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
     }
     if (!given.empty()) QS_LOG(warning) << "configuration path \"" << given << "\" is too short to use; ignored";
 
+    const auto appData = m_osSpecific.GetKnownFolder();
     const auto root = CreateDataRootFolder();
-    std::filesystem::path candidate = root.empty() ? commandLinePath : root / kConfigFileName;
+    // Named even when its folder could not be made, so that the user learns where the file was looked for.
+    const auto candidate = appData.empty() ? commandLinePath : UserConfigFileIn(appData);
     if (!root.empty()) {
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec)) std::ofstream(candidate, std::ios::app);
