@@ -23,9 +23,15 @@ BATCH = re.compile(r"/([^/]+)\.dir/Unity/unity_\d+_cxx\.cxx$")
 INCLUDED = re.compile(r'^#include "([^"]+)"$', re.MULTILINE)
 
 
+# Flags that only shape the generated code: a parse makes none, and without
+# the sanitizers' and the optimiser's flags the Qt side parses a tenth faster.
+CODE_ONLY = re.compile(r"^(-fsanitize=.*|-fno-sanitize-recover=.*|-fno-omit-frame-pointer|-O.*|-g.*)$")
+
+
 def parse_only(arguments, batch):
-    """The batch's command without what writes files: its object, the
-    dependency file the build reads back, and the compiler cache."""
+    """The batch's command without what writes files (its object, the
+    dependency file the build reads back), the compiler cache and the flags
+    that only shape the generated code."""
     if os.path.basename(arguments[0]) == "ccache":
         arguments = arguments[1:]
     kept = []
@@ -35,7 +41,7 @@ def parse_only(arguments, batch):
             skip = False
         elif argument in ("-o", "-MT", "-MF"):
             skip = True
-        elif argument not in ("-c", "-MD", "-MMD", batch):
+        elif argument not in ("-c", "-MD", "-MMD", batch) and not CODE_ONLY.match(argument):
             kept.append(argument)
     return kept
 

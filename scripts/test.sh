@@ -17,7 +17,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake --preset test
 # The batches would hide a missing include: the program's Qt side and its
-# tests are also parsed file by file (some 8 CPU-minutes; docs/architecture.md).
+# tests are also parsed file by file (some 7 CPU-minutes idle; docs/architecture.md).
 python3 scripts/checkalone.py build/test "${QS_ALONE_TARGETS[@]}"
 cmake --build --preset test
 ctest --preset test -j "$jobs"
