@@ -91,15 +91,16 @@ inline double Percentile(std::vector<double> values, double fraction)
 }
 
 // How late each message left, in microseconds: a message due at run time t
-// is sent by the timer tick whose deadline is t after the timer's start (the
-// first tick is one period in).
+// is sent by the timer tick whose deadline is t - period after the timer's
+// start (with no start delay the first tick comes at once and moves the run's
+// clock one period).
 inline std::vector<double> Lateness(const std::vector<LatenessEventPlayer::Send>& sends, Clock::time_point start,
                                     int periodMs)
 {
     std::vector<double> late;
     late.reserve(sends.size());
     for (const auto& send : sends) {
-        const auto due = start + std::chrono::milliseconds(std::max(std::abs(send.due), periodMs));
+        const auto due = start + std::chrono::milliseconds(std::max(std::abs(send.due), periodMs) - periodMs);
         late.push_back(std::chrono::duration<double, std::micro>(send.sent - due).count());
     }
     return late;

@@ -12,9 +12,16 @@ class ITimer {
 public:
     virtual ~ITimer() = default;
 
-    // Starts ticking every period; false when already running or the period is
-    // not positive. The tick runs on the timer's own thread.
-    virtual bool Start(std::chrono::milliseconds period, std::function<void()> tick) = 0;
+    // Starts ticking: the first tick firstDue after the start (0: at once),
+    // then one every period. False when already running, the period is not
+    // positive or firstDue is negative. The tick runs on the timer's own thread.
+    virtual bool Start(std::chrono::milliseconds firstDue, std::chrono::milliseconds period,
+                       std::function<void()> tick) = 0;
+    // The first tick one period after the start.
+    bool Start(std::chrono::milliseconds period, std::function<void()> tick)
+    {
+        return Start(period, period, std::move(tick));
+    }
     // Stops the timer. From another thread it waits until a running tick has
     // returned (so it must not hold a lock the tick takes); from inside a tick
     // it only stops the ticks that would follow.

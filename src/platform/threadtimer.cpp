@@ -45,9 +45,10 @@ void RunAheadOfOrdinaryThreads()
 
 ThreadTimer::~ThreadTimer() { Stop(); }
 
-bool ThreadTimer::Start(std::chrono::milliseconds period, std::function<void()> tick)
+bool ThreadTimer::Start(std::chrono::milliseconds firstDue, std::chrono::milliseconds period,
+                        std::function<void()> tick)
 {
-    if (period.count() <= 0 || !tick) return false;
+    if (period.count() <= 0 || firstDue.count() < 0 || !tick) return false;
     std::unique_lock lock(m_mutex);
     if (OnTimerThread() || m_running) return false;
     // A timer that stopped itself from its tick leaves its finished thread to be joined here.
@@ -59,7 +60,7 @@ bool ThreadTimer::Start(std::chrono::milliseconds period, std::function<void()> 
     m_stopRequested = false;
     m_running = true;
     // The deadlines count from this call, not from when the new thread first runs.
-    const auto firstDeadline = Clock::now() + period;
+    const auto firstDeadline = Clock::now() + firstDue;
     // A tick that stops the timer takes the mutex first, so it sees the id set here.
     m_thread = std::thread([this, firstDeadline, period, tick = std::move(tick)] { Run(firstDeadline, period, tick); });
     m_threadId = m_thread.get_id();

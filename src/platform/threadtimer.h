@@ -21,7 +21,9 @@ public:
     ThreadTimer(const ThreadTimer&) = delete;
     ThreadTimer& operator=(const ThreadTimer&) = delete;
 
-    bool Start(std::chrono::milliseconds period, std::function<void()> tick) override;
+    using ITimer::Start;
+    bool Start(std::chrono::milliseconds firstDue, std::chrono::milliseconds period,
+               std::function<void()> tick) override;
     void Stop() override;
     bool IsRunning() const override { return m_running; }
 

@@ -72,12 +72,24 @@ TEST(ThreadTimer, TicksUntilStoppedAndNotAfterStopReturns)
     EXPECT_EQ(ticks, atStop);
 }
 
-TEST(ThreadTimer, RefusesAPeriodThatIsNotPositiveOrAMissingTick)
+TEST(ThreadTimer, RefusesAPeriodThatIsNotPositiveANegativeFirstDueOrAMissingTick)
 {
     ThreadTimer timer;
     EXPECT_FALSE(timer.Start(0ms, [] {}));
     EXPECT_FALSE(timer.Start(5ms, {}));
+    EXPECT_FALSE(timer.Start(-1ms, 5ms, [] {}));
     EXPECT_FALSE(timer.IsRunning());
+}
+
+// The first tick comes when it is due, not one period after the start: a
+// timer due at once ticks at once, however long its period.
+TEST(ThreadTimer, TheFirstTickComesAtItsOwnDueTime)
+{
+    ThreadTimer timer;
+    std::atomic<int> ticks{0};
+    ASSERT_TRUE(timer.Start(0ms, 1h, [&] { ++ticks; }));
+    EXPECT_TRUE(WaitFor([&] { return ticks == 1; }));
+    timer.Stop();
 }
 
 TEST(ThreadTimer, ATickCanStopItsOwnTimerAndTheTimerStartsAgain)

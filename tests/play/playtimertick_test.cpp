@@ -164,15 +164,40 @@ TEST(PlayTimerTest, ALateWakeRunsTheTicksOfThePeriodsItMissed)
     PlayTimer timer(0, true, 0, 20, 1, std::move(manual));
     int ticks = 0;
     ASSERT_TRUE(timer.Start([&ticks] { ++ticks; }));
-    fire->Fire(); // 20 ms
+    fire->Fire(); // at once: no start delay
     EXPECT_EQ(ticks, 1);
     fire->Wait(std::chrono::milliseconds(60));
-    fire->Fire(); // 100 ms
+    fire->Fire(); // 80 ms
     EXPECT_EQ(ticks, 5) << "four periods were missed";
     fire->Fire();
     EXPECT_EQ(ticks, 6) << "a wake always ticks once";
     timer.Stop();
     EXPECT_EQ(fire->Fire(), 0);
+}
+
+// The timer-queue kind waits the start delay for its first tick (none by
+// default); the multimedia kind has none and ticks first after one interval.
+TEST(PlayTimerTest, TheFirstTickComesAfterTheStartDelayOrForTheMultimediaKindAfterAnInterval)
+{
+    struct Case {
+        int kind;
+        int startDelay;
+        std::chrono::milliseconds firstDue;
+    };
+    for (const auto& [kind, startDelay, firstDue] :
+         {Case{0, 0, std::chrono::milliseconds(0)}, Case{0, 150, std::chrono::milliseconds(150)},
+          Case{1, 150, std::chrono::milliseconds(20)}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << kind << ", delay " << startDelay);
+        auto manual = std::make_unique<test::ManualTimer>();
+        auto* fire = manual.get();
+        PlayTimer timer(kind, true, startDelay, 20, 1, std::move(manual));
+        int ticks = 0;
+        ASSERT_TRUE(timer.Start([&ticks] { ++ticks; }));
+        EXPECT_EQ(fire->FirstDue(), firstDue);
+        EXPECT_EQ(fire->Period(), std::chrono::milliseconds(20));
+        fire->Fire(3);
+        EXPECT_EQ(ticks, 3) << "the periods count from the first tick";
+    }
 }
 
 } // namespace

@@ -174,8 +174,10 @@ TEST_F(PlayWindowModelTest, StartBeatMessageComesFirstEvenWhenTheRunFails)
 {
     kit.config->SetInt("Play.ShowStartBeat", 1);
     EXPECT_FALSE(model->PlaySong(-1, 480));
-    EXPECT_EQ(messages, (Texts{"start tick -1 end tick 480 recorder play from -1 to -1 | Quillstave Vododava | 0",
-                               "448 | Quillstave Vododava | 0"}));
+    EXPECT_EQ(
+        messages,
+        (Texts{"start tick -1 end tick 480 recorder play from -1 to -1 | starting player in PlayWindowModel::Play | 0",
+               "448 | Quillstave Vododava | 0"}));
 }
 
 TEST_F(PlayWindowModelTest, ATimerThatWillNotStartStopsTheRunAndClosesTheOutputs)
@@ -189,6 +191,20 @@ TEST_F(PlayWindowModelTest, ATimerThatWillNotStartStopsTheRunAndClosesTheOutputs
     EXPECT_FALSE(model->HasPlayer());
     EXPECT_FALSE(model->HasMidiOutput());
     EXPECT_FALSE(model->HasMetronomeOutput());
+}
+
+TEST_F(PlayWindowModelTest, TheRunsTimerWaitsTheStartDelayForItsFirstTick)
+{
+    kit.config->SetInt("Play.TimerStartDelayMS", 150);
+    model = MakeModel(ManualTimers());
+    AddNote(0);
+    ASSERT_TRUE(model->PlaySong(-1, -1));
+    EXPECT_EQ(timer_->FirstDue(), std::chrono::milliseconds(150));
+    EXPECT_EQ(timer_->Period(), std::chrono::milliseconds(20));
+    model->Pause();
+    model->Pause();
+    EXPECT_EQ(timer_->FirstDue(), std::chrono::milliseconds(150)) << "a resumed run's new timer waits it too";
+    model->Stop();
 }
 
 TEST_F(PlayWindowModelTest, PauseSilencesAndResumesFromTheSameTime)

@@ -283,6 +283,60 @@ TEST_F(RecordingTest, WithTheSongPlayingAlongTheInputStartsAtTheRecordFromMarker
     EXPECT_EQ(Contents(), (Texts{"note 60 at 0 for 240 patch 65535", "note 62 at 3840 for 120 patch 65535"}));
 }
 
+// Rewinding or moving the play bar during a take would stop the run and start
+// a plain play in its place, ending the take; while recording they do nothing.
+TEST_F(RecordingTest, MovingThePositionDuringATakeLeavesItRunning)
+{
+    kit.AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = track});
+    kit.AddNote({.tick = 9600, .pitch = 35, .duration = 240, .stave = stave, .track = track});
+    auto& markers = kit.song->GetMarkers();
+    markers.SetPlaced(PlayMarkerKind::PlayFrom, true);
+    markers.GetMarker(PlayMarkerKind::PlayFrom)->SetTick(480);
+    markers.SetCurrentTick(960);
+    model->Record();
+    timer_->Fire();
+    posted.RunAll();
+    ASSERT_TRUE(model->IsRecording());
+    ASSERT_TRUE(model->IsPlaying());
+
+    model->Reposition();
+    model->JumpToTick(1920);
+    posted.RunAll();
+    EXPECT_TRUE(model->IsRecording());
+    EXPECT_TRUE(model->IsPlaying());
+    EXPECT_TRUE(model->HasMidiInput());
+    EXPECT_EQ(markers.GetCurrentTick(), 960) << "the position stays where it was";
+    EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
+    Play(0, {0x90, 62, 100});
+    Play(250, {0x80, 62, 0});
+    StopRecording();
+    EXPECT_EQ(Contents().size(), 3U) << "the take lands whole";
+}
+
+// A recording without the song playing along is not playing, but Play, Play
+// Song and a requested stop treat it as a run all the same.
+TEST_F(RecordingTest, ARecordingAloneCountsAsARunForPlayAndStop)
+{
+    StartRecording();
+    ASSERT_FALSE(model->IsPlaying());
+    EXPECT_TRUE(model->PlaySong(-1, -1)) << "Play while recording is Stop";
+    EXPECT_FALSE(model->IsRecording());
+    EXPECT_FALSE(model->HasMidiInput());
+    EXPECT_TRUE(model->IsStopped());
+
+    StartRecording();
+    kit.AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = track});
+    EXPECT_FALSE(model->PlayStave(-1, -1)) << "no second run over a recording";
+    EXPECT_TRUE(model->IsRecording());
+    model->RequestStop();
+    EXPECT_TRUE(model->IsStopRequested());
+    timer_->Fire();
+    posted.RunAll();
+    EXPECT_FALSE(model->IsRecording());
+    EXPECT_FALSE(model->HasMidiInput());
+    EXPECT_EQ(messages, Texts{});
+}
+
 TEST_F(RecordingTest, TheRecorderKeepsTheFilterItStartedWith)
 {
     StartRecording();
@@ -318,6 +372,32 @@ TEST_F(RecordingTest, StepRecordingFilesEachNoteAtTheEditPositionAndCanStartAgai
     EXPECT_TRUE(model->PreparePlayer()) << "the step player went with the tear-down";
     StopRecording();
     EXPECT_TRUE(Undo().IsEnabled());
+}
+
+// A step recording plays nothing: it starts without an output, also with the
+// pass-through on, but not without an input, nor after a refused Record.
+TEST_F(RecordingTest, StepRecordingNeedsAnInputButNoOutput)
+{
+    kit.context.Services().SetRecordMode(1);
+    devices.SetInputs({});
+    EXPECT_FALSE(model->PreparePlayer());
+    EXPECT_EQ(messages, Texts{"438 | Quillstave Vododava | 16"});
+    devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
+
+    messages.clear();
+    devices.SetOutputs({});
+    SetFlags([](ControlFlags& flags) { flags.passThrough = true; });
+    model->Record();
+    EXPECT_EQ(messages, Texts{"432 | Quillstave Vododava | 16"});
+    messages.clear();
+    ASSERT_TRUE(model->PreparePlayer());
+    EXPECT_TRUE(model->IsRecording());
+    EXPECT_EQ(messages, Texts{});
+    Play(0, {0x90, 60, 100});
+    Play(100, {0x80, 60, 0});
+    posted.RunAll();
+    EXPECT_EQ(Contents().size(), 1U);
+    StopRecording();
 }
 
 TEST_F(RecordingTest, EveryTearDownGivesUndoBackExactlyOnce)

@@ -54,6 +54,7 @@ TEST(TestNoteTest, TheTestMetronomeBeatsOneDownBeatToThreeUpBeats)
     EXPECT_EQ(metronome.Start(0, {.pitch = 50, .durationMs = 0}, {.pitch = 60, .durationMs = 0}), 0);
     EXPECT_EQ(metronome.Start(0, {.pitch = 70}, {.pitch = 71}), 0) << "running: the notes stay";
     EXPECT_EQ(timer->Period(), std::chrono::milliseconds(500));
+    EXPECT_EQ(timer->FirstDue(), std::chrono::milliseconds(0)) << "the first click sounds at once";
     timer->Fire(5);
     std::vector<int> pitches;
     for (const auto& bytes : SentBytes(*devices.Output(0))) {

@@ -52,8 +52,8 @@ void HXJBitButton::paintEvent(QPaintEvent*)
             QRect(QPoint(m_margin - 2, m_margin - 2), QPoint(width() - m_margin + 1, height() - m_margin + 1)), 1, 1);
     }
     const int bitmap = BitmapFor(m_state, m_bitmaps[0], m_bitmaps[1], m_bitmaps[2]);
-    const QRectF box((width() - ButtonImages::kWidth) / 2.0, (height() - ButtonImages::kHeight) / 2.0,
-                     ButtonImages::kWidth, ButtonImages::kHeight);
+    // Centred across, a margin below the top edge.
+    const QRectF box((width() - ButtonImages::kWidth) / 2, m_margin, ButtonImages::kWidth, ButtonImages::kHeight);
     // A button whose command may not run now shows its picture faded.
     if (!isEnabled()) painter.setOpacity(0.3);
     ButtonImages::Instance().Draw(painter, bitmap, box);

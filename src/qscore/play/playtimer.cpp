@@ -34,20 +34,31 @@ bool PlayTimer::Start(std::function<void()> tick)
         return false;
     }
     const auto period = std::chrono::milliseconds(m_interval);
+    const auto firstDue = FirstDue();
     const auto start = m_timer->Now();
     // Shared by every copy of the callback the timer may make.
     auto ticksRun = std::make_shared<long long>(0);
     return m_timer->Start(
-        period, [inTick = m_tickThread, tick = std::move(tick), timer = m_timer.get(), period, start, ticksRun] {
+        firstDue, period,
+        [inTick = m_tickThread, tick = std::move(tick), timer = m_timer.get(), period, firstDue, start, ticksRun] {
             *inTick = std::this_thread::get_id();
             // The timer skips the deadlines it has missed; the ticks of those periods run now.
-            const long long due = std::max(*ticksRun + 1, static_cast<long long>((timer->Now() - start) / period));
+            const auto sinceFirst = timer->Now() - start - firstDue;
+            const long long passed = sinceFirst.count() < 0 ? 0 : static_cast<long long>(sinceFirst / period) + 1;
+            const long long due = std::max(*ticksRun + 1, passed);
             while (*ticksRun < due && timer->IsRunning()) {
                 ++*ticksRun;
                 tick();
             }
             *inTick = std::thread::id{};
         });
+}
+
+std::chrono::milliseconds PlayTimer::FirstDue() const
+{
+    // The multimedia kind has no start delay: its first tick comes one period after the start.
+    if (m_kind == kMultimedia) return std::chrono::milliseconds(m_interval);
+    return std::chrono::milliseconds(m_startDelay);
 }
 
 void PlayTimer::Stop()

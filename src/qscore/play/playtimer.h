@@ -33,6 +33,11 @@ public:
     void Stop();
 
     [[nodiscard]] int GetInterval() const { return m_interval; }
+    // When the first tick comes after the start: the start delay, or for the
+    // multimedia kind one interval.
+    [[nodiscard]] std::chrono::milliseconds FirstDue() const;
+
+    static constexpr int kMultimedia = 1;
 
 private:
     int m_kind;

@@ -168,7 +168,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
         ShowMessage(kNoOutputDevices, kErrorIcon);
         return false;
     }
-    if (m_playing) return false;
+    if (m_playing || m_recording) return false;
     m_countInTicks = 0;
     if (song->CountObjectsOfType(ObjectType::Note) == 0) {
         ShowMessage(kNoDataToPlay, 0);
@@ -216,7 +216,7 @@ void PlayWindowModel::ShowStartBeat(Tick start, Tick end)
     ShowMessage(fmt::format("start tick {} end tick {} recorder play from {} to {}", start, end,
                             markers.GetPlacedTick(PlayMarkerKind::PlayFrom),
                             markers.GetPlacedTick(PlayMarkerKind::PlayTo)),
-                0);
+                "starting player in PlayWindowModel::Play", 0);
 }
 
 void PlayWindowModel::ReportUnheardOutput()
@@ -237,7 +237,7 @@ void PlayWindowModel::CloseToolOutput()
 
 bool PlayWindowModel::PlaySong(Tick start, Tick end)
 {
-    if (m_playing) {
+    if (m_playing || m_recording) {
         Stop();
         return true;
     }
@@ -379,7 +379,7 @@ void PlayWindowModel::StopMidiInput()
 
 void PlayWindowModel::RequestStop()
 {
-    if (!m_playing) return;
+    if (!m_playing && !m_recording) return;
     m_stopRequested = true;
     // The next tick sees it and reports the stop.
     if (const auto player = m_run.Copy().player) player->SetStopRequested(true);
@@ -387,7 +387,8 @@ void PlayWindowModel::RequestStop()
 
 void PlayWindowModel::Reposition()
 {
-    if (m_paused || m_context == nullptr) return;
+    // A take is not cut short by moving the position.
+    if (m_recording || m_paused || m_context == nullptr) return;
     const auto song = SongOf(*m_context);
     if (!song) return;
     auto& markers = song->GetMarkers();
@@ -413,7 +414,7 @@ void PlayWindowModel::Reposition()
 
 void PlayWindowModel::JumpToTick(Tick tick)
 {
-    if (!m_playing || m_paused || m_context == nullptr) return;
+    if (!m_playing || m_paused || m_recording || m_context == nullptr) return;
     Stop();
     if (const auto song = SongOf(*m_context)) song->GetMarkers().SetCurrentTick(tick);
     PlaySong(tick, -1);

@@ -241,7 +241,8 @@ void PlayWindowModel::RecordOnly()
 bool PlayWindowModel::PreparePlayer()
 {
     if (m_context == nullptr || m_recording || m_playing || m_run.Copy().player) return false;
-    if (!CanRecord(m_context->Services().GetControlFlags()->passThrough)) return false;
+    // A step recording plays nothing: only the pass-through would want an output, and goes without one.
+    if (!CanRecord(false)) return false;
     m_countInTicks = 0;
     auto eventPlayer = MakeMidiEventPlayer(*m_context->Services().GetConfig(), m_notifier);
     auto player = std::make_shared<Player>(eventPlayer);

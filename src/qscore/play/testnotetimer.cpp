@@ -33,7 +33,9 @@ int TestNoteTimer::Start(int device, const TestNote& first, const TestNote& seco
         QS_LOG(error) << "test metronome: " << output.error().text;
         m_device.reset();
     }
-    if (!m_timer || !m_timer->Start(std::chrono::milliseconds(kPeriodMs), [this] { Tick(); })) {
+    // The first click sounds at once, as the button is pressed.
+    if (!m_timer ||
+        !m_timer->Start(std::chrono::milliseconds(0), std::chrono::milliseconds(kPeriodMs), [this] { Tick(); })) {
         m_device.reset();
         return kTimerFailed;
     }
