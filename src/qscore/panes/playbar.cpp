@@ -1,5 +1,7 @@
 #include "qscore/panes/playbar.h"
 
+#include <QMouseEvent>
+
 #include <charconv>
 #include <string>
 
@@ -16,8 +18,6 @@ PlayBar::PlayBar(INotifier& notifier, std::function<void(Tick)> showTick, std::f
     setObjectName("PlayBar");
     setRange(0, 0);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
-    connect(this, &QAbstractSlider::sliderPressed, this, [this] { m_dragging = true; });
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] { EndScroll(); });
     m_tickConnection = notifier.ConnectKey("Play.Tick", false, [this](const std::string& value) {
         Tick tick = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), tick).ec != std::errc{}) return;
@@ -60,6 +60,20 @@ void PlayBar::OnAction(int action)
     default:
         break;
     }
+}
+
+void PlayBar::mousePressEvent(QMouseEvent* event)
+{
+    // Whatever part of the bar the button goes down on, the hand is on the bar till it comes up.
+    if (event->button() == Qt::LeftButton) m_dragging = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void PlayBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    // A scroll by the mouse, on the thumb, an arrow or the track, ends when the button comes up.
+    if (event->button() == Qt::LeftButton) EndScroll();
 }
 
 void PlayBar::EndScroll()

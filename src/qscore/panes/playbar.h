@@ -14,8 +14,9 @@ namespace qs {
 class INotifier;
 
 // The play bar: a scroll bar over the song's length whose thumb follows the
-// player's "Play.Tick". Steps show their position in the read-out; letting
-// the thumb go moves the player there, once.
+// player's "Play.Tick". Steps by the keys show their position in the
+// read-out; a scroll by the mouse (the thumb, an arrow or the track) moves
+// the player once, when the button comes up.
 class PlayBar : public QScrollBar {
     Q_OBJECT
 
@@ -27,6 +28,10 @@ public:
     void UpdateRange(Tick length, Tick playFrom);
     [[nodiscard]] const playbar::Range& GetRange() const { return m_range; }
     [[nodiscard]] bool IsDragging() const { return m_dragging; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void OnAction(int action);
