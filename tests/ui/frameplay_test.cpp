@@ -18,6 +18,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
@@ -195,6 +196,32 @@ TEST_F(FramePlayTest, NotesShownWhileRecordingAppearOnThePageAsTheyArePlayed)
     EXPECT_TRUE(ProcessUntil([this] { return !Window().GetPlayWindow().GetModel()->HasMidiInput(); }));
     EXPECT_TRUE(Window().GetCommands().IsEnabled(24321)) << "the landed take is one undo step";
     EXPECT_TRUE(interaction.Texts().empty());
+}
+
+// Rewind, from the menu or the player bar, during a take with the song
+// playing along leaves the take running, and what was played lands.
+TEST_F(FramePlayTest, RewindDuringATakeDoesNotEndIt)
+{
+    devices.SetInputs({{"Keyboard", platform::MidiTechnology::Port}});
+    song->SetCurrentTrack(song->GetTracks().front());
+    const auto* model = Window().GetPlayWindow().GetModel();
+    EXPECT_TRUE(Window().DispatchCommand(323));
+    ASSERT_TRUE(ProcessUntil([this] { return devices.Input(0) && devices.Input(0)->IsStarted(); }));
+    ASSERT_TRUE(model->IsRecording());
+    devices.Input(0)->Feed(0, {0x90, 76, 100});
+    Window().DispatchCommand(327);
+    Window().GetPlayWindow().OnCommand(327); // the rewind button
+    QApplication::processEvents();
+    EXPECT_TRUE(model->IsRecording());
+    EXPECT_TRUE(model->IsPlaying());
+    devices.Input(0)->Feed(400, {0x80, 76, 0});
+
+    Window().GetPlayWindow().OnCommand(325); // the stop button
+    EXPECT_TRUE(ProcessUntil([model] { return !model->HasMidiInput(); }));
+    int recorded = 0;
+    for (const auto& [key, object] : song->GetNoteList())
+        if (const auto* note = dynamic_cast<const Note*>(object.get()); note && note->GetMidiPitch() == 76) ++recorded;
+    EXPECT_EQ(recorded, 1) << "the take landed";
 }
 
 TEST_F(FramePlayTest, AStartThatAsksForDefaultDevicesChoosesThemOnceAndSaysSo)
