@@ -284,8 +284,9 @@ TEST_F(RecordingTest, WithTheSongPlayingAlongTheInputStartsAtTheRecordFromMarker
 }
 
 // Rewinding or moving the play bar during a take would stop the run and start
-// a plain play in its place, ending the take; while recording they do nothing.
-TEST_F(RecordingTest, MovingThePositionDuringATakeLeavesItRunning)
+// a plain play in its place, ending the take; while recording they do nothing,
+// and neither does Pause.
+TEST_F(RecordingTest, MovingThePositionOrPausingDuringATakeLeavesItRunning)
 {
     kit.AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = track});
     kit.AddNote({.tick = 9600, .pitch = 35, .duration = 240, .stave = stave, .track = track});
@@ -301,7 +302,10 @@ TEST_F(RecordingTest, MovingThePositionDuringATakeLeavesItRunning)
 
     model->Reposition();
     model->JumpToTick(1920);
+    model->Pause();
     posted.RunAll();
+    EXPECT_FALSE(model->IsPaused());
+    EXPECT_TRUE(model->IsTimerRunning());
     EXPECT_TRUE(model->IsRecording());
     EXPECT_TRUE(model->IsPlaying());
     EXPECT_TRUE(model->HasMidiInput());

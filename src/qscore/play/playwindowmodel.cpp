@@ -309,7 +309,8 @@ void PlayWindowModel::StopTimer()
 
 void PlayWindowModel::Pause()
 {
-    if (!m_playing) return;
+    // A take is not held: its input goes on while the song would stand still.
+    if (!m_playing || m_recording) return;
     if (m_paused) {
         StartTimer();
         m_paused = false;
