@@ -352,6 +352,7 @@ TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
     const int current = context.ViewSettings().GetCurrentPage();
     EXPECT_EQ(Pages().FindPageForTick(kScreen, second.startTick), 2);
     EXPECT_EQ(Pages().FindPageForTick(kScreen, 0), 1);
+    EXPECT_EQ(Pages().PagesNeeded(kScreen, second.startTick), 2) << "one group of staves: the page that holds the tick";
     // Past the song's end: the last page with music.
     const int last = Pages().FindPageForTick(kScreen, 960 * 1000 + 5000);
     EXPECT_GT(last, 2);
@@ -370,6 +371,9 @@ TEST_F(PageLayout, TwoStaveGroupsShareTheMusicOfAPagePair)
     EXPECT_EQ(Pages().GetPage(2).startTick, 0);
     EXPECT_EQ(Pages().GetPage(3).startTick, Pages().GetPage(2).endTick);
     EXPECT_EQ(Pages().FindPageForTick(kScreen, 10), 1);
+    // The bars of page 1 need page 2 too, for the second group of staves.
+    EXPECT_EQ(Pages().PagesNeeded(kScreen, 10), 2);
+    EXPECT_EQ(Pages().PagesNeeded(kScreen, Pages().GetPage(3).startTick), 4);
 }
 
 TEST_F(PageLayout, NoShownStaveMeansNoPage)

@@ -34,6 +34,9 @@
 #include "qscore/context/symboldefinition.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/pagedetails.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
@@ -64,10 +67,13 @@
 #include "qscore/objects/pad.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/dccalltext.h"
 #include "testsupport/fakepagewindow.h"
+#include "testsupport/fixturefile.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/recordingfile.h"
 #include "testsupport/songkit.h"
@@ -425,6 +431,29 @@ TEST_F(ExamplePages, SongMarksRegionsAndLyrics)
 
     EXPECT_GT(Show("page-marks-regions-lyrics"), 8 * 3);
     context.Ports().SetPageWindow(nullptr);
+}
+
+// Page 2 of a song whose fourteen staves do not fit one page: the last four
+// staves, each with its own track's whole notes in bars 1 to 4, and nothing
+// of the ten staves that page 1 shows.
+TEST_F(ExamplePages, TheSecondStaveGroupOfFourteenTracks)
+{
+    MidiFileReader reader(&context, "Quillstave");
+    const auto read = reader.LoadFile(
+        test::FixtureFile("fourteen-tracks.mid"),
+        [this] { return MakeSong(context.EditSettings().GetCrotchetDuration()); }, 0, 0, false, nullptr);
+    ASSERT_TRUE(read.ok) << reader.GetFailure();
+    CurrentSongOf(context).TakeSong(read.song, read.definitions);
+    // Ten staves fit a page at this staff space: page 2 shows the last four.
+    context.PageGeometry().SetLineGap(100);
+    context.PageGeometry().SetHeadWidth(130);
+    PageDetailsOf(context)->Clear();
+    // Page 1 is built first, as the window shows it, so that its staves
+    // have their places on it.
+    (void)RecordPage();
+    PageDetailsOf(context)->GotoPage(OutputDeviceType::Screen, 2);
+    context.ViewSettings().SetCurrentPage(2);
+    EXPECT_GT(Show("page-fourteen-tracks"), 4 * 4);
 }
 
 } // namespace

@@ -221,6 +221,18 @@ TEST_F(FramePrintTest, APdfWrittenOnSeveralThreadsHasThePagesDrawnOnOne)
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
+// Fourteen staves do not fit one page: the bars go on a page for each group
+// of staves, and the printout has both, as the screen does.
+TEST_F(FramePrintTest, EveryStaveGroupOfTheLastBarsIsPrinted)
+{
+    for (int i = 1; i < 14; ++i) AddStave("Stave " + std::to_string(i + 1), i, ClefType::Treble);
+    const auto pdf = test::ShownPicture("printed_stave_groups").replace_extension(".pdf");
+    PrintTo(pdf, 1);
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+}
+
 TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)
 {
     const TempFolder temp;

@@ -100,6 +100,15 @@ int PageDetails::FindPageForTick(OutputDeviceType device, Tick tick)
     return answer;
 }
 
+int PageDetails::PagesNeeded(OutputDeviceType device, Tick tick)
+{
+    const int page = FindPageForTick(device, tick);
+    const int groups = GroupCount(device);
+    if (page < 1 || groups < 2) return page;
+    const int lastOfCycle = ((page - 1) / groups + 1) * groups;
+    return std::min(lastOfCycle, GetPageLimit());
+}
+
 int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
 {
     const int groups = GroupCount(device);

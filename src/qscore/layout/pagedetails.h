@@ -52,6 +52,11 @@ public:
     // that holds music. The context's current page is left as it was.
     int FindPageForTick(const platform::Dc& dc, Tick tick);
     int FindPageForTick(OutputDeviceType device, Tick tick);
+    // The pages the song needs to show the tick: up to the page that holds
+    // it and, where the staves do not fit one page, on to the last page of
+    // that page's stave groups, which show the same bars (limited to the
+    // table); -1 as FindPageForTick. The current page is left as it was.
+    int PagesNeeded(OutputDeviceType device, Tick tick);
     // Each entry as FormatPageDetails writes it, joined with ", ".
     [[nodiscard]] std::string ToString() const;
 

@@ -1,14 +1,20 @@
 #include "qscore/render/objectpartsmaker.h"
 
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/stavesonpage.h"
 
 namespace qs {
 
 std::vector<std::shared_ptr<IDisplayable>> ObjectPartsMaker::MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                                        OutputDeviceType device) const
 {
-    return PartsOf(std::dynamic_pointer_cast<MusicObjectImpl>(object), device);
+    const auto scoreObject = std::dynamic_pointer_cast<MusicObjectImpl>(object);
+    // An object made again on the shown page (an edit, an undo, a recorded
+    // note) shows only where the page builder would have put it.
+    if (scoreObject && !StavesOnPage(LayoutOf(*scoreObject->GetContext()), device).Shows(*scoreObject)) return {};
+    return PartsOf(scoreObject, device);
 }
 
 } // namespace qs

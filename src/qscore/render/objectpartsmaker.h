@@ -4,7 +4,8 @@
 
 namespace qs {
 
-// The parts of a score object as PartsOf makes them, for the display list.
+// The parts of a score object as PartsOf makes them, for the display list,
+// when the page laid out shows its stave.
 class ObjectPartsMaker final : public IPartsMaker {
 public:
     [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,

@@ -13,12 +13,11 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
-#include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rulerstaves.h"
+#include "qscore/render/stavesonpage.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/track.h"
@@ -161,19 +160,12 @@ void ForPageObjects(const ObjectList& list, const std::pair<Tick, Tick>& ticks,
     }
 }
 
-bool OnShownStave(const MusicObjectImpl& object, OutputDeviceType output)
-{
-    const auto stave = object.GetStave();
-    return !stave || IsStaveShown(*stave, output);
-}
-
 // Each track's display objects of one list's page, by the tracks' places, in
 // one walk over the page: each object asks for its track once, not once for
 // every track of the song.
-std::vector<DisplayObjects>
-CollectTracksPageDisplayObjects(const ObjectList& list, OutputDeviceType output, const TrackVector& tracks,
-                                const std::pair<Tick, Tick>& ticks,
-                                const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore)
+std::vector<DisplayObjects> CollectTracksPageDisplayObjects(
+    const ObjectList& list, OutputDeviceType output, const TrackVector& tracks, const std::pair<Tick, Tick>& ticks,
+    const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore, const StavesOnPage& staves)
 {
     std::vector<DisplayObjects> result(tracks.size());
     std::unordered_map<const Track*, std::size_t> places;
@@ -182,7 +174,7 @@ CollectTracksPageDisplayObjects(const ObjectList& list, OutputDeviceType output,
     }
     ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) {
         const auto place = places.find(object.GetTrack().get());
-        if (place != places.end() && place->first != nullptr && OnShownStave(object, output)) {
+        if (place != places.end() && place->first != nullptr && staves.Shows(object)) {
             Append(result[place->second], PartsOf(object.shared_from_this(), output));
         }
     });
@@ -200,8 +192,9 @@ DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& 
     if (!ticks || !song) {
         return result;
     }
+    const StavesOnPage staves(LayoutOf(*context), output);
     ForPageObjects(list, *ticks, ConnectorsFromBefore(*song, *ticks), [&](MusicObjectImpl& object) {
-        if ((!track || object.GetTrack() == track) && OnShownStave(object, output)) {
+        if ((!track || object.GetTrack() == track) && staves.Shows(object)) {
             Append(result, PartsOf(object.shared_from_this(), output));
         }
     });
@@ -228,8 +221,9 @@ DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, OutputDe
     const auto ticks = PageTicks(context);
     const auto fromBefore =
         ticks ? ConnectorsFromBefore(song, *ticks) : std::vector<std::shared_ptr<MusicObjectImpl>>{};
+    const StavesOnPage staves(LayoutOf(context), output);
     const auto collect = [&](const ObjectList& list) {
-        return ticks ? CollectTracksPageDisplayObjects(list, output, tracks, *ticks, fromBefore)
+        return ticks ? CollectTracksPageDisplayObjects(list, output, tracks, *ticks, fromBefore, staves)
                      : std::vector<DisplayObjects>(tracks.size());
     };
     const auto notes = collect(song.GetNoteList());

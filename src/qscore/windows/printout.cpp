@@ -38,7 +38,8 @@ int Printout::PageCount() const
     auto* details = PageDetailsOf(m_context);
     if (!song || details == nullptr) return 0;
     const Tick end = std::max(song->GetSongEnd(), Tick{0});
-    const int music = details->FindPageForTick(OutputDeviceType::Printer, end);
+    // Every stave group of the last bars is printed, as the screen shows it.
+    const int music = details->PagesNeeded(OutputDeviceType::Printer, end);
     return std::max({music, HighestTextPage(song->GetTextList()), 1});
 }
 

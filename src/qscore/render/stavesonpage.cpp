@@ -1,0 +1,30 @@
+#include "qscore/render/stavesonpage.h"
+
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
+#include "qscore/objects/musicobjectimpl.h"
+
+namespace qs {
+
+StavesOnPage::StavesOnPage(const Layout* layout, OutputDeviceType device) : m_device(device)
+{
+    const auto line = layout != nullptr && layout->GetRulerCount() > 0 ? layout->GetCurrentRuler() : nullptr;
+    const auto first = line ? line->GetFirstStave() : nullptr;
+    const auto last = line ? line->GetLastStave() : nullptr;
+    if (first && last) {
+        m_first = first->GetNumber();
+        m_last = last->GetNumber();
+    }
+}
+
+bool StavesOnPage::Shows(const MusicObjectImpl& object) const
+{
+    const auto stave = object.GetStave();
+    if (!stave) return true;
+    const int number = stave->GetNumber();
+    return m_first <= number && number <= m_last && IsStaveShown(*stave, m_device);
+}
+
+} // namespace qs
