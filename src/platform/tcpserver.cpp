@@ -8,6 +8,8 @@
 #include "platform/tcpserver.h"
 
 #include <array>
+#include <list>
+#include <optional>
 #include <stdexcept>
 #include <utility> // before Asio, whose coroutine header needs std::exchange and does not include it
 
@@ -23,10 +25,11 @@ namespace {
 
 using boost::asio::ip::tcp;
 
-// Shared by the acceptor and every session: how many connections are open.
-struct ConnectionCount {
-    int open{0};
-};
+class Session;
+
+// The open connections, shared by the acceptor and every session: the one
+// that has gone longest without a command (counted from its opening) first.
+using OpenConnections = std::list<Session*>;
 
 bool CallSafely(const TcpServer::Callback& callback, std::string text)
 {
@@ -44,15 +47,14 @@ bool CallSafely(const TcpServer::Callback& callback, std::string text)
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, std::shared_ptr<ConnectionCount> count, const TcpServer::Limits& limits)
+    Session(tcp::socket socket, std::shared_ptr<OpenConnections> open, const TcpServer::Limits& limits)
         : m_socket(std::move(socket)),
           m_deadline(m_socket.get_executor()),
-          m_count(std::move(count)),
+          m_open(std::move(open)),
+          m_place(m_open->insert(m_open->end(), this)),
           m_limits(limits)
-    {
-        ++m_count->open;
-    }
-    ~Session() { --m_count->open; }
+    {}
+    ~Session() { LeavePlace(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -60,6 +62,17 @@ public:
     {
         WatchDeadline();
         DoRead(std::move(callback));
+    }
+
+    // Ends the connection at once and gives up its place; what is pending
+    // completes with an error and lets the session go.
+    void Close()
+    {
+        LeavePlace();
+        m_deadline.cancel();
+        boost::system::error_code ignored;
+        m_socket.shutdown(tcp::socket::shutdown_both, ignored);
+        m_socket.close(ignored);
     }
 
 private:
@@ -96,7 +109,10 @@ private:
     bool StillWelcome(std::size_t length, bool command)
     {
         m_withoutCommand = command ? 0 : m_withoutCommand + length;
-        if (command) WatchDeadline();
+        if (command) {
+            WatchDeadline();
+            MoveToBackOfLine();
+        }
         if (m_withoutCommand <= m_limits.bytesWithoutCommand) return true;
         QS_LOG(warning) << "listener closed a connection that sent " << m_withoutCommand << " bytes without a command";
         return false;
@@ -111,23 +127,34 @@ private:
         m_deadline.expires_after(m_limits.commandTime);
         m_deadline.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
             if (ec) return; // restarted or cancelled
+            // A command handled just as the time ran out restarted it, but
+            // could no longer cancel this wait.
+            if (self->m_deadline.expiry() > boost::asio::steady_timer::clock_type::now()) return;
             QS_LOG(info) << "listener closed a connection that sent no command for "
                          << self->m_limits.commandTime.count() << " ms";
             self->Close();
         });
     }
 
-    void Close()
+    // A command moves the connection to the end of the line of those that a
+    // newcomer would push out.
+    void MoveToBackOfLine()
     {
-        m_deadline.cancel();
-        boost::system::error_code ignored;
-        m_socket.shutdown(tcp::socket::shutdown_both, ignored);
-        m_socket.close(ignored);
+        if (m_place) m_open->splice(m_open->end(), *m_open, *m_place);
+    }
+
+    void LeavePlace()
+    {
+        if (!m_place) return;
+        m_open->erase(*m_place);
+        m_place.reset();
     }
 
     tcp::socket m_socket;
     boost::asio::steady_timer m_deadline;
-    std::shared_ptr<ConnectionCount> m_count;
+    std::shared_ptr<OpenConnections> m_open;
+    // Empty once closed, so that a closed connection is never pushed out again.
+    std::optional<OpenConnections::iterator> m_place;
     TcpServer::Limits m_limits;
     std::size_t m_withoutCommand{0};
     std::array<char, TcpServer::kChunkSize> m_buffer{};
@@ -154,16 +181,22 @@ struct TcpServer::Impl {
     {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
             if (!ec) {
-                if (count->open < limits.maxConnections) {
-                    std::make_shared<Session>(std::move(socket), count, limits)->Start(callback);
-                } else {
-                    QS_LOG(warning) << "listener refused a connection: " << count->open << " already open";
-                    boost::system::error_code ignored;
-                    socket.close(ignored);
-                }
+                MakeRoom();
+                std::make_shared<Session>(std::move(socket), open, limits)->Start(callback);
             }
             DoAccept();
         });
+    }
+
+    // Refusing newcomers while every place is taken would let sixteen peers
+    // that each send a command now and then keep every other peer out for
+    // good; so the one that has gone longest without a command goes instead.
+    void MakeRoom()
+    {
+        if (open->empty() || static_cast<int>(open->size()) < limits.maxConnections) return;
+        QS_LOG(warning) << "listener closed the connection longest without a command to let a new one in: "
+                        << open->size() << " already open";
+        open->front()->Close();
     }
 
     boost::asio::io_context io;
@@ -171,7 +204,7 @@ struct TcpServer::Impl {
     Callback callback;
     Limits limits;
     int boundPort{0};
-    std::shared_ptr<ConnectionCount> count{std::make_shared<ConnectionCount>()};
+    std::shared_ptr<OpenConnections> open{std::make_shared<OpenConnections>()};
 };
 
 TcpServer::TcpServer(int port, Callback callback, Limits limits)

@@ -13,6 +13,8 @@ namespace platform {
 
 // What a listener allows its peers.
 struct TcpServerLimits {
+    // Places for connections; a newcomer that finds every one taken takes
+    // the place of the connection that has gone longest without a command.
     int maxConnections{16};
     // A connection that completes no command for this long, from when it
     // opened or from its last command, is closed: sending a byte now and then
@@ -25,12 +27,12 @@ struct TcpServerLimits {
 // A TCP listener on the loopback address: every chunk a client sends (up to
 // 1024 bytes, no framing) is echoed back unchanged and then handed to the
 // callback as text, on the listener's own thread; the callback answers whether
-// the text was a command. Connections beyond the limit are closed as soon as
-// they are accepted, and so that idle, trickling or babbling peers cannot keep
-// others out, a connection is closed when it completes no command within the
-// command time or sends more than a bounded number of bytes without a command
-// among them. Nothing the
-// callback throws leaves the listener's thread.
+// the text was a command. The connections are bounded, and so that no set of
+// peers can keep others out, a newcomer that finds every place taken pushes
+// out the connection that has gone longest without a command; a connection is
+// also closed when it completes no command within the command time or sends
+// more than a bounded number of bytes without a command among them. Nothing
+// the callback throws leaves the listener's thread.
 class TcpServer : public IServer {
 public:
     using Callback = std::function<bool(std::string)>;

@@ -26,6 +26,10 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
+// Waits bound only a hang: a busy machine may take long, a right one never
+// waits this long.
+constexpr auto kHang = 60s;
+
 // A peer of the loopback listener that neither blocks nor waits for long.
 class Peer {
 public:
@@ -53,12 +57,12 @@ public:
         return true;
     }
 
-    // The echo of a command, within a second.
+    // The echo of a command; empty when the listener closed.
     std::string Ask(const std::string& command)
     {
         if (!m_connected || ::send(m_fd, command.data(), command.size(), MSG_NOSIGNAL) < 0) return {};
         std::string echo;
-        const auto until = std::chrono::steady_clock::now() + 1s;
+        const auto until = std::chrono::steady_clock::now() + kHang;
         while (echo.size() < command.size() && std::chrono::steady_clock::now() < until) {
             pollfd ready{m_fd, POLLIN, 0};
             if (::poll(&ready, 1, 50) <= 0) continue;
@@ -92,25 +96,27 @@ TEST_F(ListenerFlood, JunkFromEveryPlaceKeepsTheLogInItsLimitAndLetsTheSeventeen
     // A peer without a command is closed only after the usual 30 seconds: here it is the junk that closes them.
     platform::TcpServer server(0, [](std::string text) { return qs::MakeListenerMessage(text).has_value(); });
 
-    // Sixteen peers take every place and send junk; each one the listener closes is replaced.
+    // Sixteen peers take every place and send junk; each one the listener
+    // closes is replaced, until every place has been taken three times.
     std::vector<std::unique_ptr<Peer>> peers;
     for (int i = 0; i < 16; ++i) peers.push_back(std::make_unique<Peer>(server.GetPort()));
     const std::string junk = "{\"\n" + std::string(1000, 'x') + "\n" + std::string(200, '\x01');
+    constexpr int kReplacements = 32;
     int replaced = 0;
-    for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
+    const auto giveUp = std::chrono::steady_clock::now() + kHang;
+    while (replaced < kReplacements && std::chrono::steady_clock::now() < giveUp) {
         for (auto& peer : peers) {
             if (peer->Babble(junk)) continue;
             peer = std::make_unique<Peer>(server.GetPort());
             ++replaced;
         }
     }
+    EXPECT_GE(replaced, kReplacements) << "every peer that sends only junk is closed";
     // The last ones go on until the listener has had enough of them too.
-    for (const auto until = std::chrono::steady_clock::now() + 3s;
-         !peers.empty() && std::chrono::steady_clock::now() < until;) {
+    while (!peers.empty() && std::chrono::steady_clock::now() < giveUp) {
         std::erase_if(peers, [&](const auto& peer) { return !peer->Babble(junk); });
     }
     EXPECT_TRUE(peers.empty()) << "every peer that sends only junk is closed";
-    EXPECT_GT(replaced, 16);
 
     Peer seventeenth(server.GetPort());
     EXPECT_EQ(seventeenth.Ask("refresh"), "refresh") << "a peer with a command gets in";

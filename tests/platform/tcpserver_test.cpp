@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -23,6 +24,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// Waits bound only a hang: a busy machine may take long, a right one never
+// waits this long.
+constexpr auto kHang = 60s;
 
 // A blocking client of the loopback listener.
 class Client {
@@ -43,11 +48,11 @@ public:
     // MSG_NOSIGNAL: a peer that closed at once must not end the test with SIGPIPE.
     void Send(const std::string& text) const { ::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL); }
 
-    // Whatever arrives within the wait, up to `size` bytes; empty when the peer closed.
+    // What arrives, until `size` bytes came; empty when the peer closed.
     std::string Receive(std::size_t size) const
     {
         std::string received;
-        const auto until = std::chrono::steady_clock::now() + 5s;
+        const auto until = std::chrono::steady_clock::now() + kHang;
         while (received.size() < size && std::chrono::steady_clock::now() < until) {
             pollfd ready{m_fd, POLLIN, 0};
             if (::poll(&ready, 1, 100) <= 0) continue;
@@ -59,10 +64,9 @@ public:
         return received;
     }
 
-    // Whether the peer closes the connection within a few seconds (whatever it sends first is dropped).
-    bool Closed() const
+    // Whether the peer closes the connection (whatever it sends first is dropped).
+    bool Closed(std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() + kHang) const
     {
-        const auto until = std::chrono::steady_clock::now() + 5s;
         while (std::chrono::steady_clock::now() < until) {
             pollfd ready{m_fd, POLLIN, 0};
             if (::poll(&ready, 1, 100) <= 0) continue;
@@ -90,7 +94,7 @@ public:
     std::vector<std::string> WaitForBytes(std::size_t bytes)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, 5s, [&] { return Total() >= bytes; });
+        m_changed.wait_for(lock, kHang, [&] { return Total() >= bytes; });
         return m_texts;
     }
 
@@ -146,18 +150,34 @@ TEST(TcpServer, ThrowingCallbackDoesNotEndTheListener)
     EXPECT_EQ(second.Receive(3), "two");
 }
 
-TEST(TcpServer, ConnectionsBeyondTheLimitAreClosed)
+TEST(TcpServer, ANewcomerFindingEveryPlaceTakenPushesOutThePeerLongestWithoutACommand)
 {
-    platform::TcpServer server(0, [](std::string) { return true; }, {.maxConnections = 2});
-    Client first(server.GetPort());
-    Client second(server.GetPort());
-    first.Send("1");
-    second.Send("2");
-    EXPECT_EQ(first.Receive(1), "1");
-    EXPECT_EQ(second.Receive(1), "2");
-    Client third(server.GetPort());
-    third.Send("3");
-    EXPECT_EQ(third.Receive(1), ""); // closed without an answer
+    // Otherwise sixteen peers that each send a command now and then would
+    // keep every other peer out for good.
+    Received received;
+    platform::TcpServer server(0, [&](std::string text) { return received.Add(std::move(text)); });
+    std::vector<std::unique_ptr<Client>> peers;
+    for (int i = 0; i < 16; ++i) peers.push_back(std::make_unique<Client>(server.GetPort()));
+    // The first opened sends its command last: the second has gone longest without one.
+    std::vector<std::size_t> order(16);
+    std::iota(order.begin(), order.end(), 1);
+    order.back() = 0;
+    std::size_t bytes = 0;
+    for (const auto i : order) {
+        peers[i]->Send("cmd");
+        ASSERT_EQ(peers[i]->Receive(3), "cmd") << i;
+        received.WaitForBytes(bytes += 3);
+    }
+
+    Client newcomer(server.GetPort());
+    newcomer.Send("cmd");
+    EXPECT_EQ(newcomer.Receive(3), "cmd") << "the newcomer gets in";
+    EXPECT_TRUE(peers[1]->Closed()) << "in place of the peer longest without a command";
+    for (const auto i : order) {
+        if (i == 1) continue;
+        peers[i]->Send("cmd");
+        EXPECT_EQ(peers[i]->Receive(3), "cmd") << i << " keeps its place";
+    }
 }
 
 TEST(TcpServer, PortInUseOrOutOfRangeThrows)
@@ -168,41 +188,25 @@ TEST(TcpServer, PortInUseOrOutOfRangeThrows)
     EXPECT_ANY_THROW(platform::TcpServer(70000, none));
 }
 
-// A peer that gets its echo within a few seconds, trying again while the
-// listener is full; false when it never gets in.
-bool GetsIn(int port)
-{
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < until) {
-        Client client(port);
-        client.Send("x");
-        if (client.Receive(1) == "x") return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
-TEST(TcpServer, IdlePeersAreClosedSoThatANewOneGetsIn)
+TEST(TcpServer, IdlePeersAreClosedWhenTheirTimeForACommandRunsOut)
 {
     platform::TcpServer server(0, [](std::string) { return true; }, {.commandTime = 300ms});
     std::vector<std::unique_ptr<Client>> idle;
     for (int i = 0; i < 16; ++i) idle.push_back(std::make_unique<Client>(server.GetPort()));
-    idle.front()->Send("1");
-    EXPECT_EQ(idle.front()->Receive(1), "1") << "the sixteenth is still served";
-    EXPECT_TRUE(GetsIn(server.GetPort())) << "the seventeenth gets in once the others were idle too long";
-    EXPECT_TRUE(idle.back()->Closed()) << "an idle peer finds its connection closed";
+    const auto giveUp = std::chrono::steady_clock::now() + kHang;
+    for (const auto& client : idle) EXPECT_TRUE(client->Closed(giveUp));
 }
 
 // Sends a blank at each step until the listener closes the connection; how
-// long that took, or nothing when it was still open after `most`.
-std::optional<std::chrono::milliseconds> TrickleUntilClosed(const Client& client, std::chrono::milliseconds step,
-                                                            std::chrono::milliseconds most)
+// long that took from `opened`, or nothing when it never closed.
+std::optional<std::chrono::milliseconds>
+TrickleUntilClosed(const Client& client, std::chrono::steady_clock::time_point opened, std::chrono::milliseconds step)
 {
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < most) {
+    const auto giveUp = std::chrono::steady_clock::now() + kHang;
+    while (std::chrono::steady_clock::now() < giveUp) {
         client.Send(" ");
         if (client.Receive(1).empty()) {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened);
         }
         std::this_thread::sleep_for(step);
     }
@@ -211,18 +215,32 @@ std::optional<std::chrono::milliseconds> TrickleUntilClosed(const Client& client
 
 TEST(TcpServer, APeerTricklingBytesIsClosedWhenItsTimeForACommandRunsOut)
 {
-    platform::TcpServer server(0, [](std::string text) { return text.starts_with("cmd"); }, {.commandTime = 300ms});
+    constexpr auto kCommandTime = 300ms;
+    platform::TcpServer server(0, [](std::string text) { return text.starts_with("cmd"); },
+                               {.commandTime = kCommandTime});
+    // Taken before connecting: the listener cannot start the peer's time any earlier.
+    const auto opened = std::chrono::steady_clock::now();
     Client trickler(server.GetPort());
-    const auto closed = TrickleUntilClosed(trickler, 30ms, 3s);
+    const auto closed = TrickleUntilClosed(trickler, opened, 30ms);
     ASSERT_TRUE(closed.has_value()) << "a blank now and then does not keep a place";
-    EXPECT_GE(*closed, 250ms);
+    EXPECT_GE(*closed, kCommandTime) << "but the peer has its whole time";
+}
 
-    // A peer with a command in each deadline keeps its connection.
+TEST(TcpServer, EachCommandGivesThePeerItsTimeAgain)
+{
+    constexpr auto kCommandTime = 1s;
+    platform::TcpServer server(0, [](std::string text) { return text.starts_with("cmd"); },
+                               {.commandTime = kCommandTime});
     Client talker(server.GetPort());
-    for (int i = 0; i < 6; ++i) {
-        std::this_thread::sleep_for(150ms);
+    talker.Send("cmd");
+    ASSERT_EQ(talker.Receive(3), "cmd");
+    // The listener took the peer in before it answered, so its first time has
+    // run out well before the last of these commands.
+    const auto answered = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() - answered < 2 * kCommandTime; ++i) {
+        std::this_thread::sleep_for(20ms);
         talker.Send("cmd");
-        EXPECT_EQ(talker.Receive(3), "cmd") << i;
+        ASSERT_EQ(talker.Receive(3), "cmd") << "command " << i;
     }
 }
 

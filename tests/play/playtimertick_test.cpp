@@ -141,7 +141,9 @@ TEST(PlayTimerThreads, ARunPlaysThroughAndStopsItself)
     auto timer = std::make_shared<PlayTimer>(0, true, 0, 1, 1, std::make_unique<platform::ThreadTimer>());
     objects.Set({timer, player, events});
     ASSERT_TRUE(timer->Start([&objects] { PlayTimerCallback(objects); }));
-    for (int i = 0; i < 400 && !player->IsStopRequested(); ++i) {
+    // The limit only bounds a hang: a busy machine may take long to play it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!player->IsStopRequested() && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     timer->Stop();

@@ -450,7 +450,7 @@ TEST_F(PlayWindowModelTest, ARunOnTheTimerThreadEndsOnTheWindowThread)
     kit.AddNote({.tick = 0, .pitch = 35, .duration = 24, .stave = stave, .track = track});
     kit.AddNote({.tick = 24, .pitch = 36, .duration = 24, .stave = stave, .track = track});
     ASSERT_TRUE(model->PlaySong(-1, -1));
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (model->IsPlaying() && std::chrono::steady_clock::now() < giveUp) {
         posted.Run();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

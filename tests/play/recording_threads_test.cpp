@@ -19,10 +19,11 @@ class RecordingThreadsTest : public ::testing::Test, public test::RecordingFixtu
 protected:
     RecordingThreadsTest() : test::RecordingFixture([] { return std::make_unique<platform::ThreadTimer>(); }) {}
 
-    // Runs the window thread's posted calls until the condition holds or 5 s pass.
+    // Runs the window thread's posted calls until the condition holds; the
+    // limit only bounds a hang.
     bool RunPostedUntil(const std::function<bool()>& done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             posted.Run();
