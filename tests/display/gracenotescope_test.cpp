@@ -13,8 +13,8 @@ namespace qs {
 namespace {
 
 // The scope works on the page geometry it is handed, so every measure a
-// grace note takes while it draws comes out at half size, and the page's own
-// measures and font are back once it ends.
+// grace note takes while it draws comes out at half size, its glyphs at the
+// song's grace font size, and the page's own measures and font are back once it ends.
 TEST(GraceNoteScope, HalvesThePagesMeasuresAndSelectsTheGraceFontOnlyWhileAGraceNoteDraws)
 {
     test::FakePageGeometry page;
@@ -27,10 +27,12 @@ TEST(GraceNoteScope, HalvesThePagesMeasuresAndSelectsTheGraceFontOnlyWhileAGrace
     test::RecordingDc dc;
     const LogFont pageFont = dc.GetFont();
     {
-        const GraceNoteScope grace(&dc, page, services, true);
+        const GraceNoteScope grace(&dc, page, services, 70, true);
         EXPECT_EQ(page.GetLineGap(), 20);
         EXPECT_EQ(page.GetHeadWidth(), 15);
-        EXPECT_EQ(dc.GetFont(), PageFonts::Grace(*flags, 41));
+        // The song's grace font size: 70 percent of the 217 units that fit the line gap.
+        EXPECT_EQ(dc.GetFont().height, -152);
+        EXPECT_EQ(dc.GetFont(), PageFonts::Grace(*flags, 41, 70));
         EXPECT_EQ(dc.GetFont().FaceName(), "Grace Face");
     }
     EXPECT_EQ(page.GetLineGap(), 41);
@@ -38,13 +40,13 @@ TEST(GraceNoteScope, HalvesThePagesMeasuresAndSelectsTheGraceFontOnlyWhileAGrace
     EXPECT_EQ(dc.GetFont(), pageFont);
 
     {
-        const GraceNoteScope plain(&dc, page, services, false);
+        const GraceNoteScope plain(&dc, page, services, 70, false);
         EXPECT_EQ(page.GetLineGap(), 41);
         EXPECT_EQ(dc.GetFont(), pageFont);
     }
     // Laying a note out has no device context: only the measures change.
     {
-        const GraceNoteScope measuring(nullptr, page, services, true);
+        const GraceNoteScope measuring(nullptr, page, services, 70, true);
         EXPECT_EQ(page.GetLineGap(), 20);
     }
     EXPECT_EQ(page.GetLineGap(), 41);

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
@@ -21,6 +23,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
@@ -272,6 +275,79 @@ TEST_F(PageWindowTest, ARightClickSelectsThePointerUnlessSwitchedOff)
     tools.SetCurrentTool(4);
     QTest::mouseClick(window->viewport(), Qt::RightButton, {}, {200, 200});
     EXPECT_EQ(tools.GetCurrentToolType(), 1);
+
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->rightButtonSetPointer = false;
+    context.Services().SetControlFlags(flags);
+    tools.SetCurrentTool(4);
+    QTest::mouseClick(window->viewport(), Qt::RightButton, {}, {200, 200});
+    EXPECT_EQ(tools.GetCurrentToolType(), 4) << "the press reaches no tool and keeps the tool";
+}
+
+// Counts the right button's calls that reach it.
+class RightButtonCounter : public BasicTool {
+public:
+    RightButtonCounter(IQSContext* context, INotifier* notifier) : BasicTool(context, notifier, {}, 4) {}
+    bool RButtonDown(platform::Dc&, geom::Point<int>, unsigned) override { return ++presses > 0; }
+    bool RButtonDblClk(platform::Dc&, geom::Point<int>, unsigned) override { return ++doubleClicks > 0; }
+    int presses{0};
+    int doubleClicks{0};
+};
+
+TEST_F(PageWindowTest, ARightDoubleClickReachesTheToolWhenThePressIsSwitchedOff)
+{
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->rightButtonSetPointer = false;
+    context.Services().SetControlFlags(flags);
+    auto counter = std::make_shared<RightButtonCounter>(&context, &notifier);
+    tools.SetCurrentTool(counter);
+    QTest::mouseDClick(window->viewport(), Qt::RightButton, {}, {200, 200});
+    EXPECT_EQ(counter->presses, 0);
+    EXPECT_EQ(counter->doubleClicks, 1);
+    EXPECT_EQ(context.Ports().GetCurrentTool(), counter);
+}
+
+// The scroll settings of User Preferences: the units are device pixels per
+// step of the bars, the line sizes are steps, and a negative line size turns
+// the arrows and the wheel round.
+TEST_F(PageWindowTest, ScrollsByTheUnitsAndLineSizesOfTheSettings)
+{
+    context.ViewSettings().SetZoomScale(2.0, 1);
+    auto* h = window->horizontalScrollBar();
+    auto* v = window->verticalScrollBar();
+    ASSERT_GT(h->maximum(), 10);
+    ASSERT_GT(v->maximum(), 10);
+    EXPECT_EQ(h->singleStep(), 2);
+    EXPECT_EQ(v->singleStep(), 2);
+    EXPECT_TRUE(h->hasTracking());
+
+    h->setValue(5);
+    v->setValue(6);
+    h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(h->value(), 3) << "the horizontal line size of -2 runs against the arrow";
+    EXPECT_EQ(v->value(), 8);
+
+    const int pageHeight = v->maximum() + v->pageStep();
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->scrollerUnits = {1, 4};
+    flags->scrollerLine = {3, 5};
+    flags->scrollerUseTrackMode = false;
+    context.Services().SetControlFlags(flags);
+    notifier.Notify("Config.ImportantChange", "");
+    EXPECT_EQ(window->ScrollPosition(), QPoint(3, 8)) << "a new unit keeps the page where it stood";
+    EXPECT_NEAR(v->maximum() + v->pageStep(), pageHeight / 4, 1);
+    EXPECT_FALSE(h->hasTracking());
+    h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window->ScrollPosition(), QPoint(6, 28)) << "one line is 5 units of 4 pixels";
+
+    // One notch down the wheel: the system's lines, each of the line size.
+    const int before = v->value();
+    QWheelEvent wheel({100, 100}, window->viewport()->mapToGlobal(QPoint(100, 100)), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->viewport(), &wheel);
+    EXPECT_EQ(v->value(), before + QApplication::wheelScrollLines() * 5);
 }
 
 TEST_F(PageWindowTest, TheMarkerStepsByWholeDivisionsAndNeverByNothing)
@@ -292,6 +368,32 @@ TEST_F(PageWindowTest, TheMarkerStepsByWholeDivisionsAndNeverByNothing)
     window->MarkerPrevious();
     EXPECT_EQ(state.marker.tick, 0);
     EXPECT_TRUE(window->IsMarkerShown());
+}
+
+TEST_F(PageWindowTest, AMarkerPutByTickKeepsTheLastClicksRulerAndValidFlag)
+{
+    (void)window->BackBuffer();
+    const auto stave = song->GetStaves().front();
+    auto& state = context.Ports().GetStateFactory()->GetState();
+    state.marker = {};
+    window->SetMarkerPosBP(480, 35, stave);
+    EXPECT_EQ(state.marker.tick, 480);
+    EXPECT_EQ(state.marker.stave.lock(), stave);
+    EXPECT_FALSE(state.marker.isValid) << "only a click makes the marker a place the keys move on from";
+    EXPECT_EQ(state.marker.ruler, nullptr);
+    EXPECT_TRUE(window->IsMarkerShown());
+}
+
+TEST_F(PageWindowTest, AMarkerOnAStaveWithoutAClefStaysWhereItWas)
+{
+    (void)window->BackBuffer();
+    const auto clefless = SongKit::AddStave("Clefless", 2);
+    auto& state = context.Ports().GetStateFactory()->GetState();
+    window->SetMarkerPosBP(240, 35, song->GetStaves().front());
+    const auto point = window->GetMarkerPoint();
+    window->SetMarkerPosBP(480, 35, clefless);
+    EXPECT_EQ(state.marker.tick, 240);
+    EXPECT_EQ(window->GetMarkerPoint(), point);
 }
 
 TEST_F(PageWindowTest, MeasuresATextBoxFromItsBaselineAndAWiderTextWider)

@@ -57,9 +57,9 @@ LogFont PageFonts::Second(const ControlFlags& flags, int lineGap)
     return MakeSymbolLogFont(flags.musicFontName2.c_str(), SymbolHeight(lineGap));
 }
 
-LogFont PageFonts::Grace(const ControlFlags& flags, int lineGap)
+LogFont PageFonts::Grace(const ControlFlags& flags, int lineGap, int graceFontPercent)
 {
-    return MakeSymbolLogFont(flags.musicFontName.c_str(), SymbolHeight(lineGap / 2));
+    return Scaled(flags.musicFontName.c_str(), lineGap, graceFontPercent / 100.0);
 }
 
 } // namespace qs

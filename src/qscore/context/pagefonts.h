@@ -30,8 +30,9 @@ public:
     [[nodiscard]] static LogFont Second(const IQSContext& context);
     // The same from flags and a line gap already read.
     [[nodiscard]] static LogFont Second(const ControlFlags& flags, int lineGap);
-    // The main music font at half the line gap, the size grace notes are drawn at.
-    [[nodiscard]] static LogFont Grace(const ControlFlags& flags, int lineGap);
+    // The main music font at the song's grace font size, in percent of the
+    // size that fits the line gap.
+    [[nodiscard]] static LogFont Grace(const ControlFlags& flags, int lineGap, int graceFontPercent);
 };
 
 } // namespace qs

@@ -3,12 +3,33 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songnumbering.h"
 
 namespace qs {
 
+namespace {
+
+// The size a song's settings give when the configuration names none.
+constexpr int kDefaultGraceFontPercent = 50;
+
+int GraceFontPercentOf(const IQSContext& context)
+{
+    const auto song = SongOf(context);
+    return song ? song->GetNumbering().graceFontSize : kDefaultGraceFontPercent;
+}
+
+} // namespace
+
+GraceNoteScope::GraceNoteScope(platform::Dc* dc, IQSContext& context, bool isGrace)
+    : GraceNoteScope(dc, context.PageGeometry(), context.Services(), isGrace ? GraceFontPercentOf(context) : 0, isGrace)
+{}
+
 GraceNoteScope::GraceNoteScope(platform::Dc* dc, IPageGeometry& geometry, const IProgramServices& services,
-                               bool isGrace)
+                               int graceFontPercent, bool isGrace)
     : m_font(dc),
       m_geometry(geometry),
       m_isGrace(isGrace),
@@ -16,7 +37,7 @@ GraceNoteScope::GraceNoteScope(platform::Dc* dc, IPageGeometry& geometry, const 
       m_headWidth(geometry.GetHeadWidth())
 {
     if (!m_isGrace) return;
-    m_font.SelectFont(PageFonts::Grace(*services.GetControlFlags(), m_lineGap));
+    m_font.SelectFont(PageFonts::Grace(*services.GetControlFlags(), m_lineGap, graceFontPercent));
     m_geometry.SetLineGap(m_lineGap / 2);
     m_geometry.SetHeadWidth(m_headWidth / 2);
 }

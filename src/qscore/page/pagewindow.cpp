@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include <gsl/gsl>
@@ -62,6 +63,10 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     setObjectName("PageWindow");
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { ScrollLine(horizontalScrollBar(), action, m_scrollLines.x()); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { ScrollLine(verticalScrollBar(), action, m_scrollLines.y()); });
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -81,7 +86,6 @@ void PageWindow::SetupWindow()
 {
     if (auto config = m_context.Services().GetConfig()) {
         m_minTrackerTickInterval = config->GetInt("Play.MinDisplayTrackerTickInterval", 60);
-        m_rightButtonSetsPointer = config->GetBool("Preferences.RightButtonSetPointer", true);
     }
     m_context.Ports().SetCurrentTool(1);
     ConnectListeners();
@@ -108,6 +112,9 @@ void PageWindow::ConnectListeners()
         m_state.marker = PageViewState{}.marker;
         UpdateScrollBars();
     }));
+    // User Preferences may have changed the scroll units and line sizes.
+    m_connections.emplace_back(
+        n.ConnectKey("Config.ImportantChange", false, [this](const std::string&) { UpdateScrollBars(); }));
     m_connections.emplace_back(n.ConnectKey("Zoom.Scale", false, [this](const std::string&) {
         UpdateScrollBars();
         Invalidate(true);
@@ -183,7 +190,16 @@ geom::Size<int> PageWindow::ViewportExtent() const
     return {RoundToInt(paper.cx * scale), RoundToInt(paper.cy * scale)};
 }
 
-QPoint PageWindow::ScrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+QPoint PageWindow::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value() * m_scrollUnits.x(), verticalScrollBar()->value() * m_scrollUnits.y()};
+}
+
+void PageWindow::ScrollToPixels(QPoint pixels)
+{
+    horizontalScrollBar()->setValue(RoundToInt(static_cast<double>(pixels.x()) / m_scrollUnits.x()));
+    verticalScrollBar()->setValue(RoundToInt(static_cast<double>(pixels.y()) / m_scrollUnits.y()));
+}
 
 void PageWindow::SetupDC(platform::Dc& dc) const
 {
@@ -260,14 +276,35 @@ void PageWindow::SetupMetafileDC(platform::Dc& dc) const
 
 void PageWindow::UpdateScrollBars()
 {
+    const QPoint pixels = ScrollPosition();
+    bool track = true;
+    if (const auto flags = m_context.Services().GetControlFlags()) {
+        // A unit below one pixel would never move the page.
+        m_scrollUnits = {std::max(1, flags->scrollerUnits.x), std::max(1, flags->scrollerUnits.y)};
+        m_scrollLines = {flags->scrollerLine.x, flags->scrollerLine.y};
+        track = flags->scrollerUseTrackMode;
+    }
     const auto extent = ViewportExtent();
     const QSize client = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, extent.cx - client.width()));
-    verticalScrollBar()->setRange(0, std::max(0, extent.cy - client.height()));
-    horizontalScrollBar()->setPageStep(std::max(1, client.width()));
-    verticalScrollBar()->setPageStep(std::max(1, client.height()));
-    horizontalScrollBar()->setSingleStep(std::max(1, client.width() / 20));
-    verticalScrollBar()->setSingleStep(std::max(1, client.height() / 20));
+    const auto units = [](int length, int unit) { return (std::max(0, length) + unit - 1) / unit; };
+    horizontalScrollBar()->setRange(0, units(extent.cx - client.width(), m_scrollUnits.x()));
+    verticalScrollBar()->setRange(0, units(extent.cy - client.height(), m_scrollUnits.y()));
+    horizontalScrollBar()->setPageStep(std::max(1, client.width() / m_scrollUnits.x()));
+    verticalScrollBar()->setPageStep(std::max(1, client.height() / m_scrollUnits.y()));
+    // The line steps are taken by ScrollLine, which knows their direction.
+    horizontalScrollBar()->setSingleStep(std::abs(m_scrollLines.x()));
+    verticalScrollBar()->setSingleStep(std::abs(m_scrollLines.y()));
+    horizontalScrollBar()->setTracking(track);
+    verticalScrollBar()->setTracking(track);
+    // A change of unit keeps the page where it stood.
+    if (pixels != ScrollPosition()) ScrollToPixels(pixels);
+}
+
+void PageWindow::ScrollLine(QScrollBar* bar, int action, int lineSize)
+{
+    if (action != QAbstractSlider::SliderSingleStepAdd && action != QAbstractSlider::SliderSingleStepSub) return;
+    const int direction = action == QAbstractSlider::SliderSingleStepAdd ? 1 : -1;
+    bar->setSliderPosition(bar->value() + direction * lineSize);
 }
 
 void PageWindow::AddDirty(const QRect& deviceRect)

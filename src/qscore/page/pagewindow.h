@@ -25,6 +25,8 @@ class BandPool;
 class Dc;
 } // namespace platform
 
+class QScrollBar;
+
 namespace qs {
 
 class INotifier;
@@ -119,7 +121,11 @@ public:
     [[nodiscard]] geom::Rect<int> GetTrackerRect() const { return m_trackerRect; }
     // The picture of the window as it stands, with every change painted in.
     [[nodiscard]] const QImage& BackBuffer();
+    // How far the page is scrolled, in device pixels: the scroll bars count in
+    // the scroll units of the settings.
     [[nodiscard]] QPoint ScrollPosition() const;
+    // Scrolls so that the page's device pixel point stands at the window's top left.
+    void ScrollToPixels(QPoint pixels);
     // Device pixels per inch the page is mapped with.
     [[nodiscard]] int Resolution() const;
     // The threads a large repaint is painted with at once, this one included;
@@ -155,6 +161,12 @@ private:
     // still to be built, or a part on it cannot be drawn beside another thread.
     bool PaintInBands(const QRect& deviceRect);
     void UpdateScrollBars();
+    [[nodiscard]] bool RightButtonSetsPointer() const;
+    // One line up or down the bar: the settings' line size, whose sign may
+    // turn the bar's own direction round.
+    void ScrollLine(QScrollBar* bar, int action, int lineSize);
+    // Scroll-bar units a wheel turn of the delta moves with the line size.
+    [[nodiscard]] static int WheelSteps(int delta, int lineSize, int& remainder);
     [[nodiscard]] geom::Size<int> ViewportExtent() const;
     [[nodiscard]] geom::Size<int> PaperSize() const;
     void MarkDirty(const QRect& deviceRect);
@@ -203,7 +215,12 @@ private:
     // Invalidated logical areas gathered while the invalidation is held.
     std::vector<geom::Rect<int>> m_heldRects;
     int m_invalidationHolds{0};
-    bool m_rightButtonSetsPointer{true};
+    // Device pixels in one scroll-bar unit, and the line sizes in units, as
+    // the settings hold them.
+    QPoint m_scrollUnits{1, 1};
+    QPoint m_scrollLines{-2, 2};
+    // What a fine wheel turned short of a whole unit, kept for its next turn.
+    QPoint m_wheelRemainder{};
     // The left button went down on the page and its release has not come yet.
     bool m_leftButtonHeld{false};
     // The client device context open on the buffer, while one is.

@@ -27,6 +27,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/song/clefinforce.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
@@ -161,17 +162,23 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     if (!layout) return;
     const auto paper = PaperSize();
     geom::Point<int> point{};
-    bool onLine = false;
     // Scrolling moves by a page at a time; a point that stays near the edge
     // at the end of the range stops the loop once the position no longer changes.
+    const auto song = SongOf(m_context);
     for (int pass = 0; pass < 64; ++pass) {
         layout->SetCurrentRulerFromTick(tick);
+        // A stave without its clef has no height for the pitch: the marker stays.
+        if (song) {
+            if (const auto clef = ClefTypeInForce(*song, tick, *stave); !clef) {
+                QS_LOG(error) << clef.error().text;
+                return;
+            }
+        }
         const auto x = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);
         if (!x) {
             QS_LOG(error) << x.error().text;
             break;
         }
-        onLine = true;
         const int y = layout->DisplayPitchToY(layout->GetCurrentRuler(), std::const_pointer_cast<Stave>(stave), pitch);
         point = {std::clamp(*x, 0, std::max(0, paper.cx)), std::clamp(y, 0, std::max(0, paper.cy))};
         if (!ScrollIntoView(point)) break;
@@ -179,16 +186,11 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     }
     HideMarker();
     PlaceMarker(point);
+    // The ruler and the valid flag stay those of the last click.
     ScoreCoord coord = m_state.marker;
     coord.tick = tick;
     coord.stave = std::const_pointer_cast<Stave>(stave);
     coord.pitch = pitch;
-    // A marker put on a line by Go To is a place the keys move on from, as
-    // one put there by a click is.
-    if (onLine) {
-        coord.ruler = layout->GetRulerForTick(tick);
-        coord.isValid = true;
-    }
     if (coord != m_state.marker) m_state.marker = coord;
 }
 

@@ -1,4 +1,5 @@
 // The page window: mouse, wheel and zoom.
+#include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -9,10 +10,12 @@
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
@@ -25,6 +28,7 @@ namespace qs {
 namespace {
 
 constexpr int kUnitsPerInch = 1270;
+constexpr int kWheelNotch = 120;
 
 Qt::CursorShape CursorShapeOf(ToolCursor cursor)
 {
@@ -60,7 +64,8 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
     if (event->button() != Qt::LeftButton && !right) return;
     // A right button up reaches no tool.
     if (right && !press) return;
-    if (right && !m_rightButtonSetsPointer) return;
+    // Only the press is switched off: a right double click still reaches the tool.
+    if (right && !doubleClick && !RightButtonSetsPointer()) return;
     if (event->button() == Qt::LeftButton && press && !doubleClick) setFocus(Qt::MouseFocusReason);
     const unsigned keys = KeyFlags(event->modifiers(), event->buttons());
     const QPoint at = event->position().toPoint();
@@ -89,6 +94,12 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
         }
     });
     if (right && press && !doubleClick) m_context.Ports().SetCurrentTool(IMusicTool::kPointer);
+}
+
+bool PageWindow::RightButtonSetsPointer() const
+{
+    const auto flags = m_context.Services().GetControlFlags();
+    return !flags || flags->rightButtonSetPointer;
 }
 
 void PageWindow::mousePressEvent(QMouseEvent* event) { MouseButton(event, false); }
@@ -141,7 +152,23 @@ void PageWindow::wheelEvent(QWheelEvent* event)
         event->accept();
         return;
     }
-    QAbstractScrollArea::wheelEvent(event);
+    const QPoint delta = event->angleDelta();
+    auto* h = horizontalScrollBar();
+    auto* v = verticalScrollBar();
+    int remainderX = m_wheelRemainder.x();
+    int remainderY = m_wheelRemainder.y();
+    h->setValue(h->value() - WheelSteps(delta.x(), m_scrollLines.x(), remainderX));
+    v->setValue(v->value() - WheelSteps(delta.y(), m_scrollLines.y(), remainderY));
+    m_wheelRemainder = {remainderX, remainderY};
+    event->accept();
+}
+
+int PageWindow::WheelSteps(int delta, int lineSize, int& remainder)
+{
+    // A notch of 120 moves the system's wheel lines, each of the line size.
+    const int turned = remainder + delta * QApplication::wheelScrollLines() * lineSize;
+    remainder = turned % kWheelNotch;
+    return turned / kWheelNotch;
 }
 
 void PageWindow::leaveEvent(QEvent* event)
@@ -241,8 +268,8 @@ void PageWindow::ZoomWindow(geom::Rect<int> rect)
     UpdateScrollBars();
     // The rectangle's centre comes to the middle of the window.
     const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.ViewSettings().GetZoomScale();
-    horizontalScrollBar()->setValue(static_cast<int>(std::lround(centre.x * scale - cw / 2.0)));
-    verticalScrollBar()->setValue(static_cast<int>(std::lround(centre.y * scale - ch / 2.0)));
+    ScrollToPixels({static_cast<int>(std::lround(centre.x * scale - cw / 2.0)),
+                    static_cast<int>(std::lround(centre.y * scale - ch / 2.0))});
     Invalidate(true);
 }
 

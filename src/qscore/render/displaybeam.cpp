@@ -74,7 +74,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 
     IQSContext& context = *object->GetContext();
     if (ends.oneChord) {
-        const GraceNoteScope grace(&dc, context.PageGeometry(), context.Services(), ends.isGrace);
+        const GraceNoteScope grace(&dc, context, ends.isGrace);
         DrawChordStem(dc, *beam, context, device);
         return;
     }
@@ -82,7 +82,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const win::Chord line = beam->GetBeamLine(device);
     if (counts.beamable < 2) return;
     const auto groups = StemGroups(*beam, context, device);
-    const GraceNoteScope grace(&dc, context.PageGeometry(), context.Services(), ends.isGrace);
+    const GraceNoteScope grace(&dc, context, ends.isGrace);
     DrawStemsAndBars(dc, *beam, context, line, groups);
 }
 

@@ -58,7 +58,7 @@ void DisplayNote::DrawAlone(platform::Dc& dc, const Note& note, bool grace) cons
 {
     IQSContext& context = *note.GetContext();
     std::optional<GraceNoteScope> graceSize;
-    if (grace) graceSize.emplace(&dc, context.PageGeometry(), context.Services(), true);
+    if (grace) graceSize.emplace(&dc, context, true);
     DrawKind(dc, note, PageSettings::Read(context));
 }
 

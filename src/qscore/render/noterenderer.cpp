@@ -82,7 +82,7 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const int staveTop =
         layout.GetRulerTopForTick(note->GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
     // The stem's end, which an accent over an up stem asks for, is measured at grace size too.
-    const GraceNoteScope grace(nullptr, context.PageGeometry(), context.Services(), note->GetGraceType() == 1);
+    const GraceNoteScope grace(nullptr, context, note->GetGraceType() == 1);
     DisplayObjects parts;
     for (const NoteParts::Part& part :
          NoteParts::Place(PartsInput(*note, context, {*x, *y}, staveTop, fullGap, device))) {
