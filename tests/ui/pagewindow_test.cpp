@@ -370,7 +370,7 @@ TEST_F(PageWindowTest, TheMarkerStepsByWholeDivisionsAndNeverByNothing)
     EXPECT_TRUE(window->IsMarkerShown());
 }
 
-TEST_F(PageWindowTest, AMarkerPutByTickKeepsTheLastClicksRulerAndValidFlag)
+TEST_F(PageWindowTest, AMarkerPutByTickOnALineIsAPlaceTheKeysMoveOnFrom)
 {
     (void)window->BackBuffer();
     const auto stave = song->GetStaves().front();
@@ -379,9 +379,8 @@ TEST_F(PageWindowTest, AMarkerPutByTickKeepsTheLastClicksRulerAndValidFlag)
     window->SetMarkerPosBP(480, 35, stave);
     EXPECT_EQ(state.marker.tick, 480);
     EXPECT_EQ(state.marker.stave.lock(), stave);
-    EXPECT_FALSE(state.marker.isValid) << "only a click makes the marker a place the keys move on from";
-    EXPECT_EQ(state.marker.ruler, nullptr);
-    EXPECT_TRUE(window->IsMarkerShown());
+    EXPECT_TRUE(state.marker.isValid);
+    EXPECT_NE(state.marker.ruler, nullptr);
 }
 
 TEST_F(PageWindowTest, AMarkerOnAStaveWithoutAClefStaysWhereItWas)

@@ -162,6 +162,7 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     if (!layout) return;
     const auto paper = PaperSize();
     geom::Point<int> point{};
+    bool onLine = false;
     // Scrolling moves by a page at a time; a point that stays near the edge
     // at the end of the range stops the loop once the position no longer changes.
     const auto song = SongOf(m_context);
@@ -179,6 +180,7 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
             QS_LOG(error) << x.error().text;
             break;
         }
+        onLine = true;
         const int y = layout->DisplayPitchToY(layout->GetCurrentRuler(), std::const_pointer_cast<Stave>(stave), pitch);
         point = {std::clamp(*x, 0, std::max(0, paper.cx)), std::clamp(y, 0, std::max(0, paper.cy))};
         if (!ScrollIntoView(point)) break;
@@ -186,11 +188,16 @@ void PageWindow::SetMarkerPosBP(Tick tick, DisplayPitch pitch, const std::shared
     }
     HideMarker();
     PlaceMarker(point);
-    // The ruler and the valid flag stay those of the last click.
     ScoreCoord coord = m_state.marker;
     coord.tick = tick;
     coord.stave = std::const_pointer_cast<Stave>(stave);
     coord.pitch = pitch;
+    // A marker put on a line by Go To is a place the keys move on from, as
+    // one put there by a click is.
+    if (onLine) {
+        coord.ruler = layout->GetRulerForTick(tick);
+        coord.isValid = true;
+    }
     if (coord != m_state.marker) m_state.marker = coord;
 }
 
