@@ -1,9 +1,15 @@
 #include "app/shutdownsignals.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
-#include <sys/socket.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
@@ -11,42 +17,124 @@
 namespace qs {
 namespace {
 
-// The signal handler may only write to a descriptor; the loop reads the other end.
-int g_signalPipe[2]{-1, -1};
+// What the watcher reads besides signal numbers.
+constexpr unsigned char kStopWatching = 0;
+constexpr unsigned char kAnswered = 0xFF;
 
-void OnSignal(int /*signal*/)
+// The signal handler may only write to descriptors: the window's loop reads
+// one pipe, the watcher thread the other.
+int g_windowPipe[2]{-1, -1};
+int g_watchPipe[2]{-1, -1};
+
+void Send(int fd, unsigned char byte) { [[maybe_unused]] const auto written = ::write(fd, &byte, 1); }
+
+void OnSignal(int signal)
 {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
+    const int saved = errno;
+    // The watcher hears first, so that on its pipe the answer always comes after the signal.
+    Send(g_watchPipe[1], static_cast<unsigned char>(signal));
+    Send(g_windowPipe[1], static_cast<unsigned char>(signal));
+    errno = saved;
+}
+
+void MakePipe(int (&fds)[2])
+{
+    if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no signal pipe");
+    // A handler never waits on a full pipe, nor the window on an empty one.
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+}
+
+void ClosePipe(int (&fds)[2])
+{
+    for (int& fd : fds) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void SetHandler(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
+// Ends the process the way the signal would have without a handler.
+[[noreturn]] void EndBySignal(int signal)
+{
+    SetHandler(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 } // namespace
 
 ShutdownSignals::ShutdownSignals(std::function<void()> onSignal) : m_onSignal(std::move(onSignal))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) throw std::runtime_error("no signal pipe");
-    m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-        char byte = 0;
-        [[maybe_unused]] const auto read = ::read(g_signalPipe[1], &byte, 1);
-        if (m_onSignal) m_onSignal();
-    });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    MakePipe(g_windowPipe);
+    MakePipe(g_watchPipe);
+    m_notifier = std::make_unique<QSocketNotifier>(g_windowPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { Answer(); });
+    m_watcher = std::thread([this] { Watch(); });
+    SetHandler(SIGINT, OnSignal);
+    SetHandler(SIGTERM, OnSignal);
 }
 
 ShutdownSignals::~ShutdownSignals()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    SetHandler(SIGINT, SIG_DFL);
+    SetHandler(SIGTERM, SIG_DFL);
+    Send(g_watchPipe[1], kStopWatching);
+    m_watcher.join();
     m_notifier.reset();
-    ::close(g_signalPipe[0]);
-    ::close(g_signalPipe[1]);
-    g_signalPipe[0] = g_signalPipe[1] = -1;
+    ClosePipe(g_windowPipe);
+    ClosePipe(g_watchPipe);
+}
+
+void ShutdownSignals::Answer()
+{
+    unsigned char signal = 0;
+    if (::read(g_windowPipe[0], &signal, 1) != 1) return;
+    // Told before the call, which may wait on a question of its own: the
+    // window thread has taken the signal.
+    Send(g_watchPipe[1], kAnswered);
+    if (m_onSignal) m_onSignal();
+}
+
+void ShutdownSignals::Watch() const
+{
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    int waiting = 0;
+    for (;;) {
+        int timeout = -1;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+        }
+        pollfd ready{g_watchPipe[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, timeout);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled < 0) return;
+        if (polled == 0) EndBySignal(waiting);
+        unsigned char byte = 0;
+        const auto got = ::read(g_watchPipe[0], &byte, 1);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0 || byte == kStopWatching) return;
+        if (byte == kAnswered) {
+            deadline.reset();
+        } else if (!deadline) {
+            deadline = Clock::now() + kGrace;
+            waiting = byte;
+        }
+    }
 }
 
 } // namespace qs

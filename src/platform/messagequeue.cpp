@@ -20,6 +20,7 @@ void MessageQueue::Unregister(WindowHandle target)
     std::lock_guard lock(m_mutex);
     m_handlers.erase(target);
     std::erase_if(m_pending, [target](const Message& m) { return m.target == target; });
+    std::erase_if(m_waiting, [target](const Message& m) { return m.target == target; });
 }
 
 bool MessageQueue::PostMessage(WindowHandle target, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam)
@@ -27,7 +28,9 @@ bool MessageQueue::PostMessage(WindowHandle target, unsigned msg, std::uintptr_t
     {
         std::lock_guard lock(m_mutex);
         if (!m_handlers.contains(target)) return false;
-        m_pending.push_back(Message{target, msg, wParam, lParam});
+        const Message message{target, msg, wParam, lParam};
+        if (!m_waiting.insert(message).second) return true;
+        m_pending.push_back(message);
     }
     if (m_wake) m_wake();
     return true;
@@ -39,6 +42,7 @@ int MessageQueue::DispatchPending()
     {
         std::lock_guard lock(m_mutex);
         batch.swap(m_pending);
+        m_waiting.clear();
     }
     int delivered = 0;
     for (const Message& message : batch) {
@@ -54,6 +58,14 @@ int MessageQueue::DispatchPending()
         ++delivered;
     }
     return delivered;
+}
+
+std::size_t MessageQueue::MessageHash::operator()(const Message& m) const noexcept
+{
+    std::size_t hash = std::hash<std::uint64_t>{}((std::uint64_t{m.target} << 32) | m.msg);
+    for (const std::size_t part : {std::hash<std::uintptr_t>{}(m.wParam), std::hash<std::intptr_t>{}(m.lParam)})
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
 }
 
 std::size_t MessageQueue::PendingCount() const

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <unordered_set>
 
 #include "platform/imessageposter.h"
 
@@ -12,19 +13,23 @@ namespace platform {
 // The posted-message queue of the user-interface thread, without any window
 // system: windows register a handler and get a handle; PostMessage may be
 // called from any thread; DispatchPending, on the user-interface thread,
-// delivers in posting order.
+// delivers in posting order. A message that is already waiting (the same
+// target, message and parameters) is not queued again: a peer that repeats a
+// command faster than the window carries it out leaves one of it waiting, not
+// a backlog the window would work through long after the peer stopped.
 class MessageQueue : public IMessagePoster {
 public:
     using Handler = std::function<void(const Message&)>;
 
-    // wake is called on the posting thread after each post, so that an event
-    // loop knows to call DispatchPending; it may be empty.
+    // wake is called on the posting thread after each post that queued a
+    // message, so that an event loop knows to call DispatchPending; it may be empty.
     explicit MessageQueue(std::function<void()> wake = {});
 
     WindowHandle Register(Handler handler);
     // Forgets the window and drops the messages still waiting for it.
     void Unregister(WindowHandle target);
 
+    // True also when the same message was waiting already (and this one is dropped).
     bool PostMessage(WindowHandle target, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     // Delivers the messages waiting when it is called; messages posted by the
@@ -33,10 +38,16 @@ public:
     std::size_t PendingCount() const;
 
 private:
+    struct MessageHash {
+        std::size_t operator()(const Message& m) const noexcept;
+    };
+
     std::function<void()> m_wake;
     mutable std::mutex m_mutex;
     std::map<WindowHandle, Handler> m_handlers;
     std::deque<Message> m_pending;
+    // The messages of m_pending, to find one that is waiting without a walk through them all.
+    std::unordered_set<Message, MessageHash> m_waiting;
     WindowHandle m_nextHandle{1};
 };
 

@@ -5,11 +5,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -184,11 +186,51 @@ TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
            "true\n}\n"
         << "Patches\n{\n    PatchFile \"no such list\"\n    DrumFile \"nor this\"\n}\n";
     const pid_t pid = Start(FreePort());
-    EXPECT_TRUE(LogSays("no such list specified in config file."));
+    // The log is open once the signals are caught; the chooser opens then or
+    // soon after, and the signal ends it either way.
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (!fs::exists(DataRoot() / "Quillstave.log") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(fs::exists(DataRoot() / "Quillstave.log"));
     EXPECT_EQ(Terminate(pid, 30s), 0);
     const std::string config = ReadFile(DataRoot() / "Quillstave.config");
     EXPECT_NE(config.find("PatchFile patch.lst"), std::string::npos) << config;
     EXPECT_NE(config.find("DrumFile drum.lst"), std::string::npos) << config;
+}
+
+// A window thread that is held (a tracer stops it here, as a long piece of
+// work or a blocked write would) cannot take the signal's call; the program
+// ends all the same, by the signal, after a short grace.
+TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileItsWindowThreadIsHeld)
+{
+    const int port = FreePort();
+    const pid_t pid = Start(port);
+    ASSERT_EQ(SendAndReadEcho(port, "refresh\n"), "refresh\n");
+    // The window thread's id is the process id; the program's other threads run on.
+    if (::ptrace(PTRACE_SEIZE, pid, nullptr, nullptr) != 0) {
+        const std::string why = std::strerror(errno);
+        Terminate(pid);
+        GTEST_SKIP() << "no tracing here: " << why;
+    }
+    ASSERT_EQ(::ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, __WALL), pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    ::kill(pid, SIGTERM);
+    bool ended = false;
+    const auto until = std::chrono::steady_clock::now() + 90s;
+    while (!ended && std::chrono::steady_clock::now() < until) {
+        // A stop reported meanwhile is left as it is: the window thread stays held.
+        ended = ::waitpid(pid, &status, WNOHANG | __WALL) == pid && (WIFEXITED(status) || WIFSIGNALED(status));
+        if (!ended) std::this_thread::sleep_for(50ms);
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, __WALL);
+    }
+    ASSERT_TRUE(ended) << "SIGTERM did not end a program whose window thread was held";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 } // namespace

@@ -39,6 +39,37 @@ TEST(MessageQueue, MessagesPostedWhileDispatchingWaitForTheNextRound)
     EXPECT_EQ(queue.PendingCount(), 1u);
 }
 
+TEST(MessageQueue, AMessageAlreadyWaitingIsNotQueuedAgain)
+{
+    int wakes = 0;
+    MessageQueue queue([&] { ++wakes; });
+    std::vector<Message> seen;
+    const auto frame = queue.Register([&](const Message& m) { seen.push_back(m); });
+    const auto other = queue.Register([&](const Message& m) { seen.push_back(m); });
+
+    // A peer repeating play faster than the window plays: one play waits.
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_TRUE(queue.PostMessage(frame, WM_COMMAND, 322, 0));
+        EXPECT_TRUE(queue.PostMessage(frame, WM_COMMAND, 327, 0));
+    }
+    // Another command, other parameters or another window are other messages.
+    EXPECT_TRUE(queue.PostMessage(frame, WM_COMMAND, 322, 1));
+    EXPECT_TRUE(queue.PostMessage(frame, WM_USER, 322, 0));
+    EXPECT_TRUE(queue.PostMessage(other, WM_COMMAND, 322, 0));
+    EXPECT_EQ(queue.PendingCount(), 5u);
+    EXPECT_EQ(wakes, 5);
+
+    EXPECT_EQ(queue.DispatchPending(), 5);
+    EXPECT_EQ(seen, (std::vector<Message>{{frame, WM_COMMAND, 322, 0},
+                                          {frame, WM_COMMAND, 327, 0},
+                                          {frame, WM_COMMAND, 322, 1},
+                                          {frame, WM_USER, 322, 0},
+                                          {other, WM_COMMAND, 322, 0}}));
+    // Once delivered it waits no more: the next one is queued.
+    EXPECT_TRUE(queue.PostMessage(frame, WM_COMMAND, 322, 0));
+    EXPECT_EQ(queue.PendingCount(), 1u);
+}
+
 TEST(MessageQueue, ClosingAWindowDropsItsWaitingMessages)
 {
     MessageQueue queue;

@@ -242,6 +242,39 @@ TEST_F(PlayWindowModelTest, StopReleasesSoundingNotesAndPlayWhilePlayingStops)
     EXPECT_FALSE(model->HasMidiOutput());
 }
 
+// A synthesizer that found no sound output is kept: play after play, as a
+// peer's flood of play commands gives them, does not make it again (loading
+// its sound font each time) nor say again that nothing can be heard. A reset
+// of the devices tries it afresh.
+TEST_F(PlayWindowModelTest, AnOutputNobodyHearsIsOpenedOnceAndSaidOnceUntilTheDevicesAreReset)
+{
+    AddNote(0, 35);
+    devices.Output(0)->SetSilent(true);
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(model->PlaySong(-1, -1));
+        EXPECT_TRUE(model->PlaySong(-1, -1)) << "stops";
+        EXPECT_FALSE(model->HasMidiOutput());
+    }
+    EXPECT_EQ(devices.OutputOpens(0), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("No sound output could be opened"), std::string::npos) << messages[0];
+
+    model->ResetMidiInput();
+    ASSERT_TRUE(model->PlaySong(-1, -1));
+    EXPECT_EQ(devices.OutputOpens(0), 2);
+    EXPECT_TRUE(model->PlaySong(-1, -1));
+    EXPECT_EQ(messages.size(), 1u);
+
+    // An output that is heard closes with its run, as before.
+    devices.Output(0)->SetSilent(false);
+    model->ResetMidiInput();
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(model->PlaySong(-1, -1));
+        EXPECT_TRUE(model->PlaySong(-1, -1));
+    }
+    EXPECT_EQ(devices.OutputOpens(0), 4);
+}
+
 // A stop asked for (a song opened, the pane hidden) ends the run at the next
 // tick; the notes still sounding are released as the run goes.
 TEST_F(PlayWindowModelTest, ARequestedStopReleasesTheSoundingNotes)

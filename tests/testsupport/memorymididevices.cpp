@@ -49,6 +49,7 @@ void MemoryMidiDevices::SetOutputs(std::vector<platform::MidiCaps> outputs)
     m_outputCaps = std::move(outputs);
     m_outputs.clear();
     for (std::size_t i = 0; i < m_outputCaps.size(); ++i) m_outputs.push_back(std::make_shared<MemoryMidiOutput>());
+    m_outputOpens.assign(m_outputCaps.size(), 0);
 }
 
 void MemoryMidiDevices::SetInputs(std::vector<platform::MidiCaps> inputs)
@@ -67,6 +68,11 @@ std::shared_ptr<MemoryMidiInput> MemoryMidiDevices::Input(int device) const
     return At(m_inputs, device).value_or(nullptr);
 }
 
+int MemoryMidiDevices::OutputOpens(int device) const
+{
+    return At(m_outputOpens, device == kDefaultDevice ? 0 : device).value_or(0);
+}
+
 int MemoryMidiDevices::GetOutputCount() const { return static_cast<int>(m_outputCaps.size()); }
 int MemoryMidiDevices::GetInputCount() const { return static_cast<int>(m_inputCaps.size()); }
 
@@ -81,6 +87,7 @@ std::expected<std::unique_ptr<platform::IMidiOutput>, qs::Error> MemoryMidiDevic
 {
     auto output = Output(device);
     if (!output) return qs::ErrorResult(fmt::format("MIDI output device {} does not exist", device));
+    ++m_outputOpens[static_cast<std::size_t>(device == kDefaultDevice ? 0 : device)];
     return std::make_unique<SharedOutput>(std::move(output));
 }
 

@@ -23,6 +23,8 @@ public:
 
     std::shared_ptr<MemoryMidiOutput> Output(int device) const;
     std::shared_ptr<MemoryMidiInput> Input(int device) const;
+    // How many times OpenOutput has been asked for that output.
+    int OutputOpens(int device) const;
 
     int GetOutputCount() const override;
     std::optional<platform::MidiCaps> GetOutputCaps(int device) const override;
@@ -35,6 +37,7 @@ public:
 private:
     std::vector<platform::MidiCaps> m_outputCaps;
     std::vector<std::shared_ptr<MemoryMidiOutput>> m_outputs;
+    std::vector<int> m_outputOpens;
     std::vector<platform::MidiCaps> m_inputCaps;
     std::vector<std::shared_ptr<MemoryMidiInput>> m_inputs;
 };

@@ -6,9 +6,9 @@
 
 namespace platform::qt {
 
-// The posted-message queue inside Qt's event loop: each post wakes the loop
-// of the thread this object lives on (the user-interface thread), which then
-// delivers the waiting messages in order.
+// The posted-message queue inside Qt's event loop: each post that queues a
+// message wakes the loop of the thread this object lives on (the
+// user-interface thread), which then delivers the waiting messages in order.
 class QtMessageQueue : public IMessagePoster {
 public:
     QtMessageQueue();

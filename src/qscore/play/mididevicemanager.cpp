@@ -20,7 +20,18 @@ std::shared_ptr<platform::IMidiOutput> MidiDeviceManager::OpenOutputDevice(int d
     }
     std::shared_ptr<platform::IMidiOutput> output = std::move(*opened);
     slot = output;
+    if (!output->IsHeard()) m_unheard[number] = output;
     return output;
+}
+
+void MidiDeviceManager::ForgetUnheardOutputs()
+{
+    // Closed outside the lock: a synthesizer takes a moment to go.
+    std::map<int, std::shared_ptr<platform::IMidiOutput>> forgotten;
+    {
+        std::lock_guard lock(m_mutex);
+        forgotten.swap(m_unheard);
+    }
 }
 
 int MidiDeviceManager::GetOutputCount() const { return m_devices.GetOutputCount(); }

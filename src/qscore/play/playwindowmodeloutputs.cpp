@@ -82,6 +82,8 @@ void PlayWindowModel::ResetMidiInput()
     }
     // The echo holds the pass-through device too: it must let go for the device to close.
     m_echo->SetOutput(nullptr);
+    // A reset is the user's retry: an output nobody heard is opened afresh next time.
+    if (m_services.devices != nullptr) m_services.devices->ForgetUnheardOutputs();
     if (!m_midiInput) return;
     // Stopped, the input sends nothing more; closing it lands what it received.
     m_midiInput->Stop();

@@ -22,6 +22,7 @@
 #include "qscore/editors/settings/midifilepreferenceseditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 #include "qscore/editors/settings/songstatistics.h"
+#include "qscore/play/mididevicemanager.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songnumbering.h"
@@ -87,7 +88,9 @@ namespace qs {
 
 void QSFrameWindow::CMMidiDevices()
 {
-    if (m_midiDevices != nullptr) (void)dlg::RunMidiDevices(m_context.Services(), *m_midiDevices, *m_interaction);
+    if (m_midiDevices == nullptr || !dlg::RunMidiDevices(m_context.Services(), *m_midiDevices, *m_interaction)) return;
+    // Devices set up anew are tried again, also one nobody could hear.
+    if (m_playDevices) m_playDevices->ForgetUnheardOutputs();
 }
 
 void QSFrameWindow::CMMetronome()
