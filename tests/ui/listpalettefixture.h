@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QSizeGrip>
 #include <QTest>
 
 #include <string>
@@ -31,17 +30,23 @@ protected:
         throw std::logic_error("no palette " + title);
     }
 
-    // Drags the palette's size grip by the distance, as a hand would.
-    static void DragSizeGrip(Palette& palette, QPoint by)
+    // Presses the palette at the point (its own coordinates), drags by the
+    // distance and lets go, as a hand would on its edge or title bar.
+    static void DragFrom(Palette& palette, QPoint from, QPoint by)
     {
-        auto* grip = palette.findChild<QSizeGrip*>();
-        ASSERT_NE(grip, nullptr);
-        const QPoint from = grip->rect().center();
-        QTest::mousePress(grip, Qt::LeftButton, {}, from);
+        QTest::mousePress(&palette, Qt::LeftButton, {}, from);
+        // The palette follows the pointer on the screen, whatever it moves.
+        const QPoint start = palette.mapToGlobal(from);
         const QPointF to(from + by);
-        QMouseEvent move(QEvent::MouseMove, to, grip->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(grip, &move);
-        QTest::mouseRelease(grip, Qt::LeftButton, {}, from + by);
+        QMouseEvent move(QEvent::MouseMove, to, QPointF(start + by), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&palette, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, QPointF(start + by), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(&palette, &release);
+    }
+    // Drags the palette's bottom-right corner by the distance.
+    static void DragCorner(Palette& palette, QPoint by)
+    {
+        DragFrom(palette, {palette.width() - 1, palette.height() - 1}, by);
     }
 
     static QPoint PointOfLine(PaletteList& list, int row) { return list.visualItemRect(list.item(row)).center(); }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -187,6 +189,48 @@ TEST_F(StavePaletteTest, AtItsSmallestTheListShrinksAndTheClefButtonsShareTheWid
     for (int k = 0; k < 7; ++k) EXPECT_EQ(ClefButton(k).geometry(), QRect(2 + k * c, 118 - 54, c, 26)) << k;
     EXPECT_EQ(Button("Edit").geometry(), QRect(2, 118 - 28, 70, 26));
     EXPECT_EQ(Button("Delete").geometry(), QRect(72, 118 - 28, 72, 26));
+}
+
+// Its left, right and bottom edges resize it, as a thin frame does; the top
+// is the title bar, which moves it; no edge takes it below 150 by 120.
+TEST_F(StavePaletteTest, TheLeftRightAndBottomEdgesResizeItAndTheTopMovesIt)
+{
+    struct Case {
+        const char* edge;
+        QPoint at; // in the palette, from its 254 by 172 at (400, 40)
+        QPoint by;
+        QRect after;
+    };
+    const Case cases[] = {
+        {"left", {1, 80}, {-30, 7}, QRect(370, 40, 284, 172)},
+        {"right", {253, 80}, {40, 7}, QRect(400, 40, 294, 172)},
+        {"bottom", {100, 171}, {9, 25}, QRect(400, 40, 254, 197)},
+        {"bottom-left", {0, 171}, {20, 30}, QRect(420, 40, 234, 202)},
+        {"bottom-right", {253, 170}, {-500, -500}, QRect(400, 40, 150, 120)},
+        {"left, past the smallest", {2, 60}, {300, 0}, QRect(504, 40, 150, 172)},
+        {"top", {60, 1}, {25, 30}, QRect(425, 70, 254, 172)},
+    };
+    for (const auto& c : cases) {
+        palette.setGeometry(400, 40, 254, 172);
+        DragFrom(palette, c.at, c.by);
+        EXPECT_EQ(palette.geometry(), c.after) << c.edge;
+    }
+    // The pointer shows the arrows over an edge, and none over the title.
+    QTest::mouseMove(&palette, {1, 80});
+    EXPECT_EQ(palette.cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(&palette, {60, 1});
+    EXPECT_EQ(palette.cursor().shape(), Qt::ArrowCursor);
+}
+
+// The title, the list and its buttons write in Arial of a 16-pixel cell,
+// which here is its metric twin.
+TEST_F(StavePaletteTest, ItWritesInArialsMetricTwin)
+{
+    for (const QWidget* writer : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&Button("Edit"))}) {
+        EXPECT_EQ(QFontInfo(writer->font()).family(), "Liberation Sans");
+        const QFontMetricsF metrics(writer->font());
+        EXPECT_NEAR(metrics.ascent() + metrics.descent(), 16.0, 0.5);
+    }
 }
 
 // Each list palette on its own, filled from a song, and the clef pictures,

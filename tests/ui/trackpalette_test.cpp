@@ -186,10 +186,10 @@ TEST_F(TrackPaletteTest, AtItsSmallestTheFourButtonsStayInTwoRowsUnderTheList)
 {
     EXPECT_EQ(palette.size(), QSize(146, 172));
     const QSize work = frame->GetWorkWindow().size();
-    DragSizeGrip(palette, {50, 30});
+    DragCorner(palette, {50, 30});
     EXPECT_EQ(palette.size(), QSize(196, 202));
     EXPECT_EQ(frame->GetWorkWindow().size(), work) << "the grip resizes the palette, not the window";
-    DragSizeGrip(palette, {-300, -300});
+    DragCorner(palette, {-300, -300});
     EXPECT_EQ(palette.size(), QSize(150, 120));
     const int y0 = 118 - 54;
     EXPECT_EQ(list.geometry(), QRect(2, 18, 144, y0 - 18));

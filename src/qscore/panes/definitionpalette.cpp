@@ -16,7 +16,6 @@ DefinitionPalette::DefinitionPalette(QWidget* parent, IQSContext& context, INoti
                                           [this](ObjectType, ActionType, const std::string&) { Refill(); });
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(152, kCaptionHeight + 152);
-    AddSizeGrip();
 }
 
 void DefinitionPalette::ClearButtons() { m_list->ClearChoice(); }
@@ -36,7 +35,7 @@ void DefinitionPalette::resizeEvent(QResizeEvent* event)
     const QSize client = ClientSize();
     m_list->setGeometry(2, kCaptionHeight, client.width() - 4, client.height() - kCaptionHeight - 2);
     update();
-    Palette::resizeEvent(event);
+    QWidget::resizeEvent(event);
 }
 
 } // namespace qs

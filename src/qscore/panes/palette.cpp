@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSizeGrip>
 
 #include <algorithm>
 
@@ -14,6 +13,7 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/ipalettehost.h"
+#include "qscore/panes/panefont.h"
 
 namespace qs {
 
@@ -21,6 +21,8 @@ namespace {
 
 const QColor kPaletteBackground(200, 200, 210);
 const QColor kCaptionColour(77, 96, 130);
+// The title's cell height in pixels.
+constexpr int kTitleFontHeight = 16;
 
 } // namespace
 
@@ -38,6 +40,8 @@ Palette::Palette(QWidget* parent, IQSContext& context, INotifier& notifier, IPal
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kPaletteBackground);
     setPalette(colours);
+    // The pointer shows the sizing arrows over a resizable palette's edges.
+    setMouseTracking(true);
     move(0, 0);
 }
 
@@ -118,36 +122,47 @@ void Palette::KeepConnection(const boost::signals2::connection& connection) { m_
 
 void Palette::DropConnections() { m_connections.clear(); }
 
-void Palette::AddSizeGrip()
-{
-    // A size grip resizes the nearest window or sub-window that holds it: the
-    // palette is one, so that a drag resizes it and not the main window.
-    setWindowFlags(Qt::SubWindow);
-    auto* grip = new QSizeGrip(this);
-    grip->resize(grip->sizeHint());
-    m_sizeGrip = grip;
-    resizeEvent(nullptr);
-}
-
 QSize Palette::ClientSize() const { return {width() - 2 * GetBorderWidth(), height() - 2 * GetBorderWidth()}; }
 
-void Palette::resizeEvent(QResizeEvent* /*event*/)
+Palette::SizingEdges Palette::EdgesAt(QPoint point) const
 {
-    if (m_sizeGrip != nullptr) {
-        m_sizeGrip->move(width() - m_sizeGrip->width(), height() - m_sizeGrip->height());
-        m_sizeGrip->raise();
-    }
+    if (!IsResizable()) return {};
+    // Bands of the window's outer pixels, as wide as a thin frame.
+    constexpr int kBand = 2;
+    const int right = width();
+    const int bottom = height();
+    const bool inHeight = point.y() >= 0 && point.y() <= bottom;
+    const bool inWidth = point.x() >= 0 && point.x() <= right;
+    return {.left = inHeight && point.x() <= kBand,
+            .right = inHeight && point.x() >= right - kBand,
+            .bottom = inWidth && point.y() >= bottom - kBand};
+}
+
+Qt::CursorShape Palette::SizingCursor(SizingEdges edges)
+{
+    if (edges.bottom && edges.left) return Qt::SizeBDiagCursor;
+    if (edges.bottom && edges.right) return Qt::SizeFDiagCursor;
+    if (edges.bottom) return Qt::SizeVerCursor;
+    return Qt::SizeHorCursor;
+}
+
+void Palette::ResizeBy(QPoint delta)
+{
+    QRect area = m_sizingStart;
+    if (m_sizing.left)
+        area.setLeft(std::min(area.left() + delta.x(), area.right() + 1 - kSmallestTrackingSize.width()));
+    if (m_sizing.right) area.setWidth(std::max(area.width() + delta.x(), kSmallestTrackingSize.width()));
+    if (m_sizing.bottom) area.setHeight(std::max(area.height() + delta.y(), kSmallestTrackingSize.height()));
+    setGeometry(area);
 }
 
 void Palette::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, width(), kCaptionHeight), kCaptionColour);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(PaneFont(kTitleFontHeight));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(4, 0, width() - 4, kCaptionHeight), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+    painter.drawText(QRect(4, 0, width() - 4, kCaptionHeight), Qt::AlignLeft | Qt::AlignTop, windowTitle());
     // The one-pixel border the palette's grid sizes allow for.
     painter.setPen(QColor(90, 90, 100));
     painter.setBrush(Qt::NoBrush);
@@ -159,6 +174,12 @@ void Palette::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     raise();
     grabMouse();
+    m_sizing = EdgesAt(event->position().toPoint());
+    if (m_sizing.Any()) {
+        m_sizingStart = geometry();
+        m_grabCursor = event->globalPosition().toPoint();
+        return;
+    }
     m_dragging = true;
     m_grabPoint = event->position().toPoint();
     m_grabCursor = event->globalPosition().toPoint();
@@ -166,7 +187,20 @@ void Palette::mousePressEvent(QMouseEvent* event)
 
 void Palette::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragging || parentWidget() == nullptr) return;
+    if (m_sizing.Any()) {
+        ResizeBy(event->globalPosition().toPoint() - m_grabCursor);
+        return;
+    }
+    if (!m_dragging) {
+        const SizingEdges edges = EdgesAt(event->position().toPoint());
+        if (edges.Any()) {
+            setCursor(SizingCursor(edges));
+        } else {
+            unsetCursor();
+        }
+        return;
+    }
+    if (parentWidget() == nullptr) return;
     const QPoint cursor = parentWidget()->mapFromGlobal(event->globalPosition().toPoint());
     const QRect area = parentWidget()->rect();
     // The grabbed point stays inside the work window and the title bar never
@@ -179,7 +213,13 @@ void Palette::mouseMoveEvent(QMouseEvent* event)
 
 void Palette::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_dragging) return;
+    if (event->button() != Qt::LeftButton) return;
+    if (m_sizing.Any()) {
+        releaseMouse();
+        m_sizing = {};
+        return;
+    }
+    if (!m_dragging) return;
     // Capture and dragging end whatever the click does.
     releaseMouse();
     m_dragging = false;

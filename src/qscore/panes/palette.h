@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -85,8 +86,8 @@ protected:
     void KeepConnection(const boost::signals2::connection& connection);
     void DropConnections();
 
-    // Lets the user resize the palette by a grip in its bottom-right corner.
-    void AddSizeGrip();
+    // The smallest size to which the user can drag a resizable palette.
+    static constexpr QSize kSmallestTrackingSize{150, 120};
     // The size inside the one-pixel border, which a resizable palette lays
     // its controls out in.
     [[nodiscard]] QSize ClientSize() const;
@@ -103,9 +104,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The edges of a resizable palette that a press at the point would drag:
+    // the left, right and bottom bands, never the top, which is the title
+    // bar by which the palette moves.
+    struct SizingEdges {
+        bool left{false};
+        bool right{false};
+        bool bottom{false};
+        [[nodiscard]] bool Any() const { return left || right || bottom; }
+    };
+    [[nodiscard]] SizingEdges EdgesAt(QPoint point) const;
+    [[nodiscard]] static Qt::CursorShape SizingCursor(SizingEdges edges);
+    void ResizeBy(QPoint delta);
     void LeaveCurrentPlace();
 
     IQSContext& m_context;
@@ -118,7 +130,8 @@ private:
     QPoint m_grabPoint;
     QPoint m_grabCursor;
     QPointer<Palette> m_previousPalette;
-    QWidget* m_sizeGrip{nullptr};
+    SizingEdges m_sizing;
+    QRect m_sizingStart;
 };
 
 } // namespace qs

@@ -6,6 +6,7 @@
 
 #include "common/textcase.h"
 #include "qscore/panes/flagcolumnsdelegate.h"
+#include "qscore/panes/panefont.h"
 
 namespace qs {
 
@@ -23,9 +24,8 @@ std::string PaletteList::NameOfFlagLine(const std::string& line)
 
 PaletteList::PaletteList(QWidget* parent) : QListWidget(parent)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    setFont(font);
+    // The lists' and their buttons' font: Arial of a 16-pixel cell.
+    setFont(PaneFont(16));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new FlagColumnsDelegate(this));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {

@@ -18,6 +18,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/panes/panebackground.h"
+#include "qscore/panes/panefont.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
@@ -30,17 +31,7 @@ constexpr int kRulerLabelRoom = 9;
 
 QColor RulerColour(Colour colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
 
-// The labels' height is a cell height; the em is about 1.15 times smaller.
-constexpr double kRulerCellToEm = 1.15;
-
-QFont RulerLabelFont()
-{
-    QFont font("Arial");
-    font.setPixelSize(static_cast<int>(12 / kRulerCellToEm));
-    font.setWeight(QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
+QFont RulerLabelFont() { return PaneFont(12); }
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include "qscore/markings/keysigutils.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/panebackground.h"
+#include "qscore/panes/panefont.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -56,17 +57,7 @@ constexpr StatusButton kStatusButtons[]{
     {3075, 30, 2105, 0, 63, 6075, nullptr},
 };
 
-// Heights are given as a cell height, as font records give them: the em is
-// about 1.15 times smaller.
-constexpr double kCellToEm = 1.15;
-
-QFont StatusFont()
-{
-    QFont font("Arial");
-    font.setPixelSize(static_cast<int>(15 / kCellToEm));
-    font.setWeight(QFont::Normal);
-    return font;
-}
+QFont StatusFont() { return PaneFont(15); }
 
 } // namespace
 

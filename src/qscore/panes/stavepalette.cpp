@@ -59,7 +59,6 @@ StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& noti
     m_refill = notifier.ConnectSignal(SignalType::Repaint, [this] { FillStaveList(); });
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kClefButtons * kButtonWidth + 2, 172);
-    AddSizeGrip();
     FillStaveList();
 }
 
@@ -153,7 +152,7 @@ void StavePalette::enterEvent(QEnterEvent* event)
 void StavePalette::resizeEvent(QResizeEvent* event)
 {
     LayOut();
-    Palette::resizeEvent(event);
+    QWidget::resizeEvent(event);
 }
 
 void StavePalette::LayOut()

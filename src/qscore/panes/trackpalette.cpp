@@ -36,7 +36,6 @@ TrackPalette::TrackPalette(QWidget* parent, IQSContext& context, INotifier& noti
         notifier.ConnectKey("CurrentTrack", false, [this](const std::string& title) { OnCurrentTrack(title); });
     // Four buttons wide at first, a little narrower than a drag may make it.
     resize(4 * kButtonWidth + 2, 172);
-    AddSizeGrip();
     FillTrackList();
 }
 
@@ -139,7 +138,7 @@ void TrackPalette::enterEvent(QEnterEvent* event)
 void TrackPalette::resizeEvent(QResizeEvent* event)
 {
     LayOut();
-    Palette::resizeEvent(event);
+    QWidget::resizeEvent(event);
 }
 
 void TrackPalette::LayOut()
