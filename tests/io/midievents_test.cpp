@@ -17,6 +17,7 @@
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/objects/sysex.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
@@ -85,6 +86,23 @@ TEST_F(MidiEventsTest, ChannelMessagesAndSysExBecomeEventObjects)
     ASSERT_FALSE(loaded->GetTracks().empty());
     EXPECT_EQ(loaded->GetTracks().front()->GetVelocity(), 100);
     EXPECT_EQ(loaded->GetTracks().front()->GetChannel(), 3);
+}
+
+TEST_F(MidiEventsTest, ChannelMessagesAndTheSmpteOffsetAreLoggedAsInformation)
+{
+    // Division 480: half a song tick to a file tick.
+    const std::string events = Bytes("\x00\xFF\x54\x05\x60\x00\x03\x00\x00" // SMPTE offset
+                                     "\x03\xB3\x07\x50") +
+                               kEnd;
+    LogCapture log;
+    const auto [loaded, counts, ok] = Import(SmfHeader(1, 1, 480) + SmfTrack(events));
+    ASSERT_TRUE(ok);
+    const auto records = log.Records();
+    for (const char* text : {"midi event time 1.5 status 0xB3 length 2 used", "SMPTE offset = 96 0 3 0 0 ignored "}) {
+        const auto found = std::ranges::find_if(records, [text](const CapturedRecord& r) { return r.message == text; });
+        ASSERT_NE(found, records.end()) << text;
+        EXPECT_EQ(found->severity, logger::info) << text;
+    }
 }
 
 TEST_F(MidiEventsTest, TheImportFilterRefusesKindsAndControllers)

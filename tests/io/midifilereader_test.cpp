@@ -22,6 +22,8 @@
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/notebuilder.h"
+#include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
@@ -344,6 +346,39 @@ TEST_F(MidiFileReaderTest, FilesThatCannotBeReadGiveAClearErrorAndNoSong)
         EXPECT_NE(failure.find(c.report), std::string::npos) << c.what << ": " << failure;
         EXPECT_TRUE(Reported((folder / "in.mid").string() + " ")) << c.what << ": the report names the file";
     }
+}
+
+TEST_F(MidiFileReaderTest, EveryLoadSetsThePitchLimitsThatRecordingKeepsToo)
+{
+    auto& config = *context.Services().GetConfig();
+    config.SetInt("Limits.LowestPitch", 30);
+    config.SetInt("Limits.HighestPitch", 40);
+    const auto [loaded, counts, ok] =
+        Load(SmfHeader(1, 1, 96) + SmfTrack(FourNotes(0, 60) + FourNotes(0, 72) + kEnd)); // pitches 35 and 47
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Notes().size(), 4U);
+
+    // Even a file that cannot be opened sets them, and a note builder made
+    // afterwards, as a recording makes one, keeps to them.
+    config.SetInt("Limits.LowestPitch", 20);
+    config.SetInt("Limits.HighestPitch", 50);
+    MidiFileReader reader(&context, "Quillstave Vododava");
+    EXPECT_FALSE(reader
+                     .LoadFile(
+                         folder / "missing.mid", [this] { return NewSong(); }, 0, 0, false, nullptr)
+                     .ok);
+    EXPECT_EQ(NotePitchLimits::Lowest(), 20);
+    EXPECT_EQ(NotePitchLimits::Highest(), 50);
+    TrackVector tracks{song->GetTracks().front()};
+    StaveVector staves{song->GetStaves().front()};
+    const auto builder = NoteBuilder::Create(&context, song, &tracks, &staves);
+    ASSERT_TRUE(builder);
+    unsigned made = 0;
+    const INoteBuilder::NoteMessage low{0, 44, 19, 90, 0, 0, 0x90, 0, SharpOrFlat::None};
+    EXPECT_EQ(std::get<1>(builder->AddNoteEvent(low, made, DoubleDotted::No, INoteBuilder::NoteEntryMode::Played,
+                                                INoteBuilder::NoteSource::MidiFile)),
+              INoteBuilder::Result::OutOfRange);
+    NotePitchLimits::Set(1, 180);
 }
 
 TEST_F(MidiFileReaderTest, AFormatPastTwoIsReadAsFormatOneAndNoTracksGiveAnEmptySong)

@@ -743,6 +743,8 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     out.U16(0);
     out.U16(2);
     out.U16(2);
+    out.U16(9); // an entry of an unknown kind: told, and the list goes on at the next tag
+    out.U16(0);
     out.U16(2); // time signature index 1 (3/4) at file tick 48
     out.U16(48);
     out.U16(1);
@@ -764,8 +766,10 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     out.U16(sf::kEndOfList);
 
     SongKit loaded;
+    test::LogCapture log;
     const auto [song, counts, ok] = Load(loaded, file.bytes);
     ASSERT_TRUE(ok);
+    EXPECT_EQ(log.Count("Error loading Load File Invalid Event."), 1u);
     EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "Old tune");
     EXPECT_EQ(counts.at("Stave"), 2u);
     EXPECT_EQ(counts.at("Key"), 1u);

@@ -6,6 +6,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/notebuilder.h"
+#include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/track.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/songkit.h"
@@ -23,7 +24,8 @@ protected:
     {
         tracks.push_back(AddTrack(TrackSettings{.name = "One", .channel = 4, .patch = 5}));
         staves.push_back(AddStave("Upper"));
-        builder = NoteBuilder::Create(&context, song, &tracks, &staves, 10, 180);
+        NotePitchLimits::Set(10, 180);
+        builder = NoteBuilder::Create(&context, song, &tracks, &staves);
     }
 
     INoteBuilder::NoteMessage On(Tick tick, MidiPitch key, std::uint16_t velocity, std::uint8_t channel = 0)

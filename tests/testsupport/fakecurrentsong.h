@@ -18,6 +18,7 @@ public:
     void TakeSong(const std::shared_ptr<ISong>& value, const SongDefinitions&) override { song = value; }
     SongSettings GetSongSettings() const override { return songSettings; }
     void AddSongDefinitions(const SongDefinitions&) override {}
+    void TakeSongSettings(SongSettings read) override { songSettings = read.Over(songSettings); }
     void InitNewSong() override;
     IUndoManager* GetUndoManager() const override { return undoManager; }
 

@@ -349,6 +349,24 @@ TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
     EXPECT_EQ(NoteCount(), 16U);
 }
 
+TEST_F(FrameFileCommands, MergeTakesTheFilesSettingsAndItsTextsWhereTheFilterLetsThemIn)
+{
+    const int lineGap = context.PageGeometry().GetLineGap();
+    context.SongTexts().SetSongTitle("Other tune");
+    context.PageGeometry().SetLineGap(lineGap + 4);
+    const auto other = WriteSong("other.qsw");
+    auto& merge = context.Services().GetFilters()[FilterList::Merge];
+    for (const bool textsLetIn : {true, false}) {
+        context.SongTexts().SetSongTitle("Mine");
+        context.PageGeometry().SetLineGap(lineGap);
+        merge.Set(Filter::SongTexts, textsLetIn);
+        interaction.QueuePath(other);
+        frame->CMMerge();
+        EXPECT_EQ(context.SongTexts().GetSongTitle(), textsLetIn ? "Other tune" : "Mine");
+        EXPECT_EQ(context.PageGeometry().GetLineGap(), lineGap + 4);
+    }
+}
+
 TEST_F(FrameFileCommands, OpenSpecialReadsWithTheInputFilterChosenInItsDialog)
 {
     const auto midi = WriteMidi("tune.mid");

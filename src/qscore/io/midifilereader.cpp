@@ -23,6 +23,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notebuilder.h"
+#include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/listutils.h"
 
@@ -105,8 +106,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_song = makeSong();
     m_textFont = SharedFont(m_context->DialogMemory().GetDefaultFont());
     const auto config = m_context->Services().GetConfig();
-    m_lowestPitch = config->GetInt("Limits.LowestPitch", 10);
-    m_highestPitch = config->GetInt("Limits.HighestPitch", 180);
+    NotePitchLimits::Set(config->GetInt("Limits.LowestPitch", 10), config->GetInt("Limits.HighestPitch", 180));
     const MidiFileReaderFlags flags = MidiFileReaderFlags::Read(*config);
 
     m_failure.clear();
@@ -217,8 +217,7 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     reading.block = &block;
     reading.lists = CreateTracksAndStaves(*reading.flags, reading.trackNumber, trackCount);
     reading.accidentals.assign(trackCount, BarAccidentalTable{});
-    auto builder = NoteBuilder::Create(m_context, m_song, &reading.lists.tracks, &reading.lists.staves, m_lowestPitch,
-                                       m_highestPitch);
+    auto builder = NoteBuilder::Create(m_context, m_song, &reading.lists.tracks, &reading.lists.staves);
     if (!builder) {
         QS_LOG(error) << "Could not create NoteBuilder";
         block.Close();

@@ -194,8 +194,6 @@ private:
     std::string m_failure;
     std::vector<std::string> m_damage;
     SharedFont m_textFont;
-    NotePitch m_lowestPitch{10};
-    NotePitch m_highestPitch{180};
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
     std::unique_ptr<BarLookup> m_bars;

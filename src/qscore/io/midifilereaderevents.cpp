@@ -80,6 +80,19 @@ std::vector<std::string_view> SplitAtDashes(std::string_view text)
     return parts;
 }
 
+// The five fields of an SMPTE offset (hours, minutes, seconds, frames,
+// hundredths of a frame) as numbers apart; a field the event lacks is 0.
+std::string SmpteFields(const SmfEvent& event)
+{
+    constexpr std::size_t kFields = 5;
+    std::string fields;
+    for (std::size_t i = 0; i < kFields; ++i) {
+        if (i > 0) fields += ' ';
+        fields += std::to_string(i < event.data.size() ? event.data[i] : 0);
+    }
+    return fields;
+}
+
 DoubleDotted AllowsDoubleDots(const IQSContext* context)
 {
     const DisplayIni* display = context->ViewSettings().GetDisplayIni();
@@ -138,8 +151,8 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
     if (index >= reading.lists.tracks.size()) {
         return;
     }
-    QS_LOG(trace) << "midi event time " << tick << " status 0x" << fmt::format("{:X}", status) << " length "
-                  << event.data.size() << " used";
+    QS_LOG(info) << "midi event time " << static_cast<double>(reading.time) * reading.scale << " status 0x"
+                 << fmt::format("{:X}", status) << " length " << event.data.size() << " used";
     const Filter* filter = reading.filter;
     const auto& track = reading.lists.tracks[index];
     const auto data = [&event](std::size_t i) { return i < event.data.size() ? event.data[i] : 0; };
@@ -378,7 +391,7 @@ void MidiFileReader::ReadMetaEvent(TrackReading& reading, const SmfEvent& event,
         }
         break;
     case 0x54:
-        QS_LOG(info) << "SMPTE offset of " << event.data.size() << " bytes ignored ";
+        QS_LOG(info) << "SMPTE offset = " << SmpteFields(event) << " ignored ";
         break;
     case 0x58:
         if (FilterAdmits::Test(filter, &Filter::PassesTimeSignatures)) {

@@ -23,6 +23,7 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tempo.h"
+#include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -98,8 +99,8 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
                                     Tick tick, bool relativeToBar, const Filter* filter)
 {
     const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
-    m_lowestPitch = config ? config->GetInt("Limits.LowestPitch", 10) : 10;
-    m_highestPitch = config ? config->GetInt("Limits.HighestPitch", 75) : 75;
+    NotePitchLimits::Set(config ? config->GetInt("Limits.LowestPitch", 10) : 10,
+                         config ? config->GetInt("Limits.HighestPitch", 75) : 75);
     m_tickOffset = tick;
     m_bar = bar;
     m_relativeToBar = relativeToBar;

@@ -182,8 +182,6 @@ private:
     std::size_t m_barStartListSize{0};
     int m_crotchet{kDefaultCrotchetDuration};
     TickScale m_scale;
-    int m_lowestPitch{10};
-    int m_highestPitch{75};
     LoadCounts m_counts;
     // The definitions the file brings, handed back with the song.
     SongDefinitions m_definitions;

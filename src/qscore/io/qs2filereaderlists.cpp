@@ -158,7 +158,9 @@ void QS2FileReader::ReadOldGlobalList(ByteReader& in)
                                                 kOldTimeSigs[index].denominator, false),
                       "Time");
         } else {
-            Damaged("unknown entry " + std::to_string(tag) + " in the old global list");
+            // Files of this revision hold such entries and are sound: the entry
+            // is told and the list goes on at the next tag.
+            Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kInvalidEventId));
         }
     }
     CheckStream(in);

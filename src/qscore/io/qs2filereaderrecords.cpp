@@ -38,6 +38,7 @@
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -260,7 +261,7 @@ void QS2FileReader::ProcessNote(ByteReader& in, ByteReader& payload, Tick leadin
             afterTouch.emplace_back(static_cast<Tick>(m_scale.ApplyRounded(storedTick)), pressure);
         }
     }
-    if (pitch < m_lowestPitch || pitch > m_highestPitch || !stave || !PassesNoteFilter()) {
+    if (pitch < NotePitchLimits::Lowest() || pitch > NotePitchLimits::Highest() || !stave || !PassesNoteFilter()) {
         Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kNoteOutOfRangeId));
         return;
     }

@@ -12,6 +12,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/objects/notelengthtable.h"
+#include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/track.h"
 
@@ -37,11 +38,11 @@ Tick ToolDuration(const CurrentToolProperties& tool, Tick crotchet)
 } // namespace
 
 std::unique_ptr<INoteBuilder> NoteBuilder::Create(IQSContext* context, const std::shared_ptr<ISong>& song,
-                                                  const TrackVector* tracks, const StaveVector* staves,
-                                                  NotePitch lowestPitch, NotePitch highestPitch)
+                                                  const TrackVector* tracks, const StaveVector* staves)
 {
     if (context == nullptr || !song || tracks == nullptr || staves == nullptr) return nullptr;
-    return std::make_unique<NoteBuilder>(context, song, tracks, staves, lowestPitch, highestPitch);
+    return std::make_unique<NoteBuilder>(context, song, tracks, staves, NotePitchLimits::Lowest(),
+                                         NotePitchLimits::Highest());
 }
 
 NoteBuilder::NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks,

@@ -33,11 +33,10 @@ public:
         std::vector<AfterTouch> afterTouch;
     };
 
-    // Notes whose pitch lies outside lowestPitch to highestPitch (both
+    // Notes whose pitch lies outside the program's note pitch limits (both
     // included) are refused. Empty without a context or song.
     [[nodiscard]] static std::unique_ptr<INoteBuilder> Create(IQSContext* context, const std::shared_ptr<ISong>& song,
-                                                              const TrackVector* tracks, const StaveVector* staves,
-                                                              NotePitch lowestPitch = 1, NotePitch highestPitch = 180);
+                                                              const TrackVector* tracks, const StaveVector* staves);
 
     NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks, const StaveVector* staves,
                 NotePitch lowestPitch, NotePitch highestPitch);

@@ -144,6 +144,7 @@ public:
     void TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions) override;
     SongSettings GetSongSettings() const override;
     void AddSongDefinitions(const SongDefinitions& definitions) override;
+    void TakeSongSettings(SongSettings read) override;
 
     DisplayList* GetDisplayList() const override { return m_displayList.get(); }
     void SetupControlFlags() override;
@@ -370,6 +371,7 @@ private:
     SongSettings::Paper& ShownPaper();
     // Makes the song current; whatever it holds none of it takes from what was shown.
     void ShowSong(const std::shared_ptr<ISong>& song);
+    void AnnounceChangedSettings(int lineGapBefore, Tick ticksPerDivisionBefore);
     // The store when it exists; settings written before start-up go nowhere.
     IConfig* ConfigIfAny() const { return m_config.get(); }
     // Writes the configuration file; failures are logged, never raised.

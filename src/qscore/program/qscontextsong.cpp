@@ -46,12 +46,27 @@ void QSContext::TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitio
     const int lineGap = GetLineGap();
     const Tick ticksPerDivision = GetTicksPerDivision();
     ShowSong(song);
+    AnnounceChangedSettings(lineGap, ticksPerDivision);
+    AddSongDefinitions(definitions);
+}
+
+void QSContext::TakeSongSettings(SongSettings read)
+{
+    // The song's ticks stay counted in its own crotchet length.
+    read.crotchetDuration.reset();
+    const int lineGap = GetLineGap();
+    const Tick ticksPerDivision = GetTicksPerDivision();
+    SettingsToChange() = read.Over(SettingsToChange());
+    AnnounceChangedSettings(lineGap, ticksPerDivision);
+}
+
+void QSContext::AnnounceChangedSettings(int lineGapBefore, Tick ticksPerDivisionBefore)
+{
     // The page's music fonts follow the staff space, and its grid the divisions.
-    if (GetLineGap() != lineGap && m_notifier) m_notifier->Notify(PropertyType::ToolPropertiesChanged);
-    if (const Tick ticks = GetTicksPerDivision(); ticks != ticksPerDivision) {
+    if (GetLineGap() != lineGapBefore && m_notifier) m_notifier->Notify(PropertyType::ToolPropertiesChanged);
+    if (const Tick ticks = GetTicksPerDivision(); ticks != ticksPerDivisionBefore) {
         Announce("Context.TicksPerDivision", fmt::format("{}", ticks));
     }
-    AddSongDefinitions(definitions);
 }
 
 void QSContext::AddSongDefinitions(const SongDefinitions& definitions)

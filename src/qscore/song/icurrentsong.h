@@ -37,6 +37,11 @@ public:
     // symbol and guitar-tab lists, where a name already listed keeps its
     // definition; each one added is announced.
     virtual void AddSongDefinitions(const SongDefinitions& definitions) = 0;
+    // The settings a merged or pasted file holds replace those of the current
+    // song (its texts only where the load's filter let them be read); what
+    // the file does not say stays, and so does the crotchet length the song
+    // is counted in. A changed staff space or division is announced.
+    virtual void TakeSongSettings(SongSettings read) = 0;
     // Replaces the song by an empty one and resets the per-song state.
     virtual void InitNewSong() = 0;
     [[nodiscard]] virtual IUndoManager* GetUndoManager() const = 0;

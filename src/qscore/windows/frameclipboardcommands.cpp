@@ -278,6 +278,7 @@ void QSFrameWindow::ReportUnpastable(const io::LoadResult& read)
 void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick)
 {
     const auto song = SongOf(m_context);
+    CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     const int page = m_context.ViewSettings().GetCurrentPage();
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
     MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, UndoManagerOf(m_context));

@@ -378,8 +378,9 @@ void QSFrameWindow::CMMerge()
     }
     const auto song = SongOf(m_context);
     if (!song) return;
-    // The merged file's own settings never replace the song's; the
-    // definitions of the symbols and chords it brings join the lists.
+    // The merged file's settings become the song's, and the definitions of
+    // the symbols and chords it brings join the lists.
+    CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
     song->StartNewOperation("Merge Song", 1);
     MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_context, &m_notifier,
