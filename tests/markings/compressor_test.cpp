@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,19 @@ TEST_F(CompressorTest, AnOrnamentAfterTheFirstNoteMovesInTime)
     Select(rest);
     Run(Beat(50));
     EXPECT_EQ(rest->GetTick(), 240);
+    // The move's notice, then the compressor's own.
+    EXPECT_EQ(std::ranges::count(refreshed, rest.get()), 2);
+}
+
+// Pitches alone leave an ornament as it was, without a word about it.
+TEST_F(CompressorTest, AnOrnamentNotMovedInTimeIsNotRefreshed)
+{
+    Selected(0);
+    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 35, 113);
+    Select(rest);
+    Run(Pitch(200));
+    EXPECT_EQ(rest->GetTick(), 480);
+    EXPECT_EQ(std::ranges::count(refreshed, rest.get()), 0);
 }
 
 TEST_F(CompressorTest, TheSongsCommandIsUndoneAsOneStep)

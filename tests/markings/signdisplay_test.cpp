@@ -1,7 +1,9 @@
 // Where ornaments, user symbols and guitar chords stand on a laid-out line,
 // the boxes they are hit in, and what they paint.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,10 +85,15 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
 {
     const auto symbol = static_cast<SymbolIndex>(113);
     const auto ornament = AddOrnament(480, 39, 113, 10);
+    LogCapture log;
     const auto parts = PartsOf(ornament, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     // Two line gaps above the middle line, shifted by its adjustment.
     const geom::Point<int> at{kX480 + 10, MiddleLineOf(*middle) - 2 * kLineGap};
+    const auto records = log.Records();
+    const auto where = std::ranges::find(records, fmt::format("y {}", at.y), &CapturedRecord::message);
+    ASSERT_NE(where, records.end());
+    EXPECT_EQ(where->severity, logger::info);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Ornament);
     EXPECT_EQ(parts[0]->GetPosition(), at);
     const GlyphBox g = Glyph(symbol);

@@ -178,6 +178,28 @@ TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
     EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Printer).empty());
 }
 
+// The whole beam's box holds the heads its stems start from, also one left on
+// the far side of the beam, and the line beside the outer stems.
+TEST_F(BeamOnPageTest, TheWholeBeamIsHitOverEveryStemItDraws)
+{
+    auto first = AddNote(0, 40, 120);
+    auto last = AddNote(240, 42, 120);
+    auto beam = Join({first, last});
+    beam->SetLeftPitch(30);
+    beam->SetRightPitch(30);
+    const auto parts = PartsOf(beam, OutputDeviceType::Screen);
+    ASSERT_FALSE(parts.empty());
+    const geom::Rect<int> box = parts[0]->GetRect();
+    const int beamY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 0, 30);
+    for (const auto& note : {first, last}) {
+        const int headY = *note->FindPos(OutputDeviceType::Screen);
+        EXPECT_LT(box.top, headY - kGap);
+        EXPECT_GT(box.bottom, beamY);
+    }
+    EXPECT_LT(box.left, 0);
+    EXPECT_GT(box.right, 240 + kHead);
+}
+
 TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
 {
     auto note = AddNote(480, 35, 120); // middle C: one ledger line below a treble stave

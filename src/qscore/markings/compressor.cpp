@@ -50,11 +50,11 @@ int Compressor::Execute()
         if (auto* note = dynamic_cast<Note*>(entry.get())) {
             CompressNote(*song, *note);
         } else if (auto* ornament = dynamic_cast<Ornament*>(entry.get())) {
-            if (m_referenceTick) {
+            if (!m_referenceTick) {
+                m_referenceTick = ornament->GetTick();
+            } else if (ScalesTime() && m_args.adjustStartBeat) {
                 MoveInTime(*ornament);
                 ornament->NotifyRefresh();
-            } else {
-                m_referenceTick = ornament->GetTick();
             }
         }
     }

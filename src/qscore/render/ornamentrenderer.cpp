@@ -19,7 +19,7 @@ DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectIm
     auto x = object->FindXPos();
     if (x) *x += object->GetXAdjust();
     const auto y = object->FindPos(device);
-    if (y) QS_LOG(trace) << "y " << *y;
+    if (y) QS_LOG(info) << "y " << *y;
     return markingparts::SinglePart(*object, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__, this);
 }
 
