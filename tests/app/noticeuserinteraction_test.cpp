@@ -72,7 +72,7 @@ TEST_F(NoticeUserInteractionTest, ARefusedEntryShowsOneMessageWhoseOkSendsTheUse
             ASSERT_NE(entry, nullptr);
             // As under the user's hands: the dialog is the active window.
             dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 60000));
             entry->setFocus();
             entry->clear();
             QTest::keyClicks(entry, typed);

@@ -162,16 +162,14 @@ TEST_F(ProgramStartTest, NextStartReadsTheConfigurationItLeft)
 {
     fs::create_directories(DataRoot());
     std::ofstream(DataRoot() / "Quillstave.config")
-        << "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nLogging\n{\n    Level info\n}\n";
+        << "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nLogging\n{\n    Level info\n    AutoFlush true\n}\n";
     const int port = FreePort();
     const pid_t pid = Start(port);
     EXPECT_EQ(SendAndReadEcho(port, "setplaytick:480"), "setplaytick:480");
-    // The echo comes before the text is handed on; give the log a moment.
-    std::this_thread::sleep_for(200ms);
+    // The echo comes before the text is handed on.
+    EXPECT_TRUE(LogSays("listener received setplaytick:480"));
     EXPECT_EQ(Terminate(pid), 0);
-    const std::string log = ReadFile(DataRoot() / "Quillstave.log");
-    EXPECT_NE(log.find("listener received setplaytick:480"), std::string::npos) << log;
-    EXPECT_NE(log.find("listener stopped"), std::string::npos);
+    EXPECT_NE(ReadFile(DataRoot() / "Quillstave.log").find("listener stopped"), std::string::npos);
     EXPECT_NE(ReadFile(DataRoot() / "Quillstave.config").find("Level info"), std::string::npos);
 }
 

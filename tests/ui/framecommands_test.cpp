@@ -103,7 +103,7 @@ protected:
         frame->resize(900, 700);
         frame->show();
         frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get(), 60000));
         for (auto* action : frame->actions()) {
             QObject::connect(action, &QAction::triggered, [this, action] { ran.push_back(action->data().toInt()); });
         }

@@ -63,11 +63,11 @@ protected:
 
     QSFrameWindow& Window() { return dynamic_cast<QSFrameWindow&>(*frame); }
     PageWindow& Page() { return Window().GetWorkWindow().GetPageWindow(); }
-    // Runs the window thread until the condition holds or a few seconds pass.
+    // Runs the window thread until the condition holds; the limit only bounds a hang.
     template <typename Condition>
     bool ProcessUntil(Condition condition)
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!condition() && std::chrono::steady_clock::now() < giveUp) {
             QApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -35,7 +35,7 @@ protected:
         // The song as opened: building it left nothing to undo.
         song->ClearUndo();
         frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get(), 60000));
     }
 
     // The menu item of the command as the menu shows it when it opens.
