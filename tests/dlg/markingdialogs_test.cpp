@@ -66,7 +66,7 @@ protected:
 TEST_F(TempoEditorTest, TheDialogShowsTheRecordAndRefusesABadTempoOnOk)
 {
     const auto tempo = Add<Tempo>(480, 132);
-    TempoArgs args = dlg::FillTempoArgs(*tempo, *song, *context.Services().GetControlFlags(), config.get());
+    TempoArgs args = dlg::FillTempoArgs(*tempo, *song, *context.Services().GetControlFlags());
     dlg::TempoDlg dialog(nullptr, args, ui);
     dialog.SetRecordCheck([&] {
         const auto converted = dlg::ConvertTempoArgs(args, *song, *context.Services().GetControlFlags());

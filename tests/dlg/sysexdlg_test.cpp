@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
 
 #include <memory>
@@ -47,12 +48,15 @@ protected:
     QPlainTextEdit* message;
 };
 
-TEST_F(SysExDlgTest, ShowsTheWholeMessage)
+TEST_F(SysExDlgTest, ShowsTheStoredBytes)
 {
     EXPECT_EQ(dialog.windowTitle(), "System Exclusive");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("beat")->text(), "1:2:0");
-    EXPECT_EQ(Typed(), "0xf0;0x41;0x10;0x42;0x12;0x40;0x00;0x7f;0x00;0x41;0xf7");
+    EXPECT_EQ(Typed(), "0x41;0x10;0x42;0x12;0x40;0x00;0x7f;0x00;0x41;0xf7");
     EXPECT_EQ(dialog.findChild<QComboBox*>("track")->currentText(), "Piano");
+    QStringList buttons;
+    for (const auto* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+    for (const char* text : {"Checksum", "Save", "Load"}) EXPECT_TRUE(buttons.contains(text)) << text;
     EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_sysex").string())));
 }
 
@@ -102,7 +106,7 @@ TEST_F(SysExDlgTest, FailuresToLoadOrSaveAreReported)
     dialog.Load();
     ASSERT_EQ(ui.Texts().size(), 1u);
     EXPECT_NE(ui.Texts()[0].find("Cannot read"), std::string::npos);
-    EXPECT_EQ(Typed(), "0xf0;0x41;0x10;0x42;0x12;0x40;0x00;0x7f;0x00;0x41;0xf7");
+    EXPECT_EQ(Typed(), "0x41;0x10;0x42;0x12;0x40;0x00;0x7f;0x00;0x41;0xf7");
 
     ui.QueuePath(folder / "missing" / "folder.syx");
     dialog.Save();

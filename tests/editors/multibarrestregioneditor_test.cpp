@@ -31,7 +31,7 @@ TEST_F(MultiBarRestRegionEditorTest, OpensWithTheStoredNumberAndStoresTheNewOneI
     EXPECT_TRUE(Edit(rest));
     EXPECT_EQ(std::any_cast<MultiBarRestArgs>(shown).numberToShow, 8);
     EXPECT_EQ(rest->GetNumberToShow(), 12);
-    EXPECT_EQ(UndoCaption(), "Edit Multi-bar Rest");
+    EXPECT_EQ(UndoCaption(), "Multi-bar Rest");
     EXPECT_NE(std::ranges::find(refreshed, rest.get()), refreshed.end());
     song->Undo();
     EXPECT_EQ(UndoCaption(), captionBefore);

@@ -23,9 +23,10 @@ namespace {
 
 using platform::Answer;
 
-TEST(SysExMessageTest, TheStoredDataShowsAsTheWholeMessage)
+TEST(SysExMessageTest, TheStoredDataShowAsTheyAre)
 {
-    EXPECT_EQ(SysExMessageText({0x43, 0x10, 0xF7}), "0xf0;0x43;0x10;0xf7");
+    EXPECT_EQ(SysExMessageText({0xF0, 0x43, 0x10, 0xF7}), "0xf0;0x43;0x10;0xf7");
+    EXPECT_EQ(SysExMessageText({0x43, 0x10}), "0x43;0x10");
     EXPECT_EQ(SysExMessageText({}), "");
     EXPECT_EQ(SysExFileText({0xF0, 0x43, 0xF7}), " F0 43 F7");
     EXPECT_EQ(SysExFileText({}), "");
@@ -43,35 +44,14 @@ TEST(SysExMessageTest, EveryPartMustBeAHexadecimalByte)
     EXPECT_EQ(notHex.error(), "\"4G\" is not a hexadecimal byte (00 to FF)");
     EXPECT_FALSE(ParseSysExMessage("F0 100").has_value());
     EXPECT_FALSE(ParseSysExMessage("F0 0x").has_value());
-}
 
-TEST(SysExMessageTest, FramingProblemsAreNamedAndCanBeFixed)
-{
-    const struct {
-        SysExBytes message;
-        std::string problem;
-        SysExBytes fixed;
-    } cases[] = {
-        {{0xF0, 0x43, 0xF7}, "", {0xF0, 0x43, 0xF7}},
-        {{}, "", {}},
-        {{0x43, 0x10, 0xF7},
-         "The system-exclusive message is not well formed: it does not start with F0.",
-         {0xF0, 0x43, 0x10, 0xF7}},
-        {{0xF0, 0x43}, "The system-exclusive message is not well formed: it does not end with F7.", {0xF0, 0x43, 0xF7}},
-        {{0xF0, 0x80, 0x92, 0xF7},
-         "The system-exclusive message is not well formed: 2 of its data bytes are above 7F.",
-         {0xF0, 0x00, 0x12, 0xF7}},
-        {{0x43, 0xC1, 0x10},
-         "The system-exclusive message is not well formed: it does not start with F0, it does not end with F7 and 1 "
-         "of its data bytes is above 7F.",
-         {0xF0, 0x43, 0x41, 0x10, 0xF7}},
-        {{0xF0}, "The system-exclusive message is not well formed: it does not end with F7.", {0xF0, 0xF7}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SysExFramingProblem(c.message), c.problem);
-        EXPECT_EQ(FixSysExFraming(c.message), c.fixed) << c.problem;
-    }
-    EXPECT_EQ(SysExDataOf({0xF0, 0x43, 0xF7}), (SysExBytes{0x43, 0xF7}));
+    // A song file keeps at most 65535 bytes of a message.
+    std::string longest;
+    for (std::size_t i = 0; i < kMaxSysExBytes; ++i) longest += "7F ";
+    EXPECT_EQ(ParseSysExMessage(longest).value().size(), kMaxSysExBytes);
+    const auto tooLong = ParseSysExMessage(longest + "F7");
+    ASSERT_FALSE(tooLong.has_value());
+    EXPECT_EQ(tooLong.error(), "The message has 65536 bytes; a message holds at most 65535");
 }
 
 TEST(SysExMessageTest, TheChecksumCoversTheBytesAfterTheSkippedOnesOrTheSelection)
@@ -102,7 +82,7 @@ TEST(SysExFileTest, SavedBytesLoadBackAndFailuresAreReported)
     ASSERT_FALSE(missing.has_value());
     EXPECT_NE(missing.error().find("Cannot read"), std::string::npos);
 
-    test::WriteFileBytes(folder / "huge.syx", std::string(kMaxSysExMessageBytes + 1, '\x01'));
+    test::WriteFileBytes(folder / "huge.syx", std::string(kMaxSysExBytes + 1, '\x01'));
     const auto huge = LoadSysExFile(folder / "huge.syx");
     ASSERT_FALSE(huge.has_value());
     EXPECT_NE(huge.error().find("too large"), std::string::npos);
@@ -142,36 +122,20 @@ protected:
     std::optional<std::string> refusal;
 };
 
-TEST_F(SysExEditorTest, OkStoresTheBytesAfterF0AsOneUndoStep)
+TEST_F(SysExEditorTest, OkStoresTheTypedBytesAsTheyAreAsOneUndoStep)
 {
     ASSERT_TRUE(TypeAndConfirm(" F0 41 10 42 F7"));
-    EXPECT_EQ(shownMessage, "0xf0;0x43;0x10;0xf7");
-    EXPECT_EQ(event->GetData(), (EventImpl::Data{0x41, 0x10, 0x42, 0xF7}));
+    EXPECT_EQ(shownMessage, "0x43;0x10;0xf7");
+    EXPECT_EQ(event->GetData(), (EventImpl::Data{0xF0, 0x41, 0x10, 0x42, 0xF7}));
     EXPECT_TRUE(ui.Texts().empty());
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit System Exclusive");
     song->Undo();
     EXPECT_EQ(event->GetData(), kStored);
-}
 
-TEST_F(SysExEditorTest, AMessageThatIsNotWellFormedIsCorrectedWhenTheUserAgrees)
-{
-    ui.QueueAnswer(Answer::Yes);
+    // Nothing is added, cut or asked about a message without F0 or F7.
     ASSERT_TRUE(TypeAndConfirm("41 10 C2"));
-    // Asked once, although the record was converted in the dialog and again after it.
-    std::vector<test::Prompt> questions;
-    for (const auto& prompt : ui.Prompts())
-        if (prompt.kind == test::Prompt::Kind::Question) questions.push_back(prompt);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].caption, "Quillstave Vododava");
-    EXPECT_EQ(questions[0].text.rfind("The system-exclusive message is not well formed: it does not start with F0, "
-                                      "it does not end with F7 and 1 of its data bytes is above 7F.",
-                                      0),
-              0u);
-    EXPECT_EQ(event->GetData(), (EventImpl::Data{0x41, 0x10, 0x42, 0xF7}));
-
-    ui.QueueAnswer(Answer::No);
-    ASSERT_TRUE(TypeAndConfirm("F0 41 10"));
-    EXPECT_EQ(event->GetData(), (EventImpl::Data{0x41, 0x10}));
+    EXPECT_EQ(event->GetData(), (EventImpl::Data{0x41, 0x10, 0xC2}));
+    EXPECT_TRUE(ui.Texts().empty());
 }
 
 TEST_F(SysExEditorTest, ABadByteOrPositionChangesNothing)

@@ -40,21 +40,20 @@ TEST_F(TempoEditorTest, OkMovesTheMarkAndSetsItsTempoInOneUndoStep)
 }
 
 // Only a mark not yet placed can be without a tempo: the song files none.
-TEST_F(TempoEditorTest, AMarkWithoutATempoOffersTheDefaultAndKeepsNothingOnCancel)
+TEST_F(TempoEditorTest, AMarkWithoutATempoIsGivenTheDefaultBeforeTheDialogAndKeepsItOnCancel)
 {
     const auto tempo = Make<Tempo>(0, 0);
     PlayUser<TempoArgs>(dlg::kTempoDialogId, platform::Answer::Cancel);
-    const int before = UndoCount();
     EXPECT_FALSE(Edit(tempo));
     EXPECT_EQ(Shown().tempo, 120);
-    EXPECT_EQ(tempo->GetTempo(), 0);
-    EXPECT_EQ(UndoCount(), before);
+    EXPECT_EQ(tempo->GetTempo(), 120);
 
     config->SetInt("Defaults.Tempo", 90);
+    const auto another = Make<Tempo>(0, 0);
     PlayUser<TempoArgs>(dlg::kTempoDialogId, platform::Answer::Ok);
-    EXPECT_TRUE(Edit(tempo));
+    EXPECT_TRUE(Edit(another));
     EXPECT_EQ(Shown().tempo, 90);
-    EXPECT_EQ(tempo->GetTempo(), 90);
+    EXPECT_EQ(another->GetTempo(), 90);
 }
 
 TEST_F(TempoEditorTest, ABadFieldKeepsTheDialogOpenAndChangesNothing)

@@ -24,9 +24,9 @@ ChannelPressureDlg::ChannelPressureDlg(QWidget* parent, ChannelPressureArgs& arg
     m_pressure->setObjectName("pressure");
     m_track->setObjectName("track");
     setMinimumWidth(kEventDialogWidth);
-    Form()->addRow("&Beat", m_beat);
-    Form()->addRow("&Pressure", m_pressure);
-    Form()->addRow("&Track", m_track);
+    Form()->addRow("Beat", m_beat);
+    Form()->addRow("Pressure", m_pressure);
+    Form()->addRow("Track", m_track);
 }
 
 void ChannelPressureDlg::DoTransferData(TransferDirection direction)

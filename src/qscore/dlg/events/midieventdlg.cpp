@@ -26,10 +26,10 @@ MidiEventDlg::MidiEventDlg(QWidget* parent, MidiEventArgs& args, platform::IUser
     m_track->setObjectName("track");
     m_event->setObjectName("event");
     setMinimumWidth(kEventDialogWidth);
-    Form()->addRow("&Beat", m_beat);
-    Form()->addRow("&Value", m_value);
-    Form()->addRow("&Track", m_track);
-    Form()->addRow("&Event", m_event);
+    Form()->addRow("Beat", m_beat);
+    Form()->addRow("Value", m_value);
+    Form()->addRow("Track", m_track);
+    Form()->addRow("Event", m_event);
     // 128 controllers: show a good part of the list at once.
     m_event->setMaxVisibleItems(20);
 }

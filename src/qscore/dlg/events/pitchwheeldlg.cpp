@@ -26,10 +26,10 @@ PitchWheelDlg::PitchWheelDlg(QWidget* parent, PitchWheelArgs& args, platform::IU
     m_data2->setObjectName("data2");
     m_track->setObjectName("track");
     setMinimumWidth(kEventDialogWidth);
-    Form()->addRow("&Beat", m_beat);
-    Form()->addRow("Data &1", m_data1);
-    Form()->addRow("Data &2", m_data2);
-    Form()->addRow("&Track", m_track);
+    Form()->addRow("Beat", m_beat);
+    Form()->addRow("Data 1", m_data1);
+    Form()->addRow("Data 2", m_data2);
+    Form()->addRow("Track", m_track);
 }
 
 void PitchWheelDlg::DoTransferData(TransferDirection direction)

@@ -60,12 +60,12 @@ SysExDlg::SysExDlg(QWidget* parent, SysExArgs& args, platform::IUserInteraction&
     m_message->setMinimumWidth(kMessageWidth);
     m_message->setFixedHeight(m_message->fontMetrics().lineSpacing() * kMessageLines + 2 * m_message->frameWidth() +
                               static_cast<int>(2 * m_message->document()->documentMargin()));
-    Form()->addRow("&Beat", m_beat);
-    Form()->addRow("&Message", m_message);
-    Form()->addRow("&Track", m_track);
-    connect(AddButton(Buttons(), "C&hecksum"), &QPushButton::clicked, this, [this] { Checksum(); });
-    connect(AddButton(Buttons(), "&Save..."), &QPushButton::clicked, this, [this] { Save(); });
-    connect(AddButton(Buttons(), "&Load..."), &QPushButton::clicked, this, [this] { Load(); });
+    Form()->addRow("Beat", m_beat);
+    Form()->addRow("Message", m_message);
+    Form()->addRow("Track", m_track);
+    connect(AddButton(Buttons(), "Checksum"), &QPushButton::clicked, this, [this] { Checksum(); });
+    connect(AddButton(Buttons(), "Save"), &QPushButton::clicked, this, [this] { Save(); });
+    connect(AddButton(Buttons(), "Load"), &QPushButton::clicked, this, [this] { Load(); });
 }
 
 void SysExDlg::DoTransferData(TransferDirection direction)

@@ -6,7 +6,7 @@
 
 namespace qs::dlg {
 
-// The System Exclusive dialog's record. The message is the whole message as
+// The System Exclusive dialog's record. The message is the event's data as
 // typed, hexadecimal bytes between separators. checksumSkip is how many
 // leading bytes the Checksum button leaves out ("SysEx.NumberToSkip").
 struct SysExArgs {

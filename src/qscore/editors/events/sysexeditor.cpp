@@ -1,11 +1,5 @@
 #include "qscore/editors/events/sysexeditor.h"
 
-#include <fmt/format.h>
-
-#include <optional>
-
-#include "common/stringtable.h"
-#include "platform/iuserinteraction.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
@@ -23,32 +17,6 @@ namespace {
 
 constexpr const char* kNumberToSkipKey = "SysEx.NumberToSkip";
 constexpr int kDefaultNumberToSkip = 5;
-
-// Offers to correct a message that is not well formed. The answer is kept for
-// that message, so the conversion after OK does not ask again what the user
-// answered while the dialog was open.
-class FramingQuestion {
-public:
-    explicit FramingQuestion(platform::IUserInteraction& ui) : m_ui(ui) {}
-
-    SysExBytes Settle(const SysExBytes& message)
-    {
-        const std::string problem = SysExFramingProblem(message);
-        if (problem.empty()) return message;
-        if (!m_answer || m_askedFor != message) {
-            m_askedFor = message;
-            m_answer = m_ui.Question(LoadProgramString(ProductCaptionStringId),
-                                     problem + "\n\nCorrect it? F0 and F7 are put where they are missing, and its "
-                                               "data bytes keep their low 7 bits.");
-        }
-        return *m_answer ? FixSysExFraming(message) : message;
-    }
-
-private:
-    platform::IUserInteraction& m_ui;
-    SysExBytes m_askedFor;
-    std::optional<bool> m_answer;
-};
 
 } // namespace
 
@@ -78,18 +46,13 @@ bool SysExEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     const auto config = m_editors.context->Services().GetConfig();
     const int skip = config ? config->GetInt(kNumberToSkipKey, kDefaultNumberToSkip) : kDefaultNumberToSkip;
     SysExArgs args = FillSysExArgs(*song, *flags, *event, skip);
-    FramingQuestion framing(*m_editors.ui);
-    const auto values =
-        RunEditorDialog(*m_editors.ui, kSysExDialogId, args,
-                        [&](const SysExArgs& confirmed) -> std::expected<EventEditValues, std::string> {
-                            auto converted = ConvertSysExArgs(*song, *flags, confirmed);
-                            if (!converted) return std::unexpected(converted.error());
-                            SysExBytes data = SysExDataOf(framing.Settle(converted->message));
-                            if (data.size() > kMaxSysExDataBytes)
-                                return std::unexpected(fmt::format(
-                                    "The message is too long: at most {} bytes follow F0", kMaxSysExDataBytes));
-                            return EventEditValues{converted->tick, converted->trackName, std::move(data)};
-                        });
+    const auto values = RunEditorDialog(
+        *m_editors.ui, kSysExDialogId, args,
+        [&](const SysExArgs& confirmed) -> std::expected<EventEditValues, std::string> {
+            auto converted = ConvertSysExArgs(*song, *flags, confirmed);
+            if (!converted) return std::unexpected(converted.error());
+            return EventEditValues{converted->tick, converted->trackName, std::move(converted->message)};
+        });
     return values && ApplyEventEdit(*event, *m_editors.notifier, "Edit System Exclusive", *values);
 }
 

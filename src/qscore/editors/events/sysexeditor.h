@@ -31,7 +31,7 @@ private:
     EditorContext m_editors;
 };
 
-// What a confirmed System Exclusive record gives: the whole message, F0 first.
+// What a confirmed System Exclusive record gives: the data bytes as typed.
 struct SysExEditValues {
     Tick tick{0};
     std::string trackName;

@@ -23,20 +23,20 @@ std::expected<SysExBytes, std::string> LoadSysExFile(const fs::path& path)
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return cannotRead(ec.message());
     // Checked before reading, so that a huge file is never taken into memory.
-    if (size > kMaxSysExMessageBytes)
+    if (size > kMaxSysExBytes)
         return std::unexpected(fmt::format("{} is too large for a system-exclusive message: {} bytes, at most {}",
-                                           path.string(), size, kMaxSysExMessageBytes));
+                                           path.string(), size, kMaxSysExBytes));
     std::ifstream in(path, std::ios::binary);
     if (!in) return cannotRead(std::strerror(errno));
     SysExBytes bytes;
     bytes.reserve(static_cast<std::size_t>(size));
     char c = 0;
-    while (bytes.size() <= kMaxSysExMessageBytes && in.get(c)) bytes.push_back(static_cast<std::uint8_t>(c));
+    while (bytes.size() <= kMaxSysExBytes && in.get(c)) bytes.push_back(static_cast<std::uint8_t>(c));
     if (in.bad()) return cannotRead("the file could not be read to its end");
     // The file may have grown since its size was asked.
-    if (bytes.size() > kMaxSysExMessageBytes)
+    if (bytes.size() > kMaxSysExBytes)
         return std::unexpected(fmt::format("{} is too large for a system-exclusive message: more than {} bytes",
-                                           path.string(), kMaxSysExMessageBytes));
+                                           path.string(), kMaxSysExBytes));
     return bytes;
 }
 

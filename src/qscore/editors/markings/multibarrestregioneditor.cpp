@@ -16,7 +16,7 @@ namespace qs::dlg {
 
 namespace {
 
-constexpr const char* kEditMultiBarRestCaption = "Edit Multi-bar Rest";
+constexpr const char* kEditMultiBarRestCaption = "Multi-bar Rest";
 
 } // namespace
 

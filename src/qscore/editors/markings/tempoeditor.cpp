@@ -20,11 +20,15 @@ constexpr const char* kEditTempoCaption = "Edit Tempo";
 
 } // namespace
 
-TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags, const IConfig* config)
+void GiveDefaultTempo(Tempo& tempo, const IConfig* config)
 {
-    int shown = tempo.GetTempo();
-    if (shown == 0) shown = config != nullptr ? config->GetInt("Defaults.Tempo", kFallbackTempo) : kFallbackTempo;
-    return {PositionText(song, flags, tempo.GetTick()), shown};
+    if (tempo.GetTempo() != 0) return;
+    tempo.SetTempo(config != nullptr ? config->GetInt("Defaults.Tempo", kFallbackTempo) : kFallbackTempo);
+}
+
+TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags)
+{
+    return {PositionText(song, flags, tempo.GetTick()), tempo.GetTempo()};
 }
 
 std::expected<TempoEdit, std::string> ConvertTempoArgs(const TempoArgs& args, const ISong& song,
@@ -50,8 +54,8 @@ bool TempoEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!tempo) return false;
     const auto session = EditSession::Start(m_editors, *tempo);
     if (!session) return false;
-    TempoArgs args =
-        FillTempoArgs(*tempo, session->Song(), session->Flags(), m_editors.context->Services().GetConfig().get());
+    GiveDefaultTempo(*tempo, m_editors.context->Services().GetConfig().get());
+    TempoArgs args = FillTempoArgs(*tempo, session->Song(), session->Flags());
     const auto edit = RunEditorDialog(*m_editors.ui, kTempoDialogId, args, [&](const TempoArgs& confirmed) {
         return ConvertTempoArgs(confirmed, session->Song(), session->Flags());
     });

@@ -17,7 +17,7 @@ class Tempo;
 
 namespace qs::dlg {
 
-// The tempo a mark without one is offered, and the range a tempo may take.
+// The tempo a mark without one is given, and the range a tempo may take.
 inline constexpr int kFallbackTempo = 120;
 inline constexpr int kLowestTempo = 1;
 inline constexpr int kHighestTempo = 999;
@@ -28,10 +28,11 @@ struct TempoEdit {
     int tempo{};
 };
 
-// The record for the mark. A mark without a tempo (0) offers the default
-// tempo of the settings; it is stored only when the user confirms.
-[[nodiscard]] TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags,
-                                      const IConfig* config);
+// Gives a mark without a tempo (0) the default tempo of the settings, before
+// its dialog opens; the mark keeps it when the dialog is cancelled.
+void GiveDefaultTempo(Tempo& tempo, const IConfig* config);
+// The record for the mark.
+[[nodiscard]] TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags);
 // The values to apply, or why a field cannot be applied.
 [[nodiscard]] std::expected<TempoEdit, std::string> ConvertTempoArgs(const TempoArgs& args, const ISong& song,
                                                                      const ControlFlags& flags);
