@@ -351,6 +351,8 @@ TEST_F(SelectedLyricsEditorTest, RefusesATextThatIsNoNumberAndReportsNoLyrics)
     song->GetSelectList().AddObject(AddNote({.tick = 0, .duration = 480, .stave = upper, .track = piano}));
     EXPECT_FALSE(dlg::SelectedLyricsEditor(Editors()).Edit());
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"no lyrics are selected"});
+    EXPECT_EQ(ui.Prompts().back().caption, "Quillstave Vododava");
+    EXPECT_EQ(ui.Prompts().back().icon, platform::MessageIcon::None);
     EXPECT_TRUE(dialogIds.empty());
 }
 

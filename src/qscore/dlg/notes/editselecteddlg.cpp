@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/numbertext.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
@@ -236,7 +237,7 @@ void EditSelectedDlg::SyncFromPitchFields(ValidatedComboBox* left)
         std::string text;
         switch (pitch->kind) {
         case FieldPitch::Kind::Relative:
-            text = (pitch->value < 0 ? "" : "+") + std::to_string(pitch->value);
+            text = SignedNumberText(pitch->value);
             break;
         case FieldPitch::Kind::Multiple:
             text = kMultipleEntry;

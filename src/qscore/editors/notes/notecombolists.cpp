@@ -4,6 +4,7 @@
 
 #include "qscore/base/accent.h"
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/song/listtypes.h"
 
 namespace qs::dlg {
 namespace {
@@ -48,8 +49,7 @@ ComboBoxData ChannelComboData(const std::string& selected, bool oneBased)
 ComboBoxData AccentComboData(const std::string& selected)
 {
     std::vector<std::string> items;
-    for (int value = static_cast<int>(Accent::None); value <= static_cast<int>(Accent::Tenuto); ++value)
-        items.push_back(ToString(static_cast<Accent>(value)));
+    for (const int value : EditSelectedArgsHelper()) items.push_back(ToString(static_cast<Accent>(value)));
     return ListOf(items, selected);
 }
 

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "common/numbertext.h"
 #include "qscore/editors/framework/numbertext.h"
+#include "qscore/song/notenameparts.h"
 
 namespace qs::dlg {
 namespace {
@@ -50,9 +52,9 @@ std::optional<FieldPitch> PitchFromFields(const KeySigDetails& key, const std::s
     if (!octave || *octave < -1 || *octave > 9 || noteText.empty()) return std::nullopt;
     const char letter = static_cast<char>(noteText.front() >= 'a' && noteText.front() <= 'z' ? noteText.front() - 32
                                                                                              : noteText.front());
-    const auto step = kLetters.find(letter);
-    if (step == std::string_view::npos) return std::nullopt;
-    const NotePitch pitch = 7 * static_cast<int>(*octave) + static_cast<int>(step) + 7;
+    const int step = NoteLetterIndex(std::string_view(&letter, 1));
+    if (step < 0) return std::nullopt;
+    const NotePitch pitch = 7 * static_cast<int>(*octave) + step + 7;
     const MidiPitch midi = NotePitchToMidiPitch(key, {pitch, accidental});
     if (midi < 0 || midi > kHighestMidi) return std::nullopt;
     return FieldPitch{FieldPitch::Kind::Absolute, midi};
@@ -64,8 +66,8 @@ std::optional<MidiTextFields> FieldsFromMidiText(const KeySigDetails& key, const
     if (!number) return std::nullopt;
     if (IsSigned(text)) {
         if (*number < -kHighestMidi || *number > kHighestMidi) return std::nullopt;
-        return MidiTextFields{fmt::format("{:+}", *number / 12), fmt::format("{:+}", *number % 12), 0, false,
-                              SharpOrFlat::None};
+        return MidiTextFields{SignedNumberText(static_cast<int>(*number / 12)),
+                              SignedNumberText(static_cast<int>(*number % 12)), 0, false, SharpOrFlat::None};
     }
     if (*number < 0 || *number > kHighestMidi) return std::nullopt;
     const auto [pitch, accidental] = MidiPitchToNotePitch(key, static_cast<MidiPitch>(*number));

@@ -10,6 +10,8 @@
 #include <limits>
 #include <set>
 
+#include "common/stringtable.h"
+#include "platform/iuserinteraction.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editorcontext.h"
@@ -18,7 +20,6 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/validators/regexsearch.h"
-#include "qscore/editors/validators/validator.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/song/icurrentsong.h"
@@ -177,7 +178,8 @@ bool SelectedLyricsEditor::Edit() const
     auto args = MakeSelectedLyricsArgs(tracks, staves, song->GetSelectList(), UnitFactor(context.PageGeometry()),
                                        context.PageGeometry().GetActiveUnitName());
     if (!args) {
-        ShowValidatorMessage(*m_editors.ui, "no lyrics are selected");
+        m_editors.ui->MessageBox(LoadProgramString(ProductCaptionStringId), "no lyrics are selected",
+                                 platform::MessageButtons::Ok, platform::MessageIcon::None);
         return false;
     }
     const SelectedLyricsArgs filled = *args;
