@@ -59,15 +59,18 @@ TEST_F(LayoutStaves, NeighboursSkipStavesNotShownOnTheDevice)
     EXPECT_EQ(layout.GetStaveOffset(OutputDeviceType::Screen, staves[2]), 480);
 }
 
-TEST_F(LayoutStaves, ALineWhoseLastStaveIsGoneShowsOnlyStaveZero)
+TEST_F(LayoutStaves, ALineWhoseLastStaveIsGoneEndsAtZeroDownwardsAndAtTheLineCountUpwards)
 {
     {
         auto gone = MakeStave("gone", 2);
         UseLine(staves[0], gone);
     }
     Layout& layout = TheLayout();
+    ASSERT_EQ(layout.GetRulerCount(), 1);
     EXPECT_EQ(layout.GetNextStaveInRuler(OutputDeviceType::Printer, staves[0]), nullptr);
-    EXPECT_EQ(layout.GetPreviousStaveInRuler(OutputDeviceType::Printer, staves[2]), staves[0]);
+    // Upwards the missing last stave counts as the number of lines, 1 here.
+    EXPECT_EQ(layout.GetPreviousStaveInRuler(OutputDeviceType::Printer, staves[2]), staves[1]);
+    EXPECT_EQ(layout.GetPreviousStaveInRuler(OutputDeviceType::Screen, staves[2]), staves[0]);
 }
 
 TEST_F(LayoutStaves, NearestStaveToYTakesTheEarlierOnATie)
@@ -87,6 +90,11 @@ TEST_F(LayoutStaves, PagePackingReadsTheStavesAndThePage)
     PageSize page;
     page.SetPaperSize({10500, 14850});
     page.SetMargins(1000, 1000, 1000, 1000);
+    // The print set-up's further values are kept and change no measure.
+    page.SetValue4(2);
+    page.SetValue5(9);
+    page.SetValue6(1);
+    EXPECT_EQ(page.GetPrintSetupValues().value5, 9);
     const int gap = 40;
     const auto screen = ComputePageDetails(staves, page, gap, OutputDeviceType::Screen);
     EXPECT_EQ(screen.lineHeight, 2 * 480);

@@ -4,6 +4,7 @@
 
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/pitchutils.h"
+#include "testsupport/logcapture.h"
 
 namespace qs {
 namespace {
@@ -43,6 +44,19 @@ TEST(StaffPosition, NoPitchStaysNoPitchOnlyTowardsTheStaff)
 {
     EXPECT_EQ(PitchUtils::NotePitchToDisplayPitch(ClefType::Treble, PitchType::ByClef, -1), -1);
     EXPECT_EQ(PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::ByClef, -1), 5);
+}
+
+TEST(StaffPosition, ConversionsByClefAreLoggedAtDebugLevel)
+{
+    const test::LogCapture log;
+    (void)PitchUtils::NotePitchToDisplayPitch(ClefType::Treble, PitchType::ByClef, 35);
+    (void)PitchUtils::DisplayPitchToNotePitch(ClefType::Bass, PitchType::TrebleOffset, 35);
+    (void)PitchUtils::DisplayPitchToNotePitch(ClefType::Bass, PitchType::StavePosition, 20);
+    const auto records = log.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].message, "pitch 35 rval 29");
+    EXPECT_EQ(records[1].message, "pitch 35 rval 41");
+    for (const auto& record : records) EXPECT_EQ(record.severity, logger::debug);
 }
 
 TEST(KeyOperations, AccidentalPositionsFollowTheClef)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
@@ -26,6 +29,7 @@
 #include "qscore/objects/pad.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -297,6 +301,7 @@ protected:
 TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 {
     EndAt(960 * 1000, false);
+    const test::LogCapture log;
     RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
     const Layout& layout = *LayoutOf(context);
     ASSERT_GT(layout.GetRulerCount(), 1);
@@ -310,6 +315,14 @@ TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
     EXPECT_EQ(layout.GetRulerCount(), 26);
     EXPECT_EQ(Pages().GetPage(1).startTick, 0);
     EXPECT_EQ(Pages().GetPage(1).endTick, rulers.back()->GetEndTick());
+    // The page's first and last records.
+    const auto records = log.Records();
+    const auto levelOf = [&](const std::string& message) {
+        const auto found = std::ranges::find(records, message, &test::CapturedRecord::message);
+        return found != records.end() ? found->severity : logger::fatal;
+    };
+    EXPECT_EQ(levelOf("ConstructRulers"), logger::debug);
+    EXPECT_EQ(levelOf(fmt::format("testing logger tick {}", rulers.back()->GetEndTick())), logger::info);
 }
 
 TEST_F(PageLayout, StavesWithoutHeightLayOutNothing)

@@ -16,7 +16,9 @@
 #include "qscore/song/iundomanager.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/fakeframewindow.h"
+#include "testsupport/fakepagewindow.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/recordingdc.h"
 #include "testsupport/stavesfixture.h"
 
 namespace qs {
@@ -82,6 +84,21 @@ TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
     DragBy(s2, -960);
     EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
     EXPECT_EQ(s2->GetScreenOffset(), 960);
+}
+
+TEST_F(StaveMouseTest, DraggingTheWholeStaveShowsOnlyTheLevelGuideAtTheSnappedY)
+{
+    test::FakePageWindow page;
+    context.Ports().SetPageWindow(&page);
+    test::RecordingDc dc;
+    CursorPos cursor;
+    cursor.dragPt = {1210, 2013};
+    cursor.pt = {1200, 2020};
+    Gestures(*s1).Drag(*s1, dc, DragMode{0}, cursor, DisplayObjectType::Stave);
+    Gestures(*s1).Drag(*s1, dc, DragMode{0}, cursor, DisplayObjectType::StaveTitle);
+    Gestures(*s1).Drag(*s1, dc, DragMode{0}, cursor, DisplayObjectType::StaveBar);
+    context.Ports().SetPageWindow(nullptr);
+    EXPECT_EQ(page.guides, (std::vector<std::pair<char, int>>{{'h', 2020}}));
 }
 
 TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)

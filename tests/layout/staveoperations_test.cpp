@@ -9,11 +9,16 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/istatefactory.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/keysig.h"
@@ -120,6 +125,16 @@ TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
     song->Redo();
     EXPECT_EQ(song->GetStaves().size(), 2u);
     EXPECT_EQ(MarkingsOn(added), 2);
+}
+
+TEST_F(StaveOperationsTest, PaletteAddLaysOutTheFirstPageWhenThePageHasNoLines)
+{
+    AddStave("Flute");
+    context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+    ASSERT_EQ(LayoutOf(context)->GetRulerCount(), 0);
+    StaveList::AddNewStave(context, nullptr, ClefType::Treble, "Add Stave");
+    EXPECT_GT(LayoutOf(context)->GetRulerCount(), 0);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
 TEST_F(StaveOperationsTest, PaletteAddDoesNothingWhilePlaying)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "qscore/song/songnumbering.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
@@ -78,7 +80,14 @@ TEST_F(StaveDrawingTest, StaffIsFiveLinesInTheSettingsPenAndLeavesTheDeviceAsItW
 {
     context.ViewSettings().GetDisplayIni()->staveLineThickness = 2;
     staves[0]->SetLinesHidden(true);
+    const test::LogCapture log;
     Draw(Part(0, DisplayObjectType::Stave, {100, 500}, {100, 340, 2000, 660}));
+    const auto records = log.Records();
+    const std::string drawn =
+        "drawing stave Violin0 id " + std::to_string(staves[0]->GetId()) + " x1 100 x2 2000 y 500";
+    const auto record = std::ranges::find(records, drawn, &test::CapturedRecord::message);
+    ASSERT_NE(record, records.end());
+    EXPECT_EQ(record->severity, logger::debug);
 
     const auto lines = dc.CallsNamed("LineTo");
     ASSERT_EQ(lines.size(), 5u);

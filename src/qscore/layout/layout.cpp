@@ -104,23 +104,21 @@ int Layout::LineGap() const { return m_context != nullptr ? m_context->PageGeome
 
 Layout::StaveNumbers Layout::CurrentStaveNumbers() const
 {
-    // A missing end of the range counts as no stave at all, so a line whose
-    // staves have gone shows none instead of a made-up range.
     return {NumberOr0(m_currentRuler->GetFirstStave()), NumberOr0(m_currentRuler->GetLastStave())};
 }
 
-bool Layout::IsShownInCurrent(OutputDeviceType device, const Stave& stave) const
+bool Layout::IsShownIn(const StaveNumbers& range, OutputDeviceType device, const Stave& stave)
 {
-    const StaveNumbers range = CurrentStaveNumbers();
     return range.first <= stave.GetNumber() && stave.GetNumber() <= range.last && IsStaveShown(stave, device);
 }
 
 std::shared_ptr<Stave> Layout::GetNextStaveInRuler(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const
 {
     if (!m_currentRuler) return nullptr;
+    const StaveNumbers range = CurrentStaveNumbers();
     const StaveVector& staves = SongStaves(m_context);
     for (std::size_t i = static_cast<std::size_t>(IndexOf(staves, stave) + 1); i < staves.size(); ++i) {
-        if (staves[i] && IsShownInCurrent(device, *staves[i])) return staves[i];
+        if (staves[i] && IsShownIn(range, device, *staves[i])) return staves[i];
     }
     return nullptr;
 }
@@ -129,10 +127,14 @@ std::shared_ptr<Stave> Layout::GetPreviousStaveInRuler(OutputDeviceType device,
                                                        const std::shared_ptr<Stave>& stave) const
 {
     if (!m_currentRuler) return nullptr;
+    // Looking upwards, a line whose last stave has gone reaches as far as the
+    // page has lines.
+    StaveNumbers range = CurrentStaveNumbers();
+    if (!m_currentRuler->GetLastStave()) range.last = m_rulerCount;
     const StaveVector& staves = SongStaves(m_context);
     for (int i = IndexOf(staves, stave) - 1; i >= 0; --i) {
         const auto& candidate = staves[static_cast<std::size_t>(i)];
-        if (candidate && IsShownInCurrent(device, *candidate)) return candidate;
+        if (candidate && IsShownIn(range, device, *candidate)) return candidate;
     }
     return nullptr;
 }

@@ -122,7 +122,7 @@ private:
         int last{0};
     };
     [[nodiscard]] StaveNumbers CurrentStaveNumbers() const;
-    [[nodiscard]] bool IsShownInCurrent(OutputDeviceType device, const Stave& stave) const;
+    [[nodiscard]] static bool IsShownIn(const StaveNumbers& range, OutputDeviceType device, const Stave& stave);
     [[nodiscard]] int LineGap() const;
     [[nodiscard]] int CurrentTop() const;
     [[nodiscard]] int MiddleLineY(const Ruler& ruler, const Stave& stave) const;

@@ -12,7 +12,7 @@ constexpr int kTrebleOffset = 6;
 
 int Logged(int pitch, int result)
 {
-    QS_LOG(trace) << "pitch " << pitch << " rval " << result;
+    QS_LOG(debug) << "pitch " << pitch << " rval " << result;
     return result;
 }
 

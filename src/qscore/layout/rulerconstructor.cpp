@@ -113,7 +113,7 @@ void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier,
     if (PageDetails* pages = PageDetailsOf(context); pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
         pages->SetPageRange(page, start, s);
     }
-    QS_LOG(trace) << "page laid out to tick " << s;
+    QS_LOG(info) << "testing logger tick " << s;
 }
 
 Tick RulerConstructor::ConstructRuler(const IQSContext& context, OutputDeviceType device,

@@ -13,6 +13,9 @@
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
@@ -40,6 +43,17 @@ StaveDescription UntitledStave(const IQSContext& context, const StaveList::Stave
     description.braceToLast = true;
     description.braceType = BraceType::Square;
     return description;
+}
+
+// The new stave joins a page that has lines: an empty layout gets page 1
+// laid out for the screen first.
+void LayOutFirstPageIfEmpty(const IQSContext& context)
+{
+    const Layout* layout = LayoutOf(context);
+    PageDetails* pages = PageDetailsOf(context);
+    if (layout != nullptr && pages != nullptr && layout->GetRulerCount() == 0) {
+        pages->GotoPage(OutputDeviceType::Screen, 1);
+    }
 }
 
 } // namespace
@@ -160,6 +174,7 @@ void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType c
         return;
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
+    LayOutFirstPageIfEmpty(context);
     const StaveOperations operations(
         ScoreServices{&context, song, context.Services().GetNotifier(), UndoManagerOf(context)});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));

@@ -119,7 +119,7 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDispla
     const int x1 = part.GetRect().left;
     const int x2 = part.GetRect().right;
     const int y = part.GetPosition().y;
-    QS_LOG(trace) << fmt::format("drawing stave {} id {} x1 {} x2 {} y {}", stave.GetName(), stave.GetId(), x1, x2, y);
+    QS_LOG(debug) << fmt::format("drawing stave {} id {} x1 {} x2 {} y {}", stave.GetName(), stave.GetId(), x1, x2, y);
     for (const int line : kStaffLines) {
         win::MoveTo(dc, x1, y + line * gap);
         win::LineTo(dc, x2, y + line * gap);

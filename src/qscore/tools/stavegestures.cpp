@@ -6,6 +6,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
@@ -35,6 +36,13 @@ std::shared_ptr<Stave> SharedStave(MusicObjectImpl& object)
 void StaveGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     object.StartOperation(LoadProgramString(kMoveStaveCaption));
+}
+
+void StaveGestures::Drag(MusicObjectImpl& object, platform::Dc&, DragMode, const CursorPos& cursor,
+                         DisplayObjectType part) const
+{
+    if (part != DisplayObjectType::Stave) return;
+    if (IPageWindow* page = object.GetContext()->Ports().GetPageWindow()) page->DrawHorizontalGuide(cursor.pt.y);
 }
 
 void StaveGestures::LButtonDown(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const

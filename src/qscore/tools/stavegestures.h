@@ -9,6 +9,10 @@ class StaveGestures final : public KindGestures {
 public:
     // Opens the undoable "Move Stave" operation of a vertical drag.
     void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    // Only the whole stave moves, and only up or down: its guide is the
+    // level one at the snapped y; other parts show nothing.
+    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+              DisplayObjectType part) const override;
     // Puts the current score position on this stave.
     void LButtonDown(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
     // The dialog the editors' list names for the part: the staff the Edit
