@@ -92,6 +92,24 @@ TEST_F(RulerStavesTest, ShownStavesAreStackedAndJoinedToTheStaveAbove)
     EXPECT_EQ(OfType(paper, DisplayObjectType::Stave).size(), 3u);
 }
 
+// A line that is not clipped keeps the marks of the bar that did not fit,
+// and its bar lines are drawn as the line's others are.
+TEST_F(RulerStavesTest, BarLinesFollowTheLinesBarMarksPastItsEnd)
+{
+    auto only = AddStave("Only");
+    auto line = AddLine(0, 1920, 1000, only, only);
+    line->AddRuleMark({RuleMarkType::Bar, XOf(2880), 2880});
+    const Objects objects = Compute(line);
+    const auto bars = OfType(objects, DisplayObjectType::StaveBar);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_EQ(bars[3]->GetTick(), 2880);
+    EXPECT_EQ(bars[3]->GetPosition().x, XOf(2880));
+    // No number stands at the line's own end.
+    const auto numbers = OfType(objects, DisplayObjectType::BarNumber);
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(numbers[2]->GetTick(), 2880);
+}
+
 TEST_F(RulerStavesTest, StavesOutsideTheLineGetNothing)
 {
     auto first = AddStave("First");

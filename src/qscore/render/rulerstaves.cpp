@@ -283,8 +283,9 @@ void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, Di
                                                        PainterOf(*place.stave)));
         }
         const Tick barLength = TicksPerBarAt(globalList, t, crotchet, defNum, defDen);
-        // Past the line's end there are no bar marks; a bar without length would never get there.
-        if (barLength <= 0 || t >= line.end) {
+        // The walk ends where the line has no more bar marks, past its end
+        // only when lines are not clipped; a bar without length would never get there.
+        if (barLength <= 0) {
             break;
         }
         ++bar;
