@@ -77,6 +77,18 @@ TEST_F(BeamTest, ASteepBeamIsCutToTwoStepsAndAGentleOneKeepsItsSlope)
     EXPECT_EQ(gentle->GetRightPitch(), 40);
 }
 
+// Below the notes, the line from the first chord to the last is taken at
+// whole steps: the note a half step under it at tick 50 (rounded to a whole
+// one) counts before the one 1.4 steps under it at tick 140, and the beam
+// is set from it: 20 - 8 - trunc(0.5) = 12, then 12 + 5 cut to 14.
+TEST_F(BeamTest, BelowTheNotesTheSlopeIsMeasuredInWholeSteps)
+{
+    auto beam = MakeBeam(0, {AddNote(0, 20), AddNote(50, 20), AddNote(140, 20), AddNote(500, 25)});
+    beam->AutoBeam();
+    EXPECT_EQ(beam->GetLeftPitch(), 12);
+    EXPECT_EQ(beam->GetRightPitch(), 14);
+}
+
 // Both sides are weighed from the same notes before the beam is moved: the
 // ends worked out for a side are those the beam takes when set there, and
 // working them out leaves the beam as it was.

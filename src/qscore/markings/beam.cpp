@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/logger.h"
+#include "common/rounding.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
@@ -41,7 +42,9 @@ std::shared_ptr<ITieable> ChordEnd(const NoteList& notes, Tick tick, bool top)
 }
 
 // The note lying furthest beyond the line from first to last: above it for a
-// beam on top, below it otherwise.
+// beam on top, below it otherwise. Below, the line is taken at whole steps
+// (halves away from zero), so of notes that lie the same whole step below it
+// the earlier one counts.
 std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieable& first, const ITieable& last,
                                             const std::shared_ptr<ITieable>& start, bool top)
 {
@@ -51,7 +54,8 @@ std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieabl
     auto best = start;
     double bestDistance = 0;
     for (const auto& note : notes) {
-        const double line = first.GetPitch() + (span == 0 ? 0 : (note->GetTick() - t0) * rise / span);
+        const double along = span == 0 ? 0 : (note->GetTick() - t0) * rise / span;
+        const double line = first.GetPitch() + (top ? along : RoundHalfAwayFromZero(along));
         const double distance = top ? note->GetPitch() - line : line - note->GetPitch();
         if (distance > bestDistance) {
             bestDistance = distance;
