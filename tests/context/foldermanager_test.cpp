@@ -122,4 +122,17 @@ TEST_F(FolderManagerTest, MissingSupportFileIsReportedThenChosen)
     EXPECT_EQ(user.reports[0], "Unable to read support file " + expected.string() + " specified in config file.");
 }
 
+// A configuration file is writable when its owner may write it, whoever runs
+// the program (the superuser too): a read-only one named on the command line
+// is told and not taken.
+TEST_F(FolderManagerTest, AReadOnlyNamedConfigurationFileIsNotTaken)
+{
+    const auto readOnly = temp / "read-only.config";
+    std::ofstream(readOnly) << "Configure\n{\n}\n";
+    fs::permissions(readOnly, fs::perms::owner_read);
+    EXPECT_EQ(folders.ResolveConfigFile(readOnly), fs::path{});
+    EXPECT_EQ(user.shown, std::vector<std::string>{"Unable to write to configuration file " + readOnly.string()});
+    fs::permissions(readOnly, fs::perms::owner_all);
+}
+
 } // namespace

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "common/utf8append.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
 #include "platform_qt/shownimage.h"
 #include "qscleancore/fontsymbolmap.h"
-#include "qscore/base/names/widetext.h"
 
 namespace platform::qt {
 namespace {
@@ -28,8 +28,9 @@ using qs::test::DarkPixels;
 // of the Latin-1 block or of the private block where symbol fonts keep them.
 std::string SignText(int code, bool privateBlock)
 {
-    const auto point = static_cast<char16_t>((privateBlock ? 0xF000 : 0) + (code & 0xFF));
-    return qs::WideToUtf8(std::u16string(1, point));
+    std::string text;
+    qs::AppendUtf8(text, static_cast<char32_t>((privateBlock ? 0xF000 : 0) + (code & 0xFF)));
+    return text;
 }
 
 // A chord box as the guitar-tab display draws it: six columns of single

@@ -40,13 +40,6 @@ platform::FileRequest MakeFileRequest(const std::string& title, const std::files
     return request;
 }
 
-bool IsWritable(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return true;
-    return ::access(file.c_str(), W_OK) == 0;
-}
-
 bool IsReadableFile(const std::filesystem::path& file)
 {
     std::error_code ec;

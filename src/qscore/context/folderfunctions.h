@@ -21,9 +21,6 @@ std::filesystem::path MakeTempFileName();
 // the default path's extension.
 platform::FileRequest MakeFileRequest(const std::string& title, const std::filesystem::path& defaultPath);
 
-// True when the file does not exist, or exists and may be written.
-bool IsWritable(const std::filesystem::path& file);
-
 // True when the path names a regular file (a link followed) that this process may read.
 bool IsReadableFile(const std::filesystem::path& file);
 

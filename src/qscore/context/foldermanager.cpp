@@ -1,10 +1,10 @@
 #include "qscore/context/foldermanager.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "common/logger.h"
 #include "qscore/base/names/builtintables.h"
+#include "qscore/base/names/pathutils.h"
 #include "qscore/context/folderfunctions.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iosspecific.h"
@@ -17,9 +17,28 @@ constexpr const char* kConfigFileName = "Quillstave.config";
 // A command-line configuration path shorter than this is not taken as one.
 constexpr std::size_t kShortestConfigPath = 5;
 
-void CreateEmptyFile(const std::filesystem::path& file)
+// A configuration file whose place cannot even be looked at (a file where a
+// folder should be, a folder that may not be searched) is one the program
+// cannot write, so the user is asked for another instead of start-up ending.
+bool CanWriteConfigFile(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::app);
+    try {
+        return IsWritable(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        QS_LOG(warning) << "cannot look at the configuration file " << file.string() << ": " << error.what();
+        return false;
+    }
+}
+
+bool CreateConfigFile(const std::filesystem::path& file)
+{
+    try {
+        CreateFileIfMissing(file);
+        return true;
+    } catch (const std::filesystem::filesystem_error& error) {
+        QS_LOG(warning) << "cannot create the configuration file " << file.string() << ": " << error.what();
+        return false;
+    }
 }
 
 } // namespace
@@ -103,7 +122,7 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
 {
     const std::string given = commandLinePath.string();
     if (given.size() >= kShortestConfigPath) {
-        if (IsWritable(commandLinePath)) return commandLinePath;
+        if (CanWriteConfigFile(commandLinePath)) return commandLinePath;
         m_userInteraction.ShowError("Unable to write to configuration file " + given);
         return {};
     }
@@ -113,11 +132,7 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
     const auto root = CreateDataRootFolder();
     // Named even when its folder could not be made, so that the user learns where the file was looked for.
     const auto candidate = appData.empty() ? commandLinePath : UserConfigFileIn(appData);
-    if (!root.empty()) {
-        std::error_code ec;
-        if (!std::filesystem::exists(candidate, ec)) std::ofstream(candidate, std::ios::app);
-        if (IsWritable(candidate)) return candidate;
-    }
+    if (!root.empty() && CreateConfigFile(candidate) && CanWriteConfigFile(candidate)) return candidate;
     // Both reports of a configuration file that cannot be written are shown:
     // without one the user would not know why the file chooser opens.
     m_userInteraction.ShowError("Unable to write to configuration file " + candidate.string());
@@ -125,7 +140,7 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
         "Select configuration file", root.empty() ? std::filesystem::path(kConfigFileName) : root / kConfigFileName);
     if (!chosen.empty()) return chosen;
     auto temporary = std::filesystem::temp_directory_path() / MakeTempFileName();
-    CreateEmptyFile(temporary);
+    CreateConfigFile(temporary);
     return temporary;
 }
 

@@ -1,10 +1,9 @@
 #include "qscore/context/osspecific.h"
 
-#include <fstream>
-#include <system_error>
-
+#include "common/logger.h"
 #include "platform/ifolders.h"
 #include "platform/iuserinteraction.h"
+#include "qscore/base/names/pathutils.h"
 #include "qscore/context/folderfunctions.h"
 
 namespace qs::io {
@@ -25,8 +24,13 @@ std::filesystem::path OSSpecific::ChooseSaveFile(const std::string& title, const
     auto chosen = m_userInteraction.ChooseSaveFile(MakeFileRequest(title, defaultPath));
     if (chosen.empty()) return chosen;
     // The chosen file exists from now on, as callers expect of a save choice.
-    std::error_code ec;
-    if (!std::filesystem::exists(chosen, ec)) std::ofstream(chosen, std::ios::app);
+    // One that cannot be made is still the user's choice: its writer reports
+    // the failure when it writes.
+    try {
+        CreateFileIfMissing(chosen);
+    } catch (const std::filesystem::filesystem_error& error) {
+        QS_LOG(warning) << "cannot create the chosen file " << chosen.string() << ": " << error.what();
+    }
     return chosen;
 }
 

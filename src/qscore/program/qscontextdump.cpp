@@ -10,7 +10,6 @@
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/names/keysignames.h"
 #include "qscore/base/names/notevaluenames.h"
-#include "qscore/base/names/widetext.h"
 #include "qscore/base/unknowntext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"

@@ -36,7 +36,8 @@ TEST(KeySigNames, FromName)
 
 TEST(KeySigNames, LabelsAndSharpsRoundTrip)
 {
-    for (const KeySigType type : qs::KeySigTypesAscending()) {
+    for (int value = 1; value <= 15; ++value) {
+        const KeySigType type{value};
         EXPECT_EQ(qs::KeySigTypeFromName(qs::KeySigNameFromType(type)), type);
         EXPECT_EQ(qs::SharpsFromKeySigType(type), static_cast<int>(type) - 8);
     }
@@ -49,9 +50,6 @@ TEST(KeySigNames, LabelsAndSharpsRoundTrip)
 
 TEST(KeySigNames, Orders)
 {
-    std::vector<int> ascending;
-    for (const auto t : qs::KeySigTypesAscending()) ascending.push_back(static_cast<int>(t));
-    EXPECT_EQ(ascending, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     std::vector<int> sharpsFirst;
     for (const auto t : qs::KeySigTypesSharpsFirst()) sharpsFirst.push_back(static_cast<int>(t));
     EXPECT_EQ(sharpsFirst, (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15, 7, 6, 5, 4, 3, 2, 1}));

@@ -70,13 +70,6 @@ int SharpsFromKeySigType(KeySigType type)
     return IsValidKey(type) ? static_cast<int>(type) - kSharpsOffset : INT_MAX;
 }
 
-std::vector<KeySigType> KeySigTypesAscending()
-{
-    std::vector<KeySigType> types;
-    for (int value = 1; value <= static_cast<int>(kKeys.size()); ++value) types.push_back(KeySigType{value});
-    return types;
-}
-
 std::vector<KeySigType> KeySigTypesSharpsFirst()
 {
     std::vector<KeySigType> types;

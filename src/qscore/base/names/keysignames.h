@@ -15,8 +15,6 @@ KeySigType KeySigTypeFromName(std::string_view name);
 std::string KeySigNameFromType(KeySigType type);
 // Sharps of the key, flats negative; INT_MAX outside 1 to 15.
 int SharpsFromKeySigType(KeySigType type);
-// 1 to 15.
-std::vector<KeySigType> KeySigTypesAscending();
 // C major, then the sharp keys, then the flat keys, each by growing number of signs.
 std::vector<KeySigType> KeySigTypesSharpsFirst();
 
