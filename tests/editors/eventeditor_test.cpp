@@ -264,7 +264,7 @@ TEST_F(EventEditorTest, TheControllerIsFoundByItsIndexAndMissingNamesShowTheNumb
     EXPECT_EQ(values->data, (Data{2, 0}));
 }
 
-TEST_F(EventEditorTest, ATracklessControllerShowsTheCurrentTrackAndGetsItOnlyOnOk)
+TEST_F(EventEditorTest, ATracklessControllerGetsTheCurrentTrackBeforeItsDialogEvenWhenCancelled)
 {
     song->SetCurrentTrack(bass);
     const auto event = AddEvent<Event>(nullptr, 0, 0xB0, {7, 100});
@@ -272,13 +272,11 @@ TEST_F(EventEditorTest, ATracklessControllerShowsTheCurrentTrackAndGetsItOnlyOnO
         EXPECT_EQ(args.track.GetSelection(), "Bass");
         return Answer::Cancel;
     }));
-    EXPECT_EQ(event->GetTrack(), nullptr);
+    EXPECT_EQ(event->GetTrack(), bass);
 
     ASSERT_TRUE(EditAs<MidiEventArgs>(event, [](MidiEventArgs&) { return Answer::Ok; }));
     EXPECT_EQ(event->GetTrack(), bass);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit MIDI Event");
-    Undo();
-    EXPECT_EQ(event->GetTrack(), nullptr);
 }
 
 TEST_F(EventEditorTest, NothingIsEditedWhileTheSongPlays)

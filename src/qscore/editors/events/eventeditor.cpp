@@ -35,10 +35,8 @@ MidiEventArgs FillMidiEventArgs(const ISong& song, const ControlFlags& flags,
                                 const std::vector<std::string>& controllerNames, const Event& event)
 {
     const EventImpl::Data bytes = TwoDataBytes(event);
-    auto track = event.GetTrack();
-    if (!track) track = song.GetCurrentTrack().lock();
     return {PositionText(song, flags, event.GetTick()), MidiByteText(bytes[1], flags.useHexForMidiEvents),
-            TrackComboData(song, track.get()), ControllerComboData(controllerNames, bytes[0])};
+            TrackComboData(song, event.GetTrack().get()), ControllerComboData(controllerNames, bytes[0])};
 }
 
 std::expected<EventEditValues, std::string> ConvertMidiEventArgs(const ISong& song, const ControlFlags& flags,
@@ -59,6 +57,8 @@ bool EventEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     if (!event || !MayEditEvents(*m_editors.context)) return false;
     const auto song = event->GetSong().lock();
     if (!song) return false;
+    // Before the lists are filled, and kept when the dialog is cancelled.
+    if (!event->GetTrack()) event->SetTrack(song->GetCurrentTrack().lock());
     const auto flags = m_editors.context->Services().GetControlFlags();
     MidiEventArgs args = FillMidiEventArgs(*song, *flags, m_editors.context->SupportLists().GetControlList(), *event);
     const auto values = RunEditorDialog(*m_editors.ui, kMidiEventDialogId, args, [&](const MidiEventArgs& confirmed) {

@@ -32,8 +32,7 @@ private:
 };
 
 // The dialog's record for the event. The controllers are listed by number
-// (names missing from the list show the number); an event without a track
-// shows the song's current track, which OK then gives it.
+// (names missing from the list show the number).
 [[nodiscard]] MidiEventArgs FillMidiEventArgs(const ISong& song, const ControlFlags& flags,
                                               const std::vector<std::string>& controllerNames, const Event& event);
 // The values a confirmed record gives: the controller is the index of the
