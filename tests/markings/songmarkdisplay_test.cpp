@@ -12,6 +12,7 @@
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/repeatstart.h"
+#include "qscore/markings/scaleregion.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/tools/kindgestures.h"
@@ -160,6 +161,29 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     Gestures(*songMarker).Finish(*songMarker, OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
     EXPECT_EQ(songMarker->GetTick(), -1) << "dropped left of the line's first mark";
     EXPECT_TRUE(PartsOf(songMarker, OutputDeviceType::Screen).empty());
+}
+
+TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningBarLine)
+{
+    const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{0}, 150, true, ScaleRegionAppliesTo::EndOfLine);
+    auto& markers = song->GetMarkers();
+    const auto palette =
+        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
+    palette->Incorporate({1000, 0}, nullptr, nullptr, 0, 0);
+
+    const auto spaceParts = PartsOf(space, OutputDeviceType::Screen);
+    ASSERT_EQ(spaceParts.size(), 1u);
+    EXPECT_EQ(spaceParts[0]->GetPosition().x, 100) << "the bar line, not the place after the signs";
+    const auto markerParts = PartsOf(markers.GetMarker(PlayMarkerKind::PlayTo), OutputDeviceType::Screen);
+    ASSERT_EQ(markerParts.size(), 1u);
+    EXPECT_EQ(markerParts[0]->GetPosition().x, 100);
+    EXPECT_EQ(PartsOf(Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{480}, 150, true, ScaleRegionAppliesTo::EndOfBar),
+                      OutputDeviceType::Screen)
+                  .front()
+                  ->GetPosition()
+                  .x,
+              kAfterSigns + (1500 - kAfterSigns) / 2)
+        << "without a bar line, the tick's place between the marks";
 }
 
 TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)

@@ -81,6 +81,14 @@ TEST_F(RegionDisplay, AnEndOnALaterPageMakesNoEndPartAndAnEndOnALinesLastTickRea
     EXPECT_TRUE(PartsOf(AddRegion<PedalRegion>(9000, 9600), OutputDeviceType::Screen).empty());
 }
 
+TEST_F(RegionDisplay, ARegionThatStartsALineStartsAtItsOpeningBarLine)
+{
+    const auto parts = PartsOf(AddRegion<PedalRegion>(1920, 2880), OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->GetPosition().x, 100 + kLineGap / 4) << "the bar line, not the place after the signs";
+    EXPECT_EQ(parts[1]->GetPosition().x, 1500 - kLineGap / 4);
+}
+
 struct DrawCase {
     const char* name;
     std::function<std::shared_ptr<RegionImpl>(RegionDisplay&)> make;

@@ -24,7 +24,7 @@ DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectI
         return {};
     }
     // A mark one tick short of the line's end is drawn on the line's closing
-    // bar. Laying a page out never changes the song, so the mark keeps its tick.
+    // bar; the page's layout files it there before its parts are made.
     const Tick drawnAt = line->GetEndTick() == tick + 1 ? line->GetEndTick() : tick;
     auto x = line->GetXPos(drawnAt, RuleMarkType::Bar);
     if (!x) x = line->GetXPos(drawnAt, RuleMarkType::AtTick);

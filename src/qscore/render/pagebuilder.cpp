@@ -1,9 +1,12 @@
 #include "qscore/render/pagebuilder.h"
 
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "common/logger.h"
 #include "platform/dc.h"
+#include "qscore/base/entriesforticks.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/ipagegeometry.h"
@@ -14,13 +17,38 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/layout/stavesignlookups.h"
+#include "qscore/markings/endofsong.h"
 #include "qscore/render/pagedisplay.h"
 #include "qscore/song/icurrentsong.h"
 
 namespace qs {
+
+namespace {
+
+// An end mark one tick short of the end of the line it closes belongs on the
+// line's closing bar, where the song then ends. It is filed there as the
+// page's lines are laid out, before any part is made, so drawing reads the
+// song and never changes it.
+void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalList)
+{
+    std::vector<std::shared_ptr<EndOfSong>> moving;
+    for (const auto& line : layout.GetRulers()) {
+        if (!line) continue;
+        const Tick tick = line->GetEndTick() - 1;
+        const auto [first, last] = EntriesForTicks(globalList, tick, tick);
+        for (auto entry = first; entry != last; ++entry) {
+            auto mark = std::dynamic_pointer_cast<EndOfSong>(entry->second);
+            if (mark && mark->GetTick() == tick && layout.GetRulerForTick(tick - 1) == line) moving.push_back(mark);
+        }
+    }
+    for (const auto& mark : moving) mark->SetTick(mark->GetTick() + 1);
+}
+
+} // namespace
 
 void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
                          const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure)
@@ -46,6 +74,7 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
     }
     const int page = context.ViewSettings().GetCurrentPage();
     RulerConstructor::ConstructRulers(context, notifier, device, page, pages->GetPage(page).startTick, titleMeasure);
+    FileEndMarksOnClosingBars(*layout, song->GetGlobalList());
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());

@@ -28,8 +28,6 @@ std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, boo
 
 std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick)
 {
-    // A line's opening bar line stands before its clef and signatures.
-    if (tick == line.GetStartTick()) return line.GetXPos(tick, RuleMarkType::AfterSigns);
     if (const auto x = line.GetXPos(tick, RuleMarkType::Bar)) return x;
     return line.GetXPos(tick, RuleMarkType::AfterSigns);
 }

@@ -26,9 +26,9 @@ struct VerticalSpan {
 // fromBandTop the span starts at the top of the first stave's band instead.
 [[nodiscard]] std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, bool fromBandTop = false);
 
-// The x of a tick on the line: its bar line when one stands there, else the
-// place after the marks at the tick (interpolated between marks). At the
-// line's start it is the place after the line's clef and signatures.
+// The x of a tick on the line: its bar line when one stands there (at the
+// line's start, the opening bar line before the clef and signatures), else
+// the place after the marks at the tick (interpolated between marks).
 [[nodiscard]] std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick);
 
 } // namespace songmarkplacement

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/endofsong.h"
+#include "qscore/render/pagebuilder.h"
+#include "testsupport/songkit.h"
+
+namespace qs {
+namespace {
+
+// A song of four 4/4 bars of crotchets on one stave, shown as the current song.
+class PageBuilderTest : public ::testing::Test, public test::SongKit {
+protected:
+    PageBuilderTest()
+    {
+        context.PageGeometry().SetLineGap(40);
+        context.PageGeometry().GetPageSize()->SetPaperSize({21000, 29700});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        const auto track = AddTrack("Piano");
+        stave = AddStave("Piano", 0, ClefType::Treble);
+        for (Tick tick = 0; tick < 3840; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});
+        ShowSong();
+        PageDetailsOf(context)->Clear();
+    }
+
+    void BuildPage()
+    {
+        PageDetailsOf(context)->GotoPage(OutputDeviceType::Screen, 1);
+        context.ViewSettings().SetCurrentPage(1);
+        const auto measure = [](const std::string& text) {
+            return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
+        };
+        PageBuilder::DoPage(
+            context, notifier, OutputDeviceType::Screen,
+            [&](const IFont*, const std::string& text) { return measure(text); }, measure);
+    }
+
+    std::shared_ptr<Stave> stave;
+};
+
+TEST_F(PageBuilderTest, AnEndMarkOneTickShortOfItsLinesEndIsFiledOnTheClosingBar)
+{
+    const auto end = Add<EndOfSong>(Tick{3839});
+    const auto before = Add<EndOfSong>(Tick{1918});
+    before->SetIgnore(true);
+    before->SetTreatAsEnd(false);
+
+    BuildPage();
+
+    const auto line = LayoutOf(context)->GetRulerForTick(3838);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetEndTick(), 3840) << "the mark ends its line at the next bar";
+    EXPECT_EQ(end->GetTick(), 3840);
+    EXPECT_EQ(song->GetSongEnd(), 3840);
+    EXPECT_EQ(before->GetTick(), 1918) << "two ticks short of a bar is not the line's end";
+}
+
+} // namespace
+} // namespace qs
