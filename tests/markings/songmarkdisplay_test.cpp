@@ -186,6 +186,25 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
         << "without a bar line, the tick's place between the marks";
 }
 
+TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerLetGoOffTheMusicStaysWhereItWas)
+{
+    const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 150, true, ScaleRegionAppliesTo::EndOfLine);
+    const auto palette =
+        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
+    palette->Incorporate({1000, 0}, nullptr, nullptr, 480, 0);
+    const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
+    auto offTheMusic = Over(0, 1000);
+    offTheMusic.coord.isValid = false;
+    const int undoBefore = UndoCount();
+
+    Gestures(*space).Finish(*space, OutputDeviceType::Screen, offTheMusic, 0, nullptr);
+    Gestures(*marker).Finish(*marker, OutputDeviceType::Screen, offTheMusic, 0, nullptr);
+
+    EXPECT_EQ(space->GetTick(), 960);
+    EXPECT_EQ(marker->GetTick(), 480);
+    EXPECT_EQ(UndoCount(), undoBefore);
+}
+
 TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
 {
     for (const auto kind : {PlayMarkerKind::RecordFrom, PlayMarkerKind::PlayTo}) {
