@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,6 +24,15 @@
 
 namespace qs::dlg {
 namespace {
+
+// The titles of a dialog's frames, sorted: only those the dialog names.
+QStringList GroupTitles(const QWidget& dialog)
+{
+    QStringList titles;
+    for (const auto* group : dialog.findChildren<QGroupBox*>()) titles << group->title();
+    titles.sort();
+    return titles;
+}
 
 class AccidentalEditorTest : public test::AccidentalEditorFixture {};
 class SelectedNotesEditorTest : public test::SelectedNotesEditorFixture {};
@@ -125,6 +135,7 @@ TEST_F(EditNoteDlgTest, ShowsTheNote)
     dialog.SetupWindow();
     EXPECT_EQ(dialog.m_xOffset->text(), "0.1");
     EXPECT_FALSE(dialog.m_detachBeam->isEnabled());
+    EXPECT_EQ(GroupTitles(dialog), (QStringList{"", "", "Accidental", "Adjustments", "Pitch"}));
     dialog.adjustSize();
     EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_editnote").string())));
 }
@@ -182,6 +193,7 @@ TEST_F(SelectedNotesEditorTest, ShowsTheSelection)
     EditSelectedArgs args = Built();
     EditSelectedDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
+    EXPECT_EQ(GroupTitles(dialog), (QStringList{"", "", "Offsets", "Pitch"}));
     dialog.adjustSize();
     EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_editselected").string())));
 }

@@ -91,7 +91,7 @@ void EditNoteDlg::BuildLayout()
     auto* grid = new QGridLayout(columns);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    auto* note = new QGroupBox("Note", this);
+    auto* note = new QGroupBox(this);
     auto* noteForm = new QFormLayout(note);
     noteForm->addRow("Beat", m_beat);
     noteForm->addRow("Duration", m_duration);
@@ -126,7 +126,7 @@ void EditNoteDlg::BuildLayout()
     adjustmentForm->addRow("Horizontal Offset", m_xOffset);
     grid->addWidget(adjustments, 1, 0);
 
-    auto* flags = new QGroupBox("Appearance", this);
+    auto* flags = new QGroupBox(this);
     auto* flagGrid = new QGridLayout(flags);
     QCheckBox* const boxes[] = {m_stemDown,    m_headFlipped, m_drumHead,   m_graceNote,
                                 m_tripletNote, m_hideTail,    m_detachBeam, m_selectAttached};

@@ -101,7 +101,7 @@ void EditSelectedDlg::BuildLayout()
     auto* grid = new QGridLayout(columns);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    auto* notes = new QGroupBox("Notes", this);
+    auto* notes = new QGroupBox(this);
     auto* notesForm = new QFormLayout(notes);
     notesForm->addRow("Beat", m_beat);
     notesForm->addRow("Duration", m_duration);
@@ -134,7 +134,7 @@ void EditSelectedDlg::BuildLayout()
     offsetsForm->addRow("Duration", m_durationOffset);
     grid->addWidget(offsets, 1, 0);
 
-    auto* flags = new QGroupBox("Appearance", this);
+    auto* flags = new QGroupBox(this);
     auto* flagGrid = new QGridLayout(flags);
     QCheckBox* const boxes[] = {m_stemDown,  m_headFlipped, m_drumHead,      m_tripletNote,
                                 m_graceNote, m_detachBeam,  m_selectAttached};
