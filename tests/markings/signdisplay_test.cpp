@@ -119,6 +119,14 @@ TEST_F(SignDisplay, APlaceNoLineHoldsGivesNoPartAndATrace)
     EXPECT_TRUE(log.Contains("x is not valid y is not valid"));
     EXPECT_TRUE(PartsOf(tab, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not validy is not valid"));
+    // Each named as its own kind's record.
+    for (const auto& record : log.Records()) {
+        if (record.message == "x is not valid y is not valid") {
+            EXPECT_EQ(record.file, "qscore/ornament");
+        } else if (record.message == "x is not validy is not valid") {
+            EXPECT_EQ(record.file, "qscore/guitartab");
+        }
+    }
 }
 
 TEST_F(SignDisplay, AnOrnamentDraggedOverAPlaceNoLineHoldsDrawsNothing)

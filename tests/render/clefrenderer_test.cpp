@@ -42,6 +42,12 @@ TEST_F(ClefDisplayTest, APlaceThatCannotBeFoundGivesNoPartAndATraceOfWhatFailed)
     EXPECT_TRUE(log.Contains("y is not valid"));
     EXPECT_TRUE(PartsOf(nowhere, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid y is not valid"));
+    // Named as the clef's own record, wherever the part is made.
+    for (const auto& record : log.Records()) {
+        if (record.message.ends_with("is not valid")) {
+            EXPECT_EQ(record.file, "qscore/clef");
+        }
+    }
 }
 
 TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)

@@ -16,7 +16,7 @@ DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     // The place and the trace of a place not found are those of every sign;
     // the part itself is the clef's own, which paints at the clef's size.
     const auto found = markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device),
-                                                DisplayObjectType::Clef, __FILE__, __LINE__, this);
+                                                DisplayObjectType::Clef, "qscore/clef", __LINE__, this);
     if (found.empty()) return {};
     const auto& place = found.front();
     return {std::make_shared<DisplayClef>(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,

@@ -20,7 +20,7 @@ DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectIm
     if (x) *x += object->GetXAdjust();
     const auto y = object->FindPos(device);
     if (y) QS_LOG(info) << "y " << *y;
-    return markingparts::SinglePart(*object, x, y, DisplayObjectType::Ornament, __FILE__, __LINE__, this);
+    return markingparts::SinglePart(*object, x, y, DisplayObjectType::Ornament, "qscore/ornament", __LINE__, this);
 }
 
 void OrnamentRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
