@@ -125,14 +125,17 @@ TEST_F(TieRendererTest, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
             {DisplayObjectType::Tie, {left + (800 - left) / 2, 3220 + height}},
             {lateHandle, {800, 3220}},
         };
-        EXPECT_EQ(Parts(PartsOf(slur, OutputDeviceType::Screen)), expected);
+        const auto parts = PartsOf(slur, OutputDeviceType::Screen);
+        EXPECT_EQ(Parts(parts), expected);
+        // Each piece on its own line, both handles on the earlier end's.
+        const auto lines = LayoutOf(context)->GetRulers();
+        ASSERT_EQ(parts.size(), 4u);
+        for (const std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(parts[i]->GetRuler(), lines[0]) << i;
+        EXPECT_EQ(parts[2]->GetRuler(), lines[1]);
         EXPECT_EQ(slur->GetTieFrom(), reversed ? std::shared_ptr<ITieable>(late) : std::shared_ptr<ITieable>(early));
     }
 }
 
-// Over a page turn each page draws its own piece, as over a line break: the
-// page holding the earlier end the piece to its right edge, the page holding
-// the later end the piece from its line's start.
 // Over a page turn each page draws its own piece, as over a line break: the
 // page holding the earlier end the piece to its right edge, the page holding
 // the later end the piece from its line's start. The end on the other page
@@ -170,7 +173,13 @@ TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         auto expected = c.expected;
         expected[0].position.y += slur->GetCurveHeight();
-        EXPECT_EQ(Parts(PartsOf(slur, OutputDeviceType::Screen)), expected);
+        const auto parts = PartsOf(slur, OutputDeviceType::Screen);
+        EXPECT_EQ(Parts(parts), expected);
+        // The piece has its own line; the handle the line of the earlier end,
+        // which this page does not lay out when that end is on the page before.
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0]->GetRuler(), line);
+        EXPECT_EQ(parts[1]->GetRuler(), c.early ? line : nullptr);
     }
 }
 

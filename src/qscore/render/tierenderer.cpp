@@ -105,8 +105,8 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
             parts.push_back(std::make_shared<DisplayTie>(at, box, object, type, on, -1));
         }
     };
-    const auto& handleRuler = firstRuler ? firstRuler : secondRuler;
-    const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, handleRuler); };
+    // Both handles belong to the line of the earlier end, none when that line is not laid out.
+    const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, firstRuler); };
 
     if (start && end && firstRuler->GetTopY() == secondRuler->GetTopY()) {
         const auto control = connector->GetControlPoint(device);
