@@ -58,6 +58,11 @@ TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
     const auto radios = dialog.findChildren<QRadioButton*>();
     ASSERT_EQ(radios.size(), 9);
     EXPECT_TRUE(radios[0]->isChecked()); // treble
+    // Clefs and braces are shown by pictures, not named.
+    for (const QRadioButton* radio : radios) {
+        EXPECT_TRUE(radio->text().isEmpty());
+        EXPECT_FALSE(radio->icon().isNull());
+    }
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
         if (box->text() == "Select all notes on stave") selectNotes = box;
     }

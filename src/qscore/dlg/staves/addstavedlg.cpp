@@ -13,8 +13,23 @@
 #include <string>
 
 #include "qscore/dlg/framework/radiogroup.h"
+#include "qscore/panes/buttonimages.h"
 
 namespace qs::dlg {
+
+namespace {
+
+// The buttons carry no text: a picture beside each shows its clef or brace.
+void ShowPictures(const std::vector<QRadioButton*>& buttons, std::initializer_list<int> pictures)
+{
+    auto picture = pictures.begin();
+    for (QRadioButton* button : buttons) {
+        button->setIcon(ButtonImages::Instance().Image(*picture++));
+        button->setIconSize(QSize(ButtonImages::kWidth, ButtonImages::kHeight));
+    }
+}
+
+} // namespace
 
 AddStaveDlg::AddStaveDlg(QWidget* parent, EditStaveArgs& args, platform::IUserInteraction& ui)
     : TransferDialog(parent, ui, "Edit Stave"),
@@ -41,11 +56,12 @@ AddStaveDlg::AddStaveDlg(QWidget* parent, EditStaveArgs& args, platform::IUserIn
     label->setBuddy(m_title);
     Form()->addRow(label, m_title);
 
-    const RadioGroup clef = MakeRadioGroup(
-        this, "Clef Type", {"Treble", "Bass", "Alto", "Tenor", "Drum", "Barbershop Treble", "Barbershop Bass"});
+    const RadioGroup clef = MakeRadioGroup(this, "Clef Type", {"", "", "", "", "", "", ""});
     m_clef = clef.buttons;
-    const RadioGroup brace = MakeRadioGroup(this, "Brace Style", {"Curly", "Square"});
+    ShowPictures(m_clef, {2267, 2015, 2012, 2255, 3007, 2318, 2319});
+    const RadioGroup brace = MakeRadioGroup(this, "Brace Style", {"", ""});
     m_braceType = brace.buttons;
+    ShowPictures(m_braceType, {3004, 3005});
     auto* flags = new QVBoxLayout;
     for (QCheckBox* box : {m_visible, m_printable, m_hideClef, m_hideLines, m_join, m_brace}) flags->addWidget(box);
     flags->addWidget(brace.box);

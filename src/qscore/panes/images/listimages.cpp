@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QPainterPath>
 
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/images/registerimages.h"
@@ -36,10 +37,43 @@ ButtonImages::DrawFunction StaveClefPicture(SymbolIndex sign, double top, double
     };
 }
 
+// A curly brace the height of the picture, its point to the left.
+void DrawCurlyBrace(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.6));
+    const double x = box.center().x();
+    const double top = box.top() + 1;
+    const double bottom = box.bottom() - 1;
+    const double middle = box.center().y();
+    QPainterPath brace(QPointF(x + 3, top));
+    brace.cubicTo(QPointF(x - 1, top), QPointF(x + 1, middle), QPointF(x - 3, middle));
+    brace.cubicTo(QPointF(x + 1, middle), QPointF(x - 1, bottom), QPointF(x + 3, bottom));
+    painter.drawPath(brace);
+    painter.restore();
+}
+
+// A square bracket: a thick upright bar with a short hook at each end, as a
+// square brace joins staves on the page.
+void DrawSquareBracket(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const double left = box.center().x() - 3;
+    painter.drawRect(QRectF(left, box.top() + 2, 3, box.height() - 4));
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(QPointF(left, box.top() + 2.5), QPointF(left + 8, box.top() + 1));
+    painter.drawLine(QPointF(left, box.bottom() - 2.5), QPointF(left + 8, box.bottom() - 1));
+    painter.restore();
+}
+
 } // namespace
 
 // The clefs of the stave palette's buttons and of the clef palette (with
-// its pressed forms): each clef on a short staff.
+// its pressed forms): each clef on a short staff. Edit Stave shows them
+// beside its clef buttons, and its two brace styles beside its brace buttons.
 void RegisterListImages(ButtonImages& images)
 {
     images.Register({2267, 2268}, StaveClefPicture(SymbolIndex::TREBLECLEF, -0.8, 4.9));
@@ -49,6 +83,8 @@ void RegisterListImages(ButtonImages& images)
     images.Register(3007, StaveClefPicture(SymbolIndex::DRUMCLEF, 0.5, 3.5));
     images.Register({2318, 2320}, StaveClefPicture(SymbolIndex::BarberShopTrebleClef, -0.8, 4.9));
     images.Register({2319, 2321}, StaveClefPicture(SymbolIndex::BarberShopBassClef, 0, 4.5));
+    images.Register(3004, DrawCurlyBrace);
+    images.Register(3005, DrawSquareBracket);
 }
 
 } // namespace qs
