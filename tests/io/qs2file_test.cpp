@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/guitartabdefinition.h"
@@ -717,6 +719,53 @@ TEST(QS2File, ASlurThatLosesAnEndLeavesTheSongAndItsNote)
     EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetSlurRight(), nullptr);
     EXPECT_FALSE(counts.contains("Slurs"));
     EXPECT_EQ(log.Count("0 unused beams found in list"), 1u);
+}
+
+TEST(QS2File, LoadedBeamsTakeTheirFirstNotesPlaceAndLoneBeamsLeave)
+{
+    SongKit saved;
+    auto upper = AddStave(saved, "Upper", ClefType::Treble);
+    auto lower = AddStave(saved, "Lower", ClefType::Bass);
+    auto melody = AddTrack(saved, "Melody");
+    auto bass = AddTrack(saved, "Bass");
+    // The melody's note is read first, though the bass note starts the beam.
+    auto early = saved.AddNote({.tick = 0, .pitch = 20, .duration = 120, .stave = lower, .track = bass});
+    auto late = saved.AddNote({.tick = 120, .pitch = 35, .duration = 120, .stave = upper, .track = melody});
+    auto shared = saved.Add<Beam>(melody, upper, 30, 31, 1);
+    for (const auto& note : {early, late}) {
+        note->SetBeam(shared);
+        shared->AddNote(note);
+    }
+    auto alone = saved.AddNote({.tick = 480, .pitch = 36, .duration = 120, .stave = upper, .track = melody});
+    auto lone = saved.Add<Beam>(melody, upper, 33, 34, 1);
+    alone->SetBeam(lone);
+    lone->AddNote(alone);
+
+    SongKit loaded;
+    test::LogCapture log;
+    const auto [song, counts, ok] = Load(loaded, Save(saved));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(song->GetExtrasList().size(), 1u);
+    const auto* beam = dynamic_cast<const Beam*>(song->GetExtrasList().begin()->second.get());
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->GetTrack()->GetName(), "Bass");
+    EXPECT_EQ(beam->GetStave()->GetName(), "Lower");
+    std::shared_ptr<const Beam> kept;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note->GetTick() == 480) {
+            // The note keeps its link to the beam that left the song.
+            kept = std::dynamic_pointer_cast<const Beam>(note->GetBeam());
+            continue;
+        }
+        EXPECT_EQ(note->GetTrack()->GetName(), "Bass");
+        EXPECT_EQ(note->GetStave()->GetName(), "Lower");
+    }
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(song->IsInSong(kept));
+    EXPECT_TRUE(log.Contains(
+        fmt::format("beam id {} attached to only one note pitch left 33 right 34 beat -1", kept->GetId())));
+    EXPECT_EQ(log.Count("1 unused beams found in list"), 1u);
 }
 
 // --- hand-written files of older revisions ---

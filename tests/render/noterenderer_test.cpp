@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
@@ -9,6 +10,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/render/displaynote.h"
 #include "qscore/render/objectparts.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/notedrawingfixture.h"
 
 namespace qs {
@@ -43,10 +45,16 @@ protected:
     bool InSong(const std::shared_ptr<Beam>& beam) const { return song->GetObjectById(beam->GetId()) != nullptr; }
 };
 
+// The note's id is recorded at information level before anything else.
 TEST_F(NoteRendererTest, ANoteOnNoLineHasNoParts)
 {
     auto note = AddNote(5000);
+    test::LogCapture log;
     EXPECT_TRUE(PartsOf(note, OutputDeviceType::Screen).empty());
+    const auto records = log.Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().message, "id " + std::to_string(note->GetId()));
+    EXPECT_EQ(records.front().severity, logger::severity_level::info);
 }
 
 // Each part of a note draws itself, whatever the part.

@@ -36,6 +36,7 @@
 #include "qscore/markings/repeatregion.h"
 #include "qscore/markings/repeatstart.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/markings/tidyup.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notepitchlimits.h"
@@ -492,24 +493,18 @@ void QS2FileReader::FileConnectors()
     // Filed here, in the order of their records, so that a song saved again
     // keeps its connectors in the same order; none is filed that no note
     // named or that has lost an end.
-    int unusedBeams = 0;
     for (const auto& placeholder : m_connectors.InOrder()) {
         if (FixTie(*placeholder)) {
             RemoveConnector(placeholder->object);
             continue;
         }
         if (!placeholder->usedAsLeft && !placeholder->usedAsRight) continue;
-        if (auto beam = std::dynamic_pointer_cast<Beam>(placeholder->object)) {
-            if (beam->GetNotes().empty()) {
-                ++unusedBeams;
-                continue;
-            }
-            AddToSong(beam, "Beam");
-        } else {
-            AddToSong(placeholder->object, CountKeyOf(placeholder->object->GetObjectType()));
-        }
+        const auto kind = placeholder->object->GetObjectType();
+        AddToSong(placeholder->object, kind == ObjectType::Beam ? "Beam" : CountKeyOf(kind));
     }
-    QS_LOG(error) << unusedBeams << " unused beams found in list";
+    auto& extras = m_song->GetExtrasList();
+    TidyUp::FixBeamStavesAndTracks(extras);
+    QS_LOG(error) << TidyUp::RemoveEmptyBeamsMutable(extras) << " unused beams found in list";
 }
 
 void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Track>& track)

@@ -44,10 +44,6 @@ int TidyUp::RemoveEmptyBeamsMutable(ObjectList& list)
         QS_LOG(error) << "beam id " << beam->GetId() << " " << what << " pitch left " << beam->GetLeftPitch()
                       << " right " << beam->GetRightPitch() << " beat " << beam->GetTick();
         ++removed;
-        // The remaining note would otherwise stay linked to a beam the song no longer has.
-        if (const auto note = links.empty() ? nullptr : links.front().lock(); note && note->GetBeam() == beam) {
-            note->SetBeam({});
-        }
         const auto entry = list.FindObject(beam.get());
         if (entry != list.end()) list.erase(entry);
     }

@@ -13,7 +13,7 @@ public:
     // on to all its notes.
     static void FixBeamStavesAndTracks(ObjectList& list);
     // Takes out the beams that join fewer than two notes, logging each, and
-    // returns how many went. A note left on such a beam lets go of it.
+    // returns how many went. A note left on such a beam keeps its link.
     static int RemoveEmptyBeamsMutable(ObjectList& list);
 };
 

@@ -62,7 +62,7 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 {
     const auto note = std::dynamic_pointer_cast<Note>(object);
     if (!note) return {};
-    QS_LOG(trace) << "id " << note->GetId();
+    QS_LOG(info) << "id " << note->GetId();
     IQSContext& context = *note->GetContext();
     if (LayoutOf(context) == nullptr) return {};
     const Layout& layout = *LayoutOf(context);
