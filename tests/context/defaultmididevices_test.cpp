@@ -96,7 +96,10 @@ TEST_F(DefaultMidiDevicesTest, WithoutDevicesNothingIsStoredAndTheUserIsTold)
     EXPECT_EQ(told,
               (std::vector<std::string>{"No MIDI output devices were found. You may need to reconfigure your system",
                                         "No MIDI input devices were found. You may need to reconfigure your system"}));
-    EXPECT_EQ(user.shown.size(), 1U);
+    // The first start's news is a plain message, not an error.
+    EXPECT_EQ(user.messages,
+              std::vector<std::string>{"No MIDI input devices were found. You may need to reconfigure your system"});
+    EXPECT_TRUE(user.shown.empty());
     EXPECT_FALSE(FindDefaultMidiOutDevice(devices).found);
 }
 

@@ -170,8 +170,9 @@ TEST_F(ContextInitTest, FirstStartChoosesTheDevicesAndKeepsThemAtExit)
         EXPECT_EQ(flags->passThroughDevice, 2);
         EXPECT_EQ(flags->notePlayerDevice, 2);
         EXPECT_EQ(flags->recorderDevice, 0);
-        EXPECT_EQ(user.shown, (std::vector<std::string>{"MIDI out device set to FM (device no. 2).",
-                                                        "MIDI in device set to Keys."}));
+        EXPECT_EQ(user.messages, (std::vector<std::string>{"MIDI out device set to FM (device no. 2).",
+                                                           "MIDI in device set to Keys."}));
+        EXPECT_TRUE(user.shown.empty());
     }
     const std::string saved = ReadFile(ConfigFile());
     EXPECT_NE(saved.find("Device 2"), std::string::npos) << saved;

@@ -31,16 +31,18 @@ public:
     }
 };
 
-// Writes down reports and error boxes; choosers go to the OS services.
+// Writes down reports, error boxes and plain messages; choosers go to the OS services.
 class RecordingUserInteraction : public IUserInteraction {
 public:
     explicit RecordingUserInteraction(io::IOSSpecific& os) : m_os(os) {}
 
     std::vector<std::string> reports;
     std::vector<std::string> shown;
+    std::vector<std::string> messages;
 
     void ReportError(const std::string& text) override { reports.push_back(text); }
     void ShowError(const std::string& text) override { shown.push_back(text); }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
     std::filesystem::path ChooseSaveFile(const std::string& title, const std::filesystem::path& path) override
     {
         return m_os.ChooseSaveFile(title, path);

@@ -30,7 +30,7 @@ namespace qs::play {
 void SetDefaultMidiOutDevice(IConfig& config, const platform::IMidiDevices& devices, IUserInteraction& user)
 {
     if (devices.GetOutputCount() <= 0) {
-        user.ShowError("No MIDI output devices were found. You may need to reconfigure your system");
+        user.ShowMessage("No MIDI output devices were found. You may need to reconfigure your system");
         return;
     }
     using platform::MidiTechnology;
@@ -45,19 +45,19 @@ void SetDefaultMidiOutDevice(IConfig& config, const platform::IMidiDevices& devi
     for (const char* key : {"Play.Device", "Metronome.Device", "PassThrough.Device", "NotePlayer.Device"})
         config.SetInt(key, chosen);
     const auto caps = devices.GetOutputCaps(chosen);
-    user.ShowError("MIDI out device set to " + (caps ? caps->name : std::string()) + " (device no. " +
-                   std::to_string(chosen) + ").");
+    user.ShowMessage("MIDI out device set to " + (caps ? caps->name : std::string()) + " (device no. " +
+                     std::to_string(chosen) + ").");
 }
 
 void SetDefaultMidiInDevice(IConfig& config, const platform::IMidiDevices& devices, IUserInteraction& user)
 {
     if (devices.GetInputCount() <= 0) {
-        user.ShowError("No MIDI input devices were found. You may need to reconfigure your system");
+        user.ShowMessage("No MIDI input devices were found. You may need to reconfigure your system");
         return;
     }
     config.SetInt("Record.Device", 0);
     const auto caps = devices.GetInputCaps(0);
-    user.ShowError("MIDI in device set to " + (caps ? caps->name : std::string()) + ".");
+    user.ShowMessage("MIDI in device set to " + (caps ? caps->name : std::string()) + ".");
 }
 
 } // namespace qs::play

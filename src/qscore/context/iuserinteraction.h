@@ -15,6 +15,9 @@ public:
     virtual void ReportError(const std::string& text) = 0;
     // A problem the user must see: an error box with the program's caption.
     virtual void ShowError(const std::string& text) = 0;
+    // News the user should read, with nothing wrong: a plain box with the
+    // program's caption and no sign.
+    virtual void ShowMessage(const std::string& text) = 0;
     // The chosen file, or an empty path when nothing was chosen.
     virtual std::filesystem::path ChooseSaveFile(const std::string& title,
                                                  const std::filesystem::path& defaultPath) = 0;

@@ -22,6 +22,11 @@ void UserInteraction::ShowError(const std::string& text)
     m_platform.MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
+void UserInteraction::ShowMessage(const std::string& text)
+{
+    m_platform.MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::None);
+}
+
 std::filesystem::path UserInteraction::ChooseSaveFile(const std::string& title,
                                                       const std::filesystem::path& defaultPath)
 {

@@ -20,6 +20,7 @@ public:
 
     void ReportError(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     std::filesystem::path ChooseSaveFile(const std::string& title, const std::filesystem::path& defaultPath) override;
     std::filesystem::path ChooseOpenFile(const std::string& title, const std::filesystem::path& defaultPath) override;
 
