@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "platform/qt/messageboxicon.h"
+
 namespace qs {
 
 platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, const std::string& text,
@@ -24,11 +26,8 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
         shown->second->raise();
         return platform::Answer::Ok;
     }
-    const auto boxIcon = icon == platform::MessageIcon::Error         ? QMessageBox::Critical
-                         : icon == platform::MessageIcon::Information ? QMessageBox::Information
-                                                                      : QMessageBox::Warning;
-    auto* box =
-        new QMessageBox(boxIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok);
+    auto* box = new QMessageBox(platform::qt::MessageBoxIcon(icon), QString::fromStdString(caption),
+                                QString::fromStdString(text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

@@ -114,14 +114,29 @@ TEST_F(NoticeUserInteractionTest, ARefusedEntryShowsOneMessageWhoseOkSendsTheUse
     }
 }
 
-// Outside a dialog a notice does not wait: start-up goes on beside it.
-TEST_F(NoticeUserInteractionTest, ANoticeOutsideADialogLeavesTheProgramGoingOn)
+// Outside a dialog a notice does not wait: start-up goes on beside it. It
+// carries the sign asked for, and a plain message none.
+TEST_F(NoticeUserInteractionTest, ANoticeOutsideADialogLeavesTheProgramGoingOnWithItsOwnSign)
 {
-    EXPECT_EQ(ui.MessageBox("Quillstave", "Saved.", platform::MessageButtons::Ok, platform::MessageIcon::Information),
-              platform::Answer::Ok);
-    const auto boxes = ShownBoxes();
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_FALSE(boxes.front()->isModal());
+    const struct {
+        platform::MessageIcon asked;
+        QMessageBox::Icon shown;
+    } cases[] = {
+        {platform::MessageIcon::Information, QMessageBox::Information},
+        {platform::MessageIcon::None, QMessageBox::NoIcon},
+        {platform::MessageIcon::Warning, QMessageBox::Warning},
+        {platform::MessageIcon::Error, QMessageBox::Critical},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui.MessageBox("Quillstave", "MIDI in device set to Keys.", platform::MessageButtons::Ok, c.asked),
+                  platform::Answer::Ok);
+        const auto boxes = ShownBoxes();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_FALSE(boxes.front()->isModal());
+        EXPECT_EQ(boxes.front()->icon(), c.shown) << static_cast<int>(c.asked);
+        boxes.front()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Play sent by a peer again and again, with nothing to play, must not open box

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/qt/messageboxicon.h"
+
 namespace platform::qt {
 namespace {
 
@@ -24,22 +26,6 @@ QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
         return QMessageBox::Retry | QMessageBox::Cancel;
     default:
         return QMessageBox::Ok;
-    }
-}
-
-QMessageBox::Icon ToQIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Error:
-        return QMessageBox::Critical;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
     }
 }
 
@@ -85,7 +71,7 @@ void QtUserInteraction::RegisterDialog(int dialogId, DialogRunner runner) { m_di
 Answer QtUserInteraction::MessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                                      MessageIcon icon)
 {
-    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), Owner());
+    QMessageBox box(MessageBoxIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), Owner());
     const int chosen = box.exec();
     // A box closed without a choice: Ok when that is its only button, else Cancel.
     if (chosen == QMessageBox::NoButton || chosen == QMessageBox::Escape)
