@@ -10,6 +10,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartsmaker.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/watchednotifier.h"
 
@@ -184,6 +185,35 @@ TEST_F(DisplayListTest, ClearingErasesTheBoxOnlyOfASelectedObject)
     list().ClearObjectFromDisplay(std::shared_ptr<const MusicObjectImpl>(plain));
     EXPECT_EQ(surface.unhighlighted.size(), 2U);
     EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{kept->GetId()}));
+}
+
+// What the list does to one object is told at debug level, warnings apart.
+TEST_F(DisplayListTest, TheRecordsOfOneObjectsChangesAreDebugRecords)
+{
+    auto object = Show({{kNote, {100, 100}}});
+    const std::string id = std::to_string(object->GetId());
+    LogCapture capture;
+    list().RefreshObject(object->GetId());
+    list().ClearObjectFromDisplay(std::shared_ptr<const IPartOwner>(object));
+    list().AddObjectToDisplay(object->GetId());
+    object->EditVisibility(false);
+    list().ShowObjectOnDisplay(object);
+    const auto levelOf = [&capture](std::string_view start) {
+        for (const auto& record : capture.Records()) {
+            if (record.message.starts_with(start)) return record.severity;
+        }
+        ADD_FAILURE() << start;
+        return logger::severity_level::fatal;
+    };
+    const std::vector<std::string> starts{"id " + id,
+                                          "with object id " + id,
+                                          "with id " + id,
+                                          "tick 0",
+                                          "invalidating id " + id + " at tick 0 loc ",
+                                          "object is hidden"};
+    for (const std::string& start : starts) {
+        EXPECT_EQ(levelOf(start), logger::severity_level::debug) << start;
+    }
 }
 
 TEST_F(DisplayListTest, ShowingAnObjectWithoutPartsMarksThePage)

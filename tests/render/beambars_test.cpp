@@ -38,7 +38,7 @@ TEST(BeamBars, AStubOffTheBeatPointsLeftAndAHiddenTailGetsNone)
     EXPECT_EQ(BeamBars::Plan(offBeat, kGap),
               (std::vector<Bars>{{1, 100, 130}, {1, 100, 200}, {2, 170, 200}, {1, 200, 300}}));
     auto hidden = offBeat;
-    hidden[1].isTailHidden = true;
+    hidden[1].stubsHidden = true;
     EXPECT_EQ(BeamBars::Plan(hidden, kGap), (std::vector<Bars>{{1, 100, 130}, {1, 100, 200}, {1, 200, 300}}));
 }
 

@@ -110,6 +110,32 @@ TEST_F(BeamOnPageTest, AChordUnderABeamStandsOnOneStemFromItsLowestNote)
     EXPECT_EQ(Signs(dc).size(), 1U);
 }
 
+// A group's stubs follow the tail of the note two places before the one that
+// completes the group after it: with a chord there, a note of that chord.
+TEST_F(BeamOnPageTest, StubsFollowTheNoteTwoPlacesBeforeTheOneCompletingTheNextGroup)
+{
+    // Semiquaver, a chord of two quavers, quaver: the semiquaver's two-bar
+    // stub and one bar across each pair.
+    auto semiquaver = AddNote(0, 38, 60);
+    auto chordLow = AddNote(60, 31, 120);
+    auto chordHigh = AddNote(60, 36, 120);
+    auto beam = Join({semiquaver, chordLow, chordHigh, AddNote(180, 38, 120)});
+    const auto bars = [&] {
+        test::RecordingDc dc;
+        BeamPart(beam, T::Beam, {0, 0})->DrawObject(dc);
+        return dc.CallsNamed("Polygon").size();
+    };
+    EXPECT_EQ(bars(), 4U);
+    // The semiquaver's own hidden tail leaves its stub...
+    semiquaver->SetTailHidden(true);
+    EXPECT_EQ(bars(), 4U);
+    // ...which a hidden tail in the chord takes away.
+    semiquaver->SetTailHidden(false);
+    chordLow->SetTailHidden(true);
+    chordHigh->SetTailHidden(true);
+    EXPECT_EQ(bars(), 2U);
+}
+
 // Dropped into its notes, an upward beam is pushed up at the end nearest each
 // note until every stem is six steps long again.
 TEST_F(BeamOnPageTest, ADroppedBeamIsPushedClearOfItsNotesAtTheNearerEnd)

@@ -11,12 +11,31 @@ const std::string kBox = "\xD5\xCD\xD1\xCD\xD1\xCD\xD1\xCD\xD1\xCD\xB8";
 const std::string kRow1 = "\xB3 \xB3o\xB3";
 const std::string kRow2 = "\xB3\xB3\xB3";
 
-TEST(CleanTabLines, TrimsAndDropsBlankAndCommentLines)
+TEST(CleanTabLines, DropsBlankAndCommentLinesAndTrimsTheEnds)
 {
-    const qs::TabLines in = Lines{"  [C]\r", "\t", "; comment", "  ;also", "x o o \f", "", "\v"};
+    const qs::TabLines in = Lines{"[C]\r", "\t", "; comment", "  ;also", "x o o \f", "", "\v"};
     const auto out = qs::CleanTabLines(in);
     ASSERT_TRUE(out);
     EXPECT_EQ(*out, (Lines{"[C]", "x o o"}));
+}
+
+TEST(CleanTabLines, ABlockIsShiftedByItsGridColumnAndKeepsItsOwnIndentation)
+{
+    const qs::TabLines in = Lines{
+        "  [C]",   "   C major", "  x o", "  " + kBox, "  " + kRow1, "   o\xB3 ",
+        "    [D]", // no grid row: the column of the block before
+        "x",       // shorter than the column: only its leading blanks go
+    };
+    const auto out = qs::CleanTabLines(in);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(*out, (Lines{"[C]", " C major", "x o", kBox, kRow1, " o\xB3", "  [D]", "x"}));
+
+    // The last row's blank before its mark is a cell of the grid's first column.
+    const auto defs = qs::ParseTabDefinitions(Lines(out->begin(), out->begin() + 6));
+    ASSERT_TRUE(defs);
+    ASSERT_EQ(defs->size(), 1u);
+    using Cell = qs::GuitarTabDefinition::Cell;
+    EXPECT_EQ(defs->front()->cells, (std::vector<Cell>{{0x01, ' '}, {0x03, 'o'}, {0x10, ' '}, {0x11, 'o'}}));
 }
 
 TEST(TabLines, ReadErrorsPassThroughUnchanged)

@@ -217,7 +217,7 @@ void DisplayList::CloseHoles() const
 
 void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>& given)
 {
-    QS_LOG(trace) << "id " << id;
+    QS_LOG(debug) << "id " << id;
     if (GetCount() == 0) {
         QS_LOG(debug) << "list is empty";
         return;
@@ -260,7 +260,7 @@ void DisplayList::AppendParts(const std::shared_ptr<IPartOwner>& object)
 
 void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IPartOwner>& given)
 {
-    QS_LOG(trace) << "with id " << id;
+    QS_LOG(debug) << "with id " << id;
     if (FindOwner(id, given.get())) {
         QS_LOG(warning) << "object with id " << id << " already in list";
         return;
@@ -276,13 +276,13 @@ void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IPartOw
         QS_LOG(error) << "unable to cast object " << id << " to MusicObjectImpl";
         return;
     }
-    QS_LOG(trace) << "tick " << object->GetTick();
+    QS_LOG(debug) << "tick " << object->GetTick();
     AppendParts(object);
 }
 
 void DisplayList::ClearObjectFromDisplay(int id, const std::shared_ptr<const IPartOwner>& given)
 {
-    QS_LOG(trace) << "with id " << id;
+    QS_LOG(debug) << "with id " << id;
     // Every object known by the id goes, as a copy may stand beside the original.
     while (const auto object = FindOwner(id, given.get())) RemoveParts(object, true);
 }
@@ -290,7 +290,7 @@ void DisplayList::ClearObjectFromDisplay(int id, const std::shared_ptr<const IPa
 void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IPartOwner>& object)
 {
     if (!object) return;
-    QS_LOG(trace) << "with object id " << object->GetId();
+    QS_LOG(debug) << "with object id " << object->GetId();
     RemoveParts(object, true);
 }
 
@@ -302,15 +302,15 @@ void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IPartOwner>& object)
 
 void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std::vector<std::size_t>& places)
 {
-    QS_LOG(trace) << "id " << object->GetId();
+    QS_LOG(debug) << "id " << object->GetId();
     if (!object->IsVisible()) {
-        QS_LOG(trace) << "object is hidden";
+        QS_LOG(debug) << "object is hidden";
         return;
     }
     for (const std::size_t i : places) {
         const auto& part = m_displayObjects[i];
         const auto rect = part->GetRect();
-        QS_LOG(trace) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
+        QS_LOG(debug) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
                       << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         if (object->IsStaveAttribute()) {
             m_needsRebuild = true;

@@ -14,10 +14,20 @@ class IPartOwner;
 class IPartPainter;
 class Ruler;
 
-// Makes the plain parts of the display list. A kind whose parts draw on their
-// own (notes, beams, ties, clefs and the like) has its renderer make them.
+// Makes the parts of the display list, choosing the class by the part's type:
+// the types whose parts draw on their own (notes, beams, ties, tuplets, events,
+// guitar chords, clefs) get their class, every other type the plain part. The
+// classes belong to the area above, which hands its choice in at start.
 class DisplayObjectFactory {
 public:
+    // Makes the part of a type that has a class of its own; null for a type
+    // that has none.
+    using ClassMaker = std::shared_ptr<IDisplayable> (*)(geom::Point<int> position, geom::Rect<int> rect,
+                                                         const std::shared_ptr<IPartOwner>& musicObject,
+                                                         DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
+                                                         Tick tick);
+    static void SetClassMaker(ClassMaker maker);
+
     // Never empty. A plain part keeps the painter, which paints it; without
     // one it draws nothing. Classes that draw on their own ignore it.
     [[nodiscard]] static std::shared_ptr<IDisplayable> Create(geom::Point<int> position, geom::Rect<int> rect,

@@ -15,7 +15,7 @@ std::vector<BeamBars::Run> BeamBars::Plan(const std::vector<Stem>& stems, int li
     for (std::size_t i = 1; i < stems.size(); ++i) {
         const Stem& previous = stems[i - 1];
         const Stem& stem = stems[i];
-        if (previous.tails > shared && !previous.isTailHidden) {
+        if (previous.tails > shared && !previous.stubsHidden) {
             const int s = stubLength(previous, stem);
             // The first stem counts as standing on the beat.
             const Tick tick = i == 1 ? 0 : previous.tick;
@@ -31,7 +31,7 @@ std::vector<BeamBars::Run> BeamBars::Plan(const std::vector<Stem>& stems, int li
     }
     if (stems.size() < 2) return runs;
     const Stem& last = stems.back();
-    if (last.tails > shared && !last.isTailHidden) {
+    if (last.tails > shared && !last.stubsHidden) {
         const int s = stubLength(stems[stems.size() - 2], last);
         runs.push_back({last.tails, last.x - s, last.x});
     }

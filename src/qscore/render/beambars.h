@@ -18,7 +18,8 @@ public:
         int tails{0};
         Tick tick{0};
         Tick duration{0};
-        bool isTailHidden{false};
+        // Whether this stem's stubs are left out.
+        bool stubsHidden{false};
     };
     // `count` bars from one x to another.
     struct Run {

@@ -90,8 +90,12 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
                                                             OutputDeviceType device)
 {
     const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context.ViewSettings());
+    const auto notes = beam.GetDrawnNotes();
     std::vector<StemGroup> groups;
-    for (const auto& note : beam.GetDrawnNotes()) {
+    // Where each group's first note stands in the beam's list.
+    std::vector<std::size_t> starts;
+    for (std::size_t index = 0; index < notes.size(); ++index) {
+        const auto& note = notes[index];
         const auto x = note->FindXPos();
         if (!x) {
             if (groups.empty()) {
@@ -114,6 +118,20 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
             continue;
         }
         groups.push_back({*x, *y, tails, note->GetTick(), note->GetDuration(), note});
+        starts.push_back(index);
+    }
+    // A group's stubs are drawn when the group after it is complete, and they
+    // are left out when the note two places before the one that completed
+    // that group hides its tail: the group's own last note when the beam holds
+    // no chords, but a note of the chord after it when that chord completes
+    // it. The last group asks its own note.
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        if (k + 1 == groups.size()) {
+            groups[k].stubsHidden = groups[k].note->IsTailHidden();
+            continue;
+        }
+        const std::size_t completedAt = k + 2 < groups.size() ? starts[k + 2] : notes.size();
+        groups[k].stubsHidden = notes[completedAt - 2]->IsTailHidden();
     }
     return groups;
 }
@@ -129,7 +147,7 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQS
     for (const StemGroup& group : groups) {
         win::DrawBeamStem(dc, orientation, line, group.x, group.endY, colour, gap, headWidth,
                           DisplaySettings::Of(&context.ViewSettings()).stemLineThickness);
-        stems.push_back({group.x, group.tails, group.tick, group.duration, group.note->IsTailHidden()});
+        stems.push_back({group.x, group.tails, group.tick, group.duration, group.stubsHidden});
     }
     for (const BeamBars::Run& run : BeamBars::Plan(stems, gap)) {
         win::DrawBeamLines(dc, run.count, line, run.fromX, run.toX, orientation, colour, gap, headWidth);

@@ -41,6 +41,8 @@ private:
         Tick tick{0};
         Tick duration{0};
         std::shared_ptr<const Note> note;
+        // Whether the stubs of this group are left out (see StemGroups).
+        bool stubsHidden{false};
     };
 
     static std::vector<StemGroup> StemGroups(const Beam& beam, const IQSContext& context, OutputDeviceType device);

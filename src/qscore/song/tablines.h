@@ -15,7 +15,10 @@ namespace qs {
 using TabLines = std::expected<std::vector<std::string>, Error>;
 using TabDefinitions = std::expected<std::vector<std::shared_ptr<GuitarTabDefinition>>, Error>;
 
-// The lines trimmed at both ends, without blank lines and ";" comments.
+// The lines without blank lines and ";" comments, each block (from a line
+// starting with "[") shifted left by the column of its grid rows (the last line
+// starting with the string line 0xB3; a block without one keeps the column of
+// the block before), and trimmed at the end.
 TabLines CleanTabLines(const TabLines& lines);
 
 // The chords of the cleaned lines, in file order. A block is a "[name]" line,
