@@ -223,7 +223,8 @@ TEST_F(MidiDialogsTest, MidiDevicesAskBeforeMixingTheDefaultOutputWithADevice)
     Find<QCheckBox>(dialog, "metronomeOnPlay")->click();
     EXPECT_FALSE(dialog.TryOk()) << "the question is answered No";
     ASSERT_EQ(ui.Prompts().size(), 1U);
-    EXPECT_NE(ui.Prompts().back().text.find("Continue ?"), std::string::npos);
+    EXPECT_EQ(ui.Prompts().back().text, "Some output devices are set to MIDI Mapper and some are set directly to a "
+                                        "device. This may cause a conflict when recording music.\nContinue ?");
     ui.QueueAnswer(platform::Answer::Yes);
     ASSERT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.metronomeDevice.selIndex, 2);

@@ -17,7 +17,7 @@ namespace {
 
 class SelectTest : public test::SelectFixture {};
 
-TEST_F(SelectTest, TheRecordOpensOnTheKeptChoicesOverFreshLists)
+TEST_F(SelectTest, TheRecordKeepsTheBeatsAndAddingAndOpensEveryListOnAll)
 {
     SelectArgs args = Args();
     ASSERT_EQ(args.lowOctave.strings.size(), 12U);
@@ -41,11 +41,22 @@ TEST_F(SelectTest, TheRecordOpensOnTheKeptChoicesOverFreshLists)
     args.addToSelection = true;
     const SelectArgs again = MakeSelectArgs(KeptSelectFilter(args), *song, context);
     EXPECT_EQ(again.lowBeat, "3");
-    EXPECT_EQ(again.lowOctave.GetSelection(), "4");
-    EXPECT_EQ(again.tracks.GetSelection(), "Organ");
-    EXPECT_EQ(again.lowMidiValue.GetSelection(), "60");
+    EXPECT_EQ(again.lowOctave.GetSelection(), kAllEntry);
+    EXPECT_EQ(again.tracks.GetSelection(), kAllEntry);
+    EXPECT_EQ(again.lowMidiValue.GetSelection(), kAllEntry);
     EXPECT_EQ(again.lowAccidental, kNat);
-    EXPECT_FALSE(again.addToSelection);
+    EXPECT_TRUE(again.addToSelection);
+}
+
+TEST_F(SelectTest, ANamelessTrackOrStaveIsSelectedInPlaceOfAll)
+{
+    organ->SetName("");
+    upper->SetName("");
+    const SelectArgs args = Args();
+    EXPECT_EQ(args.tracks.selIndex, 1);
+    EXPECT_EQ(args.tracks.GetSelection(), "");
+    EXPECT_EQ(args.staves.GetSelection(), "");
+    EXPECT_EQ(args.duration.GetSelection(), kAllEntry);
 }
 
 TEST_F(SelectTest, EveryListOnAllSelectsEverything)
@@ -144,7 +155,6 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
     EXPECT_TRUE(Selected(melody[2]));
     EXPECT_FALSE(Selected(melody[3]));
     EXPECT_FALSE(Selected(bass)); // the selection was replaced
-    EXPECT_EQ(context.DialogMemory().GetSelectFilter().tracks, "Piano");
 
     // Adding keeps what was selected; a bad beat keeps the dialog open and selects nothing.
     ui.SetDialogHandler([](int, std::any& record) {
@@ -160,9 +170,10 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
 
     ui.SetDialogHandler([](int, std::any& record) {
         auto* args = RecordOf<SelectArgs>(record);
-        // The choices of the last confirmed run come back.
-        EXPECT_EQ(args->tracks.GetSelection(), "Piano");
-        EXPECT_EQ(args->lowOctave.GetSelection(), "4");
+        // The lists open on "[all]" again; adding comes from the last confirmed run.
+        EXPECT_EQ(args->tracks.GetSelection(), kAllEntry);
+        EXPECT_EQ(args->lowOctave.GetSelection(), kAllEntry);
+        EXPECT_FALSE(args->addToSelection);
         args->addToSelection = true;
         args->tracks.Select(kAllEntry);
         args->staves.Select("Lower");

@@ -21,7 +21,10 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/dlg/settings/printdialogs.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/markings/tempo.h"
 #include "qscore/markings/text.h"
 #include "testsupport/scopedenvironment.h"
 #include "testsupport/tempfolder.h"
@@ -231,6 +234,37 @@ TEST_F(FramePrintTest, EveryStaveGroupOfTheLastBarsIsPrinted)
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(PdfPages(pdf), 2);
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+}
+
+// A tempo after the last note, on a later page, is printed with its page.
+TEST_F(FramePrintTest, AMarkAfterTheLastNoteIsPrintedOnItsPage)
+{
+    const Tick late = 240 * 4 * 200;
+    Add<Tempo>(late, 90);
+    auto* details = PageDetailsOf(context);
+    ASSERT_NE(details, nullptr);
+    const int pages = details->PagesNeeded(OutputDeviceType::Printer, late);
+    ASSERT_GT(pages, 1);
+    const auto pdf = test::ShownPicture("printed_late_tempo").replace_extension(".pdf");
+    PrintTo(pdf, 1);
+    EXPECT_EQ(offered, pages);
+    EXPECT_EQ(PdfPages(pdf), pages);
+}
+
+// The printer's layout counts the pages: a stave hidden on the screen and
+// printed makes fourteen staves that need two pages, where the screen shows
+// thirteen on one.
+TEST_F(FramePrintTest, PagesAreCountedAsThePrinterLaysThemOut)
+{
+    for (int i = 1; i < 14; ++i) AddStave("Stave " + std::to_string(i + 1), i, ClefType::Treble);
+    stave->SetVisible(false);
+    auto* details = PageDetailsOf(context);
+    ASSERT_NE(details, nullptr);
+    ASSERT_EQ(details->PagesNeeded(OutputDeviceType::Screen, song->GetSongEnd()), 1);
+    const auto pdf = test::ShownPicture("printed_hidden_stave").replace_extension(".pdf");
+    PrintTo(pdf, 1);
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(PdfPages(pdf), 2);
 }
 
 TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)

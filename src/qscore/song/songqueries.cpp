@@ -274,6 +274,13 @@ Tick FindEndOfSongTick(const ObjectList& globalList)
     return -1;
 }
 
+Tick LastTickOf(const ObjectList& list)
+{
+    if (list.empty()) return -1;
+    const auto* object = dynamic_cast<const MusicObjectImpl*>(list.rbegin()->second.get());
+    return object != nullptr ? object->GetTick() : -1;
+}
+
 int HighestTextPage(const TextList& texts)
 {
     int highest = 0;

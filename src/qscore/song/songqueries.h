@@ -28,6 +28,10 @@ void TranslatePatchesOfNotes(const ISupportLists& context, const ObjectList& not
 // The tick of the last end-of-song mark that ends the song, or -1 when there is none.
 [[nodiscard]] Tick FindEndOfSongTick(const ObjectList& globalList);
 
+// The tick of the last object of a list (the list runs in tick order), or -1
+// when the list is empty.
+[[nodiscard]] Tick LastTickOf(const ObjectList& list);
+
 // The highest page a text of the list is placed on alone, 0 when none is: a
 // text may stand on a page after the last page of music.
 [[nodiscard]] int HighestTextPage(const TextList& texts);

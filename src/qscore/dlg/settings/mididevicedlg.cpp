@@ -96,7 +96,7 @@ bool MidiDeviceDlg::CanClose()
     if (!MixesDefaultAndDirectOutputs(shown)) return TransferDialog::CanClose();
     const auto answer = UserInteraction().MessageBox(
         LoadProgramString(ProductCaptionStringId),
-        "Some output devices are set to the default device and some are set directly to a device. This may cause a "
+        "Some output devices are set to MIDI Mapper and some are set directly to a device. This may cause a "
         "conflict when recording music.\nContinue ?",
         platform::MessageButtons::YesNo, platform::MessageIcon::Warning);
     return answer == platform::Answer::Yes && TransferDialog::CanClose();

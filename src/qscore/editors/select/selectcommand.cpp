@@ -47,24 +47,21 @@ constexpr Tick kSongEnd = 0x7fffffff;
 constexpr std::uint16_t kAnyPatch = 0xFFFE;
 constexpr std::uint16_t kPatchFromLayer = 0xFFFF;
 
-// The items, then "[all]"; the remembered text is selected, or "[all]" when no item has it.
-ComboBoxData ListWithAll(const std::vector<std::string>& items, const std::string& remembered)
+// The items, then "[all]", selected.
+ComboBoxData ListWithAll(const std::vector<std::string>& items)
 {
     ComboBoxData data;
-    for (const auto& item : items) data.AddString(item, data.selIndex < 0 && item == remembered);
-    data.AddString(kAllEntry, data.selIndex < 0);
+    for (const auto& item : items) data.AddString(item);
+    data.AddString(kAllEntry, true);
     return data;
 }
 
-// "[all]" alone; a value typed last time is shown again as typed.
-ComboBoxData MidiValueList(const std::string& remembered)
+// The names, then "[all]"; a nameless track or stave is selected in place of "[all]".
+ComboBoxData NamesWithAll(const std::vector<std::string>& names)
 {
     ComboBoxData data;
-    data.AddString(kAllEntry, true);
-    if (!remembered.empty() && remembered != kAllEntry) {
-        data.SelectIndex(-1);
-        data.selection = remembered;
-    }
+    for (const auto& name : names) data.AddString(name, data.selIndex < 0 && name.empty());
+    data.AddString(kAllEntry, data.selIndex < 0);
     return data;
 }
 
@@ -172,17 +169,17 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     args.highBeat = kept.highBeat;
     args.lowAccidental = kNaturalIndex;
     args.highAccidental = kNaturalIndex;
-    args.addToSelection = false;
-    args.lowOctave = ListWithAll(octaves, kept.lowOctave);
-    args.lowPitch = ListWithAll(letters, kept.lowPitch);
-    args.lowMidiValue = MidiValueList(kept.lowMidiValue);
-    args.highOctave = ListWithAll(octaves, kept.highOctave);
-    args.highPitch = ListWithAll(letters, kept.highPitch);
-    args.highMidiValue = MidiValueList(kept.highMidiValue);
-    args.duration = ListWithAll(durations, kept.duration);
-    args.patch = ListWithAll(patches, kept.patch);
-    args.tracks = ListWithAll(NamesOf(song.GetTracks()), kept.tracks);
-    args.staves = ListWithAll(NamesOf(song.GetStaves()), kept.staves);
+    args.addToSelection = kept.addToSelection;
+    args.lowOctave = ListWithAll(octaves);
+    args.lowPitch = ListWithAll(letters);
+    args.lowMidiValue = ListWithAll({});
+    args.highOctave = ListWithAll(octaves);
+    args.highPitch = ListWithAll(letters);
+    args.highMidiValue = ListWithAll({});
+    args.duration = ListWithAll(durations);
+    args.patch = ListWithAll(patches);
+    args.tracks = NamesWithAll(NamesOf(song.GetTracks()));
+    args.staves = NamesWithAll(NamesOf(song.GetStaves()));
     return args;
 }
 
@@ -191,16 +188,6 @@ SelectFilter KeptSelectFilter(const SelectArgs& args)
     SelectFilter kept;
     kept.lowBeat = args.lowBeat;
     kept.highBeat = args.highBeat;
-    kept.lowOctave = args.lowOctave.GetSelection();
-    kept.lowPitch = args.lowPitch.GetSelection();
-    kept.lowMidiValue = args.lowMidiValue.GetSelection();
-    kept.highOctave = args.highOctave.GetSelection();
-    kept.highPitch = args.highPitch.GetSelection();
-    kept.highMidiValue = args.highMidiValue.GetSelection();
-    kept.duration = args.duration.GetSelection();
-    kept.patch = args.patch.GetSelection();
-    kept.tracks = args.tracks.GetSelection();
-    kept.staves = args.staves.GetSelection();
     kept.lowAccidental = args.lowAccidental;
     kept.highAccidental = args.highAccidental;
     kept.addToSelection = args.addToSelection;

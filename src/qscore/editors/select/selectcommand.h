@@ -28,9 +28,9 @@ inline constexpr const char* kUsePatchFromLayer = "[Use Patch from Layer]";
 // The index of the button of an accidental; -1 for None.
 [[nodiscard]] int IndexOfAccidental(SharpOrFlat accidental);
 
-// The record as the Select command opens it: the choices kept from the last
-// use, over lists built afresh from the song and the settings, both
-// accidentals on Nat and "Add to existing selection" unticked.
+// The record as the Select command opens it: the beats and "Add to existing
+// selection" kept from the last use, lists built afresh from the song and the
+// settings, each on "[all]", and both accidentals on Nat.
 [[nodiscard]] SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQSContext& context);
 // The part of a confirmed record that the next use opens with.
 [[nodiscard]] SelectFilter KeptSelectFilter(const SelectArgs& args);
