@@ -844,7 +844,8 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
 
 // A revision-50 file: 88-byte stave record, short sub-records, a tempo list
 // of 10-byte bodies, a 103-byte track record and 40-byte note payloads.
-Bytes Revision50File(int division, std::uint16_t staveNumber = 0)
+Bytes Revision50File(int division, std::uint16_t staveNumber = 0, const std::string& trackName = "Lead",
+                     int trackRecords = 1)
 {
     FileImage file(50);
     auto& out = file.out;
@@ -874,32 +875,52 @@ Bytes Revision50File(int division, std::uint16_t staveNumber = 0)
     out.U16(0);
     out.Zeros(4);
     out.U16(sf::kEndOfList);
-    out.TextField("Lead", 80); // 103-byte track record
-    out.U16(1);
-    out.TextField("Flute", 9);
-    out.U32(0x123456);
-    out.U16(0);
-    out.U16(80);
-    out.U16(74);
-    out.U16(0x000D);
-    out.U16(15); // a note
-    out.S32(96);
-    out.U16(40 + 65);
-    out.U16(96);
-    out.U16(64);
-    out.U16(0);
-    out.U16(0);
-    out.U16(0);
-    out.U16(static_cast<unsigned>(staveNumber) << 8);
-    for (int i = 0; i < 7; ++i) out.U16(255);
-    out.U16(1); // stem down
-    out.U16(0);
-    out.U16(0); // triplet flag
-    out.U16(1); // one after-touch entry
-    out.S32(48);
-    out.S16(33);
-    out.U16(sf::kEndOfList);
+    for (int record = 0; record < trackRecords; ++record) {
+        out.TextField(trackName, 80); // 103-byte track record
+        out.U16(1);
+        out.TextField("Flute", 9);
+        out.U32(0x123456);
+        out.U16(0);
+        out.U16(80);
+        out.U16(74);
+        out.U16(0x000D);
+        out.U16(15); // a note
+        out.S32(96);
+        out.U16(40 + 65);
+        out.U16(96);
+        out.U16(64);
+        out.U16(0);
+        out.U16(0);
+        out.U16(0);
+        out.U16(static_cast<unsigned>(staveNumber) << 8);
+        for (int i = 0; i < 7; ++i) out.U16(255);
+        out.U16(1); // stem down
+        out.U16(0);
+        out.U16(0); // triplet flag
+        out.U16(1); // one after-touch entry
+        out.S32(48);
+        out.S16(33);
+        out.U16(sf::kEndOfList);
+    }
     return file.bytes;
+}
+
+// A song file finds its tracks by their exact name, an empty name too, so
+// two records of one name make one track that holds the music of both.
+TEST(QS2File, TrackRecordsOfOneNameMakeOneTrackAnUnnamedOneToo)
+{
+    for (const std::string name : {"Lead", ""}) {
+        SongKit loaded;
+        const auto [song, counts, ok] = Load(loaded, Revision50File(48, 0, name, 2));
+        ASSERT_TRUE(ok) << name;
+        ASSERT_EQ(song->GetTracks().size(), 1u) << name;
+        EXPECT_EQ(song->GetTracks()[0]->GetName(), name);
+        EXPECT_EQ(counts.at("Track"), 1u);
+        EXPECT_EQ(counts.at("Note"), 2u);
+        for (const auto& [key, object] : song->GetNoteList()) {
+            EXPECT_EQ(dynamic_cast<const Note*>(object.get())->GetTrack(), song->GetTracks()[0]);
+        }
+    }
 }
 
 TEST(QS2File, Revision50FileOpensWithItsDivisionScaled)

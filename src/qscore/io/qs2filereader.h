@@ -87,6 +87,7 @@ private:
     void ReadStaveList(ByteReader& in);
     void ReadStave(ByteReader& in);
     std::shared_ptr<Stave> StaveFromRecord(ByteReader record);
+    [[nodiscard]] std::shared_ptr<Stave> FindStave(const std::string& name) const;
     // A stave description with what older records lack: the room of the
     // last added stave, joined and braced to the one above.
     StaveDescription DefaultStaveDescription() const;

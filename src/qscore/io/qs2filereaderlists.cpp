@@ -57,10 +57,10 @@ KeySigType KeyTypeFromStored(std::uint16_t kind, std::uint16_t countWord)
     return static_cast<KeySigType>((static_cast<unsigned>(count + 7) % 15) + 1);
 }
 
+// The first of the items with exactly this name, an empty one too.
 template <class Items>
 typename Items::value_type FindExactName(const Items& items, const std::string& name)
 {
-    if (name.empty()) return nullptr;
     const auto found = std::ranges::find_if(items, [&](const auto& item) { return item && item->GetName() == name; });
     return found != items.end() ? *found : nullptr;
 }
@@ -77,7 +77,7 @@ void QS2FileReader::ReadDefaultStaves()
     const auto config = m_context->Services().GetConfig();
     const auto make = [&](const std::string& key, const char* fallback, ClefType clef) -> std::shared_ptr<Stave> {
         const std::string name = config ? config->GetString(key, fallback) : std::string(fallback);
-        if (auto existing = FindExactName(m_song->GetStaves(), name)) return existing;
+        if (auto existing = FindStave(name)) return existing;
         StaveDescription description = DefaultStaveDescription();
         description.name = name;
         return FileStave(clef, description);
@@ -85,6 +85,12 @@ void QS2FileReader::ReadDefaultStaves()
     m_trebleStave = make("String.TrebleClefTitle", "Treble Clef", ClefType::Treble);
     m_bassStave = make("String.BassClefTitle", "Bass Clef", ClefType::Bass);
     if (!m_bassStave) Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kAllocatingClefsId));
+}
+
+std::shared_ptr<Stave> QS2FileReader::FindStave(const std::string& name) const
+{
+    // A stave without a name is never found: each such record is a stave of its own.
+    return name.empty() ? nullptr : FindExactName(m_song->GetStaves(), name);
 }
 
 StaveDescription QS2FileReader::DefaultStaveDescription() const
@@ -213,7 +219,7 @@ std::shared_ptr<Stave> QS2FileReader::StaveFromRecord(ByteReader record)
     description.staveNumber = number;
 
     if (m_filter != nullptr && m_filter->Has(Filter::UseCurrentStave)) return CurrentStave();
-    std::shared_ptr<Stave> stave = FindExactName(m_song->GetStaves(), description.name);
+    std::shared_ptr<Stave> stave = FindStave(description.name);
     if (!stave && PassesFlag(Filter::Staves)) {
         stave = FileStave(clef, description);
         if (stored) {
