@@ -72,10 +72,7 @@ std::expected<std::size_t, Error> FontSymbolMap::LoadText(std::string_view text,
 {
     auto map = ParseMap(text);
     if (!map) return LoadError(source, map.error());
-    if (map->empty()) {
-        QS_LOG(warning) << "no music signs in " << QuotedPath(source) << "; the symbol map is unchanged";
-        return 0;
-    }
+    if (map->empty()) return 0;
     Instance() = std::move(*map);
     return Instance().size();
 }

@@ -58,6 +58,7 @@ TEST_F(FontSymbolMapTest, AFileReplacesTheWholeMap)
 
 TEST_F(FontSymbolMapTest, AFileWithoutUsableEntriesKeepsTheMap)
 {
+    qs::test::LogCapture log;
     for (const char* text : {R"({"fontSymbolMap": {"symbolMap": []}})", R"({"other": 1})", "[1, 2]",
                              R"({"fontSymbolMap": {"symbolMap": [{"name": "sharp"}]}})"}) {
         const auto loaded = FontSymbolMap::LoadText(text, "map.json");
@@ -65,6 +66,8 @@ TEST_F(FontSymbolMapTest, AFileWithoutUsableEntriesKeepsTheMap)
         EXPECT_EQ(*loaded, 0u) << text;
         EXPECT_EQ(FontSymbolMap::Current(), qs::BuiltinSymbolMap()) << text;
     }
+    // Only a damaged file is an error; one without signs is no news.
+    EXPECT_TRUE(log.Records().empty());
 }
 
 TEST_F(FontSymbolMapTest, DamagedOrMissingFileIsReportedAndKeepsTheMap)

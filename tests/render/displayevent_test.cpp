@@ -8,8 +8,9 @@
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/ieventdata.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/display/displayobjectfactory.h"
 #include "qscore/render/displayevent.h"
-#include "qscore/render/eventrenderer.h"
+#include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/recordingdc.h"
@@ -50,8 +51,9 @@ protected:
     static std::shared_ptr<DisplayEvent> Part(const std::shared_ptr<MusicObjectImpl>& event, DisplayObjectType type,
                                               geom::Point<int> position = {})
     {
-        auto part =
-            std::dynamic_pointer_cast<DisplayEvent>(EventRenderer::MakePart(position, {}, event, type, nullptr));
+        (void)RenderTable::Get();
+        auto part = std::dynamic_pointer_cast<DisplayEvent>(
+            DisplayObjectFactory::Create(position, {}, event, type, nullptr, -1));
         EXPECT_NE(part, nullptr);
         return part;
     }

@@ -1,4 +1,5 @@
 #include "qscore/render/beamrenderer.h"
+#include "qscore/display/displayobjectfactory.h"
 
 #include <algorithm>
 
@@ -19,7 +20,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
-#include "qscore/render/displaybeam.h"
 
 namespace qs {
 
@@ -135,7 +135,7 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     }
     const auto ruler = LayoutOf(*context)->GetRulerForTick(ends.first->GetTick());
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type) {
-        return std::make_shared<DisplayBeam>(at, box, object, type, ruler, -1);
+        return DisplayObjectFactory::Create(at, box, object, type, ruler, -1, this);
     };
     DisplayObjects parts;
     parts.push_back(make({(line.x1 + line.x2) / 2 + offset, (line.y1 + line.y2) / 2},

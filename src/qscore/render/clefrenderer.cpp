@@ -1,10 +1,10 @@
 #include "qscore/render/clefrenderer.h"
+#include "qscore/display/displayobjectfactory.h"
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/clef.h"
-#include "qscore/render/displayclef.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qswindows/pagesymbol.h"
@@ -19,14 +19,8 @@ DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
                                                 DisplayObjectType::Clef, "qscore/clef", __LINE__, this);
     if (found.empty()) return {};
     const auto& place = found.front();
-    return {std::make_shared<DisplayClef>(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,
-                                          place->GetRuler(), place->GetTick())};
-}
-
-std::shared_ptr<IDisplayable> ClefRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const
-{
-    return std::make_shared<DisplayClef>(geom::Point<int>{0, 0}, geom::Rect<int>{0, 0, 0, 0}, object,
-                                         DisplayObjectType::Clef, nullptr, -1);
+    return {DisplayObjectFactory::Create(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,
+                                         place->GetRuler(), place->GetTick(), this)};
 }
 
 void ClefRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

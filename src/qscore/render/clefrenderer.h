@@ -14,9 +14,6 @@ public:
     // One part, drawn at the clef's own size.
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                              OutputDeviceType device) const override;
-    // The clef's own part, which drags the clef's box.
-    [[nodiscard]] std::shared_ptr<IDisplayable>
-    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const override;
     // The sign at normal size at the part's position: the copy repeated at the
     // start of a line.
     void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

@@ -3,7 +3,7 @@
 namespace qs {
 
 // Hands the display-object factory the classes of the parts that draw on
-// their own, by part type; the render table does it when it is built.
+// their own, by part type; every renderer does it when it is made.
 void RegisterDisplayClasses();
 
 } // namespace qs

@@ -16,11 +16,6 @@ class EventRenderer : public KindRenderer {
 public:
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                              OutputDeviceType device) const override;
-    // The part of the class that shows the kind of event the type names.
-    [[nodiscard]] static std::shared_ptr<IDisplayable> MakePart(geom::Point<int> position, geom::Rect<int> rect,
-                                                                const std::shared_ptr<MusicObjectImpl>& owner,
-                                                                DisplayObjectType type,
-                                                                const std::shared_ptr<Ruler>& ruler);
 };
 
 } // namespace qs

@@ -1,4 +1,5 @@
 #include "qscore/render/guitartabrenderer.h"
+#include "qscore/display/displayobjectfactory.h"
 
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/guitartab.h"
-#include "qscore/render/displayguitartab.h"
 
 namespace qs {
 
@@ -25,17 +25,10 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
     const Layout* layout = LayoutOf(*chord.GetContext());
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(chord.GetTick()) : nullptr;
     const geom::Point<int> at{*x, *y};
-    return {std::make_shared<DisplayGuitarTab>(at, chord.GetExtents().Offset(*x, *y), object,
-                                               DisplayObjectType::GuitarTab, ruler, -1),
-            std::make_shared<DisplayGuitarTab>(at, chord.GetNameRect().Offset(*x, *y), object,
-                                               DisplayObjectType::GuitarTabName, ruler, -1)};
-}
-
-std::shared_ptr<IDisplayable>
-GuitarTabRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const
-{
-    return std::make_shared<DisplayGuitarTab>(geom::Point<int>{0, 0}, geom::Rect<int>{0, 0, 0, 0}, object,
-                                              object->GetDisplayObjectType(), nullptr, -1);
+    return {DisplayObjectFactory::Create(at, chord.GetExtents().Offset(*x, *y), object, DisplayObjectType::GuitarTab,
+                                         ruler, -1, this),
+            DisplayObjectFactory::Create(at, chord.GetNameRect().Offset(*x, *y), object,
+                                         DisplayObjectType::GuitarTabName, ruler, -1, this)};
 }
 
 } // namespace qs

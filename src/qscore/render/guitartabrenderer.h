@@ -10,9 +10,6 @@ class GuitarTabRenderer final : public KindRenderer {
 public:
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                              OutputDeviceType device) const override;
-    // The grid's part, which drags the chord's box.
-    [[nodiscard]] std::shared_ptr<IDisplayable>
-    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const override;
 };
 
 } // namespace qs

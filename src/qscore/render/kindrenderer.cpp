@@ -3,8 +3,11 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/displayclasses.h"
 
 namespace qs {
+
+KindRenderer::KindRenderer() { RegisterDisplayClasses(); }
 
 std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const
 {

@@ -24,6 +24,10 @@ using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 // drawn.
 class KindRenderer : public IPartPainter {
 public:
+    // The factory makes the parts that draw on their own from the first
+    // renderer on.
+    KindRenderer();
+
     // The object's parts on a page for the device; made with this renderer as
     // their painter.
     [[nodiscard]] virtual DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,

@@ -1,4 +1,5 @@
 #include "qscore/render/noterenderer.h"
+#include "qscore/display/displayobjectfactory.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
-#include "qscore/render/displaynote.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
@@ -86,7 +86,7 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     DisplayObjects parts;
     for (const NoteParts::Part& part :
          NoteParts::Place(PartsInput(*note, context, {*x, *y}, staveTop, fullGap, device))) {
-        parts.push_back(std::make_shared<DisplayNote>(part.position, part.rect, object, part.type, ruler, -1));
+        parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, object, part.type, ruler, -1, this));
     }
     return parts;
 }

@@ -1,7 +1,6 @@
 #include "qscore/render/rendertable.h"
 
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/render/displayclasses.h"
 
 namespace qs {
 
@@ -13,8 +12,6 @@ const RenderTable& RenderTable::Get()
         RegisterSignRenderers(made);
         RegisterConnectorRenderers(made);
         RegisterPatternRenderers(made);
-        // Parts made through the factory get their classes from here on.
-        RegisterDisplayClasses();
         return made;
     }();
     return table;

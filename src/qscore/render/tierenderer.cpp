@@ -1,4 +1,5 @@
 #include "qscore/render/tierenderer.h"
+#include "qscore/display/displayobjectfactory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,8 +17,6 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tieimpl.h"
-#include "qscore/render/displaytie.h"
-#include "qscore/render/displaytriplet.h"
 
 namespace qs {
 
@@ -33,12 +32,6 @@ bool IsShownOn(OutputDeviceType device, const Stave& stave)
 geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
 {
     return {x1 - gap, std::min(y1, y2) - height - 2 * gap, x2 + gap, std::max(y1, y2) + height + 2 * gap};
-}
-
-bool IsTupletPart(DisplayObjectType type)
-{
-    return type == DisplayObjectType::Triplet || type == DisplayObjectType::TripletLeft ||
-           type == DisplayObjectType::TripletRight || type == DisplayObjectType::TripletExtra;
 }
 
 } // namespace
@@ -99,11 +92,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     const DisplayObjectType whole = connector->GetWholeDisplayType();
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
                           const std::shared_ptr<Ruler>& on) {
-        if (IsTupletPart(type)) {
-            parts.push_back(std::make_shared<DisplayTriplet>(at, box, object, type, on, -1));
-        } else {
-            parts.push_back(std::make_shared<DisplayTie>(at, box, object, type, on, -1));
-        }
+        parts.push_back(DisplayObjectFactory::Create(at, box, object, type, on, -1, this));
     };
     // Both handles belong to the line of the earlier end, none when that line is not laid out.
     const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, firstRuler); };
