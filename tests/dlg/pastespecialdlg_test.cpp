@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +45,7 @@ TEST_F(PasteSpecialDlgTest, OpensOnTheOperationsFilterInTheBasicViewWithTheCalle
     auto args = Args(FilterList::PasteSpecial, "Paste Special");
     dlg::PasteSpecialDlg dialog(nullptr, args);
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Paste Special");
+    EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(), "Ok");
     EXPECT_EQ(dialog.CurrentType(), FilterList::PasteSpecial);
     EXPECT_FALSE(dialog.IsAdvanced());
     EXPECT_EQ(Find<QPushButton>(dialog, "view")->text().toStdString(), "Advanced >>");

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,7 @@ TEST_F(MidiDialogsTest, MidiDevicesAskBeforeMixingTheDefaultOutputWithADevice)
     MidiDeviceDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
     SavePicture(dialog, "dialog_mididevices");
+    EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(), "Ok");
     auto* metronome = Find<QComboBox>(dialog, "metronome");
     EXPECT_FALSE(metronome->isEnabled());
     Find<QCheckBox>(dialog, "sendAll")->click();
@@ -258,6 +260,7 @@ TEST_F(MidiDialogsTest, MetronomeButtonsPlayTheFieldsAndWaitForTheNote)
     MetronomeDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
     SavePicture(dialog, "dialog_metronome");
+    EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(), "Ok");
     auto* click = Find<QPushButton>(dialog, "click");
     auto* playDown = Find<QPushButton>(dialog, "playDown");
     Find<QComboBox>(dialog, "device")->setCurrentIndex(1);

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 
@@ -219,6 +221,13 @@ TEST(ColourControlTest, PaintsTheColourInsideABlackOutline)
     const QImage image = swatch.grab().toImage();
     EXPECT_EQ(QColor(image.pixel(15, 10)), QColor(10, 200, 10));
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));
+
+    // A part uncovered again is filled, the outline staying at the swatch's edges.
+    QImage part(30, 20, QImage::Format_RGB32);
+    part.fill(Qt::white);
+    swatch.render(&part, QPoint(), QRegion(10, 5, 10, 10)); // the region's corner lands at 0, 0
+    EXPECT_EQ(QColor(part.pixel(0, 0)), QColor(10, 200, 10));
+    EXPECT_EQ(QColor(part.pixel(9, 9)), QColor(10, 200, 10));
 }
 
 } // namespace

@@ -142,6 +142,7 @@ void PasteSpecialDlg::BuildLayout()
     m_trackOptions.insert(m_trackOptions.end(), m_eventBoxes.begin(), m_eventBoxes.end());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("Ok");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);

@@ -76,6 +76,7 @@ MetronomeDlg::MetronomeDlg(QWidget* parent, MetronomeArgs& args, platform::IUser
     row->addWidget(m_click);
     Form()->addRow(row);
 
+    Buttons()->button(QDialogButtonBox::Ok)->setText("Ok");
     connect(m_playDown, &QPushButton::clicked, this, [this] { PlayDn(); });
     connect(m_playUp, &QPushButton::clicked, this, [this] { PlayUp(); });
     connect(m_click, &QPushButton::clicked, this, [this] { PlayOrStop(); });

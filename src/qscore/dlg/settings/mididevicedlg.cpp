@@ -62,6 +62,7 @@ MidiDeviceDlg::MidiDeviceDlg(QWidget* parent, MidiDeviceArgs& args, platform::IU
     Form()->addRow(Group(this, "Metronome", m_metronome, {m_metronomeOnRecord, m_metronomeOnPlay}));
     Form()->addRow("Note Player", m_notePlayer);
     Form()->addRow("Recorder", m_recorder);
+    Buttons()->button(QDialogButtonBox::Ok)->setText("Ok");
     QPushButton* defaults = Buttons()->addButton("Default", QDialogButtonBox::ResetRole);
     defaults->setObjectName("Default");
     connect(defaults, &QPushButton::clicked, this, [this] { ChooseDefaults(); });
