@@ -21,6 +21,7 @@
 #include "qscore/dlg/staves/edittrackdlg.h"
 #include "qscore/dlg/staves/stavetitledlg.h"
 #include "qscore/editors/staves/staveeditor.h"
+#include "qscore/editors/staves/stavetitlecheck.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/editors/staves/trackeditor.h"
 #include "testsupport/editors/scoredialogsfixture.h"
@@ -40,7 +41,8 @@ protected:
 TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
 {
     EditStaveArgs args{FillEditStaveArgs(upper, *song, *context.DialogMemory().GetAddStaveArgs()),
-                       [] { return "Soprano"; }};
+                       [] { return "Soprano"; },
+                       [&](const std::string& title) { return StaveTitleRefusal(*song, *upper, title); }};
     AddStaveDlg dialog(nullptr, args, ui);
     dialog.SetRecordCheck([&]() -> std::optional<std::string> {
         const auto converted = ConvertEditStaveArgs(args.values, *song, *upper);
@@ -74,6 +76,9 @@ TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
     title->setText("lower");
     EXPECT_FALSE(dialog.TryOk());
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"stave lower already exists"});
+    // A plain notice under the program's name, not a field's warning.
+    EXPECT_EQ(ui.Prompts().back().caption, "Quillstave Vododava");
+    EXPECT_EQ(ui.Prompts().back().icon, platform::MessageIcon::None);
     title->setText("Soprano");
     radios[3]->setChecked(true);
     dialog.findChild<QLineEdit*>("spaceAbove")->setText("6");
@@ -88,6 +93,7 @@ TEST_F(StaveDialogsTest, StaveTitlesShowsThePositionAndKeepsAChosenFontUntilOk)
 {
     context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
     StaveTitleArgs args = FillStaveTitleArgs(*lower, context);
+    args.titleRefusal = [&](const std::string& title) { return StaveTitleRefusal(*song, *lower, title); };
     args.font.SetFaceName("Arial");
     StaveTitleDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
@@ -99,6 +105,11 @@ TEST_F(StaveDialogsTest, StaveTitlesShowsThePositionAndKeepsAChosenFontUntilOk)
 
     radios[1]->setChecked(true);
     dialog.findChild<QLineEdit*>("count")->setText("12");
+    dialog.findChild<QLineEdit*>("title")->setText("UPPER");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Prompts().back().text, "stave UPPER already exists");
+    EXPECT_EQ(ui.Prompts().back().icon, platform::MessageIcon::None);
+    dialog.findChild<QLineEdit*>("title")->setText("Lower");
     ASSERT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.position, 1);
     EXPECT_EQ(args.charsAfterFirstPage, 12);
@@ -109,6 +120,7 @@ TEST_F(StaveDialogsTest, EditTrackKeepsThePatchAndTheInstrumentTogether)
 {
     piano->SetPatch(1);
     EditTrackArgs args = FillEditTrackArgs(piano, *song, context);
+    args.titleRefusal = [&](const std::string& title) { return TrackTitleRefusal(*song, *piano, title); };
     args.instrument = {};
     for (const char* name : {"Acoustic Grand", "Bright Acoustic", "Electric Grand"}) args.instrument.AddString(name);
     EditTrackDlg dialog(nullptr, args, ui);
@@ -142,9 +154,18 @@ TEST_F(StaveDialogsTest, EditTrackKeepsThePatchAndTheInstrumentTogether)
     EXPECT_EQ(instrument->currentIndex(), 2);
 
     patch->setText("3");
+    auto* title = dialog.findChild<QLineEdit*>("title");
+    title->setText("");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Prompts().back().text, "You must enter a title for this track. Tracks cannot be unnamed.");
+    EXPECT_EQ(ui.Prompts().back().icon, platform::MessageIcon::None);
+    title->setText("organ");
+    EXPECT_FALSE(dialog.TryOk());
+    EXPECT_EQ(ui.Prompts().back().text, "track organ already exists");
+    title->setText("Piano");
     dialog.findChild<QLineEdit*>("channel")->setText("17");
     EXPECT_FALSE(dialog.TryOk());
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The channel must be from 1 to 16."});
+    EXPECT_EQ(ui.Prompts().back().text, "The channel must be from 1 to 16.");
     dialog.findChild<QLineEdit*>("channel")->setText("16");
     ASSERT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.channel, 16);

@@ -1,4 +1,5 @@
 #include "qscore/dlg/staves/addstavedlg.h"
+#include "qscore/dlg/framework/refusetitle.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -119,5 +120,7 @@ void AddStaveDlg::EditTitles()
     // The stave may have been renamed there: the title field shows its name now.
     m_title->setText(QString::fromStdString(m_args.editTitles()));
 }
+
+bool AddStaveDlg::CanClose() { return !RefuseTitle(UserInteraction(), m_args.titleRefusal, m_title); }
 
 } // namespace qs::dlg

@@ -23,8 +23,8 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // The title is checked by the record's conversion; there is nothing else to ask.
-    bool CanClose() override { return true; }
+    // The title, before the rest of the record is checked.
+    bool CanClose() override;
 
 private:
     void EditTitles();

@@ -1,4 +1,5 @@
 #include "qscore/dlg/staves/edittrackdlg.h"
+#include "qscore/dlg/framework/refusetitle.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -145,5 +146,7 @@ void EditTrackDlg::ChooseColour()
                                         static_cast<std::uint8_t>(chosen.green()),
                                         static_cast<std::uint8_t>(chosen.blue())));
 }
+
+bool EditTrackDlg::CanClose() { return !RefuseTitle(UserInteraction(), m_args.titleRefusal, m_title); }
 
 } // namespace qs::dlg

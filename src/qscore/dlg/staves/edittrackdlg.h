@@ -28,8 +28,8 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // The record's conversion checks the title and the numbers.
-    bool CanClose() override { return true; }
+    // The title; the record's conversion then checks the numbers.
+    bool CanClose() override;
 
 private:
     void ChooseColour();

@@ -1,4 +1,5 @@
 #include "qscore/dlg/staves/stavetitledlg.h"
+#include "qscore/dlg/framework/refusetitle.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -55,5 +56,7 @@ void StaveTitleDlg::DoTransferData(TransferDirection direction)
     ValidatorAdaptor::Install(m_count, std::make_shared<RangeValidator>(std::pair{0, kMostTitleCharacters}),
                               UserInteraction());
 }
+
+bool StaveTitleDlg::CanClose() { return !RefuseTitle(UserInteraction(), m_args.titleRefusal, m_title); }
 
 } // namespace qs::dlg

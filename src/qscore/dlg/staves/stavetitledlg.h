@@ -25,8 +25,8 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // The record's conversion checks the title and the count.
-    bool CanClose() override { return true; }
+    // The title; the record's conversion then checks the count.
+    bool CanClose() override;
 
 private:
     StaveTitleArgs& m_args;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qscore/context/dialogargs/addstaveargs.h"
+#include "qscore/editors/staves/titlerefusal.h"
 
 namespace qs::dlg {
 
@@ -16,6 +17,7 @@ struct EditStaveArgs {
     // Runs the Stave Titles dialog over the same stave and answers the
     // stave's name after it, so the title field can show a rename.
     std::function<std::string()> editTitles;
+    TitleRefusal titleRefusal;
 };
 
 } // namespace qs::dlg

@@ -5,6 +5,7 @@
 
 #include "common/colour.h"
 #include "qscore/editors/framework/comboboxdata.h"
+#include "qscore/editors/staves/titlerefusal.h"
 
 namespace qs::dlg {
 
@@ -33,6 +34,7 @@ struct EditTrackArgs {
     // Whether the patch shown counts from 1, so the dialog can keep the
     // patch and the instrument list together.
     bool oneBasedPatches{true};
+    TitleRefusal titleRefusal;
 };
 
 } // namespace qs::dlg

@@ -72,7 +72,9 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     const auto& song = session->SharedSong();
     IQSContext& context = *editors.context;
     const data::AddStaveArgs* kept = context.DialogMemory().GetAddStaveArgs();
-    EditStaveArgs args{FillEditStaveArgs(stave, *song, kept != nullptr ? *kept : data::AddStaveArgs{}), {}};
+    EditStaveArgs args{FillEditStaveArgs(stave, *song, kept != nullptr ? *kept : data::AddStaveArgs{}),
+                       {},
+                       [&song, &stave](const std::string& title) { return StaveTitleRefusal(*song, *stave, title); }};
     args.editTitles = [&editors, &stave] {
         EditStaveTitles(editors, stave);
         return stave->GetName();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/logfont.h"
+#include "qscore/editors/staves/titlerefusal.h"
 
 namespace qs::dlg {
 
@@ -18,6 +19,7 @@ struct StaveTitleArgs {
     LogFont font;
     bool repeatOnAllPages{false};
     int charsAfterFirstPage{0};
+    TitleRefusal titleRefusal;
 };
 
 } // namespace qs::dlg

@@ -65,6 +65,7 @@ bool EditStaveTitles(const EditorContext& editors, const std::shared_ptr<Stave>&
     if (!song) return false;
     IQSContext& context = *editors.context;
     StaveTitleArgs args = FillStaveTitleArgs(*stave, context);
+    args.titleRefusal = [&song, &stave](const std::string& title) { return StaveTitleRefusal(*song, *stave, title); };
     const auto edit = RunEditorDialog(*editors.ui, kStaveTitleDialogId, args, [&](const StaveTitleArgs& confirmed) {
         return ConvertStaveTitleArgs(confirmed, *song, *stave);
     });

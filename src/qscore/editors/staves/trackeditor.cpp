@@ -72,12 +72,18 @@ EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong
     return args;
 }
 
+std::optional<std::string> TrackTitleRefusal(const ISong& song, const Track& track, const std::string& title)
+{
+    if (title.empty()) return "You must enter a title for this track. Tracks cannot be unnamed.";
+    const auto named = FindByName(song.GetTracks(), title);
+    if (named && named.get() != &track) return fmt::format("track {} already exists", title);
+    return std::nullopt;
+}
+
 std::expected<TrackEdit, std::string> ConvertEditTrackArgs(const EditTrackArgs& args, const ISong& song,
                                                            const Track& track, const ControlFlags& flags)
 {
-    if (args.title.empty()) return std::unexpected("You must enter a title for this track. Tracks cannot be unnamed.");
-    const auto named = FindByName(song.GetTracks(), args.title);
-    if (named && named.get() != &track) return std::unexpected(fmt::format("track {} already exists", args.title));
+    if (auto refusal = TrackTitleRefusal(song, track, args.title)) return std::unexpected(std::move(*refusal));
     const auto channel = InRange("channel", args.channel, 0, Track::kChannelCount - 1, flags.oneBasedChannels ? 1 : 0);
     if (!channel) return std::unexpected(channel.error());
     const auto patch = InRange("patch", args.patch, 0, kHighestPatch, flags.oneBasedPatches ? 1 : 0);
@@ -125,6 +131,7 @@ bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track
     IQSContext& context = *editors.context;
     ISong& song = session->Song();
     EditTrackArgs args = FillEditTrackArgs(track, song, context);
+    args.titleRefusal = [&song, &track](const std::string& title) { return TrackTitleRefusal(song, *track, title); };
     const auto edit = RunEditorDialog(*editors.ui, kEditTrackDialogId, args, [&](const EditTrackArgs& confirmed) {
         return ConvertEditTrackArgs(confirmed, song, *track, session->Flags());
     });

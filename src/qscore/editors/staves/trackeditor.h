@@ -47,6 +47,10 @@ struct TrackEdit {
 // ties and slurs.
 [[nodiscard]] EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong& song,
                                               const IQSContext& context);
+// Why the track cannot take the title: none given, or another track of the
+// song has it (names compare without regard to letter case).
+[[nodiscard]] std::optional<std::string> TrackTitleRefusal(const ISong& song, const Track& track,
+                                                           const std::string& title);
 // A title is required and must be no other track's (letter case aside);
 // channel, patch, velocity and pitch offset must be ones a track can play.
 [[nodiscard]] std::expected<TrackEdit, std::string> ConvertEditTrackArgs(const EditTrackArgs& args, const ISong& song,
