@@ -42,6 +42,22 @@ TEST_F(ZoomInToolTest, ABandFillsTheWindowWhicheverWayItWasDragged)
     EXPECT_DOUBLE_EQ(ZoomAfterBand(a, {100, 250}), 1.0);
 }
 
+// The release that ends a double click is a click of its own: two steps in.
+TEST_F(ZoomInToolTest, ADoubleClickZoomsTwoSteps)
+{
+    const QPoint at(200, 200);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    const double twoClicks = context.ViewSettings().GetZoomScale();
+    context.ViewSettings().SetZoomScale(1.0, 1);
+    Settle();
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(Surface(), Qt::LeftButton, {}, at);
+    Release(at);
+    EXPECT_DOUBLE_EQ(context.ViewSettings().GetZoomScale(), twoClicks);
+    EXPECT_GT(twoClicks, 1.0);
+}
+
 TEST_F(ZoomInToolTest, AClickZoomsOneStepAndARightPressCancelsTheBand)
 {
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 200});

@@ -36,8 +36,8 @@ bool ZoomInTool::LButtonUpAt(platform::Dc& dc, geom::Point<int> point, unsigned 
 
 bool ZoomInTool::LButtonUp(platform::Dc& dc, geom::Point<int> /*point*/, unsigned /*keys*/)
 {
-    // A release whose press went elsewhere zooms nothing.
-    if (!m_buttonDown) return true;
+    // Any release without a band is a click, so the release that ends a
+    // double click zooms a second step.
     auto* page = Context() ? Context()->Ports().GetPageWindow() : nullptr;
     if (!m_bandDrawn) {
         m_buttonDown = false;
