@@ -17,6 +17,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/pointertool.h"
+#include "testsupport/logcapture.h"
 #include "ui/toolfixture.h"
 
 namespace qs {
@@ -101,6 +102,15 @@ TEST_F(PointerToolTest, DraggingANoteMovesItAsOneUndoableStep)
     SaveShown("pointertool_moved");
     song->Undo();
     EXPECT_EQ(note->GetPitch(), before);
+
+    // A selected note dragged alone ends the drag unselected too.
+    Settle();
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, At(note));
+    ASSERT_TRUE(IsSelected(note));
+    Drag(At(note), PixelOfNote(480, before + 2));
+    EXPECT_EQ(note->GetPitch(), before + 2);
+    EXPECT_FALSE(IsSelected(note));
+    ExpectIdle();
 }
 
 TEST_F(PointerToolTest, DraggingOneOfASelectionMovesTheWholeSelection)
@@ -124,6 +134,13 @@ TEST_F(PointerToolTest, ADropOffThePageLinesLeavesTheObjectWhereItWas)
     Drag(At(note), QPoint(At(note).x(), 2));
     EXPECT_EQ(note->GetTick(), 480);
     EXPECT_EQ(note->GetPitch(), 32);
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+    ExpectIdle();
+
+    // A selection let go off the music stays where it was too.
+    for (int i : {3, 4, 5}) Selection().AddObject(notes[i]);
+    Drag(At(notes[4]), QPoint(At(notes[4]).x() + 40, 2));
+    for (int i : {3, 4, 5}) EXPECT_EQ(notes[i]->GetTick(), i * 240);
     EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
     ExpectIdle();
 }
@@ -150,7 +167,12 @@ TEST_F(PointerToolTest, AClickOnEmptyPageOnlyMovesTheInsertionMarker)
 {
     Selection().AddObject(notes[1]);
     const QPoint at = PixelOfNote(600, 44);
+    const test::LogCapture log;
     Drag(at, at + QPoint(2, 1));
+    const auto records = log.Records();
+    EXPECT_TRUE(std::ranges::any_of(records, [](const test::CapturedRecord& record) {
+        return record.severity == logger::trace && record.message.starts_with("LButtonDown m_downPos (");
+    }));
     EXPECT_EQ(SelectedCount(), 1);
     EXPECT_TRUE(Page().IsMarkerShown());
     EXPECT_NEAR(PixelOf(Page().GetMarkerPoint()).x(), PixelOfNote(600, 44).x(), 4);

@@ -80,6 +80,7 @@ DeltaPitch PointerTool::DeltaPitchOf(const MusicObjectImpl& object, DisplayPitch
 bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned keys)
 {
     m_downPos = point;
+    QS_LOG(trace) << fmt::format("LButtonDown m_downPos ({}, {})", point.x, point.y);
     m_cursorPos.dragPt = point;
     m_dragging = false;
     m_buttonDown = true;
@@ -282,12 +283,12 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
         MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
         return;
     }
-    // A dragged single note is moved like a selection of one, so that its connectors follow.
+    // A dragged single note is moved as a selection of one, so that its
+    // connectors follow, and is left unselected.
     if (m_dragObject->GetClassNumber() == classnumber::kNote) {
-        const bool wasSelected = selection.IsSelected(static_cast<const ISelectable*>(m_dragObject.get()));
-        if (!wasSelected) selection.AddObject(m_dragObject);
+        selection.AddObject(m_dragObject);
         MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
-        if (!wasSelected) selection.RemoveObject(static_cast<const ISelectable*>(m_dragObject.get()));
+        selection.RemoveObject(static_cast<const ISelectable*>(m_dragObject.get()));
         return;
     }
     if (!m_dragDisplayObject) return;
