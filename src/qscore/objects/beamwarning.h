@@ -2,8 +2,14 @@
 
 namespace qs {
 
-// Codes 0 to 5 that beaming passes to its callback; 3 refuses an object beamed
-// to itself. The beaming code names them.
-enum class BeamWarning : int {};
+// The rules beaming passes to its callback; every one stops the beam.
+enum class BeamWarning : int {
+    AlreadyBeamed = 0,
+    DifferentTracks = 1,
+    DifferentStaves = 2,
+    SameNote = 3,
+    NoTails = 4,
+    GraceWithOrdinary = 5,
+};
 
 } // namespace qs

@@ -18,23 +18,6 @@ namespace qs {
 
 namespace {
 
-// Codes passed to the callbacks of tying, slurring and tuplet making.
-constexpr TieWarning kOtherHasLeft{0};
-constexpr TieWarning kThisHasRight{1};
-constexpr TieWarning kTieTracksDiffer{2};
-constexpr TieWarning kTieStavesDiffer{3};
-constexpr TieWarning kPitchesDiffer{4};
-constexpr TieWarning kAccidentalsDiffer{5};
-constexpr TieWarning kNotWhereThisStops{6};
-constexpr TieWarning kTieToItself{7};
-// Codes passed to the callback of beaming.
-constexpr BeamWarning kAlreadyOnBeam{0};
-constexpr BeamWarning kBeamTracksDiffer{1};
-constexpr BeamWarning kBeamStavesDiffer{2};
-constexpr BeamWarning kBeamToItself{3};
-constexpr BeamWarning kNoTail{4};
-constexpr BeamWarning kGraceMix{5};
-
 // Shape values of new connectors, in tenths of a line gap.
 constexpr int kTieGap = 2;
 constexpr int kTieMidOffset = 4;
@@ -74,11 +57,11 @@ bool MusicObjectImpl::CheckConnectable(const ITieable& other, std::shared_ptr<IT
                                        const std::function<bool(TieWarning)>& onWarning) const
 {
     if (IsPlayerPlaying()) return false;
-    if ((other.*leftLink)()) return Refuse(onWarning, kOtherHasLeft);
-    if ((this->*rightLink)()) return Refuse(onWarning, kThisHasRight);
-    if (GetTrack() != other.GetTrack()) return Refuse(onWarning, kTieTracksDiffer);
-    if (GetStave() != other.GetStave()) return Refuse(onWarning, kTieStavesDiffer);
-    if (IsItself(*this, other)) return Refuse(onWarning, kTieToItself);
+    if ((other.*leftLink)()) return Refuse(onWarning, TieWarning::LeftNoteAlreadyTied);
+    if ((this->*rightLink)()) return Refuse(onWarning, TieWarning::RightNoteAlreadyTied);
+    if (GetTrack() != other.GetTrack()) return Refuse(onWarning, TieWarning::DifferentTracks);
+    if (GetStave() != other.GetStave()) return Refuse(onWarning, TieWarning::DifferentStaves);
+    if (IsItself(*this, other)) return Refuse(onWarning, TieWarning::SameNote);
     return true;
 }
 
@@ -109,11 +92,11 @@ bool MusicObjectImpl::AddTie(const std::shared_ptr<ITieable>& other, const std::
 {
     if (!other || !CheckConnectable(*other, &ITieable::GetTieLeft, &ITieable::GetTieRight, onWarning)) return false;
     if (GetPitch() != other->GetPitch()) {
-        if (!onWarning(kPitchesDiffer)) return false;
+        if (!onWarning(TieWarning::DifferentPitches)) return false;
     } else if (const auto* score = AsScoreObject(*other); score && score->GetAccidental() != m_accidental) {
-        if (!onWarning(kAccidentalsDiffer)) return false;
+        if (!onWarning(TieWarning::DifferentAccidentals)) return false;
     }
-    if (other->GetTick() != GetTick() + GetPlayDuration() && !onWarning(kNotWhereThisStops)) return false;
+    if (other->GetTick() != GetTick() + GetPlayDuration() && !onWarning(TieWarning::NotConsecutive)) return false;
     const auto song = SongForConnecting(*other);
     if (!song) return false;
     // The curve goes to the side away from the stem.
@@ -185,14 +168,14 @@ bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refre
     if (IsPlayerPlaying() || !other) return false;
     const auto ownBeam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     const auto otherBeam = std::dynamic_pointer_cast<Beam>(other->GetBeam());
-    if (ownBeam && ownBeam == otherBeam) return Refuse(onWarning, kAlreadyOnBeam);
-    if (GetTrack() != other->GetTrack()) return Refuse(onWarning, kBeamTracksDiffer);
-    if (GetStave() != other->GetStave()) return Refuse(onWarning, kBeamStavesDiffer);
-    if (IsItself(*this, *other)) return Refuse(onWarning, kBeamToItself);
+    if (ownBeam && ownBeam == otherBeam) return Refuse(onWarning, BeamWarning::AlreadyBeamed);
+    if (GetTrack() != other->GetTrack()) return Refuse(onWarning, BeamWarning::DifferentTracks);
+    if (GetStave() != other->GetStave()) return Refuse(onWarning, BeamWarning::DifferentStaves);
+    if (IsItself(*this, *other)) return Refuse(onWarning, BeamWarning::SameNote);
     if (!CanShareBeam(*song, *other, ownBeam)) {
         const Tick crotchet = song->GetCrotchetDuration();
         const bool tailless = crotchet <= GetDuration() || crotchet <= other->GetDuration();
-        return Refuse(onWarning, tailless ? kNoTail : kGraceMix);
+        return Refuse(onWarning, tailless ? BeamWarning::NoTails : BeamWarning::GraceWithOrdinary);
     }
     if (!SongForConnecting(*other)) return false;
 

@@ -5,20 +5,20 @@
 namespace qs {
 namespace {
 
-const char* BeamRuleText(int code)
+const char* BeamRuleText(BeamWarning code)
 {
     switch (code) {
-    case 0:
+    case BeamWarning::AlreadyBeamed:
         return "Notes are already beamed.";
-    case 1:
+    case BeamWarning::DifferentTracks:
         return "All objects must be on the same track.";
-    case 2:
+    case BeamWarning::DifferentStaves:
         return "All objects must be on the same stave.";
-    case 3:
+    case BeamWarning::SameNote:
         return "Cannot beam note to itself.";
-    case 4:
+    case BeamWarning::NoTails:
         return "Cannot beam notes without tails.";
-    case 5:
+    case BeamWarning::GraceWithOrdinary:
         return "Cannot beam a grace not to an ordinary note.";
     default:
         return nullptr;
@@ -30,7 +30,7 @@ const char* BeamRuleText(int code)
 std::function<bool(BeamWarning)> MakeBeamWarningCallback(IQSContext* /*context*/, WarningFunction warning)
 {
     return [warning = std::move(warning)](BeamWarning code) {
-        const char* text = BeamRuleText(static_cast<int>(code));
+        const char* text = BeamRuleText(code);
         if (text != nullptr && warning)
             (void)warning(
                 text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});

@@ -17,28 +17,28 @@ struct TieRule {
     const char* key;
 };
 
-TieRule RuleOf(int code)
+TieRule RuleOf(TieWarning code)
 {
     switch (code) {
-    case 0:
+    case TieWarning::LeftNoteAlreadyTied:
         return {"Left note already tied.", nullptr};
-    case 1:
+    case TieWarning::RightNoteAlreadyTied:
         return {"Right note already tied.", nullptr};
-    case 2:
+    case TieWarning::DifferentTracks:
         return {"All objects must be on the same track.", nullptr};
-    case 3:
+    case TieWarning::DifferentStaves:
         return {"All objects must be on the same stave.", nullptr};
-    case 4:
+    case TieWarning::DifferentPitches:
         return {"Notes have different pitches. The second note will play as a tied note and its pitch ignored. "
                 "Tie anyway?",
                 "Warnings.TieDifferentPitchNotes"};
-    case 5:
+    case TieWarning::DifferentAccidentals:
         return {"Notes have same positon on scale, but different pitch. The second note will play as a tied note "
                 "and its pitch ignored. Tie anyway?",
                 "Warnings.TieDifferentSharpOrFlatNotes"};
-    case 6:
+    case TieWarning::NotConsecutive:
         return {"Notes are not consecutive. Tie anyway?", "Warnings.TieUnconsecutiveNotes"};
-    case 7:
+    case TieWarning::SameNote:
         return {"A note cannot be tied to itself.", nullptr};
     default:
         return {nullptr, nullptr};
@@ -50,7 +50,7 @@ TieRule RuleOf(int code)
 std::function<bool(TieWarning)> MakeTieWarningCallback(IQSContext* context, WarningFunction warning)
 {
     return [context, warning = std::move(warning)](TieWarning code) {
-        const TieRule rule = RuleOf(static_cast<int>(code));
+        const TieRule rule = RuleOf(code);
         if (rule.text == nullptr || !warning) return false;
         if (rule.key == nullptr) {
             (void)warning(
