@@ -147,6 +147,19 @@ TEST_F(LyricToolTest, EscapeOrAnEmptyTextStoresNothing)
     EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
 }
 
+// Begun with no current track, a syllable goes on the song's first track.
+TEST_F(LyricToolTest, ALyricGoesOnTheFirstTrackWhenNoneIsCurrent)
+{
+    song->SetCurrentTrack({});
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kLyricTool));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(480));
+    Type("la");
+    tool->AcceptEdit();
+    const auto lyrics = Lyrics();
+    ASSERT_EQ(lyrics.size(), 1U);
+    EXPECT_EQ(lyrics[0]->GetTrack(), track);
+}
+
 TEST_F(LyricToolTest, ALyricIsNotStoredOnALockedTrack)
 {
     track->SetEditable(false);
