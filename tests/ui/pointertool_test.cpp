@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
@@ -13,6 +14,7 @@
 #include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/objects/beamwarning.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -87,6 +89,23 @@ TEST_F(PointerToolTest, AClickSelectsTheObjectAndShiftOrCtrlTogglesIt)
     EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
     ExpectIdle();
     SaveShown("pointertool_selected");
+}
+
+// Grabbing a beam opens its drag's step; a click without a move takes it back.
+TEST_F(PointerToolTest, AClickOnABeamLeavesNoUndoStep)
+{
+    for (int i : {8, 9}) notes[i]->SetDuration(120, DoubleDotted::No);
+    ASSERT_TRUE(notes[8]->AddBeam(notes[9], true, [](BeamWarning) { return false; }));
+    const auto beam = notes[8]->GetBeam();
+    ASSERT_TRUE(beam);
+    song->ClearUndo();
+    Settle();
+    const QPoint at = PixelOfObject(*std::dynamic_pointer_cast<IPartOwner>(beam));
+    ASSERT_NE(at, QPoint(-1, -1));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(SelectedCount(), 1);
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+    ExpectIdle();
 }
 
 TEST_F(PointerToolTest, DraggingANoteMovesItAsOneUndoableStep)
