@@ -12,7 +12,10 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/channelpressure.h"
 #include "qscore/objects/event.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/pad.h"
 #include "qscore/objects/pitchwheel.h"
+#include "qscore/objects/symbol.h"
 #include "qscore/objects/sysex.h"
 #include "qscore/objects/sysexutils.h"
 #include "qscore/song/iundo.h"
@@ -120,6 +123,25 @@ TEST_F(EventTest, CloneCopiesTheMessageToTheNewPlaceAndNeedsTheSong)
     LogCapture log;
     EXPECT_EQ(orphan->Clone(track, stave, 0), nullptr);
     EXPECT_TRUE(log.Contains("attempting to lock song"));
+}
+
+// Events, user symbols and pad spaces ask for their song before anything
+// else when they save an undo copy, so a lost song is told even for one not
+// filed yet; a note not filed asks nothing.
+TEST_F(EventTest, UndoCopiesOfEventsSymbolsAndPadsAskForTheSongFirst)
+{
+    const std::vector<std::shared_ptr<MusicObjectImpl>> songFirst{
+        MakeWithoutSong<Event>(std::uint8_t{0xB0}), MakeWithoutSong<Symbol>(std::string("segno"), ObjectType::Symbol),
+        MakeWithoutSong<Pad>(Tick{0}, 2)};
+    for (const auto& object : songFirst) {
+        LogCapture log;
+        object->BuildUndoObject();
+        EXPECT_EQ(log.Count("attempting to lock song"), 1u) << object->GetTypeName();
+    }
+    const auto note = MakeWithoutSong<Note>(Tick{240}, 1, false, HeadType::Normal, Accent::None, SharpOrFlat::None, 0);
+    LogCapture log;
+    note->BuildUndoObject();
+    EXPECT_TRUE(log.Records().empty());
 }
 
 // The note tool clones the palette's prototype at the drop and files it.

@@ -83,7 +83,7 @@ void EventImpl::ApplyEditor(const Data& data)
 
 PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
 
-void EventImpl::BuildUndoObject() { SaveUndoCopy(); }
+void EventImpl::BuildUndoObject() { SaveUndoCopy(kSongLockFailure, UndoCheckOrder::SongFirst); }
 
 geom::Rect<int> EventImpl::GetExtents() const
 {

@@ -586,11 +586,12 @@ bool MusicObjectImpl::EditPlace(Tick wanted, NotePitch pitch, const std::shared_
     return true;
 }
 
-void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText)
+void MusicObjectImpl::SaveUndoCopy(std::string_view lockFailureText, UndoCheckOrder order)
 {
-    if (!GetUndoManager()->IsEnabled() || m_id == 0) return;
+    const auto recording = [this] { return GetUndoManager()->IsEnabled() && m_id != 0; };
+    if (order == UndoCheckOrder::RecordingFirst && !recording()) return;
     const auto song = LockSong(lockFailureText);
-    if (!song) return;
+    if (!song || !recording()) return;
     const int sequence = GetUndoManager()->GetSequence();
     if (IsLastOpCount(sequence)) return;
     // The object counts as copied from here on, as it would after a copy.

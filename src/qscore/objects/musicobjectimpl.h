@@ -309,10 +309,15 @@ protected:
     std::shared_ptr<ISong> LockSong(std::string_view failureText = kSongLockFailure,
                                     SongLossLog level = SongLossLog::Error,
                                     std::source_location where = std::source_location::current()) const;
+    // Which the undo copy asks first: whether recording is on and the object
+    // filed, or whether its song is alive (so that a lost song is logged even
+    // for an object not filed yet).
+    enum class UndoCheckOrder { RecordingFirst, SongFirst };
     // The undo copy protocol every class follows in its BuildUndoObject:
     // recording enabled, filed in a song, song alive, no copy yet in this
     // operation. lockFailureText is logged when the song is gone.
-    void SaveUndoCopy(std::string_view lockFailureText = kSongLockFailure);
+    void SaveUndoCopy(std::string_view lockFailureText = kSongLockFailure,
+                      UndoCheckOrder order = UndoCheckOrder::RecordingFirst);
     // The restore protocol every class follows in its RestoreUndoData, once it
     // has checked that the saved copy is of its own class (sameClass).
     void RestoreFromCopy(const std::shared_ptr<const IUndoable>& saved, bool sameClass,

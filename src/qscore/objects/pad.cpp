@@ -29,7 +29,7 @@ std::string Pad::GetTypeName() const { return "Pad"; }
 
 std::shared_ptr<IUndoable> Pad::CloneForUndo() const { return std::make_shared<Pad>(*this); }
 
-void Pad::BuildUndoObject() { SaveUndoCopy(); }
+void Pad::BuildUndoObject() { SaveUndoCopy(kSongLockFailure, UndoCheckOrder::SongFirst); }
 
 void Pad::CopyFrom(const IPersistable& other)
 {

@@ -44,7 +44,7 @@ std::string Symbol::GetTypeName() const { return "Symbol"; }
 
 std::shared_ptr<IUndoable> Symbol::CloneForUndo() const { return std::make_shared<Symbol>(*this); }
 
-void Symbol::BuildUndoObject() { SaveUndoCopy(); }
+void Symbol::BuildUndoObject() { SaveUndoCopy(kSongLockFailure, UndoCheckOrder::SongFirst); }
 
 void Symbol::CopyFrom(const IPersistable& other)
 {
