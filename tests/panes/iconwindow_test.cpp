@@ -119,23 +119,6 @@ TEST_F(IconWindowTest, ACommandButtonPostsItsCommandAndPressesNothing)
     EXPECT_EQ(PressedButtons(), std::vector<int>{2002});
 }
 
-TEST_F(IconWindowTest, AButtonWhoseCommandIsRefusedIsDisabledAndDoesNothing)
-{
-    refused = {24331, 548};
-    bar->UpdateEnablers();
-    EXPECT_FALSE(bar->FindButton(4073)->isEnabled());
-    EXPECT_FALSE(bar->FindButton(2011)->isEnabled());
-    EXPECT_TRUE(bar->FindButton(2010)->isEnabled());
-    bar->FindButton(4073)->click();
-    bar->CmTool(2011);
-    EXPECT_TRUE(posted.empty());
-    // Allowed again, it works again.
-    refused.clear();
-    bar->UpdateEnablers();
-    bar->FindButton(4073)->click();
-    EXPECT_EQ(posted, std::vector<int>{24331});
-}
-
 TEST_F(IconWindowTest, EveryButtonHasItsPicturesAndTheyAreShown)
 {
     for (const auto& record : bar->GetButtons()) {

@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,13 +48,12 @@ protected:
 
     [[nodiscard]] PaneCommands Commands()
     {
-        return {[this](int id) { posted.push_back(id); }, [this](int id) { return !refused.contains(id); }};
+        return {[this](int id) { posted.push_back(id); }};
     }
 
     MusicToolManager tools{&context, &notifier, {}};
     std::shared_ptr<Stave> stave;
     std::vector<int> posted;
-    std::set<int> refused;
 };
 
 } // namespace qs::test

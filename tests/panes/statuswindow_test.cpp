@@ -158,19 +158,6 @@ TEST_F(StatusWindowTest, PageButtonsAndThePageNumberGoToPages)
     EXPECT_EQ(posted, std::vector<int>{540});
 }
 
-TEST_F(StatusWindowTest, AButtonWhoseCommandIsRefusedIsDisabledAndDoesNothing)
-{
-    refused = {6075, 32776, 540};
-    bar->UpdateEnablers();
-    EXPECT_FALSE(bar->FindButton(3075)->isEnabled());
-    EXPECT_FALSE(bar->FindButton(3085)->isEnabled());
-    EXPECT_TRUE(bar->FindButton(3074)->isEnabled());
-    bar->FindButton(3075)->click();
-    bar->CmButton(3085);
-    ClickAt(bar->GetPageX() + 40);
-    EXPECT_TRUE(posted.empty());
-}
-
 class StatusEditTest : public StatusWindowTest {
 protected:
     StatusEditTest()

@@ -162,21 +162,20 @@ TEST_F(FrameBarsTest, BarButtonsRunTheWindowsCommandsOnceTheClickIsOver)
     EXPECT_EQ(frame->GetStatusWindow().FindButton(3089)->GetState(), handles ? 0 : 1);
 }
 
-TEST_F(FrameBarsTest, ButtonsOfRefusedCommandsAreDisabledAndDoNothing)
+// The bars' buttons never show disabled: the main window's enabler drops a
+// refused command when the click's post arrives.
+TEST_F(FrameBarsTest, ButtonsOfRefusedCommandsStayUpAndTheirCommandsAreDropped)
 {
-    frame->UpdatePaneEnablers();
     auto& bar = frame->GetIconWindow();
-    EXPECT_TRUE(bar.FindButton(4073)->isEnabled());
-    // While the song plays, New may not run.
+    auto& status = frame->GetStatusWindow();
+    // While the song plays, New and the page buttons may not run.
     notifier.Notify(PlayerStatus::Playing);
-    frame->UpdatePaneEnablers();
-    EXPECT_FALSE(bar.FindButton(4073)->isEnabled());
-    bar.CmTool(4073);
+    EXPECT_TRUE(bar.FindButton(4073)->isEnabled());
+    EXPECT_TRUE(status.FindButton(3075)->isEnabled());
+    bar.FindButton(4073)->click();
     QApplication::processEvents();
     EXPECT_TRUE(interaction.Texts().empty());
     notifier.Notify(PlayerStatus::Stopped);
-    frame->UpdatePaneEnablers();
-    EXPECT_TRUE(bar.FindButton(4073)->isEnabled());
 }
 
 TEST_F(FrameBarsTest, WhileTextIsTypedTheSingleKeysTypeAndTheEditKeysGoToTheTool)

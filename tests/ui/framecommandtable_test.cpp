@@ -138,9 +138,8 @@ TEST_F(FrameCommandTableTest, EveryIdAMenuAKeyAButtonOrTheListenerNamesIsAComman
     for (const auto& [source, id] : named) EXPECT_NE(Commands().Find(id), nullptr) << source << " names " << id;
     for (const int id : kEveryCommand) EXPECT_NE(Commands().Find(id), nullptr) << id;
 
-    // The status bar's and the palettes' buttons ask for their commands as they show.
+    // The palettes as they show name no command that is not there.
     for (auto* palette : frame->GetWorkWindow().GetPalettes()) palette->show();
-    frame->UpdatePaneEnablers();
     QApplication::processEvents();
     for (const auto& record : log.Records()) {
         EXPECT_EQ(record.message.find("no command"), std::string::npos) << record.message;

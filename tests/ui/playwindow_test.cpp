@@ -13,6 +13,7 @@
 
 #include "common/actiontype.h"
 #include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/playbar.h"
@@ -117,10 +118,13 @@ TEST_F(PlayWindowTest, TheRecordButtonRecordsAndTheButtonsFollowTheModel)
     EXPECT_FALSE(model->IsRecording());
     EXPECT_EQ(pane->GetButton(323).GetState(), 0);
 
+    // Play leaves the record mode as it is; only Record chooses real time.
+    context.Services().SetRecordMode(1);
     AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = track});
     Click(322);
     Settle();
     EXPECT_EQ(pane->GetButton(322).GetState(), 1);
+    EXPECT_EQ(context.Services().GetRecordMode(), 1);
     Click(322);
     Settle();
     EXPECT_TRUE(model->IsPlaying()) << "play while playing does nothing";

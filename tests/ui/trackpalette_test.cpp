@@ -86,14 +86,15 @@ TEST_F(TrackPaletteTest, WithoutAChoiceOnlyNewActs)
     EXPECT_TRUE(DialogsRun().empty());
     EXPECT_EQ(song->GetTracks().size(), 1U);
 
-    // While the player plays New is refused, and shown so once the mouse is over the palette.
+    // While the player plays New is refused: the button stays as it is and adds nothing.
     notifier.Notify(PlayerStatus::Playing);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
     QApplication::sendEvent(&palette, &enter);
-    EXPECT_FALSE(Button("New").isEnabled());
-    notifier.Notify(PlayerStatus::Stopped);
-    QApplication::sendEvent(&palette, &enter);
     ASSERT_TRUE(Button("New").isEnabled());
+    Button("New").click();
+    QApplication::processEvents();
+    ASSERT_EQ(song->GetTracks().size(), 1U);
+    notifier.Notify(PlayerStatus::Stopped);
     Button("New").click();
     QApplication::processEvents();
     ASSERT_EQ(song->GetTracks().size(), 2U);

@@ -14,7 +14,7 @@ DefinitionPalette::DefinitionPalette(QWidget* parent, IQSContext& context, INoti
     connect(m_list, &PaletteList::LineChosen, this, [this] { Choose(); });
     m_refill = notifier.ConnectObjectText(type, ActionType::Added,
                                           [this](ObjectType, ActionType, const std::string&) { Refill(); });
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kSmallestTrackingSize);
     resize(152, kCaptionHeight + 152);
 }
 

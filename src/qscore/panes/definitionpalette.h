@@ -23,9 +23,6 @@ class DefinitionPalette : public Palette {
     Q_OBJECT
 
 public:
-    static constexpr int kMinimumWidth = 150;
-    static constexpr int kMinimumHeight = 120;
-
     // The type is the kind of object placed, whose "added" announcements with
     // a definition's name refill the list.
     DefinitionPalette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host,

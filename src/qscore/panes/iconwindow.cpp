@@ -98,7 +98,6 @@ void IconWindow::SetupWindow()
     // Kept, so that a tool chosen after the tool bar has gone reaches nothing.
     m_toolConnection =
         m_notifier.ConnectKey("Context.MusicTool", false, [this](const std::string& name) { OnMusicTool(name); });
-    UpdateEnablers();
 }
 
 HXJBitButton* IconWindow::FindButton(int id) const
@@ -112,8 +111,8 @@ void IconWindow::CmTool(int id)
     const auto found = std::ranges::find(m_buttons, id, &ToolButton::id);
     if (found == m_buttons.end()) return;
     if (found->toolType == 0) {
-        // A refused command does nothing; the main window runs the enabler again when the post arrives.
-        if (m_commands.IsEnabled(found->command)) m_commands.Post(found->command);
+        // The main window runs the command's enabler when the post arrives.
+        m_commands.Post(found->command);
         return;
     }
     // The buttons follow the announcement the change makes, not the click.
@@ -162,13 +161,6 @@ void IconWindow::ReleaseButtons(const HXJBitButton* except)
         tool->CloseMidiOutHandle();
     for (const auto& record : m_buttons) {
         if (record.button != except) record.button->SetState(0);
-    }
-}
-
-void IconWindow::UpdateEnablers()
-{
-    for (const auto& record : m_buttons) {
-        if (record.command != 0) record.button->setEnabled(m_commands.IsEnabled(record.command));
     }
 }
 

@@ -53,8 +53,6 @@ public:
     void OnMusicTool(const std::string& name);
     // Every button released but the one given; a tool's open note output is closed.
     void ReleaseButtons(const HXJBitButton* except = nullptr);
-    // Each command button enabled only while its command may run.
-    void UpdateEnablers();
 
     [[nodiscard]] const std::vector<ToolButton>& GetButtons() const { return m_buttons; }
     [[nodiscard]] HXJBitButton* FindButton(int id) const;

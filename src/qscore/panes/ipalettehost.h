@@ -18,8 +18,6 @@ public:
     // Runs a main-window command after the event being handled has finished,
     // as a posted command would; a command its enabler refuses does nothing.
     virtual void PostCommand(int id) = 0;
-    // Whether the command's enabler allows it now.
-    [[nodiscard]] virtual bool IsCommandEnabled(int id) const = 0;
 };
 
 } // namespace qs

@@ -127,10 +127,7 @@ void PlayWindow::OnCommand(int id)
     if (m_model == nullptr) return;
     switch (id) {
     case kPlay:
-        if (!IsBusy()) {
-            m_context.Services().SetRecordMode(0);
-            m_model->PlaySong(-1, -1);
-        }
+        if (!IsBusy()) m_model->PlaySong(-1, -1);
         break;
     case kPause:
         m_model->Pause();

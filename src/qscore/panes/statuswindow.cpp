@@ -115,7 +115,6 @@ void StatusWindow::SetupWindow()
     FindButton(3084)->SetState(0);
     ConnectListeners();
     UpdateLayout();
-    UpdateEnablers();
 }
 
 void StatusWindow::ConnectListeners()
@@ -303,7 +302,7 @@ void StatusWindow::CmButton(int id)
 {
     const auto found = std::ranges::find_if(m_buttons, [id](const ModeButton& b) { return b.button->GetId() == id; });
     if (found == m_buttons.end()) return;
-    if (m_commands.IsEnabled(found->command)) m_commands.Post(found->command);
+    m_commands.Post(found->command);
 }
 
 void StatusWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -314,7 +313,7 @@ void StatusWindow::mouseReleaseEvent(QMouseEvent* event)
     const int left = m_pageX + PageButtonWidth();
     // Strictly inside the page field: its borders with the buttons open nothing.
     constexpr int kGoto = 540;
-    if (left < x && x < left + m_pageNumberWidth && m_commands.IsEnabled(kGoto)) m_commands.Post(kGoto);
+    if (left < x && x < left + m_pageNumberWidth) m_commands.Post(kGoto);
 }
 
 void StatusWindow::OnEditText(const std::string& what)
@@ -326,11 +325,6 @@ void StatusWindow::OnEditText(const std::string& what)
         m_edit->hide();
         update();
     }
-}
-
-void StatusWindow::UpdateEnablers()
-{
-    for (const auto& mode : m_buttons) mode.button->setEnabled(m_commands.IsEnabled(mode.command));
 }
 
 } // namespace qs

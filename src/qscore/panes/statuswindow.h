@@ -52,8 +52,6 @@ public:
     void OnCurrentTrack(const std::string& title);
     // "LyricTool.EditText": "begin" shows the edit field over the fields, "end" hides it.
     void OnEditText(const std::string& what);
-    // Each button enabled only while its command may run.
-    void UpdateEnablers();
 
     // The position as the status bar shows it: bar:beat:tick counted from 1, or the tick.
     [[nodiscard]] static std::string PositionText(const ISong& song, const IQSContext& context, Tick tick);

@@ -57,7 +57,7 @@ StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& noti
     connect(m_deleteButton, &QPushButton::clicked, this, [this] { DeleteSelectedStave(); });
     // The list follows the staves while the palette lives, whichever palette is current.
     m_refill = notifier.ConnectSignal(SignalType::Repaint, [this] { FillStaveList(); });
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kSmallestTrackingSize);
     resize(kClefButtons * kButtonWidth + 2, 172);
     FillStaveList();
 }
@@ -79,7 +79,6 @@ void StavePalette::FillStaveList()
         }
     }
     m_list->Fill(std::move(lines), false);
-    UpdateClefButtons();
 }
 
 std::shared_ptr<Stave> StavePalette::GetSelectedStave() const
@@ -125,28 +124,6 @@ void StavePalette::EvCommand(int id)
     const int k = id - kFirstClefButton;
     if (k < 0 || k >= kClefButtons) return;
     Host().PostCommand(kStaveClefButtons[static_cast<std::size_t>(k)].command);
-}
-
-void StavePalette::UpdateClefButtons()
-{
-    for (auto* button : Buttons()) {
-        const int k = button->GetId() - kFirstClefButton;
-        if (k >= 0 && k < kClefButtons)
-            button->setEnabled(Host().IsCommandEnabled(kStaveClefButtons[static_cast<std::size_t>(k)].command));
-    }
-}
-
-void StavePalette::showEvent(QShowEvent* event)
-{
-    Palette::showEvent(event);
-    UpdateClefButtons();
-}
-
-void StavePalette::enterEvent(QEnterEvent* event)
-{
-    Palette::enterEvent(event);
-    // Before the user can press one.
-    UpdateClefButtons();
 }
 
 void StavePalette::resizeEvent(QResizeEvent* event)

@@ -26,8 +26,6 @@ public:
     static constexpr int kListId = 2410;
     static constexpr int kFirstClefButton = 2400;
     static constexpr int kClefButtons = 7;
-    static constexpr int kMinimumWidth = 150;
-    static constexpr int kMinimumHeight = 120;
 
     StavePalette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host);
 
@@ -49,12 +47,9 @@ public:
 protected:
     void EvCommand(int id) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
     void LayOut();
-    void UpdateClefButtons();
 
     PaletteList* m_list;
     QPushButton* m_editButton;

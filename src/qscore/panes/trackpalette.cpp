@@ -57,7 +57,6 @@ void TrackPalette::FillTrackList()
         }
     }
     m_list->Fill(std::move(lines), true);
-    UpdateNewButton();
 }
 
 std::string TrackPalette::GetSelectedTrackName() const { return PaletteList::NameOfFlagLine(m_list->ChosenLine()); }
@@ -118,21 +117,6 @@ void TrackPalette::CmDeleteTrack()
     if (IFrameWindow* frame = Context().Ports().GetFrameWindow()) {
         if (const auto track = GetSelectedTrack()) frame->DeleteTrack(track);
     }
-}
-
-void TrackPalette::UpdateNewButton() { m_newButton->setEnabled(Host().IsCommandEnabled(kAddTrackCommand)); }
-
-void TrackPalette::showEvent(QShowEvent* event)
-{
-    Palette::showEvent(event);
-    UpdateNewButton();
-}
-
-void TrackPalette::enterEvent(QEnterEvent* event)
-{
-    Palette::enterEvent(event);
-    // Before the user can press it.
-    UpdateNewButton();
 }
 
 void TrackPalette::resizeEvent(QResizeEvent* event)

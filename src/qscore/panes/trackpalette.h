@@ -26,13 +26,8 @@ public:
     static constexpr int kListId = 2500;
     // The main window's Add Track command.
     static constexpr int kAddTrackCommand = 363;
-    static constexpr int kMinimumWidth = 150;
-    static constexpr int kMinimumHeight = 120;
 
     TrackPalette(QWidget* parent, IQSContext& context, INotifier& notifier, IPaletteHost& host);
-
-    // The smallest size a drag of the palette's grip leaves.
-    [[nodiscard]] QSize minimumSizeHint() const override { return {kMinimumWidth, kMinimumHeight}; }
 
     void ClearButtons() override {}
     [[nodiscard]] bool IsResizable() const override { return true; }
@@ -58,12 +53,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
     void LayOut();
-    void UpdateNewButton();
 
     PaletteList* m_list;
     QPushButton* m_newButton;

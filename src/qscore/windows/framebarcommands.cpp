@@ -22,14 +22,12 @@ namespace {
 constexpr int kPaneBarHeight = 28;
 // Each bar overlaps the one above by a pixel, so their borders meet as one line.
 constexpr int kPaneBarStep = 27;
-// How often the pane buttons ask their commands whether they may run.
-constexpr int kEnablerIntervalMs = 250;
 
 } // namespace
 
 PaneCommands QSFrameWindow::MakePaneCommands()
 {
-    return PaneCommands{[this](int id) { PostCommand(id); }, [this](int id) { return IsCommandEnabled(id); }};
+    return PaneCommands{[this](int id) { PostCommand(id); }};
 }
 
 void QSFrameWindow::CreatePanes()
@@ -45,9 +43,6 @@ void QSFrameWindow::CreatePanes()
     m_playWindow->setVisible(IsBarShown(config.get(), "Player"));
     m_paneHost->installEventFilter(this);
     LayoutPanes();
-    auto* enablers = new QTimer(this);
-    connect(enablers, &QTimer::timeout, this, [this] { UpdatePaneEnablers(); });
-    enablers->start(kEnablerIntervalMs);
 }
 
 void QSFrameWindow::AddBarCommands()
@@ -118,12 +113,5 @@ void QSFrameWindow::TogglePane(QWidget& pane, const char* key)
 void QSFrameWindow::ToggleRuler() { TogglePane(*m_rulerWindow, "Layout.Ruler.Visible"); }
 
 void QSFrameWindow::ToggleToolBar() { TogglePane(*m_iconWindow, "Layout.ToolBar.Visible"); }
-
-void QSFrameWindow::UpdatePaneEnablers()
-{
-    if (!m_iconWindow) return;
-    m_iconWindow->UpdateEnablers();
-    m_statusWindow->UpdateEnablers();
-}
 
 } // namespace qs

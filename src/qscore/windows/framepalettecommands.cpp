@@ -37,8 +37,6 @@ void QSFrameWindow::PostCommand(int id)
     QTimer::singleShot(0, this, [this, id] { DispatchCommand(id); });
 }
 
-bool QSFrameWindow::IsCommandEnabled(int id) const { return !m_autoLayoutRunning && m_commands.IsEnabled(id); }
-
 void QSFrameWindow::AddPaletteCommands()
 {
     m_commands.Add(410, {"&Cascade Palettes", "", [this] { m_workWindow->CascadePalettes(); }});

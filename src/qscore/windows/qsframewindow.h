@@ -102,8 +102,6 @@ public:
     // View menu: the ruler or the tool bar shown or hidden, kept in the settings; the page takes the room.
     void ToggleRuler();
     void ToggleToolBar();
-    // Greys each pane button whose command may not run now.
-    void UpdatePaneEnablers();
 
     // IQSBaseWindow: a switched-off warning counts as answered yes.
     bool Warning(const std::string& text, CanDisableWarning canDisable, const std::function<bool()>& isEnabled,
@@ -121,7 +119,6 @@ public:
     void SetCurrentPalette(Palette* palette) override;
     [[nodiscard]] Palette* GetCurrentPalette() const override;
     void PostCommand(int id) override;
-    [[nodiscard]] bool IsCommandEnabled(int id) const override;
 
     // Edit Selected: every selected note in one dialog, one undo step; the page is rebuilt after.
     // A selection of lyrics only, or none, goes to Edit Selected Lyrics.

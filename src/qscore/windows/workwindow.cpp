@@ -140,9 +140,7 @@ void WorkWindow::RestorePalette(Palette& palette, const std::string& layoutName)
     }
     // Stored corners too close together (or crossed) give the smallest
     // palette that still shows its title bar.
-    size = size.expandedTo(palette.minimumSize())
-               .expandedTo(palette.minimumSizeHint())
-               .expandedTo(Palette::GridSize(1, 0));
+    size = size.expandedTo(palette.minimumSize()).expandedTo(Palette::GridSize(1, 0));
     palette.setGeometry(topLeft.x, topLeft.y, size.width(), size.height());
     palette.show();
     m_restored.emplace_back(&palette);
