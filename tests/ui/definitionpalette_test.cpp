@@ -99,6 +99,7 @@ TEST_P(DefinitionPaletteTest, AChosenNameIsPlacedOnThePageByTheNoteTool)
     EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
     EXPECT_EQ(frame->GetCurrentPalette(), &palette);
     EXPECT_EQ(CurrentName(), "coda");
+    EXPECT_EQ(palette.GetList().ChosenLine(), "coda") << "the chosen line stays chosen";
 
     const QPoint at = PixelOfNote(720, 40);
     Move(at);

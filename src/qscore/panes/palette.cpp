@@ -98,7 +98,13 @@ void Palette::ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObje
     ChooseObject(&button, prototype);
 }
 
-void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype) { ChooseObject(nullptr, prototype); }
+void Palette::ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype)
+{
+    // The chosen line of a list stays chosen: there is no button to release.
+    m_context.Ports().SetCurrentTool(static_cast<int>(MusicToolType::Note));
+    m_host.SetCurrentPalette(this);
+    if (const auto tool = m_context.Ports().GetCurrentTool()) tool->PrepareNewObject(prototype);
+}
 
 void Palette::ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype)
 {

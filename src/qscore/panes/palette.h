@@ -76,7 +76,8 @@ protected:
     void ChooseObject(HXJBitButton& button, const std::shared_ptr<MusicObjectImpl>& prototype);
     // The same with no button to press (null): every button is released.
     void ChooseObject(HXJBitButton* button, const std::shared_ptr<MusicObjectImpl>& prototype);
-    // The same for a palette without buttons to press (a list of names).
+    // The same for a palette without buttons to press (a list of names),
+    // whose chosen line stays chosen.
     void ChooseObject(const std::shared_ptr<MusicObjectImpl>& prototype);
     // Presses the button alone: every other button released.
     void PressAlone(HXJBitButton& button);
