@@ -21,13 +21,6 @@ bool IsPositiveNumber(std::string_view text)
     return IsDigits(text) && text.find_first_not_of('0') != std::string_view::npos;
 }
 
-bool IsSignedNumber(std::string_view text)
-{
-    if (text.empty()) return false;
-    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
-    return IsDigits(text);
-}
-
 std::string SignedNumberText(int value) { return fmt::format("{:+}", value); }
 
 int ParseInt(std::string_view text) { return StoiChecked(text); }

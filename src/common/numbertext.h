@@ -10,8 +10,6 @@ namespace qs {
 bool IsDigits(std::string_view text);
 // Every character a decimal digit and at least one of them not 0.
 bool IsPositiveNumber(std::string_view text);
-// Digits, or one "+" or "-" followed by digits (possibly none); never the empty text.
-bool IsSignedNumber(std::string_view text);
 
 // The number with "+" in front of 0 and of positive numbers.
 std::string SignedNumberText(int value);

@@ -12,18 +12,15 @@ TEST(NumberText, Checks)
         const char* text;
         bool digits;
         bool positive;
-        bool isSigned;
     };
     const Case cases[] = {
-        {"", true, false, false},     {"000", true, false, true},   {"007", true, true, true},
-        {"12", true, true, true},     {"+", false, false, true},    {"-", false, false, true},
-        {"-5", false, false, true},   {"+-5", false, false, false}, {"1 ", false, false, false},
-        {"1.5", false, false, false}, {"--", false, false, false},  {"5-", false, false, false},
+        {"", true, false},    {"000", true, false},  {"007", true, true},  {"12", true, true},
+        {"+", false, false},  {"-", false, false},   {"-5", false, false}, {"+-5", false, false},
+        {"1 ", false, false}, {"1.5", false, false}, {"--", false, false}, {"5-", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(qs::IsDigits(c.text), c.digits) << c.text;
         EXPECT_EQ(qs::IsPositiveNumber(c.text), c.positive) << c.text;
-        EXPECT_EQ(qs::IsSignedNumber(c.text), c.isSigned) << c.text;
     }
 }
 

@@ -52,9 +52,10 @@ public:
     // A progress window over the main window, shown at once; none where the
     // window cannot show one.
     virtual std::unique_ptr<IProgressWindow> OpenProgressWindow() { return nullptr; }
-    // A message box owned by the main window: the text under the program's
-    // name, with an exclamation mark and OK.
-    virtual void ShowMessage(const std::string& /*text*/) {}
+    // A message box owned by the main window: the program's string of that
+    // id under the program's name, with the buttons and sign of the
+    // message-box style.
+    virtual void ShowStringMessage(int /*stringId*/, int /*style*/) {}
     // A popup menu of (text, command id) items at a device point of the page
     // window; an empty text is a separator. The command chosen runs here.
     using MenuItems = std::vector<std::pair<std::string, int>>;

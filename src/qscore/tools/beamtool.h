@@ -18,8 +18,8 @@ protected:
     [[nodiscard]] ToolCursor CursorKind() const override { return ToolCursor::Beam; }
     [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
     [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
-    [[nodiscard]] std::string RefusalAtPress() const override { return "Can't beam from that object."; }
-    [[nodiscard]] std::string RefusalAtRelease() const override { return "Can't beam to that object."; }
+    [[nodiscard]] int RefusalAtPress() const override { return 285; }   // "Can't beam from that object."
+    [[nodiscard]] int RefusalAtRelease() const override { return 286; } // "Can't beam to that object."
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 };
 

@@ -75,9 +75,12 @@ void ConnectorTool::DrawLine(platform::Dc& dc, geom::Point<int> to) const
 
 // A refusal names the program alone, not the song's window: it is about the
 // tool, whichever song is open.
-void ConnectorTool::Refuse(const std::string& text) const
+void ConnectorTool::Refuse(int stringId) const
 {
-    if (auto* frame = Context() ? Context()->Ports().GetFrameWindow() : nullptr) frame->ShowMessage(text);
+    // An exclamation mark and OK.
+    constexpr int kRefusalStyle = 0x30;
+    if (auto* frame = Context() ? Context()->Ports().GetFrameWindow() : nullptr)
+        frame->ShowStringMessage(stringId, kRefusalStyle);
 }
 
 void ConnectorTool::OrderByTick()

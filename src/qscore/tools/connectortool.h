@@ -35,13 +35,14 @@ protected:
     // Whether a connection may start or end at the object.
     [[nodiscard]] virtual bool MayStartAt(const ITieable& object) const = 0;
     [[nodiscard]] virtual bool MayEndAt(const ITieable& object) const = 0;
-    [[nodiscard]] virtual std::string RefusalAtPress() const = 0;
-    [[nodiscard]] virtual std::string RefusalAtRelease() const = 0;
+    // The program's strings that refuse an object at the press and at the release.
+    [[nodiscard]] virtual int RefusalAtPress() const = 0;
+    [[nodiscard]] virtual int RefusalAtRelease() const = 0;
     // Joins first to the object the drag ended on.
     virtual void ConnectTo(const std::shared_ptr<ITieable>& found) = 0;
 
     // Tells the user with a plain message.
-    void Refuse(const std::string& text) const;
+    void Refuse(int stringId) const;
     // The earlier of the two objects goes first.
     void OrderByTick();
     // Opens the undo step of a drag connection; CloseStep takes it back when

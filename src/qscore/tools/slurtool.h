@@ -19,8 +19,8 @@ protected:
     // A note slurd on both sides takes no more.
     [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
     [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
-    [[nodiscard]] std::string RefusalAtPress() const override { return "Can't slur from that object."; }
-    [[nodiscard]] std::string RefusalAtRelease() const override { return "Can't slur to that object."; }
+    [[nodiscard]] int RefusalAtPress() const override { return 259; }   // "Can't slur from that object."
+    [[nodiscard]] int RefusalAtRelease() const override { return 260; } // "Can't slur to that object."
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 };
 

@@ -19,8 +19,8 @@ protected:
     // A note tied on both sides takes no more.
     [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
     [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
-    [[nodiscard]] std::string RefusalAtPress() const override { return "Can't tie from that object."; }
-    [[nodiscard]] std::string RefusalAtRelease() const override { return "Can't tie to that object."; }
+    [[nodiscard]] int RefusalAtPress() const override { return 244; }   // "Can't tie from that object."
+    [[nodiscard]] int RefusalAtRelease() const override { return 245; } // "Can't tie to that object."
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 };
 

@@ -23,8 +23,8 @@ protected:
     // A note bracketed on both sides takes no more.
     [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
     [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
-    [[nodiscard]] std::string RefusalAtPress() const override { return "Can't tripletise from that object."; }
-    [[nodiscard]] std::string RefusalAtRelease() const override { return "Can't tripletise to that object."; }
+    [[nodiscard]] int RefusalAtPress() const override { return 272; }   // "Can't tripletise from that object."
+    [[nodiscard]] int RefusalAtRelease() const override { return 273; } // "Can't tripletise to that object."
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 
 private:

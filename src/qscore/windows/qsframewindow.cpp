@@ -2,6 +2,7 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/panes/buttonimages.h"
+#include "qscore/song/messagefromstrings.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -273,9 +274,9 @@ std::unique_ptr<IProgressWindow> QSFrameWindow::OpenProgressWindow()
     return window;
 }
 
-void QSFrameWindow::ShowMessage(const std::string& text)
+void QSFrameWindow::ShowStringMessage(int stringId, int style)
 {
-    m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    ShowMessageFromStrings(*m_interaction, stringId, style);
 }
 
 void QSFrameWindow::ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint)

@@ -109,7 +109,7 @@ public:
     // IFrameWindow: the object editors run through the window's user interaction.
     std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) override;
     std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool whenIdle) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowStringMessage(int stringId, int style) override;
     std::unique_ptr<IProgressWindow> OpenProgressWindow() override;
     void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
     bool EditTrack(Track& track) override;

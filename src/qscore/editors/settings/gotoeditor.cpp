@@ -6,14 +6,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "common/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 
 namespace qs::dlg {
 namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool IsDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
 
 } // namespace
 
@@ -36,7 +35,8 @@ std::string ComposeGotoEntry(std::string_view number, bool isPage)
 
 std::expected<std::optional<GotoTarget>, std::string> ConvertGotoArgs(const GotoArgs& args, int lastPage, int lastBar)
 {
-    if (!IsDigits(args.number)) return std::nullopt;
+    // Only a number of digits, not all of them 0, goes anywhere.
+    if (!IsPositiveNumber(args.number)) return std::nullopt;
     int number = 0;
     const char* end = args.number.data() + args.number.size();
     const auto [stop, error] = std::from_chars(args.number.data(), end, number);
@@ -45,7 +45,6 @@ std::expected<std::optional<GotoTarget>, std::string> ConvertGotoArgs(const Goto
     if (error == std::errc::result_out_of_range || stop != end || number > last) {
         return std::unexpected(fmt::format("Choose a {} from 1 to {}.", kind, last));
     }
-    if (number == 0) return std::nullopt;
     return GotoTarget{args.isPage, number};
 }
 
