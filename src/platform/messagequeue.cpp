@@ -31,6 +31,8 @@ bool MessageQueue::PostMessage(WindowHandle target, unsigned msg, std::uintptr_t
         const Message message{target, msg, wParam, lParam};
         if (!m_waiting.insert(message).second) return true;
         m_pending.push_back(message);
+        if (m_wakeAsked) return true;
+        m_wakeAsked = true;
     }
     if (m_wake) m_wake();
     return true;
@@ -43,6 +45,7 @@ int MessageQueue::DispatchPending()
         std::lock_guard lock(m_mutex);
         batch.swap(m_pending);
         m_waiting.clear();
+        m_wakeAsked = false;
     }
     int delivered = 0;
     for (const Message& message : batch) {

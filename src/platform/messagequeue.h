@@ -21,8 +21,9 @@ class MessageQueue : public IMessagePoster {
 public:
     using Handler = std::function<void(const Message&)>;
 
-    // wake is called on the posting thread after each post that queued a
-    // message, so that an event loop knows to call DispatchPending; it may be empty.
+    // wake is called on the posting thread when a post queues a message and no
+    // earlier wake is still waiting for its DispatchPending, so that an event
+    // loop knows to call it; it may be empty.
     explicit MessageQueue(std::function<void()> wake = {});
 
     WindowHandle Register(Handler handler);
@@ -49,6 +50,10 @@ private:
     // The messages of m_pending, to find one that is waiting without a walk through them all.
     std::unordered_set<Message, MessageHash> m_waiting;
     WindowHandle m_nextHandle{1};
+    // A wake was asked for and no DispatchPending has taken the messages since.
+    // One wake per batch: a wake per message would pile up in the event loop
+    // faster than the window takes them while a peer floods it with commands.
+    bool m_wakeAsked{false};
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/messagequeue.h"
@@ -57,7 +58,6 @@ TEST(MessageQueue, AMessageAlreadyWaitingIsNotQueuedAgain)
     EXPECT_TRUE(queue.PostMessage(frame, WM_USER, 322, 0));
     EXPECT_TRUE(queue.PostMessage(other, WM_COMMAND, 322, 0));
     EXPECT_EQ(queue.PendingCount(), 5u);
-    EXPECT_EQ(wakes, 5);
 
     EXPECT_EQ(queue.DispatchPending(), 5);
     EXPECT_EQ(seen, (std::vector<Message>{{frame, WM_COMMAND, 322, 0},
@@ -68,6 +68,29 @@ TEST(MessageQueue, AMessageAlreadyWaitingIsNotQueuedAgain)
     // Once delivered it waits no more: the next one is queued.
     EXPECT_TRUE(queue.PostMessage(frame, WM_COMMAND, 322, 0));
     EXPECT_EQ(queue.PendingCount(), 1u);
+}
+
+TEST(MessageQueue, WakesOnceForTheMessagesOfOneDispatch)
+{
+    // Under a flood of distinct commands a wake per message would pile up in
+    // the event loop far faster than the window takes them.
+    int wakes = 0;
+    MessageQueue queue([&] { ++wakes; });
+    WindowHandle frame = 0;
+    bool postFromHandler = true;
+    frame = queue.Register([&](const Message&) {
+        if (std::exchange(postFromHandler, false)) queue.PostMessage(frame, WM_USER, 1, 0);
+    });
+    for (std::uintptr_t i = 0; i < 100; ++i) queue.PostMessage(frame, WM_COMMAND, i, 0);
+    EXPECT_EQ(wakes, 1);
+    // A message a handler posts waits for the next dispatch, which it wakes.
+    EXPECT_EQ(queue.DispatchPending(), 100);
+    EXPECT_EQ(wakes, 2);
+    queue.PostMessage(frame, WM_COMMAND, 0, 0);
+    EXPECT_EQ(wakes, 2);
+    EXPECT_EQ(queue.DispatchPending(), 2);
+    queue.PostMessage(frame, WM_COMMAND, 0, 0);
+    EXPECT_EQ(wakes, 3);
 }
 
 TEST(MessageQueue, ClosingAWindowDropsItsWaitingMessages)
@@ -109,7 +132,7 @@ TEST(MessageQueue, KeepsEachPostersOrderUnderConcurrentPosting)
         queue.DispatchPending();
     for (auto& poster : posters) poster.join();
 
-    EXPECT_EQ(wakes.load(), kThreads * kPerThread);
+    EXPECT_GE(wakes.load(), 1);
     for (const auto& fromOne : received) {
         ASSERT_EQ(fromOne.size(), static_cast<std::size_t>(kPerThread));
         for (int i = 0; i < kPerThread; ++i)
