@@ -143,6 +143,19 @@ TEST_F(FrameClipboardCommandsTest, ACopyInOneWindowPastesIntoAnotherSongAsOneSte
     EXPECT_TRUE(NoteTicks(*other.song).empty());
 }
 
+// With "Debug.ShowError" on, what a paste's reader reports is shown in a box as well as logged.
+TEST_F(FrameClipboardCommandsTest, APastesReportIsShownWhenTheSettingAsksForIt)
+{
+    SelectNotes(0, 2);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    const auto config = context.Services().GetConfig();
+    config->SetInt("Limits.LowestPitch", 100);
+    config->SetInt("Limits.HighestPitch", 110);
+    config->SetBool("Debug.ShowError", true);
+    frame->DispatchCommand(kPaste);
+    EXPECT_EQ(std::ranges::count(interaction.Texts(), "Error loading Load File Note out of range."), 2);
+}
+
 TEST_F(FrameClipboardCommandsTest, CopyFromTheMarkerWhenTheSettingSaysSo)
 {
     context.Services().GetConfig()->SetInt("Modes.CopyUsingLowestSelectedBeat", 0);

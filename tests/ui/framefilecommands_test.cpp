@@ -109,6 +109,19 @@ TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
     EXPECT_TRUE(frame->IsSongModified());
 }
 
+// With "Debug.ShowError" on, what the MIDI file writer reports is shown in a
+// box before the save's own message.
+TEST_F(FrameFileCommands, AMidiWritersReportIsShownWhenTheSettingAsksForIt)
+{
+    context.Services().GetConfig()->SetBool("Debug.ShowError", true);
+    const auto path = folder / "no such folder" / "x.mid";
+    interaction.QueuePath(path);
+    EXPECT_FALSE(frame->SaveAs(77));
+    const auto& texts = interaction.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Error saving " + path.string() + " Unable to create midi file");
+}
+
 // A song its own reader would refuse is not written: the good file stays,
 // and the user is told why.
 TEST_F(FrameFileCommands, ASaveNeverReplacesAGoodFileWithOneThatCannotBeOpened)

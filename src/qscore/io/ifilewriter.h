@@ -5,6 +5,10 @@
 
 #include "common/musictypes.h"
 
+namespace platform {
+class IUserInteraction;
+}
+
 namespace qs {
 class Filter;
 class ISong;
@@ -17,6 +21,9 @@ namespace qs::io {
 class IFileWriter {
 public:
     virtual ~IFileWriter() = default;
+
+    // Where the report of a problem shows its message box when "Debug.ShowError" is on; none by default.
+    virtual void SetUserInteraction(platform::IUserInteraction* userInteraction) = 0;
 
     // `from` is where a selection image starts (0 for whole files); `revision`
     // is the binary song format's revision to write, which other writers

@@ -35,6 +35,8 @@ public:
     bool SaveFile(ISong* song, const std::filesystem::path& path, Tick from, int revision, bool wholeSong,
                   const Filter* filter) override;
     [[nodiscard]] std::string GetFailure() const override { return m_failure; }
+    // Its failures are told by the caller alone.
+    void SetUserInteraction(platform::IUserInteraction* /*userInteraction*/) override {}
 
     // The document; empty without a song.
     [[nodiscard]] static std::string BuildDocument(const IQSContext& context, const ISong* song);

@@ -48,7 +48,7 @@ public:
 
     // The report of every song file writer, with the path as the first text.
     int Error(int code, const std::filesystem::path& path, const std::string& text);
-    void SetUserInteraction(platform::IUserInteraction* ui) { m_ui = ui; }
+    void SetUserInteraction(platform::IUserInteraction* ui) override { m_ui = ui; }
 
     // Writes, in time order, the pending ends due at or before the play tick of next.
     void WriteNoteEnds(const std::shared_ptr<MusicObjectImpl>& next, File_Keys_EndNotes& record);

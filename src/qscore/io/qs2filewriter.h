@@ -45,6 +45,8 @@ public:
     // can number) is not written at all, so that a save never replaces a
     // good file with one that cannot be opened.
     [[nodiscard]] std::string GetFailure() const override { return m_failure; }
+    // Its failures are told by the caller alone.
+    void SetUserInteraction(platform::IUserInteraction* /*userInteraction*/) override {}
     // The image SaveFile writes; empty for a revision the format never had
     // and for a song that cannot be written.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> SaveImage(ISong* song, Tick from, int revision,

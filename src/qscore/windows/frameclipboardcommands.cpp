@@ -253,6 +253,7 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
     const FlagScope suppressed(m_displayMessagesSuppressed);
     try {
         io::QS2FileReader reader(&m_context, ProductCaption);
+        reader.SetUserInteraction(m_interaction);
         // The staves the image brings are only where its music goes: a
         // paste adds the clefs and key signatures that were copied, and no
         // others.

@@ -444,6 +444,7 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
         return false;
     }
     const auto writer = format.makeWriter(&m_context, ProductCaption);
+    writer->SetUserInteraction(m_interaction);
     bool written = false;
     {
         const BusyCursor busy;
