@@ -782,7 +782,7 @@ struct FileImage {
     }
 };
 
-TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
+Bytes Revision24File()
 {
     FileImage file(24);
     auto& out = file.out;
@@ -813,10 +813,14 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
     out.U16(0x0020);
     out.U8(0);
     out.U16(sf::kEndOfList);
+    return file.bytes;
+}
 
+TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
+{
     SongKit loaded;
     test::LogCapture log;
-    const auto [song, counts, ok] = Load(loaded, file.bytes);
+    const auto [song, counts, ok] = Load(loaded, Revision24File());
     ASSERT_TRUE(ok);
     EXPECT_EQ(log.Count("Error loading Load File Invalid Event."), 1u);
     EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "Old tune");
@@ -840,6 +844,20 @@ TEST(QS2File, Revision24FileWithOldGlobalListAndNotesOpens)
         if (keySig && keySig->GetKeySigType() == static_cast<KeySigType>(6)) ++flatKeys;
     }
     EXPECT_EQ(flatKeys, 2); // two flats on the treble and the bass stave
+}
+
+TEST(QS2File, TheOldGlobalListsSignsPassAnyFilter)
+{
+    Filter filter;
+    filter.Set(Filter::KeySignatures, false);
+    filter.Set(Filter::TimeSignatures, false);
+    filter.Set(Filter::Staves, false);
+    filter.Set(Filter::UseCurrentStave, false);
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, Revision24File(), &filter);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(counts.at("Key"), 1u);
+    EXPECT_EQ(counts.at("Time"), 1u);
 }
 
 // A revision-50 file: 88-byte stave record, short sub-records, a tempo list

@@ -137,6 +137,8 @@ void QS2FileReader::DropNewStaveSigns()
     m_newStaveSigns.clear();
 }
 
+// The old list's signs are song-wide and come with the default staves, so the
+// load's filter does not choose among them.
 void QS2FileReader::ReadOldGlobalList(ByteReader& in)
 {
     for (std::uint16_t tag = in.U16(); tag != sf::kEndOfList; tag = in.U16()) {
@@ -146,7 +148,6 @@ void QS2FileReader::ReadOldGlobalList(ByteReader& in)
             const std::uint16_t kind = in.U16();
             const KeySigType type = KeyTypeFromStored(kind, in.U16());
             CheckStream(in);
-            if (!PassesStaveScopeAnd(Filter::KeySignatures)) continue;
             for (const auto& stave : {m_trebleStave, m_bassStave}) {
                 if (!stave) continue;
                 m_song->AddToList(std::make_shared<KeySig>(ObjectServices(), stave, tick, KeySigDetails{type, 0}, 0));
@@ -159,7 +160,6 @@ void QS2FileReader::ReadOldGlobalList(ByteReader& in)
                 NoteDamage("time signature index " + std::to_string(index) + " has no table entry");
                 continue;
             }
-            if (!PassesStaveScopeAnd(Filter::TimeSignatures)) continue;
             AddToSong(std::make_shared<TimeSig>(ObjectServices(), tick, kOldTimeSigs[index].numerator,
                                                 kOldTimeSigs[index].denominator, false),
                       "Time");
