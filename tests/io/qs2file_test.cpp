@@ -968,6 +968,51 @@ TEST(QS2File, Revision50FileOpensWithItsDivisionScaled)
     }
 }
 
+// A revision-66 file with no staves, tracks or objects whose song record
+// holds the first `length` bytes of the bar-numbering fields below.
+Bytes Revision66FileWithSongRecord(std::size_t length)
+{
+    Bytes body;
+    ByteWriter fields(body);
+    fields.Zeros(26);
+    for (const int value : {5, 1, 1, 3, 2, 7, 9}) fields.S16(value); // start bar to start page
+    fields.TextField("1 4", 256);
+    FileImage file(66);
+    auto& out = file.out;
+    for (int i = 0; i < 5; ++i) out.TextField("", 256);
+    out.U16(static_cast<unsigned>(length));
+    for (std::size_t i = 0; i < length; ++i) out.U8(body[i]);
+    out.U16(240); // division
+    out.U16(90);
+    out.Zeros(180); // stave and guitar-tab fonts
+    out.U16(sf::kEndOfList);
+    out.U16(sf::kEndOfList);
+    return file.bytes;
+}
+
+TEST(QS2File, AShortSongRecordSetsTheBarNumberingFieldsItHoldsWhole)
+{
+    struct Case {
+        std::size_t length;
+        bool numberFromBar, type, interval, startPage;
+    };
+    for (const Case c : {Case{33, false, false, false, false}, Case{36, true, true, false, false},
+                         Case{39, true, true, true, false}, Case{40, true, true, true, true}}) {
+        SCOPED_TRACE(c.length);
+        SongKit loaded;
+        const SongNumbering defaults(*loaded.config);
+        const auto [song, counts, ok] = Load(loaded, Revision66FileWithSongRecord(c.length));
+        ASSERT_TRUE(ok);
+        const auto& numbering = song->GetNumbering();
+        EXPECT_EQ(numbering.startBarNumber, 5);
+        EXPECT_EQ(numbering.numberFromBar, c.numberFromBar ? 3 : defaults.numberFromBar);
+        EXPECT_EQ(numbering.barNumberType, c.type ? BarNumberType::First : defaults.barNumberType);
+        EXPECT_EQ(numbering.barNumberInterval, c.interval ? 7 : defaults.barNumberInterval);
+        EXPECT_EQ(numbering.startPageNumber, c.startPage ? 9 : defaults.startPageNumber);
+        EXPECT_EQ(numbering.customBarNumbers, defaults.customBarNumbers);
+    }
+}
+
 TEST(QS2File, Revision66FileWithAShortSongRecordOpens)
 {
     FileImage file(66);

@@ -37,6 +37,38 @@ namespace {
 
 constexpr int kPageUnitsPerMillimetre = 50;
 
+// The first twenty words of a song record; a field the record ends before
+// keeps the value it has.
+struct SongRecordWords {
+    SongRecordWords(ByteReader& body, std::size_t recordLength) : length(recordLength)
+    {
+        for (auto& word : words) word = body.S16();
+    }
+    bool Has(std::size_t offset) const { return offset + 2 <= length; }
+    int At(std::size_t offset) const { return words[offset / 2]; }
+
+    std::size_t length;
+    std::array<int, 20> words{};
+};
+
+void ApplyBarNumbering(SongNumbering& numbering, ByteReader body, const SongRecordWords& words)
+{
+    const auto has = [&](std::size_t offset) { return words.Has(offset); };
+    const auto at = [&](std::size_t offset) { return words.At(offset); };
+    if (has(26)) numbering.startBarNumber = at(26);
+    if (has(28)) numbering.showLeftBarLine = at(28) != 0;
+    if (has(30)) numbering.showRightBarLine = at(30) != 0;
+    if (has(32)) numbering.numberFromBar = at(32);
+    if (has(34)) {
+        numbering.barNumberType = at(34) >= 0 && at(34) <= 4 ? static_cast<BarNumberType>(at(34)) : BarNumberType::None;
+    }
+    if (has(36)) numbering.barNumberInterval = at(36);
+    if (has(38)) numbering.startPageNumber = at(38);
+    if (words.length > 40) {
+        numbering.customBarNumbers = body.TextField(std::min<std::size_t>(sf::kTextFieldSize, words.length - 40));
+    }
+}
+
 // Thrown where damage leaves nothing after it that can be trusted.
 struct DamagedFile {};
 
@@ -220,11 +252,9 @@ void QS2FileReader::ReadSongRecord(ByteReader& in)
 void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
 {
     if (!m_context) return;
-    // A field the record is too short to hold keeps its value.
-    std::array<int, 20> words{};
-    for (auto& word : words) word = body.S16();
-    const auto has = [&](std::size_t offset) { return offset + 2 <= length; };
-    const auto at = [&](std::size_t offset) { return words[offset / 2]; };
+    const SongRecordWords words(body, length);
+    const auto has = [&](std::size_t offset) { return words.Has(offset); };
+    const auto at = [&](std::size_t offset) { return words.At(offset); };
     // Older files stored the staff space in units five times larger; a file
     // that stores none leaves the program's staff space as it is.
     const int lineGapScale = m_revision < 43 ? 5 : 1;
@@ -252,17 +282,7 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
             };
         }
     }
-    if (m_revision < 66 || !has(30)) return;
-    SongNumbering& numbering = m_song->GetNumbering();
-    numbering.startBarNumber = at(26);
-    numbering.showLeftBarLine = at(28) != 0;
-    numbering.showRightBarLine = at(30) != 0;
-    if (length < 33 || !has(38)) return;
-    numbering.numberFromBar = at(32);
-    numbering.barNumberType = at(34) >= 0 && at(34) <= 4 ? static_cast<BarNumberType>(at(34)) : BarNumberType::None;
-    numbering.barNumberInterval = at(36);
-    numbering.startPageNumber = at(38);
-    numbering.customBarNumbers = body.TextField(std::min<std::size_t>(sf::kTextFieldSize, length - 40));
+    if (m_revision >= 66) ApplyBarNumbering(m_song->GetNumbering(), body, words);
 }
 
 void QS2FileReader::ReadFonts(ByteReader& in)
