@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "common/actiontype.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/guitartabdefinition.h"
@@ -69,6 +70,8 @@
 #include "qscore/objects/sysex.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songnumbering.h"
 #include "qscore/song/track.h"
@@ -596,6 +599,28 @@ TEST(QS2File, SelectionImageInMemoryHoldsOnlyTheSelectedNoteFromItsTick)
         QS2FileReader(&inBar.context, "paste").LoadImage(image, FactoryOf(inBar), 2, 0, true, nullptr);
     ASSERT_TRUE(barOk);
     EXPECT_EQ(dynamic_cast<const Note*>(barSong->GetNoteList().begin()->second.get())->GetTick(), 1920);
+}
+
+TEST(QS2File, AStaveStoredNotPrintableIsRefreshedOnLoadingAndLeavesNoUndoStep)
+{
+    SongKit saved;
+    AddStave(saved, "Upper", ClefType::Treble);
+    AddStave(saved, "Lower", ClefType::Bass)->SetPrintable(false);
+    const Bytes image = Save(saved);
+
+    SongKit loaded;
+    std::vector<std::string> refreshed;
+    const boost::signals2::scoped_connection connection =
+        loaded.notifier.ConnectPersistable([&](ActionType action, const IPersistable* object) {
+            const auto* stave = dynamic_cast<const Stave*>(object);
+            if (action == ActionType::Refresh && stave != nullptr) refreshed.push_back(stave->GetName());
+        });
+    const auto [song, counts, ok] = Load(loaded, image);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(refreshed, std::vector<std::string>{"Lower"});
+    EXPECT_FALSE(song->GetStaves()[1]->IsPrintable());
+    EXPECT_TRUE(song->GetStaves()[0]->IsPrintable());
+    EXPECT_EQ(loaded.undoManager.GetUndo().GetUndoCount(), 0);
 }
 
 TEST(QS2File, FilterDropsWhatItRefusesOnReading)

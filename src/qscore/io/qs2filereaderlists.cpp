@@ -223,7 +223,10 @@ std::shared_ptr<Stave> QS2FileReader::StaveFromRecord(ByteReader record)
     if (!stave && PassesFlag(Filter::Staves)) {
         stave = FileStave(clef, description);
         if (stored) {
-            stave->SetStoredFlags(stored->accidental, {stored->isVisible, description.isPrintable, stored->isEditable});
+            stave->SetStoredFlags(stored->accidental, FlagsOf(*stored));
+            // The record keeps the printable flag in a field of its own, which
+            // the attribute word does not hold; the load records no undo step.
+            stave->SetPrintable(description.isPrintable);
         }
     }
     if (static_cast<std::size_t>(number) >= m_staves.size()) {
