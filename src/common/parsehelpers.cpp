@@ -55,15 +55,30 @@ std::expected<IntPrefix, IntParseError> ReadIntPrefix(std::string_view text, int
     return IntPrefix{static_cast<int>(value), number.end};
 }
 
-int StoiChecked(std::string_view text, std::size_t* end, int base)
+namespace {
+
+int ReadIntOrThrow(std::string_view text, std::size_t* end, int base, const char* invalidText,
+                   const char* outOfRangeText)
 {
     const auto result = ReadIntPrefix(text, base);
     if (!result) {
-        if (result.error() == IntParseError::NoNumber) throw std::invalid_argument(kInvalidStoiArgument);
-        throw std::out_of_range(kStoiOutOfRange);
+        if (result.error() == IntParseError::NoNumber) throw std::invalid_argument(invalidText);
+        throw std::out_of_range(outOfRangeText);
     }
     if (end != nullptr) *end = result->end;
     return result->value;
+}
+
+} // namespace
+
+int StoiChecked(std::string_view text, std::size_t* end, int base)
+{
+    return ReadIntOrThrow(text, end, base, kInvalidStoiArgument, kStoiOutOfRange);
+}
+
+int StolChecked(std::string_view text, std::size_t* end, int base)
+{
+    return ReadIntOrThrow(text, end, base, kInvalidStolArgument, kStolOutOfRange);
 }
 
 int ReadIntOrZero(std::string_view text)

@@ -14,6 +14,8 @@ namespace qs {
 
 inline constexpr const char* kInvalidStoiArgument = "invalid stoi argument";
 inline constexpr const char* kStoiOutOfRange = "stoi argument out of range";
+inline constexpr const char* kInvalidStolArgument = "invalid stol argument";
+inline constexpr const char* kStolOutOfRange = "stol argument out of range";
 inline constexpr const char* kInvalidBitsetChar = "invalid bitset char";
 inline constexpr const char* kInvalidMapKey = "invalid map<K, T> key";
 
@@ -48,6 +50,11 @@ std::expected<IntPrefix, IntParseError> ReadIntPrefix(std::string_view text, int
 // range") when the number does not fit an int. `end`, when given, receives the
 // index just past the number.
 int StoiChecked(std::string_view text, std::size_t* end = nullptr, int base = 10);
+
+// The same for a long of 32 bits, the width song ticks and the texts that
+// hold them have always had: the failures say "stol" where StoiChecked's say
+// "stoi".
+int StolChecked(std::string_view text, std::size_t* end = nullptr, int base = 10);
 
 // Like the C library's atoi, but without undefined behaviour: 0 when the text
 // does not start with a number, the nearest int when it does not fit.

@@ -186,7 +186,22 @@ TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs)
     EXPECT_EQ(list[0], (AfterTouch{0, 64}));
     EXPECT_EQ(list[1], (AfterTouch{30, 80}));
     EXPECT_TRUE(Note::ParseAfterTouchList("12").empty());
-    EXPECT_THROW((void)Note::ParseAfterTouchList("0:zz"), std::invalid_argument);
+    struct Failure {
+        const char* text;
+        const char* what;
+    };
+    for (const auto& [text, what] :
+         {Failure{"0:zz", "invalid stoi argument"}, Failure{"zz", "invalid stoi argument"},
+          Failure{"x:40", "invalid stol argument"}, Failure{"80000000:40", "stol argument out of range"},
+          Failure{"0:80000000", "stoi argument out of range"}}) {
+        try {
+            (void)Note::ParseAfterTouchList(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), what) << text;
+        }
+    }
+    EXPECT_EQ(Note::ParseAfterTouchList("7FFFFFFF:1").front(), (AfterTouch{0x7FFFFFFF, 1}));
 }
 
 TEST_F(NoteTest, ChannelTextsOfTheEditSelectedDialog)

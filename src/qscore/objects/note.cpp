@@ -252,7 +252,7 @@ std::vector<AfterTouch> Note::ParseAfterTouchList(const std::string& text)
             (void)StoiChecked(token, nullptr, 16);
             continue;
         }
-        const int tick = StoiChecked(token.substr(0, colon), nullptr, 16);
+        const Tick tick = StolChecked(token.substr(0, colon), nullptr, 16);
         const int pressure = StoiChecked(token.substr(colon + 1), nullptr, 16) & 0xFF;
         entries.emplace_back(tick, pressure);
     }
