@@ -623,6 +623,28 @@ TEST(QS2File, AStaveStoredNotPrintableIsRefreshedOnLoadingAndLeavesNoUndoStep)
     EXPECT_EQ(loaded.undoManager.GetUndo().GetUndoCount(), 0);
 }
 
+TEST(QS2File, ACustomSpaceStoredBelowZeroLoadsAsNoRoom)
+{
+    SongKit saved;
+    saved.Add<Pad>(Tick{0x1234}, 25);
+    Bytes image = Save(saved);
+    // The entry: its code, its tick and its room, which the test makes -3.
+    const Bytes entry{50, 0, 0x34, 0x12, 0, 0, 25, 0, 0, 0};
+    const auto found = std::ranges::search(image, entry);
+    ASSERT_FALSE(found.empty());
+    std::ranges::fill(found.begin() + 6, found.end(), std::uint8_t{0xFF});
+    found.begin()[6] = 0xFD;
+
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, image);
+    ASSERT_TRUE(ok);
+    std::vector<int> spaces;
+    for (const auto& [key, object] : song->GetGlobalList()) {
+        if (const auto* pad = dynamic_cast<const Pad*>(object.get())) spaces.push_back(pad->GetPadSpace());
+    }
+    EXPECT_EQ(spaces, std::vector<int>{0});
+}
+
 TEST(QS2File, FilterDropsWhatItRefusesOnReading)
 {
     SongKit saved;

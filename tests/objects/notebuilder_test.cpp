@@ -103,6 +103,13 @@ TEST_F(NoteBuilderTest, AnEndAtItsStartsTickMakesANoteOfNoLengthAndSaysSo)
     ASSERT_TRUE(note);
     EXPECT_EQ(note->GetDuration(), 0);
     EXPECT_EQ(log.Count("adding zero length note"), 1u);
+
+    // An end before its start would make a note that ends before it begins.
+    Send(On(80, 62, 90));
+    const auto [early, earlyResult] = Send(Off(30, 62, 90));
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->GetTick(), 80);
+    EXPECT_EQ(early->GetDuration(), 0);
 }
 
 TEST_F(NoteBuilderTest, PitchesOutsideTheLimitsAndUnknownIndexesAreRefused)
