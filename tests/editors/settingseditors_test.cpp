@@ -27,6 +27,7 @@
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/editors/scoredialogsfixture.h"
+#include "testsupport/offeredtool.h"
 
 namespace qs::test {
 namespace {
@@ -270,9 +271,9 @@ TEST_F(SettingsEditorsTest, LayoutSizesTheCurrentToolsDragImageStoreAnew)
         void SaveBackground() override { ++saved; }
         int saved{0};
     };
-    auto tool = std::make_shared<Tool>();
-    MusicToolManager tools(&context, &notifier, {});
-    tools.SetCurrentTool(tool);
+    test::OfferedTool offered;
+    MusicToolManager tools(&context, &notifier, {}, offered.Factory());
+    const auto tool = offered.Choose(tools, std::make_shared<Tool>());
     context.KeepToolManager(&tools);
     Answer<LayoutArgs>([](LayoutArgs& args) { args.staveSizeIndex = 8; });
     EXPECT_TRUE(dlg::RunLayout(context, ui));

@@ -12,6 +12,7 @@
 #include "qscore/panes/panecommands.h"
 #include "qscore/tools/musictoolbase.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "testsupport/offeredtool.h"
 #include "testsupport/songkit.h"
 
 namespace qs::test {
@@ -51,7 +52,8 @@ protected:
         return {[this](int id) { posted.push_back(id); }};
     }
 
-    MusicToolManager tools{&context, &notifier, {}};
+    OfferedTool offered;
+    MusicToolManager tools{&context, &notifier, {}, offered.Factory()};
     std::shared_ptr<Stave> stave;
     std::vector<int> posted;
 };

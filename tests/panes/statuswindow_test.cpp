@@ -162,8 +162,7 @@ class StatusEditTest : public StatusWindowTest {
 protected:
     StatusEditTest()
     {
-        tool = std::make_shared<test::EditStepTool>(&context, &notifier);
-        tools.SetCurrentTool(tool);
+        tool = offered.Choose(tools, std::make_shared<test::EditStepTool>(&context, &notifier));
         edit().SetAcceleratorSwitch([this](int table) { tables.push_back(table); });
         typed =
             notifier.ConnectKey("StatusEdit.Char", false, [this](const std::string& text) { texts.push_back(text); });

@@ -6,6 +6,7 @@
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/notedrawingfixture.h"
+#include "testsupport/offeredtool.h"
 
 namespace qs {
 namespace {
@@ -41,9 +42,9 @@ TEST_F(NoteStemDrawingTest, StemsAreBlackWhileThePointerDrags)
         int GetToolType() const override { return type; }
         bool IsDragging() const override { return dragging; }
     };
-    MusicToolManager tools;
-    auto tool = std::make_shared<Tool>();
-    tools.SetCurrentTool(tool);
+    test::OfferedTool offered;
+    MusicToolManager tools{nullptr, nullptr, {}, offered.Factory()};
+    const auto tool = offered.Choose(tools, std::make_shared<Tool>());
     context.KeepToolManager(&tools);
     auto note = MakeNote(240);
     const auto stemColour = [&] {

@@ -11,6 +11,7 @@
 #include "qscore/tools/musictoolfactory.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "testsupport/memorymidioutput.h"
+#include "testsupport/offeredtool.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {
@@ -24,7 +25,8 @@ protected:
                                          [this](const std::string& name) { announced.push_back(name); });
     }
 
-    MusicToolManager manager{&context, &notifier, {}};
+    test::OfferedTool offered;
+    MusicToolManager manager{&context, &notifier, {}, offered.Factory()};
     std::vector<std::string> announced;
     boost::signals2::scoped_connection connection;
 };
@@ -75,8 +77,7 @@ TEST_F(MusicToolManagerTest, NoticesReachTheCurrentTool)
     };
     manager.SetupConnections();
     notifier.Notify("StatusEdit.Char", "a"); // no tool yet: ignored
-    auto tool = std::make_shared<Tool>();
-    manager.SetCurrentTool(tool);
+    const auto tool = offered.Choose(manager, std::make_shared<Tool>());
     notifier.Notify("PageWindow.Scroll", "start");
     notifier.Notify(SignalType::BeforePaint);
     notifier.Notify(SignalType::AfterPaint);

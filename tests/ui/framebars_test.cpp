@@ -180,10 +180,9 @@ TEST_F(FrameBarsTest, ButtonsOfRefusedCommandsStayUpAndTheirCommandsAreDropped)
 
 TEST_F(FrameBarsTest, WhileTextIsTypedTheSingleKeysTypeAndTheEditKeysGoToTheTool)
 {
+    const auto tool = offered.Choose(tools, std::make_shared<TextTakingTool>(&context, &notifier, WarningFunction{}));
     auto* properties = context.EditSettings().GetCurrentToolProperties();
     properties->SetNoteType(NoteType::Crotchet);
-    auto tool = std::make_shared<TextTakingTool>(&context, &notifier, WarningFunction{});
-    tools.SetCurrentTool(tool);
     // Typed text reaches the current tool through the tool manager.
     tools.SetupConnections();
     // Ordinarily N is a window-wide key for the next note value.

@@ -41,6 +41,7 @@
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/memorymidioutput.h"
+#include "testsupport/offeredtool.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 
@@ -154,8 +155,7 @@ protected:
 
     std::shared_ptr<PressRecordingTool> UseTool(int type, bool holds = false)
     {
-        auto tool = std::make_shared<PressRecordingTool>(&context, type, holds);
-        tools.SetCurrentTool(tool);
+        auto tool = offered.Choose(tools, std::make_shared<PressRecordingTool>(&context, type, holds));
         // Something to place, as a palette hands it over.
         tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave}));
         return tool;
@@ -167,7 +167,8 @@ protected:
         State().marker.isValid = true;
     }
 
-    MusicToolManager tools{&context, &notifier, {}};
+    test::OfferedTool offered;
+    MusicToolManager tools{&context, &notifier, {}, offered.Factory()};
     test::ScriptedUserInteraction interaction;
     std::shared_ptr<Stave> stave;
     std::unique_ptr<QSFrameWindow> frame;

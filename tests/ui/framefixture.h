@@ -15,6 +15,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
+#include "testsupport/offeredtool.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
@@ -64,7 +65,8 @@ protected:
         }
     }
 
-    MusicToolManager tools{&context, &notifier, {}};
+    OfferedTool offered;
+    MusicToolManager tools{&context, &notifier, {}, offered.Factory()};
     ScriptedUserInteraction interaction;
     TempFolder folder;
     std::shared_ptr<Track> track;

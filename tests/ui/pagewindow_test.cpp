@@ -25,6 +25,7 @@
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "testsupport/offeredtool.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 #include "uisupport/uitestenvironment.h"
@@ -70,7 +71,8 @@ protected:
     QRect Viewport() const { return window->viewport()->rect(); }
     int Marks(const QImage& image) const { return test::PixelsOtherThan(image, image.rect(), 0xFFFFFF); }
 
-    MusicToolManager tools{&context, &notifier, {}};
+    test::OfferedTool offered;
+    MusicToolManager tools{&context, &notifier, {}, offered.Factory()};
     std::unique_ptr<PageWindow> window;
 };
 
@@ -299,8 +301,7 @@ TEST_F(PageWindowTest, ARightDoubleClickReachesTheToolWhenThePressIsSwitchedOff)
     auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->rightButtonSetPointer = false;
     context.Services().SetControlFlags(flags);
-    auto counter = std::make_shared<RightButtonCounter>(&context, &notifier);
-    tools.SetCurrentTool(counter);
+    const auto counter = offered.Choose(tools, std::make_shared<RightButtonCounter>(&context, &notifier));
     QTest::mouseDClick(window->viewport(), Qt::RightButton, {}, {200, 200});
     EXPECT_EQ(counter->presses, 0);
     EXPECT_EQ(counter->doubleClicks, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "qscore/tools/warningfunction.h"
@@ -13,5 +14,9 @@ class IQSContext;
 // The tool of a number from 1 (Pointer) to 14 (Text); empty for any other number.
 [[nodiscard]] std::shared_ptr<IMusicTool> CreateMusicTool(IQSContext* context, INotifier* notifier,
                                                           const WarningFunction& warning, int toolType);
+
+// What builds the tool of a number for the tool manager: the factory above.
+using MusicToolFactory =
+    std::function<std::shared_ptr<IMusicTool>(IQSContext*, INotifier*, const WarningFunction&, int toolType)>;
 
 } // namespace qs

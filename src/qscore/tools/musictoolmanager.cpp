@@ -14,10 +14,12 @@
 
 namespace qs {
 
-MusicToolManager::MusicToolManager(IQSContext* context, INotifier* notifier, WarningFunction warning)
+MusicToolManager::MusicToolManager(IQSContext* context, INotifier* notifier, WarningFunction warning,
+                                   MusicToolFactory factory)
     : m_context(context),
       m_notifier(notifier),
-      m_warning(std::move(warning))
+      m_warning(std::move(warning)),
+      m_factory(std::move(factory))
 {}
 
 MusicToolManager::~MusicToolManager()
@@ -31,7 +33,7 @@ int MusicToolManager::GetCurrentToolType() const { return m_currentTool ? m_curr
 void MusicToolManager::SetCurrentTool(int toolType)
 {
     if (m_currentTool && m_currentTool->GetToolType() == toolType) return;
-    auto tool = CreateMusicTool(m_context, m_notifier, m_warning, toolType);
+    auto tool = m_factory(m_context, m_notifier, m_warning, toolType);
     if (!tool) {
         QS_LOG(error) << "no tool numbered " << toolType << "; the current tool stays";
         return;
@@ -49,8 +51,6 @@ void MusicToolManager::SetCurrentTool(int toolType)
     m_currentTool->MakeCursor();
     if (m_notifier) m_notifier->Notify("Context.MusicTool", MusicToolTypeName(m_currentTool->GetToolType()));
 }
-
-void MusicToolManager::SetCurrentTool(std::shared_ptr<IMusicTool> tool) { m_currentTool = std::move(tool); }
 
 void MusicToolManager::SetupConnections()
 {

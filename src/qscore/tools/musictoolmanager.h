@@ -5,6 +5,7 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include "qscore/tools/musictoolfactory.h"
 #include "qscore/tools/warningfunction.h"
 
 namespace qs {
@@ -19,7 +20,8 @@ class IQSContext;
 class MusicToolManager {
 public:
     MusicToolManager() = default;
-    MusicToolManager(IQSContext* context, INotifier* notifier, WarningFunction warning);
+    MusicToolManager(IQSContext* context, INotifier* notifier, WarningFunction warning,
+                     MusicToolFactory factory = CreateMusicTool);
     MusicToolManager(const MusicToolManager&) = delete;
     MusicToolManager& operator=(const MusicToolManager&) = delete;
     ~MusicToolManager();
@@ -30,8 +32,6 @@ public:
     // current tool stays when it has that number already, and when no tool
     // has the number, so that a tool is always current.
     void SetCurrentTool(int toolType);
-    // Makes a tool built elsewhere current, as it is.
-    void SetCurrentTool(std::shared_ptr<IMusicTool> tool);
     // Connects the notices passed on to the current tool; once.
     void SetupConnections();
 
@@ -41,6 +41,7 @@ private:
     std::shared_ptr<IMusicTool> m_currentTool;
     std::vector<boost::signals2::scoped_connection> m_connections;
     WarningFunction m_warning;
+    MusicToolFactory m_factory{CreateMusicTool};
 };
 
 } // namespace qs
