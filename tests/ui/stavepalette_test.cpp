@@ -142,7 +142,8 @@ TEST_F(StavePaletteTest, EditAndDeleteActOnTheFirstStaveOfTheChosenNameAndOnNoth
 }
 
 // Each clef button adds a stave that starts with its clef (the drum clef
-// among them), as one undo step.
+// among them), as one undo step; the palette adds it itself, at the click,
+// not through a command posted to the main window.
 TEST_F(StavePaletteTest, EachClefButtonAddsAStaveWithItsClef)
 {
     const std::vector<ClefType> clefs{ClefType::Treble,        ClefType::Bass, ClefType::Alto,
@@ -152,7 +153,6 @@ TEST_F(StavePaletteTest, EachClefButtonAddsAStaveWithItsClef)
         SCOPED_TRACE(k);
         ASSERT_TRUE(ClefButton(static_cast<int>(k)).isEnabled());
         QTest::mouseClick(&ClefButton(static_cast<int>(k)), Qt::LeftButton);
-        QApplication::processEvents();
         ASSERT_EQ(song->GetStaves().size(), k + 2);
         EXPECT_EQ(ClefOf(song->GetStaves().back()), clefs[k]);
         EXPECT_EQ(UndoCaption(), "Add Stave");
@@ -162,10 +162,11 @@ TEST_F(StavePaletteTest, EachClefButtonAddsAStaveWithItsClef)
     EXPECT_EQ(frame->GetCurrentPalette(), nullptr);
 }
 
-// While the player plays the main window refuses to add staves: the buttons
-// stay as they are and add nothing.
-TEST_F(StavePaletteTest, ClefButtonsOfARefusedCommandStayUpAndAddNothing)
+// While the player plays no stave is added and no undo step opened: the
+// buttons stay as they are and add nothing.
+TEST_F(StavePaletteTest, ClefButtonsAddNothingWhileThePlayerPlays)
 {
+    const std::string lastStep = UndoCaption();
     notifier.Notify(PlayerStatus::Playing);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
     QApplication::sendEvent(&palette, &enter);
@@ -173,6 +174,7 @@ TEST_F(StavePaletteTest, ClefButtonsOfARefusedCommandStayUpAndAddNothing)
     QTest::mouseClick(&ClefButton(0), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(song->GetStaves().size(), 1U);
+    EXPECT_EQ(UndoCaption(), lastStep);
     notifier.Notify(PlayerStatus::Stopped);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
@@ -13,7 +14,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/panes/hxjbitbutton.h"
-#include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/pagefocus.h"
 #include "qscore/panes/palettelist.h"
 #include "qscore/song/icurrentsong.h"
@@ -23,21 +23,17 @@ namespace qs {
 
 namespace {
 
-// Each clef button, in order from the left: its picture and the main
-// window's Add Stave command of that clef.
-struct StaveClefButton {
-    int bitmap;
-    int command;
+// The clef buttons' pictures, in order from the left: the button k adds a
+// stave with the clef type k.
+constexpr std::array<int, StavePalette::kClefButtons> kStaveClefBitmaps{
+    2267, // treble
+    2015, // bass
+    2012, // alto
+    2255, // tenor
+    3007, // drum
+    2318, // treble with an octave mark
+    2319, // bass with an octave mark
 };
-constexpr std::array<StaveClefButton, StavePalette::kClefButtons> kStaveClefButtons{{
-    {2267, 357},   // treble
-    {2015, 358},   // bass
-    {2012, 359},   // alto
-    {2255, 360},   // tenor
-    {3007, 361},   // drum
-    {2318, 32816}, // treble with an octave mark
-    {2319, 32817}, // bass with an octave mark
-}};
 
 } // namespace
 
@@ -48,7 +44,7 @@ StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& noti
       m_deleteButton(new QPushButton(QStringLiteral("Delete"), this))
 {
     for (int k = 0; k < kClefButtons; ++k)
-        AddButton(kFirstClefButton + k, k, 0, kStaveClefButtons[static_cast<std::size_t>(k)].bitmap);
+        AddButton(kFirstClefButton + k, k, 0, kStaveClefBitmaps[static_cast<std::size_t>(k)]);
     m_editButton->setFont(m_list->font());
     m_deleteButton->setFont(m_list->font());
     connect(m_list, &PaletteList::LineChosen, this, [this] { MoveCursorToStave(); });
@@ -123,7 +119,7 @@ void StavePalette::EvCommand(int id)
 {
     const int k = id - kFirstClefButton;
     if (k < 0 || k >= kClefButtons) return;
-    Host().PostCommand(kStaveClefButtons[static_cast<std::size_t>(k)].command);
+    StaveList::AddNewStave(Context(), Context().Ports().GetPageWindow(), static_cast<ClefType>(k), "Add Stave");
 }
 
 void StavePalette::resizeEvent(QResizeEvent* event)
