@@ -5,6 +5,7 @@
 
 #include <gsl/gsl>
 
+#include "qscore/base/pitchtype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -34,6 +35,7 @@ public:
     std::string GetTypeName() const override { return "Test Object"; }
     Tick GetDuration() const override { return m_duration; }
     bool IsStaveAttribute() const override { return m_isStaveAttribute; }
+    PitchType GetGroup() const override { return m_group; }
 
     std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
@@ -44,11 +46,13 @@ public:
     void SetValue(int value) { EditField(value, m_value); }
     void SetDuration(Tick duration) { m_duration = duration; }
     void SetStaveAttribute(bool isStaveAttribute) { m_isStaveAttribute = isStaveAttribute; }
+    void SetGroup(PitchType group) { m_group = group; }
 
 private:
     Tick m_duration;
     int m_value{0};
     bool m_isStaveAttribute{false};
+    PitchType m_group{PitchType::ByClef};
 };
 
 } // namespace qs::test

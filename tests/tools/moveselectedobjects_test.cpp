@@ -15,6 +15,7 @@
 #include "qscore/tools/moveselectedobjects.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/selectiondragfixture.h"
+#include "testsupport/testscoreobject.h"
 
 namespace qs::test {
 namespace {
@@ -132,6 +133,26 @@ TEST_F(MoveSelected, ASingleNoteIsAnEditAndNothingBeforeTheSongsStart)
     Move(Cursor(0, stave), 0, list().GetObjects().front());
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Note");
     EXPECT_EQ(note->GetTick(), 0);
+}
+
+// A dragged text takes the others along only when it has no tick and no
+// pitch at all; one that has a pitch it cannot move by takes nothing along.
+TEST_F(MoveSelected, ADraggedTextWithAFixedPitchTakesNothingAlong)
+{
+    const auto note = ShownNote(480, 33);
+    const auto lower = AddStave("Lower", 2, ClefType::Treble);
+    const auto text = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{.tick = -1, .pitch = 30});
+    const auto textPart =
+        DisplayObjectFactory::Create({0, 0}, {0, 0, 10, 10}, text, DisplayObjectType::Text, nullptr, -1);
+
+    text->SetGroup(PitchType::Signature);
+    Move(Cursor(960, lower), 0, textPart);
+    EXPECT_EQ(note->GetStave(), stave);
+
+    const auto bare = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{.tick = -1, .pitch = -1});
+    Move(Cursor(960, lower), 0,
+         DisplayObjectFactory::Create({0, 0}, {0, 0, 10, 10}, bare, DisplayObjectType::Text, nullptr, -1));
+    EXPECT_EQ(note->GetStave(), lower) << "a text with neither takes the selection to the stave under the cursor";
 }
 
 TEST_F(MoveSelected, ADropWithoutAPlaceAnEmptySelectionOrARefusedQuestionChangesNothing)

@@ -28,6 +28,13 @@ SelectionDrag SelectionDrag::Of(const IPartOwner& dragged, const CursorPos& curs
     return values;
 }
 
+SelectionDrag SelectionDrag::OfMove(const IPartOwner& dragged, const CursorPos& cursor, DeltaPitch delta)
+{
+    SelectionDrag values = Of(dragged, cursor, delta);
+    values.hasNeither = dragged.GetTick() < 0 && dragged.GetPitch() == -1;
+    return values;
+}
+
 bool SelectionDrag::TakesAlong(const IPartOwner& object, DisplayObjectType textTest) const
 {
     return (hasTick && object.GetTick() != -1) || (pitchMovable && object.GetPitch() != -1) ||

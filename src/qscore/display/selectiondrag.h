@@ -32,6 +32,10 @@ struct SelectionDrag {
     // The tick offset counts from the dragged object's tick; an object
     // without one moves nothing in time.
     [[nodiscard]] static SelectionDrag Of(const IPartOwner& dragged, const CursorPos& cursor, DeltaPitch delta);
+    // The same for the move at the drop, where a dragged text takes the other
+    // selected objects along only when it has neither a tick nor any pitch;
+    // the images look at whether it can move in pitch.
+    [[nodiscard]] static SelectionDrag OfMove(const IPartOwner& dragged, const CursorPos& cursor, DeltaPitch delta);
     // Whether a selected object goes along; a text goes along a dragged text.
     [[nodiscard]] bool TakesAlong(const IPartOwner& object, DisplayObjectType textTest) const;
 };

@@ -125,7 +125,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
     }
     ISelectList& selection = song->GetSelectList();
     if (selection.IsEmpty()) return;
-    const SelectionDrag values = SelectionDrag::Of(*draggedObject, cursor, delta);
+    const SelectionDrag values = SelectionDrag::OfMove(*draggedObject, cursor, delta);
     if (!MayLeaveAttachments(&context, selection, values.target)) return;
 
     context.EditSettings().SetIsBulkMoving(true);
