@@ -90,11 +90,6 @@ TEST_F(LayoutStaves, PagePackingReadsTheStavesAndThePage)
     PageSize page;
     page.SetPaperSize({10500, 14850});
     page.SetMargins(1000, 1000, 1000, 1000);
-    // The print set-up's further values are kept and change no measure.
-    page.SetValue4(2);
-    page.SetValue5(9);
-    page.SetValue6(1);
-    EXPECT_EQ(page.GetPrintSetupValues().value5, 9);
     const int gap = 40;
     const auto screen = ComputePageDetails(staves, page, gap, OutputDeviceType::Screen);
     EXPECT_EQ(screen.lineHeight, 2 * 480);

@@ -19,7 +19,6 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/symboldefinition.h"
 #include "qscore/layout/songdefinitions.h"
-#include "qscore/program/songpagesize.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/songkit.h"
 
@@ -62,20 +61,6 @@ TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
     EXPECT_EQ((std::vector<int>{margins.left, margins.top, margins.right, margins.bottom}),
               (std::vector<int>{500, 600, 700, 800}));
     EXPECT_EQ(kit.context.PageGeometry().GetStaveFont()->GetHeight(), 30);
-}
-
-TEST(SongPageSizeTest, KeepsThePrintSetupValuesBesideTheSongsPaper)
-{
-    SongSettings::Paper paper{.size = {10000, 14000}, .left = 500, .top = 600, .right = 700, .bottom = 800};
-    SongPageSize page([&]() -> SongSettings::Paper& { return paper; });
-    page.SetValue4(-3);
-    page.SetValue5(70000);
-    page.SetValue6(0xff);
-    EXPECT_EQ(page.GetPrintSetupValues().value4, -3);
-    EXPECT_EQ(page.GetPrintSetupValues().value5, 70000);
-    EXPECT_EQ(page.GetPrintSetupValues().value6, 0xff);
-    EXPECT_EQ(page.GetPaperSize(), (geom::Size<int>{10000, 14000}));
-    EXPECT_EQ(page.GetMargins().bottom, 800);
 }
 
 TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaffSpace)

@@ -1,21 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "common/geom/size.h"
 
 namespace qs {
 
-// The paper size and margins of the page, in page units of 1/50 mm, and
-// three further values of the print set-up that are kept as given.
+// The paper size and margins of the page, in page units of 1/50 mm.
 class IPageSize {
 public:
-    struct PrintSetupValues {
-        int value4{};
-        int value5{};
-        std::uint8_t value6{};
-    };
-
     struct Margins {
         int left{};
         int top{};
@@ -28,9 +19,6 @@ public:
     virtual geom::Size<int> GetPaperSize() const = 0;
     virtual void SetMargins(int left, int top, int right, int bottom) = 0;
     virtual Margins GetMargins() const = 0;
-    virtual void SetValue4(int value) = 0;
-    virtual void SetValue5(int value) = 0;
-    virtual void SetValue6(std::uint8_t value) = 0;
 };
 
 // Where the printable area of the page ends on the right: lines and curves

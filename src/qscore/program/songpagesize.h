@@ -20,13 +20,8 @@ public:
     geom::Size<int> GetPaperSize() const override { return m_paper().size; }
     void SetMargins(int left, int top, int right, int bottom) override;
     Margins GetMargins() const override;
-    void SetValue4(int value) override { m_setup.value4 = value; }
-    void SetValue5(int value) override { m_setup.value5 = value; }
-    void SetValue6(std::uint8_t value) override { m_setup.value6 = value; }
-    [[nodiscard]] const PrintSetupValues& GetPrintSetupValues() const { return m_setup; }
 
 private:
-    PrintSetupValues m_setup{};
     PaperSource m_paper;
 };
 
