@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -24,6 +27,20 @@ namespace {
 
 using Drawn = RulerWindow::DrawnMark;
 
+// Notes that a paint reached the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(bool& painted) : m_painted(painted) {}
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) m_painted = true;
+        return false;
+    }
+
+private:
+    bool& m_painted;
+};
+
 class RulerWindowTest : public test::PaneFixture {
 protected:
     RulerWindowTest()
@@ -31,8 +48,9 @@ protected:
         context.Ports().SetPageWindow(&page);
         ruler = std::make_unique<RulerWindow>(context, notifier);
         ruler->resize(400, RulerWindow::kHeight);
+        ruler->installEventFilter(&paints);
         ruler->show();
-        QApplication::processEvents();
+        WaitForPaint();
     }
     ~RulerWindowTest() override
     {
@@ -52,7 +70,16 @@ protected:
         LayoutOf(context)->SetCurrentRuler(line);
     }
 
+    // Waits until the ruler has been painted; the deadline only bounds a hang.
+    void WaitForPaint()
+    {
+        painted = false;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return painted; }, 60000));
+    }
+
     test::FakePageWindow page;
+    bool painted{false};
+    PaintWatch paints{painted};
     std::unique_ptr<RulerWindow> ruler;
 };
 
@@ -60,6 +87,7 @@ TEST_F(RulerWindowTest, WithoutALineTheRulerShowsOnlyItsBackground)
 {
     EXPECT_TRUE(ruler->MarksToDraw().empty());
     const QImage picture = ruler->Picture();
+    ASSERT_EQ(picture.size(), ruler->size());
     EXPECT_EQ(test::PixelsOtherThan(picture, picture.rect().adjusted(1, 1, -1, -1), kPaneBackground.rgb()), 0);
 }
 
@@ -76,6 +104,7 @@ TEST_F(RulerWindowTest, BarsAreAlwaysNumberedAndBeatsWhereThereIsRoom)
                 {Triplet, 95, 800},
                 {Bar, 100, 960},
                 {Division, 200, 1200}});
+    WaitForPaint();
     EXPECT_EQ(ruler->MarksToDraw(), (std::vector<Drawn>{{10, Bar, "1"},
                                                         {40, Division, "2"},
                                                         // Between beats: a line, no number.
@@ -95,14 +124,26 @@ TEST_F(RulerWindowTest, BarsAreAlwaysNumberedAndBeatsWhereThereIsRoom)
 TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)
 {
     LayOutLine({{RuleMarkType::Bar, 10, 0}, {RuleMarkType::Division, 50, 240}, {RuleMarkType::Bar, 90, 960}});
+    WaitForPaint();
     const QImage before = ruler->Picture();
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 240, "Melody", 35});
     EXPECT_TRUE(ruler->IsMarkerShown());
     EXPECT_EQ(ruler->GetMarkerX(), 50);
+    WaitForPaint();
     // Only the marker's own column changes.
     const QImage after = ruler->Picture();
     EXPECT_NE(after.pixel(50, 20), before.pixel(50, 20));
     EXPECT_EQ(after.copy(51, 0, 300, after.height()), before.copy(51, 0, 300, before.height()));
+    // Moving it paints its old column as it was.
+    notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 480, "Melody", 35});
+    WaitForPaint();
+    ASSERT_TRUE(ruler->IsMarkerShown());
+    const int moved = ruler->GetMarkerX();
+    EXPECT_GT(moved, 50);
+    EXPECT_EQ(ruler->Picture().pixel(50, 20), before.pixel(50, 20));
+    EXPECT_NE(ruler->Picture().pixel(moved, 20), before.pixel(moved, 20));
+    notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 240, "Melody", 35});
+    WaitForPaint();
     ruler->hide();
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 960, "Melody", 35});
     EXPECT_TRUE(ruler->IsMarkerShown());
@@ -115,6 +156,28 @@ TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 480, "Melody", 35});
     EXPECT_EQ(ruler->GetMarkerX(), 50);
     for (const auto& record : log.Records()) EXPECT_LT(record.severity, logger::warning) << record.message;
+}
+
+// Any paint but the marker's own, wherever it falls (another window moved
+// off the ruler, say), leaves the ruler without a marker until the cursor
+// moves again.
+TEST_F(RulerWindowTest, ARepaintTakesTheMarkerOffUntilTheCursorMoves)
+{
+    LayOutLine({{RuleMarkType::Bar, 10, 0}, {RuleMarkType::Division, 50, 240}, {RuleMarkType::Bar, 90, 960}});
+    WaitForPaint();
+    const QImage marks = ruler->Picture();
+    notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 240, "Melody", 35});
+    WaitForPaint();
+    ASSERT_NE(ruler->Picture(), marks);
+    for (const QRect exposed : {QRect(200, 0, 20, RulerWindow::kHeight), QRect(40, 0, 20, RulerWindow::kHeight)}) {
+        notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 240, "Melody", 35});
+        WaitForPaint();
+        ruler->update(exposed);
+        WaitForPaint();
+        QApplication::processEvents();
+        EXPECT_FALSE(ruler->IsMarkerShown()) << exposed.x();
+        EXPECT_EQ(ruler->Picture(), marks) << exposed.x();
+    }
 }
 
 } // namespace

@@ -130,22 +130,40 @@ void RulerWindow::DrawMarks(QImage& picture) const
 
 QRect RulerWindow::MarkerStrip(int x) const { return {x, kMarkTop, 1, std::max(0, height() - kMarkTop)}; }
 
+void RulerWindow::UpdateMarkerStrip(int x)
+{
+    m_markerStrips += MarkerStrip(x);
+    update(MarkerStrip(x));
+}
+
 void RulerWindow::paintEvent(QPaintEvent* event)
 {
     if (event->rect().isEmpty() || m_context.ViewSettings().GetIsRedrawing()) return;
+    // Qt may join the marker's strips into one rectangle.
+    const QRect markerOwn = std::exchange(m_markerStrips, QRegion()).boundingRect();
+    if (!markerOwn.contains(event->rect()) || m_picture.size() != size()) Repaint(event->region());
+    m_shown = m_picture.copy();
+    if (m_markerShown) {
+        QPainter marker(&m_shown);
+        marker.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        marker.setPen(QPen(RulerColour(m_context.ViewSettings().GetRulerMarkerColour()), 1));
+        marker.drawLine(m_markerX, kMarkTop, m_markerX, height());
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_shown);
+}
+
+void RulerWindow::Repaint(const QRegion& painted)
+{
     if (m_pictureStale || m_picture.size() != size()) {
         m_picture = QImage(size(), QImage::Format_RGB32);
         DrawMarks(m_picture);
         m_pictureStale = false;
-        // The marks drawn afresh carry no marker until the cursor moves again.
-        m_markerShown = false;
     }
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
     if (!m_markerShown) return;
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(RulerColour(m_context.ViewSettings().GetRulerMarkerColour()), 1));
-    painter.drawLine(m_markerX, kMarkTop, m_markerX, height());
+    m_markerShown = false;
+    // Outside this paint the marker's strip still shows it.
+    if (!painted.contains(MarkerStrip(m_markerX))) UpdateMarkerStrip(m_markerX);
 }
 
 void RulerWindow::resizeEvent(QResizeEvent* event)
@@ -178,7 +196,7 @@ void RulerWindow::ShowMarker(const CursorLocation& location)
     }
     if (m_markerShown) {
         m_markerShown = false;
-        update(MarkerStrip(m_markerX));
+        UpdateMarkerStrip(m_markerX);
     }
     const auto* page = m_context.Ports().GetPageWindow();
     const auto dc = page ? page->MakeMeasureDc() : nullptr;
@@ -189,14 +207,7 @@ void RulerWindow::ShowMarker(const CursorLocation& location)
     }
     m_markerX = device->x;
     m_markerShown = true;
-    update(MarkerStrip(m_markerX));
-}
-
-QImage RulerWindow::Picture()
-{
-    QImage shown(size(), QImage::Format_RGB32);
-    render(&shown);
-    return shown;
+    UpdateMarkerStrip(m_markerX);
 }
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <string>
@@ -20,7 +21,8 @@ class IQSContext;
 // on, at the same x as on the page window below, with bar numbers at the bar
 // lines and beat numbers where there is room, and a thin marker that follows
 // the cursor's tick. The marks are drawn once into a picture and copied; the
-// marker moves without drawing them again.
+// marker moves without drawing them again. Any other paint of the window
+// takes the marker off until the cursor moves again.
 class RulerWindow : public QWidget {
     Q_OBJECT
 
@@ -49,8 +51,8 @@ public:
     [[nodiscard]] int GetMarkerX() const { return m_markerX; }
     // The marks are drawn again at the next paint, while the ruler is shown.
     void Invalidate();
-    // What the window shows now, the marker included.
-    [[nodiscard]] QImage Picture();
+    // What the window's last paints put on the screen, the marker included.
+    [[nodiscard]] const QImage& Picture() const { return m_shown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,8 +62,13 @@ protected:
 private:
     void SetupWindow();
     void DrawMarks(QImage& picture) const;
+    // The marks afresh where needed, and the marker taken off.
+    void Repaint(const QRegion& painted);
     // The strip of the window a marker at device x covers.
     [[nodiscard]] QRect MarkerStrip(int x) const;
+    // Asks for a paint of the marker's strip at device x, which is the
+    // marker's own and so no repaint.
+    void UpdateMarkerStrip(int x);
 
     IQSContext& m_context;
     INotifier& m_notifier;
@@ -69,6 +76,10 @@ private:
     int m_markerX{0};
     QImage m_picture;
     bool m_pictureStale{true};
+    // What the window shows: the marks and the marker when it is shown.
+    QImage m_shown;
+    // The strips the marker asked to be painted since the last paint.
+    QRegion m_markerStrips;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };
 
