@@ -3,17 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "qscore/dlg/framework/doubletransfer.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/dlg/notes/notecolumns.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/pitchfields.h"
@@ -25,14 +23,6 @@
 
 namespace qs::dlg {
 namespace {
-
-QComboBox* DropDownList(QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(14);
-    return box;
-}
 
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
@@ -52,22 +42,20 @@ EditNoteDlg::EditNoteDlg(QWidget* parent, EditNoteArgs& args, platform::IUserInt
       m_durationOffset(new QLineEdit(this)),
       m_xOffset(new QLineEdit(this)),
       m_drumLabel(new QLabel("Drum", this)),
-      m_drum(DropDownList(this)),
+      m_drum(NoteColumns::DropDownList(this)),
       m_detachBeam(new QCheckBox("Detach Beam", this)),
       m_velocity(new QLineEdit(this)),
-      m_channel(DropDownList(this)),
+      m_channel(NoteColumns::DropDownList(this)),
       m_duration(new ValidatedComboBox(this, ui)),
-      m_patch(DropDownList(this)),
-      m_track(DropDownList(this)),
-      m_stave(DropDownList(this)),
-      m_accent(DropDownList(this)),
-      m_octave(DropDownList(this)),
-      m_noteLetter(DropDownList(this)),
+      m_patch(NoteColumns::DropDownList(this)),
+      m_track(NoteColumns::DropDownList(this)),
+      m_stave(NoteColumns::DropDownList(this)),
+      m_accent(NoteColumns::DropDownList(this)),
+      m_octave(NoteColumns::DropDownList(this)),
+      m_noteLetter(NoteColumns::DropDownList(this)),
       m_midiLabel(new QLabel("MIDI", this)),
       m_midi(new QLineEdit(this)),
-      m_accidentals{new QRadioButton("None", this),         new QRadioButton("Sharp", this),
-                    new QRadioButton("Flat", this),         new QRadioButton("Natural", this),
-                    new QRadioButton("Double Sharp", this), new QRadioButton("Double Flat", this)},
+      m_accidentals(NoteColumns::AccidentalButtons(this)),
       m_selectAttached(new QCheckBox("Select Attached", this)),
       m_headFlipped(new QCheckBox("Head Flipped", this)),
       m_drumHead(new QCheckBox("Drum Head", this)),
@@ -87,56 +75,17 @@ EditNoteDlg::EditNoteDlg(QWidget* parent, EditNoteArgs& args, platform::IUserInt
 
 void EditNoteDlg::BuildLayout()
 {
-    auto* columns = new QWidget(this);
-    auto* grid = new QGridLayout(columns);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    auto* note = new QGroupBox(this);
-    auto* noteForm = new QFormLayout(note);
-    noteForm->addRow("Beat", m_beat);
-    noteForm->addRow("Duration", m_duration);
-    noteForm->addRow("Velocity", m_velocity);
-    noteForm->addRow("Patch", m_patch);
-    noteForm->addRow("Track", m_track);
-    noteForm->addRow("Stave", m_stave);
-    noteForm->addRow("Channel", m_channel);
-    noteForm->addRow("Accent", m_accent);
-    noteForm->addRow("After Touch", m_afterTouch);
-    grid->addWidget(note, 0, 0);
-
-    auto* pitch = new QGroupBox("Pitch", this);
-    auto* pitchLayout = new QVBoxLayout(pitch);
-    auto* pitchForm = new QFormLayout;
-    pitchForm->addRow("Octave", m_octave);
-    pitchForm->addRow("Note", m_noteLetter);
-    pitchForm->addRow(m_midiLabel, m_midi);
-    pitchForm->addRow(m_drumLabel, m_drum);
-    pitchLayout->addLayout(pitchForm);
-    auto* accidentals = new QGroupBox("Accidental", this);
-    auto* accidentalGrid = new QGridLayout(accidentals);
-    for (std::size_t i = 0; i < m_accidentals.size(); ++i)
-        accidentalGrid->addWidget(m_accidentals[i], static_cast<int>(i % 3), static_cast<int>(i / 3));
-    pitchLayout->addWidget(accidentals);
-    grid->addWidget(pitch, 0, 1);
-
-    auto* adjustments = new QGroupBox("Adjustments", this);
-    auto* adjustmentForm = new QFormLayout(adjustments);
-    adjustmentForm->addRow("Play Start Offset", m_playStartOffset);
-    adjustmentForm->addRow("Duration Offset", m_durationOffset);
-    adjustmentForm->addRow("Horizontal Offset", m_xOffset);
-    grid->addWidget(adjustments, 1, 0);
-
-    auto* flags = new QGroupBox(this);
-    auto* flagGrid = new QGridLayout(flags);
-    QCheckBox* const boxes[] = {m_stemDown,    m_headFlipped, m_drumHead,   m_graceNote,
-                                m_tripletNote, m_hideTail,    m_detachBeam, m_selectAttached};
-    int row = 0;
-    for (QCheckBox* box : boxes) {
-        flagGrid->addWidget(box, row / 2, row % 2);
-        ++row;
-    }
-    grid->addWidget(flags, 1, 1);
-    Form()->addRow(columns);
+    NoteColumns columns = NoteColumns::Shared(*this);
+    columns.moreNoteRows = {{"After Touch", m_afterTouch}};
+    columns.midi.label = m_midiLabel;
+    columns.accidentalsTitle = "Accidental";
+    columns.offsetsTitle = "Adjustments";
+    columns.offsetRows = {{"Play Start Offset", m_playStartOffset},
+                          {"Duration Offset", m_durationOffset},
+                          {"Horizontal Offset", m_xOffset}};
+    columns.flags = {m_stemDown,    m_headFlipped, m_drumHead,   m_graceNote,
+                     m_tripletNote, m_hideTail,    m_detachBeam, m_selectAttached};
+    Form()->addRow(columns.Build(this));
 }
 
 void EditNoteDlg::ConnectPitchFields()
@@ -204,12 +153,9 @@ void EditNoteDlg::InstallValidators()
 
 int EditNoteDlg::PitchFromBoxes() const
 {
-    int button = 0;
-    for (std::size_t i = 0; i < m_accidentals.size(); ++i) {
-        if (m_accidentals[i]->isChecked()) button = static_cast<int>(i);
-    }
-    const auto pitch = PitchFromFields(m_args.key, m_octave->currentText().toStdString(),
-                                       m_noteLetter->currentText().toStdString(), AccidentalOfButton(button));
+    const auto pitch =
+        PitchFromFields(m_args.key, m_octave->currentText().toStdString(), m_noteLetter->currentText().toStdString(),
+                        AccidentalOfButton(NoteColumns::CheckedAccidental(m_accidentals)));
     return pitch && pitch->kind == FieldPitch::Kind::Absolute ? pitch->value : -1;
 }
 

@@ -3,16 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "common/numbertext.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
+#include "qscore/dlg/notes/notecolumns.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/pitchfields.h"
@@ -38,14 +36,6 @@ ValidatedComboBox* EditableBox(QWidget* parent, platform::IUserInteraction& ui, 
     return box;
 }
 
-QComboBox* DropDownList(QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setMinimumContentsLength(14);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return box;
-}
-
 std::shared_ptr<Validator> RangeOrListed(int limit, const std::vector<std::string>& listed)
 {
     return std::make_shared<CompositeValidator>(std::vector<std::shared_ptr<Validator>>{
@@ -66,20 +56,18 @@ EditSelectedDlg::EditSelectedDlg(QWidget* parent, EditSelectedArgs& args, platfo
       m_beat(EditableBox(this, ui)),
       m_detachBeam(new QCheckBox("Detach Beam", this)),
       m_velocity(EditableBox(this, ui)),
-      m_channel(DropDownList(this)),
+      m_channel(NoteColumns::DropDownList(this)),
       m_duration(EditableBox(this, ui)),
-      m_patch(DropDownList(this)),
-      m_track(DropDownList(this)),
-      m_stave(DropDownList(this)),
-      m_accent(DropDownList(this)),
+      m_patch(NoteColumns::DropDownList(this)),
+      m_track(NoteColumns::DropDownList(this)),
+      m_stave(NoteColumns::DropDownList(this)),
+      m_accent(NoteColumns::DropDownList(this)),
       m_drumLabel(new QLabel("Drum", this)),
       m_drum(EditableBox(this, ui)),
       m_octave(EditableBox(this, ui)),
       m_noteLetter(EditableBox(this, ui)),
       m_midi(EditableBox(this, ui)),
-      m_accidentals{new QRadioButton("None", this),         new QRadioButton("Sharp", this),
-                    new QRadioButton("Flat", this),         new QRadioButton("Natural", this),
-                    new QRadioButton("Double Sharp", this), new QRadioButton("Double Flat", this)},
+      m_accidentals(NoteColumns::AccidentalButtons(this)),
       m_selectAttached(new QCheckBox("Select attached notes", this)),
       m_stemDown(new QCheckBox("Stem down", this)),
       m_headFlipped(new QCheckBox("Head Flipped", this)),
@@ -97,54 +85,11 @@ EditSelectedDlg::EditSelectedDlg(QWidget* parent, EditSelectedArgs& args, platfo
 
 void EditSelectedDlg::BuildLayout()
 {
-    auto* columns = new QWidget(this);
-    auto* grid = new QGridLayout(columns);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    auto* notes = new QGroupBox(this);
-    auto* notesForm = new QFormLayout(notes);
-    notesForm->addRow("Beat", m_beat);
-    notesForm->addRow("Duration", m_duration);
-    notesForm->addRow("Velocity", m_velocity);
-    notesForm->addRow("Patch", m_patch);
-    notesForm->addRow("Track", m_track);
-    notesForm->addRow("Stave", m_stave);
-    notesForm->addRow("Channel", m_channel);
-    notesForm->addRow("Accent", m_accent);
-    grid->addWidget(notes, 0, 0);
-
-    auto* pitch = new QGroupBox("Pitch", this);
-    auto* pitchLayout = new QVBoxLayout(pitch);
-    auto* pitchForm = new QFormLayout;
-    pitchForm->addRow("Octave", m_octave);
-    pitchForm->addRow("Note", m_noteLetter);
-    pitchForm->addRow("MIDI", m_midi);
-    pitchForm->addRow(m_drumLabel, m_drum);
-    pitchLayout->addLayout(pitchForm);
-    auto* accidentals = new QGridLayout;
-    for (std::size_t i = 0; i < m_accidentals.size(); ++i)
-        accidentals->addWidget(m_accidentals[i], static_cast<int>(i % 3), static_cast<int>(i / 3));
-    pitchLayout->addLayout(accidentals);
-    grid->addWidget(pitch, 0, 1);
-
-    auto* offsets = new QGroupBox("Offsets", this);
-    auto* offsetsForm = new QFormLayout(offsets);
-    offsetsForm->addRow("Horizontal", m_xOffset);
-    offsetsForm->addRow("Play Start", m_playStart);
-    offsetsForm->addRow("Duration", m_durationOffset);
-    grid->addWidget(offsets, 1, 0);
-
-    auto* flags = new QGroupBox(this);
-    auto* flagGrid = new QGridLayout(flags);
-    QCheckBox* const boxes[] = {m_stemDown,  m_headFlipped, m_drumHead,      m_tripletNote,
-                                m_graceNote, m_detachBeam,  m_selectAttached};
-    int row = 0;
-    for (QCheckBox* box : boxes) {
-        flagGrid->addWidget(box, row / 2, row % 2);
-        ++row;
-    }
-    grid->addWidget(flags, 1, 1);
-    Form()->addRow(columns);
+    NoteColumns columns = NoteColumns::Shared(*this);
+    columns.offsetsTitle = "Offsets";
+    columns.offsetRows = {{"Horizontal", m_xOffset}, {"Play Start", m_playStart}, {"Duration", m_durationOffset}};
+    columns.flags = {m_stemDown, m_headFlipped, m_drumHead, m_tripletNote, m_graceNote, m_detachBeam, m_selectAttached};
+    Form()->addRow(columns.Build(this));
 }
 
 void EditSelectedDlg::ConnectPitchFields()
@@ -217,19 +162,12 @@ bool EditSelectedDlg::HasValidText(ValidatedComboBox* box) const
     return !validator || validator->IsValid(box->currentText().toStdString());
 }
 
-int EditSelectedDlg::CheckedAccidental() const
-{
-    for (std::size_t i = 0; i < m_accidentals.size(); ++i) {
-        if (m_accidentals[i]->isChecked()) return static_cast<int>(i);
-    }
-    return 0;
-}
-
 void EditSelectedDlg::SyncFromPitchFields(ValidatedComboBox* left)
 {
     std::string octave = m_octave->currentText().toStdString();
     std::string letter = m_noteLetter->currentText().toStdString();
-    const auto pitch = PitchFromFields(m_args.key, octave, letter, AccidentalOfButton(CheckedAccidental()));
+    const auto pitch =
+        PitchFromFields(m_args.key, octave, letter, AccidentalOfButton(NoteColumns::CheckedAccidental(m_accidentals)));
     if (pitch && pitch->kind == FieldPitch::Kind::Relative && left != nullptr &&
         left->currentText() == QString(kMultipleEntry))
         ShowFieldText(left, "+0");

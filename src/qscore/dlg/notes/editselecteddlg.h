@@ -55,7 +55,6 @@ private:
     void BuildLayout();
     void ConnectPitchFields();
     void InstallValidators();
-    [[nodiscard]] int CheckedAccidental() const;
     // Octave, Note or an accidental changed; leaving a box that holds
     // "[multiple]" beside a change makes it "+0".
     void SyncFromPitchFields(ValidatedComboBox* left);
