@@ -115,16 +115,6 @@ public:
     geom::Point<int> scrollerLine{-2, 2};
     bool scrollerUseTrackMode{true};
     bool playAutoRepeat{false};
-
-private:
-    void ReadPlaySettings(const IConfig& config);
-    void ReadRecordSettings(const IConfig& config);
-    void ReadPreferences(const IConfig& config);
-    void ReadDisplaySettings(const IConfig& config);
-    void ReadNoteHeads(const IConfig& config);
-    void ReadDefaults(const IConfig& config);
-    void ReadMetaFileSizes(const IConfig& config);
-    void ReadDebugSwitches(const IConfig& config);
 };
 
 } // namespace qs
