@@ -1,25 +1,19 @@
 #pragma once
 
-#include "qscore/base/scoreservices.h"
-#include "qscore/objects/eventimpl.h"
+#include "qscore/objects/eventkind.h"
 
 namespace qs {
 
 // A channel pressure message: data is the pressure.
-class ChannelPressure final : public EventImpl {
+class ChannelPressure final : public EventKind<ChannelPressure> {
 public:
-    ChannelPressure(const ScoreServices& services, const std::shared_ptr<Track>& track,
-                    const std::shared_ptr<Stave>& stave, Tick tick, std::uint8_t channel, std::uint8_t status,
-                    const Data& data);
-    ChannelPressure(const ScoreServices& services, std::uint8_t status);
+    using EventKind::EventKind;
 
-    [[nodiscard]] int GetClassNumber() const override;
-    [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
-    [[nodiscard]] std::shared_ptr<EventImpl> Clone(const std::shared_ptr<Track>& track,
-                                                   const std::shared_ptr<Stave>& stave, Tick tick) const override;
-    [[nodiscard]] DisplayObjectType GetEventDisplayType() const override;
-    [[nodiscard]] SymbolIndex GetEventSymbol() const override;
+    static constexpr ObjectType kObjectType = ObjectType::ChannelPressure;
+    static constexpr int kClassNumber = 270;
+    static constexpr const char* kTypeName = "ChannelPressure";
+    static constexpr DisplayObjectType kDisplayType = DisplayObjectType::ChannelPressure;
+    static constexpr SymbolIndex kSymbol = SymbolIndex::CHANNELPRESSURE;
 };
 
 } // namespace qs

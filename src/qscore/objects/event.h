@@ -1,24 +1,19 @@
 #pragma once
 
-#include "qscore/base/scoreservices.h"
-#include "qscore/objects/eventimpl.h"
+#include "qscore/objects/eventkind.h"
 
 namespace qs {
 
 // A controller message: data are the controller number and its value.
-class Event final : public EventImpl {
+class Event final : public EventKind<Event> {
 public:
-    Event(const ScoreServices& services, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
-          Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
-    Event(const ScoreServices& services, std::uint8_t status);
+    using EventKind::EventKind;
 
-    [[nodiscard]] int GetClassNumber() const override;
-    [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
-    [[nodiscard]] std::shared_ptr<EventImpl> Clone(const std::shared_ptr<Track>& track,
-                                                   const std::shared_ptr<Stave>& stave, Tick tick) const override;
-    [[nodiscard]] DisplayObjectType GetEventDisplayType() const override;
-    [[nodiscard]] SymbolIndex GetEventSymbol() const override;
+    static constexpr ObjectType kObjectType = ObjectType::Event;
+    static constexpr int kClassNumber = 278;
+    static constexpr const char* kTypeName = "Event";
+    static constexpr DisplayObjectType kDisplayType = DisplayObjectType::MidiEvent;
+    static constexpr SymbolIndex kSymbol = SymbolIndex::MidiEvent;
 };
 
 } // namespace qs

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "qscore/base/scoreservices.h"
-#include "qscore/objects/eventimpl.h"
+#include "qscore/objects/eventkind.h"
 
 namespace qs {
 
 // A pitch-wheel move: data are the message's two 7-bit bytes, low part first.
-class PitchWheel final : public EventImpl {
+class PitchWheel final : public EventKind<PitchWheel> {
 public:
-    PitchWheel(const ScoreServices& services, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave,
-               Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data);
-    PitchWheel(const ScoreServices& services, std::uint8_t status);
+    using EventKind::EventKind;
 
-    [[nodiscard]] int GetClassNumber() const override;
-    [[nodiscard]] std::string GetTypeName() const override;
-    [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
-    [[nodiscard]] std::shared_ptr<EventImpl> Clone(const std::shared_ptr<Track>& track,
-                                                   const std::shared_ptr<Stave>& stave, Tick tick) const override;
-    [[nodiscard]] DisplayObjectType GetEventDisplayType() const override;
-    [[nodiscard]] SymbolIndex GetEventSymbol() const override;
+    static constexpr ObjectType kObjectType = ObjectType::PitchWheel;
+    static constexpr int kClassNumber = 309;
+    static constexpr const char* kTypeName = "PitchWheel";
+    static constexpr DisplayObjectType kDisplayType = DisplayObjectType::PitchWheel;
+    static constexpr SymbolIndex kSymbol = SymbolIndex::PITCHWHEEL;
 };
 
 } // namespace qs
