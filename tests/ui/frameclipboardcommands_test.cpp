@@ -98,13 +98,7 @@ class OtherWindow : public test::SongKit {
 public:
     explicit OtherWindow(test::ScriptedUserInteraction& interaction)
     {
-        context.LoadFonts();
-        context.EditSettings().SetCrotchetDuration(240);
-        StartNewSong();
-        context.PageGeometry().SetLineGap(80);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
+        test::StartSongOnPage(*this);
         AddTrack("Piano");
         AddStave("Melody", 0, ClefType::Treble);
         song->ClearUndo();

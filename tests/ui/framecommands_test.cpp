@@ -44,6 +44,7 @@
 #include "testsupport/offeredtool.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
+#include "ui/songonpage.h"
 
 namespace qs {
 namespace {
@@ -87,13 +88,7 @@ class FrameCommandsTest : public ::testing::Test, public test::SongKit {
 protected:
     FrameCommandsTest()
     {
-        context.LoadFonts();
-        context.EditSettings().SetCrotchetDuration(240);
-        StartNewSong();
-        context.PageGeometry().SetLineGap(80);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
+        test::StartSongOnPage(*this);
         context.KeepToolManager(&tools);
         context.ConnectPlayerStatus();
         auto track = AddTrack("Piano");

@@ -19,6 +19,7 @@
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
+#include "ui/songonpage.h"
 
 namespace qs::test {
 
@@ -28,13 +29,7 @@ class FrameFixture : public ::testing::Test, public SongKit {
 protected:
     FrameFixture()
     {
-        context.LoadFonts();
-        context.EditSettings().SetCrotchetDuration(240);
-        StartNewSong();
-        context.PageGeometry().SetLineGap(80);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
+        StartSongOnPage(*this);
         context.DialogMemory().SetNumFilesToDisplay(5);
         context.KeepToolManager(&tools);
         track = AddTrack("Piano");

@@ -28,6 +28,7 @@
 #include "testsupport/memorymididevices.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
+#include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -37,13 +38,7 @@ class FramePlayTest : public ::testing::Test, public test::SongKit {
 protected:
     FramePlayTest()
     {
-        context.LoadFonts();
-        context.EditSettings().SetCrotchetDuration(240);
-        StartNewSong();
-        context.PageGeometry().SetLineGap(80);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
+        test::StartSongOnPage(*this);
         context.KeepToolManager(&tools);
         const auto track = AddTrack("Piano");
         const auto stave = SongKit::AddStave("Melody", 0, ClefType::Treble);

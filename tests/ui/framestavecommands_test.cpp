@@ -40,6 +40,7 @@
 #include "testsupport/kindcalls.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
+#include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -51,13 +52,7 @@ class FrameStaveCommandsTest : public ::testing::Test, public test::SongKit {
 protected:
     FrameStaveCommandsTest()
     {
-        context.LoadFonts();
-        context.EditSettings().SetCrotchetDuration(240);
-        StartNewSong();
-        context.PageGeometry().SetLineGap(80);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
+        test::StartSongOnPage(*this);
         context.KeepToolManager(&tools);
         track = AddTrack("Piano");
         stave = SongKit::AddStave("Melody", 0, ClefType::Treble);

@@ -47,6 +47,7 @@
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
+#include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -56,13 +57,7 @@ class FrameWindowTest : public ::testing::Test, public test::SongKit {
 protected:
     FrameWindowTest()
     {
-        context.LoadFonts();
-        context.EditSettings().SetCrotchetDuration(240);
-        StartNewSong();
-        context.PageGeometry().SetLineGap(80);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
+        test::StartSongOnPage(*this);
         context.KeepToolManager(&tools);
         track = AddTrack("Piano");
         stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
