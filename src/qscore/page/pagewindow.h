@@ -169,6 +169,12 @@ private:
     [[nodiscard]] static int WheelSteps(int delta, int lineSize, int& remainder);
     [[nodiscard]] geom::Size<int> ViewportExtent() const;
     [[nodiscard]] geom::Size<int> PaperSize() const;
+    // Scales the page so that its length in page units fills the window's
+    // length in pixels, and shows it from its top left corner.
+    void ZoomToFit(int pageUnits, int clientPixels);
+    // Zooms to the shown area narrowed (step 1) or widened (step -1) at each
+    // side by the zoom increment.
+    void ZoomByIncrement(int step);
     void MarkDirty(const QRect& deviceRect);
     // Adds the rectangle to the area to repaint; the caller asks for the repaint.
     void AddDirty(const QRect& deviceRect);

@@ -182,34 +182,27 @@ void PageWindow::leaveEvent(QEvent* event)
     QAbstractScrollArea::leaveEvent(event);
 }
 
-void PageWindow::CmZoomPage()
+void PageWindow::CmZoomPage() { ZoomToFit(PaperSize().cy, viewport()->height()); }
+
+void PageWindow::CmZoomPageWidth() { ZoomToFit(PaperSize().cx, viewport()->width()); }
+
+void PageWindow::ZoomToFit(int pageUnits, int clientPixels)
 {
-    const int pagePixels =
-        static_cast<int>(std::lround(static_cast<double>(PaperSize().cy) * Resolution() / kUnitsPerInch));
-    const int client = viewport()->height();
+    const int pagePixels = static_cast<int>(std::lround(static_cast<double>(pageUnits) * Resolution() / kUnitsPerInch));
     // A window or a page of no size has no scale to fit.
-    if (pagePixels <= 0 || client <= 0) return;
-    m_context.ViewSettings().SetZoomScale(static_cast<double>(client) / pagePixels, 1);
+    if (pagePixels <= 0 || clientPixels <= 0) return;
+    m_context.ViewSettings().SetZoomScale(static_cast<double>(clientPixels) / pagePixels, 1);
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     Invalidate(true);
 }
 
-void PageWindow::CmZoomPageWidth()
-{
-    const int pagePixels =
-        static_cast<int>(std::lround(static_cast<double>(PaperSize().cx) * Resolution() / kUnitsPerInch));
-    const int client = viewport()->width();
-    if (pagePixels <= 0 || client <= 0) return;
-    m_context.ViewSettings().SetZoomScale(static_cast<double>(client) / pagePixels, 1);
-    UpdateScrollBars();
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
-    Invalidate(true);
-}
+void PageWindow::ZoomIn() { ZoomByIncrement(1); }
 
-void PageWindow::ZoomIn()
+void PageWindow::CmZoomOut() { ZoomByIncrement(-1); }
+
+void PageWindow::ZoomByIncrement(int step)
 {
     const int s = m_context.ViewSettings().GetZoomIncrement() * 4 / 8;
     std::optional<geom::Rect<int>> rect;
@@ -217,24 +210,9 @@ void PageWindow::ZoomIn()
         const auto a = dc.DPtoLP({0, 0});
         const auto b = dc.DPtoLP({viewport()->width(), viewport()->height()});
         if (!a || !b) return;
-        const int dx = (b->x - a->x) * s / 200;
-        const int dy = (b->y - a->y) * s / 200;
+        const int dx = (b->x - a->x) * s / 200 * step;
+        const int dy = (b->y - a->y) * s / 200 * step;
         rect = geom::Rect<int>{a->x + dx, a->y + dy, b->x - dx, b->y - dy};
-    });
-    if (rect) ZoomWindow(*rect);
-}
-
-void PageWindow::CmZoomOut()
-{
-    const int s = m_context.ViewSettings().GetZoomIncrement() * 4 / 8;
-    std::optional<geom::Rect<int>> rect;
-    WithClientDc([&](platform::Dc& dc) {
-        const auto a = dc.DPtoLP({0, 0});
-        const auto b = dc.DPtoLP({viewport()->width(), viewport()->height()});
-        if (!a || !b) return;
-        const int dx = (b->x - a->x) * s / 200;
-        const int dy = (b->y - a->y) * s / 200;
-        rect = geom::Rect<int>{a->x - dx, a->y - dy, b->x + dx, b->y + dy};
     });
     if (rect) ZoomWindow(*rect);
 }
