@@ -1,15 +1,10 @@
 #include "qscore/render/scaleregionrenderer.h"
 
-#include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/display/displayobjectfactory.h"
-#include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/layout.h"
-#include "qscore/layout/ruler.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/songmarkplacement.h"
@@ -25,18 +20,7 @@ DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjec
     const DisplayIni* display = context->ViewSettings().GetDisplayIni();
     const int layoutMarks = display != nullptr ? display->layoutMarks : DisplayIni{}.layoutMarks;
     if (layoutMarks == 0 || device != OutputDeviceType::Screen) return {};
-    const Layout* layout = LayoutOf(*context);
-    const Tick tick = object->GetTick();
-    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
-    if (!line) return {};
-    const auto x = songmarkplacement::BarOrAfterSignsX(*line, tick);
-    if (!x) {
-        QS_LOG(error) << x.error().text;
-        return {};
-    }
-    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->PageGeometry().GetLineGap()};
-    return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object,
-                                         DisplayObjectType::Space, line, -1, this)};
+    return songmarkplacement::MarkPart(object, DisplayObjectType::Space, this);
 }
 
 void ScaleRegionRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,

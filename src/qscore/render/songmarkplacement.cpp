@@ -1,11 +1,14 @@
 #include "qscore/render/songmarkplacement.h"
 
+#include "common/logger.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
+#include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::songmarkplacement {
 
@@ -30,6 +33,24 @@ std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick)
 {
     if (const auto x = line.GetXPos(tick, RuleMarkType::Bar)) return x;
     return line.GetXPos(tick, RuleMarkType::AfterSigns);
+}
+
+std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicObjectImpl>& object,
+                                                    DisplayObjectType type, const IPartPainter* painter)
+{
+    const IQSContext* context = object->GetContext();
+    const Tick tick = object->GetTick();
+    const Layout* layout = LayoutOf(*context);
+    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!line) return {};
+    const auto x = BarOrAfterSignsX(*line, tick);
+    if (!x) {
+        QS_LOG(error) << x.error().text;
+        return {};
+    }
+    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->PageGeometry().GetLineGap()};
+    return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object, type, line,
+                                         -1, painter)};
 }
 
 } // namespace qs::songmarkplacement

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <expected>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "common/displayobjecttype.h"
 #include "common/error.h"
 #include "common/musictypes.h"
 
 namespace qs {
 
+class IDisplayable;
+class IPartPainter;
 class IQSContext;
+class MusicObjectImpl;
 class Ruler;
 
 // Where the song-level marks (bar marks, custom space, play markers) and the
@@ -30,6 +36,12 @@ struct VerticalSpan {
 // line's start, the opening bar line before the clef and signatures), else
 // the place after the marks at the tick (interpolated between marks).
 [[nodiscard]] std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick);
+
+// The one part of a song mark: at its tick's x on the line (as above), a line
+// gap below the line's top, its extents around that point; none when no line
+// holds the tick or the x cannot be found (logged).
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicObjectImpl>& object,
+                                                                  DisplayObjectType type, const IPartPainter* painter);
 
 } // namespace songmarkplacement
 
