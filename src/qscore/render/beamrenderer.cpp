@@ -18,25 +18,13 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 
 namespace qs {
 
 namespace {
-
-bool IsShownOn(const MusicObjectImpl& stave, OutputDeviceType device)
-{
-    switch (device) {
-    case OutputDeviceType::Screen:
-    case OutputDeviceType::Metafile:
-        return stave.IsVisible();
-    case OutputDeviceType::Printer:
-        return stave.IsPrintable();
-    default:
-        return false;
-    }
-}
 
 bool StandTogether(const BeamGeometry::NoteExtremes& ends)
 {
@@ -111,7 +99,7 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const auto ends = beam->ScanNoteExtremes();
     if (!ends.first || !ends.last || !ends.highest || !ends.lowest) return {};
     const auto stave = ends.first->GetStave();
-    if (!stave || !IsShownOn(*stave, device)) return {};
+    if (!stave || !IsStaveShown(*stave, device)) return {};
 
     const IQSContext* context = beam->GetContext();
     const int orientation = beam->GetOrientation();

@@ -16,16 +16,12 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/markings/tieimpl.h"
 
 namespace qs {
 
 namespace {
-
-bool IsShownOn(OutputDeviceType device, const Stave& stave)
-{
-    return device == OutputDeviceType::Printer ? stave.IsPrintable() : stave.IsVisible();
-}
 
 // The box of a curve piece from x1 to x2 whose ends lie at y1 and y2, with
 // room for the curve's height either way and two line gaps besides.
@@ -65,7 +61,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     }
     const auto ruler = layout->GetCurrentRuler();
     const auto stave = first->GetStave();
-    if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsShownOn(device, *stave)) return parts;
+    if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsStaveShown(*stave, device)) return parts;
     const Tick from = first->GetTick();
     const Tick to = last->GetTick();
     // An end on another page has no line here: the curve is drawn up to the
