@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dlg/rejectnextdialog.h"
 #include "platform/qt/qtuserinteraction.h"
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
@@ -205,14 +206,6 @@ TEST(EditDialogsByIdTest, AreRunnableByTheirIds)
     platform::qt::QtUserInteraction ui;
     RegisterDialogs(ui);
     std::vector<std::string> titles;
-    const auto closeNext = [&titles] {
-        QTimer::singleShot(0, [&titles] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            titles.push_back(dialog->windowTitle().toStdString());
-            dialog->reject();
-        });
-    };
     QuantiseArgs quantise;
     TransposeArgs transpose = MakeTransposeArgs(KeySigType::CMajor, false);
     ShiftArgs shift;
@@ -221,21 +214,21 @@ TEST(EditDialogsByIdTest, AreRunnableByTheirIds)
     data::CompressArgs compress;
     ClefArgs clef{"100"};
     AutoLayoutArgs autoLayout;
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kQuantiseDialogId, quantise), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kTransposeDialogId, transpose), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kShiftDialogId, shift), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kInsertRegionDialogId, insert), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kDeleteRegionDialogId, remove), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, data::kCompressDialogId, compress), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kClefDialogId, clef), platform::Answer::Cancel);
-    closeNext();
+    test::RejectNextDialog(titles);
     EXPECT_EQ(RunTransferDialog(ui, kAutoLayoutDialogId, autoLayout), platform::Answer::Cancel);
     EXPECT_EQ(titles, (std::vector<std::string>{"Quantise", "Transpose", "Shift", "Insert", "Delete", "Compress/Expand",
                                                 "Clef", "Auto Layout"}));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dlg/rejectnextdialog.h"
 #include "platform/qt/qtuserinteraction.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
@@ -214,31 +215,23 @@ TEST(MarkingEditorDialogsTest, AreRunnableByTheirIds)
     platform::qt::QtUserInteraction ui;
     dlg::RegisterDialogs(ui);
     std::vector<std::string> titles;
-    const auto closeNext = [&titles] {
-        QTimer::singleShot(0, [&titles] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            titles.push_back(dialog->windowTitle().toStdString());
-            dialog->reject();
-        });
-    };
     dlg::TempoArgs tempo{"1:1:0", 120};
     dlg::TimeSigArgs timeSig{4, 4};
     dlg::TupletArgs tuplet{"3", "2", true};
     dlg::RegionArgs region{1};
     dlg::MultiBarRestArgs rest{4};
     dlg::ScaleRegionArgs space{100, false, 0, "1:1:0", {}};
-    closeNext();
+    RejectNextDialog(titles);
     EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kTempoDialogId, tempo), platform::Answer::Cancel);
-    closeNext();
+    RejectNextDialog(titles);
     EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kTimeSigDialogId, timeSig), platform::Answer::Cancel);
-    closeNext();
+    RejectNextDialog(titles);
     EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kTupletDialogId, tuplet), platform::Answer::Cancel);
-    closeNext();
+    RejectNextDialog(titles);
     EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kRegionDialogId, region), platform::Answer::Cancel);
-    closeNext();
+    RejectNextDialog(titles);
     EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kMultiBarRestDialogId, rest), platform::Answer::Cancel);
-    closeNext();
+    RejectNextDialog(titles);
     EXPECT_EQ(dlg::RunTransferDialog(ui, dlg::kScaleRegionDialogId, space), platform::Answer::Cancel);
     EXPECT_EQ(titles, (std::vector<std::string>{"Edit Tempo", "Time Signature", "Tuplet", "Repeat Region",
                                                 "Multi-bar Rest", "Custom Space"}));
