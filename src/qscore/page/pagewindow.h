@@ -194,6 +194,11 @@ private:
     // shows what it drew.
     void WithClientDc(const std::function<void(platform::Dc&)>& draw);
     void MouseButton(QMouseEvent* event, bool doubleClick);
+    // Runs the handler on a client device context with the event's point in
+    // page units and its key flags; a point that does not convert is logged
+    // and reaches no handler.
+    void AtMousePoint(const QMouseEvent& event,
+                      const std::function<void(platform::Dc&, geom::Point<int>, unsigned)>& handle);
     [[nodiscard]] static unsigned KeyFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     void DrawMarker(platform::Dc& dc) const;
     void DrawPlayTracker(platform::Dc& dc) const;

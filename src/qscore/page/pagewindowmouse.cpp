@@ -67,33 +67,41 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
     // Only the press is switched off: a right double click still reaches the tool.
     if (right && !doubleClick && !RightButtonSetsPointer()) return;
     if (event->button() == Qt::LeftButton && press && !doubleClick) setFocus(Qt::MouseFocusReason);
-    const unsigned keys = KeyFlags(event->modifiers(), event->buttons());
-    const QPoint at = event->position().toPoint();
+    AtMousePoint(*event, [&](platform::Dc& dc, geom::Point<int> logical, unsigned keys) {
+        const auto tool = m_context.Ports().GetCurrentTool();
+        if (!tool) return;
+        if (right) {
+            if (doubleClick) {
+                tool->RButtonDblClk(dc, logical, keys);
+            } else {
+                tool->RButtonDown(dc, logical, keys);
+            }
+        } else if (doubleClick) {
+            tool->LButtonDblClk(dc, logical, keys);
+        } else if (press) {
+            m_leftButtonHeld = true;
+            tool->LButtonDown(dc, logical, keys);
+        } else {
+            m_leftButtonHeld = false;
+            tool->LButtonUp(dc, logical, keys);
+        }
+    });
+    if (right && press && !doubleClick) m_context.Ports().SetCurrentTool(IMusicTool::kPointer);
+}
+
+void PageWindow::AtMousePoint(const QMouseEvent& event,
+                              const std::function<void(platform::Dc&, geom::Point<int>, unsigned)>& handle)
+{
+    const unsigned keys = KeyFlags(event.modifiers(), event.buttons());
+    const QPoint at = event.position().toPoint();
     WithClientDc([&](platform::Dc& dc) {
         const auto logical = dc.DPtoLP({at.x(), at.y()});
         if (!logical) {
             QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
             return;
         }
-        const auto tool = m_context.Ports().GetCurrentTool();
-        if (!tool) return;
-        if (right) {
-            if (doubleClick) {
-                tool->RButtonDblClk(dc, *logical, keys);
-            } else {
-                tool->RButtonDown(dc, *logical, keys);
-            }
-        } else if (doubleClick) {
-            tool->LButtonDblClk(dc, *logical, keys);
-        } else if (press) {
-            m_leftButtonHeld = true;
-            tool->LButtonDown(dc, *logical, keys);
-        } else {
-            m_leftButtonHeld = false;
-            tool->LButtonUp(dc, *logical, keys);
-        }
+        handle(dc, *logical, keys);
     });
-    if (right && press && !doubleClick) m_context.Ports().SetCurrentTool(IMusicTool::kPointer);
 }
 
 bool PageWindow::RightButtonSetsPointer() const
@@ -113,19 +121,12 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
     if (m_context.ViewSettings().GetIsRedrawing()) return;
     const auto tool = m_context.Ports().GetCurrentTool();
     if (tool) viewport()->setCursor(CursorShapeOf(tool->GetCursor()));
-    const unsigned keys = KeyFlags(event->modifiers(), event->buttons());
-    const QPoint at = event->position().toPoint();
-    WithClientDc([&](platform::Dc& dc) {
-        const auto logical = dc.DPtoLP({at.x(), at.y()});
-        if (!logical) {
-            QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
-            return;
-        }
+    AtMousePoint(*event, [&](platform::Dc& dc, geom::Point<int> logical, unsigned keys) {
         if (auto* layout = LayoutOf(m_context)) {
             const auto [snapped, coord] = layout->GetAdjustedPosition(
                 platform::OutputDeviceTypeOf(dc), m_context.PageGeometry().GetLineGap(),
                 m_context.EditSettings().GetSnap(), {RuleMarkType::Division, RuleMarkType::Triplet},
-                m_state.current.stave.lock(), *logical);
+                m_state.current.stave.lock(), logical);
             if (coord != m_state.current) {
                 m_state.current = coord;
                 if (!layout->GetRulers().empty() && coord.isValid) {
@@ -138,10 +139,10 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
         // window meanwhile) still ends the tool's drag or band.
         if (tool && m_leftButtonHeld && !(event->buttons() & Qt::LeftButton)) {
             m_leftButtonHeld = false;
-            tool->LButtonUpAt(dc, *logical, keys);
+            tool->LButtonUpAt(dc, logical, keys);
             return;
         }
-        if (tool) tool->MouseMove(dc, *logical, keys);
+        if (tool) tool->MouseMove(dc, logical, keys);
     });
 }
 
