@@ -5,6 +5,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/validators/validator.h"
 #include "qscore/markings/endofsong.h"
@@ -21,14 +22,8 @@ bool EditEndOfSong(const EditorContext& editors, EndOfSong& mark)
 {
     if (editors.context->Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     EndOfSongArgs args = mark.GetDialogArgs();
-    if (RunTransferDialog(*editors.ui, kEndOfSongDialogId, args,
-                          ConversionCheck<EndOfSongArgs>(ConvertEndOfSongArgs)) != platform::Answer::Ok)
-        return false;
-    const auto confirmed = ConvertEndOfSongArgs(args);
-    if (!confirmed) {
-        ShowValidatorMessage(*editors.ui, confirmed.error());
-        return false;
-    }
+    const auto confirmed = RunEditorDialog(*editors.ui, kEndOfSongDialogId, args, ConvertEndOfSongArgs);
+    if (!confirmed) return false;
     mark.ApplyDialogArgs(*confirmed);
     return true;
 }

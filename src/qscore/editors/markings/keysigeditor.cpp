@@ -10,6 +10,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/validators/validator.h"
@@ -69,14 +70,8 @@ bool EditKeySig(const EditorContext& editors, KeySig& keySig)
     if (!song) return false;
     KeySigArgs args = FillKeySigArgs(keySig, *song);
     const auto convert = [&](const KeySigArgs& confirmed) { return ConvertKeySigArgs(confirmed, keySig, *song); };
-    if (RunTransferDialog(*editors.ui, kKeySigDialogId, args, ConversionCheck<KeySigArgs>(convert)) !=
-        platform::Answer::Ok)
-        return false;
-    const auto edit = convert(args);
-    if (!edit) {
-        ShowValidatorMessage(*editors.ui, edit.error());
-        return false;
-    }
+    const auto edit = RunEditorDialog(*editors.ui, kKeySigDialogId, args, convert);
+    if (!edit) return false;
     ApplyKeySigEdit(keySig, *edit);
     markingedits::RebuildPage(&context);
     return true;

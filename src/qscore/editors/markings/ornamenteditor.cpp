@@ -10,6 +10,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
@@ -74,14 +75,8 @@ bool EditOrnament(const EditorContext& editors, MusicObjectImpl& object, const s
     if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     OrnamentArgs args = FillOrnamentArgs(object, context, title);
     const auto convert = [&context](const OrnamentArgs& confirmed) { return ConvertOrnamentArgs(confirmed, context); };
-    if (RunTransferDialog(*editors.ui, kOrnamentDialogId, args, ConversionCheck<OrnamentArgs>(convert)) !=
-        platform::Answer::Ok)
-        return false;
-    const auto edit = convert(args);
-    if (!edit) {
-        ShowValidatorMessage(*editors.ui, edit.error());
-        return false;
-    }
+    const auto edit = RunEditorDialog(*editors.ui, kOrnamentDialogId, args, convert);
+    if (!edit) return false;
     ApplyOrnamentEdit(object, *edit, undoCaption);
     return true;
 }
