@@ -40,6 +40,8 @@ class ByteReader;
 // the data: a damaged file loads what it holds before the damage, is
 // reported, and comes back with ok false, never as a whole song.
 class QS2FileReader : public IFileReader {
+    friend class KindRecords;
+
 public:
     QS2FileReader(IQSContext* context, std::string displayName);
 
@@ -101,7 +103,11 @@ private:
     void ReadStaveSubRecords(ByteReader& in, const std::shared_ptr<Stave>& stave);
     void ReadTempoList(ByteReader& in);
     std::uint16_t GetWindowsTempoAndTimeSig(ByteReader& in, std::uint16_t code);
+    // An entry of the tempo list, read by its kind's record.
     void MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& body);
+    // The visible, printable and editable flags and the accidental a record
+    // stores in the word, from the revision that stores them.
+    void SetStoredFlags(std::uint16_t word, MusicObjectImpl& object) const;
     void ReadObjectList(ByteReader& in, const std::shared_ptr<Track>& track);
     void ReadTracks(ByteReader& in);
     std::shared_ptr<Track> TrackFromRecord(ByteReader record);

@@ -5,6 +5,7 @@
 #include "common/keysigtype.h"
 #include "common/logger.h"
 #include "common/stringtable.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/filter.h"
@@ -15,16 +16,12 @@
 #include "qscore/io/bytereader.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/recordflags.h"
+#include "qscore/io/recordinput.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/clef.h"
-#include "qscore/markings/doublebar.h"
-#include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/repeatend.h"
-#include "qscore/markings/repeatstart.h"
-#include "qscore/markings/scaleregion.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/pad.h"
@@ -339,93 +336,22 @@ std::uint16_t QS2FileReader::GetWindowsTempoAndTimeSig(ByteReader& in, std::uint
 
 void QS2FileReader::MakeGlobalObject(std::uint16_t code, Tick tick, ByteReader& body)
 {
-    auto* notifier = m_context->Services().GetNotifier();
-    auto* undo = UndoManagerOf(*m_context);
-    // Every field after the tick, as 16-bit words from the body's byte 4 on.
-    std::array<std::uint16_t, 7> words{};
-    for (auto& word : words) word = body.U16();
-    const auto word = [&](std::size_t offset) { return words[(offset - 4) / 2]; };
-    const auto s32At4 = static_cast<std::int32_t>(word(4) | (static_cast<std::uint32_t>(word(6)) << 16));
-    const auto storedFlags = [&](std::size_t offset, MusicObjectImpl& object) {
-        if (m_revision < 70) return;
-        const RecordFlags stored = DecodeRecordFlags(word(offset));
-        object.SetStoredFlags(stored.accidental, FlagsOf(stored));
-    };
-    switch (static_cast<ObjectType>(code)) {
-    case ObjectType::TimeSig: {
-        const int numerator = word(4) & 0xFF;
-        const int denominator = word(4) >> 8;
-        if (!TimeSig::IsFileable(numerator, denominator) || !PassesStaveScopeAnd(Filter::TimeSignatures)) return;
-        auto timeSig = std::make_shared<TimeSig>(ScoreServices{m_context, m_song, notifier, undo}, tick, numerator,
-                                                 denominator, m_revision >= 67 && word(6) == 1);
-        storedFlags(8, *timeSig);
-        AddToSong(timeSig, "Time");
-        return;
-    }
-    case ObjectType::Tempo: {
-        if (!Tempo::IsFileable(word(4)) || !PassesStaveScopeAnd(Filter::Tempo)) return;
-        auto tempo = std::make_shared<Tempo>(ScoreServices{m_context, m_song, notifier, undo}, tick, word(4));
-        storedFlags(6, *tempo);
-        AddToSong(tempo, "Tempo");
-        return;
-    }
-    case ObjectType::Pad: {
-        auto pad = std::make_shared<Pad>(ScoreServices{m_context, m_song, notifier, undo}, tick, s32At4);
-        storedFlags(8, *pad);
-        AddToSong(pad, nullptr);
-        return;
-    }
-    case ObjectType::EndOfSong: {
-        auto end = std::make_shared<EndOfSong>(ScoreServices{m_context, m_song, notifier, undo}, tick);
-        storedFlags(8, *end);
-        const bool stored = m_revision >= 73;
-        end->SetTreatAsEnd(stored ? word(10) == 1 : true);
-        end->SetTreatAsPart(stored && word(12) == 1);
-        end->SetIgnore(stored && word(14) == 1);
-        end->SetJustify(stored ? word(16) == 1 : true);
-        AddToSong(end, nullptr);
-        return;
-    }
-    case ObjectType::RepeatStart:
-    case ObjectType::RepeatEnd:
-    case ObjectType::DoubleBar: {
-        std::shared_ptr<MusicObjectImpl> bar;
-        if (code == static_cast<std::uint16_t>(ObjectType::RepeatStart)) {
-            bar = std::make_shared<RepeatStart>(ScoreServices{m_context, m_song, notifier, undo}, tick);
-        } else if (code == static_cast<std::uint16_t>(ObjectType::RepeatEnd)) {
-            bar = std::make_shared<RepeatEnd>(ScoreServices{m_context, m_song, notifier, undo}, tick);
-        } else {
-            bar = std::make_shared<DoubleBar>(ScoreServices{m_context, m_song, notifier, undo}, tick);
-        }
-        storedFlags(8, *bar);
-        AddToSong(bar, nullptr);
-        return;
-    }
-    case ObjectType::ScaleRegion: {
-        std::shared_ptr<Stave> stave;
-        if (m_revision >= 63) {
-            const auto number = static_cast<std::int16_t>(word(10));
-            if (number >= 0) stave = StaveByNumber(number);
-        }
-        auto appliesTo = ScaleRegionAppliesTo::EndOfBar;
-        if (m_revision >= 74) {
-            if ((word(12) & 1) != 0) {
-                appliesTo = ScaleRegionAppliesTo::EndOfLine;
-            } else if ((word(12) & 2) != 0) {
-                appliesTo = ScaleRegionAppliesTo::EndOfSong;
-            }
-        }
-        AddToSong(std::make_shared<ScaleRegion>(ScoreServices{m_context, m_song, notifier, undo}, stave, tick, s32At4,
-                                                word(8) == 1, appliesTo),
-                  nullptr);
-        return;
-    }
-    case ObjectType::Jump:
+    if (code == static_cast<std::uint16_t>(ObjectType::Jump)) {
         QS_LOG(error) << "unexpected object type Jump found while loading file";
         return;
-    default:
-        return;
     }
+    // An entry of a kind the list does not hold is passed over.
+    const ObjectKind* kind = ObjectKinds::ByType(static_cast<ObjectType>(code));
+    if (kind == nullptr || kind->list != kGlobalList || kind->file.read == nullptr) return;
+    RecordInput record{body, body, code, tick, nullptr};
+    kind->file.read(*this, record);
+}
+
+void QS2FileReader::SetStoredFlags(std::uint16_t word, MusicObjectImpl& object) const
+{
+    if (m_revision < 70) return;
+    const RecordFlags stored = DecodeRecordFlags(word);
+    object.SetStoredFlags(stored.accidental, FlagsOf(stored));
 }
 
 void QS2FileReader::ReadTracks(ByteReader& in)

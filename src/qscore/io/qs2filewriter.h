@@ -35,6 +35,8 @@ class ByteWriter;
 // image is built in memory; a file is then replaced whole through the safe
 // writer, and the clipboard takes the image itself.
 class QS2FileWriter : public IFileWriter {
+    friend class KindRecords;
+
 public:
     QS2FileWriter(IQSContext* context, std::string displayName);
 
@@ -76,7 +78,14 @@ private:
     void SaveGuitarTab(ByteWriter& out, const GuitarTab& tab) const;
     void SaveJumpObject(ByteWriter& out, const MusicObjectImpl& jump) const;
     void SaveRegionObject(ByteWriter& out, const RegionImpl& region) const;
-    void SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object) const;
+    // An entry of the tempo list, written by its kind's record.
+    void SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object);
+    // An entry's kind and tick; the entry's start, for FillEntry.
+    std::size_t BeginEntry(ByteWriter& out, const MusicObjectImpl& object) const;
+    // The rest of a tempo-list entry filled with its attribute word.
+    static void FillEntry(ByteWriter& out, std::size_t start, const MusicObjectImpl& object);
+    static std::uint16_t AttributeWord(const MusicObjectImpl& object);
+    static constexpr std::size_t kTempoEntrySize = 20;
     void SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object) const;
     // Controllers, channel pressure, pitch wheel and system exclusive.
     void SaveMidiEvent(ByteWriter& out, const EventImpl& event);

@@ -4,6 +4,7 @@
 #include "common/logger.h"
 #include "common/utf8cut.h"
 #include "qscore/base/names/keysignames.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
@@ -24,14 +25,10 @@
 #include "qscore/markings/numberedregion.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/regionimpl.h"
-#include "qscore/markings/scaleregion.h"
-#include "qscore/markings/tempo.h"
 #include "qscore/markings/text.h"
 #include "qscore/markings/tieimpl.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/objects/eventimpl.h"
 #include "qscore/objects/note.h"
-#include "qscore/objects/pad.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -42,7 +39,6 @@ namespace sf = songformat;
 namespace {
 
 constexpr std::uint16_t kMaxDuration = 0xFFFF;
-constexpr std::size_t kTempoEntrySize = 20;
 constexpr std::size_t kLyricFixedWords = 62;
 // The longest lyric whose record length still fits the 16-bit length word.
 constexpr std::size_t kMaxLyricBytes = 0xFFFF / 2 - kLyricFixedWords;
@@ -70,11 +66,6 @@ std::uint16_t AccentCode(Accent accent)
 
 // Left, Centred and Right as the file stores them.
 std::uint16_t AlignmentCode(int alignment) { return alignment == 1 ? 6 : alignment == 2 ? 2 : 0; }
-
-std::uint16_t AttributeWord(const MusicObjectImpl& object)
-{
-    return EncodeRecordFlags(object.GetAccidental(), object.IsVisible(), object.IsEditable()) & ~1u;
-}
 
 } // namespace
 
@@ -318,7 +309,7 @@ void QS2FileWriter::SaveRegionObject(ByteWriter& out, const RegionImpl& region) 
     out.PadTo(start + sf::kFixedRecordSize);
 }
 
-void QS2FileWriter::SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object) const
+void QS2FileWriter::SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object)
 {
     if (!IsSelected(object)) return;
     const auto type = object.GetObjectType();
@@ -328,50 +319,31 @@ void QS2FileWriter::SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& obj
     }
     const int flag = type == ObjectType::TimeSig ? Filter::TimeSignatures : Filter::Tempo;
     if (m_filter != nullptr && !(m_filter->HasStaveScope() && m_filter->Has(static_cast<Filter::Flag>(flag)))) return;
-    const std::uint16_t attributes = AttributeWord(object);
-    const std::size_t start = out.Size();
-    const auto fillWithAttributes = [&] {
-        while (out.Size() < start + kTempoEntrySize) out.U16(attributes);
-    };
-    const auto begin = [&] {
-        out.U16(static_cast<unsigned>(type));
-        WriteTick(out, object.GetTick());
-    };
-    if (const auto* timeSig = dynamic_cast<const TimeSig*>(&object)) {
-        begin();
-        out.U8(static_cast<unsigned>(timeSig->GetNumerator()));
-        out.U8(static_cast<unsigned>(timeSig->GetDenominator()));
-        out.U16(timeSig->IsAlternateDisplay() ? 1 : 0);
-        fillWithAttributes();
-    } else if (const auto* tempo = dynamic_cast<const Tempo*>(&object)) {
-        begin();
-        out.U16(static_cast<unsigned>(tempo->GetTempo()));
-        fillWithAttributes();
-    } else if (const auto* pad = dynamic_cast<const Pad*>(&object)) {
-        begin();
-        out.S32(pad->GetPadSpace());
-        fillWithAttributes();
-    } else if (const auto* end = dynamic_cast<const EndOfSong*>(&object)) {
-        begin();
-        out.S32(0);
-        out.U16(attributes);
-        for (const bool value : {end->GetTreatAsEnd(), end->GetTreatAsPart(), end->GetIgnore(), end->GetJustify()}) {
-            out.U16(value ? 1 : 0);
-        }
-    } else if (type == ObjectType::RepeatStart || type == ObjectType::RepeatEnd || type == ObjectType::DoubleBar) {
-        begin();
-        out.S32(0);
-        fillWithAttributes();
-    } else if (const auto* scale = dynamic_cast<const ScaleRegion*>(&object)) {
-        begin();
-        out.S32(scale->GetFactor());
-        out.U16(scale->GetIsRelative() ? 1 : 0);
-        const auto stave = scale->GetStave();
-        out.U16(stave ? static_cast<unsigned>(stave->GetNumber()) : 0xFFFF);
-        const int appliesTo = static_cast<int>(scale->GetAppliesTo());
-        out.U16(appliesTo >= 0 && appliesTo <= 2 ? static_cast<unsigned>(appliesTo) : 0);
-        out.PadTo(start + kTempoEntrySize);
+    const ObjectKind* kind = ObjectKinds::ByClassNumber(object.GetClassNumber());
+    if (kind == nullptr || kind->file.write == nullptr) {
+        QS_LOG(error) << "no record of kind " << object.GetTypeName() << " for the tempo list";
+        return;
     }
+    kind->file.write(*this, out, object);
+}
+
+std::size_t QS2FileWriter::BeginEntry(ByteWriter& out, const MusicObjectImpl& object) const
+{
+    const std::size_t start = out.Size();
+    out.U16(static_cast<unsigned>(object.GetObjectType()));
+    WriteTick(out, object.GetTick());
+    return start;
+}
+
+void QS2FileWriter::FillEntry(ByteWriter& out, std::size_t start, const MusicObjectImpl& object)
+{
+    const std::uint16_t attributes = AttributeWord(object);
+    while (out.Size() < start + kTempoEntrySize) out.U16(attributes);
+}
+
+std::uint16_t QS2FileWriter::AttributeWord(const MusicObjectImpl& object)
+{
+    return EncodeRecordFlags(object.GetAccidental(), object.IsVisible(), object.IsEditable()) & ~1u;
 }
 
 void QS2FileWriter::SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object) const

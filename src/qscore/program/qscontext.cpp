@@ -15,6 +15,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagesize.h"
+#include "qscore/program/everykind.h"
 #include "qscore/program/songpagesize.h"
 #include "qscore/render/objectpartsmaker.h"
 #include "qscore/song/undomanager.h"
@@ -60,6 +61,7 @@ QSContext::QSContext()
       m_undoManager(std::make_shared<UndoManager>(this)),
       m_recordBuffer(std::make_unique<RecordBufferSettings>())
 {
+    InstallObjectKinds();
     UseColours(ColourSettings{});
 }
 
