@@ -98,7 +98,7 @@ TEST_F(FrameBarsTest, BarsStackFromTheTopAndTheWorkWindowTakesTheRest)
     EXPECT_EQ(frame->GetStatusWindow().geometry(), places.status);
 }
 
-TEST_F(FrameBarsTest, TheViewMenuShowsAndHidesTheToolBarAndTheRuler)
+TEST_F(FrameBarsTest, TheViewMenuShowsAndHidesTheBars)
 {
     const int height = frame->GetWorkWindow().height();
     Run(522);
@@ -114,6 +114,15 @@ TEST_F(FrameBarsTest, TheViewMenuShowsAndHidesTheToolBarAndTheRuler)
     EXPECT_TRUE(context.Services().GetConfig()->GetBool("Layout.Ruler.Visible", false));
     Run(522);
     EXPECT_EQ(frame->GetWorkWindow().height(), height);
+    // A bar shown again comes to the top of its neighbours, whose edges it overlaps.
+    auto& player = frame->GetPlayWindow();
+    Run(520);
+    EXPECT_TRUE(player.isHidden());
+    EXPECT_FALSE(context.Services().GetConfig()->GetBool("Layout.Player.Visible", true));
+    player.lower();
+    Run(520);
+    EXPECT_FALSE(player.isHidden());
+    EXPECT_EQ(player.parentWidget()->children().back(), &player);
 }
 
 TEST_F(FrameBarsTest, TheSettingsSayWhichBarsShowAtStart)

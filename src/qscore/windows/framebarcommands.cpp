@@ -12,6 +12,7 @@
 #include "qscore/panes/rulerwindow.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
+#include "qscore/play/iplaywindowmodel.h"
 #include "qscore/windows/barvisibility.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
@@ -108,6 +109,13 @@ void QSFrameWindow::TogglePane(QWidget& pane, const char* key)
     if (!shown) pane.raise();
     if (const auto config = m_context.Services().GetConfig()) config->SetBool(key, !shown);
     LayoutPanes();
+}
+
+void QSFrameWindow::TogglePlayer()
+{
+    // The player stops before its bar goes.
+    if (!m_playWindow->isHidden() && m_playModel) m_playModel->RequestStop();
+    TogglePane(*m_playWindow, "Layout.Player.Visible");
 }
 
 void QSFrameWindow::ToggleRuler() { TogglePane(*m_rulerWindow, "Layout.Ruler.Visible"); }

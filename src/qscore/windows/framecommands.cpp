@@ -272,21 +272,7 @@ void QSFrameWindow::BuildCommandTable()
               m_playModel->PreparePlayer();
           },
           idle}},
-        {520,
-         {"Pl&ayer",
-          "",
-          [this] {
-              auto& pane = GetPlayWindow();
-              const bool visible = !pane.isHidden();
-              // The player stops before its bar goes.
-              if (visible && m_playModel) m_playModel->RequestStop();
-              pane.setVisible(!visible);
-              m_context.Services().GetConfig()->SetBool("Layout.Player.Visible", !visible);
-              LayoutPanes();
-          },
-          {},
-          false,
-          [this] { return !GetPlayWindow().isHidden(); }}},
+        {520, {"Pl&ayer", "", [this] { TogglePlayer(); }, {}, false, [this] { return !GetPlayWindow().isHidden(); }}},
         {327, {"Re&wind", "", [this] { m_playModel->Reposition(); }, [this] { return m_playModel != nullptr; }}},
     };
     for (const auto& [id, command] : playerCommands) m_commands.Add(id, command);

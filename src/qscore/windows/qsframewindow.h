@@ -99,7 +99,9 @@ public:
                                                bool rulerShown);
     // Places the panes in the client area as PlacePanes says.
     void LayoutPanes();
-    // View menu: the ruler or the tool bar shown or hidden, kept in the settings; the page takes the room.
+    // View menu: the player bar, the ruler or the tool bar shown or hidden,
+    // kept in the settings; the page takes the room.
+    void TogglePlayer();
     void ToggleRuler();
     void ToggleToolBar();
 
