@@ -45,7 +45,8 @@ TEST_F(SelectTest, TheRecordKeepsTheBeatsAndAddingAndOpensEveryListOnAll)
     EXPECT_EQ(again.tracks.GetSelection(), kAllEntry);
     EXPECT_EQ(again.lowMidiValue.GetSelection(), kAllEntry);
     EXPECT_EQ(again.lowAccidental, kNat);
-    EXPECT_TRUE(again.addToSelection);
+    EXPECT_TRUE(KeptSelectFilter(args).addToSelection);
+    EXPECT_FALSE(again.addToSelection) << "opens unticked even when it was ticked last time";
 }
 
 TEST_F(SelectTest, ANamelessTrackOrStaveIsSelectedInPlaceOfAll)
@@ -170,7 +171,7 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
 
     ui.SetDialogHandler([](int, std::any& record) {
         auto* args = RecordOf<SelectArgs>(record);
-        // The lists open on "[all]" again; adding comes from the last confirmed run.
+        // The lists open on "[all]" again, and adding unticked.
         EXPECT_EQ(args->tracks.GetSelection(), kAllEntry);
         EXPECT_EQ(args->lowOctave.GetSelection(), kAllEntry);
         EXPECT_FALSE(args->addToSelection);

@@ -169,7 +169,8 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     args.highBeat = kept.highBeat;
     args.lowAccidental = kNaturalIndex;
     args.highAccidental = kNaturalIndex;
-    args.addToSelection = kept.addToSelection;
+    // Whatever the last run chose, the box opens unticked.
+    args.addToSelection = false;
     args.lowOctave = ListWithAll(octaves);
     args.lowPitch = ListWithAll(letters);
     args.lowMidiValue = ListWithAll({});
