@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/displayobjecttype.h"
@@ -46,6 +47,8 @@ struct KindSample {
 struct KindFileRecord {
     void (*write)(io::QS2FileWriter& writer, io::ByteWriter& out, const MusicObjectImpl& object) = nullptr;
     void (*read)(io::QS2FileReader& reader, io::RecordInput& record) = nullptr;
+    // A kind of the global list that older files kept in a track's list.
+    void (*readFromTrack)(io::QS2FileReader& reader, io::RecordInput& record) = nullptr;
 };
 
 // Everything the program needs of one kind of score object, in one place:
@@ -64,7 +67,10 @@ struct ObjectKind {
     // signature), for the test over every kind.
     std::shared_ptr<MusicObjectImpl> (*makeSample)(const KindSample& where) = nullptr;
     KindFileRecord file;
-    // Its fields in the JSON export, beside those every score object has.
+    // Whether an object may go into the song's lists: a rule on its values
+    // that every filing keeps (none: always).
+    bool (*isFileable)(const MusicObjectImpl& object) = nullptr;
+    // Its fields in the JSON export, those every score object has among them.
     std::map<std::string, std::string> (*jsonFields)(const MusicObjectImpl& object) = nullptr;
     // Makes and paints its parts on a page; none for a kind never drawn.
     const KindRenderer* renderer = nullptr;
@@ -72,6 +78,9 @@ struct ObjectKind {
     const KindGestures* gestures = nullptr;
     // The editor of its dialog; none for a kind without one.
     std::unique_ptr<dlg::IEditor> (*makeEditor)(const dlg::EditorContext& editors) = nullptr;
+    // A kind with a dialog of its own edits the object through it; empty when
+    // nothing ran.
+    std::optional<bool> (*editWithOwnDialog)(const dlg::EditorContext& editors, MusicObjectImpl& object) = nullptr;
 };
 
 } // namespace qs

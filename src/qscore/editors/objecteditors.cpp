@@ -1,41 +1,13 @@
 #include "qscore/editors/objecteditors.h"
 
-#include "qscore/editors/events/channelpressureeditor.h"
-#include "qscore/editors/events/eventeditor.h"
-#include "qscore/editors/events/pitchwheeleditor.h"
-#include "qscore/editors/events/sysexeditor.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
-#include "qscore/editors/markings/clefeditor.h"
-#include "qscore/editors/markings/endofsongeditor.h"
-#include "qscore/editors/markings/guitartabeditor.h"
-#include "qscore/editors/markings/keysigeditor.h"
-#include "qscore/editors/markings/multibarrestregioneditor.h"
-#include "qscore/editors/markings/ornamenteditor.h"
-#include "qscore/editors/markings/playmarkereditor.h"
-#include "qscore/editors/markings/repeatcontinueeditor.h"
-#include "qscore/editors/markings/repeatregioneditor.h"
-#include "qscore/editors/markings/scaleregioneditor.h"
-#include "qscore/editors/markings/tempoeditor.h"
-#include "qscore/editors/markings/timesigeditor.h"
-#include "qscore/editors/markings/tripleteditor.h"
 #include "qscore/editors/notes/accidentaleditor.h"
-#include "qscore/editors/notes/noteeditor.h"
 #include "qscore/editors/staves/staveeditor.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
-#include "qscore/editors/texts/lyriceditor.h"
-#include "qscore/editors/texts/texteditor.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/endofsong.h"
-#include "qscore/markings/guitartab.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/lyric.h"
-#include "qscore/markings/ornament.h"
-#include "qscore/markings/playmarker.h"
-#include "qscore/markings/text.h"
 #include "qscore/objects/note.h"
-#include "qscore/objects/symbol.h"
 
 namespace qs::dlg {
 
@@ -68,51 +40,15 @@ std::optional<bool> EditWithEditorOfKind(const EditorContext& editors, MusicObje
 
 std::unique_ptr<IEditor> EditorContext::MakeEditor(ObjectType type) const
 {
-    switch (type) {
-    // One case per kind with an editor: case ObjectType::Tempo: return std::make_unique<TempoEditor>(*this);
-    case ObjectType::Event:
-        return std::make_unique<EventEditor>(*this);
-    case ObjectType::ChannelPressure:
-        return std::make_unique<ChannelPressureEditor>(*this);
-    case ObjectType::PitchWheel:
-        return std::make_unique<PitchWheelEditor>(*this);
-    case ObjectType::SysEx:
-        return std::make_unique<SysExEditor>(*this);
-    case ObjectType::TimeSig:
-        return std::make_unique<TimeSigEditor>(*this);
-    case ObjectType::Tempo:
-        return std::make_unique<TempoEditor>(*this);
-    case ObjectType::Triplet:
-        return std::make_unique<TripletEditor>(*this);
-    case ObjectType::RepeatRegion:
-        return std::make_unique<RepeatRegionEditor>(*this);
-    case ObjectType::RepeatContinue:
-        return std::make_unique<RepeatContinueEditor>(*this);
-    case ObjectType::ScaleRegion:
-        return std::make_unique<ScaleRegionEditor>(*this);
-    case ObjectType::MultiBarRestRegion:
-        return std::make_unique<MultiBarRestRegionEditor>(*this);
-    default:
-        return nullptr;
-    }
+    const ObjectKind* kind = ObjectKinds::ByType(type);
+    return kind != nullptr && kind->makeEditor != nullptr ? kind->makeEditor(*this) : nullptr;
 }
 
 std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectImpl& object)
 {
-    // A note has the full note dialog rather than an editor of its kind.
-    if (dynamic_cast<Note*>(&object) != nullptr) return NoteEditor(editors).Edit(object.shared_from_this());
-    // A rest sign's dialog says "Edit Rest", but its step is an ornament's.
-    if (auto* ornament = dynamic_cast<Ornament*>(&object))
-        return EditOrnament(editors, *ornament, ornament->EditCaption(), "Edit Ornament");
-    if (dynamic_cast<Symbol*>(&object) != nullptr) return EditOrnament(editors, object, "Edit Symbol", "Edit Symbol");
-    if (auto* mark = dynamic_cast<EndOfSong*>(&object)) return EditEndOfSong(editors, *mark);
-    if (auto* lyric = dynamic_cast<Lyric*>(&object)) return EditLyric(editors, *lyric);
-    if (auto* text = dynamic_cast<Text*>(&object)) return EditText(editors, *text);
-    if (auto* tab = dynamic_cast<GuitarTab*>(&object)) return EditGuitarTab(editors, *tab);
-    if (auto* marker = dynamic_cast<PlayMarker*>(&object)) return EditPlayMarker(editors, *marker);
-    if (auto* keySig = dynamic_cast<KeySig*>(&object)) return EditKeySig(editors, *keySig);
-    if (auto* clef = dynamic_cast<Clef*>(&object)) return EditClef(editors, *clef);
-    return std::nullopt;
+    const ObjectKind* kind = ObjectKinds::ByClassNumber(object.GetClassNumber());
+    if (kind == nullptr || kind->editWithOwnDialog == nullptr) return std::nullopt;
+    return kind->editWithOwnDialog(editors, object);
 }
 
 bool EditObject(const EditorContext& editors, MusicObjectImpl& object)

@@ -12,10 +12,11 @@ namespace qs::dlg {
 
 struct EditorContext;
 
-// Which dialog edits which score object and which part of it, in one place:
-// the object editors by kind (EditorContext::MakeEditor), the objects that
-// open dialogs of their own and the parts with dialogs of their own are all
-// listed in objecteditors.cpp. The main window's Edit runs Edit below.
+// Which dialog edits which score object and which part of it: the object
+// editor of a kind (EditorContext::MakeEditor) and the dialog of its own
+// that a kind opens are its record's (program/everykind.cpp); the parts
+// with dialogs of their own are chosen in objecteditors.cpp. The main
+// window's Edit runs Edit below.
 
 // Notes, ornaments, rest signs, free symbols, end-of-song marks, lyrics,
 // texts, guitar chords, play markers, key signatures and clefs open

@@ -6,6 +6,7 @@
 
 #include "common/objecttypeutils.h"
 #include "qscore/base/names/accidentalnames.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/base/unknowntext.h"
 #include "qscore/io/jsontext.h"
 #include "qscore/layout/bracetype.h"
@@ -71,23 +72,10 @@ JsonProperties::Map JsonProperties::Of(const IPersistable& object)
 
 JsonProperties::KindProperties JsonProperties::ForKind(ObjectType type)
 {
-    switch (type) {
-    case ObjectType::Stave:
-        return &OfStave;
-    case ObjectType::Note:
-        return &OfNote;
-    case ObjectType::Event:
-    case ObjectType::ChannelPressure:
-    case ObjectType::PitchWheel:
-    case ObjectType::SysEx:
-        return &OfEvent;
-    case ObjectType::Pad:
-        return &OfPad;
-    case ObjectType::Symbol:
-        return &OfSymbol;
-    default:
-        return ForMarking(type);
-    }
+    // A kind with no fields of its own (a repeat's start or end, a double
+    // bar) has those of every score object.
+    const ObjectKind* kind = ObjectKinds::ByType(type);
+    return kind != nullptr && kind->jsonFields != nullptr ? kind->jsonFields : &OfScoreObject;
 }
 
 std::string JsonProperties::Links(const MusicObjectImpl& object)

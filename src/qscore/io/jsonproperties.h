@@ -14,8 +14,8 @@ class MusicObjectImpl;
 class Track;
 
 // The property map of one object of the JSON export: every value a text, read
-// through the object's getters. One place chooses the fields by the object's
-// type, as the binary writer chooses its records; a kind adds its own fields
+// through the object's getters. The kind's record chooses the fields, as it
+// chooses the binary writer's record; a kind adds its own fields
 // to those of the kind it extends whenever the object is of its class, so
 // that an object of an unexpected class still gives the fields it has.
 class JsonProperties {
@@ -28,24 +28,7 @@ public:
     // "tieLeft <id> tieRight <id> ... beam <id>", "<unknown>" for an empty link.
     [[nodiscard]] static std::string Links(const MusicObjectImpl& object);
 
-private:
-    using KindProperties = Map (*)(const MusicObjectImpl&);
-
-    // The fields of a score object's kind, chosen by its type.
-    [[nodiscard]] static KindProperties ForKind(ObjectType type);
-    [[nodiscard]] static KindProperties ForMarking(ObjectType type);
-    // The map of the kind extended, with the fields of Kind added by add
-    // when the object is one.
-    template <class Kind, class AddFields>
-    [[nodiscard]] static Map WithFields(Map properties, const MusicObjectImpl& object, AddFields add)
-    {
-        if (const auto* kind = dynamic_cast<const Kind*>(&object)) add(*kind, properties);
-        return properties;
-    }
-
-    [[nodiscard]] static Map OfSong(const ISong& song);
-    [[nodiscard]] static Map OfTrack(const Track& track);
-    [[nodiscard]] static Map OfAfterTouch(const AfterTouch& entry);
+    // The fields of each kind, which the kinds' records name (ObjectKind::jsonFields).
     // The fields every score object has.
     [[nodiscard]] static Map OfScoreObject(const MusicObjectImpl& object);
     [[nodiscard]] static Map OfStave(const MusicObjectImpl& object);
@@ -71,6 +54,24 @@ private:
     [[nodiscard]] static Map OfRegion(const MusicObjectImpl& object);
     [[nodiscard]] static Map OfNumberedRegion(const MusicObjectImpl& object);
     [[nodiscard]] static Map OfEndOfSong(const MusicObjectImpl& object);
+
+private:
+    using KindProperties = Map (*)(const MusicObjectImpl&);
+
+    // The fields of a score object's kind, as its record names them.
+    [[nodiscard]] static KindProperties ForKind(ObjectType type);
+    // The map of the kind extended, with the fields of Kind added by add
+    // when the object is one.
+    template <class Kind, class AddFields>
+    [[nodiscard]] static Map WithFields(Map properties, const MusicObjectImpl& object, AddFields add)
+    {
+        if (const auto* kind = dynamic_cast<const Kind*>(&object)) add(*kind, properties);
+        return properties;
+    }
+
+    [[nodiscard]] static Map OfSong(const ISong& song);
+    [[nodiscard]] static Map OfTrack(const Track& track);
+    [[nodiscard]] static Map OfAfterTouch(const AfterTouch& entry);
 };
 
 } // namespace qs

@@ -71,55 +71,6 @@ std::string EndId(const std::shared_ptr<ITieable>& end)
 
 } // namespace
 
-JsonProperties::KindProperties JsonProperties::ForMarking(ObjectType type)
-{
-    switch (type) {
-    case ObjectType::KeySig:
-        return &OfKeySig;
-    case ObjectType::TimeSig:
-        return &OfTimeSig;
-    case ObjectType::Clef:
-        return &OfClef;
-    case ObjectType::Tempo:
-        return &OfTempo;
-    case ObjectType::PlayMarker:
-        return &OfPlayMarker;
-    case ObjectType::Ornament:
-        return &OfOrnament;
-    case ObjectType::GuitarTab:
-        return &OfGuitarTab;
-    case ObjectType::ScaleRegion:
-        return &OfScaleRegion;
-    case ObjectType::Beam:
-        return &OfBeam;
-    case ObjectType::Tie:
-    case ObjectType::Slur:
-        return &OfConnector;
-    case ObjectType::Triplet:
-        return &OfTuplet;
-    case ObjectType::Lyric:
-        return &OfLyric;
-    case ObjectType::Text:
-        return &OfText;
-    case ObjectType::PedalRegion:
-    case ObjectType::PedalUpRegion:
-    case ObjectType::CrescendoRegion:
-    case ObjectType::DecrescendoRegion:
-    case ObjectType::LowOctaveRegion:
-    case ObjectType::HighOctaveRegion:
-        return &OfRegion;
-    case ObjectType::RepeatRegion:
-    case ObjectType::RepeatContinue:
-    case ObjectType::MultiBarRestRegion:
-        return &OfNumberedRegion;
-    case ObjectType::EndOfSong:
-        return &OfEndOfSong;
-    default:
-        // Repeat starts and ends and double bars have no fields of their own.
-        return &OfScoreObject;
-    }
-}
-
 JsonProperties::Map JsonProperties::OfKeySig(const MusicObjectImpl& object)
 {
     return WithFields<KeySig>(OfScoreObject(object), object, [](const KeySig& keySig, Map& json) {

@@ -7,7 +7,7 @@ namespace qs::io {
 // The song file's record of each kind of score object, written and read; the
 // kinds' records (ObjectKind::file) name these, and the writer and the reader
 // hand each object or record to its kind's. A friend of both, so that the
-// records share their helpers (ticks, filters, the stored flags).
+// records share their helpers (ticks, filters, links, the stored flags).
 class KindRecords {
 public:
     // Entries of the tempo list: the kinds of the global list.
@@ -19,6 +19,28 @@ public:
     static const KindFileRecord kRepeatEnd;
     static const KindFileRecord kDoubleBar;
     static const KindFileRecord kScaleRegion;
+
+    // Records of a track's list and of the extras list.
+    static const KindFileRecord kNote;
+    static const KindFileRecord kOrnament;
+    static const KindFileRecord kBeam;
+    // A tie, slur or tuplet.
+    static const KindFileRecord kConnector;
+    static const KindFileRecord kLyric;
+    static const KindFileRecord kText;
+    static const KindFileRecord kSymbol;
+    static const KindFileRecord kGuitarTab;
+    // A controller, channel pressure, pitch wheel or system exclusive.
+    static const KindFileRecord kEvent;
+    static const KindFileRecord kChannelPressure;
+    static const KindFileRecord kPitchWheel;
+    static const KindFileRecord kSysEx;
+    // A region of a stave, numbered or not.
+    static const KindFileRecord kRegion;
+
+    // Sub-records of a stave's record, read by their tags with the stave.
+    static const KindFileRecord kKeySig;
+    static const KindFileRecord kClef;
 
 private:
     // A tempo-list entry of an object of Kind: its kind and tick, the fields
@@ -40,6 +62,9 @@ private:
     template <class Bar>
     static void ReadBar(QS2FileReader& reader, RecordInput& record);
     static void ReadScaleRegion(QS2FileReader& reader, RecordInput& record);
+    static void WriteMidiEvent(QS2FileWriter& writer, ByteWriter& out, const MusicObjectImpl& object);
+    // A bar mark or end mark that an older file kept in a track's list.
+    static void ReadBarFromTrack(QS2FileReader& reader, RecordInput& record);
 };
 
 } // namespace qs::io

@@ -47,10 +47,10 @@ private:
 const KindFileRecord KindRecords::kTimeSig{&WriteTimeSig, &ReadTimeSig};
 const KindFileRecord KindRecords::kTempo{&WriteTempo, &ReadTempo};
 const KindFileRecord KindRecords::kPad{&WritePad, &ReadPad};
-const KindFileRecord KindRecords::kEndOfSong{&WriteEndOfSong, &ReadEndOfSong};
-const KindFileRecord KindRecords::kRepeatStart{&WriteBar, &ReadBar<RepeatStart>};
-const KindFileRecord KindRecords::kRepeatEnd{&WriteBar, &ReadBar<RepeatEnd>};
-const KindFileRecord KindRecords::kDoubleBar{&WriteBar, &ReadBar<DoubleBar>};
+const KindFileRecord KindRecords::kEndOfSong{&WriteEndOfSong, &ReadEndOfSong, &ReadBarFromTrack};
+const KindFileRecord KindRecords::kRepeatStart{&WriteBar, &ReadBar<RepeatStart>, &ReadBarFromTrack};
+const KindFileRecord KindRecords::kRepeatEnd{&WriteBar, &ReadBar<RepeatEnd>, &ReadBarFromTrack};
+const KindFileRecord KindRecords::kDoubleBar{&WriteBar, &ReadBar<DoubleBar>, &ReadBarFromTrack};
 const KindFileRecord KindRecords::kScaleRegion{&WriteScaleRegion, &ReadScaleRegion};
 
 template <class Kind, class Fields>
@@ -163,6 +163,11 @@ void KindRecords::ReadBar(QS2FileReader& reader, RecordInput& record)
     auto bar = std::make_shared<Bar>(reader.ObjectServices(), record.tick);
     reader.SetStoredFlags(words.At(8), *bar);
     reader.AddToSong(bar, nullptr);
+}
+
+void KindRecords::ReadBarFromTrack(QS2FileReader& reader, RecordInput& record)
+{
+    reader.ProcessJumpObject(record.payload, record.code);
 }
 
 void KindRecords::ReadScaleRegion(QS2FileReader& reader, RecordInput& record)

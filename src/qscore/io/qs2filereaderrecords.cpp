@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "common/stringtable.h"
 #include "qscleancore/symbolindex.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iprogramservices.h"
@@ -15,6 +16,7 @@
 #include "qscore/io/fontrecord.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/recordflags.h"
+#include "qscore/io/recordinput.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
@@ -131,67 +133,22 @@ void QS2FileReader::ProcessMusicObject(ByteReader& in, std::uint16_t code, const
         ProcessNote(in, payload, tick, track);
         return;
     }
-    switch (static_cast<ObjectType>(code)) {
-    case ObjectType::Note:
-        ProcessNote(in, payload, -1, track);
-        return;
-    case ObjectType::Ornament:
-        // Ornaments of older files were stored as notes.
-        if (m_revision < 33) {
-            ProcessNote(in, payload, -1, track);
-        } else {
-            ProcessOrnament(payload, track);
-        }
-        return;
-    case ObjectType::Tie:
-    case ObjectType::Slur:
-    case ObjectType::Triplet:
-        ProcessConnector(payload, code, track);
-        return;
-    case ObjectType::Beam:
-        ProcessBeam(payload, track);
-        return;
-    case ObjectType::Lyric:
-        ProcessLyric(payload, track);
-        return;
-    case ObjectType::Event:
-        ProcessControlChange(payload, track);
-        return;
-    case ObjectType::ChannelPressure:
-        ProcessChannelPressure(payload, track);
-        return;
-    case ObjectType::PitchWheel:
-        ProcessPitchWheel(payload, track);
-        return;
-    case ObjectType::Text:
-        ProcessText(payload, track);
-        return;
-    case ObjectType::Symbol:
-        ProcessSymbol(payload, track);
-        return;
-    case ObjectType::GuitarTab:
-        ProcessGuitarTab(payload, track);
-        return;
-    case ObjectType::SysEx:
-        ProcessSysEx(in, payload, track);
-        return;
-    case ObjectType::Jump:
+    if (code == static_cast<std::uint16_t>(ObjectType::Jump)) {
         QS_LOG(error) << "unexpected object type Jump found while loading file";
         return;
-    case ObjectType::EndOfSong:
-    case ObjectType::RepeatStart:
-    case ObjectType::RepeatEnd:
-    case ObjectType::DoubleBar:
-        ProcessJumpObject(payload, code);
-        return;
-    default:
-        break;
     }
-    if ((code >= 40 && code <= 48) || code == static_cast<std::uint16_t>(ObjectType::MultiBarRestRegion)) {
+    if (code == static_cast<std::uint16_t>(ObjectType::Region)) {
         ProcessRegionObject(payload, code, track);
+        return;
     }
     // Every other kind, stored or not yet kept by this program, is passed over
     // by its length.
+    const ObjectKind* kind = ObjectKinds::ByType(static_cast<ObjectType>(code));
+    if (kind == nullptr) return;
+    const auto read = kind->list == kGlobalList ? kind->file.readFromTrack : kind->file.read;
+    if (read == nullptr) return;
+    RecordInput record{in, payload, code, -1, track};
+    read(*this, record);
 }
 
 void QS2FileReader::ProcessNote(ByteReader& in, ByteReader& payload, Tick leadingTick,

@@ -66,7 +66,7 @@ private:
     void WriteExtras(ByteWriter& out);
     void WriteTracks(ByteWriter& out);
 
-    // One object of a track's or the extras list, by its kind.
+    // One object of a track's or the extras list, written by its kind's record.
     void SaveNote(ByteWriter& out, const MusicObjectImpl& object);
     void SaveNoteRecord(ByteWriter& out, const Note& note);
     void SaveConnector(ByteWriter& out, const TieImpl& connector);
@@ -76,7 +76,6 @@ private:
     void SaveText(ByteWriter& out, const Text& text) const;
     void SaveSymbol(ByteWriter& out, const Symbol& symbol) const;
     void SaveGuitarTab(ByteWriter& out, const GuitarTab& tab) const;
-    void SaveJumpObject(ByteWriter& out, const MusicObjectImpl& jump) const;
     void SaveRegionObject(ByteWriter& out, const RegionImpl& region) const;
     // An entry of the tempo list, written by its kind's record.
     void SaveTimeAndTempo(ByteWriter& out, const MusicObjectImpl& object);
@@ -86,7 +85,10 @@ private:
     static void FillEntry(ByteWriter& out, std::size_t start, const MusicObjectImpl& object);
     static std::uint16_t AttributeWord(const MusicObjectImpl& object);
     static constexpr std::size_t kTempoEntrySize = 20;
-    void SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object) const;
+    // A stave's clef or key signature, written by its kind's record.
+    void SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object);
+    void SaveKeySig(ByteWriter& out, const MusicObjectImpl& object) const;
+    void SaveClef(ByteWriter& out, const MusicObjectImpl& object) const;
     // Controllers, channel pressure, pitch wheel and system exclusive.
     void SaveMidiEvent(ByteWriter& out, const EventImpl& event);
     void SaveControlChange(ByteWriter& out, const EventImpl& event) const;

@@ -17,7 +17,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
-#include "qscore/markings/endofsong.h"
 #include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/keysig.h"
@@ -72,56 +71,14 @@ std::uint16_t AlignmentCode(int alignment) { return alignment == 1 ? 6 : alignme
 void QS2FileWriter::SaveNote(ByteWriter& out, const MusicObjectImpl& object)
 {
     if (!IsSelected(object)) return;
-    const auto type = object.GetObjectType();
-    switch (type) {
-    case ObjectType::Note:
-        SaveNoteRecord(out, static_cast<const Note&>(object));
-        return;
-    case ObjectType::Tie:
-    case ObjectType::Slur:
-    case ObjectType::Triplet:
-        if (const auto* connector = dynamic_cast<const TieImpl*>(&object)) SaveConnector(out, *connector);
-        return;
-    case ObjectType::Beam:
-        SaveBeam(out, static_cast<const Beam&>(object));
-        return;
-    case ObjectType::Lyric:
-        if (const auto* lyric = dynamic_cast<const Lyric*>(&object)) SaveLyric(out, *lyric);
-        return;
-    case ObjectType::Ornament:
-        if (const auto* ornament = dynamic_cast<const Ornament*>(&object)) SaveOrnament(out, *ornament);
-        return;
-    case ObjectType::Event:
-    case ObjectType::ChannelPressure:
-    case ObjectType::PitchWheel:
-    case ObjectType::SysEx:
-        if (const auto* event = dynamic_cast<const EventImpl*>(&object)) SaveMidiEvent(out, *event);
-        return;
-    case ObjectType::Text:
-        if (const auto* text = dynamic_cast<const Text*>(&object)) SaveText(out, *text);
-        return;
-    case ObjectType::Symbol:
-        if (const auto* symbol = dynamic_cast<const Symbol*>(&object)) SaveSymbol(out, *symbol);
-        return;
-    case ObjectType::GuitarTab:
-        if (const auto* tab = dynamic_cast<const GuitarTab*>(&object)) SaveGuitarTab(out, *tab);
-        return;
-    case ObjectType::Jump:
+    if (object.GetObjectType() == ObjectType::Jump) {
         QS_LOG(error) << "unexpected object type Jump found while saving file";
         return;
-    case ObjectType::EndOfSong:
-    case ObjectType::RepeatStart:
-    case ObjectType::RepeatEnd:
-    case ObjectType::DoubleBar:
-        SaveJumpObject(out, object);
-        return;
-    default:
-        break;
     }
-    const int code = static_cast<int>(type);
-    if ((code >= 40 && code <= 48) || type == ObjectType::MultiBarRestRegion) {
-        if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) SaveRegionObject(out, *region);
-    }
+    // A kind of the global list is an entry of the tempo list, never a track's record.
+    const ObjectKind* kind = ObjectKinds::ByClassNumber(object.GetClassNumber());
+    if (kind == nullptr || kind->list == kGlobalList || kind->file.write == nullptr) return;
+    kind->file.write(*this, out, object);
 }
 
 void QS2FileWriter::SaveNoteRecord(ByteWriter& out, const Note& note)
@@ -269,22 +226,6 @@ void QS2FileWriter::SaveOrnament(ByteWriter& out, const Ornament& ornament) cons
     out.PadTo(start + sf::kFixedRecordSize);
 }
 
-void QS2FileWriter::SaveJumpObject(ByteWriter& out, const MusicObjectImpl& jump) const
-{
-    if (!PassesFlag(Filter::Ornament)) return;
-    const std::size_t start = out.Size();
-    out.U16(static_cast<unsigned>(jump.GetObjectType()));
-    WriteTick(out, jump.GetTick());
-    out.S16(jump.GetPitch());
-    out.Zeros(2 + 4);
-    if (const auto* end = dynamic_cast<const EndOfSong*>(&jump)) {
-        for (const bool flag : {end->GetTreatAsEnd(), end->GetTreatAsPart(), end->GetIgnore(), end->GetJustify()}) {
-            out.U16(flag ? 1 : 0);
-        }
-    }
-    out.PadTo(start + sf::kFixedRecordSize);
-}
-
 void QS2FileWriter::SaveRegionObject(ByteWriter& out, const RegionImpl& region) const
 {
     if (!PassesFlag(Filter::Ornament)) return;
@@ -346,25 +287,37 @@ std::uint16_t QS2FileWriter::AttributeWord(const MusicObjectImpl& object)
     return EncodeRecordFlags(object.GetAccidental(), object.IsVisible(), object.IsEditable()) & ~1u;
 }
 
-void QS2FileWriter::SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object) const
+void QS2FileWriter::SaveClefOrKeySig(ByteWriter& out, const MusicObjectImpl& object)
 {
     if (m_filter != nullptr && !m_filter->PassesKeySignatures()) return;
     if (!IsSelected(object)) return;
-    if (const auto* keySig = dynamic_cast<const KeySig*>(&object)) {
-        const int sharps = SharpsFromKeySigType(keySig->GetKeySigType());
-        const int count = sharps >= -7 && sharps <= 7 ? sharps : 0;
-        out.U16(1);
-        WriteTick(out, keySig->GetTick());
-        out.S16(keySig->GetPlayTickOffset());
-        out.U16(count >= 0 ? 1 : 0xFFFF);
-        out.S16(count);
-    } else if (const auto* clef = dynamic_cast<const Clef*>(&object)) {
-        out.U16(5);
-        WriteTick(out, clef->GetTick());
-        out.U16(static_cast<unsigned>(clef->GetClefType()));
-        out.U16(static_cast<unsigned>(clef->GetScalePercent()));
-        out.U16(0);
-    }
+    const ObjectKind* kind = ObjectKinds::ByClassNumber(object.GetClassNumber());
+    if (kind == nullptr || kind->list != kKeySigList || kind->file.write == nullptr) return;
+    kind->file.write(*this, out, object);
+}
+
+void QS2FileWriter::SaveKeySig(ByteWriter& out, const MusicObjectImpl& object) const
+{
+    const auto* keySig = dynamic_cast<const KeySig*>(&object);
+    if (keySig == nullptr) return;
+    const int sharps = SharpsFromKeySigType(keySig->GetKeySigType());
+    const int count = sharps >= -7 && sharps <= 7 ? sharps : 0;
+    out.U16(1);
+    WriteTick(out, keySig->GetTick());
+    out.S16(keySig->GetPlayTickOffset());
+    out.U16(count >= 0 ? 1 : 0xFFFF);
+    out.S16(count);
+}
+
+void QS2FileWriter::SaveClef(ByteWriter& out, const MusicObjectImpl& object) const
+{
+    const auto* clef = dynamic_cast<const Clef*>(&object);
+    if (clef == nullptr) return;
+    out.U16(5);
+    WriteTick(out, clef->GetTick());
+    out.U16(static_cast<unsigned>(clef->GetClefType()));
+    out.U16(static_cast<unsigned>(clef->GetScalePercent()));
+    out.U16(0);
 }
 
 } // namespace qs::io

@@ -10,6 +10,29 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/symboldefinition.h"
+#include "qscore/editors/events/channelpressureeditor.h"
+#include "qscore/editors/events/eventeditor.h"
+#include "qscore/editors/events/pitchwheeleditor.h"
+#include "qscore/editors/events/sysexeditor.h"
+#include "qscore/editors/framework/editorcontext.h"
+#include "qscore/editors/framework/ieditor.h"
+#include "qscore/editors/markings/clefeditor.h"
+#include "qscore/editors/markings/endofsongeditor.h"
+#include "qscore/editors/markings/guitartabeditor.h"
+#include "qscore/editors/markings/keysigeditor.h"
+#include "qscore/editors/markings/multibarrestregioneditor.h"
+#include "qscore/editors/markings/ornamenteditor.h"
+#include "qscore/editors/markings/playmarkereditor.h"
+#include "qscore/editors/markings/repeatcontinueeditor.h"
+#include "qscore/editors/markings/repeatregioneditor.h"
+#include "qscore/editors/markings/scaleregioneditor.h"
+#include "qscore/editors/markings/tempoeditor.h"
+#include "qscore/editors/markings/timesigeditor.h"
+#include "qscore/editors/markings/tripleteditor.h"
+#include "qscore/editors/notes/noteeditor.h"
+#include "qscore/editors/texts/lyriceditor.h"
+#include "qscore/editors/texts/texteditor.h"
+#include "qscore/io/jsonproperties.h"
 #include "qscore/io/kindrecords.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
@@ -284,51 +307,153 @@ std::shared_ptr<MusicObjectImpl> FiledStave(const KindSample& w)
     return made.stave;
 }
 
+// The kinds' rules and editors, as their records name them.
+bool TimeSigIsFileable(const MusicObjectImpl& object)
+{
+    const auto& timeSig = static_cast<const TimeSig&>(object);
+    return TimeSig::IsFileable(timeSig.GetNumerator(), timeSig.GetDenominator());
+}
+
+bool TempoIsFileable(const MusicObjectImpl& object)
+{
+    return Tempo::IsFileable(static_cast<const Tempo&>(object).GetTempo());
+}
+
+template <class Editor>
+std::unique_ptr<dlg::IEditor> EditorOf(const dlg::EditorContext& editors)
+{
+    return std::make_unique<Editor>(editors);
+}
+
+template <class Kind, bool (*Edit)(const dlg::EditorContext&, Kind&)>
+std::optional<bool> OwnDialog(const dlg::EditorContext& editors, MusicObjectImpl& object)
+{
+    return Edit(editors, static_cast<Kind&>(object));
+}
+
+// A note has the full note dialog rather than an editor of its kind.
+std::optional<bool> EditNote(const dlg::EditorContext& editors, MusicObjectImpl& object)
+{
+    return dlg::NoteEditor(editors).Edit(object.shared_from_this());
+}
+
+// A rest sign's dialog says "Edit Rest", but its step is an ornament's.
+std::optional<bool> EditOrnamentOrRest(const dlg::EditorContext& editors, MusicObjectImpl& object)
+{
+    auto& ornament = static_cast<Ornament&>(object);
+    return dlg::EditOrnament(editors, ornament, ornament.EditCaption(), "Edit Ornament");
+}
+
+std::optional<bool> EditSymbol(const dlg::EditorContext& editors, MusicObjectImpl& object)
+{
+    return dlg::EditOrnament(editors, object, "Edit Symbol", "Edit Symbol");
+}
+
 using D = DisplayObjectType;
 using T = ObjectType;
+using J = JsonProperties;
 
 } // namespace
 
 std::span<const ObjectKind> EveryObjectKind()
 {
+    // The renderers and gestures live as long as the list.
     // clang-format off
     static const ObjectKind kinds[] = {
-        // type, class number, display type, list, sample, record in the song file
-        {T::Note, cn::kNote, D::Note, kNoteList, &Filed<&SampleNote>, {}},
-        {T::Ornament, cn::kOrnament, D::Ornament, kNoteList, &Filed<&SampleOrnament>, {}},
-        {T::Beam, cn::kBeam, D::Beam, kExtrasList, &Filed<&SampleBeam>, {}},
-        {T::Tie, cn::kTie, D::Tie, kExtrasList, &Filed<&SampleTie>, {}},
-        {T::Slur, cn::kSlur, D::Tie, kExtrasList, &Filed<&SampleSlur>, {}},
-        {T::Triplet, cn::kTriplet, D::Tie, kExtrasList, &Filed<&SampleTriplet>, {}},
-        {T::Lyric, cn::kLyric, D::Lyric, kNoteList, &Filed<&SampleLyric>, {}},
-        {T::Text, cn::kText, D::Text, kTextList, &Filed<&SampleText>, {}},
-        {T::Symbol, cn::kSymbol, D::Symbol, kNoteList, &Filed<&SampleSymbol>, {}},
-        {T::GuitarTab, cn::kGuitarTab, D::GuitarTab, kNoteList, &Filed<&SampleGuitarTab>, {}},
-        {T::Event, cn::kEvent, D::MidiEvent, kNoteList, &Filed<&SampleEvent>, {}},
-        {T::ChannelPressure, cn::kChannelPressure, D::MidiEvent, kNoteList, &Filed<&SampleChannelPressure>, {}},
-        {T::PitchWheel, cn::kPitchWheel, D::MidiEvent, kNoteList, &Filed<&SamplePitchWheel>, {}},
-        {T::SysEx, cn::kSysEx, D::MidiEvent, kNoteList, &Filed<&SampleSysEx>, {}},
-        {T::PedalRegion, cn::kPedalRegion, D::Region, kNoteList, &Filed<&SampleRegion<PedalRegion>>, {}},
-        {T::PedalUpRegion, cn::kPedalUpRegion, D::Region, kNoteList, &Filed<&SampleRegion<PedalUpRegion>>, {}},
-        {T::CrescendoRegion, cn::kCrescendoRegion, D::Region, kNoteList, &Filed<&SampleRegion<CrescendoRegion>>, {}},
-        {T::DecrescendoRegion, cn::kDecrescendoRegion, D::Region, kNoteList, &Filed<&SampleRegion<DecrescendoRegion>>, {}},
-        {T::LowOctaveRegion, cn::kLowOctaveRegion, D::Region, kNoteList, &Filed<&SampleRegion<LowOctaveRegion>>, {}},
-        {T::HighOctaveRegion, cn::kHighOctaveRegion, D::Region, kNoteList, &Filed<&SampleRegion<HighOctaveRegion>>, {}},
-        {T::RepeatRegion, cn::kRepeatRegion, D::Region, kNoteList, &Filed<&SampleNumberedRegion<RepeatRegion>>, {}},
-        {T::RepeatContinue, cn::kRepeatContinue, D::Region, kNoteList, &Filed<&SampleNumberedRegion<RepeatContinue>>, {}},
-        {T::MultiBarRestRegion, cn::kMultiBarRestRegion, D::Region, kNoteList, &Filed<&SampleNumberedRegion<MultiBarRestRegion>>, {}},
-        {T::KeySig, cn::kKeySig, D::KeySig, kKeySigList, &Filed<&SampleKeySig>, {}},
-        {T::Clef, cn::kClef, D::Clef, kKeySigList, &Filed<&SampleClef>, {}},
-        {T::TimeSig, cn::kTimeSig, D::TimeSig, kGlobalList, &Filed<&SampleTimeSig>, KindRecords::kTimeSig},
-        {T::Tempo, cn::kTempo, D::Tempo, kGlobalList, &Filed<&SampleTempo>, KindRecords::kTempo},
-        {T::Pad, cn::kPad, D::Pad, kGlobalList, &Filed<&SamplePad>, KindRecords::kPad},
-        {T::EndOfSong, cn::kEndOfSong, D::Jump, kGlobalList, &Filed<&SampleBar<EndOfSong>>, KindRecords::kEndOfSong},
-        {T::RepeatStart, cn::kRepeatStart, D::Jump, kGlobalList, &Filed<&SampleBar<RepeatStart>>, KindRecords::kRepeatStart},
-        {T::RepeatEnd, cn::kRepeatEnd, D::Jump, kGlobalList, &Filed<&SampleBar<RepeatEnd>>, KindRecords::kRepeatEnd},
-        {T::DoubleBar, cn::kDoubleBar, D::Jump, kGlobalList, &Filed<&SampleBar<DoubleBar>>, KindRecords::kDoubleBar},
-        {T::ScaleRegion, cn::kScaleRegion, D::Region, kGlobalList, &Filed<&SampleScaleRegion>, KindRecords::kScaleRegion},
-        {T::PlayMarker, cn::kPlayMarker, D::PlayMarker, kMarkerList, &FiledPlayMarker, {}},
-        {T::Stave, cn::kStave, D::Stave, kStaveList, &FiledStave, {}},
+        {.type = T::Note, .classNumber = cn::kNote, .displayType = D::Note, .list = kNoteList,
+         .makeSample = &Filed<&SampleNote>, .file = KindRecords::kNote, .jsonFields = &J::OfNote,
+         .editWithOwnDialog = &EditNote},
+        {.type = T::Ornament, .classNumber = cn::kOrnament, .displayType = D::Ornament, .list = kNoteList,
+         .makeSample = &Filed<&SampleOrnament>, .file = KindRecords::kOrnament, .jsonFields = &J::OfOrnament,
+         .editWithOwnDialog = &EditOrnamentOrRest},
+        {.type = T::Beam, .classNumber = cn::kBeam, .displayType = D::Beam, .list = kExtrasList,
+         .makeSample = &Filed<&SampleBeam>, .file = KindRecords::kBeam, .jsonFields = &J::OfBeam},
+        {.type = T::Tie, .classNumber = cn::kTie, .displayType = D::Tie, .list = kExtrasList,
+         .makeSample = &Filed<&SampleTie>, .file = KindRecords::kConnector, .jsonFields = &J::OfConnector},
+        {.type = T::Slur, .classNumber = cn::kSlur, .displayType = D::Tie, .list = kExtrasList,
+         .makeSample = &Filed<&SampleSlur>, .file = KindRecords::kConnector, .jsonFields = &J::OfConnector},
+        {.type = T::Triplet, .classNumber = cn::kTriplet, .displayType = D::Tie, .list = kExtrasList,
+         .makeSample = &Filed<&SampleTriplet>, .file = KindRecords::kConnector, .jsonFields = &J::OfTuplet,
+         .makeEditor = &EditorOf<dlg::TripletEditor>},
+        {.type = T::Lyric, .classNumber = cn::kLyric, .displayType = D::Lyric, .list = kNoteList,
+         .makeSample = &Filed<&SampleLyric>, .file = KindRecords::kLyric, .jsonFields = &J::OfLyric,
+         .editWithOwnDialog = &OwnDialog<Lyric, &dlg::EditLyric>},
+        {.type = T::Text, .classNumber = cn::kText, .displayType = D::Text, .list = kTextList,
+         .makeSample = &Filed<&SampleText>, .file = KindRecords::kText, .jsonFields = &J::OfText,
+         .editWithOwnDialog = &OwnDialog<Text, &dlg::EditText>},
+        {.type = T::Symbol, .classNumber = cn::kSymbol, .displayType = D::Symbol, .list = kNoteList,
+         .makeSample = &Filed<&SampleSymbol>, .file = KindRecords::kSymbol, .jsonFields = &J::OfSymbol,
+         .editWithOwnDialog = &EditSymbol},
+        {.type = T::GuitarTab, .classNumber = cn::kGuitarTab, .displayType = D::GuitarTab, .list = kNoteList,
+         .makeSample = &Filed<&SampleGuitarTab>, .file = KindRecords::kGuitarTab, .jsonFields = &J::OfGuitarTab,
+         .editWithOwnDialog = &OwnDialog<GuitarTab, &dlg::EditGuitarTab>},
+        {.type = T::Event, .classNumber = cn::kEvent, .displayType = D::MidiEvent, .list = kNoteList,
+         .makeSample = &Filed<&SampleEvent>, .file = KindRecords::kEvent, .jsonFields = &J::OfEvent,
+         .makeEditor = &EditorOf<dlg::EventEditor>},
+        {.type = T::ChannelPressure, .classNumber = cn::kChannelPressure, .displayType = D::MidiEvent, .list = kNoteList,
+         .makeSample = &Filed<&SampleChannelPressure>, .file = KindRecords::kChannelPressure, .jsonFields = &J::OfEvent,
+         .makeEditor = &EditorOf<dlg::ChannelPressureEditor>},
+        {.type = T::PitchWheel, .classNumber = cn::kPitchWheel, .displayType = D::MidiEvent, .list = kNoteList,
+         .makeSample = &Filed<&SamplePitchWheel>, .file = KindRecords::kPitchWheel, .jsonFields = &J::OfEvent,
+         .makeEditor = &EditorOf<dlg::PitchWheelEditor>},
+        {.type = T::SysEx, .classNumber = cn::kSysEx, .displayType = D::MidiEvent, .list = kNoteList,
+         .makeSample = &Filed<&SampleSysEx>, .file = KindRecords::kSysEx, .jsonFields = &J::OfEvent,
+         .makeEditor = &EditorOf<dlg::SysExEditor>},
+        {.type = T::PedalRegion, .classNumber = cn::kPedalRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleRegion<PedalRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+        {.type = T::PedalUpRegion, .classNumber = cn::kPedalUpRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleRegion<PedalUpRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+        {.type = T::CrescendoRegion, .classNumber = cn::kCrescendoRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleRegion<CrescendoRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+        {.type = T::DecrescendoRegion, .classNumber = cn::kDecrescendoRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleRegion<DecrescendoRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+        {.type = T::LowOctaveRegion, .classNumber = cn::kLowOctaveRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleRegion<LowOctaveRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+        {.type = T::HighOctaveRegion, .classNumber = cn::kHighOctaveRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleRegion<HighOctaveRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+        {.type = T::RepeatRegion, .classNumber = cn::kRepeatRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleNumberedRegion<RepeatRegion>>, .file = KindRecords::kRegion,
+         .jsonFields = &J::OfNumberedRegion, .makeEditor = &EditorOf<dlg::RepeatRegionEditor>},
+        {.type = T::RepeatContinue, .classNumber = cn::kRepeatContinue, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleNumberedRegion<RepeatContinue>>, .file = KindRecords::kRegion,
+         .jsonFields = &J::OfNumberedRegion, .makeEditor = &EditorOf<dlg::RepeatContinueEditor>},
+        {.type = T::MultiBarRestRegion, .classNumber = cn::kMultiBarRestRegion, .displayType = D::Region, .list = kNoteList,
+         .makeSample = &Filed<&SampleNumberedRegion<MultiBarRestRegion>>, .file = KindRecords::kRegion,
+         .jsonFields = &J::OfNumberedRegion, .makeEditor = &EditorOf<dlg::MultiBarRestRegionEditor>},
+        {.type = T::KeySig, .classNumber = cn::kKeySig, .displayType = D::KeySig, .list = kKeySigList,
+         .makeSample = &Filed<&SampleKeySig>, .file = KindRecords::kKeySig, .jsonFields = &J::OfKeySig,
+         .editWithOwnDialog = &OwnDialog<KeySig, &dlg::EditKeySig>},
+        {.type = T::Clef, .classNumber = cn::kClef, .displayType = D::Clef, .list = kKeySigList,
+         .makeSample = &Filed<&SampleClef>, .file = KindRecords::kClef, .jsonFields = &J::OfClef,
+         .editWithOwnDialog = &OwnDialog<Clef, &dlg::EditClef>},
+        {.type = T::TimeSig, .classNumber = cn::kTimeSig, .displayType = D::TimeSig, .list = kGlobalList,
+         .makeSample = &Filed<&SampleTimeSig>, .file = KindRecords::kTimeSig, .isFileable = &TimeSigIsFileable,
+         .jsonFields = &J::OfTimeSig, .makeEditor = &EditorOf<dlg::TimeSigEditor>},
+        {.type = T::Tempo, .classNumber = cn::kTempo, .displayType = D::Tempo, .list = kGlobalList,
+         .makeSample = &Filed<&SampleTempo>, .file = KindRecords::kTempo, .isFileable = &TempoIsFileable,
+         .jsonFields = &J::OfTempo, .makeEditor = &EditorOf<dlg::TempoEditor>},
+        {.type = T::Pad, .classNumber = cn::kPad, .displayType = D::Pad, .list = kGlobalList,
+         .makeSample = &Filed<&SamplePad>, .file = KindRecords::kPad, .jsonFields = &J::OfPad},
+        {.type = T::EndOfSong, .classNumber = cn::kEndOfSong, .displayType = D::Jump, .list = kGlobalList,
+         .makeSample = &Filed<&SampleBar<EndOfSong>>, .file = KindRecords::kEndOfSong, .jsonFields = &J::OfEndOfSong,
+         .editWithOwnDialog = &OwnDialog<EndOfSong, &dlg::EditEndOfSong>},
+        {.type = T::RepeatStart, .classNumber = cn::kRepeatStart, .displayType = D::Jump, .list = kGlobalList,
+         .makeSample = &Filed<&SampleBar<RepeatStart>>, .file = KindRecords::kRepeatStart},
+        {.type = T::RepeatEnd, .classNumber = cn::kRepeatEnd, .displayType = D::Jump, .list = kGlobalList,
+         .makeSample = &Filed<&SampleBar<RepeatEnd>>, .file = KindRecords::kRepeatEnd},
+        {.type = T::DoubleBar, .classNumber = cn::kDoubleBar, .displayType = D::Jump, .list = kGlobalList,
+         .makeSample = &Filed<&SampleBar<DoubleBar>>, .file = KindRecords::kDoubleBar},
+        {.type = T::ScaleRegion, .classNumber = cn::kScaleRegion, .displayType = D::Region, .list = kGlobalList,
+         .makeSample = &Filed<&SampleScaleRegion>, .file = KindRecords::kScaleRegion, .jsonFields = &J::OfScaleRegion,
+         .makeEditor = &EditorOf<dlg::ScaleRegionEditor>},
+        // The song holds its four markers and writes none to the song file.
+        {.type = T::PlayMarker, .classNumber = cn::kPlayMarker, .displayType = D::PlayMarker, .list = kMarkerList,
+         .makeSample = &FiledPlayMarker, .jsonFields = &J::OfPlayMarker,
+         .editWithOwnDialog = &OwnDialog<PlayMarker, &dlg::EditPlayMarker>},
+        // Written with the stave list; its parts are made with its line's, and
+        // its dialogs are chosen by the part (editors/objecteditors.cpp).
+        {.type = T::Stave, .classNumber = cn::kStave, .displayType = D::Stave, .list = kStaveList,
+         .makeSample = &FiledStave, .jsonFields = &J::OfStave},
     };
     // clang-format on
     return kinds;

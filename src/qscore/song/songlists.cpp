@@ -2,13 +2,12 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/context/idisplayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/playmarker.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/listutils.h"
@@ -30,16 +29,14 @@ std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>&
 
 // Bar arithmetic divides by a time signature's denominator and playback by a
 // tempo: a signature or tempo that cannot be used must never reach the lists,
-// whoever made it (a reader, a paste, a palette prototype left unfilled).
+// whoever made it (a reader, a paste, a palette prototype left unfilled). The
+// kind's record holds its rule.
 bool IsFileable(const IPersistable& object)
 {
-    if (const auto* timeSig = dynamic_cast<const TimeSig*>(&object)) {
-        return TimeSig::IsFileable(timeSig->GetNumerator(), timeSig->GetDenominator());
-    }
-    if (const auto* tempo = dynamic_cast<const Tempo*>(&object)) {
-        return Tempo::IsFileable(tempo->GetTempo());
-    }
-    return true;
+    const auto* scoreObject = dynamic_cast<const MusicObjectImpl*>(&object);
+    if (scoreObject == nullptr) return true;
+    const ObjectKind* kind = ObjectKinds::ByClassNumber(scoreObject->GetClassNumber());
+    return kind == nullptr || kind->isFileable == nullptr || kind->isFileable(*scoreObject);
 }
 
 } // namespace
