@@ -138,7 +138,7 @@ TEST_F(FrameBarsTest, TheSettingsSayWhichBarsShowAtStart)
     EXPECT_EQ(frame->GetRulerWindow().y(), 27) << "below the player bar";
 }
 
-TEST_F(FrameBarsTest, ABarHiddenByItsToggleStaysHiddenAtTheNextStart)
+TEST_F(FrameBarsTest, TheTogglesChoiceIsNotReadBackAtTheNextStart)
 {
     Run(521);
     Run(522);
@@ -146,14 +146,16 @@ TEST_F(FrameBarsTest, ABarHiddenByItsToggleStaysHiddenAtTheNextStart)
     frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
     frame->show();
     QApplication::processEvents();
-    EXPECT_TRUE(frame->GetRulerWindow().isHidden());
-    EXPECT_TRUE(frame->GetIconWindow().isHidden());
-    // The toggle's choice holds over the older setting.
-    Run(521);
-    context.Services().GetConfig()->SetInt("Layout.Ruler", 0);
+    EXPECT_FALSE(frame->GetRulerWindow().isHidden());
+    EXPECT_FALSE(frame->GetIconWindow().isHidden());
+    const auto config = context.Services().GetConfig();
+    EXPECT_FALSE(config->GetBool("Layout.Ruler.Visible", true)) << "the toggle's key is kept as written";
+    // A toggle that last showed the bar does not override the start-up setting.
+    config->SetBool("Layout.Ruler.Visible", true);
+    config->SetInt("Layout.Ruler", 0);
     frame.reset();
     frame = std::make_unique<QSFrameWindow>(context, "", &interaction);
-    EXPECT_FALSE(frame->GetRulerWindow().isHidden());
+    EXPECT_TRUE(frame->GetRulerWindow().isHidden());
 }
 
 TEST_F(FrameBarsTest, BarButtonsRunTheWindowsCommandsOnceTheClickIsOver)
