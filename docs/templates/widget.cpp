@@ -30,8 +30,8 @@ bool Widget::IsValidSize(int size) { return size > 0; }
 
 int Widget::GetListType() const { return kGlobalList; }
 
-// Add kWidget to base/classnumbers.h, a number no other kind has: the render
-// and gesture tables and the song files know the kind by it.
+// Add kWidget to base/classnumbers.h, a number no other kind has: the kinds'
+// records and the tables built from them know the kind by it.
 int Widget::GetClassNumber() const { return classnumber::kWidget; }
 
 // The kind's name in logs and in the undo step that places it ("Add Widget").

@@ -4,8 +4,8 @@
 // to src/qscore/markings/), then replace Widget, widget and the field. The
 // object holds data, rules and getters only: its parts and their painting are
 // its renderer's (widgetrenderer.h), the mouse its gestures' (widgetgestures.h),
-// its dialog its editor's (widgeteditor.h), its records and its fields in the
-// JSON export io's (io/qs2file*.cpp, io/jsonproperties.h).
+// its dialog its editor's (widgeteditor.h), its record in the song file io's
+// (widgetrecord.h); its entry (widgetkind.txt) names them all.
 
 #include <expected>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
 // Template of a score object's editor: copy to
-// src/qscore/editors/<kind folder>/<kind>editor.h and replace Widget. Add a
-// case to EditorContext::MakeEditor (editors/objecteditors.cpp) for the kind's
-// ObjectType; the Qt dialog over WidgetArgs goes to src/qscore/dlg/<kind folder>/
-// and is registered by kWidgetDialogId in src/qscore/dlg/registerdialogs.cpp.
+// src/qscore/editors/<kind folder>/<kind>editor.h and replace Widget. The
+// kind's entry names it (.makeEditor = &EditorOf<dlg::WidgetEditor>); the Qt
+// dialog over WidgetArgs goes to src/qscore/dlg/<kind folder>/ and is
+// registered by kWidgetDialogId in src/qscore/dlg/registerdialogs.cpp.
 
 #include <expected>
 #include <string>

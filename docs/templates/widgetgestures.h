@@ -1,11 +1,9 @@
 #pragma once
 
 // Template of a kind's mouse handling: copy to src/qscore/tools/<kind>gestures.h
-// and replace Widget. Register one instance in a registration file
-// (tools/patterngestures.cpp and its siblings):
-//   static const WidgetGestures widget;
-//   table.Add(classnumber::kWidget, widget);
-// Override only what the kind does differently from KindGestures' defaults.
+// and replace Widget. The kind's entry (widgetkind.txt) names one instance,
+// made beside the others in program/everykind.cpp. Override only what the
+// kind does differently from KindGestures' defaults.
 
 #include "qscore/tools/kindgestures.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 
-// Template of a kind's render entry: copy to src/qscore/render/<kind>renderer.h
-// and replace Widget. Register one instance in a registration file
-// (render/patternrenderers.cpp and its siblings):
-//   static const WidgetRenderer widget;
-//   table.Add(classnumber::kWidget, widget);
+// Template of a kind's renderer: copy to src/qscore/render/<kind>renderer.h
+// and replace Widget. The kind's entry (widgetkind.txt) names one instance,
+// made beside the others in program/everykind.cpp.
 
 #include "qscore/render/kindrenderer.h"
 

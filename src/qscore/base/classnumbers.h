@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 // The class number of each kind of score object (GetClassNumber), by which
-// the render and gesture tables find a kind's renderer and gestures.
+// the kinds' records (program/everykind.cpp) and the tables built from them
+// find a kind.
 namespace qs::classnumber {
 
 inline constexpr int kAfterTouch = 257;
@@ -44,9 +43,5 @@ inline constexpr int kTimeSig = 340;
 inline constexpr int kTrack = 341;
 inline constexpr int kTriplet = 343;
 inline constexpr int kSong = 351;
-
-// The MIDI events shown on the page, which share one renderer and one set of
-// gestures.
-inline constexpr std::array kShownMidiEvents{kEvent, kChannelPressure, kPitchWheel, kSysEx};
 
 } // namespace qs::classnumber

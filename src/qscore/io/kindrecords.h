@@ -4,6 +4,13 @@
 
 namespace qs::io {
 
+// The record of a kind whose record stands in a file of its own, as a new kind
+// adds it (docs/templates/widgetrecord.h): a specialisation for the kind's
+// class, whose functions may use the writer's and the reader's helpers as
+// KindRecords' do.
+template <class Kind>
+struct KindRecord;
+
 // The song file's record of each kind of score object, written and read; the
 // kinds' records (ObjectKind::file) name these, and the writer and the reader
 // hand each object or record to its kind's. A friend of both, so that the

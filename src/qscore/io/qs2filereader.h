@@ -41,6 +41,8 @@ class ByteReader;
 // reported, and comes back with ok false, never as a whole song.
 class QS2FileReader : public IFileReader {
     friend class KindRecords;
+    template <class Kind>
+    friend struct KindRecord;
 
 public:
     QS2FileReader(IQSContext* context, std::string displayName);

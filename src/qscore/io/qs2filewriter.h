@@ -36,6 +36,8 @@ class ByteWriter;
 // writer, and the clipboard takes the image itself.
 class QS2FileWriter : public IFileWriter {
     friend class KindRecords;
+    template <class Kind>
+    friend struct KindRecord;
 
 public:
     QS2FileWriter(IQSContext* context, std::string displayName);

@@ -2,6 +2,7 @@
 // program needs of its kind. A new kind adds its entry here.
 #include "qscore/program/everykind.h"
 
+#include "common/stringtable.h"
 #include "qscore/base/classnumbers.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/objectkinds.h"
@@ -71,8 +72,51 @@
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/objects/sysex.h"
+#include "qscore/render/beamrenderer.h"
+#include "qscore/render/clefrenderer.h"
+#include "qscore/render/doublebarrenderer.h"
+#include "qscore/render/endofsongrenderer.h"
+#include "qscore/render/eventrenderer.h"
+#include "qscore/render/guitartabrenderer.h"
+#include "qscore/render/keysigrenderer.h"
+#include "qscore/render/lyricrenderer.h"
+#include "qscore/render/noterenderer.h"
+#include "qscore/render/ornamentrenderer.h"
+#include "qscore/render/padrenderer.h"
+#include "qscore/render/playmarkerrenderer.h"
+#include "qscore/render/regionrenderer.h"
+#include "qscore/render/regionshapes.h"
+#include "qscore/render/repeatendrenderer.h"
+#include "qscore/render/repeatstartrenderer.h"
+#include "qscore/render/scaleregionrenderer.h"
+#include "qscore/render/staverenderer.h"
+#include "qscore/render/symbolrenderer.h"
+#include "qscore/render/temporenderer.h"
+#include "qscore/render/textrenderer.h"
+#include "qscore/render/tierenderer.h"
+#include "qscore/render/timesigrenderer.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songmarkers.h"
+#include "qscore/tools/beamgestures.h"
+#include "qscore/tools/clefgestures.h"
+#include "qscore/tools/endofsonggestures.h"
+#include "qscore/tools/eventgestures.h"
+#include "qscore/tools/guitartabgestures.h"
+#include "qscore/tools/jumpgestures.h"
+#include "qscore/tools/keysiggestures.h"
+#include "qscore/tools/lyricgestures.h"
+#include "qscore/tools/notegestures.h"
+#include "qscore/tools/ornamentgestures.h"
+#include "qscore/tools/padgestures.h"
+#include "qscore/tools/playmarkergestures.h"
+#include "qscore/tools/regiongestures.h"
+#include "qscore/tools/scaleregiongestures.h"
+#include "qscore/tools/stavegestures.h"
+#include "qscore/tools/symbolgestures.h"
+#include "qscore/tools/tempogestures.h"
+#include "qscore/tools/textgestures.h"
+#include "qscore/tools/tiegestures.h"
+#include "qscore/tools/timesiggestures.h"
 
 namespace qs {
 
@@ -349,6 +393,12 @@ std::optional<bool> EditSymbol(const dlg::EditorContext& editors, MusicObjectImp
     return dlg::EditOrnament(editors, object, "Edit Symbol", "Edit Symbol");
 }
 
+// The captions of a connector's steps under the mouse.
+constexpr int kFlipTieString = 375;
+constexpr int kEditTieString = 36;
+constexpr int kEditSlurString = 37;
+constexpr int kEditTupletString = 38;
+
 using D = DisplayObjectType;
 using T = ObjectType;
 using J = JsonProperties;
@@ -358,102 +408,196 @@ using J = JsonProperties;
 std::span<const ObjectKind> EveryObjectKind()
 {
     // The renderers and gestures live as long as the list.
+    static const NoteRenderer noteRenderer;
+    static const EventRenderer eventRenderer;
+    static const SymbolRenderer symbolRenderer;
+    static const PadRenderer padRenderer;
+    static const ClefRenderer clefRenderer;
+    static const KeySigRenderer keySigRenderer;
+    static const TimeSigRenderer timeSigRenderer;
+    static const PlayMarkerRenderer playMarkerRenderer;
+    static const EndOfSongRenderer endOfSongRenderer;
+    static const DoubleBarRenderer doubleBarRenderer;
+    static const RepeatStartRenderer repeatStartRenderer;
+    static const RepeatEndRenderer repeatEndRenderer;
+    static const TextRenderer textRenderer;
+    static const LyricRenderer lyricRenderer;
+    static const OrnamentRenderer ornamentRenderer;
+    static const GuitarTabRenderer guitarTabRenderer;
+    static const StaveRenderer staveRenderer;
+    static const BeamRenderer beamRenderer;
+    static const TieRenderer tieRenderer;
+    static const ScaleRegionRenderer scaleRegionRenderer;
+    static const RegionRenderer crescendoRenderer(&regionshapes::Crescendo);
+    static const RegionRenderer decrescendoRenderer(&regionshapes::Decrescendo);
+    static const RegionRenderer highOctaveRenderer(&regionshapes::HighOctave);
+    static const RegionRenderer lowOctaveRenderer(&regionshapes::LowOctave);
+    static const RegionRenderer multiBarRestRenderer(&regionshapes::MultiBarRest);
+    static const RegionRenderer pedalRenderer(&regionshapes::Pedal);
+    static const RegionRenderer pedalUpRenderer(&regionshapes::PedalUp);
+    static const RegionRenderer repeatContinueRenderer(&regionshapes::RepeatContinue);
+    static const RegionRenderer repeatEndingRenderer(&regionshapes::RepeatEnding);
+    static const TempoRenderer tempoRenderer;
+
+    static const NoteGestures noteGestures;
+    static const EventGestures eventGestures;
+    static const SymbolGestures symbolGestures;
+    static const PadGestures padGestures;
+    static const ClefGestures clefGestures;
+    static const KeySigGestures keySigGestures;
+    static const TimeSigGestures timeSigGestures;
+    static const PlayMarkerGestures playMarkerGestures;
+    // The double bar and the repeats move like every bar mark.
+    static const JumpGestures barMarkGestures;
+    static const EndOfSongGestures endOfSongGestures;
+    static const TextGestures textGestures;
+    static const LyricGestures lyricGestures;
+    static const OrnamentGestures ornamentGestures;
+    static const GuitarTabGestures guitarTabGestures;
+    static const StaveGestures staveGestures;
+    static const BeamGestures beamGestures;
+    static const TieGestures tieGestures([] { return LoadProgramString(kFlipTieString); },
+                                         [] { return LoadProgramString(kEditTieString); });
+    static const TieGestures slurGestures([] { return std::string("Flip Slur"); },
+                                          [] { return LoadProgramString(kEditSlurString); });
+    static const TieGestures tupletGestures([] { return std::string("Flip Triplet"); },
+                                            [] { return LoadProgramString(kEditTupletString); });
+    static const ScaleRegionGestures scaleRegionGestures;
+    static const RegionGestures regionGestures(false);
+    static const RegionGestures numberedRegionGestures(true);
+    static const TempoGestures tempoGestures;
+
     // clang-format off
     static const ObjectKind kinds[] = {
         {.type = T::Note, .classNumber = cn::kNote, .displayType = D::Note, .list = kNoteList,
          .makeSample = &Filed<&SampleNote>, .file = KindRecords::kNote, .jsonFields = &J::OfNote,
+         .renderer = &noteRenderer, .gestures = &noteGestures,
          .editWithOwnDialog = &EditNote},
         {.type = T::Ornament, .classNumber = cn::kOrnament, .displayType = D::Ornament, .list = kNoteList,
          .makeSample = &Filed<&SampleOrnament>, .file = KindRecords::kOrnament, .jsonFields = &J::OfOrnament,
+         .renderer = &ornamentRenderer, .gestures = &ornamentGestures,
          .editWithOwnDialog = &EditOrnamentOrRest},
         {.type = T::Beam, .classNumber = cn::kBeam, .displayType = D::Beam, .list = kExtrasList,
-         .makeSample = &Filed<&SampleBeam>, .file = KindRecords::kBeam, .jsonFields = &J::OfBeam},
+         .makeSample = &Filed<&SampleBeam>, .file = KindRecords::kBeam, .jsonFields = &J::OfBeam,
+         .renderer = &beamRenderer, .gestures = &beamGestures},
         {.type = T::Tie, .classNumber = cn::kTie, .displayType = D::Tie, .list = kExtrasList,
-         .makeSample = &Filed<&SampleTie>, .file = KindRecords::kConnector, .jsonFields = &J::OfConnector},
+         .makeSample = &Filed<&SampleTie>, .file = KindRecords::kConnector, .jsonFields = &J::OfConnector,
+         .renderer = &tieRenderer, .gestures = &tieGestures},
         {.type = T::Slur, .classNumber = cn::kSlur, .displayType = D::Tie, .list = kExtrasList,
-         .makeSample = &Filed<&SampleSlur>, .file = KindRecords::kConnector, .jsonFields = &J::OfConnector},
+         .makeSample = &Filed<&SampleSlur>, .file = KindRecords::kConnector, .jsonFields = &J::OfConnector,
+         .renderer = &tieRenderer, .gestures = &slurGestures},
         {.type = T::Triplet, .classNumber = cn::kTriplet, .displayType = D::Tie, .list = kExtrasList,
          .makeSample = &Filed<&SampleTriplet>, .file = KindRecords::kConnector, .jsonFields = &J::OfTuplet,
+         .renderer = &tieRenderer, .gestures = &tupletGestures,
          .makeEditor = &EditorOf<dlg::TripletEditor>},
         {.type = T::Lyric, .classNumber = cn::kLyric, .displayType = D::Lyric, .list = kNoteList,
          .makeSample = &Filed<&SampleLyric>, .file = KindRecords::kLyric, .jsonFields = &J::OfLyric,
+         .renderer = &lyricRenderer, .gestures = &lyricGestures,
          .editWithOwnDialog = &OwnDialog<Lyric, &dlg::EditLyric>},
         {.type = T::Text, .classNumber = cn::kText, .displayType = D::Text, .list = kTextList,
          .makeSample = &Filed<&SampleText>, .file = KindRecords::kText, .jsonFields = &J::OfText,
+         .renderer = &textRenderer, .gestures = &textGestures,
          .editWithOwnDialog = &OwnDialog<Text, &dlg::EditText>},
         {.type = T::Symbol, .classNumber = cn::kSymbol, .displayType = D::Symbol, .list = kNoteList,
          .makeSample = &Filed<&SampleSymbol>, .file = KindRecords::kSymbol, .jsonFields = &J::OfSymbol,
+         .renderer = &symbolRenderer, .gestures = &symbolGestures,
          .editWithOwnDialog = &EditSymbol},
         {.type = T::GuitarTab, .classNumber = cn::kGuitarTab, .displayType = D::GuitarTab, .list = kNoteList,
          .makeSample = &Filed<&SampleGuitarTab>, .file = KindRecords::kGuitarTab, .jsonFields = &J::OfGuitarTab,
+         .renderer = &guitarTabRenderer, .gestures = &guitarTabGestures,
          .editWithOwnDialog = &OwnDialog<GuitarTab, &dlg::EditGuitarTab>},
         {.type = T::Event, .classNumber = cn::kEvent, .displayType = D::MidiEvent, .list = kNoteList,
          .makeSample = &Filed<&SampleEvent>, .file = KindRecords::kEvent, .jsonFields = &J::OfEvent,
+         .renderer = &eventRenderer, .gestures = &eventGestures,
          .makeEditor = &EditorOf<dlg::EventEditor>},
         {.type = T::ChannelPressure, .classNumber = cn::kChannelPressure, .displayType = D::MidiEvent, .list = kNoteList,
          .makeSample = &Filed<&SampleChannelPressure>, .file = KindRecords::kChannelPressure, .jsonFields = &J::OfEvent,
+         .renderer = &eventRenderer, .gestures = &eventGestures,
          .makeEditor = &EditorOf<dlg::ChannelPressureEditor>},
         {.type = T::PitchWheel, .classNumber = cn::kPitchWheel, .displayType = D::MidiEvent, .list = kNoteList,
          .makeSample = &Filed<&SamplePitchWheel>, .file = KindRecords::kPitchWheel, .jsonFields = &J::OfEvent,
+         .renderer = &eventRenderer, .gestures = &eventGestures,
          .makeEditor = &EditorOf<dlg::PitchWheelEditor>},
         {.type = T::SysEx, .classNumber = cn::kSysEx, .displayType = D::MidiEvent, .list = kNoteList,
          .makeSample = &Filed<&SampleSysEx>, .file = KindRecords::kSysEx, .jsonFields = &J::OfEvent,
+         .renderer = &eventRenderer, .gestures = &eventGestures,
          .makeEditor = &EditorOf<dlg::SysExEditor>},
         {.type = T::PedalRegion, .classNumber = cn::kPedalRegion, .displayType = D::Region, .list = kNoteList,
-         .makeSample = &Filed<&SampleRegion<PedalRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+         .makeSample = &Filed<&SampleRegion<PedalRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion,
+         .renderer = &pedalRenderer, .gestures = &regionGestures},
         {.type = T::PedalUpRegion, .classNumber = cn::kPedalUpRegion, .displayType = D::Region, .list = kNoteList,
-         .makeSample = &Filed<&SampleRegion<PedalUpRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+         .makeSample = &Filed<&SampleRegion<PedalUpRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion,
+         .renderer = &pedalUpRenderer, .gestures = &regionGestures},
         {.type = T::CrescendoRegion, .classNumber = cn::kCrescendoRegion, .displayType = D::Region, .list = kNoteList,
-         .makeSample = &Filed<&SampleRegion<CrescendoRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+         .makeSample = &Filed<&SampleRegion<CrescendoRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion,
+         .renderer = &crescendoRenderer, .gestures = &regionGestures},
         {.type = T::DecrescendoRegion, .classNumber = cn::kDecrescendoRegion, .displayType = D::Region, .list = kNoteList,
-         .makeSample = &Filed<&SampleRegion<DecrescendoRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+         .makeSample = &Filed<&SampleRegion<DecrescendoRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion,
+         .renderer = &decrescendoRenderer, .gestures = &regionGestures},
         {.type = T::LowOctaveRegion, .classNumber = cn::kLowOctaveRegion, .displayType = D::Region, .list = kNoteList,
-         .makeSample = &Filed<&SampleRegion<LowOctaveRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+         .makeSample = &Filed<&SampleRegion<LowOctaveRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion,
+         .renderer = &lowOctaveRenderer, .gestures = &regionGestures},
         {.type = T::HighOctaveRegion, .classNumber = cn::kHighOctaveRegion, .displayType = D::Region, .list = kNoteList,
-         .makeSample = &Filed<&SampleRegion<HighOctaveRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion},
+         .makeSample = &Filed<&SampleRegion<HighOctaveRegion>>, .file = KindRecords::kRegion, .jsonFields = &J::OfRegion,
+         .renderer = &highOctaveRenderer, .gestures = &regionGestures},
         {.type = T::RepeatRegion, .classNumber = cn::kRepeatRegion, .displayType = D::Region, .list = kNoteList,
          .makeSample = &Filed<&SampleNumberedRegion<RepeatRegion>>, .file = KindRecords::kRegion,
-         .jsonFields = &J::OfNumberedRegion, .makeEditor = &EditorOf<dlg::RepeatRegionEditor>},
+         .jsonFields = &J::OfNumberedRegion, .renderer = &repeatEndingRenderer, .gestures = &numberedRegionGestures,
+         .makeEditor = &EditorOf<dlg::RepeatRegionEditor>},
         {.type = T::RepeatContinue, .classNumber = cn::kRepeatContinue, .displayType = D::Region, .list = kNoteList,
          .makeSample = &Filed<&SampleNumberedRegion<RepeatContinue>>, .file = KindRecords::kRegion,
-         .jsonFields = &J::OfNumberedRegion, .makeEditor = &EditorOf<dlg::RepeatContinueEditor>},
+         .jsonFields = &J::OfNumberedRegion, .renderer = &repeatContinueRenderer, .gestures = &numberedRegionGestures,
+         .makeEditor = &EditorOf<dlg::RepeatContinueEditor>},
         {.type = T::MultiBarRestRegion, .classNumber = cn::kMultiBarRestRegion, .displayType = D::Region, .list = kNoteList,
          .makeSample = &Filed<&SampleNumberedRegion<MultiBarRestRegion>>, .file = KindRecords::kRegion,
-         .jsonFields = &J::OfNumberedRegion, .makeEditor = &EditorOf<dlg::MultiBarRestRegionEditor>},
+         .jsonFields = &J::OfNumberedRegion, .renderer = &multiBarRestRenderer, .gestures = &numberedRegionGestures,
+         .makeEditor = &EditorOf<dlg::MultiBarRestRegionEditor>},
         {.type = T::KeySig, .classNumber = cn::kKeySig, .displayType = D::KeySig, .list = kKeySigList,
          .makeSample = &Filed<&SampleKeySig>, .file = KindRecords::kKeySig, .jsonFields = &J::OfKeySig,
+         .renderer = &keySigRenderer, .gestures = &keySigGestures,
          .editWithOwnDialog = &OwnDialog<KeySig, &dlg::EditKeySig>},
         {.type = T::Clef, .classNumber = cn::kClef, .displayType = D::Clef, .list = kKeySigList,
          .makeSample = &Filed<&SampleClef>, .file = KindRecords::kClef, .jsonFields = &J::OfClef,
+         .renderer = &clefRenderer, .gestures = &clefGestures,
          .editWithOwnDialog = &OwnDialog<Clef, &dlg::EditClef>},
         {.type = T::TimeSig, .classNumber = cn::kTimeSig, .displayType = D::TimeSig, .list = kGlobalList,
          .makeSample = &Filed<&SampleTimeSig>, .file = KindRecords::kTimeSig, .isFileable = &TimeSigIsFileable,
-         .jsonFields = &J::OfTimeSig, .makeEditor = &EditorOf<dlg::TimeSigEditor>},
+         .jsonFields = &J::OfTimeSig, .renderer = &timeSigRenderer, .gestures = &timeSigGestures,
+         .makeEditor = &EditorOf<dlg::TimeSigEditor>},
         {.type = T::Tempo, .classNumber = cn::kTempo, .displayType = D::Tempo, .list = kGlobalList,
          .makeSample = &Filed<&SampleTempo>, .file = KindRecords::kTempo, .isFileable = &TempoIsFileable,
-         .jsonFields = &J::OfTempo, .makeEditor = &EditorOf<dlg::TempoEditor>},
+         .jsonFields = &J::OfTempo, .renderer = &tempoRenderer, .gestures = &tempoGestures,
+         .makeEditor = &EditorOf<dlg::TempoEditor>},
         {.type = T::Pad, .classNumber = cn::kPad, .displayType = D::Pad, .list = kGlobalList,
-         .makeSample = &Filed<&SamplePad>, .file = KindRecords::kPad, .jsonFields = &J::OfPad},
+         .makeSample = &Filed<&SamplePad>, .file = KindRecords::kPad, .jsonFields = &J::OfPad,
+         .renderer = &padRenderer, .gestures = &padGestures},
         {.type = T::EndOfSong, .classNumber = cn::kEndOfSong, .displayType = D::Jump, .list = kGlobalList,
          .makeSample = &Filed<&SampleBar<EndOfSong>>, .file = KindRecords::kEndOfSong, .jsonFields = &J::OfEndOfSong,
+         .renderer = &endOfSongRenderer, .gestures = &endOfSongGestures,
          .editWithOwnDialog = &OwnDialog<EndOfSong, &dlg::EditEndOfSong>},
         {.type = T::RepeatStart, .classNumber = cn::kRepeatStart, .displayType = D::Jump, .list = kGlobalList,
-         .makeSample = &Filed<&SampleBar<RepeatStart>>, .file = KindRecords::kRepeatStart},
+         .makeSample = &Filed<&SampleBar<RepeatStart>>, .file = KindRecords::kRepeatStart,
+         .renderer = &repeatStartRenderer, .gestures = &barMarkGestures},
         {.type = T::RepeatEnd, .classNumber = cn::kRepeatEnd, .displayType = D::Jump, .list = kGlobalList,
-         .makeSample = &Filed<&SampleBar<RepeatEnd>>, .file = KindRecords::kRepeatEnd},
+         .makeSample = &Filed<&SampleBar<RepeatEnd>>, .file = KindRecords::kRepeatEnd,
+         .renderer = &repeatEndRenderer, .gestures = &barMarkGestures},
         {.type = T::DoubleBar, .classNumber = cn::kDoubleBar, .displayType = D::Jump, .list = kGlobalList,
-         .makeSample = &Filed<&SampleBar<DoubleBar>>, .file = KindRecords::kDoubleBar},
+         .makeSample = &Filed<&SampleBar<DoubleBar>>, .file = KindRecords::kDoubleBar,
+         .renderer = &doubleBarRenderer, .gestures = &barMarkGestures},
         {.type = T::ScaleRegion, .classNumber = cn::kScaleRegion, .displayType = D::Region, .list = kGlobalList,
          .makeSample = &Filed<&SampleScaleRegion>, .file = KindRecords::kScaleRegion, .jsonFields = &J::OfScaleRegion,
+         .renderer = &scaleRegionRenderer, .gestures = &scaleRegionGestures,
          .makeEditor = &EditorOf<dlg::ScaleRegionEditor>},
         // The song holds its four markers and writes none to the song file.
         {.type = T::PlayMarker, .classNumber = cn::kPlayMarker, .displayType = D::PlayMarker, .list = kMarkerList,
          .makeSample = &FiledPlayMarker, .jsonFields = &J::OfPlayMarker,
+         .renderer = &playMarkerRenderer, .gestures = &playMarkerGestures,
          .editWithOwnDialog = &OwnDialog<PlayMarker, &dlg::EditPlayMarker>},
         // Written with the stave list; its parts are made with its line's, and
         // its dialogs are chosen by the part (editors/objecteditors.cpp).
         {.type = T::Stave, .classNumber = cn::kStave, .displayType = D::Stave, .list = kStaveList,
-         .makeSample = &FiledStave, .jsonFields = &J::OfStave},
+         .makeSample = &FiledStave, .jsonFields = &J::OfStave,
+         .renderer = &staveRenderer, .gestures = &staveGestures},
     };
     // clang-format on
     return kinds;

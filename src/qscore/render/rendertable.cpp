@@ -1,5 +1,6 @@
 #include "qscore/render/rendertable.h"
 
+#include "qscore/base/objectkinds.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -8,10 +9,9 @@ const RenderTable& RenderTable::Get()
 {
     static const RenderTable table = [] {
         RenderTable made;
-        RegisterNoteRenderers(made);
-        RegisterSignRenderers(made);
-        RegisterConnectorRenderers(made);
-        RegisterPatternRenderers(made);
+        for (const ObjectKind& kind : ObjectKinds::All()) {
+            if (kind.renderer != nullptr) made.Add(kind.classNumber, *kind.renderer);
+        }
         return made;
     }();
     return table;

@@ -11,11 +11,12 @@ class MusicObjectImpl;
 // the kind's class number. A kind without one has no parts on a page.
 class RenderTable {
 public:
-    // The program's one table, built on first use from the registration
-    // functions below.
+    // The program's one table, built on first use from the kinds' records
+    // (program/everykind.cpp).
     [[nodiscard]] static const RenderTable& Get();
 
-    // The renderer lives as long as the table; a later one for the same kind replaces it.
+    // The renderer lives as long as the table; a second, other renderer for
+    // the same class number throws std::logic_error.
     void Add(int classNumber, const KindRenderer& renderer);
     // Null for a kind that has none.
     [[nodiscard]] const KindRenderer* Find(const MusicObjectImpl& object) const;
@@ -24,11 +25,5 @@ public:
 private:
     ClassNumberTable<KindRenderer> m_renderers;
 };
-
-// Each group of kinds registers its renderers in a file of its own.
-void RegisterNoteRenderers(RenderTable& table);
-void RegisterSignRenderers(RenderTable& table);
-void RegisterConnectorRenderers(RenderTable& table);
-void RegisterPatternRenderers(RenderTable& table);
 
 } // namespace qs

@@ -1,5 +1,6 @@
 #include "qscore/tools/gesturetable.h"
 
+#include "qscore/base/objectkinds.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/kindgestures.h"
 
@@ -9,10 +10,9 @@ const GestureTable& GestureTable::Get()
 {
     static const GestureTable table = [] {
         GestureTable made;
-        RegisterNoteGestures(made);
-        RegisterSignGestures(made);
-        RegisterConnectorGestures(made);
-        RegisterPatternGestures(made);
+        for (const ObjectKind& kind : ObjectKinds::All()) {
+            if (kind.gestures != nullptr) made.Add(kind.classNumber, *kind.gestures);
+        }
         return made;
     }();
     return table;

@@ -12,11 +12,12 @@ class MusicObjectImpl;
 // gestures every kind starts from.
 class GestureTable {
 public:
-    // The program's one table, built on first use from the registration
-    // functions below.
+    // The program's one table, built on first use from the kinds' records
+    // (program/everykind.cpp).
     [[nodiscard]] static const GestureTable& Get();
 
-    // The gestures live as long as the table; a later entry for the same kind replaces it.
+    // The gestures live as long as the table; a second, other entry for the
+    // same class number throws std::logic_error.
     void Add(int classNumber, const KindGestures& gestures);
     // Null for a kind that has no entry.
     [[nodiscard]] const KindGestures* Find(const MusicObjectImpl& object) const;
@@ -27,11 +28,5 @@ public:
 private:
     ClassNumberTable<KindGestures> m_gestures;
 };
-
-// Each group of kinds registers its gestures in a file of its own.
-void RegisterNoteGestures(GestureTable& table);
-void RegisterSignGestures(GestureTable& table);
-void RegisterConnectorGestures(GestureTable& table);
-void RegisterPatternGestures(GestureTable& table);
 
 } // namespace qs

@@ -1,6 +1,5 @@
 #include "qscore/tools/notegestures.h"
 
-#include "qscore/base/classnumbers.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
@@ -8,10 +7,6 @@
 #include "qscore/render/notedragimage.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
-#include "qscore/tools/eventgestures.h"
-#include "qscore/tools/gesturetable.h"
-#include "qscore/tools/padgestures.h"
-#include "qscore/tools/symbolgestures.h"
 
 namespace qs {
 
@@ -55,19 +50,6 @@ void NoteGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, Dis
     auto* frame = note != nullptr ? note->GetContext()->Ports().GetFrameWindow() : nullptr;
     if (!frame) return;
     if (frame->Edit(*note, part).value_or(false)) note->NotifyRefresh();
-}
-
-// Notes, the MIDI events, user symbols and custom space.
-void RegisterNoteGestures(GestureTable& table)
-{
-    static const NoteGestures note;
-    static const EventGestures event;
-    static const SymbolGestures symbol;
-    static const PadGestures pad;
-    table.Add(classnumber::kNote, note);
-    for (const int kind : classnumber::kShownMidiEvents) table.Add(kind, event);
-    table.Add(classnumber::kSymbol, symbol);
-    table.Add(classnumber::kPad, pad);
 }
 
 } // namespace qs
