@@ -177,6 +177,22 @@ TEST_F(FrameClipboardCommandsTest, CutRemovesTheSelectionAsOneStepAfterItsImageI
     EXPECT_EQ(NoteTicks(*song).front(), 0);
 }
 
+// A selection the song writer refuses puts nothing on the clipboard, and Cut
+// then removes nothing: the music would be gone with no copy to paste back.
+TEST_F(FrameClipboardCommandsTest, ASelectionThatCannotBeWrittenIsNotCutAndSaysSo)
+{
+    AddNote({.tick = kLastKeyedTick + 10, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    SelectNotes(0, 17);
+    for (const int command : {kCopy, kCut}) {
+        SCOPED_TRACE(command);
+        (void)frame->DispatchCommand(command);
+        ASSERT_FALSE(interaction.Texts().empty());
+        EXPECT_EQ(interaction.Texts().back(), "The selection could not be put on the clipboard.");
+        EXPECT_FALSE(clipboard.HasFormat(kSongImage));
+        EXPECT_EQ(NoteTicks(*song).size(), 17U);
+    }
+}
+
 TEST_F(FrameClipboardCommandsTest, AnImageThatCannotBeReadIsRefusedAndChangesNothing)
 {
     SelectNotes(0, 4);
