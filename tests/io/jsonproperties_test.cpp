@@ -160,14 +160,6 @@ protected:
         return std::dynamic_pointer_cast<Clef>(song->GetKeySigList().begin()->second);
     }
 
-    std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
-    {
-        auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator, denominator,
-                                   alternate);
-        song->AddToList(timeSig);
-        return timeSig;
-    }
-
     std::shared_ptr<ScaleRegion> MakeScaleRegion(ScaleRegionAppliesTo appliesTo)
     {
         return SongKit::Make<ScaleRegion>(std::weak_ptr<Stave>{}, 480, 150, true, appliesTo);

@@ -8,16 +8,7 @@
 namespace qs::test {
 namespace {
 
-class TimeSigTest : public MarkingsFixture {
-protected:
-    std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
-    {
-        auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator, denominator,
-                                   alternate);
-        song->AddToList(timeSig);
-        return timeSig;
-    }
-};
+class TimeSigTest : public MarkingsFixture {};
 
 struct WidthCase {
     int numerator;

@@ -12,16 +12,7 @@
 namespace qs::test {
 namespace {
 
-class TimeSigDisplayTest : public MarkingDisplayFixture {
-protected:
-    std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
-    {
-        auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator, denominator,
-                                   alternate);
-        song->AddToList(timeSig);
-        return timeSig;
-    }
-};
+class TimeSigDisplayTest : public MarkingDisplayFixture {};
 
 TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
 {

@@ -14,6 +14,7 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
+#include "qscore/markings/timesig.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/fakepagewindow.h"
@@ -62,6 +63,13 @@ protected:
         auto keySig = Make<KeySig>(on, tick, KeySigDetails{type, 0}, 0);
         song->AddToList(keySig, ShouldDelete::No);
         return keySig;
+    }
+
+    std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
+    {
+        auto timeSig = MakeTimeSig(Services(), tick, numerator, denominator, alternate);
+        song->AddToList(timeSig);
+        return timeSig;
     }
 
     // A drop at the tick on the stave, as the pointer tool hands it over.
