@@ -26,9 +26,7 @@ protected:
 
     std::shared_ptr<PlacedScoreObject> Placed(Tick tick, std::optional<Head> head)
     {
-        auto object = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, tick, head);
-        song->AddToList(object);
-        return object;
+        return PlacedScoreObject::Filed(*this, tick, head);
     }
 
     std::shared_ptr<Tie> Join(const std::shared_ptr<ITieable>& from, const std::shared_ptr<ITieable>& to,

@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/stemorientation.h"
+#include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
@@ -31,6 +32,13 @@ public:
         place.stave = stave;
         auto object = std::make_shared<PlacedScoreObject>(services, place);
         object->head = head;
+        return object;
+    }
+    // Made as above and filed in the kit's song.
+    static std::shared_ptr<PlacedScoreObject> Filed(SongKit& kit, Tick tick, std::optional<Head> head)
+    {
+        auto object = Make(kit.Services(), tick, head);
+        kit.song->AddToList(object);
         return object;
     }
 
