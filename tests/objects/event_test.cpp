@@ -19,40 +19,15 @@
 #include "qscore/objects/sysex.h"
 #include "qscore/objects/sysexutils.h"
 #include "qscore/song/iundo.h"
+#include "testsupport/eventsfixture.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {
 
 using Data = EventImpl::Data;
 
-class EventTest : public MarkingsFixture {
-protected:
-    static constexpr int kTop = 1000;
-
-    EventTest() : track(AddTrack()) {}
-
-    template <class T>
-    std::shared_ptr<T> AddEvent(Tick tick, std::uint8_t status, const Data& data, std::uint8_t channel = 3)
-    {
-        return Add<T>(track, stave, tick, channel, status, data);
-    }
-
-    // One line of music from tick 0 to 1920 for the events to stand on.
-    void LayOutOneLine()
-    {
-        auto line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 800, stave, stave);
-        line->SetStartTick(0);
-        line->SetEndTick(1920);
-        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
-        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
-        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
-        LayoutOf(context)->InsertRuler(line);
-    }
-
-    std::shared_ptr<Track> track;
-};
+class EventTest : public EventsFixture {};
 
 TEST_F(EventTest, EachKindHasItsNumbersNamesAndSign)
 {

@@ -14,8 +14,8 @@
 #include "qscore/objects/event.h"
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/render/objectparts.h"
+#include "testsupport/eventsfixture.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/markingsfixture.h"
 
 namespace qs::test {
 namespace {
@@ -23,28 +23,9 @@ namespace {
 using Data = EventImpl::Data;
 
 // Events on one line of music from tick 0 to 1920.
-class EventRendererTest : public MarkingsFixture {
+class EventRendererTest : public EventsFixture {
 protected:
-    static constexpr int kTop = 1000;
-
-    EventRendererTest() : track(AddTrack())
-    {
-        auto line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 800, stave, stave);
-        line->SetStartTick(0);
-        line->SetEndTick(1920);
-        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});
-        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 1500, 960});
-        line->AddRuleMark(RuleMark{RuleMarkType::Bar, 2300, 1920});
-        LayoutOf(context)->InsertRuler(line);
-    }
-
-    template <class T>
-    std::shared_ptr<T> AddEvent(Tick tick, std::uint8_t status, const Data& data, std::uint8_t channel = 3)
-    {
-        return Add<T>(track, stave, tick, channel, status, data);
-    }
-
-    std::shared_ptr<Track> track;
+    EventRendererTest() { LayOutOneLine(); }
 };
 
 TEST_F(EventRendererTest, TheDisplaySettingChoosesWhichEventsShow)
