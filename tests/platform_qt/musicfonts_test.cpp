@@ -35,6 +35,16 @@ std::string SignText(int code, bool privateBlock)
 
 // A chord box as the guitar-tab display draws it: six columns of single
 // characters, two header rows, then the fret rows of string lines.
+// 1270 logical units to the inch, signs on their baseline over what is drawn.
+void SetUpForSigns(Dc& dc, geom::Size<int> resolution)
+{
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt({1270, 1270});
+    dc.SetViewportExt({resolution.cx, resolution.cy});
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextAlign(textalign::Baseline);
+}
+
 void DrawChordGrid(Dc& dc, geom::Point<int> p, int lineGap)
 {
     qs::LogFont font;
@@ -102,11 +112,7 @@ TEST_F(MusicFonts, EverySignDrawsSomething)
         image.fill(Qt::white);
         {
             ImageDc dc(image, resolution);
-            dc.SetMapMode(MapMode::Anisotropic);
-            dc.SetWindowExt({1270, 1270});
-            dc.SetViewportExt({resolution.cx, resolution.cy});
-            dc.SetBkMode(BkMode::Transparent);
-            dc.SetTextAlign(textalign::Baseline);
+            SetUpForSigns(dc, resolution);
             qs::LogFont font;
             font.height = -529; // 5.29 line gaps
             int i = 0;
@@ -150,11 +156,7 @@ TEST_F(MusicFonts, SignsMeetTheirStemsAndLines)
     image.fill(Qt::white);
     {
         ImageDc dc(image, resolution);
-        dc.SetMapMode(MapMode::Anisotropic);
-        dc.SetWindowExt({1270, 1270});
-        dc.SetViewportExt({resolution.cx, resolution.cy});
-        dc.SetBkMode(BkMode::Transparent);
-        dc.SetTextAlign(textalign::Baseline);
+        SetUpForSigns(dc, resolution);
         qs::LogFont font;
         font.height = -529;
         font.SetFaceName("QSW Symbols");
