@@ -12,20 +12,14 @@ endfunction()
 # In a unity build, a source whose file-local names (an anonymous namespace's
 # constants and helpers, or a class holding such a type) clash with a batch
 # neighbour's is compiled alone, as is one on which g++ 12 gives a false
-# warning only in a batch (qs2file_test.cpp). Named by file name, wherever its folder.
+# warning only in a batch (qs2file_test.cpp; tcpserver.cpp, whose private
+# class holds a file-local type). A value two sources share belongs in one
+# header, not in a copy that keeps them apart. Named by file name, wherever its folder.
 set(QS_COMPILED_ALONE
-  autolayoutstems.cpp basenoteimpl.cpp channelpressure.cpp clefoffsets.cpp connectordrawing_test.cpp
-  displayguitartab.cpp displayguitartab_test.cpp displaylist.cpp displaylistmove.cpp editselecteddlg.cpp event.cpp
-  eventimpl.cpp eventproxyfactory_test.cpp eventproxyfactorynotes.cpp filtersets.cpp keysig.cpp logcapture.cpp
-  markingdrawing_test.cpp metronome_test.cpp midieventdlg.cpp midievents_test.cpp midifilereaderevents.cpp
-  midifilereadertracks.cpp midifilewriter.cpp midifilewriternotes.cpp musictooltype.cpp notedrawing_test.cpp
-  noteediting.cpp noteeditor.cpp numbertext.cpp pagewindowmouse.cpp pitchfields.cpp pitchtransposition.cpp
-  pitchtransposition_test.cpp pitchwheeldlg.cpp qs2file_test.cpp qs2filewriter.cpp qscontextdump.cpp
-  qscontextinit_test.cpp region_test.cpp rtmidioutputport.cpp rulerconstruction_test.cpp rulerstaves.cpp
-  scaleregion.cpp selectcommand.cpp selectdlg.cpp selectednoteseditor.cpp smfchunks_test.cpp songlyricedits.cpp
-  songregions.cpp songselectionedits.cpp stavedrawing_test.cpp stavelist.cpp stavetitleposition.cpp
-  symboldrawing_test.cpp sysex.cpp sysexmessage.cpp tcpserver.cpp testnote.cpp text.cpp
-  tieimpldisplayobjects_test.cpp tiob.cpp transfer.cpp writeapiece_test.cpp)
+  connectordrawing_test.cpp displayguitartab_test.cpp editselecteddlg.cpp eventproxyfactory_test.cpp logcapture.cpp
+  markingdrawing_test.cpp metronome_test.cpp midievents_test.cpp notedrawing_test.cpp pitchtransposition_test.cpp
+  qs2file_test.cpp qscontextinit_test.cpp region_test.cpp rulerconstruction_test.cpp smfchunks_test.cpp
+  stavedrawing_test.cpp symboldrawing_test.cpp tcpserver.cpp tieimpldisplayobjects_test.cpp transfer.cpp writeapiece_test.cpp)
 function(qs_compile_alone_where_named)
   foreach(source IN LISTS ARGN)
     get_filename_component(name ${source} NAME)

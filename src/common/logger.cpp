@@ -1,4 +1,5 @@
 #include "common/logger.h"
+#include "common/logcore.h"
 
 #include <algorithm>
 #include <array>

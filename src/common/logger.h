@@ -24,25 +24,10 @@
 #include <string>
 #include <string_view>
 
-#include <boost/log/core/record_view.hpp>
-#include <boost/log/sources/record_ostream.hpp>
-#include <boost/log/sources/severity_logger.hpp>
+#include "common/logrecord.h"
+#include "common/logsite.h"
 
 namespace logger {
-
-enum severity_level {
-    trace = 0,
-    debug = 1,
-    info = 2,
-    warning = 3,
-    error = 4,
-    fatal = 5,
-};
-
-using global_logger_type = boost::log::sources::severity_logger_mt<severity_level>;
-
-// The process-wide logger, made on first use and safe to share between threads.
-global_logger_type& GlobalLogger();
 
 namespace detail {
 // The lowest severity that some sink takes; kept by InitLogger and the extra sinks.
@@ -61,23 +46,6 @@ inline bool IsTaken(severity_level severity)
 // is made, whatever the level in force.
 void OpenExtraSink();
 void CloseExtraSink();
-
-// Where a record was made; streamed first into every record.
-struct Site {
-    std::string_view file;
-    int line{};
-    std::string_view timestamp;
-    std::string_view function;
-};
-
-// The place a shared guard was called from, reported as the record's site.
-inline Site SiteOf(const std::source_location& where, std::string_view timestamp)
-{
-    return {where.file_name(), static_cast<int>(where.line()), timestamp, where.function_name()};
-}
-
-// Adds the File, Line, Timestamp and Function attributes, in that order.
-boost::log::record_ostream& operator<<(boost::log::record_ostream& stream, const Site& site);
 
 // The size at which the log file is set aside and a new one started.
 inline constexpr std::uintmax_t kDefaultLogFileLimit = 8 * 1024 * 1024;
@@ -103,23 +71,15 @@ std::string SeverityCode(int severity);
 // A source path as a log line shows it: its last folder and its file name.
 std::string ShortFileName(std::string_view path);
 
-// One record in the layout of a log line, without the line end. Control
-// characters in the message are escaped ("\n", "\x1b"), so a record is always
-// one line, whatever outside text it quotes.
-std::string FormatLine(const boost::log::record_view& record);
-
 } // namespace logger
 
 #define QS_LOG_SEV(severity)                                                                                           \
     for (bool qsLogTaken = ::logger::IsTaken(severity); qsLogTaken; qsLogTaken = false)                                \
-        BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::Site                                          \
-        {                                                                                                              \
-            __FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__                                                     \
-        }
+    ::logger::LogRecord{(severity), ::logger::Site{__FILE__, __LINE__, __TIMESTAMP__, __PRETTY_FUNCTION__}}.Stream()
 
 #define QS_LOG(name) QS_LOG_SEV(::logger::name)
 
 // As QS_LOG_SEV, but the record names `where` (a std::source_location) as its site.
 #define QS_LOG_SEV_AT(severity, where)                                                                                 \
     for (bool qsLogTaken = ::logger::IsTaken(severity); qsLogTaken; qsLogTaken = false)                                \
-    BOOST_LOG_SEV(::logger::GlobalLogger(), (severity)) << ::logger::SiteOf((where), __TIMESTAMP__)
+    ::logger::LogRecord{(severity), ::logger::SiteOf((where), __TIMESTAMP__)}.Stream()

@@ -8,8 +8,7 @@ void Trace(std::string_view file, std::string_view function, std::string_view me
 {
     // The caller's place stands in for ours; the build time is this module's own.
     if (!::logger::IsTaken(::logger::warning)) return;
-    BOOST_LOG_SEV(::logger::GlobalLogger(), ::logger::warning)
-        << ::logger::Site{file, line, __TIMESTAMP__, function} << message;
+    ::logger::LogRecord{::logger::warning, ::logger::Site{file, line, __TIMESTAMP__, function}}.Stream() << message;
 }
 
 } // namespace qs::debug

@@ -19,6 +19,7 @@
 #include <boost/log/sinks/sync_frontend.hpp>
 #include <boost/smart_ptr/make_shared_object.hpp>
 
+#include "common/logcore.h"
 #include "common/logger.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/tempfolder.h"

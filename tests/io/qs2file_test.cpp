@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "common/actiontype.h"
+#include "common/logger.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/guitartabdefinition.h"
@@ -813,6 +814,26 @@ TEST(QS2File, LoadedBeamsTakeTheirFirstNotesPlaceAndLoneBeamsLeave)
     EXPECT_TRUE(log.Contains(
         fmt::format("beam id {} attached to only one note pitch left 33 right 34 beat -1", kept->GetId())));
     EXPECT_EQ(log.Count("1 unused beams found in list"), 1u);
+}
+
+// The tidy-up belongs to reading the file, not to the record that reports it:
+// with the log taking only fatal records a one-note beam still leaves.
+TEST(QS2File, ALoneBeamLeavesWhateverTheLogLevel)
+{
+    SongKit saved;
+    auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    auto track = AddTrack(saved, "Melody");
+    auto alone = saved.AddNote({.tick = 0, .pitch = 36, .duration = 120, .stave = stave, .track = track});
+    auto lone = saved.Add<Beam>(track, stave, 33, 34, 1);
+    alone->SetBeam(lone);
+    lone->AddNote(alone);
+
+    SongKit loaded;
+    logger::InitLogger("", "fatal", false, false);
+    const auto [song, counts, ok] = Load(loaded, Save(saved));
+    logger::InitLogger("", "warning", false, false);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(song->GetExtrasList().empty());
 }
 
 // --- hand-written files of older revisions ---

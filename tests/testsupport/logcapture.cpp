@@ -9,6 +9,8 @@
 #include <boost/log/sinks/sync_frontend.hpp>
 #include <boost/smart_ptr/make_shared_object.hpp>
 
+#include "common/logcore.h"
+
 namespace qs::test {
 
 namespace {

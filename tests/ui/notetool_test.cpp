@@ -13,13 +13,13 @@
 namespace qs {
 namespace {
 
-constexpr int kNoteTool = 2;
+constexpr int kPlainNoteTool = 2;
 constexpr int kMarkerTool = 3;
 
 class NoteToolTest : public test::ToolFixture {
 protected:
     // The note tool with a crotchet to place, as the note palette hands it over.
-    std::shared_ptr<NoteTool> NoteToolWithCrotchet(int toolType = kNoteTool)
+    std::shared_ptr<NoteTool> NoteToolWithCrotchet(int toolType = kPlainNoteTool)
     {
         auto tool = std::dynamic_pointer_cast<NoteTool>(ChooseTool(toolType));
         EXPECT_TRUE(tool);
@@ -93,7 +93,7 @@ TEST_F(NoteToolTest, AClickPlacesNothingWithoutAnImageOrAStaveUnderIt)
 
     // Without a prepared object the tool ignores the mouse.
     auto bare = std::dynamic_pointer_cast<NoteTool>(ChooseTool(1));
-    bare = std::dynamic_pointer_cast<NoteTool>(ChooseTool(kNoteTool));
+    bare = std::dynamic_pointer_cast<NoteTool>(ChooseTool(kPlainNoteTool));
     ASSERT_TRUE(bare);
     Move(on);
     EXPECT_FALSE(bare->IsUserCursorShown());

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-qs::Error OpenError(const std::string& name, const std::string& reason)
+qs::Error InputOpenError(const std::string& name, const std::string& reason)
 {
     return qs::Error{1, fmt::format("MIDI input \"{}\" cannot be opened: {}", name, reason)};
 }
@@ -20,12 +20,12 @@ qs::Error OpenError(const std::string& name, const std::string& reason)
 std::expected<std::unique_ptr<IMidiInput>, qs::Error> RtMidiInputPort::Open(const std::string& name,
                                                                             std::shared_ptr<MidiInputQueue> queue)
 {
-    if (!queue) return std::unexpected(OpenError(name, "there is nowhere to put what it receives"));
+    if (!queue) return std::unexpected(InputOpenError(name, "there is nowhere to put what it receives"));
     auto client = rtmidi::MakeClient<RtMidiIn>();
-    if (!client) return std::unexpected(OpenError(name, client.error()));
+    if (!client) return std::unexpected(InputOpenError(name, client.error()));
     std::unique_ptr<RtMidiInputPort> port(new RtMidiInputPort(std::move(*client), std::move(queue)));
     const auto number = rtmidi::FindPort(*port->m_client, name);
-    if (!number) return std::unexpected(OpenError(name, "the port is no longer there"));
+    if (!number) return std::unexpected(InputOpenError(name, "the port is no longer there"));
     // System-exclusive messages reach the queue whole. Clock and active
     // sensing, which come many times a second and carry no music, do not.
     port->m_client->ignoreTypes(false, true, true);
@@ -33,7 +33,7 @@ std::expected<std::unique_ptr<IMidiInput>, qs::Error> RtMidiInputPort::Open(cons
     port->m_errors.Clear();
     port->m_client->openPort(*number, rtmidi::kClientName);
     if (port->m_errors.Failed() || !port->m_client->isPortOpen())
-        return std::unexpected(OpenError(name, port->m_errors.Text()));
+        return std::unexpected(InputOpenError(name, port->m_errors.Text()));
     return port;
 }
 

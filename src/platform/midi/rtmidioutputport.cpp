@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-qs::Error OpenError(const std::string& name, const std::string& reason)
+qs::Error OutputOpenError(const std::string& name, const std::string& reason)
 {
     return qs::Error{1, fmt::format("MIDI output \"{}\" cannot be opened: {}", name, reason)};
 }
@@ -22,14 +22,14 @@ qs::Error OpenError(const std::string& name, const std::string& reason)
 std::expected<std::unique_ptr<IMidiOutput>, qs::Error> RtMidiOutputPort::Open(const std::string& name)
 {
     auto client = rtmidi::MakeClient<RtMidiOut>();
-    if (!client) return std::unexpected(OpenError(name, client.error()));
+    if (!client) return std::unexpected(OutputOpenError(name, client.error()));
     std::unique_ptr<RtMidiOutputPort> port(new RtMidiOutputPort(std::move(*client)));
     const auto number = rtmidi::FindPort(*port->m_client, name);
-    if (!number) return std::unexpected(OpenError(name, "the port is no longer there"));
+    if (!number) return std::unexpected(OutputOpenError(name, "the port is no longer there"));
     port->m_errors.Clear();
     port->m_client->openPort(*number, rtmidi::kClientName);
     if (port->m_errors.Failed() || !port->m_client->isPortOpen())
-        return std::unexpected(OpenError(name, port->m_errors.Text()));
+        return std::unexpected(OutputOpenError(name, port->m_errors.Text()));
     return port;
 }
 

@@ -7,6 +7,7 @@
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/kindcast.h"
+#include "qscore/base/middleline.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -22,7 +23,6 @@ namespace qs {
 
 namespace {
 
-constexpr NotePitch kMiddleLine = 35;
 // The head and accidental rules keep one entry per pitch.
 constexpr int kPitchTableSize = 256;
 
@@ -41,7 +41,7 @@ std::optional<NotePitch> AutoLayout::MiddleLinePitch(const ISong& song, const st
         QS_LOG(error) << clef.error().text;
         return std::nullopt;
     }
-    return kMiddleLine + stave->MidCOffset((*clef)->GetClefType(), tick);
+    return kMiddleLinePitch + stave->MidCOffset((*clef)->GetClefType(), tick);
 }
 
 void AutoLayout::AutoOrientation()

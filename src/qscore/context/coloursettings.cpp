@@ -30,7 +30,7 @@ constexpr std::array<ColourKey, 8> kColourKeys{{
     {"RulerMarkerColor", &ColourSettings::rulerMarker},
 }};
 
-std::string Key(std::string_view name, std::string_view component)
+std::string ColourKey(std::string_view name, std::string_view component)
 {
     return fmt::format("Colors.{}.{}", name, component);
 }
@@ -42,16 +42,16 @@ std::uint8_t LoadComponent(const IConfig& config, const std::string& key, std::u
 
 Colour LoadColour(const IConfig& config, std::string_view name, Colour def)
 {
-    return Colour::FromRgb(LoadComponent(config, Key(name, "red"), def.Red()),
-                           LoadComponent(config, Key(name, "green"), def.Green()),
-                           LoadComponent(config, Key(name, "blue"), def.Blue()));
+    return Colour::FromRgb(LoadComponent(config, ColourKey(name, "red"), def.Red()),
+                           LoadComponent(config, ColourKey(name, "green"), def.Green()),
+                           LoadComponent(config, ColourKey(name, "blue"), def.Blue()));
 }
 
 void SaveColour(IConfig& config, std::string_view name, Colour colour)
 {
-    config.SetUChar(Key(name, "red"), colour.Red());
-    config.SetUChar(Key(name, "green"), colour.Green());
-    config.SetUChar(Key(name, "blue"), colour.Blue());
+    config.SetUChar(ColourKey(name, "red"), colour.Red());
+    config.SetUChar(ColourKey(name, "green"), colour.Green());
+    config.SetUChar(ColourKey(name, "blue"), colour.Blue());
 }
 
 } // namespace

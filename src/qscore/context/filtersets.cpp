@@ -15,8 +15,8 @@ namespace qs {
 
 namespace {
 
-constexpr std::array<std::string_view, FilterList::kCount> kNames{"FileIn",       "FileOut", "Merge",  "Paste",
-                                                                  "PasteSpecial", "Play",    "Record", "Default"};
+constexpr std::array<std::string_view, FilterList::kCount> kFilterSetNames{
+    "FileIn", "FileOut", "Merge", "Paste", "PasteSpecial", "Play", "Record", "Default"};
 
 // Characters beyond N do not count, but must still be bits: a damaged text
 // is not half used.
@@ -44,31 +44,34 @@ std::bitset<N> LoadBits(const IConfig& config, const std::string& key, const std
     }
 }
 
-std::string Key(std::string_view name, std::string_view suffix) { return fmt::format("Filters.{}.{}", name, suffix); }
+std::string FilterKey(std::string_view name, std::string_view suffix)
+{
+    return fmt::format("Filters.{}.{}", name, suffix);
+}
 
 } // namespace
 
 std::string_view FilterList::Name(int type)
 {
     if (type < 0 || type >= kCount) return {};
-    return kNames[static_cast<std::size_t>(type)];
+    return kFilterSetNames[static_cast<std::size_t>(type)];
 }
 
 Filter LoadFilter(const IConfig& config, std::string_view name)
 {
     Filter filter;
     // A stored "indeterminate" is no bool, so it reads as the default: engaged true.
-    filter.overrideControlChanges = config.GetBool(Key(name, "OverrideControlChange"), true);
-    filter.flags = LoadBits(config, Key(name, "Flags"), Filter::kDefaultFlags);
-    filter.controlChanges = LoadBits(config, Key(name, "ControlChanges"), Filter::kDefaultControlChanges);
+    filter.overrideControlChanges = config.GetBool(FilterKey(name, "OverrideControlChange"), true);
+    filter.flags = LoadBits(config, FilterKey(name, "Flags"), Filter::kDefaultFlags);
+    filter.controlChanges = LoadBits(config, FilterKey(name, "ControlChanges"), Filter::kDefaultControlChanges);
     return filter;
 }
 
 void SaveFilter(IConfig& config, std::string_view name, const Filter& filter)
 {
-    config.SetTriBool(Key(name, "OverrideControlChange"), filter.overrideControlChanges);
-    config.SetString(Key(name, "Flags"), filter.flags.to_string());
-    config.SetString(Key(name, "ControlChanges"), filter.controlChanges.to_string());
+    config.SetTriBool(FilterKey(name, "OverrideControlChange"), filter.overrideControlChanges);
+    config.SetString(FilterKey(name, "Flags"), filter.flags.to_string());
+    config.SetString(FilterKey(name, "ControlChanges"), filter.controlChanges.to_string());
 }
 
 void LoadFilters(const IConfig& config, FilterSets& sets)

@@ -7,18 +7,18 @@
 namespace qs {
 namespace {
 
-constexpr std::array<const char*, 16> kNames{
+constexpr std::array<const char*, 16> kToolTypeNames{
     "Invalid", "Pointer",        "Note", "Marker",       "Tie",    "InvertedTie", "Slur", "InvertedSlur",
     "Tuplet",  "InvertedTuplet", "Beam", "InvertedBeam", "ZoomIn", "Lyric",       "Text", "Player"};
 
 } // namespace
 
-std::string MusicToolTypeName(int type) { return EnumName(type, kNames); }
+std::string MusicToolTypeName(int type) { return EnumName(type, kToolTypeNames); }
 
 int MusicToolTypeFromName(const std::string& name)
 {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) return static_cast<int>(i);
+    for (std::size_t i = 0; i < kToolTypeNames.size(); ++i) {
+        if (name == kToolTypeNames[i]) return static_cast<int>(i);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/drawingbatch.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/classnumbers.h"
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
@@ -27,8 +28,6 @@
 namespace qs {
 
 namespace {
-
-constexpr int kStaveClassNumber = 329;
 
 int ClassOf(const IDisplayable& part)
 {
@@ -497,7 +496,7 @@ void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
         const auto p = part->GetPosition();
         if (!(rect.left < p.x && p.x < rect.right && rect.top < p.y && p.y < rect.bottom)) continue;
         const auto object = part->GetMusicObject();
-        if (!object || object->GetClassNumber() == kStaveClassNumber || !object->IsOnEditableTrack()) continue;
+        if (!object || object->GetClassNumber() == classnumber::kStave || !object->IsOnEditableTrack()) continue;
         object->AddToSelection();
     }
 }

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
@@ -32,7 +33,6 @@ namespace qs {
 namespace {
 
 constexpr const char* kUnableToOpen = "Unable to open file";
-constexpr int kChannels = 16;
 
 } // namespace
 
@@ -184,7 +184,7 @@ void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Fil
     reading.scale = scale;
     reading.flags = &flags;
     reading.trackNumber = 0;
-    if (ReadTrack(reading, file, tick, kChannels)) {
+    if (ReadTrack(reading, file, tick, midi::kChannels)) {
         FinishChannelTracks(flags, reading.lists);
     }
 }

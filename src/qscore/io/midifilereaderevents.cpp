@@ -7,6 +7,7 @@
 
 #include "common/logger.h"
 #include "qscore/base/listkey.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kTextOnlyFlag = 18;
 constexpr int kLargestChannelNumber = 16;
-constexpr int kVolumeController = 7;
 constexpr int kHighestDenominatorPower = 7;
 
 std::string_view AsText(std::span<const std::uint8_t> data)
@@ -195,7 +195,7 @@ void MidiFileReader::ReadControlChange(TrackReading& reading, const SmfEvent& ev
 {
     const auto& track = reading.lists.tracks[index];
     const std::uint8_t controller = event.data.empty() ? 0 : event.data[0];
-    if (controller == kVolumeController && tick == 0) {
+    if (controller == midi::kVolumeController && tick == 0) {
         // The volume at the start is the track's own, not an event of its music.
         track->SetVelocity(event.data.size() > 1 ? event.data[1] : 0);
         if (reading.format != 0) track->SetChannel(event.status & 0x0F);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
@@ -25,7 +26,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kChannels = 16;
 constexpr int kTrackVelocity = 127;
 // An import leaves a track or stave with fewer objects than this as empty;
 // a stave starts with its clef and key signature.
@@ -176,8 +176,8 @@ void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const
             lists.tracks[i]->SetChannel(static_cast<int>(i));
         }
     }
-    m_counts["Track"] += kChannels;
-    m_counts["Stave"] += kChannels;
+    m_counts["Track"] += midi::kChannels;
+    m_counts["Stave"] += midi::kChannels;
 
     if (!flags.createStavePerTrack || !flags.changeClefIfBassInTrackName) {
         return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/utf8cut.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr std::size_t kNameBytes = 255;
 constexpr std::uint32_t kLargestTempoField = 0xFFFFFF;
 constexpr std::uint32_t kMicrosecondsPerMinute = 60'000'000;
-constexpr int kVolumeController = 7;
-constexpr int kHighestChannel = 15;
 
 std::span<const std::uint8_t> Bytes(const std::string& text)
 {
@@ -236,7 +235,7 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     record.pendingEnds.clear();
     record.accidentals.clear();
     record.track = track;
-    record.channel = track->GetChannel() >= 0 && track->GetChannel() <= kHighestChannel ? track->GetChannel() : 0;
+    record.channel = track->GetChannel() >= 0 && track->GetChannel() <= midi::kHighestChannel ? track->GetChannel() : 0;
     record.lastPatch = -1;
     const Filter* filter = record.filter;
     const auto status = [&record](int kind) { return static_cast<std::uint8_t>(kind | record.channel); };
@@ -244,9 +243,9 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
         const std::array<std::uint8_t, 2> program = {status(0xC0), static_cast<std::uint8_t>(track->GetPatch() & 0x7F)};
         PutChannel(record, 0, program);
     }
-    const bool volume = FilterAdmits::ControlChange(filter, kVolumeController);
+    const bool volume = FilterAdmits::ControlChange(filter, midi::kVolumeController);
     if (volume && (m_playable.OnTrack(track.get()) > 0 || m_context->Services().GetControlFlags()->playEmptyTracks)) {
-        const std::array<std::uint8_t, 3> bytes = {status(0xB0), kVolumeController,
+        const std::array<std::uint8_t, 3> bytes = {status(0xB0), midi::kVolumeController,
                                                    static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127))};
         PutChannel(record, 0, bytes);
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "qscore/base/midinumbers.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
@@ -19,15 +20,6 @@
 
 namespace qs {
 
-namespace {
-
-constexpr int kHighestChannel = 15;
-constexpr int kHighestDataByte = 127;
-
-std::uint8_t DataByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, kHighestDataByte)); }
-
-} // namespace
-
 void MidiFileWriter::WriteNoteEnds(const std::shared_ptr<MusicObjectImpl>& next, File_Keys_EndNotes& record)
 {
     WriteEndsDueBy(WrittenTick(*next), record);
@@ -39,10 +31,11 @@ void MidiFileWriter::WriteEndsDueBy(Tick due, File_Keys_EndNotes& record)
     while (!pending.empty() && pending.begin()->tick <= due) {
         const BaseEndNote end = *pending.begin();
         pending.erase(pending.begin());
-        const int channel = end.channel <= kHighestChannel ? end.channel : record.channel;
+        const int channel = end.channel <= midi::kHighestChannel ? end.channel : record.channel;
         const bool noteOff = end.kind == BaseEndNote::kNoteOff;
         const std::array<std::uint8_t, 3> bytes = {static_cast<std::uint8_t>((noteOff ? 0x80 : 0xA0) | channel),
-                                                   DataByte(end.key), DataByte(noteOff ? end.velocity : end.pressure)};
+                                                   midi::DataByte(end.key),
+                                                   midi::DataByte(noteOff ? end.velocity : end.pressure)};
         record.block->PutChannelEvent(DeltaTo(record, end.tick), bytes);
     }
 }
@@ -116,11 +109,12 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
     }
     const Track& track = *record.track;
     const int patch = note->GetPatch() == Note::kNoPatch ? track.GetPatch() : note->GetPatch();
-    const int channel = note->GetChannel() <= kHighestChannel ? note->GetChannel() : record.channel;
+    const int channel = note->GetChannel() <= midi::kHighestChannel ? note->GetChannel() : record.channel;
     const Tick t = WrittenTick(*note);
     if (patch != record.lastPatch) {
         if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
-            const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel), DataByte(patch)};
+            const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel),
+                                                         midi::DataByte(patch)};
             record.block->PutChannelEvent(DeltaTo(record, t), program);
         }
         record.lastPatch = patch;
@@ -134,9 +128,9 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
     const NotePitch pitch = note->GetPitch();
     const SharpOrFlat accidental = CarriedAccidental(record, *note, pitch);
     const int midiKey =
-        std::clamp(track.GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0, kHighestDataByte);
-    const std::array<std::uint8_t, 3> noteOn = {static_cast<std::uint8_t>(0x90 | channel), DataByte(midiKey),
-                                                DataByte(note->GetVelocity())};
+        std::clamp(track.GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0, midi::kHighestDataByte);
+    const std::array<std::uint8_t, 3> noteOn = {static_cast<std::uint8_t>(0x90 | channel), midi::DataByte(midiKey),
+                                                midi::DataByte(note->GetVelocity())};
     record.block->PutChannelEvent(DeltaTo(record, t), noteOn);
     // The note-on may have been moved later to keep the track's order;
     // nothing of the note comes before it.

@@ -35,8 +35,6 @@ namespace sf = songformat;
 
 namespace {
 
-constexpr int kPageUnitsPerMillimetre = 50;
-
 // The first twenty words of a song record; a field the record ends before
 // keeps the value it has.
 struct SongRecordWords {
@@ -274,11 +272,11 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
         // A page of no size would show nothing at all: the page stays as it is.
         if (at(14) > 0 && at(16) > 0) {
             settings.paper = SongSettings::Paper{
-                .size = {at(16) * kPageUnitsPerMillimetre, at(14) * kPageUnitsPerMillimetre},
-                .left = at(22) * kPageUnitsPerMillimetre,
-                .top = at(18) * kPageUnitsPerMillimetre,
-                .right = at(24) * kPageUnitsPerMillimetre,
-                .bottom = at(20) * kPageUnitsPerMillimetre,
+                .size = {at(16) * sf::kPageUnitsPerMillimetre, at(14) * sf::kPageUnitsPerMillimetre},
+                .left = at(22) * sf::kPageUnitsPerMillimetre,
+                .top = at(18) * sf::kPageUnitsPerMillimetre,
+                .right = at(24) * sf::kPageUnitsPerMillimetre,
+                .bottom = at(20) * sf::kPageUnitsPerMillimetre,
             };
         }
     }

@@ -461,7 +461,9 @@ void QS2FileReader::FileConnectors()
     }
     auto& extras = m_song->GetExtrasList();
     TidyUp::FixBeamStavesAndTracks(extras);
-    QS_LOG(error) << TidyUp::RemoveEmptyBeamsMutable(extras) << " unused beams found in list";
+    // Removed whatever the log level: the count is only what the record says.
+    const auto removed = TidyUp::RemoveEmptyBeamsMutable(extras);
+    QS_LOG(error) << removed << " unused beams found in list";
 }
 
 void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Track>& track)

@@ -34,7 +34,6 @@ namespace sf = songformat;
 namespace {
 
 // Page sizes are kept in 1/50 mm; the file holds whole millimetres.
-constexpr int kPageUnitsPerMillimetre = 50;
 
 // The title position as the file numbers it: 0 Disabled, 1 Above, 2 Below, 3 Left.
 int FileTitlePosition(StaveTitlePosition position)
@@ -180,7 +179,7 @@ void QS2FileWriter::WriteSongRecord(ByteWriter& out) const
         out.S16(*s.currentPage);
         const SongSettings::Paper& paper = *s.paper;
         for (const int value : {paper.size.cy, paper.size.cx, paper.top, paper.bottom, paper.left, paper.right}) {
-            out.S16(value / kPageUnitsPerMillimetre);
+            out.S16(value / sf::kPageUnitsPerMillimetre);
         }
     }
     out.PadTo(start + 26);

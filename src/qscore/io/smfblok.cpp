@@ -15,7 +15,6 @@ namespace qs {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 14;
-constexpr std::size_t kChunkHeaderBytes = 8;
 
 std::uint16_t ReadBigEndian16(const std::uint8_t* bytes)
 {

@@ -10,6 +10,9 @@
 
 namespace qs {
 
+// A chunk starts with its four-letter type and its length in four bytes.
+inline constexpr std::size_t kChunkHeaderBytes = 8;
+
 // One Standard MIDI File being read or written: the header fields, and either
 // the image of the file in memory (reading) or the bytes made so far
 // (writing). Results are integers (1 success, 0 or less failure); nothing

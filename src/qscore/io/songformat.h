@@ -92,4 +92,7 @@ constexpr std::size_t OldSongRecordSize(int revision)
     return 26;
 }
 
+// The page sizes and margins are stored in millimetres, the page in fiftieths of one.
+inline constexpr int kPageUnitsPerMillimetre = 50;
+
 } // namespace qs::io::songformat

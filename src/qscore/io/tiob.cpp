@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxVariableLengthBytes = 4;
 constexpr std::uint8_t kEndOfTrack = 0x2F;
-constexpr std::size_t kChunkHeaderBytes = 8;
 
 // Data bytes of a channel status by its high nibble; the system statuses
 // 0xF1 to 0xFE take none.

@@ -37,8 +37,6 @@ int IndexOf(const StaveVector& staves, const std::shared_ptr<Stave>& stave)
     return found == staves.end() ? -1 : static_cast<int>(found - staves.begin());
 }
 
-int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
-
 } // namespace
 
 Layout::Layout(IQSContext* context, INotifier* notifier) : m_context(context), m_notifier(notifier) {}
@@ -104,7 +102,7 @@ int Layout::LineGap() const { return m_context != nullptr ? m_context->PageGeome
 
 Layout::StaveNumbers Layout::CurrentStaveNumbers() const
 {
-    return {NumberOr0(m_currentRuler->GetFirstStave()), NumberOr0(m_currentRuler->GetLastStave())};
+    return {Stave::NumberOr0(m_currentRuler->GetFirstStave()), Stave::NumberOr0(m_currentRuler->GetLastStave())};
 }
 
 bool Layout::IsShownIn(const StaveNumbers& range, OutputDeviceType device, const Stave& stave)

@@ -8,6 +8,7 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/classnumbers.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/isong.h"
@@ -17,7 +18,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kStaveClassNumber = 329;
 constexpr auto kUnableToLockSong = "unable to lock song.";
 
 int ClampSpace(int space) { return std::clamp(space, Stave::kMinSpace, Stave::kMaxSpace); }
@@ -61,7 +61,7 @@ std::shared_ptr<Stave> MakeStave(const ScoreServices& services, const std::strin
 
 int Stave::GetListType() const { return kStaveList; }
 
-int Stave::GetClassNumber() const { return kStaveClassNumber; }
+int Stave::GetClassNumber() const { return classnumber::kStave; }
 
 std::string Stave::GetTypeName() const { return "Stave"; }
 

@@ -64,6 +64,8 @@ public:
     void SelectAttached() override;
 
     [[nodiscard]] int GetNumber() const { return m_staveNumber; }
+    // A stave's number, or 0 where there is none.
+    [[nodiscard]] static int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
     [[nodiscard]] const std::string& GetName() const { return m_name; }
     [[nodiscard]] int GetSpaceAbove() const { return m_spaceAbove; }
     [[nodiscard]] int GetSpaceBelow() const { return m_spaceBelow; }

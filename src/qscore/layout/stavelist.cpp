@@ -29,8 +29,6 @@ namespace qs {
 
 namespace {
 
-int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
-
 StaveDescription UntitledStave(const IQSContext& context, const StaveList::Staves& staves)
 {
     StaveDescription description;
@@ -111,8 +109,8 @@ bool StaveList::ReorderByOffset(Staves& staves, const std::shared_ptr<Ruler>& ru
     if (!moved || std::ranges::find(staves, moved) == staves.end()) {
         return false;
     }
-    const int first = ruler ? NumberOr0(ruler->GetFirstStave()) : 0;
-    const int last = ruler ? NumberOr0(ruler->GetLastStave()) : 0;
+    const int first = ruler ? Stave::NumberOr0(ruler->GetFirstStave()) : 0;
+    const int last = ruler ? Stave::NumberOr0(ruler->GetLastStave()) : 0;
     Staves order;
     order.reserve(staves.size());
     bool placed = false;
@@ -204,7 +202,7 @@ int StaveMiddleLineY(const std::shared_ptr<Ruler>& ruler, int topY, int lineGap,
         return 0;
     }
     const int number = stave->GetNumber();
-    if (number < NumberOr0(ruler->GetFirstStave()) || number > NumberOr0(ruler->GetLastStave())) {
+    if (number < Stave::NumberOr0(ruler->GetFirstStave()) || number > Stave::NumberOr0(ruler->GetLastStave())) {
         return 0;
     }
     return lineGap * (stave->GetSpaceAbove() + 2) + stave->GetScreenOffset() + topY;

@@ -1,6 +1,7 @@
 #include "qscore/markings/guitartab.h"
 
 #include "common/logger.h"
+#include "qscore/base/middleline.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/guitartabdefinition.h"
@@ -20,7 +21,6 @@ namespace qs {
 namespace {
 
 constexpr int kGuitarTabClassNumber = 334;
-constexpr int kMiddleLine = 35;
 // Measured in place of the name of a chord the list does not hold.
 constexpr std::string_view kUnknownChordText = "abc";
 
@@ -77,7 +77,7 @@ void GuitarTab::ApplyEdit(const Edit& edit)
     if (!StartOperation("Edit Tab")) return;
     SetTabName(edit.tabName.c_str());
     SetTick(edit.tick);
-    SetPitch(edit.position + kMiddleLine);
+    SetPitch(edit.position + kMiddleLinePitch);
     SetTrackFromName(edit.trackName);
     SetShowName(edit.showName);
     SetShowMatrix(edit.showMatrix);
@@ -94,7 +94,7 @@ std::expected<int, Error> GuitarTab::FindPos(OutputDeviceType device) const
     if (layout == nullptr) return std::unexpected(Error{1, "expected ruler, but got nullptr"});
     const auto middle = layout->CalcPosition(device, m_tick, -1, GetStave(), true);
     if (!middle) return std::unexpected(middle.error());
-    return middle->y - (m_context->PageGeometry().GetLineGap() / 2) * (m_pitch - kMiddleLine);
+    return middle->y - (m_context->PageGeometry().GetLineGap() / 2) * (m_pitch - kMiddleLinePitch);
 }
 
 geom::Rect<int> GuitarTab::GetExtents() const

@@ -6,6 +6,7 @@
 #include "common/logger.h"
 #include "common/parsehelpers.h"
 #include "qscore/base/names/keysignames.h"
+#include "qscore/base/names/multipleentry.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/ipagegeometry.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kKeySigClassNumber = 286;
 constexpr int kKeySigGroup = 3;
 constexpr int kKeySigRuleMark = 12;
-constexpr const char* kMultiple = "[multiple]";
 
 KeySigDetails Normalised(const KeySigDetails& key) { return {NormaliseKeySigType(key.type), key.mode}; }
 
@@ -115,7 +115,7 @@ void KeySig::TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, Tr
 
 void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
 {
-    if (args.octave == kMultiple || args.pitch == kMultiple) return;
+    if (args.octave == kMultipleEntry || args.pitch == kMultipleEntry) return;
     BuildUndoObject();
     if (!IsRelative(args.octave) && !IsRelative(args.pitch)) return;
     const auto semitones = ReadIntPrefix(args.pitch);

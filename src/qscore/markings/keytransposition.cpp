@@ -7,7 +7,7 @@ namespace qs {
 namespace {
 
 constexpr int kNoKey = 0;
-constexpr int kCMajor = static_cast<int>(KeySigType::CMajor);
+constexpr int kCMajorType = static_cast<int>(KeySigType::CMajor);
 
 // Key types by tonic pitch class, in the sharp and in the flat spelling.
 constexpr std::array<int, 12> kSharpKeys{8, 15, 10, kNoKey, 12, kNoKey, 14, 9, kNoKey, 11, kNoKey, 13};
@@ -29,7 +29,7 @@ KeySigType NormaliseKeySigType(KeySigType type)
 
 int TonicPitchClass(KeySigType type)
 {
-    const int sharps = static_cast<int>(NormaliseKeySigType(type)) - kCMajor;
+    const int sharps = static_cast<int>(NormaliseKeySigType(type)) - kCMajorType;
     return PositiveModulo(7LL * sharps, 12);
 }
 

@@ -5,7 +5,9 @@
 
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
+#include "qscore/base/names/multipleentry.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/base/signedtext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
@@ -21,11 +23,8 @@ namespace qs {
 
 namespace {
 
-constexpr std::string_view kMultiple = "[multiple]";
 constexpr std::string_view kUseTrackChannel = "[Use Channel from Layer]";
 constexpr std::string_view kNoteLetters = "CDEFGAB";
-
-bool IsSigned(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
 std::uint8_t ClampChannel(int channel)
 {
@@ -133,7 +132,7 @@ void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted
 
 std::optional<std::uint8_t> BaseNoteImpl::ChannelFromText(const std::string& text, std::uint8_t current, bool oneBased)
 {
-    if (text == kMultiple) return std::nullopt;
+    if (text == kMultipleEntry) return std::nullopt;
     if (text == kUseTrackChannel) return kTrackChannel;
     const int number = ParseInt(text);
     if (IsSigned(text)) {

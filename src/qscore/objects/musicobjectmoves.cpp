@@ -13,6 +13,8 @@
 #include "common/logger.h"
 #include "common/parsehelpers.h"
 #include "qscore/base/listkey.h"
+#include "qscore/base/names/multipleentry.h"
+#include "qscore/base/signedtext.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -22,10 +24,6 @@
 namespace qs {
 
 namespace {
-
-constexpr std::string_view kMultiple = "[multiple]";
-
-bool IsSigned(std::string_view text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
 // Bars and ticks typed or worked out far past the song's end stay numbers the
 // song can count with; the move then stops at the last tick a song holds.
@@ -126,7 +124,7 @@ void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDot
     if (!song) return;
     if (StoredObjectType() == static_cast<ObjectType>(0) || StoredObjectType() == ObjectType::Track) return;
     BuildUndoObject();
-    if (args->beatValue != kMultiple && GetTick() >= 0) {
+    if (args->beatValue != kMultipleEntry && GetTick() >= 0) {
         const auto value = ParseBarBeatTick(args->beatValue, 1);
         const SongBars bars(*song, m_context);
         auto position = value;
@@ -139,8 +137,8 @@ void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDot
         // A change back past the start would file the object out of order.
         SetTick(NotBeforeStart(bars.ToTick(position)));
     }
-    if (args->track != kMultiple) SetTrackFromName(args->track);
-    if (args->stave != kMultiple) SetStaveFromName(args->stave);
+    if (args->track != kMultipleEntry) SetTrackFromName(args->track);
+    if (args->stave != kMultipleEntry) SetStaveFromName(args->stave);
 }
 
 } // namespace qs

@@ -11,6 +11,7 @@
 #include "common/logger.h"
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
+#include "qscore/base/names/multipleentry.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/ipagegeometry.h"
@@ -30,11 +31,10 @@ namespace qs {
 
 namespace {
 
-constexpr std::string_view kMultiple = "[multiple]";
 constexpr std::string_view kUseTrackPatch = "[Use Patch from Layer]";
 
 // A text of the dialog that leaves its property alone.
-bool LeavesAlone(const std::string& text) { return text == kMultiple; }
+bool LeavesAlone(const std::string& text) { return text == kMultipleEntry; }
 
 std::string_view SkipBlanks(std::string_view text)
 {

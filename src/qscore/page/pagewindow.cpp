@@ -40,12 +40,12 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
+#include "qscore/page/pageunits.h"
 #include "qscore/render/pagebuilder.h"
 
 namespace qs {
 namespace {
 
-constexpr int kUnitsPerInch = 1270;
 constexpr int kMostSeparateRects = 16;
 const QColor kWindowBackground{Qt::white};
 
@@ -186,7 +186,8 @@ int PageWindow::Resolution() const { return std::max(1, logicalDpiX()); }
 geom::Size<int> PageWindow::ViewportExtent() const
 {
     const auto paper = PaperSize();
-    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.ViewSettings().GetZoomScale();
+    const double scale =
+        static_cast<double>(Resolution()) / kPageUnitsPerInch * m_context.ViewSettings().GetZoomScale();
     return {RoundToInt(paper.cx * scale), RoundToInt(paper.cy * scale)};
 }
 
@@ -249,8 +250,8 @@ void PageWindow::SetupPrinterDC(platform::Dc& dc) const
 {
     const auto paper = PaperSize();
     const auto resolution = dc.GetResolution();
-    geom::Size<int> extent{RoundToInt(static_cast<double>(paper.cx * resolution.cx) / kUnitsPerInch),
-                           RoundToInt(static_cast<double>(paper.cy * resolution.cy) / kUnitsPerInch)};
+    geom::Size<int> extent{RoundToInt(static_cast<double>(paper.cx * resolution.cx) / kPageUnitsPerInch),
+                           RoundToInt(static_cast<double>(paper.cy * resolution.cy) / kPageUnitsPerInch)};
     if (extent.cx == 0) extent = {10000, 10000};
     dc.SetMapMode(platform::MapMode::Isotropic);
     dc.SetWindowExt(paper);

@@ -22,12 +22,12 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/page/pageunits.h"
 #include "qscore/page/pagewindow.h"
 
 namespace qs {
 namespace {
 
-constexpr int kUnitsPerInch = 1270;
 constexpr int kWheelNotch = 120;
 
 Qt::CursorShape CursorShapeOf(ToolCursor cursor)
@@ -189,7 +189,8 @@ void PageWindow::CmZoomPageWidth() { ZoomToFit(PaperSize().cx, viewport()->width
 
 void PageWindow::ZoomToFit(int pageUnits, int clientPixels)
 {
-    const int pagePixels = static_cast<int>(std::lround(static_cast<double>(pageUnits) * Resolution() / kUnitsPerInch));
+    const int pagePixels =
+        static_cast<int>(std::lround(static_cast<double>(pageUnits) * Resolution() / kPageUnitsPerInch));
     // A window or a page of no size has no scale to fit.
     if (pagePixels <= 0 || clientPixels <= 0) return;
     m_context.ViewSettings().SetZoomScale(static_cast<double>(clientPixels) / pagePixels, 1);
@@ -246,7 +247,8 @@ void PageWindow::ZoomWindow(geom::Rect<int> rect)
     m_context.ViewSettings().SetZoomScale(m_context.ViewSettings().GetZoomScale() * cw / fitted, 1);
     UpdateScrollBars();
     // The rectangle's centre comes to the middle of the window.
-    const double scale = static_cast<double>(Resolution()) / kUnitsPerInch * m_context.ViewSettings().GetZoomScale();
+    const double scale =
+        static_cast<double>(Resolution()) / kPageUnitsPerInch * m_context.ViewSettings().GetZoomScale();
     ScrollToPixels({static_cast<int>(std::lround(centre.x * scale - cw / 2.0)),
                     static_cast<int>(std::lround(centre.y * scale - ch / 2.0))});
     Invalidate(true);

@@ -9,6 +9,7 @@
 #include "common/logger.h"
 #include "common/objecttype.h"
 #include "qscore/base/ieventdata.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/ieditsettings.h"
@@ -28,7 +29,6 @@ namespace qs {
 namespace {
 
 constexpr Tick kNoEnd = std::numeric_limits<Tick>::max();
-constexpr int kVolumeController = 7;
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -109,9 +109,10 @@ std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* fi
         if (filter == nullptr || filter->PassesChannelEvent(Filter::Patch)) {
             messages.push_back({0, false, {static_cast<std::uint8_t>(0xC0 | channel), 0, 0, 0}});
         }
-        if (filter == nullptr || filter->IsControlChangeEnabled(kVolumeController)) {
+        if (filter == nullptr || filter->IsControlChangeEnabled(midi::kVolumeController)) {
             const auto volume = static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127));
-            messages.push_back({0, false, {static_cast<std::uint8_t>(0xB0 | channel), kVolumeController, volume, 0}});
+            messages.push_back(
+                {0, false, {static_cast<std::uint8_t>(0xB0 | channel), midi::kVolumeController, volume, 0}});
         }
         if (track->IsEditable() && track->GetVelocity() != track->GetVelocityToPlay()) {
             track->BuildUndoObject();

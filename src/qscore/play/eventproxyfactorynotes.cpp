@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tieimpl.h"
@@ -15,10 +16,7 @@ namespace qs {
 
 namespace {
 
-constexpr int kVolumeController = 7;
-constexpr int kNoAccidental = static_cast<int>(SharpOrFlat::None);
-
-int DataByte(int value) { return std::clamp(value, 0, 127); }
+constexpr int kNoAccidentalCode = static_cast<int>(SharpOrFlat::None);
 
 std::int64_t PlayStart(const Note& note)
 {
@@ -63,9 +61,10 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
     m_block.push_back({onTime,
                        deviceFlag,
                        {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
-                        static_cast<std::uint8_t>(DataByte(note.GetVelocity())), 0}});
+                        static_cast<std::uint8_t>(midi::DataByte(note.GetVelocity())), 0}});
     for (const auto& afterTouch : note.GetAfterTouches()) {
-        Add(start + afterTouch.GetTick(), deviceFlag, {0xA0 | channel, key, DataByte(afterTouch.GetPressure()), 0});
+        Add(start + afterTouch.GetTick(), deviceFlag,
+            {0xA0 | channel, key, midi::DataByte(afterTouch.GetPressure()), 0});
     }
     // At one instant note-offs go first, so a note-off due no later than its
     // note-on would leave the note hanging: it is put a millisecond after.
@@ -81,7 +80,7 @@ void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int chan
     const auto index = static_cast<std::size_t>(channel);
     if (m_flags->writeVelocityChanges && track && track->GetVelocityToPlay() != m_channelVolume[index]) {
         m_channelVolume[index] = track->GetVelocityToPlay();
-        Add(playTick, deviceFlag, {0xB0 | channel, kVolumeController, DataByte(m_channelVolume[index]), 0});
+        Add(playTick, deviceFlag, {0xB0 | channel, midi::kVolumeController, midi::DataByte(m_channelVolume[index]), 0});
     }
     int program = note.GetPatch();
     if (program == Note::kNoPatch) {
@@ -89,7 +88,7 @@ void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int chan
     }
     if (program != m_channelPatch[index] && IsNoteOn(note)) {
         m_channelPatch[index] = program;
-        Add(playTick, deviceFlag, {0xC0 | channel, DataByte(program), 0, 0});
+        Add(playTick, deviceFlag, {0xC0 | channel, midi::DataByte(program), 0, 0});
     }
 }
 
@@ -99,7 +98,7 @@ int EventProxyFactory::WrittenKey(const Note& note)
     const int staveNumber = stave ? stave->GetNumber() : -1;
     const NotePitch pitch = note.GetPitch();
     int accidental = static_cast<int>(note.GetAccidental());
-    if (accidental == kNoAccidental) {
+    if (accidental == kNoAccidentalCode) {
         const auto entry = m_accidentals.Find(staveNumber, pitch);
         if (entry.bar != -1) {
             if (BarOf(note.GetTick()) == entry.bar) {
@@ -110,7 +109,7 @@ int EventProxyFactory::WrittenKey(const Note& note)
         }
     }
     const MidiPitch key = NotePitchToMidiPitch(StaveKey(note), {pitch, static_cast<SharpOrFlat>(accidental)});
-    if (static_cast<int>(note.GetAccidental()) != kNoAccidental) {
+    if (static_cast<int>(note.GetAccidental()) != kNoAccidentalCode) {
         m_accidentals.Upsert(staveNumber, pitch, BarOf(note.GetTick()), accidental);
     }
     return key;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/song/track.h"
 
@@ -9,12 +10,10 @@ namespace qs {
 
 namespace {
 
-constexpr int kChannels = 16;
-
 // Settings and files may hold any number: only a patch and a melodic channel are marked.
 void Mark(platform::IMidiOutput::PatchCache& cache, int patch, int channel, int drumChannels)
 {
-    if (patch < 0 || patch >= static_cast<int>(cache.size()) || channel < 0 || channel >= kChannels) return;
+    if (patch < 0 || patch >= static_cast<int>(cache.size()) || channel < 0 || channel >= midi::kChannels) return;
     if ((drumChannels & (1 << channel)) != 0) return;
     cache[static_cast<std::size_t>(patch)] |= static_cast<std::uint16_t>(1U << channel);
 }

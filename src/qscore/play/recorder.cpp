@@ -1,6 +1,7 @@
 #include "qscore/play/recorder.h"
 
 #include "qscore/base/listkey.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filtersets.h"
@@ -36,7 +37,6 @@ constexpr int kChannelPressure = 0xD0;
 constexpr int kPitchWheel = 0xE0;
 constexpr int kSystem = 0xF0;
 // The controller whose value is the track's volume.
-constexpr int kVolumeController = 7;
 
 bool CarriesTwoDataBytes(int kind) { return kind != kProgramChange && kind != kChannelPressure; }
 
@@ -272,7 +272,7 @@ void Recorder::ApplyChannelFix(int channel)
 
 void Recorder::LandController(const RecordedMessage& message)
 {
-    if (message.midiPitch == kVolumeController) {
+    if (message.midiPitch == midi::kVolumeController) {
         BeginChange();
         m_tracks.front()->SetVelocity(message.value);
         return;

@@ -1,4 +1,5 @@
 #include "qscore/play/testnote.h"
+#include "qscore/base/midinumbers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +14,6 @@ namespace qs {
 
 namespace {
 
-constexpr std::uint8_t kVolumeController = 7;
 constexpr std::uint8_t kController27 = 27;
 constexpr std::uint8_t kFull = 127;
 
@@ -29,7 +29,7 @@ bool PlayTestNote(platform::IMidiOutput* device, int channel, int patch, int pit
     }
     const auto ch = static_cast<std::uint8_t>(channel & 0x0F);
     bool sent = device->SendShort(platform::PackShortMessage(0xC0 | ch, Low(patch)));
-    sent = device->SendShort(platform::PackShortMessage(0xB0 | ch, kVolumeController, kFull)) && sent;
+    sent = device->SendShort(platform::PackShortMessage(0xB0 | ch, midi::kVolumeController, kFull)) && sent;
     sent = device->SendShort(platform::PackShortMessage(0xB0 | ch, kController27, kFull)) && sent;
     sent = device->SendShort(platform::PackShortMessage(0x90 | ch, Low(pitch), Low(velocity))) && sent;
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, durationMs)));

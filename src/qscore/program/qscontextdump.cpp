@@ -29,13 +29,13 @@ namespace {
 
 using Report = std::map<std::string, std::string>;
 
-std::string Text(bool value) { return TrueFalseText(value); }
+std::string ValueText(bool value) { return TrueFalseText(value); }
 
-std::string Text(const std::optional<bool>& value) { return value ? Text(*value) : "null"; }
+std::string ValueText(const std::optional<bool>& value) { return value ? ValueText(*value) : "null"; }
 
-std::string Text(int value) { return fmt::format("{}", value); }
+std::string ValueText(int value) { return fmt::format("{}", value); }
 
-std::string Text(double value) { return fmt::format("{:f}", value); }
+std::string ValueText(double value) { return fmt::format("{:f}", value); }
 
 std::string Unsigned(int value) { return fmt::format("{}", static_cast<unsigned int>(value)); }
 
@@ -121,7 +121,7 @@ void AddFlags(Report& r, const ControlFlags& f)
         {"writeMidiTime1", f.writeMidiTime1},
         {"writeMidiTime2", f.writeMidiTime2},
     };
-    for (const auto& [name, value] : ints) r[fmt::format("flags_{}", name)] = Text(value);
+    for (const auto& [name, value] : ints) r[fmt::format("flags_{}", name)] = ValueText(value);
 
     const std::pair<const char*, int> unsignedValues[] = {
         {"passThroughDevice", f.passThroughDevice},
@@ -170,7 +170,7 @@ void AddFlags(Report& r, const ControlFlags& f)
         {"drumMode", f.drumMode},
         {"playAutoRepeat", f.playAutoRepeat},
     };
-    for (const auto& [name, value] : bools) r[fmt::format("flags_{}", name)] = Text(value);
+    for (const auto& [name, value] : bools) r[fmt::format("flags_{}", name)] = ValueText(value);
 
     r["flags_defaultClef"] = ClefName(f.defaultClef);
     r["flags_defaultKeySig"] = KeySigNameFromType(static_cast<KeySigType>(f.defaultKeySig));
@@ -217,48 +217,48 @@ void AddDisplayIni(Report& r, const DisplayIni& d)
         {"useSquareTriplets", d.useSquareTriplets},
         {"cancelKeySignatures", d.cancelKeySignatures},
     };
-    for (const auto& [name, value] : ints) r[fmt::format("displayIni_{}", name)] = Text(value);
-    r["displayIni_useOldFonts"] = Text(d.useOldFonts);
-    r["displayIni_showTabBodies"] = Text(d.showTabBodies);
+    for (const auto& [name, value] : ints) r[fmt::format("displayIni_{}", name)] = ValueText(value);
+    r["displayIni_useOldFonts"] = ValueText(d.useOldFonts);
+    r["displayIni_showTabBodies"] = ValueText(d.showTabBodies);
 }
 
 void AddAddStave(Report& r, const data::AddStaveArgs& a)
 {
     r["addStave_staveTitle"] = a.staveTitle;
-    r["addStave_clefTypeIndex"] = Text(a.clefTypeIndex);
-    r["addStave_braceTypeIndex"] = Text(a.braceTypeIndex);
-    r["addStave_spaceAbove"] = Text(a.spaceAbove);
-    r["addStave_spaceBelow"] = Text(a.spaceBelow);
-    r["addStave_notes"] = Text(a.notes);
-    r["addStave_visible"] = Text(a.visible);
-    r["addStave_printable"] = Text(a.printable);
-    r["addStave_hideClef"] = Text(a.hideClef);
-    r["addStave_hideLines"] = Text(a.hideLines);
-    r["addStave_join"] = Text(a.join);
-    r["addStave_brace"] = Text(a.brace);
-    r["addStave_selected"] = Text(a.selected);
-    r["addStave_selectNotes"] = Text(a.selectNotes);
+    r["addStave_clefTypeIndex"] = ValueText(a.clefTypeIndex);
+    r["addStave_braceTypeIndex"] = ValueText(a.braceTypeIndex);
+    r["addStave_spaceAbove"] = ValueText(a.spaceAbove);
+    r["addStave_spaceBelow"] = ValueText(a.spaceBelow);
+    r["addStave_notes"] = ValueText(a.notes);
+    r["addStave_visible"] = ValueText(a.visible);
+    r["addStave_printable"] = ValueText(a.printable);
+    r["addStave_hideClef"] = ValueText(a.hideClef);
+    r["addStave_hideLines"] = ValueText(a.hideLines);
+    r["addStave_join"] = ValueText(a.join);
+    r["addStave_brace"] = ValueText(a.brace);
+    r["addStave_selected"] = ValueText(a.selected);
+    r["addStave_selectNotes"] = ValueText(a.selectNotes);
 }
 
 void AddPreferences(Report& r, const data::PreferencesArgs& p)
 {
-    r["preferences_unitTypeIndex"] = Text(p.unitTypeIndex);
-    r["preferences_patchTypeIndex"] = Text(p.patchTypeIndex);
-    r["preferences_languageIndex"] = Text(p.languageIndex);
-    r["preferences_mruCount"] = Text(p.mruCount);
-    r["preferences_maxUndoListSize"] = Text(p.maxUndoListSize);
-    r["preferences_xScrollUnits"] = Text(p.xScrollUnits);
-    r["preferences_yScrollUnits"] = Text(p.yScrollUnits);
-    r["preferences_audibleDrag"] = Text(p.audibleDrag);
-    r["preferences_snap"] = Text(p.snap);
-    r["preferences_showHandles"] = Text(p.showHandles);
-    r["preferences_showWarnings"] = Text(p.showWarnings);
-    r["preferences_useSavedLoc"] = Text(p.useSavedLoc);
-    r["preferences_printBlack"] = Text(p.printBlack);
-    r["preferences_trackPlayer"] = Text(p.trackPlayer);
-    r["preferences_showRecord"] = Text(p.showRecord);
-    r["preferences_selectTemplateForNewFile"] = Text(p.useTemplates);
-    r["preferences_useMidiForDisplay"] = Text(p.useMidiForDisplay);
+    r["preferences_unitTypeIndex"] = ValueText(p.unitTypeIndex);
+    r["preferences_patchTypeIndex"] = ValueText(p.patchTypeIndex);
+    r["preferences_languageIndex"] = ValueText(p.languageIndex);
+    r["preferences_mruCount"] = ValueText(p.mruCount);
+    r["preferences_maxUndoListSize"] = ValueText(p.maxUndoListSize);
+    r["preferences_xScrollUnits"] = ValueText(p.xScrollUnits);
+    r["preferences_yScrollUnits"] = ValueText(p.yScrollUnits);
+    r["preferences_audibleDrag"] = ValueText(p.audibleDrag);
+    r["preferences_snap"] = ValueText(p.snap);
+    r["preferences_showHandles"] = ValueText(p.showHandles);
+    r["preferences_showWarnings"] = ValueText(p.showWarnings);
+    r["preferences_useSavedLoc"] = ValueText(p.useSavedLoc);
+    r["preferences_printBlack"] = ValueText(p.printBlack);
+    r["preferences_trackPlayer"] = ValueText(p.trackPlayer);
+    r["preferences_showRecord"] = ValueText(p.showRecord);
+    r["preferences_selectTemplateForNewFile"] = ValueText(p.useTemplates);
+    r["preferences_useMidiForDisplay"] = ValueText(p.useMidiForDisplay);
 }
 
 void AddEditSelected(Report& r, const data::EditSelectedArgs& e)
@@ -269,24 +269,24 @@ void AddEditSelected(Report& r, const data::EditSelectedArgs& e)
         {"pitch", &e.pitch},         {"type", &e.type},         {"accent", &e.accent},
     };
     for (const auto& [name, value] : texts) r[fmt::format("editSelected_{}", name)] = *value;
-    r["editSelected_accidentIndex"] = Text(e.accidentIndex);
-    r["editSelected_detachBeam"] = Text(e.detachBeam);
-    r["editSelected_selectAttached"] = Text(e.selectAttached);
-    r["editSelected_isAccent"] = Text(e.isAccent);
-    r["editSelected_trackHasChanged"] = Text(e.trackHasChanged);
-    r["editSelected_staveHasChanged"] = Text(e.staveHasChanged);
-    r["editSelected_isStemDown"] = Text(e.isStemDown);
-    r["editSelected_isHeadFlipped"] = Text(e.isHeadFlipped);
-    r["editSelected_isDrumNote"] = Text(e.isDrumNote);
-    r["editSelected_isTriplet"] = Text(e.isTriplet);
-    r["editSelected_isGraceNote"] = Text(e.isGraceNote);
+    r["editSelected_accidentIndex"] = ValueText(e.accidentIndex);
+    r["editSelected_detachBeam"] = ValueText(e.detachBeam);
+    r["editSelected_selectAttached"] = ValueText(e.selectAttached);
+    r["editSelected_isAccent"] = ValueText(e.isAccent);
+    r["editSelected_trackHasChanged"] = ValueText(e.trackHasChanged);
+    r["editSelected_staveHasChanged"] = ValueText(e.staveHasChanged);
+    r["editSelected_isStemDown"] = ValueText(e.isStemDown);
+    r["editSelected_isHeadFlipped"] = ValueText(e.isHeadFlipped);
+    r["editSelected_isDrumNote"] = ValueText(e.isDrumNote);
+    r["editSelected_isTriplet"] = ValueText(e.isTriplet);
+    r["editSelected_isGraceNote"] = ValueText(e.isGraceNote);
 }
 
 void AddSelectFilter(Report& r, const dlg::SelectFilter& s)
 {
     r["selectFilter_lowBeat"] = s.lowBeat;
     r["selectFilter_highBeat"] = s.highBeat;
-    r["selectFilter_addToExistingSelection"] = Text(s.addToSelection);
+    r["selectFilter_addToExistingSelection"] = ValueText(s.addToSelection);
 }
 
 void AddCurrentTool(Report& r, const CurrentToolProperties* tool)
@@ -343,16 +343,16 @@ std::map<std::string, std::string> QSContext::Dump() const
 {
     Report r;
     const SongSettings shown = GetSongSettings();
-    r["crotchetDuration"] = Text(*shown.crotchetDuration);
-    r["dragNotePlayDuration"] = Text(m_dragNotePlayDuration);
-    r["ticksPerDivision"] = Text(*shown.ticksPerDivision);
+    r["crotchetDuration"] = ValueText(*shown.crotchetDuration);
+    r["dragNotePlayDuration"] = ValueText(m_dragNotePlayDuration);
+    r["ticksPerDivision"] = ValueText(*shown.ticksPerDivision);
 
-    r["currentPage"] = Text(*shown.currentPage);
-    r["headWidth"] = Text(m_headWidth);
-    r["lineGap"] = Text(*shown.lineGap);
-    r["widthFactor"] = Text(*shown.widthFactor);
-    r["zoomIncrement"] = Text(m_zoomIncrement);
-    r["showFirstNCharsStaveTitleAfterPage1"] = Text(m_shortTitleLength.value_or(0));
+    r["currentPage"] = ValueText(*shown.currentPage);
+    r["headWidth"] = ValueText(m_headWidth);
+    r["lineGap"] = ValueText(*shown.lineGap);
+    r["widthFactor"] = ValueText(*shown.widthFactor);
+    r["zoomIncrement"] = ValueText(m_zoomIncrement);
+    r["showFirstNCharsStaveTitleAfterPage1"] = ValueText(m_shortTitleLength.value_or(0));
 
     r["numFilesToDisplay"] = Unsigned(m_numFilesToDisplay);
     r["clipboardFormat"] = fmt::format("{}", m_clipboardFormat);
@@ -365,22 +365,22 @@ std::map<std::string, std::string> QSContext::Dump() const
     r["rulerBarColour"] = Unsigned(m_rulerBarColour);
     r["rulerMarkerColour"] = Unsigned(m_rulerMarkerColour);
 
-    r["zoomScale"] = Text(m_zoomScale);
-    r["divisionFactor"] = Text(m_divisionFactor);
-    r["activeUnitsToQsUnits"] = Text(m_activeUnitsToQsUnits);
+    r["zoomScale"] = ValueText(m_zoomScale);
+    r["divisionFactor"] = ValueText(m_divisionFactor);
+    r["activeUnitsToQsUnits"] = ValueText(m_activeUnitsToQsUnits);
 
-    r["isBulkMoving"] = Text(m_isBulkMoving);
-    r["doDivisionsMatchNote"] = Text(m_doDivisionsMatchNote);
-    r["adjustNoteLengths"] = Text(m_adjustNoteLengths);
-    r["repeatStaveTitlesEachPage"] = Text(m_repeatStaveTitlesEachPage);
-    r["disableWarning"] = Text(m_disableWarning);
-    r["dragOnlySelectedNotes"] = Text(m_dragOnlySelectedNotes);
-    r["playNoteWhenDragging"] = Text(m_playNoteWhenDragging);
-    r["showHandles"] = Text(m_showHandles);
-    r["useTriplets"] = Text(m_useTriplets);
-    r["abortPrint"] = Text(m_abortPrint);
-    r["isRedrawing"] = Text(m_isRedrawing);
-    r["useSavedLocaction"] = Text(m_useSavedLocation);
+    r["isBulkMoving"] = ValueText(m_isBulkMoving);
+    r["doDivisionsMatchNote"] = ValueText(m_doDivisionsMatchNote);
+    r["adjustNoteLengths"] = ValueText(m_adjustNoteLengths);
+    r["repeatStaveTitlesEachPage"] = ValueText(m_repeatStaveTitlesEachPage);
+    r["disableWarning"] = ValueText(m_disableWarning);
+    r["dragOnlySelectedNotes"] = ValueText(m_dragOnlySelectedNotes);
+    r["playNoteWhenDragging"] = ValueText(m_playNoteWhenDragging);
+    r["showHandles"] = ValueText(m_showHandles);
+    r["useTriplets"] = ValueText(m_useTriplets);
+    r["abortPrint"] = ValueText(m_abortPrint);
+    r["isRedrawing"] = ValueText(m_isRedrawing);
+    r["useSavedLocaction"] = ValueText(m_useSavedLocation);
 
     r["printFlag"] = ToString(m_printFlag);
     r["editMode"] = ToString(m_editMode);
@@ -398,12 +398,12 @@ std::map<std::string, std::string> QSContext::Dump() const
     r["activeUnitName"] = m_activeUnitName;
 
     r["currentFontName"] = m_currentFont.FaceName();
-    r["currentFontHeight"] = Text(m_currentFont.height);
+    r["currentFontHeight"] = ValueText(m_currentFont.height);
     r["tabFontName"] = shown.tabFont->FaceName();
-    r["tabFontHeight"] = Text(shown.tabFont->height);
+    r["tabFontHeight"] = ValueText(shown.tabFont->height);
     r["defaultFontName"] = m_defaultFont.FaceName();
-    r["defaultFontHeight"] = Text(m_defaultFont.height);
-    r["staveFontHeight"] = Text(shown.staveFont->height);
+    r["defaultFontHeight"] = ValueText(m_defaultFont.height);
+    r["staveFontHeight"] = ValueText(shown.staveFont->height);
 
     r["songFileName"] = m_songFileName.string();
     r["configFileName"] = m_configFileName.string();
@@ -412,7 +412,7 @@ std::map<std::string, std::string> QSContext::Dump() const
     r["drumList"] = Joined(m_drumList, same);
     r["patchList"] = Joined(m_patchList, same);
     r["controlList"] = Joined(m_controlList, same);
-    r["recordPatchList"] = Joined(m_recordPatchList, [](int value) { return Text(value); });
+    r["recordPatchList"] = Joined(m_recordPatchList, [](int value) { return ValueText(value); });
     r["symbols"] = Joined(m_symbols, [](const auto& symbol) { return SymbolText(*symbol); });
     r["guitarTabs"] = Joined(m_guitarTabs, [](const auto& tab) { return GuitarTabText(*tab); });
 

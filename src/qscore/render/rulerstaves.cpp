@@ -30,8 +30,6 @@ namespace qs {
 
 namespace {
 
-int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
-
 // The parts of a line that stand for a stave or a sign are painted by its kind's renderer, when it has one.
 const IPartPainter* PainterOf(const MusicObjectImpl& owner) { return RenderTable::Get().Find(owner); }
 
@@ -109,7 +107,7 @@ std::string RulerStaves::TitleText(const Stave& stave, bool lineAtSongStart) con
 bool RulerStaves::IsInLine(const Ruler& ruler, const Stave& stave) const
 {
     const int number = stave.GetNumber();
-    return NumberOr0(ruler.GetFirstStave()) <= number && number <= NumberOr0(ruler.GetLastStave()) &&
+    return Stave::NumberOr0(ruler.GetFirstStave()) <= number && number <= Stave::NumberOr0(ruler.GetLastStave()) &&
            IsStaveShown(stave, m_device);
 }
 

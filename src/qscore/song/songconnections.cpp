@@ -19,7 +19,6 @@ namespace qs {
 namespace {
 
 constexpr int kInverted = 1;
-constexpr int kOpenOperation = 1;
 
 // Puts a new curve connector on the other side of its notes.
 void Flip(const std::shared_ptr<ITieable>& connector)
@@ -87,7 +86,7 @@ std::vector<std::shared_ptr<MusicObjectImpl>> Song::NotesBetween(const MusicObje
 
 void Song::TieSelectedNotes(int inverted, const std::function<bool(TieWarning)>& onWarning)
 {
-    StartNewOperation("Tie Selected Notes", kOpenOperation);
+    StartNewOperation("Tie Selected Notes", ISong::kOpenOperation);
     auto notes = ScoreObjectsOf(*m_selectList);
     std::erase_if(notes, [](const auto& object) { return !object->CanTie(); });
     std::ranges::stable_sort(notes, {}, [](const auto& object) { return object->GetTick(); });
@@ -106,7 +105,7 @@ void Song::SlurSelectedNotes(int inverted, const std::function<bool(TieWarning)>
 {
     const auto [last, first] = m_selectList->GetObjectRange();
     if (!first || !last) return;
-    StartNewOperation("Slur Selected Notes", kOpenOperation);
+    StartNewOperation("Slur Selected Notes", ISong::kOpenOperation);
     if (first->AddSlur(last, onWarning) && inverted == kInverted) Flip(first->GetSlurRight());
     DeselectAll();
 }
@@ -116,7 +115,7 @@ void Song::BeamSelectedNotes(int inverted, const std::function<bool(BeamWarning)
     auto notes = ScoreObjectsOf(*m_selectList);
     std::erase_if(notes, [](const auto& object) { return !object->CanBeam(); });
     if (notes.size() < 2) return;
-    StartNewOperation("Beam Selected Notes", kOpenOperation);
+    StartNewOperation("Beam Selected Notes", ISong::kOpenOperation);
     const auto& anchor = notes.front();
     // Each joins the anchor's beam or is refused under the beam's own rules.
     for (const auto& note : notes) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/base/middleline.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/lyricimpl.h"
@@ -16,9 +17,7 @@ namespace qs {
 
 namespace {
 
-constexpr int kOpenOperation = 1;
 // The vertical position of a lyric counts from the middle line of the stave.
-constexpr NotePitch kMiddleLine = 35;
 
 std::shared_ptr<LyricImpl> AsLyric(const std::shared_ptr<MusicObjectImpl>& object)
 {
@@ -41,7 +40,7 @@ void Song::EditSelectedLyrics(const LyricEditData& data)
         if (!data.stave.empty()) lyric->SetStaveFromName(data.stave);
         if (data.alignment) lyric->SetAlignment(*data.alignment);
         if (!data.text.empty()) lyric->SetText(data.text);
-        if (data.yPosition) lyric->SetPitch(*data.yPosition + kMiddleLine);
+        if (data.yPosition) lyric->SetPitch(*data.yPosition + kMiddleLinePitch);
         if (data.xOffset) lyric->SetXAdjust(*data.xOffset * m_context->PageGeometry().GetActiveUnitsToQsUnits());
         if (font.HasFont()) lyric->SetFont(font);
     }
@@ -57,7 +56,7 @@ void Song::AlignLyrics()
     if (lyrics.empty()) return;
     const auto first = std::ranges::min_element(lyrics, {}, [](const auto& lyric) { return lyric->GetTick(); });
     const NotePitch pitch = (*first)->GetPitch();
-    StartNewOperation("Align Lyrics", kOpenOperation);
+    StartNewOperation("Align Lyrics", ISong::kOpenOperation);
     for (const auto& lyric : lyrics) lyric->SetPitch(pitch);
 }
 

@@ -20,7 +20,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kOpenOperation = 1;
 constexpr long long kTickKeyFactor = 200;
 
 // Where the region commands start: the current position of the page.
@@ -54,7 +53,7 @@ BarBeatTick Negated(const BarBeatTick& length)
 void Song::Shift(int bars, int beats)
 {
     if (bars == 0 && beats == 0) return;
-    StartNewOperation("Shift", kOpenOperation);
+    StartNewOperation("Shift", ISong::kOpenOperation);
     const SongBars songBars(*this, m_context);
     for (const auto& object : SelectedScoreObjects()) {
         if (object->GetTick() < 0) continue;
@@ -89,7 +88,7 @@ void Song::ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& 
 void Song::DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return;
-    StartNewOperation("Delete Region", kOpenOperation);
+    StartNewOperation("Delete Region", ISong::kOpenOperation);
     const Tick start = CursorTick(*m_context);
     const SongBars bars(*this, m_context);
     BarBeatTick end = bars.ToBarBeatTick(start);
@@ -107,7 +106,7 @@ void Song::DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>&
 void Song::InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return;
-    StartNewOperation("Insert Region", kOpenOperation);
+    StartNewOperation("Insert Region", ISong::kOpenOperation);
     ShiftObjects(ObjectsInRegion(CursorTick(*m_context), std::nullopt, stave), length);
 }
 

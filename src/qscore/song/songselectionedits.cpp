@@ -5,6 +5,7 @@
 
 #include "common/progresstype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/names/multipleentry.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
@@ -24,8 +25,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kOpenOperation = 1;
-constexpr std::string_view kMultiple = "[multiple]";
 constexpr const char* kDetachQuestion =
     "Some notes have attachments. Do you wish to remove the notes from the attachments so that they can be "
     "changed to different staves?";
@@ -59,7 +58,7 @@ void Song::Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths,
 {
     const bool rounds = noteLengths == NoteLengthMode::RoundToNearestNote;
     if (!rounds && (value <= 0 || (!adjustPosition && noteLengths == NoteLengthMode::LeaveAlone))) return;
-    StartNewOperation("Quantise", kOpenOperation);
+    StartNewOperation("Quantise", ISong::kOpenOperation);
     const QuantiseSettings settings{value, adjustPosition, noteLengths};
     for (const auto& object : SelectedScoreObjects()) {
         if (object->IsNote()) object->QuantiseStart(settings, doubleDotted);
@@ -91,12 +90,12 @@ void Song::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleD
             break;
         }
     }
-    StartNewOperation("Edit Selected", kOpenOperation);
+    StartNewOperation("Edit Selected", ISong::kOpenOperation);
     const auto objects = SelectedScoreObjects();
     for (const auto& object : objects) {
         if (!IsConnector(object->GetObjectType())) object->EditSelected(args, doubleDotted);
     }
-    if (args->octave != kMultiple && args->pitch != kMultiple) {
+    if (args->octave != kMultipleEntry && args->pitch != kMultipleEntry) {
         for (const auto& object : objects) {
             if (object->IsNote()) object->ApplyEditText(*args);
         }
@@ -129,7 +128,7 @@ void Song::CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& 
 void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type)
 {
     if (delta.semitones == 0) return;
-    StartNewOperation("Transpose", kOpenOperation);
+    StartNewOperation("Transpose", ISong::kOpenOperation);
     const auto objects = SelectedScoreObjects();
     for (const auto& object : objects) {
         const auto track = object->GetTrack();
@@ -157,7 +156,7 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
 // own) keeps it; a locked track keeps its patch as its notes do.
 void Song::TranslatePatches()
 {
-    StartNewOperation("Translate Patches", kOpenOperation);
+    StartNewOperation("Translate Patches", ISong::kOpenOperation);
     const RecordPatchMap table = m_context->SupportLists().GetRecordPatchList();
     for (const auto& track : m_tracks) {
         const int patch = track->GetPatch();

@@ -2,6 +2,7 @@
 // page or puts the marker at the start of a bar.
 #include <memory>
 
+#include "qscore/base/middleline.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
@@ -18,7 +19,6 @@ namespace qs {
 namespace {
 
 // The middle line of a five-line stave, where Go To puts the marker.
-constexpr DisplayPitch kMiddleLine = 35;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void QSFrameWindow::CMGoto()
         std::shared_ptr<const Stave> stave;
         if (IStateFactory* state = m_context.Ports().GetStateFactory()) stave = state->GetState().current.stave.lock();
         if (!stave && !song->GetStaves().empty()) stave = song->GetStaves().front();
-        if (stave) Page().SetMarkerPosBP(bars.BarToTick(target->number - 1), kMiddleLine, stave);
+        if (stave) Page().SetMarkerPosBP(bars.BarToTick(target->number - 1), kMiddleLinePitch, stave);
     }
     RebuildPage();
 }

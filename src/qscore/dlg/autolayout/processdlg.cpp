@@ -1,4 +1,5 @@
 #include "qscore/dlg/autolayout/processdlg.h"
+#include "qscore/dlg/framework/statustextlimit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,8 +8,6 @@
 namespace qs::dlg {
 namespace {
 
-// As much of a step's text as the window shows.
-constexpr int kLongestText = 255;
 // How often many short steps let the window repaint.
 constexpr qint64 kRepaintIntervalMs = 50;
 
@@ -28,7 +27,7 @@ ProcessDlg::ProcessDlg(QWidget* parent) : QDialog(parent), m_text(new QLabel(QSt
 
 void ProcessDlg::SetProgressText(const std::string& text)
 {
-    m_text->setText(QString::fromStdString(text).left(kLongestText));
+    m_text->setText(QString::fromStdString(text).left(kLongestStatusText));
 }
 
 void ProcessDlg::Step()

@@ -1,19 +1,14 @@
 #include "qscore/dlg/clipboard/printabortdlg.h"
+#include "qscore/dlg/framework/statustextlimit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace qs::dlg {
-namespace {
-
-// As much of the file name as the notice shows.
-constexpr int kLongestText = 255;
-
-} // namespace
 
 PrintAbortDlg::PrintAbortDlg(QWidget* parent, const std::string& caption, const std::string& text)
     : QDialog(parent),
-      m_text(new QLabel(QString::fromStdString(text).left(kLongestText), this))
+      m_text(new QLabel(QString::fromStdString(text).left(kLongestStatusText), this))
 {
     setWindowTitle(QString::fromStdString(caption));
     setModal(false);

@@ -1,4 +1,5 @@
 #include "qscore/dlg/events/midieventdlg.h"
+#include "qscore/dlg/events/eventdialogwidth.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,7 +10,6 @@ namespace qs::dlg {
 namespace {
 
 // Wide enough for the longest track and controller names in common use.
-constexpr int kEventDialogWidth = 280;
 
 } // namespace
 

@@ -24,8 +24,8 @@
 namespace qs::dlg {
 namespace {
 
-constexpr const char* kBeatPattern = R"(^(\d+(:\d+){0,2})?$)";
-constexpr const char* kBeatInputPattern = R"(^\d+(:\d+|:){0,2}$)";
+constexpr const char* kSelectBeatPattern = R"(^(\d+(:\d+){0,2})?$)";
+constexpr const char* kSelectBeatInputPattern = R"(^\d+(:\d+|:){0,2}$)";
 constexpr int kHighestMidiValue = 128;
 
 std::string TextOf(const QComboBox* box) { return box->currentText().toStdString(); }
@@ -113,9 +113,11 @@ SelectDlg::SelectDlg(QWidget* parent, SelectArgs& args, platform::IUserInteracti
     Form()->addRow(m_addToSelection);
 
     ValidatorAdaptor::Install(
-        m_lowBeat, std::make_shared<RegexValidator>(kBeatPattern, kBeatInputPattern, "Invalid low beat value"), ui);
+        m_lowBeat,
+        std::make_shared<RegexValidator>(kSelectBeatPattern, kSelectBeatInputPattern, "Invalid low beat value"), ui);
     ValidatorAdaptor::Install(
-        m_highBeat, std::make_shared<RegexValidator>(kBeatPattern, kBeatInputPattern, "Invalid high beat value"), ui);
+        m_highBeat,
+        std::make_shared<RegexValidator>(kSelectBeatPattern, kSelectBeatInputPattern, "Invalid high beat value"), ui);
     ConnectPitchGroup(m_low);
     ConnectPitchGroup(m_high);
 }

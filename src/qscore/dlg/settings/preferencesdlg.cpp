@@ -26,7 +26,7 @@ constexpr const char* kSwitchTexts[] = {
     "Open at last location", "Force black printing", "Follow playback",     "Display while recording",
 };
 
-QLineEdit* NamedEdit(QWidget* parent, const char* name)
+QLineEdit* NarrowEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -39,10 +39,10 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name)
 PreferencesDlg::PreferencesDlg(QWidget* parent, data::PreferencesArgs& args, platform::IUserInteraction& ui)
     : TransferDialog(parent, ui, "User Preferences"),
       m_args(args),
-      m_recentFiles(NamedEdit(this, "Recent files:")),
-      m_undoListSize(NamedEdit(this, "Undo list size:")),
-      m_xScroll(NamedEdit(this, "x")),
-      m_yScroll(NamedEdit(this, "y"))
+      m_recentFiles(NarrowEdit(this, "Recent files:")),
+      m_undoListSize(NarrowEdit(this, "Undo list size:")),
+      m_xScroll(NarrowEdit(this, "x")),
+      m_yScroll(NarrowEdit(this, "y"))
 {
     auto* groups = new QHBoxLayout;
     const RadioGroup units = MakeRadioGroup(this, "Units", {"Millimetres", "Centimetres", "Inches", "Picas", "Points"});

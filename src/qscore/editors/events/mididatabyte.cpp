@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/parsehelpers.h"
+#include "qscore/editors/events/hexprefix.h"
 #include "qscore/editors/framework/numbertext.h"
 
 namespace qs::dlg {
@@ -17,11 +18,6 @@ std::string_view Trimmed(std::string_view text)
     const auto first = text.find_first_not_of(kWhiteSpace);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-bool HasHexPrefix(std::string_view text)
-{
-    return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
 // The value of the whole text in the base, or nothing when any character is

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/parsehelpers.h"
+#include "qscore/editors/events/hexprefix.h"
 #include "qscore/song/sysexchecksum.h"
 
 namespace qs::dlg {
@@ -13,11 +14,6 @@ namespace qs::dlg {
 namespace {
 
 constexpr unsigned kByteLimit = 0xFF;
-
-bool HasHexPrefix(std::string_view token)
-{
-    return token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
-}
 
 std::optional<std::uint8_t> HexByte(std::string_view token)
 {

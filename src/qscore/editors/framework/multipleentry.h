@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qscore/base/names/multipleentry.h"
+
 namespace qs::dlg {
 
-// "[multiple]": in a dialog over several objects, a field that holds it
-// leaves each object's own value alone.
-inline constexpr const char* kMultipleEntry = "[multiple]";
+using ::qs::kMultipleEntry;
 
 } // namespace qs::dlg

@@ -18,7 +18,7 @@ int DigitValue(char c)
     return 99;
 }
 
-bool HasHexPrefix(std::string_view text)
+bool HasHexDigitsPrefix(std::string_view text)
 {
     return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && DigitValue(text[2]) < 16;
 }
@@ -33,7 +33,7 @@ long long ReadWhole(std::string_view text, int base)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if ((base == 0 || base == 16) && HasHexPrefix(text)) {
+    if ((base == 0 || base == 16) && HasHexDigitsPrefix(text)) {
         base = 16;
         text.remove_prefix(2);
     } else if (base == 0) {

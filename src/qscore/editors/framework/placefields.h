@@ -1,10 +1,10 @@
 #pragma once
 
+#include "qscore/base/middleline.h"
+
 namespace qs::dlg {
 
-// Heights of lyrics and guitar chords count in staff steps from the stave's
-// middle line, which a pitch of 35 names.
-inline constexpr int kMiddleLinePitch = 35;
+using ::qs::kMiddleLinePitch;
 
 // Alignments of lyrics and texts: 0 left, 1 centre, 2 right.
 inline constexpr int kRightAlignment = 2;

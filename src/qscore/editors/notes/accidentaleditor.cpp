@@ -5,16 +5,12 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/notes/offsetlimit.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
-namespace {
-
-constexpr double kOffsetLimit = 100.0;
-
-} // namespace
 
 AccidentArgs FillAccidentArgs(const Note& note, const IQSContext& context)
 {

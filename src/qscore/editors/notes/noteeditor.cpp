@@ -9,21 +9,21 @@
 #include "common/playerstatus.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/notecombolists.h"
+#include "qscore/editors/notes/offsetlimit.h"
 #include "qscore/editors/notes/pitchfields.h"
+#include "qscore/editors/notes/selectednoteseditor.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
@@ -32,7 +32,6 @@
 namespace qs::dlg {
 namespace {
 
-constexpr int kOffsetLimit = 100;
 constexpr int kHighestVelocity = 127;
 
 std::string AfterTouchText(const Note& note)
@@ -62,12 +61,6 @@ bool OneBasedChannels(const IQSContext& context)
 {
     const auto flags = context.Services().GetControlFlags();
     return !flags || flags->oneBasedChannels;
-}
-
-DoubleDotted AllowsDoubleDotted(const IQSContext& context)
-{
-    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
-    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
 // A length is a name of the list or up to sixteen crotchets in ticks.

@@ -5,22 +5,21 @@
 #include <string_view>
 
 #include "common/numbertext.h"
+#include "qscore/base/names/pitchletters.h"
+#include "qscore/base/signedtext.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/song/notenameparts.h"
 
 namespace qs::dlg {
 namespace {
 
-constexpr std::string_view kLetters = "CDEFGAB";
 constexpr int kHighestMidi = 127;
-
-bool IsSigned(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
 
 bool StartsWithLetter(const std::string& text)
 {
     if (text.empty()) return false;
     const char c = text.front();
-    return kLetters.find(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c)) != std::string_view::npos;
+    return kPitchLetters.find(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c)) != std::string_view::npos;
 }
 
 // A signed field asks for a change, except that "-1" beside a letter is the
@@ -72,8 +71,8 @@ std::optional<MidiTextFields> FieldsFromMidiText(const KeySigDetails& key, const
     if (*number < 0 || *number > kHighestMidi) return std::nullopt;
     const auto [pitch, accidental] = MidiPitchToNotePitch(key, static_cast<MidiPitch>(*number));
     const int step = pitch % 7;
-    return MidiTextFields{fmt::format("{}", pitch / 7 - 1), std::string(1, kLetters[static_cast<std::size_t>(step)]),
-                          step, true, accidental};
+    return MidiTextFields{fmt::format("{}", pitch / 7 - 1),
+                          std::string(1, kPitchLetters[static_cast<std::size_t>(step)]), step, true, accidental};
 }
 
 } // namespace qs::dlg

@@ -9,6 +9,7 @@
 #include "common/stringtable.h"
 #include "qscore/base/accent.h"
 #include "qscore/base/names/notevaluenames.h"
+#include "qscore/base/signedtext.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
@@ -23,6 +24,7 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/notecombolists.h"
+#include "qscore/editors/notes/offsetlimit.h"
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/validators/regexsearch.h"
 #include "qscore/layout/stave.h"
@@ -36,7 +38,6 @@
 namespace qs::dlg {
 namespace {
 
-constexpr int kOffsetLimit = 100;
 constexpr int kHighestMidiValue = 127;
 constexpr int kLyricObjectType = 12;
 
@@ -80,8 +81,6 @@ std::optional<double> DecimalNumber(std::string_view text)
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
-
-bool IsSigned(const std::string& text) { return text.starts_with('+') || text.starts_with('-'); }
 
 bool LeavesAlone(const std::string& text) { return text == kMultipleEntry; }
 

@@ -51,8 +51,6 @@ void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& ar
 // Whether the display settings let an edit write double-dotted values.
 [[nodiscard]] DoubleDotted AllowsDoubleDotted(const IQSContext& context);
 // Applies the request to every selected object as one undo step.
-// Whether the display settings let an edit make double-dotted values.
-[[nodiscard]] DoubleDotted AllowsDoubleDotted(const IQSContext& context);
 void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& context,
                        const std::function<bool(const std::string&)>& confirmDetach);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qscore/base/names/notevaluenames.h"
+#include "qscore/base/names/pitchletters.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/idialogmemory.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr std::array kAccidentals{SharpOrFlat::Flat, SharpOrFlat::Sharp, SharpOrFlat::Natural, SharpOrFlat::DoubleFlat,
                                   SharpOrFlat::DoubleSharp};
 constexpr int kNaturalIndex = 2;
-constexpr std::string_view kLetters = "CDEFGAB";
 // The octaves of the MIDI range, as the note dialogs number them.
 constexpr int kLowestOctave = -1;
 constexpr int kHighestOctave = 9;
@@ -97,7 +97,7 @@ int ParseOctave(const std::string& text)
 int PitchBound(const std::string& octaveText, const std::string& letter, int accidentalIndex, bool midi)
 {
     if (!midi) {
-        const auto step = kLetters.find(letter.empty() ? 'C' : letter.front());
+        const auto step = kPitchLetters.find(letter.empty() ? 'C' : letter.front());
         return 7 * ParseOctave(octaveText) + static_cast<int>(step == std::string_view::npos ? 0 : step) + 7;
     }
     const auto pitch = PitchFromFields(KeySigDetails{}, octaveText, letter, AccidentalOfIndex(accidentalIndex));
@@ -156,7 +156,7 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     std::vector<std::string> octaves;
     for (int octave = kLowestOctave; octave <= kHighestOctave; ++octave) octaves.push_back(fmt::format("{}", octave));
     std::vector<std::string> letters;
-    for (const char letter : kLetters) letters.emplace_back(1, letter);
+    for (const char letter : kPitchLetters) letters.emplace_back(1, letter);
     std::vector<std::string> durations;
     if (const auto* names = context.SupportLists().GetNoteNames()) {
         for (const auto& [name, ticks] : *names) durations.push_back(name);
