@@ -42,6 +42,7 @@ class QuietUser : public qs::IUserInteraction {
 public:
     void ReportError(const std::string&) override {}
     void ShowError(const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
     fs::path ChooseSaveFile(const std::string&, const fs::path&) override { return {}; }
     fs::path ChooseOpenFile(const std::string&, const fs::path&) override { return {}; }
 };
