@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "qscore/base/midinumbers.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -16,7 +17,7 @@ class BaseNoteImpl : public MusicObjectImpl {
 public:
     // Channel 255: the channel of the object's track is used.
     static constexpr std::uint8_t kTrackChannel = 255;
-    static constexpr std::uint8_t kHighestChannel = 15;
+    static constexpr std::uint8_t kHighestChannel = midi::kHighestChannel;
 
     BaseNoteImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                  Tick tick, NotePitch pitch, std::uint8_t channel, ObjectType objectType, std::uint8_t status,
