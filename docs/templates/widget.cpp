@@ -3,9 +3,7 @@
 
 #include "qscore/objects/widget.h"
 
-#include "common/displayobjecttype.h"
 #include "common/error.h"
-#include "qscore/base/classnumbers.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
@@ -14,9 +12,9 @@
 namespace qs {
 
 // The base's arguments: no track or stave (a sign of every stave), the tick,
-// no pitch, the kind's ObjectType (add one in src/common/objecttype.h).
+// no pitch, the kind's type.
 Widget::Widget(const ScoreServices& services, Tick tick, int size)
-    : MusicObjectImpl(services, {}, {}, tick, -1, ObjectType::Widget, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0,
+    : MusicObjectImpl(services, {}, {}, tick, -1, kType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0,
                       0, MusicObjectLinks{}, false),
       m_size(size)
 {}
@@ -30,15 +28,13 @@ bool Widget::IsValidSize(int size) { return size > 0; }
 
 int Widget::GetListType() const { return kGlobalList; }
 
-// Add kWidget to base/classnumbers.h, a number no other kind has: the kinds'
-// records and the tables built from them know the kind by it.
-int Widget::GetClassNumber() const { return classnumber::kWidget; }
+// The kinds' records and the tables built from them know the kind by it.
+int Widget::GetClassNumber() const { return kClassNumber; }
 
 // The kind's name in logs and in the undo step that places it ("Add Widget").
 std::string Widget::GetTypeName() const { return "Widget"; }
 
-// Add a value to DisplayObjectType (common/displayobjecttype.{h,cpp}).
-DisplayObjectType Widget::GetDisplayObjectType() const { return DisplayObjectType::Widget; }
+DisplayObjectType Widget::GetDisplayObjectType() const { return kDisplayType; }
 
 std::shared_ptr<IUndoable> Widget::CloneForUndo() const { return std::make_shared<Widget>(*this); }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "common/displayobjecttype.h"
+#include "common/objecttype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -19,6 +21,18 @@ namespace qs {
 // Say in a line what the object stands for in the music.
 class Widget final : public MusicObjectImpl {
 public:
+    // Its numbers, kept here and named by its entry in the list of every kind,
+    // so that no shared table grows. The code of its records in the song file
+    // and the number GetClassNumber answers are its own: take values no other
+    // kind has (the list refuses a second holder when the program starts) and
+    // no record of the file uses (above ObjectType's last value, and above the
+    // class numbers in base/classnumbers.h). Its drawn part's type stays below
+    // 1000, the band of whole objects that the mouse picks; a family of kinds
+    // may share one (the regions share Region).
+    static constexpr ObjectType kType{80};
+    static constexpr int kClassNumber = 360;
+    static constexpr DisplayObjectType kDisplayType{140};
+
     Widget(const ScoreServices& services, Tick tick, int size);
 
     // A rule the setter, the editor and the file reader all keep.

@@ -17,7 +17,7 @@ namespace qs {
 DisplayObjects WidgetRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
                                            OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Widget,
+    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), Widget::kDisplayType,
                                     __FILE__, __LINE__, this);
 }
 

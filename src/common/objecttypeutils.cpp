@@ -69,15 +69,6 @@ const NamedType* FindNamed(int code)
 
 } // namespace
 
-ObjectType ObjectTypeUtils::Validate(std::uint16_t code)
-{
-    const int value = code;
-    if (value == static_cast<int>(ObjectType::ConnectObject) || FindNamed(value) != nullptr) {
-        return static_cast<ObjectType>(value);
-    }
-    return ObjectType::Stave;
-}
-
 std::string ObjectTypeUtils::GetDisplayName(ObjectType type)
 {
     const NamedType* named = FindNamed(static_cast<int>(type));

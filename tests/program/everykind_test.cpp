@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/objecttypeutils.h"
 #include "common/outputdevicetype.h"
 #include "qscore/base/objectkinds.h"
 #include "qscore/context/displayini.h"
@@ -44,7 +43,7 @@ namespace {
 
 using Image = std::vector<std::uint8_t>;
 
-std::string KindName(const ObjectKind& kind) { return ObjectTypeUtils::GetDisplayName(kind.type); }
+std::string KindName(const ObjectKind& kind) { return ObjectKinds::ShownName(kind); }
 
 // A song with a stave that has its clef and key signature, shown as the
 // current song; every MIDI event and tempo mark shows on the screen.

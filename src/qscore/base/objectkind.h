@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/displayobjecttype.h"
 #include "common/musictypes.h"
@@ -62,6 +63,10 @@ struct ObjectKind {
     DisplayObjectType displayType{};
     // The song's list that files it (ListType).
     int list{};
+    // The name users see in the JSON export and the logs, for a kind whose
+    // type the shared table of names (ObjectTypeUtils) does not name; empty
+    // for the kinds it names.
+    std::string_view shownName{};
     // One object of the kind filed in the sample's song as the program files
     // one, with what it joins (a tie's two notes, a stave's clef and key
     // signature), for the test over every kind.

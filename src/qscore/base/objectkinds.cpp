@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/objecttypeutils.h"
 #include "qscore/base/classnumbertable.h"
 
 namespace qs {
@@ -51,5 +52,17 @@ std::span<const ObjectKind> ObjectKinds::All() { return Installed().kinds; }
 const ObjectKind* ObjectKinds::ByClassNumber(int classNumber) { return Installed().byClassNumber.Find(classNumber); }
 
 const ObjectKind* ObjectKinds::ByType(ObjectType type) { return Installed().byType.Find(static_cast<int>(type)); }
+
+std::string ObjectKinds::ShownName(ObjectType type)
+{
+    const Tables* tables = g_installed.load(std::memory_order_acquire);
+    const ObjectKind* kind = tables != nullptr ? tables->byType.Find(static_cast<int>(type)) : nullptr;
+    return kind != nullptr ? ShownName(*kind) : ObjectTypeUtils::GetDisplayName(type);
+}
+
+std::string ObjectKinds::ShownName(const ObjectKind& kind)
+{
+    return kind.shownName.empty() ? ObjectTypeUtils::GetDisplayName(kind.type) : std::string(kind.shownName);
+}
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "common/objecttype.h"
 #include "qscore/base/objectkind.h"
@@ -24,6 +25,11 @@ public:
     // Null for a number or type that no kind has.
     [[nodiscard]] static const ObjectKind* ByClassNumber(int classNumber);
     [[nodiscard]] static const ObjectKind* ByType(ObjectType type);
+    // The name users see for the type: its kind's own when the kind has one,
+    // else the shared table's (ObjectTypeUtils), which also names what is no
+    // kind (a track, the song). Answers before the list is installed too.
+    [[nodiscard]] static std::string ShownName(ObjectType type);
+    [[nodiscard]] static std::string ShownName(const ObjectKind& kind);
 };
 
 } // namespace qs

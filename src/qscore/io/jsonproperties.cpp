@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "common/objecttypeutils.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/objectkinds.h"
 #include "qscore/base/unknowntext.h"
@@ -156,7 +155,7 @@ JsonProperties::Map JsonProperties::OfScoreObject(const MusicObjectImpl& object)
         {"graceType", GraceTypeName(object.GetGraceType())},
         {"xAdjust", std::to_string(object.GetXAdjust())},
         {"pitch", std::to_string(object.GetPitch())},
-        {"objectType", ObjectTypeUtils::GetDisplayName(object.GetObjectType())},
+        {"objectType", ObjectKinds::ShownName(object.GetObjectType())},
         {"isObjectChanged", FlagText(object.IsObjectChanged())},
         {"track", ScoreObjectOwners::TrackName(object.GetTrack())},
         {"stave", ScoreObjectOwners::StaveName(object.GetStave())},

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/logger.h"
-#include "common/objecttypeutils.h"
 #include "common/safefilewriter.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/compactjson.h"
@@ -32,7 +32,7 @@ JsonWriter::Entry JsonWriter::WrapObject(const IPersistable* object)
     if (object == nullptr) {
         return {};
     }
-    return {ObjectTypeUtils::GetDisplayName(object->GetObjectType()), JsonProperties::Of(*object)};
+    return {ObjectKinds::ShownName(object->GetObjectType()), JsonProperties::Of(*object)};
 }
 
 std::vector<JsonWriter::Entry> JsonWriter::CollectObjects(const ISong& song)
