@@ -14,8 +14,8 @@ namespace qs {
 // The base's arguments: no track or stave (a sign of every stave), the tick,
 // no pitch, the kind's type.
 Widget::Widget(const ScoreServices& services, Tick tick, int size)
-    : MusicObjectImpl(services, {}, {}, tick, -1, kType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0,
-                      0, MusicObjectLinks{}, false),
+    : MusicObjectImpl(services, {}, {}, tick, -1, kType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0, 0, 0,
+                      MusicObjectLinks{}, false),
       m_size(size)
 {}
 
