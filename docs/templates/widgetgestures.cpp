@@ -1,9 +1,11 @@
 // Template of a kind's gestures' source: copy to src/qscore/tools/<kind>gestures.cpp.
 // The rules a gesture needs (may it move there, the undoable setters a drop
-// calls) stay in the model as plain functions; the gesture only calls them.
+// calls) stay in the model as plain functions that take ticks, staves and
+// pitches; the gesture reads the mouse's place and calls them.
 
 #include "qscore/tools/widgetgestures.h"
 
+#include "qscore/base/cursorpos.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/gesturesteps.h"
 
@@ -18,7 +20,8 @@ void WidgetGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, Dis
 void WidgetGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
                             const std::shared_ptr<IDisplayable>&) const
 {
-    object.MoveToDrop(cursor, pitch);
+    // Where no score place is valid the drop changes nothing.
+    if (cursor.coord.isValid) object.MoveTo(cursor.coord.tick, pitch, cursor.coord.stave.lock());
 }
 
 // Which dialog edits which part is the editors' list's choice

@@ -3,7 +3,9 @@
 // Template of a kind's mouse handling: copy to src/qscore/tools/<kind>gestures.h
 // and replace Widget. The kind's entry (widgetkind.txt) names one instance,
 // made beside the others in program/everykind.cpp. Override only what the
-// kind does differently from KindGestures' defaults.
+// kind does differently from KindGestures' defaults: a copy from the palette
+// placed where the note tool clicks is filed at the click's tick, stave and
+// pitch unless the kind overrides Place (a text, a play marker).
 
 #include "qscore/tools/kindgestures.h"
 

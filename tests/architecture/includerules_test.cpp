@@ -18,13 +18,13 @@
 #include "areasource.h"
 #include "declaredelsewhere.h"
 #include "rulefile.h"
+#include "sourceroot.h"
 
 namespace qs::architecture {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSourceRoot{QS_SOURCE_ROOT};
 const fs::path kAreasRoot = kSourceRoot / "src" / "qscore";
 const fs::path kRuleFile = kAreasRoot / "include-rules.txt";
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace qs::architecture {
 namespace {
@@ -204,14 +205,31 @@ bool TakesParenthesesButNamesNothing(const std::string& word)
     return words.contains(word);
 }
 
+// A function's name and where its parameter list opens.
+struct FoundFunction {
+    FunctionName name;
+    std::size_t parameters{0};
+};
+
+// Where the parameter list of the operator named at `at` opens: past the
+// brackets of "operator()".
+std::size_t OperatorParameters(Tokens words, std::size_t at)
+{
+    std::size_t i = at + 1;
+    if (i + 1 < words.size() && words[i].text == "(" && words[i + 1].text == ")") i += 2;
+    while (i < words.size() && words[i].text != "(") ++i;
+    return i;
+}
+
 // The function a declaration or a definition names: the word before its first
 // parameter list. None for a variable with an initialiser.
-std::optional<FunctionName> FunctionNameIn(Tokens words)
+std::optional<FoundFunction> FunctionIn(Tokens words)
 {
     int angles = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i].text;
-        if (word == "operator") return NameAt(words, i, OperatorNameAt(words, i));
+        if (word == "operator")
+            return FoundFunction{NameAt(words, i, OperatorNameAt(words, i)), OperatorParameters(words, i)};
         if (word == "<") ++angles;
         if (word == ">") --angles;
         if (word == "=" && angles == 0) return std::nullopt;
@@ -219,11 +237,27 @@ std::optional<FunctionName> FunctionNameIn(Tokens words)
         const std::string& before = i > 0 ? words[i - 1].text : std::string{};
         if (angles == 0 && IsIdentifier(before) && !TakesParenthesesButNamesNothing(before)) {
             const bool destructor = i > 1 && words[i - 2].text == "~";
-            return NameAt(words, destructor ? i - 2 : i - 1, (destructor ? "~" : "") + before);
+            return FoundFunction{NameAt(words, destructor ? i - 2 : i - 1, (destructor ? "~" : "") + before), i};
         }
         i = ClosingBracket(words, i);
     }
     return std::nullopt;
+}
+
+std::optional<FunctionName> FunctionNameIn(Tokens words)
+{
+    std::optional<FoundFunction> found = FunctionIn(words);
+    if (!found) return std::nullopt;
+    return std::move(found->name);
+}
+
+// The tokens between the brackets of the parameter list that opens at `open`.
+std::vector<std::string> ParametersAt(Tokens words, std::size_t open)
+{
+    std::vector<std::string> parameters;
+    const std::size_t close = std::min(ClosingBracket(words, open), words.size());
+    for (std::size_t i = open + 1; i < close; ++i) parameters.push_back(words[i].text);
+    return parameters;
 }
 
 // "class QS_EXPORT Stave final : public MusicObjectImpl" -> "Stave"; empty for
@@ -251,6 +285,26 @@ void NoteNamespace(Tokens words, SourceOutline& outline)
 }
 
 bool IsClassKey(const std::string& word) { return word == "class" || word == "struct" || word == "union"; }
+
+bool IsAccess(const std::string& word) { return word == "public" || word == "protected" || word == "private"; }
+
+// "class Text final : public LyricImpl, private std::enable_shared_from_this<Text>"
+// -> {"LyricImpl", "enable_shared_from_this"}.
+std::vector<std::string> BasesIn(Tokens words)
+{
+    std::vector<std::string> bases;
+    std::size_t i = 0;
+    while (i < words.size() && words[i].text != ":") i = words[i].text == "<" ? ClosingBracket(words, i) + 1 : i + 1;
+    std::string last;
+    for (++i; i < words.size(); ++i) {
+        const std::string& word = words[i].text;
+        if (word == "<") i = ClosingBracket(words, i);
+        if (word == ",") bases.push_back(std::exchange(last, {}));
+        if (IsIdentifier(word) && !IsAccess(word) && word != "virtual") last = word;
+    }
+    if (!last.empty()) bases.push_back(last);
+    return bases;
+}
 
 // Statements at namespace scope that never declare a function.
 bool DeclaresNoFunction(const std::string& first)
@@ -297,6 +351,40 @@ Scope ScopeOpenedBy(Tokens statement)
     return words.size() > 1 ? Scope::kNamespace : Scope::kUnnamedNamespace;
 }
 
+// The body of a class defined at namespace scope, as its members are read.
+struct ClassBody {
+    std::size_t index{0}; // in classDefinitions
+    bool isPublic{false};
+};
+
+// The class whose body the statement opens at namespace scope; none for any other '{'.
+std::optional<ClassBody> OpenClassBody(Tokens statement, SourceOutline& outline)
+{
+    Tokens words = WithoutTemplateHeads(statement);
+    if (words.empty() || !IsClassKey(words[0].text)) return std::nullopt;
+    std::string name = ClassNameIn(words);
+    if (name.empty()) return std::nullopt;
+    outline.classDefinitions.push_back({std::move(name), BasesIn(words), {}});
+    return ClassBody{outline.classDefinitions.size() - 1, words[0].text != "class"};
+}
+
+// A statement in a class's body: the access labels before it, then a public
+// member function it declares or defines.
+void NoteMember(Tokens statement, ClassBody& body, SourceOutline& outline)
+{
+    Tokens words = statement;
+    while (words.size() >= 2 && IsAccess(words[0].text) && words[1].text == ":") {
+        body.isPublic = words[0].text == "public";
+        words = words.subspan(2);
+    }
+    words = WithoutTemplateHeads(words);
+    if (!body.isPublic || words.empty() || DeclaresNoFunction(words[0].text)) return;
+    std::optional<FoundFunction> found = FunctionIn(words);
+    if (!found) return;
+    outline.classDefinitions[body.index].publicFunctions.push_back(
+        {std::move(found->name.name), ParametersAt(words, found->parameters), found->name.line});
+}
+
 } // namespace
 
 SourceOutline OutlineOf(std::string_view text)
@@ -304,6 +392,8 @@ SourceOutline OutlineOf(std::string_view text)
     SourceOutline outline;
     const std::vector<Token> tokens = TokensOf(text);
     std::vector<Scope> scopes;
+    // Beside each scope, the class whose body it is, for a class at namespace scope.
+    std::vector<std::optional<ClassBody>> bodies;
     std::size_t statementStart = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string& word = tokens[i].text;
@@ -313,8 +403,15 @@ SourceOutline OutlineOf(std::string_view text)
         if (atNamespaceScope && word != "}") {
             NoteStatement(statement, word == "{", std::ranges::count(scopes, Scope::kUnnamedNamespace) > 0, outline);
         }
-        if (word == "{") scopes.push_back(atNamespaceScope ? ScopeOpenedBy(statement) : Scope::kOther);
-        if (word == "}" && !scopes.empty()) scopes.pop_back();
+        if (!bodies.empty() && bodies.back() && word != "}") NoteMember(statement, *bodies.back(), outline);
+        if (word == "{") {
+            scopes.push_back(atNamespaceScope ? ScopeOpenedBy(statement) : Scope::kOther);
+            bodies.push_back(atNamespaceScope ? OpenClassBody(statement, outline) : std::nullopt);
+        }
+        if (word == "}" && !scopes.empty()) {
+            scopes.pop_back();
+            bodies.pop_back();
+        }
         statementStart = i + 1;
     }
     return outline;

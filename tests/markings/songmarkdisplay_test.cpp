@@ -147,7 +147,7 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
 
-    palette->Incorporate({1000, 0}, nullptr, nullptr, 480, 0);
+    Gestures(*palette).Place(*palette, {1000, 0}, Over(480, 1000).coord);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
     EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
     const auto shown = PartsOf(markers.GetMarker(PlayMarkerKind::PlayFrom), OutputDeviceType::Screen);
@@ -169,7 +169,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
     auto& markers = song->GetMarkers();
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
-    palette->Incorporate({1000, 0}, nullptr, nullptr, 0, 0);
+    Gestures(*palette).Place(*palette, {1000, 0}, Over(0, 1000).coord);
 
     const auto spaceParts = PartsOf(space, OutputDeviceType::Screen);
     ASSERT_EQ(spaceParts.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerLetGoOffTheMusicStaysWhereItWas)
     const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 150, true, ScaleRegionAppliesTo::EndOfLine);
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
-    palette->Incorporate({1000, 0}, nullptr, nullptr, 480, 0);
+    Gestures(*palette).Place(*palette, {1000, 0}, Over(480, 1000).coord);
     const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
     auto offTheMusic = Over(0, 1000);
     offTheMusic.coord.isValid = false;

@@ -169,7 +169,7 @@ TEST_F(TextTest, ANewTextIsPlacedOnTheCurrentPage)
 {
     context.ViewSettings().SetCurrentPage(4);
     const auto text = MakeText("", Text::kNewText);
-    text->Incorporate({}, nullptr, nullptr, 0, 0);
+    Gestures(*text).Place(*text, {}, {});
     EXPECT_EQ(text->GetOnPages(), 4);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Add Text");
     ASSERT_EQ(song->GetTextList().size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(TextTest, ANewTextIsPlacedOnTheCurrentPage)
 
     SetPlaying(true);
     const auto later = MakeText("", Text::kNewText);
-    later->Incorporate({}, nullptr, nullptr, 0, 0);
+    Gestures(*later).Place(*later, {}, {});
     SetPlaying(false);
     EXPECT_EQ(song->GetTextList().size(), 1u);
 }

@@ -119,20 +119,6 @@ TEST_F(EventTest, UndoCopiesOfEventsSymbolsAndPadsAskForTheSongFirst)
     EXPECT_TRUE(log.Records().empty());
 }
 
-// The note tool clones the palette's prototype at the drop and files it.
-TEST_F(EventTest, APlacedPrototypeIsFiledAtItsTickWithoutPitch)
-{
-    LayOutOneLine();
-    const auto placed = Make<PitchWheel>(std::uint8_t{0xE0})->Clone(track, stave, 480);
-    ASSERT_TRUE(placed);
-    placed->Incorporate({}, stave, track, 480, 40);
-    ASSERT_EQ(song->GetNoteList().size(), 1u);
-    EXPECT_EQ(song->GetNoteList().begin()->second.get(), placed.get());
-    EXPECT_EQ(placed->GetTick(), 480);
-    EXPECT_EQ(placed->GetPitch(), -1);
-    EXPECT_EQ(placed->GetChannel(), 255);
-}
-
 TEST_F(EventTest, TheExportKeepsEveryDataByte)
 {
     EXPECT_EQ(JsonProperties::Of(*AddEvent<Event>(0, 0xB0, {7, 100})).at("data"), "7 100");

@@ -6,9 +6,6 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/layout.h"
-#include "qscore/layout/ruler.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -19,12 +16,6 @@ namespace qs {
 namespace {
 
 constexpr int kPlayMarkerClassNumber = 292;
-
-// The tick a marker dropped at x on the line takes: none beside the line.
-Tick TickOnLine(const Ruler& line, int x, Tick tick)
-{
-    return x < line.GetLeftXPos() || x > line.GetRightXPos() ? -1 : tick;
-}
 
 } // namespace
 
@@ -130,20 +121,6 @@ std::shared_ptr<ISong> PlayMarker::LockContextSong() const
 {
     if (auto song = SongOf(*m_context)) return song;
     return SongLink().lock();
-}
-
-std::optional<Tick> PlayMarker::DropTick(int x, Tick tick) const
-{
-    const Layout* layout = LayoutOf(*m_context);
-    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
-    if (!line) return std::nullopt;
-    return TickOnLine(*line, x, tick);
-}
-
-void PlayMarker::Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>&,
-                             const std::shared_ptr<Track>&, Tick tick, DisplayPitch)
-{
-    if (const auto placed = DropTick(point.x, tick)) PlaceSongMarker(*placed);
 }
 
 } // namespace qs

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +33,6 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     // A square of six line gaps around the sign.
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // Placing the palette's marker moves the song's own marker of its kind;
-    // a click beside the line unsets it.
-    void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
-                     const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch) override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
@@ -53,9 +48,6 @@ public:
     void MoveSongMarker(Tick tick);
     // A marker placed on the page: one undoable step "Add Marker".
     void PlaceSongMarker(Tick tick);
-    // The tick a marker dropped at x takes at the tick: -1 beside the line that
-    // holds the tick, empty where no line holds it.
-    [[nodiscard]] std::optional<Tick> DropTick(int x, Tick tick) const;
 
 private:
     [[nodiscard]] std::shared_ptr<ISong> LockContextSong() const;

@@ -79,17 +79,6 @@ void Text::SetPlacement(const geom::Point<int>& where)
 
 void Text::SetOnPages(int onPages) { EditField(onPages, m_onPages); }
 
-void Text::Incorporate(const geom::Point<int>&, const std::shared_ptr<Stave>&, const std::shared_ptr<Track>&, Tick,
-                       DisplayPitch)
-{
-    if (IsPlayerPlaying()) return;
-    const auto song = LockSong();
-    if (!song) return;
-    SetOnPages(m_onPages == kNewText ? m_context->ViewSettings().GetCurrentPage() : m_onPages);
-    song->StartNewOperation("Add Text", ISong::kOpenOperation);
-    song->AddToList(SharedPersistable());
-}
-
 void Text::ApplyEdit(const Edit& edit)
 {
     if (!StartOperation("Edit Text")) return;

@@ -39,10 +39,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    // Files a new text in the song under "Add Text", on the current page when
-    // it was made for the page it is placed on.
-    void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
-                     const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch) override;
     [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
     // The text's box grown by a line gap on every side.

@@ -41,7 +41,6 @@ class IUndoManager;
 class ISong;
 struct BarBeatTick;
 struct BeatStruct;
-struct CursorPos;
 struct DeltaKeySig;
 struct QuantiseSettings;
 struct SelectFilter;
@@ -119,8 +118,6 @@ public:
     // kConnectorSplit when the connector no longer joins anything, else kConnectorKept.
     virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
     virtual void ClearObjectChanged();
-    virtual void Incorporate(const geom::Point<int>& point, const std::shared_ptr<Stave>& stave,
-                             const std::shared_ptr<Track>& track, Tick tick, DisplayPitch displayPitch);
     virtual geom::Rect<int> GetExtents() const;
     virtual int GetSubIndex(int part) const;
     virtual DisplayObjectType GetDisplayObjectType() const;
@@ -282,10 +279,14 @@ public:
     // Opens the song's next undoable operation under the caption. False when
     // the song is gone, which is logged as LockSong does.
     bool StartOperation(const std::string& caption, std::source_location where = std::source_location::current());
-    // The drop of a sign dragged on its own: moves it to the cursor's tick, the
-    // pitch and the cursor's stave in the open step. Nothing while playing, at
-    // an invalid position or on a stave that is gone; false then.
-    bool MoveToDrop(const CursorPos& cursor, NotePitch pitch);
+    // The drop of a sign dragged on its own: moves it to the tick, pitch and
+    // stave in the open step. Nothing while playing or without a stave (one
+    // that is gone); false then.
+    bool MoveTo(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave);
+    // Files a fresh object in its song as one undoable step, "Add <kind>",
+    // out of the selection: the tool has given it its tick, track, stave and
+    // pitch. Nothing when the song is gone.
+    void AddToSong();
     // Placing and dropping wait while the player reads the song from its thread.
     bool IsPlayerPlaying() const;
     // Logs an operation that the object's class should have supplied, as

@@ -98,11 +98,12 @@ public:
     // The whole tied chain of the note, with its ties and beams and their notes.
     void SelectAttachedNotes();
 
-    // --- mouse and moving ---
-    // A dragged note dropped: to the stave, pitch and tick of the drop, with
-    // its beam; its ties, slurs and tuplets follow or let go. Nothing while
-    // the player plays or where the drop's stave is gone.
-    void DropAt(const CursorPos& cursor, NotePitch pitch);
+    // --- moving ---
+    // A dragged note dropped: to the tick, pitch and stave of the drop (a
+    // tick before the song's start is its start), with its beam; its ties,
+    // slurs and tuplets follow or let go. Nothing while the player plays or
+    // without a stave (the drop's is gone).
+    void DropAt(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave);
     // Moves the note with its beam; its ties, slurs and tuplets follow or let go.
     void SetBeatAndFixTiesAndBeams(Tick tick) override;
     struct MoveOffset {

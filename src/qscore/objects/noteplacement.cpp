@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "common/logger.h"
-#include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
@@ -35,12 +34,11 @@ bool MovesAlong(const ISong& song, const ITieable& other)
 } // namespace
 
 // One undo step restores the note and every connector it touches.
-void Note::DropAt(const CursorPos& cursor, NotePitch pitch)
+void Note::DropAt(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave)
 {
     if (IsPlayerPlaying()) return;
     const auto song = LockSong();
     if (!song) return;
-    const auto stave = cursor.coord.stave.lock();
     if (!stave) return;
     for (const auto& link : {GetLinks().beam, GetLinks().tieLeft, GetLinks().tieRight, GetLinks().slurLeft,
                              GetLinks().slurRight, GetLinks().tripletLeft, GetLinks().tripletRight}) {
@@ -51,7 +49,7 @@ void Note::DropAt(const CursorPos& cursor, NotePitch pitch)
     // selection of thousands is dropped in one go.
     bool announced = false;
     if (!IsTrackLocked()) {
-        announced = EditPlace(std::max(cursor.coord.tick, Tick{0}), pitch, stave);
+        announced = EditPlace(std::max(tick, Tick{0}), pitch, stave);
         FixTiesAndBeams(*song);
     }
     if (!announced) NotifyRefresh();

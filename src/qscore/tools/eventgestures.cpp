@@ -25,7 +25,7 @@ void EventGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
 void EventGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
                            const std::shared_ptr<IDisplayable>&) const
 {
-    (void)object.MoveToDrop(cursor, pitch);
+    if (cursor.coord.isValid) (void)object.MoveTo(cursor.coord.tick, pitch, cursor.coord.stave.lock());
 }
 
 void EventGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const

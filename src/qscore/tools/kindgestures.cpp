@@ -5,6 +5,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/tools/placing.h"
 
 namespace qs {
 
@@ -30,5 +31,10 @@ void KindGestures::LButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObje
 void KindGestures::RButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
 
 void KindGestures::EditProperties(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::Place(MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord& place) const
+{
+    placing::AddAt(copy, place.stave.lock(), place.tick, place.pitch);
+}
 
 } // namespace qs

@@ -16,6 +16,7 @@ namespace qs {
 class IDisplayable;
 class MusicObjectImpl;
 struct CursorPos;
+struct ScoreCoord;
 enum class DragMode : int;
 
 // What the mouse does to one kind of score object on the page: the press
@@ -41,6 +42,10 @@ public:
     virtual void RButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
     // What a right click edits when no dialog of a part answers it.
     virtual void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+    // A fresh copy of the palette's object placed by a click at the point,
+    // which the tool has read as the score place: filed at the place's tick
+    // and stave, at the pitch of its staff position (placing::AddAt).
+    virtual void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const;
 };
 
 } // namespace qs

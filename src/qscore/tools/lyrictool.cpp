@@ -25,6 +25,7 @@
 #include "qscore/render/rendertable.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/tools/placing.h"
 
 namespace qs {
 
@@ -179,8 +180,7 @@ void LyricTool::AcceptString()
     // A locked track takes no new syllable.
     if (!m_edited->IsOnEditableTrack()) return;
     m_edited->SetText(m_text);
-    m_edited->Incorporate(m_downPos, m_edited->GetStave(), m_edited->GetTrack(), m_edited->GetTick(),
-                          m_edited->GetPitch());
+    placing::AddAt(*m_edited, m_edited->GetStave(), m_edited->GetTick(), m_edited->GetPitch());
     m_edited.reset();
     m_text.clear();
 }

@@ -1,5 +1,6 @@
 #include "qscore/tools/notegestures.h"
 
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
@@ -19,7 +20,7 @@ void NoteGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
 void NoteGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
                           const std::shared_ptr<IDisplayable>&) const
 {
-    if (auto* note = dynamic_cast<Note*>(&object)) note->DropAt(cursor, pitch);
+    if (auto* note = dynamic_cast<Note*>(&object)) note->DropAt(cursor.coord.tick, pitch, cursor.coord.stave.lock());
 }
 
 // On the accidental: shown or hidden. Elsewhere a beamed note's head flips,

@@ -19,6 +19,8 @@
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 
 namespace qs {
 
@@ -147,7 +149,7 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
         const auto edited = frame ? frame->Edit(*copy, std::nullopt) : std::nullopt;
         if (edited && !*edited) return false;
     }
-    copy->Incorporate(point, stave, track, coord.tick, coord.pitch);
+    GestureTable::Get().For(*copy).Place(*copy, point, coord);
     if (auto* page = Context()->Ports().GetPageWindow()) page->UpdateWindow();
     return true;
 }

@@ -1,11 +1,16 @@
 #include "qscore/tools/playmarkergestures.h"
 #include "qscore/tools/gesturesteps.h"
 
+#include <optional>
+
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qswindows/drawprimitives.h"
@@ -17,6 +22,16 @@ namespace {
 bool IsStartMarker(PlayMarkerKind kind)
 {
     return kind == PlayMarkerKind::PlayFrom || kind == PlayMarkerKind::RecordFrom;
+}
+
+// The tick a marker let go at x takes at the tick: -1 beside the line that
+// holds the tick, none where no line holds it.
+std::optional<Tick> DropTick(const MusicObjectImpl& marker, int x, Tick tick)
+{
+    const Layout* layout = LayoutOf(*marker.GetContext());
+    const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
+    if (!line) return std::nullopt;
+    return x < line->GetLeftXPos() || x > line->GetRightXPos() ? -1 : tick;
 }
 
 } // namespace
@@ -46,7 +61,7 @@ void PlayMarkerGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const
 {
     if (!cursor.coord.isValid) return;
     auto& marker = static_cast<PlayMarker&>(object);
-    if (const auto tick = marker.DropTick(cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
+    if (const auto tick = DropTick(marker, cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
 }
 
 void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
@@ -57,6 +72,11 @@ void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>
 void PlayMarkerGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
 {
     LButtonDblClk(object, point, part);
+}
+
+void PlayMarkerGestures::Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const
+{
+    if (const auto tick = DropTick(copy, point.x, place.tick)) static_cast<PlayMarker&>(copy).PlaceSongMarker(*tick);
 }
 
 } // namespace qs

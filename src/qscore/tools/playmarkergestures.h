@@ -17,6 +17,9 @@ public:
                 const std::shared_ptr<IDisplayable>& part) const override;
     void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
     void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    // Placing the palette's marker moves the song's own marker of its kind,
+    // as one step "Add Marker"; a click beside the line unsets it.
+    void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const override;
 };
 
 } // namespace qs

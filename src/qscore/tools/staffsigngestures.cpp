@@ -1,5 +1,6 @@
 #include "qscore/tools/staffsigngestures.h"
 
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
@@ -10,7 +11,7 @@ namespace qs {
 void StaffSignGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
                                const std::shared_ptr<IDisplayable>&) const
 {
-    object.MoveToDrop(cursor, pitch);
+    if (cursor.coord.isValid) object.MoveTo(cursor.coord.tick, pitch, cursor.coord.stave.lock());
 }
 
 void StaffSignGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const

@@ -31,7 +31,7 @@ void TempoGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
 void TempoGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
                            const std::shared_ptr<IDisplayable>&) const
 {
-    object.MoveToDrop(cursor, pitch);
+    if (cursor.coord.isValid) object.MoveTo(cursor.coord.tick, pitch, cursor.coord.stave.lock());
 }
 
 void TempoGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const

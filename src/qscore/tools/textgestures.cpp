@@ -12,6 +12,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/markings/text.h"
 #include "qscore/tools/dragfeedback.h"
+#include "qscore/tools/placing.h"
 
 namespace qs {
 
@@ -54,6 +55,11 @@ void TextGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, Disp
 void TextGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
 {
     LButtonDblClk(object, point, part);
+}
+
+void TextGestures::Place(MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord&) const
+{
+    placing::AddText(static_cast<Text&>(copy));
 }
 
 } // namespace qs

@@ -17,6 +17,8 @@ public:
                 const std::shared_ptr<IDisplayable>& part) const override;
     void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
     void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    // A text stands where it was made, on no stave: placing::AddText.
+    void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const override;
 };
 
 } // namespace qs

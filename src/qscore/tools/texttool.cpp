@@ -10,6 +10,7 @@
 #include "qscore/markings/text.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/tools/placing.h"
 
 namespace qs {
 namespace {
@@ -66,7 +67,7 @@ void TextTool::AcceptString()
     if (text && !text->GetTrack()) text->SetPlaceBeforeFiling(text->GetTick(), TrackToPlaceOn(), nullptr);
     if (!m_text.empty() && text && text->GetTrack() && text->IsOnEditableTrack()) {
         text->SetText(m_text);
-        text->Incorporate(m_downPos, nullptr, text->GetTrack(), text->GetTick(), 0);
+        placing::AddText(*text);
     }
     m_edited.reset();
     m_text.clear();
