@@ -34,7 +34,6 @@
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
-#include "qscore/song/iundo.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
@@ -187,12 +186,17 @@ TEST_P(EveryKindTest, IsMadeFiledCountedUndoneDrawnSavedLoadedAndExported)
     EXPECT_FALSE(dc.Calls().empty()) << "its parts paint nothing";
     if (!heldBySong) SavedLoadedAndExported(kind, *object, before + 1);
 
-    // Undone and redone.
-    undoManager.GetUndo().Undo(song);
+    // Undone and redone as the user's Undo and Redo do it, with recording
+    // paused: a replay that recorded would take its objects out as a delete
+    // does, and a connector would come back without its notes. The song then
+    // saves as it did before.
+    const auto beforeUndo = Saved(*song, true, nullptr);
+    song->Undo();
     EXPECT_EQ(Count(*song, kind.type), before) << "not taken out by undo";
-    undoManager.GetUndo().Redo(song);
+    song->Redo();
     EXPECT_EQ(Count(*song, kind.type), before + 1) << "not filed again by redo";
     EXPECT_TRUE(song->IsInSong(object)) << "redo filed another object";
+    EXPECT_EQ(Saved(*song, true, nullptr), beforeUndo) << "changed by undo and redo";
 }
 
 void EveryKindTest::SavedLoadedAndExported(const ObjectKind& kind, const MusicObjectImpl& object, int count)
