@@ -1,6 +1,7 @@
 #include "qscore/tools/beamtool.h"
 
-#include "qscore/context/musictooltype.h"
+#include <utility>
+
 #include "qscore/markings/beam.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
@@ -8,7 +9,11 @@
 
 namespace qs {
 
-int BeamTool::GetToolType() const { return static_cast<int>(MusicToolType::Beam); }
+BeamTool::BeamTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
+    : ConnectorTool(context, notifier, std::move(warning),
+                    // "Can't beam from that object.", "Can't beam to that object."
+                    Kind{inverted ? MusicToolType::InvertedBeam : MusicToolType::Beam, ToolCursor::Beam, 285, 286})
+{}
 
 bool BeamTool::MayStartAt(const ITieable& object) const { return object.CanBeam(); }
 
@@ -20,10 +25,7 @@ void BeamTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     m_second = found;
     OpenStep("Beam Notes");
     const bool joined = m_first->AddBeam(m_second, true, MakeBeamWarningCallback(Context(), Warning()));
-    if (joined && IsInverted()) {
-        if (const auto beam = std::dynamic_pointer_cast<Beam>(m_first->GetBeam()))
-            beam->SetOrientation(beam->GetOrientation() == 0 ? 1 : 0);
-    }
+    if (joined) TurnIfInverted<Beam>(m_first->GetBeam());
     CloseStep(joined);
 }
 

@@ -17,9 +17,23 @@
 
 namespace qs {
 
-ConnectorTool::ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning)
-    : PointerTool(context, notifier, std::move(warning))
+ConnectorTool::ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning, const Kind& kind)
+    : PointerTool(context, notifier, std::move(warning)),
+      m_kind(kind)
 {}
+
+bool ConnectorTool::IsInverted() const
+{
+    switch (m_kind.tool) {
+    case MusicToolType::InvertedTie:
+    case MusicToolType::InvertedSlur:
+    case MusicToolType::InvertedTuplet:
+    case MusicToolType::InvertedBeam:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool ConnectorTool::RButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return false; }
 
@@ -27,7 +41,7 @@ bool ConnectorTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> poi
 {
     auto object = std::dynamic_pointer_cast<ITieable>(m_dragDisplayObject->GetMusicObject());
     if (!object || !MayStartAt(*object)) {
-        Refuse(RefusalAtPress());
+        Refuse(m_kind.refusalAtPress);
         return false;
     }
     m_first = std::move(object);
@@ -60,7 +74,7 @@ void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, un
     if (!hit) return;
     const auto found = std::dynamic_pointer_cast<ITieable>(hit->GetMusicObject());
     if (!found || !MayEndAt(*found)) {
-        Refuse(RefusalAtRelease());
+        Refuse(m_kind.refusalAtRelease);
         return;
     }
     ConnectTo(found);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "qscore/context/musictooltype.h"
+#include "qscore/context/toolcursor.h"
 #include "qscore/tools/pointertool.h"
 
 namespace qs {
@@ -16,10 +18,20 @@ class ITieable;
 // function; a refused drag leaves the song and its undo list as they were.
 class ConnectorTool : public PointerTool {
 public:
-    ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning);
+    // What tells one connector tool from another besides its rules.
+    struct Kind {
+        MusicToolType tool;
+        ToolCursor cursor;
+        // The program's strings that refuse an object at the press and at the release.
+        int refusalAtPress;
+        int refusalAtRelease;
+    };
 
-    // The connector goes on the other side of its notes.
-    [[nodiscard]] virtual bool IsInverted() const = 0;
+    // An inverted tool puts its connector on the other side of its notes.
+    ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning, const Kind& kind);
+
+    [[nodiscard]] int GetToolType() const override { return static_cast<int>(m_kind.tool); }
+    [[nodiscard]] bool IsInverted() const;
 
     // No menu: a right press is not the connector's.
     bool RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;
@@ -32,12 +44,10 @@ public:
     bool MouseMoveHandle(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta, unsigned keys) override;
 
 protected:
+    [[nodiscard]] ToolCursor CursorKind() const override { return m_kind.cursor; }
     // Whether a connection may start or end at the object.
     [[nodiscard]] virtual bool MayStartAt(const ITieable& object) const = 0;
     [[nodiscard]] virtual bool MayEndAt(const ITieable& object) const = 0;
-    // The program's strings that refuse an object at the press and at the release.
-    [[nodiscard]] virtual int RefusalAtPress() const = 0;
-    [[nodiscard]] virtual int RefusalAtRelease() const = 0;
     // Joins first to the object the drag ended on.
     virtual void ConnectTo(const std::shared_ptr<ITieable>& found) = 0;
 
@@ -49,6 +59,14 @@ protected:
     // the connection was refused and nothing was recorded in it.
     void OpenStep(const std::string& caption) const;
     void CloseStep(bool connected) const;
+    // An inverted tool turns the connector it made to the other side.
+    template <class Connector>
+    void TurnIfInverted(const std::shared_ptr<ITieable>& made) const
+    {
+        if (!IsInverted()) return;
+        if (const auto connector = std::dynamic_pointer_cast<Connector>(made))
+            connector->SetOrientation(connector->GetOrientation() == 0 ? 1 : 0);
+    }
 
     std::shared_ptr<ITieable> m_first;
     std::shared_ptr<ITieable> m_second;
@@ -56,6 +74,7 @@ protected:
 private:
     void DrawLine(platform::Dc& dc, geom::Point<int> to) const;
 
+    Kind m_kind;
     geom::Point<int> m_startPoint{};
     bool m_lineDrawn{false};
 };

@@ -3,10 +3,6 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/beamtool.h"
-#include "qscore/tools/invertedbeamtool.h"
-#include "qscore/tools/invertedslurtool.h"
-#include "qscore/tools/invertedtietool.h"
-#include "qscore/tools/invertedtriplettool.h"
 #include "qscore/tools/lyrictool.h"
 #include "qscore/tools/markertool.h"
 #include "qscore/tools/notetool.h"
@@ -23,7 +19,8 @@ std::shared_ptr<IMusicTool> CreateMusicTool(IQSContext* context, INotifier* noti
                                             int toolType)
 {
     if (!IsBuildableMusicTool(toolType)) return nullptr;
-    switch (static_cast<MusicToolType>(toolType)) {
+    const auto type = static_cast<MusicToolType>(toolType);
+    switch (type) {
     case MusicToolType::Pointer:
         return std::make_shared<PointerTool>(context, notifier, warning);
     case MusicToolType::Note:
@@ -31,21 +28,17 @@ std::shared_ptr<IMusicTool> CreateMusicTool(IQSContext* context, INotifier* noti
     case MusicToolType::Marker:
         return std::make_shared<MarkerTool>(context, notifier, warning);
     case MusicToolType::Tie:
-        return std::make_shared<TieTool>(context, notifier, warning);
     case MusicToolType::InvertedTie:
-        return std::make_shared<InvertedTieTool>(context, notifier, warning);
+        return std::make_shared<TieTool>(context, notifier, warning, type == MusicToolType::InvertedTie);
     case MusicToolType::Slur:
-        return std::make_shared<SlurTool>(context, notifier, warning);
     case MusicToolType::InvertedSlur:
-        return std::make_shared<InvertedSlurTool>(context, notifier, warning);
+        return std::make_shared<SlurTool>(context, notifier, warning, type == MusicToolType::InvertedSlur);
     case MusicToolType::Tuplet:
-        return std::make_shared<TripletTool>(context, notifier, warning);
     case MusicToolType::InvertedTuplet:
-        return std::make_shared<InvertedTripletTool>(context, notifier, warning);
+        return std::make_shared<TripletTool>(context, notifier, warning, type == MusicToolType::InvertedTuplet);
     case MusicToolType::Beam:
-        return std::make_shared<BeamTool>(context, notifier, warning);
     case MusicToolType::InvertedBeam:
-        return std::make_shared<InvertedBeamTool>(context, notifier, warning);
+        return std::make_shared<BeamTool>(context, notifier, warning, type == MusicToolType::InvertedBeam);
     case MusicToolType::ZoomIn:
         return std::make_shared<ZoomInTool>(context, notifier, warning);
     case MusicToolType::Lyric:

@@ -1,6 +1,7 @@
 #include "qscore/tools/slurtool.h"
 
-#include "qscore/context/musictooltype.h"
+#include <utility>
+
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
@@ -8,7 +9,11 @@
 
 namespace qs {
 
-int SlurTool::GetToolType() const { return static_cast<int>(MusicToolType::Slur); }
+SlurTool::SlurTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
+    : ConnectorTool(context, notifier, std::move(warning),
+                    // "Can't slur from that object.", "Can't slur to that object."
+                    Kind{inverted ? MusicToolType::InvertedSlur : MusicToolType::Slur, ToolCursor::Slur, 259, 260})
+{}
 
 bool SlurTool::MayStartAt(const ITieable& object) const
 {
@@ -23,10 +28,7 @@ void SlurTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     m_second = found;
     OrderByTick();
     const bool joined = m_first->AddSlur(m_second, MakeTieWarningCallback(Context(), Warning()));
-    if (joined && IsInverted()) {
-        if (const auto made = std::dynamic_pointer_cast<TieImpl>(m_first->GetSlurRight()))
-            made->SetOrientation(made->GetOrientation() == 0 ? 1 : 0);
-    }
+    if (joined) TurnIfInverted<TieImpl>(m_first->GetSlurRight());
     CloseStep(joined);
 }
 

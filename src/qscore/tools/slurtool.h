@@ -4,23 +4,18 @@
 
 namespace qs {
 
-// Joins two notes with a slur (tool number 6): a drag from one to the
-// other, in either direction, or a rubber band over the notes.
-class SlurTool : public ConnectorTool {
+// Joins two notes with a slur (tool number 6, inverted 7): a drag from one to
+// the other, in either direction, or a rubber band over the notes.
+class SlurTool final : public ConnectorTool {
 public:
-    using ConnectorTool::ConnectorTool;
+    SlurTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted);
 
-    [[nodiscard]] int GetToolType() const override;
-    [[nodiscard]] bool IsInverted() const override { return false; }
     bool ConnectSelected() override;
 
 protected:
-    [[nodiscard]] ToolCursor CursorKind() const override { return ToolCursor::Slur; }
-    // A note slurd on both sides takes no more.
+    // A note slurred on both sides takes no more.
     [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
     [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
-    [[nodiscard]] int RefusalAtPress() const override { return 259; }   // "Can't slur from that object."
-    [[nodiscard]] int RefusalAtRelease() const override { return 260; } // "Can't slur to that object."
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 };
 

@@ -1,6 +1,7 @@
 #include "qscore/tools/tietool.h"
 
-#include "qscore/context/musictooltype.h"
+#include <utility>
+
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
@@ -8,7 +9,11 @@
 
 namespace qs {
 
-int TieTool::GetToolType() const { return static_cast<int>(MusicToolType::Tie); }
+TieTool::TieTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
+    : ConnectorTool(context, notifier, std::move(warning),
+                    // "Can't tie from that object.", "Can't tie to that object."
+                    Kind{inverted ? MusicToolType::InvertedTie : MusicToolType::Tie, ToolCursor::Tie, 244, 245})
+{}
 
 bool TieTool::MayStartAt(const ITieable& object) const
 {
@@ -23,10 +28,7 @@ void TieTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     m_second = found;
     OrderByTick();
     const bool joined = m_first->AddTie(m_second, MakeTieWarningCallback(Context(), Warning()));
-    if (joined && IsInverted()) {
-        if (const auto made = std::dynamic_pointer_cast<TieImpl>(m_first->GetTieRight()))
-            made->SetOrientation(made->GetOrientation() == 0 ? 1 : 0);
-    }
+    if (joined) TurnIfInverted<TieImpl>(m_first->GetTieRight());
     CloseStep(joined);
 }
 

@@ -1,12 +1,12 @@
 #include "qscore/tools/triplettool.h"
 
+#include <utility>
 #include <vector>
 
 #include "common/sharporflat.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/markings/triplet.h"
 #include "qscore/markings/tupletcalculator.h"
@@ -35,7 +35,12 @@ int OrientationOf(const std::shared_ptr<ITieable>& object)
 
 } // namespace
 
-int TripletTool::GetToolType() const { return static_cast<int>(MusicToolType::Tuplet); }
+TripletTool::TripletTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
+    : ConnectorTool(
+          context, notifier, std::move(warning),
+          // "Can't tripletise from that object.", "Can't tripletise to that object."
+          Kind{inverted ? MusicToolType::InvertedTuplet : MusicToolType::Tuplet, ToolCursor::Tuplet, 272, 273})
+{}
 
 bool TripletTool::MayStartAt(const ITieable& object) const
 {

@@ -7,24 +7,19 @@ namespace qs {
 
 class ISelectList;
 
-// Makes a tuplet (tool number 8) over two notes dragged between, or over the
+// Makes a tuplet (tool number 8, inverted 9) over two notes dragged between, or over the
 // notes of a rubber band: the tuplet dialog first offers the bracket, with
 // the number of steps of the first note's length between the two ends.
-class TripletTool : public ConnectorTool {
+class TripletTool final : public ConnectorTool {
 public:
-    using ConnectorTool::ConnectorTool;
+    TripletTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted);
 
-    [[nodiscard]] int GetToolType() const override;
-    [[nodiscard]] bool IsInverted() const override { return false; }
     bool ConnectSelected() override;
 
 protected:
-    [[nodiscard]] ToolCursor CursorKind() const override { return ToolCursor::Tuplet; }
     // A note bracketed on both sides takes no more.
     [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
     [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
-    [[nodiscard]] int RefusalAtPress() const override { return 272; }   // "Can't tripletise from that object."
-    [[nodiscard]] int RefusalAtRelease() const override { return 273; } // "Can't tripletise to that object."
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 
 private:
