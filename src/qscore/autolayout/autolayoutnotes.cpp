@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/markings/tieimpl.h"
@@ -90,12 +91,9 @@ void AutoLayout::SplitOverlaps()
     if (!song) return;
     for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
         NoteGroup group;
-        const Note* previous = nullptr;
-        for (const auto& note : notes) {
-            if (previous && previous->GetTick() < note->GetTick()) SplitGroupAt(group, note->GetTick());
-            group.push_back(note);
-            previous = note.get();
-        }
+        WalkChords(notes, group, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& next) {
+            SplitGroupAt(gathered, next.GetTick());
+        });
         // A limit of 0 cuts nothing: the last notes of a stave and track stay whole.
         SplitGroupAt(group, 0);
     }

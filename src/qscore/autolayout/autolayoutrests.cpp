@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/kindcast.h"
 #include "qscore/layout/bararithmetic.h"
@@ -68,13 +69,10 @@ void AutoLayout::AddRests(const NoteGroups& groups)
     if (!song) return;
     for (const auto& notes : groups) {
         NoteGroup chord;
-        const Note* previous = nullptr;
-        for (const auto& note : notes) {
-            if (previous && previous->GetTick() < note->GetTick()) FillGapAfterChord(chord, *previous, *note);
-            chord.push_back(note);
-            previous = note.get();
-        }
         // Nothing before the first chord or after the last one.
+        WalkChords(notes, chord, [this](NoteGroup& gathered, const Note& previous, const Note& next) {
+            FillGapAfterChord(gathered, previous, next);
+        });
     }
 }
 

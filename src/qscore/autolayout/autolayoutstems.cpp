@@ -4,6 +4,7 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
+#include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/kindcast.h"
@@ -76,12 +77,9 @@ void AutoLayout::AutoHeadFlip(const NoteGroups& groups)
     if (!song) return;
     for (const auto& notes : groups) {
         NoteGroup chord;
-        const Note* previous = nullptr;
-        for (const auto& note : notes) {
-            if (previous && previous->GetTick() < note->GetTick()) FlipSecondsInChord(chord);
-            chord.push_back(note);
-            previous = note.get();
-        }
+        WalkChords(notes, chord, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& /*next*/) {
+            FlipSecondsInChord(gathered);
+        });
         FlipSecondsInChord(chord);
     }
 }
