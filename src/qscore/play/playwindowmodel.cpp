@@ -188,15 +188,26 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
     const auto& markers = song->GetMarkers();
     if (start == -1) start = std::max<Tick>(0, markers.GetPlacedTick(PlayMarkerKind::PlayFrom));
     if (end == -1) end = std::max<Tick>(0, markers.GetPlacedTick(PlayMarkerKind::PlayTo));
-    m_startTick = start;
-    m_startTime = TimeBeatConverter(m_context, &song->GetGlobalList(), 0).GetTime(start);
+    TimeBeatConverter times(m_context, &song->GetGlobalList(), 0);
+    StartPlayer(*m_run.Copy().player, times, std::move(source), start, end, true, false);
+    return StartPlaying();
+}
 
+void PlayWindowModel::StartPlayer(IPlayer& player, TimeBeatConverter& times,
+                                  std::shared_ptr<TrackListEventGrabber> source, Tick start, Tick end, bool metronome,
+                                  bool recording)
+{
+    m_startTick = start;
+    m_startTime = times.GetTime(start);
     ++m_runNumber;
     const auto& filters = m_context->Services().GetFilters();
     const auto filter = filters.find(FilterList::Play);
-    m_run.Copy().player->Start(m_context, std::move(source), m_playOutput, m_metronomeOutput, m_timerInterval, start,
-                               end, filter == filters.end() ? nullptr : &filter->second, true, false,
-                               m_metronome.get());
+    player.Start(m_context, std::move(source), m_playOutput, m_metronomeOutput, m_timerInterval, start, end,
+                 filter == filters.end() ? nullptr : &filter->second, metronome, recording, m_metronome.get());
+}
+
+bool PlayWindowModel::StartPlaying()
+{
     if (!StartTimer()) {
         // Nothing will play: the run and its devices go again.
         ShowMessage(kUnableToSetTimer, kErrorIcon);

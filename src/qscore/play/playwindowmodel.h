@@ -19,6 +19,7 @@ class MidiInputQueue;
 
 namespace qs {
 
+class IPlayer;
 class ISong;
 class PassThroughEcho;
 class Recorder;
@@ -131,6 +132,14 @@ private:
     // The play device as the run holds it: its own output, or the metronome's on the same device.
     [[nodiscard]] std::shared_ptr<platform::IMidiOutput> PlayDeviceOutput() const;
     void CreatePlayer();
+    // Starts the player on a new run from start to end through the play
+    // filter; the run's times count from start. A report of an earlier run
+    // that arrives now is dropped by its run number.
+    void StartPlayer(IPlayer& player, TimeBeatConverter& times, std::shared_ptr<TrackListEventGrabber> source,
+                     Tick start, Tick end, bool metronome, bool recording);
+    // Starts the run's timer and shows the run as playing; a timer that does
+    // not start ends the run with a message.
+    bool StartPlaying();
     bool StartTimer();
     void StopTimer();
     void NotifyStateChanged();

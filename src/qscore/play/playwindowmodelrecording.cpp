@@ -5,14 +5,12 @@
 
 #include "common/eventtype.h"
 #include "common/objecttype.h"
-#include "common/playerstatus.h"
 #include "platform/imidiinput.h"
 #include "platform/imidioutput.h"
 #include "platform/itimer.h"
 #include "platform/midiinputqueue.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
@@ -140,9 +138,7 @@ bool PlayWindowModel::RecordWithPlayback()
     const RecordRange range = ReadRecordRange(*song);
     const Tick start = range.Start();
     const Tick end = range.End();
-    m_startTick = start;
     TimeBeatConverter times(m_context, &song->GetGlobalList(), 0);
-    m_startTime = times.GetTime(start);
     const auto player = m_run.Copy().player;
     if (song->CountObjectsOfType(ObjectType::Note) == 0) {
         ShowMessage(kNoDataToPlay, 0);
@@ -156,12 +152,7 @@ bool PlayWindowModel::RecordWithPlayback()
     if ((flags->usePatchCaches & kUsePatchCachesOnRecord) != 0) CachePatches();
     if ((flags->metronomeMode & kMetronomeOnRecord) != 0) OpenMetronome(false);
 
-    ++m_runNumber;
-    const auto& filters = m_context->Services().GetFilters();
-    const auto filter = filters.find(FilterList::Play);
-    player->Start(m_context, std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), m_playOutput,
-                  m_metronomeOutput, m_timerInterval, start, end, filter == filters.end() ? nullptr : &filter->second,
-                  true, true, m_metronome.get());
+    StartPlayer(*player, times, std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), start, end, true, true);
     player->SetSpareTime(0);
     player->SetEndTime(start < end ? times.GetTime(end) - m_startTime : 0);
     player->SetRecordStartTime(times.GetTime(range.recordFrom) - m_startTime);
@@ -171,15 +162,7 @@ bool PlayWindowModel::RecordWithPlayback()
         Stop();
         return false;
     }
-    if (!StartTimer()) {
-        ShowMessage(kUnableToSetTimer, kErrorIcon);
-        Stop();
-        return false;
-    }
-    m_playing = true;
-    if (m_notifier != nullptr) m_notifier->Notify(PlayerStatus::Playing);
-    NotifyStateChanged();
-    return true;
+    return StartPlaying();
 }
 
 void PlayWindowModel::RecordOnly()
@@ -188,9 +171,7 @@ void PlayWindowModel::RecordOnly()
     const RecordRange range = ReadRecordRange(*song);
     const Tick start = range.Start();
     const Tick end = range.End();
-    m_startTick = start;
     TimeBeatConverter times(m_context, &song->GetGlobalList(), 0);
-    m_startTime = times.GetTime(start);
     const auto flags = m_context->Services().GetControlFlags();
     const bool metronome = (flags->metronomeMode & kMetronomeOnRecord) != 0;
     if (metronome) {
@@ -198,15 +179,9 @@ void PlayWindowModel::RecordOnly()
         OpenMetronome(range.recordFrom <= start);
         if ((flags->usePatchCaches & kUsePatchCachesOnRecordOnly) != 0) CachePatches();
     }
-    // The run's filter is a copy: a change of the settings meanwhile does not reach it.
-    const auto& filters = m_context->Services().GetFilters();
-    const auto found = filters.find(FilterList::Play);
-    const std::optional<Filter> filter = found == filters.end() ? std::nullopt : std::optional<Filter>(found->second);
-    ++m_runNumber;
     const auto player = m_run.Copy().player;
-    player->Start(m_context, std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), m_playOutput,
-                  m_metronomeOutput, m_timerInterval, start, end, filter ? &*filter : nullptr, metronome, true,
-                  m_metronome.get());
+    StartPlayer(*player, times, std::make_shared<TrackListEventGrabber>(&song->GetNoteList()), start, end, metronome,
+                true);
     if (!OpenMidiInput()) {
         Stop();
         NotifyStateChanged();
