@@ -1,29 +1,11 @@
 #include "qscore/io/songobjectcounts.h"
 
+#include "qscore/base/playablekind.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/scoreobjectwalk.h"
 
 namespace qs {
-
-namespace {
-
-bool IsPlayableType(ObjectType type)
-{
-    switch (type) {
-    case ObjectType::Note:
-    case ObjectType::Event:
-    case ObjectType::ChannelPressure:
-    case ObjectType::PitchWheel:
-    case ObjectType::AfterTouch:
-    case ObjectType::SysEx:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 SongObjectCounts SongObjectCounts::All(const ISong& song)
 {
@@ -44,7 +26,7 @@ SongObjectCounts SongObjectCounts::Playable(const ISong& song)
 {
     SongObjectCounts counts;
     ForEachScoreObject(song.GetNoteList(), "notelist", [&counts](const std::shared_ptr<MusicObjectImpl>& object) {
-        if (IsPlayableType(object->GetObjectType())) {
+        if (IsPlayableKind(object->GetObjectType())) {
             ++counts.m_tracks[object->GetTrack().get()];
             ++counts.m_staves[object->GetStave().get()];
         }

@@ -10,6 +10,7 @@
 #include "common/objecttype.h"
 #include "qscore/base/ieventdata.h"
 #include "qscore/base/midinumbers.h"
+#include "qscore/base/playablekind.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/ieditsettings.h"
@@ -38,28 +39,13 @@ long long MillisecondsSince(std::chrono::steady_clock::time_point start)
 // A channel that is none of the sixteen falls back to the first.
 int RealChannel(int channel) { return channel >= 0 && channel <= BaseNoteImpl::kHighestChannel ? channel : 0; }
 
-bool HoldsNotesOrEvents(ObjectType type)
-{
-    switch (type) {
-    case ObjectType::Note:
-    case ObjectType::Event:
-    case ObjectType::ChannelPressure:
-    case ObjectType::PitchWheel:
-    case ObjectType::AfterTouch:
-    case ObjectType::SysEx:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The tracks that hold a note or MIDI event, in one walk of the song.
 std::set<const Track*> TracksWithNotesOrEvents(const ISong& song)
 {
     std::set<const Track*> tracks;
     for (const auto& [key, persistable] : song.GetNoteList()) {
         const auto* object = dynamic_cast<const MusicObjectImpl*>(persistable.get());
-        if (object != nullptr && HoldsNotesOrEvents(object->GetObjectType())) {
+        if (object != nullptr && IsPlayableKind(object->GetObjectType())) {
             if (const auto track = object->GetTrack()) {
                 tracks.insert(track.get());
             }
