@@ -26,7 +26,6 @@
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/ipagesize.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
@@ -97,10 +96,7 @@ protected:
         context.LoadFonts();
         context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
-        context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        SetPage(kGap, kPaper);
         context.ViewSettings().SetCurrentPage(1);
         track = AddTrack("Piano");
     }
@@ -445,8 +441,7 @@ TEST_F(ExamplePages, TheSecondStaveGroupOfFourteenTracks)
     ASSERT_TRUE(read.ok) << reader.GetFailure();
     CurrentSongOf(context).TakeSong(read.song, read.definitions);
     // Ten staves fit a page at this staff space: page 2 shows the last four.
-    context.PageGeometry().SetLineGap(100);
-    context.PageGeometry().SetHeadWidth(130);
+    SetPage(100, kPaper);
     PageDetailsOf(context)->Clear();
     // Page 1 is built first, as the window shows it, so that its staves
     // have their places on it.

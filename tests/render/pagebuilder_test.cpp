@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/ipagesize.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
@@ -22,9 +20,7 @@ class PageBuilderTest : public ::testing::Test, public test::SongKit {
 protected:
     PageBuilderTest()
     {
-        context.PageGeometry().SetLineGap(40);
-        context.PageGeometry().GetPageSize()->SetPaperSize({21000, 29700});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        SetPage(40, {21000, 29700});
         const auto track = AddTrack("Piano");
         stave = AddStave("Piano", 0, ClefType::Treble);
         for (Tick tick = 0; tick < 3840; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});

@@ -1,5 +1,8 @@
 #include "testsupport/songkit.h"
 
+#include "qscore/context/headwidth.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/maketrack.h"
@@ -23,6 +26,15 @@ void SongKit::StartNewSong()
 }
 
 void SongKit::ShowSong() { CurrentSongOf(context).SetSong(song); }
+
+void SongKit::SetPage(int lineGap, geom::Size<int> paper)
+{
+    auto& geometry = context.PageGeometry();
+    geometry.SetLineGap(lineGap);
+    FitHeadWidthToLineGap(geometry);
+    geometry.GetPageSize()->SetPaperSize(paper);
+    geometry.GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+}
 
 std::shared_ptr<Track> SongKit::MakeTrack(const TrackSettings& settings)
 {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/geom/size.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
@@ -62,6 +63,12 @@ public:
     void StartNewSong();
     // The kit's song becomes the context's song, the one the page shows.
     void ShowSong();
+    // The page as the main window lays it out: this line gap, the head width
+    // the window fits to it, and the paper with margins of 20 mm. The kit's
+    // context never started and has no head width until one is set; empty
+    // bars then take next to no room, and a page past a song's last note
+    // holds over a hundred thousand of them (seconds to build and draw).
+    void SetPage(int lineGap, geom::Size<int> paper);
 
     [[nodiscard]] std::shared_ptr<Track> MakeTrack(const TrackSettings& settings = {});
     std::shared_ptr<Track> AddTrack(const TrackSettings& settings = {});

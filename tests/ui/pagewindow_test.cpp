@@ -44,10 +44,7 @@ protected:
         context.LoadFonts();
         context.EditSettings().SetCrotchetDuration(240);
         StartNewSong();
-        context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
-        context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        SetPage(kGap, kPaper);
         context.ViewSettings().SetCurrentPage(1);
         context.KeepToolManager(&tools);
         auto track = AddTrack("Piano");

@@ -22,6 +22,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
@@ -267,7 +268,7 @@ void QSFrameWindow::ShowFirstPage(int storedPage, bool resetZoom)
         m_context.ViewSettings().SetCurrentPage(std::max(1, m_context.ViewSettings().GetCurrentPage()));
     }
     if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
-    m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
+    FitHeadWidthToLineGap(m_context.PageGeometry());
     if (resetZoom) m_context.ViewSettings().SetZoomScale(1.0, 1);
     auto& page = m_workWindow->GetPageWindow();
     page.verticalScrollBar()->setValue(0);
@@ -359,7 +360,7 @@ void QSFrameWindow::LoadTemplateFile()
         // The prototype gives the song its start, not its name: it stays "Untitled".
         m_notifier.Notify("File.Load", path.string());
     }
-    m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
+    FitHeadWidthToLineGap(m_context.PageGeometry());
 }
 
 void QSFrameWindow::CMMerge()

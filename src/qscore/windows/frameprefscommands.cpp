@@ -6,6 +6,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
@@ -32,12 +33,6 @@
 #include "qscore/windows/recentfilesmenu.h"
 
 namespace qs {
-namespace {
-
-// A note head is this much wider than the gap between two stave lines.
-constexpr double kHeadWidthPerLineGap = 1.3;
-
-} // namespace
 
 void QSFrameWindow::AddPrefsCommands()
 {
@@ -70,8 +65,7 @@ void QSFrameWindow::CMUserPreferences()
     // The menu shows as many recent files as the list's new length.
     m_recentFiles->RemoveRecentFilesFromMenu(FileMenu());
     AddFilesToMenu();
-    m_context.PageGeometry().SetHeadWidth(
-        static_cast<int>(m_context.PageGeometry().GetLineGap() * kHeadWidthPerLineGap));
+    FitHeadWidthToLineGap(m_context.PageGeometry());
     RebuildPage();
     m_notifier.Notify("Config.ImportantChange", "");
 }

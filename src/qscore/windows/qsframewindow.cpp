@@ -28,6 +28,7 @@
 #include "qscore/base/names/builtintables.h"
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
@@ -121,7 +122,7 @@ void QSFrameWindow::WireServices()
     m_context.SongTexts().SetSongFileName({});
     m_context.Ports().SetFrameWindow(this);
     const UndoRecordingPause off(UndoManagerOf(m_context));
-    m_context.PageGeometry().SetHeadWidth(static_cast<int>(m_context.PageGeometry().GetLineGap() * 1.3));
+    FitHeadWidthToLineGap(m_context.PageGeometry());
 }
 
 void QSFrameWindow::SetupWindow()

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "qscore/context/headwidth.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/ipagegeometry.h"
@@ -20,8 +21,6 @@ constexpr int kSmallestLineGap = 50;
 constexpr int kLineGapStep = 25;
 constexpr double kMinDivisionFactor = 0.25;
 constexpr double kMaxDivisionFactor = 4.0;
-// A note head is this much wider than the gap between two stave lines.
-constexpr double kHeadWidthPerLineGap = 1.3;
 
 std::string FactorText(double factor) { return fmt::format("{:.2g}", factor); }
 
@@ -109,7 +108,7 @@ void ApplyLayoutArgs(const LayoutArgs& args, double divisionFactor, int openedSt
     // The pixels kept under the note tool's drag image were sized for the old
     // staves: a larger note would leave traces of its image on the page.
     if (const auto tool = context.Ports().GetCurrentTool()) tool->SaveBackground();
-    context.PageGeometry().SetHeadWidth(static_cast<int>(context.PageGeometry().GetLineGap() * kHeadWidthPerLineGap));
+    FitHeadWidthToLineGap(context.PageGeometry());
 }
 
 bool RunLayout(IQSContext& context, platform::IUserInteraction& ui)
