@@ -11,13 +11,13 @@ namespace qs {
 
 BeamTool::BeamTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
     : ConnectorTool(context, notifier, std::move(warning),
-                    // "Can't beam from that object.", "Can't beam to that object."
-                    Kind{inverted ? MusicToolType::InvertedBeam : MusicToolType::Beam, ToolCursor::Beam, 285, 286})
+                    {.tool = inverted ? MusicToolType::InvertedBeam : MusicToolType::Beam,
+                     .cursor = ToolCursor::Beam,
+                     .mayStartAt = [](const ITieable& object) { return object.CanBeam(); },
+                     .mayEndAt = [](const ITieable& object) { return object.CanBeam(); },
+                     .refusalAtPress = 285,    // "Can't beam from that object."
+                     .refusalAtRelease = 286}) // "Can't beam to that object."
 {}
-
-bool BeamTool::MayStartAt(const ITieable& object) const { return object.CanBeam(); }
-
-bool BeamTool::MayEndAt(const ITieable& object) const { return object.CanBeam(); }
 
 void BeamTool::ConnectTo(const std::shared_ptr<ITieable>& found)
 {

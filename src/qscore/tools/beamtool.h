@@ -13,8 +13,6 @@ public:
     bool ConnectSelected() override;
 
 protected:
-    [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
-    [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 };
 

@@ -40,7 +40,7 @@ bool ConnectorTool::RButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/
 bool ConnectorTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point, unsigned /*keys*/)
 {
     auto object = std::dynamic_pointer_cast<ITieable>(m_dragDisplayObject->GetMusicObject());
-    if (!object || !MayStartAt(*object)) {
+    if (!object || !m_kind.mayStartAt(*object)) {
         Refuse(m_kind.refusalAtPress);
         return false;
     }
@@ -73,7 +73,7 @@ void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, un
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!hit) return;
     const auto found = std::dynamic_pointer_cast<ITieable>(hit->GetMusicObject());
-    if (!found || !MayEndAt(*found)) {
+    if (!found || !m_kind.mayEndAt(*found)) {
         Refuse(m_kind.refusalAtRelease);
         return;
     }

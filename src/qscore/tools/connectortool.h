@@ -18,10 +18,13 @@ class ITieable;
 // function; a refused drag leaves the song and its undo list as they were.
 class ConnectorTool : public PointerTool {
 public:
-    // What tells one connector tool from another besides its rules.
+    // What tells one connector tool from another besides the connection it makes.
     struct Kind {
         MusicToolType tool;
         ToolCursor cursor;
+        // Whether a connection may start or end at the object.
+        bool (*mayStartAt)(const ITieable& object);
+        bool (*mayEndAt)(const ITieable& object);
         // The program's strings that refuse an object at the press and at the release.
         int refusalAtPress;
         int refusalAtRelease;
@@ -45,9 +48,6 @@ public:
 
 protected:
     [[nodiscard]] ToolCursor CursorKind() const override { return m_kind.cursor; }
-    // Whether a connection may start or end at the object.
-    [[nodiscard]] virtual bool MayStartAt(const ITieable& object) const = 0;
-    [[nodiscard]] virtual bool MayEndAt(const ITieable& object) const = 0;
     // Joins first to the object the drag ended on.
     virtual void ConnectTo(const std::shared_ptr<ITieable>& found) = 0;
 

@@ -11,16 +11,17 @@ namespace qs {
 
 SlurTool::SlurTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
     : ConnectorTool(context, notifier, std::move(warning),
-                    // "Can't slur from that object.", "Can't slur to that object."
-                    Kind{inverted ? MusicToolType::InvertedSlur : MusicToolType::Slur, ToolCursor::Slur, 259, 260})
+                    {.tool = inverted ? MusicToolType::InvertedSlur : MusicToolType::Slur,
+                     .cursor = ToolCursor::Slur,
+                     // A note slurred on both sides takes no more.
+                     .mayStartAt =
+                         [](const ITieable& object) {
+                             return object.CanTie() && !(object.GetSlurLeft() && object.GetSlurRight());
+                         },
+                     .mayEndAt = [](const ITieable& object) { return object.CanTie(); },
+                     .refusalAtPress = 259,    // "Can't slur from that object."
+                     .refusalAtRelease = 260}) // "Can't slur to that object."
 {}
-
-bool SlurTool::MayStartAt(const ITieable& object) const
-{
-    return object.CanTie() && !(object.GetSlurLeft() && object.GetSlurRight());
-}
-
-bool SlurTool::MayEndAt(const ITieable& object) const { return object.CanTie(); }
 
 void SlurTool::ConnectTo(const std::shared_ptr<ITieable>& found)
 {

@@ -10,17 +10,17 @@
 namespace qs {
 
 TieTool::TieTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
-    : ConnectorTool(context, notifier, std::move(warning),
-                    // "Can't tie from that object.", "Can't tie to that object."
-                    Kind{inverted ? MusicToolType::InvertedTie : MusicToolType::Tie, ToolCursor::Tie, 244, 245})
+    : ConnectorTool(
+          context, notifier, std::move(warning),
+          {.tool = inverted ? MusicToolType::InvertedTie : MusicToolType::Tie,
+           .cursor = ToolCursor::Tie,
+           // A note tied on both sides takes no more.
+           .mayStartAt =
+               [](const ITieable& object) { return object.CanTie() && !(object.GetTieLeft() && object.GetTieRight()); },
+           .mayEndAt = [](const ITieable& object) { return object.CanTie(); },
+           .refusalAtPress = 244,    // "Can't tie from that object."
+           .refusalAtRelease = 245}) // "Can't tie to that object."
 {}
-
-bool TieTool::MayStartAt(const ITieable& object) const
-{
-    return object.CanTie() && !(object.GetTieLeft() && object.GetTieRight());
-}
-
-bool TieTool::MayEndAt(const ITieable& object) const { return object.CanTie(); }
 
 void TieTool::ConnectTo(const std::shared_ptr<ITieable>& found)
 {

@@ -36,18 +36,18 @@ int OrientationOf(const std::shared_ptr<ITieable>& object)
 } // namespace
 
 TripletTool::TripletTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
-    : ConnectorTool(
-          context, notifier, std::move(warning),
-          // "Can't tripletise from that object.", "Can't tripletise to that object."
-          Kind{inverted ? MusicToolType::InvertedTuplet : MusicToolType::Tuplet, ToolCursor::Tuplet, 272, 273})
+    : ConnectorTool(context, notifier, std::move(warning),
+                    {.tool = inverted ? MusicToolType::InvertedTuplet : MusicToolType::Tuplet,
+                     .cursor = ToolCursor::Tuplet,
+                     // A note bracketed on both sides takes no more.
+                     .mayStartAt =
+                         [](const ITieable& object) {
+                             return object.CanTie() && !(object.GetTripletLeft() && object.GetTripletRight());
+                         },
+                     .mayEndAt = [](const ITieable& object) { return object.CanTie(); },
+                     .refusalAtPress = 272,    // "Can't tripletise from that object."
+                     .refusalAtRelease = 273}) // "Can't tripletise to that object."
 {}
-
-bool TripletTool::MayStartAt(const ITieable& object) const
-{
-    return object.CanTie() && !(object.GetTripletLeft() && object.GetTripletRight());
-}
-
-bool TripletTool::MayEndAt(const ITieable& object) const { return object.CanTie(); }
 
 void TripletTool::ConnectTo(const std::shared_ptr<ITieable>& found)
 {

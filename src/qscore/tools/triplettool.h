@@ -17,9 +17,6 @@ public:
     bool ConnectSelected() override;
 
 protected:
-    // A note bracketed on both sides takes no more.
-    [[nodiscard]] bool MayStartAt(const ITieable& object) const override;
-    [[nodiscard]] bool MayEndAt(const ITieable& object) const override;
     void ConnectTo(const std::shared_ptr<ITieable>& found) override;
 
 private:
