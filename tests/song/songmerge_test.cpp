@@ -92,15 +92,31 @@ TEST_F(SongMerge, AReplacedTimeSignatureComesBackOnUndo)
     EXPECT_EQ(song->GetGlobalList().begin()->second, old);
 }
 
-TEST_F(SongMerge, ATextBoundToAPageGoesToTheGivenPage)
+// Texts join the merge's step with the notes and are announced as they are:
+// Undo takes them back, Redo files them again, bound to the given page.
+TEST_F(SongMerge, TextsAreAnnouncedAndUndoneWithTheRestOfTheMerge)
 {
+    auto note = SourceObject(480);
     auto bound = SourceText(3);
     auto everywhere = SourceText(0);
     song->StartNewOperation("Paste", 1);
+    announced.clear();
     Merge(0, 5);
     EXPECT_EQ(bound->GetOnPages(), 5);
     EXPECT_EQ(everywhere->GetOnPages(), 0);
     EXPECT_EQ(song->GetTextList().size(), 2U);
+    for (const auto& text : {bound, everywhere}) {
+        EXPECT_NE(std::ranges::find(announced, Announcement{ActionType::Added, text.get()}), announced.end());
+    }
+
+    song->Undo();
+    EXPECT_TRUE(song->GetNoteList().empty());
+    EXPECT_TRUE(song->GetTextList().empty()) << "undo leaves the pasted texts";
+    song->Redo();
+    EXPECT_EQ(song->GetNoteList().size(), 1U);
+    ASSERT_EQ(song->GetTextList().size(), 2U);
+    EXPECT_EQ(song->GetTextList().front(), bound);
+    EXPECT_EQ(bound->GetOnPages(), 5);
 }
 
 TEST_F(SongMerge, ARegionKeepsItsLength)

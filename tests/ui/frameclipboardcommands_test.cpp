@@ -11,6 +11,7 @@
 #include <any>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
 #include "qscore/editors/clipboard/replicateargs.h"
 #include "qscore/editors/files/pastespecialargs.h"
@@ -34,8 +38,14 @@
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/warning/warningargs.h"
 #include "qscore/io/qs2filereader.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/markings/text.h"
+#include "qscore/page/pagewindow.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/windows/workwindow.h"
 #include "testsupport/fakeosspecific.h"
 #include "testsupport/filebytes.h"
 #include "ui/framefixture.h"
@@ -47,6 +57,8 @@ namespace {
 constexpr int kCut = 24322;
 constexpr int kCopy = 24323;
 constexpr int kPaste = 24324;
+constexpr int kEditUndo = 24321;
+constexpr int kEditRedo = 24329;
 constexpr int kPasteSpecial = 213;
 constexpr int kReplicate = 313;
 constexpr int kMidiFilters = 345;
@@ -325,6 +337,47 @@ TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
     EXPECT_EQ(NoteTicks(*song).size(), 16U);
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(frame->IsSongModified());
+}
+
+// Undo takes a paste back whole, its texts with its notes, and Redo brings
+// them back: the saved song and the page show the same as before and after.
+TEST_F(FrameClipboardCommandsTest, UndoOfAPasteTakesItsTextsBackAndRedoBringsThemBack)
+{
+    auto fine = Add<Text>(track, geom::Point<int>{2000, 3000}, 1, "Fine",
+                          SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    SelectNotes(0, 2);
+    song->GetSelectList().AddObject(fine);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    song->GetSelectList().Clear();
+    SetMarker(2400);
+    const auto saved = [this] {
+        return io::QS2FileWriter(&context, "test")
+            .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    };
+    const auto shownTexts = [this] {
+        QApplication::processEvents();
+        (void)frame->GetWorkWindow().GetPageWindow().BackBuffer();
+        std::set<const Text*> texts;
+        for (const auto& part : DisplayListOf(context)->GetObjects()) {
+            const auto owner = part ? part->GetMusicObject() : nullptr;
+            if (const auto* text = dynamic_cast<const Text*>(owner.get())) texts.insert(text);
+        }
+        return texts.size();
+    };
+    const auto before = saved();
+    ASSERT_EQ(shownTexts(), 1U);
+
+    ASSERT_TRUE(frame->DispatchCommand(kPaste));
+    const auto after = saved();
+    EXPECT_EQ(song->GetTextList().size(), 2U);
+    EXPECT_EQ(shownTexts(), 2U);
+    ASSERT_TRUE(frame->DispatchCommand(kEditUndo));
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(song->GetTextList().size(), 1U) << "the pasted text stays";
+    EXPECT_EQ(shownTexts(), 1U);
+    ASSERT_TRUE(frame->DispatchCommand(kEditRedo));
+    EXPECT_EQ(saved(), after);
+    EXPECT_EQ(shownTexts(), 2U);
 }
 
 // A paste adds what was copied and nothing else: the staves the clipboard's

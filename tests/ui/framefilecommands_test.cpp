@@ -30,6 +30,8 @@
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/markings/text.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
@@ -360,6 +362,24 @@ TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
     EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty());
     SongOf(context)->Undo();
     EXPECT_EQ(NoteCount(), 16U);
+}
+
+// The texts of a merged file are part of the merge's step: Undo takes them
+// back with the notes, Redo brings them back.
+TEST_F(FrameFileCommands, UndoOfAMergeTakesTheMergedTextsBack)
+{
+    Add<Text>(track, geom::Point<int>{2000, 3000}, 0, "Fine", SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    const auto before = song->GetTextList();
+    interaction.QueuePath(WriteSong("other.qsw"));
+    frame->CMMerge();
+    const auto after = song->GetTextList();
+    ASSERT_EQ(after.size(), 2U);
+    song->Undo();
+    EXPECT_EQ(NoteCount(), 16U);
+    EXPECT_EQ(song->GetTextList(), before) << "the merged text stays";
+    song->Redo();
+    EXPECT_EQ(NoteCount(), 32U);
+    EXPECT_EQ(song->GetTextList(), after);
 }
 
 TEST_F(FrameFileCommands, MergeTakesTheFilesSettingsAndItsTextsWhereTheFilterLetsThemIn)

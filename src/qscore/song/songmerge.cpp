@@ -56,6 +56,10 @@ public:
     }
 
     // Texts keep their tick and stave; one bound to a page goes to the given one.
+    // A text is announced and joins the merge's undo step as the other objects
+    // do: left out, Undo of a paste would take its notes back and leave its
+    // texts on the page. Recorded as filed new, its binding to the page saves
+    // no copy of its own.
     void MoveTexts(const TextList& from, TextList& to, int page)
     {
         for (const auto& text : from) {
@@ -65,6 +69,8 @@ public:
             text->SetId(NewObjectId());
             text->MoveIntoSong(m_weakDestination, text->GetTick(), text->GetStave(),
                                DestinationTrack(text->GetTrack()));
+            m_notifier.Notify(ActionType::Added, static_cast<const IPersistable*>(text.get()));
+            RegisterFiledNew(m_undoManager, text);
             if (auto* bound = dynamic_cast<Text*>(text.get()); bound && bound->GetOnPages() > 0) {
                 bound->SetOnPages(page);
             }

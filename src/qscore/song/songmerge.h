@@ -19,9 +19,10 @@ class IUndoManager;
 // source's earliest object lands at the tick, re-attaching each to the
 // destination's stave and track of the same name; a text bound to a page is
 // bound to the given page. Nothing lands past the last tick a song can hold.
-// Song-level marks of the same type already at a landing tick make way for
-// the source's; their removal is recorded, so undoing the merge brings them
-// back. Returns the destination, or empty when there is none.
+// Every moved object, texts included, is announced as added and recorded in
+// the open undo step. Song-level marks of the same type already at a landing
+// tick make way for the source's; their removal is recorded, so undoing the
+// merge brings them back. Returns the destination, or empty when there is none.
 std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
                                  IQSContext* context, INotifier* notifier, IUndoManager* undoManager);
 
