@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "qscore/base/ipartowner.h"
@@ -13,6 +14,7 @@
 #include "qscore/editors/notes/editnoteargs.h"
 #include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/beamwarning.h"
 #include "qscore/objects/note.h"
@@ -161,6 +163,53 @@ TEST_F(PointerToolTest, ADropOffThePageLinesLeavesTheObjectWhereItWas)
     Drag(At(notes[4]), QPoint(At(notes[4]).x() + 40, 2));
     for (int i : {3, 4, 5}) EXPECT_EQ(notes[i]->GetTick(), i * 240);
     EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+    ExpectIdle();
+}
+
+// Undo may take the dragged object out of the song while the button is
+// held: the drop leaves it as Undo left it, so that Redo brings back what was
+// undone. A note so dropped leaves no empty step either.
+TEST_F(PointerToolTest, AnObjectUndoneWhileDraggedStaysAsUndoLeftIt)
+{
+    constexpr int kUndo = 24321;
+    constexpr int kRedo = 24329;
+    song->StartNewOperation("Add Clef", ISong::kOpenOperation);
+    const auto clef = Make<Clef>(stave, Tick{960}, ClefType::Bass, 100);
+    song->AddToList(clef);
+    undoManager.EndOperation();
+    Settle();
+    const QPoint from = PixelOfObject(*clef);
+    ASSERT_NE(from, QPoint(-1, -1));
+    const QPoint to = PixelOfNote(1920, 35);
+    Press(from);
+    Move(from + (to - from) / 2, Qt::LeftButton);
+    // The press opened the move's step; the second Undo takes the clef away.
+    ASSERT_TRUE(frame->DispatchCommand(kUndo));
+    ASSERT_TRUE(frame->DispatchCommand(kUndo));
+    ASSERT_FALSE(song->IsInSong(clef));
+    Move(to, Qt::LeftButton);
+    Release(to);
+    ExpectIdle();
+    EXPECT_EQ(clef->GetTick(), 960);
+    ASSERT_TRUE(frame->DispatchCommand(kRedo));
+    EXPECT_TRUE(song->IsInSong(clef));
+    EXPECT_EQ(clef->GetTick(), 960);
+    EXPECT_EQ(clef->GetStave(), stave);
+
+    song->StartNewOperation("Add Note", ISong::kOpenOperation);
+    const auto note = AddNote({.tick = 3600, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    undoManager.EndOperation();
+    Settle();
+    const QPoint noteAt = At(note);
+    Press(noteAt);
+    Move(noteAt + QPoint(0, -20), Qt::LeftButton);
+    while (song->IsInSong(note)) ASSERT_TRUE(frame->DispatchCommand(kUndo));
+    const std::string undone = UndoCaption();
+    Release(noteAt + QPoint(0, -20));
+    EXPECT_EQ(UndoCaption(), undone);
+    ASSERT_TRUE(frame->DispatchCommand(kRedo));
+    EXPECT_TRUE(song->IsInSong(note));
+    EXPECT_EQ(note->GetPitch(), 30);
     ExpectIdle();
 }
 

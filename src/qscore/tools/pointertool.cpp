@@ -272,8 +272,10 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
     const auto song = Song();
     auto* list = DisplayListOf(Context());
     if (!song || !list || !m_dragObject) return;
-    // A drop off the page's lines leaves the objects where they were.
-    if (!coord.isValid && !m_dragObject->IsText()) {
+    // A drop off the page's lines leaves the objects where they were; so does
+    // one of an object that an Undo took out of the song meanwhile, which
+    // Redo must bring back as it was.
+    if ((!coord.isValid && !m_dragObject->IsText()) || !song->IsInSong(m_dragObject)) {
         DropEmptyStep();
         return;
     }
