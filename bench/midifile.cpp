@@ -16,7 +16,6 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
-#include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -27,6 +26,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace {
 

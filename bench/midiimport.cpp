@@ -16,10 +16,10 @@
 #include "qscore/context/config.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
-#include "qscore/io/undorecordingpause.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace {
 

@@ -52,7 +52,6 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/io/midifilereader.h"
-#include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
@@ -60,6 +59,7 @@
 #include "qscore/render/pagebuilder.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "qscore/io/undorecordingpause.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -27,6 +26,7 @@
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/listutils.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace qs {
 

@@ -26,9 +26,9 @@
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/iundomanager.h"
 #include "qscore/song/songnumbering.h"
 #include "qscore/song/track.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace qs::io {
 namespace sf = songformat;
@@ -69,25 +69,6 @@ void ApplyBarNumbering(SongNumbering& numbering, ByteReader body, const SongReco
 
 // Thrown where damage leaves nothing after it that can be trusted.
 struct DamagedFile {};
-
-// Undo recording stays off for the whole load: the song is new, and the caller
-// opens, merges or pastes it as one step.
-class UndoPause {
-public:
-    explicit UndoPause(IUndoManager* undo) : m_undo(undo)
-    {
-        if (m_undo) m_undo->Enable(false);
-    }
-    ~UndoPause()
-    {
-        if (m_undo) m_undo->Enable(true);
-    }
-    UndoPause(const UndoPause&) = delete;
-    UndoPause& operator=(const UndoPause&) = delete;
-
-private:
-    IUndoManager* m_undo;
-};
 
 StaveTitlePosition TitlePositionFromFile(int value)
 {
@@ -158,7 +139,9 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
     m_crotchet = m_song->GetCrotchetDuration();
     m_scale = TickScale::For(m_crotchet, sf::kOldDivision);
 
-    const UndoPause undoPause(UndoManagerOf(m_context));
+    // Undo recording stays off for the whole load: the song is new, and the
+    // caller opens, merges or pastes it as one step.
+    const UndoRecordingPause undoPause(UndoManagerOf(m_context));
     try {
         if (m_revision == sf::kOldestRevision) ReadDefaultStaves();
         ReadSongTexts(in);

@@ -6,25 +6,9 @@
 #include "qscore/objects/iselectable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/iundomanager.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace qs {
-
-namespace {
-
-// Suspends undo recording for as long as it lives.
-class RecordingPause {
-public:
-    explicit RecordingPause(IUndoManager& undoManager) : m_undoManager(undoManager) { m_undoManager.Enable(false); }
-    RecordingPause(const RecordingPause&) = delete;
-    RecordingPause& operator=(const RecordingPause&) = delete;
-    ~RecordingPause() { m_undoManager.Enable(true); }
-
-private:
-    IUndoManager& m_undoManager;
-};
-
-} // namespace
 
 ReAddToSongGuard::ReAddToSongGuard(std::shared_ptr<ISong> song, std::shared_ptr<const IPersistable> object,
                                    IUndoManager& undoManager)
@@ -36,7 +20,7 @@ ReAddToSongGuard::ReAddToSongGuard(std::shared_ptr<ISong> song, std::shared_ptr<
 void ReAddToSongGuard::Arm()
 {
     if (m_armed || !m_song || !m_object || !m_song->IsInSong(m_object)) return;
-    RecordingPause pause(m_undoManager);
+    const UndoRecordingPause pause(&m_undoManager);
     m_wasSelected = m_song->GetSelectList().IsSelected(Selectable().get());
     m_song->DetachFromList(m_object, ShouldDelete::No);
     m_armed = true;
@@ -51,7 +35,7 @@ ReAddToSongGuard::~ReAddToSongGuard()
 {
     if (!m_armed) return;
     try {
-        RecordingPause pause(m_undoManager);
+        const UndoRecordingPause pause(&m_undoManager);
         m_song->AddToList(m_object);
         if (const auto selectable = Selectable(); m_wasSelected && selectable) {
             m_song->GetSelectList().AddObject(selectable);

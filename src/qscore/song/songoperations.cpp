@@ -10,6 +10,7 @@
 #include "qscore/song/scoreobjectwalk.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace qs {
 
@@ -61,17 +62,18 @@ void Song::Redo()
 void Song::Replay(bool redo)
 {
     m_undoManager->NextSequence();
-    m_undoManager->Enable(false);
-    m_undoManager->SetFlag(true);
-    m_selectList->Clear();
-    auto self = shared_from_this();
-    if (redo) {
-        m_undoManager->GetUndo().Redo(self);
-    } else {
-        m_undoManager->GetUndo().Undo(self);
+    {
+        const UndoRecordingPause replaying(m_undoManager);
+        m_undoManager->SetFlag(true);
+        m_selectList->Clear();
+        auto self = shared_from_this();
+        if (redo) {
+            m_undoManager->GetUndo().Redo(self);
+        } else {
+            m_undoManager->GetUndo().Undo(self);
+        }
+        m_undoManager->SetFlag(false);
     }
-    m_undoManager->SetFlag(false);
-    m_undoManager->Enable(true);
     if (redo) {
         m_undoManager->BeginOperation();
     } else {

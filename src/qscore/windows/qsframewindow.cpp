@@ -48,7 +48,6 @@
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/warning/showwarning.h"
-#include "qscore/io/undorecordingpause.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
@@ -58,6 +57,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/undorecordingpause.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
 
