@@ -1,8 +1,8 @@
 #pragma once
 
 // The big song the benchmarks work on: a program context with a new song of
-// one track and several treble staves, laid out for an A5 page, which each
-// benchmark fills with its own notes.
+// several tracks (one MIDI channel each) and several treble staves, laid out
+// for an A5 page, which each benchmark fills with its own notes.
 
 #include <cstddef>
 #include <memory>
@@ -30,10 +30,10 @@ struct BigSong {
     std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
     qs::QSContext context;
     std::shared_ptr<qs::ISong> song;
-    std::shared_ptr<qs::Track> track;
+    std::vector<std::shared_ptr<qs::Track>> tracks;
     std::vector<std::shared_ptr<qs::Stave>> staves;
 
-    explicit BigSong(int staveCount)
+    explicit BigSong(int staveCount, int trackCount = 1)
     {
         context.KeepNotifier(&notifier);
         context.KeepConfig(config, {});
@@ -47,32 +47,31 @@ struct BigSong {
         context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
 
         song = SongOf(context);
-        auto* undo = UndoManagerOf(context);
-        track = qs::MakeTrack(ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
-                              qs::SharpOrFlat::None, true, true, true, 0);
-        song->AddToList(track);
+        for (int i = 0; i < trackCount; ++i) {
+            tracks.push_back(
+                qs::MakeTrack(Services(), "Track", i, 0, "", 0, 0, 64, qs::SharpOrFlat::None, true, true, true, 0));
+            song->AddToList(tracks.back());
+        }
         for (int i = 0; i < staveCount; ++i) {
-            staves.push_back(qs::MakeStave(ScoreServices{&context, song, &notifier, undo}, "Stave", i));
+            staves.push_back(qs::MakeStave(Services(), "Stave", i));
             song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(ScoreServices{&context, song, &notifier, undo}, staves.back(), 0,
-                                                       qs::ClefType::Treble, 100));
+            song->AddToList(std::make_shared<qs::Clef>(Services(), staves.back(), 0, qs::ClefType::Treble, 100));
         }
     }
 
-    std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length)
+    [[nodiscard]] ScoreServices Services() { return ScoreServices{&context, song, &notifier, UndoManagerOf(context)}; }
+
+    std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length, int track = 0,
+                                      qs::SharpOrFlat accidental = qs::SharpOrFlat::None)
     {
-        auto note = std::make_shared<qs::Note>(ScoreServices{&context, song, &notifier, UndoManagerOf(context)}, track,
-                                               staves[static_cast<std::size_t>(stave)], tick, pitch,
-                                               qs::SharpOrFlat::None, length);
+        auto note =
+            std::make_shared<qs::Note>(Services(), tracks[static_cast<std::size_t>(track)],
+                                       staves[static_cast<std::size_t>(stave)], tick, pitch, accidental, length);
         song->AddToList(note);
         return note;
     }
 
-    void AddEndOfSong(qs::Tick tick)
-    {
-        song->AddToList(
-            std::make_shared<qs::EndOfSong>(ScoreServices{&context, song, &notifier, UndoManagerOf(context)}, tick));
-    }
+    void AddEndOfSong(qs::Tick tick) { song->AddToList(std::make_shared<qs::EndOfSong>(Services(), tick)); }
 
     // What was built is no undo history.
     void Finish() { song->ClearUndo(); }

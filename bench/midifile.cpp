@@ -3,13 +3,13 @@
 // signature changes every eight bars.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "common/logger.h"
+#include "heapinuse.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
@@ -34,8 +34,6 @@ constexpr int kNotes = 100000;
 constexpr int kParts = 4;
 constexpr qs::Tick kNoteLength = 120;
 constexpr qs::Tick kEightBars = 8 * 960;
-
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 struct BigSong {
     qs::Notifier notifier;
@@ -140,7 +138,7 @@ void BM_MidiImportMemory(benchmark::State& state)
     double bytesPerNote = 0;
     for (auto _ : state) {
         const qs::UndoRecordingPause off(UndoManagerOf(big.context));
-        const std::size_t before = HeapInUse();
+        const std::size_t before = qs::bench::HeapInUse();
         qs::MidiFileReader reader(&big.context, "bench");
         const auto read = reader.LoadFile(
             big.path, [&big] { return big.NewSong(); }, 0, 0, false, nullptr);
@@ -149,7 +147,7 @@ void BM_MidiImportMemory(benchmark::State& state)
             state.SkipWithError("the file was not read");
             return;
         }
-        bytesPerNote = static_cast<double>(HeapInUse() - before) / static_cast<double>(notes);
+        bytesPerNote = static_cast<double>(qs::bench::HeapInUse() - before) / static_cast<double>(notes);
     }
     state.counters["bytes_per_note"] = bytesPerNote;
     // The note object alone; the rest of a note's bytes are its list entries and what it holds apart.

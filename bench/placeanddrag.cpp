@@ -60,7 +60,7 @@ struct WritingWindow {
                 big.AddNote(s, i * kNoteLength, 30 + (i * 3 + s) % 11, kNoteLength);
         }
         big.Finish();
-        big.song->SetCurrentTrack(big.track);
+        big.song->SetCurrentTrack(big.tracks.front());
         frame = std::make_unique<qs::QSFrameWindow>(context, "");
         frame->resize(1000, 800);
         frame->show();

@@ -4,8 +4,6 @@
 // leaves when the play timer drives the run at a 1 ms period.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,12 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "bigsong.h"
+#include "heapinuse.h"
 #include "latenessplayer.h"
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
-#include "qscore/context/ieditsettings.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/tie.h"
@@ -30,11 +25,7 @@
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/play/windowsmidieventplayer.h"
-#include "qscore/program/qscontext.h"
-#include "qscore/song/icurrentsong.h"
-#include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
 
 namespace {
 
@@ -42,65 +33,42 @@ constexpr int kNotes = 100000;
 constexpr int kStaves = 8;
 constexpr int kTracks = 4;
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
-struct BigSong {
-    qs::Notifier notifier;
-    qs::UndoManager undoManager;
-    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
-    qs::QSContext context;
-    std::shared_ptr<qs::Song> song =
-        qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
-
-    BigSong()
+// The big song with its keys, tempos and ties; tracks on channels 0 to 3 with
+// patches 0, 20, 40 and 60.
+struct BigSong : qs::bench::BigSong {
+    BigSong() : qs::bench::BigSong(kStaves, kTracks)
     {
-        // The player and the metronome read their settings from the context.
-        context.KeepNotifier(&notifier);
-        context.KeepConfig(config, {});
-        context.EditSettings().SetCrotchetDuration(qs::kDefaultCrotchetDuration);
-        undoManager.Enable(false);
-        std::vector<std::shared_ptr<qs::Stave>> staves;
-        std::vector<std::shared_ptr<qs::Track>> tracks;
+        // A key per stave, changing every 100 bars.
         for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Stave", i));
-            song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{&context, song, &notifier, &undoManager},
-                                                       staves.back(), 0, qs::ClefType::Treble, 100));
-            // A key per stave, changing every 100 bars.
             for (int bar = 0; bar < kNotes / kStaves / 8; bar += 100) {
-                song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{&context, song, &notifier, &undoManager},
-                                                             std::weak_ptr<qs::Track>{}, staves.back(), bar * 960,
+                song->AddToList(std::make_shared<qs::KeySig>(Services(), std::weak_ptr<qs::Track>{},
+                                                             staves[static_cast<std::size_t>(i)], bar * 960,
                                                              static_cast<qs::KeySigType>(1 + (bar / 100 + i) % 15), 0));
             }
         }
         for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Track", i,
-                                           i * 20, "", 0, 0, 100, qs::SharpOrFlat::None, true, true, true, 0));
-            song->AddToList(tracks.back());
+            tracks[static_cast<std::size_t>(i)]->SetPatch(i * 20);
+            tracks[static_cast<std::size_t>(i)]->SetVelocity(100);
         }
         for (int bar = 0; bar < kNotes / kStaves / 8; bar += 50) {
-            song->AddToList(
-                qs::MakeTempo(qs::ScoreServices{&context, song, &notifier, &undoManager}, bar * 960, 90 + bar % 60));
+            song->AddToList(qs::MakeTempo(Services(), bar * 960, 90 + bar % 60));
         }
         std::vector<std::shared_ptr<qs::Note>> previous(kStaves);
         for (int i = 0; i < kNotes; ++i) {
             const auto s = static_cast<std::size_t>(i % kStaves);
             const auto accidental = i % 11 == 0 ? qs::SharpOrFlat::Sharp : qs::SharpOrFlat::None;
-            auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, &undoManager},
-                                                   tracks[s % kTracks], staves[s], (i / kStaves) * 120, 28 + i % 14,
-                                                   accidental, 120);
-            song->AddToList(note);
+            auto note = AddNote(i % kStaves, (i / kStaves) * 120, 28 + i % 14, 120, i % kStaves % kTracks, accidental);
             // Every seventh note is tied on from the one before it on its stave.
             if (previous[s] && i % 7 == 0 && previous[s]->GetPitch() == note->GetPitch()) {
-                auto tie = std::make_shared<qs::Tie>(qs::ScoreServices{&context, song, &notifier, &undoManager},
-                                                     tracks[s % kTracks], staves[s], previous[s], note, 0, 2, 2, 4);
+                auto tie = std::make_shared<qs::Tie>(Services(), tracks[s % kTracks], staves[s], previous[s], note, 0,
+                                                     2, 2, 4);
                 song->AddToList(tie);
                 previous[s]->SetTieRight(tie);
                 note->SetTieLeft(tie);
             }
             previous[s] = note;
         }
-        CurrentSongOf(context).SetSong(song);
+        Finish();
     }
 };
 
@@ -140,12 +108,12 @@ void BM_PlayerStart(benchmark::State& state)
         auto player = std::make_shared<qs::Player>(std::make_shared<qs::WindowsMidiEventPlayer>(nullptr));
         qs::play::Metronome metronome(&big.context);
         metronome.Setup(false);
-        const std::size_t before = HeapInUse();
+        const std::size_t before = qs::bench::HeapInUse();
         player->Start(&big.context, std::make_shared<qs::TrackListEventGrabber>(&big.song->GetNoteList()), nullptr,
                       nullptr, 20, 0, 0, nullptr, true, false, &metronome);
         state.PauseTiming();
         entries = player->GetBlock()->GetEntries().size();
-        bytesPerEntry = static_cast<double>(HeapInUse() - before) / static_cast<double>(entries);
+        bytesPerEntry = static_cast<double>(qs::bench::HeapInUse() - before) / static_cast<double>(entries);
         player->Stop();
         metronome.Reset();
         state.ResumeTiming();

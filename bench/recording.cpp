@@ -145,7 +145,7 @@ void BM_PassThroughLatency(benchmark::State& state)
     auto flags = std::make_shared<qs::ControlFlags>(*big.context.Services().GetControlFlags());
     flags->passThrough = true;
     big.context.Services().SetControlFlags(flags);
-    big.song->SetCurrentTrack(big.track);
+    big.song->SetCurrentTrack(big.tracks.front());
     std::vector<double> latencies;
     for (auto _ : state) {
         qs::PlayWindowModel model([](const auto&, const auto&, int) {},
@@ -218,7 +218,7 @@ void BM_LandRecordedNotes(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto big = std::make_unique<qs::bench::BigSong>(1);
-        big->song->SetCurrentTrack(big->track);
+        big->song->SetCurrentTrack(big->tracks.front());
         qs::Recorder recorder;
         const auto target = qs::Recorder::FindTarget(big->context, *big->song);
         (void)recorder.Start(big->context, big->song, *target, 0, qs::Recorder::Mode::RealTime);

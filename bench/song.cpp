@@ -2,21 +2,14 @@
 // staves and 4 tracks, all selected, changed in one operation, undone and redone.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <memory>
 #include <vector>
 
+#include "bigsong.h"
 #include "common/signaltype.h"
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
-#include "qscore/layout/stave.h"
+#include "heapinuse.h"
 #include "qscore/objects/note.h"
-#include "qscore/program/qscontext.h"
 #include "qscore/song/iselectlist.h"
-#include "qscore/song/song.h"
-#include "qscore/song/track.h"
-#include "qscore/song/undomanager.h"
 
 namespace {
 
@@ -24,47 +17,22 @@ constexpr int kNotes = 100000;
 constexpr int kStaves = 8;
 constexpr int kTracks = 4;
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
-struct BigSong {
-    qs::Notifier notifier;
-    qs::UndoManager undoManager;
-    qs::Config config{&notifier};
-    // Score objects always have a context; this one has no page to show them on.
-    qs::QSContext context;
-    std::shared_ptr<qs::Song> song =
-        qs::MakeSong(&context, &notifier, &undoManager, config, qs::kDefaultCrotchetDuration);
-    std::vector<std::shared_ptr<qs::Stave>> staves;
-    std::vector<std::shared_ptr<qs::Track>> tracks;
+// The big song with no notes yet, where someone listens to what it announces.
+struct BigSong : qs::bench::BigSong {
     boost::signals2::scoped_connection repaint;
     boost::signals2::scoped_connection tracksChanged;
 
-    BigSong()
+    BigSong() : qs::bench::BigSong(kStaves, kTracks)
     {
         // Someone always listens to these in the program.
         repaint = notifier.ConnectSignal(qs::SignalType::Repaint, [] {});
         tracksChanged = notifier.ConnectSignal(qs::SignalType::TracksChanged, [] {});
-        for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Stave", i));
-            song->AddToList(staves.back());
-        }
-        for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, &undoManager}, "Track", i, 0,
-                                           "", 0, 0, 64, qs::SharpOrFlat::None, true, true, true, 0));
-            song->AddToList(tracks.back());
-        }
     }
 
     void AddNotes()
     {
         song->StartNewOperation("Add Notes", 1);
-        for (int i = 0; i < kNotes; ++i) {
-            const auto& stave = staves[static_cast<std::size_t>(i % kStaves)];
-            const auto& track = tracks[static_cast<std::size_t>(i % kTracks)];
-            song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, &undoManager},
-                                                       track, stave, (i / kStaves) * 120, 28 + i % 14,
-                                                       qs::SharpOrFlat::None, 120));
-        }
+        for (int i = 0; i < kNotes; ++i) AddNote(i % kStaves, (i / kStaves) * 120, 28 + i % 14, 120, i % kTracks);
     }
 
     void ChangeSelected(std::uint16_t patch)
@@ -84,13 +52,13 @@ void BM_BuildSong(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto big = std::make_unique<BigSong>();
-        const std::size_t before = HeapInUse();
+        const std::size_t before = qs::bench::HeapInUse();
         state.ResumeTiming();
         big->AddNotes();
         state.PauseTiming();
         // Undo records hold the notes too; only the song's own share is wanted.
         big->song->ClearUndo();
-        bytesPerNote = static_cast<double>(HeapInUse() - before) / kNotes;
+        bytesPerNote = static_cast<double>(qs::bench::HeapInUse() - before) / kNotes;
         big.reset();
         state.ResumeTiming();
     }
