@@ -52,9 +52,7 @@ TEST(DrawSymbolOnImage, DrawsSignsOfBothMusicFontsOnAStave)
     image.fill(Qt::white);
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowExt({1270, 1270});
-        dc.SetViewportExt({kResolution, kResolution});
+        test::MapLogicalInches(dc, kResolution);
         const int middle = height / 2;
         for (int line = -2; line <= 2; ++line) {
             dc.MoveTo({0, middle + line * kLineGap});

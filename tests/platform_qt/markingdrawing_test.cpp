@@ -91,9 +91,7 @@ TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
     image.fill(Qt::white);
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
-        dc.SetViewportExt({kResolution, kResolution});
+        test::MapLogicalInches(dc, kResolution);
         for (int line = 0; line < 5; ++line) {
             dc.MoveTo({0, kTop + line * kGap});
             dc.LineTo({width, kTop + line * kGap});

@@ -115,9 +115,7 @@ TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
     image.fill(Qt::white);
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
-        dc.SetViewportExt({kResolution, kResolution});
+        test::MapLogicalInches(dc, kResolution);
         for (int line = 0; line < 5; ++line) {
             dc.MoveTo({0, kTop + line * kGap});
             dc.LineTo({width, kTop + line * kGap});
@@ -201,9 +199,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     }
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
-        dc.SetViewportExt({kResolution, kResolution});
+        test::MapLogicalInches(dc, kResolution);
         const int top = ruler->GetTopY() + stave->GetScreenOffset() + kGap * stave->GetSpaceAbove();
         for (int line = 0; line < 5; ++line) {
             dc.MoveTo({0, top + line * kGap});

@@ -110,9 +110,7 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
     image.fill(Qt::white);
     {
         platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        dc.SetMapMode(platform::MapMode::Anisotropic);
-        dc.SetWindowExt({kLogicalPerInch, kLogicalPerInch});
-        dc.SetViewportExt({kResolution, kResolution});
+        test::MapLogicalInches(dc, kResolution);
         const win::BaseDeviceContext scope =
             win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
         for (const auto& part : parts) dynamic_cast<IDrawable&>(*part).DrawObject(dc);
