@@ -10,6 +10,13 @@ enum class SignalType : int {
     // Just before and just after the page window paints.
     BeforePaint = 2,
     AfterPaint = 3,
+    // Something the page's layout depends on changed (a signature, a clef,
+    // the selection's notes): the display list lays the whole page out again
+    // at the next paint, and the page window asks for that paint.
+    RebuildPage = 4,
+    // A new song replaces the shown one: the display list lets go of every
+    // part of the old song's page.
+    FlushDisplayList = 5,
 };
 
 } // namespace qs

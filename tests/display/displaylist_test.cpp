@@ -230,6 +230,21 @@ TEST_F(DisplayListTest, SongAndDivisionChangesMarkThePage)
     EXPECT_TRUE(list().GetRebuild());
 }
 
+// The model's notices reach the list without it calling up: a page to lay
+// out again marks it, a song replaced lets go of every part.
+TEST_F(DisplayListTest, TheModelsNoticesMarkTheListOrEmptyIt)
+{
+    Show({{kNote, {100, 100}}});
+    list().SetRebuild(false);
+    notifier.Notify(SignalType::RebuildPage);
+    EXPECT_TRUE(list().GetRebuild());
+    EXPECT_EQ(list().GetCount(), 1);
+    list().SetRebuild(false);
+    notifier.Notify(SignalType::FlushDisplayList);
+    EXPECT_EQ(list().GetCount(), 0);
+    EXPECT_TRUE(list().GetRebuild());
+}
+
 TEST(DisplayListLifetime, ANotifierOutlivingTheListNoLongerReachesIt)
 {
     WatchedNotifier notifier;
@@ -238,7 +253,7 @@ TEST(DisplayListLifetime, ANotifierOutlivingTheListNoLongerReachesIt)
         list.SetRebuild(false);
         notifier.Notify(SignalType::Repaint);
         EXPECT_TRUE(list.GetRebuild());
-        EXPECT_EQ(notifier.Connected(), 4u);
+        EXPECT_EQ(notifier.Connected(), 6u);
     }
     EXPECT_EQ(notifier.Connected(), 0u);
     notifier.Notify(SignalType::Repaint);

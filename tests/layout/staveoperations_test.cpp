@@ -36,7 +36,7 @@ class StaveOperationsTest : public test::StavesFixture {
 protected:
     StaveOperations Operations()
     {
-        return StaveOperations(ScoreServices{&context, song, &notifier, UndoManagerOf(context)});
+        return StaveOperations(ScoreServices{&context, song, &notifier, UndoManagerOf(context)}, &State());
     }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
@@ -105,7 +105,7 @@ TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
 {
     AddStave("Flute");
     context.DialogMemory().GetAddStaveArgs()->spaceAbove = 6;
-    StaveList::AddNewStave(context, nullptr, ClefType::Alto, "Add Stave");
+    StaveList::AddNewStave(context, ClefType::Alto, "Add Stave");
 
     ASSERT_EQ(song->GetStaves().size(), 2u);
     const auto added = song->GetStaves()[1];
@@ -132,7 +132,7 @@ TEST_F(StaveOperationsTest, PaletteAddLaysOutTheFirstPageWhenThePageHasNoLines)
     AddStave("Flute");
     context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
     ASSERT_EQ(LayoutOf(context)->GetRulerCount(), 0);
-    StaveList::AddNewStave(context, nullptr, ClefType::Treble, "Add Stave");
+    StaveList::AddNewStave(context, ClefType::Treble, "Add Stave");
     EXPECT_GT(LayoutOf(context)->GetRulerCount(), 0);
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
@@ -141,7 +141,7 @@ TEST_F(StaveOperationsTest, PaletteAddDoesNothingWhilePlaying)
 {
     notifier.Notify(PlayerStatus::Playing);
     const int records = UndoRecords();
-    StaveList::AddNewStave(context, nullptr, ClefType::Treble, "Add Stave");
+    StaveList::AddNewStave(context, ClefType::Treble, "Add Stave");
     EXPECT_TRUE(song->GetStaves().empty());
     EXPECT_EQ(UndoRecords(), records);
 }

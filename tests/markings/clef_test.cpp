@@ -43,7 +43,6 @@ TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
     EXPECT_EQ(clef->GetTick(), 960);
     EXPECT_EQ(clef->GetStave(), lower);
     EXPECT_TRUE(PageRebuildAsked());
-    EXPECT_FALSE(page.lastErase);
     EXPECT_EQ(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 960, lower.get()).value(), clef)
         << "filed again under its new key";
 

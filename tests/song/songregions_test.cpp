@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "qscore/context/istatefactory.h"
-#include "qscore/context/iwindowports.h"
-#include "qscore/context/pageviewstate.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/markingsfixture.h"
@@ -20,7 +17,6 @@ protected:
     {
         return AddNote({.tick = tick, .pitch = pitch, .duration = 120, .stave = on});
     }
-    void CursorAt(Tick tick) { context.Ports().GetStateFactory()->GetState().current.tick = tick; }
     static BarBeatTick Length(int bars, int beats, int ticks) { return {bars, beats, ticks, false, 1}; }
 
     std::shared_ptr<Stave> lower;
@@ -44,14 +40,13 @@ TEST_F(SongRegions, NothingToMoveOpensNoStep)
     song->GetSelectList().AddObject(NoteAt(100, stave));
     const int before = UndoCount();
     song->Shift(0, 0);
-    song->DeleteRegion(Length(0, 0, 0), nullptr);
-    song->InsertRegion(Length(0, 0, 0), nullptr);
+    song->DeleteRegion(0, Length(0, 0, 0), nullptr);
+    song->InsertRegion(0, Length(0, 0, 0), nullptr);
     EXPECT_EQ(UndoCount(), before);
 }
 
 TEST_F(SongRegions, DeletingARegionOnOneStaveClosesTheGapThere)
 {
-    CursorAt(500);
     auto before = NoteAt(499, stave);
     auto atStart = NoteAt(500, stave);
     auto inside = NoteAt(900, stave);
@@ -59,7 +54,7 @@ TEST_F(SongRegions, DeletingARegionOnOneStaveClosesTheGapThere)
     auto later = NoteAt(2000, stave);
     auto otherStave = NoteAt(2000, lower);
 
-    song->DeleteRegion(Length(0, 2, 60), stave); // 500 to 1040
+    song->DeleteRegion(500, Length(0, 2, 60), stave); // 500 to 1040
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Delete Region");
     EXPECT_TRUE(song->IsInSong(before));
     EXPECT_FALSE(song->IsInSong(atStart));
@@ -75,11 +70,10 @@ TEST_F(SongRegions, DeletingARegionOnOneStaveClosesTheGapThere)
 
 TEST_F(SongRegions, DeletingOnAllStavesTakesSignaturesAlong)
 {
-    CursorAt(960);
     auto signature = Add<TimeSig>(1920, 3, 4, false);
     auto upper = NoteAt(1000, stave);
     auto bass = NoteAt(2100, lower);
-    song->DeleteRegion(Length(1, 0, 0), nullptr);
+    song->DeleteRegion(960, Length(1, 0, 0), nullptr);
     EXPECT_FALSE(song->IsInSong(upper));
     EXPECT_EQ(signature->GetTick(), 960);
     EXPECT_EQ(bass->GetTick(), 1140);
@@ -87,16 +81,15 @@ TEST_F(SongRegions, DeletingOnAllStavesTakesSignaturesAlong)
 
 TEST_F(SongRegions, InsertingARegionMovesEverythingFromTheCursorOn)
 {
-    CursorAt(480);
     auto before = NoteAt(479, stave);
     auto atCursor = NoteAt(480, stave);
     auto otherStave = NoteAt(600, lower);
-    song->InsertRegion(Length(1, 0, 0), stave);
+    song->InsertRegion(480, Length(1, 0, 0), stave);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Insert Region");
     EXPECT_EQ(before->GetTick(), 479);
     EXPECT_EQ(atCursor->GetTick(), 1440);
     EXPECT_EQ(otherStave->GetTick(), 600);
-    song->InsertRegion(Length(0, 1, 0), nullptr);
+    song->InsertRegion(480, Length(0, 1, 0), nullptr);
     EXPECT_EQ(otherStave->GetTick(), 840);
 }
 

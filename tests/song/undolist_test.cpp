@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/progresstype.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iwindowports.h"
 #include "qscore/song/undolist.h"
-#include "testsupport/fakeframewindow.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -250,29 +249,32 @@ TEST(UndoList, TrimmingNeverCutsIntoTheOpenOperation)
     EXPECT_EQ(script.undo.GetRedoCaption(), "big");
 }
 
-// A user who asked to see trims sees one window for the whole trim, which
-// closes when the trim is done; without the setting no window opens.
-TEST(UndoList, ATrimShowsItsProgressWhenTheUserAskedForIt)
+// A user who asked to see trims is told of the whole trim, for the main
+// window to show: its start, a step per record taken, and its end; without
+// the setting nothing is told.
+TEST(UndoList, ATrimTellsItsProgressWhenTheUserAskedForIt)
 {
     for (const bool shown : {true, false}) {
-        test::FakeFrameWindow frame; // outlives the context that names it
         UndoScript script;
-        script.kit.context.Ports().SetFrameWindow(&frame);
+        std::vector<ProgressType> told;
+        const auto connection =
+            script.kit.notifier.ConnectProgress([&told](ProgressType progress) { told.push_back(progress); });
         auto flags = std::make_shared<ControlFlags>(*script.kit.context.Services().GetControlFlags());
         flags->showUndoTrim = shown;
         script.kit.context.Services().SetControlFlags(std::move(flags));
         script.undo.SetLimit(100);
         FillTo(script, 200);
-        EXPECT_TRUE(frame.progress.texts.empty()) << "no trim yet";
+        EXPECT_TRUE(told.empty()) << "no trim yet";
         script.Run("add:2");
         ASSERT_LE(script.undo.GetUndoCount(), 100);
         if (shown) {
-            EXPECT_EQ(frame.progress.texts, std::vector<std::string>{"Trimming undo list..."});
-            EXPECT_EQ(frame.progress.steps, 201 - script.undo.GetUndoCount()) << "a step per record taken";
+            std::vector<ProgressType> expected{ProgressType::UndoTrimStarted};
+            expected.insert(expected.end(), 201 - script.undo.GetUndoCount(), ProgressType::UndoTrimStep);
+            expected.push_back(ProgressType::UndoTrimEnded);
+            EXPECT_EQ(told, expected);
         } else {
-            EXPECT_TRUE(frame.progress.texts.empty());
+            EXPECT_TRUE(told.empty());
         }
-        EXPECT_EQ(frame.progress.open, 0);
     }
 }
 

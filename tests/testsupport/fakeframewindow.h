@@ -34,28 +34,6 @@ public:
         return editorAnswer.value_or(false);
     }
 
-    // Progress windows write their texts and count their steps here; one
-    // open is counted until it closes.
-    struct Progress {
-        std::vector<std::string> texts;
-        int steps{0};
-        int open{0};
-    };
-    std::unique_ptr<IProgressWindow> OpenProgressWindow() override
-    {
-        struct Window final : IProgressWindow {
-            explicit Window(Progress& p) : progress(p) { ++progress.open; }
-            ~Window() override { --progress.open; }
-            Window(const Window&) = delete;
-            Window& operator=(const Window&) = delete;
-            void SetText(const std::string& text) override { progress.texts.push_back(text); }
-            void Step() override { ++progress.steps; }
-            Progress& progress;
-        };
-        return std::make_unique<Window>(progress);
-    }
-
-    Progress progress;
     // What the dialogs answer (the editors' list's for a part, Edit Track's);
     // empty when the list names no dialog.
     std::optional<bool> editorAnswer{true};

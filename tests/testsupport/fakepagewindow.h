@@ -9,16 +9,11 @@
 
 namespace qs::test {
 
-// A page window that counts how often it was invalidated, keeps the drag
-// guides it was asked to draw, measures on a recording Dc and measures text
-// at a fixed pitch.
+// A page window that keeps the drag guides it was asked to draw, measures on
+// a recording Dc and measures text at a fixed pitch.
 class FakePageWindow final : public IPageWindow {
 public:
-    void Invalidate(bool erase) override
-    {
-        ++invalidations;
-        lastErase = erase;
-    }
+    void Invalidate(bool /*erase*/) override {}
 
     void DrawHorizontalGuide(int y) override { guides.push_back({'h', y}); }
     void DrawVerticalGuide(int x) override { guides.push_back({'v', x}); }
@@ -33,10 +28,8 @@ public:
         return geom::Rect<int>{0, descent - size.cy, size.cx, descent};
     }
 
-    int invalidations{0};
     // Each guide drawn: 'h' with its y or 'v' with its x.
     std::vector<std::pair<char, int>> guides;
-    bool lastErase{true};
 };
 
 } // namespace qs::test

@@ -7,6 +7,7 @@
 
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
+#include "common/signaltype.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iwindowports.h"
@@ -23,8 +24,8 @@
 namespace qs::test {
 
 // The kit's song shown in its context, with a stave that has its clef at
-// tick 0, the refresh notices the objects send, and fake windows that count
-// the editors run and the page rebuilds asked for.
+// tick 0, the refresh and page-rebuild notices the objects send, and a fake
+// main window that counts the editors run.
 class MarkingsFixture : public ::testing::Test, public SongKit {
 protected:
     static constexpr int kLineGap = 40;
@@ -38,6 +39,7 @@ protected:
         m_connection = notifier.ConnectPersistable([this](ActionType action, const IPersistable* object) {
             if (action == ActionType::Refresh) refreshed.push_back(object);
         });
+        m_rebuilds = notifier.ConnectSignal(SignalType::RebuildPage, [this] { ++m_rebuildNotices; });
         stave = AddStave("Upper", 1);
         AddClef(stave, 0, ClefType::Treble);
     }
@@ -45,6 +47,7 @@ protected:
     ~MarkingsFixture() override
     {
         m_connection.disconnect();
+        m_rebuilds.disconnect();
         CurrentSongOf(context).SetSong(nullptr);
         context.Ports().SetFrameWindow(nullptr);
         context.Ports().SetPageWindow(nullptr);
@@ -82,7 +85,8 @@ protected:
 
     void SetPlaying(bool playing) { notifier.Notify(playing ? PlayerStatus::Playing : PlayerStatus::Stopped); }
     int UndoCount() const { return undoManager.GetUndo().GetUndoCount(); }
-    bool PageRebuildAsked() const { return DisplayListOf(context)->GetRebuild() && page.invalidations > 0; }
+    // The display list is marked to lay the page out again, and the page window told to paint it.
+    bool PageRebuildAsked() const { return DisplayListOf(context)->GetRebuild() && m_rebuildNotices > 0; }
 
     FakeFrameWindow frame;
     FakePageWindow page;
@@ -91,6 +95,8 @@ protected:
 
 private:
     INotifier::Connection m_connection;
+    INotifier::Connection m_rebuilds;
+    int m_rebuildNotices{0};
 };
 
 } // namespace qs::test

@@ -13,8 +13,11 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
+#include "qscore/context/istatefactory.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/context/iwindowports.h"
+#include "qscore/context/pageviewstate.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
@@ -131,6 +134,21 @@ TEST_F(FrameStaveCommandsTest, AddingStavesAndTracksIsOneUndoStepEach)
     song->Undo();
     EXPECT_EQ(song->GetStaves().size(), 1U);
     EXPECT_EQ(song->GetTracks().size(), 1U);
+}
+
+// The window hands the page's positions over: the current position and the
+// marker that stood on the stave go to one that stays.
+TEST_F(FrameStaveCommandsTest, DeleteStaveTakesThePagesPositionsOffTheStaveThatGoes)
+{
+    const auto other = SongKit::AddStave("Bass", 1, ClefType::Bass);
+    PageViewState& state = context.Ports().GetStateFactory()->GetState();
+    state.current.stave = stave;
+    state.marker.stave = stave;
+    ASSERT_TRUE(frame->DispatchCommand(354));
+    EXPECT_EQ(UndoCaption(), "Delete Stave");
+    ASSERT_EQ(song->GetStaves().size(), 1U);
+    EXPECT_EQ(state.current.stave.lock(), other);
+    EXPECT_EQ(state.marker.stave.lock(), other);
 }
 
 TEST_F(FrameStaveCommandsTest, DeletingATrackTakesItsObjectsWithItAndUndoBringsThemBack)

@@ -5,17 +5,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "common/progresstype.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/dlg/autolayout/processdlg.h"
+#include "qscore/objects/iundoable.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/iundo.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -104,6 +111,33 @@ TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebui
     // The second key of Undo does the same.
     QTest::keyClick(frame.get(), Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(NoteCount(), 16U);
+}
+
+// A trim the user asked to see shows "Trimming undo list..." over the main
+// window while it runs, and the window goes when the trim ends.
+TEST_F(FrameUndoCommandsTest, ATrimOfTheUndoListShowsItsProgressWindowWhileItRuns)
+{
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->showUndoTrim = true;
+    context.Services().SetControlFlags(std::move(flags));
+    std::vector<std::string> shown;
+    const auto watch = notifier.ConnectProgress([&](ProgressType progress) {
+        if (progress != ProgressType::UndoTrimStep) return;
+        const auto* window = frame->findChild<dlg::ProcessDlg*>();
+        shown.push_back(window != nullptr && window->isVisible() ? window->TextLabel()->text().toStdString() : "");
+    });
+    IUndo& undo = undoManager.GetUndo();
+    undo.SetLimit(20);
+    const auto note = song->GetNoteList().begin()->second;
+    const auto record = std::dynamic_pointer_cast<IUndoable>(std::const_pointer_cast<IPersistable>(note));
+    ASSERT_NE(record, nullptr);
+    for (int i = 0; i < 21; ++i) {
+        undo.Register(nullptr, nullptr, "Step");
+        undo.Register(record, nullptr, "");
+    }
+    ASSERT_FALSE(shown.empty()) << "the list was trimmed";
+    EXPECT_EQ(shown, std::vector<std::string>(shown.size(), "Trimming undo list..."));
+    EXPECT_EQ(frame->findChild<dlg::ProcessDlg*>(), nullptr);
 }
 
 TEST_F(FrameUndoCommandsTest, ANewSongOffersNothingToUndo)

@@ -7,7 +7,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/editmode.h"
-#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -90,7 +89,6 @@ std::expected<void, Error> RunAutoLayout(IQSContext& context, const dlg::AutoLay
         if (progress) engine->ConnectProgress(progress);
         result = engine->Execute();
     }
-    context.DisplayRequests().RequestDisplayRebuild();
     notifier->Notify(SignalType::Repaint);
     return result;
 }

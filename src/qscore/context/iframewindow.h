@@ -9,7 +9,6 @@
 #include "common/displayobjecttype.h"
 #include "common/geom/point.h"
 
-#include "qscore/context/iprogresswindow.h"
 #include "qscore/context/iqsbasewindow.h"
 
 namespace platform {
@@ -49,9 +48,6 @@ public:
     // it cannot be opened, or, with whenIdle, while a recording or a MIDI
     // input holds the devices.
     virtual std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool /*whenIdle*/) { return nullptr; }
-    // A progress window over the main window, shown at once; none where the
-    // window cannot show one.
-    virtual std::unique_ptr<IProgressWindow> OpenProgressWindow() { return nullptr; }
     // A message box owned by the main window: the program's string of that
     // id under the program's name, with the buttons and sign of the
     // message-box style.

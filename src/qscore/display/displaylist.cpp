@@ -60,6 +60,8 @@ DisplayList::DisplayList(IQSContext* context, INotifier* notifier) : m_context(c
     if (m_notifier == nullptr) return;
     m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::Repaint, [this] { MarkForRebuild(); }));
     m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::TracksChanged, [this] { MarkForRebuild(); }));
+    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::RebuildPage, [this] { MarkForRebuild(); }));
+    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::FlushDisplayList, [this] { flush(); }));
     for (const char* key : {"Context.TicksPerDivision", "Context.DivisionFactor"}) {
         m_connections.emplace_back(m_notifier->ConnectKey(key, true, [this](const std::string&) { MarkForRebuild(); }));
     }

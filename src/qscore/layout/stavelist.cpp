@@ -9,8 +9,6 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/idialogmemory.h"
-#include "qscore/context/idisplayrequests.h"
-#include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
@@ -165,7 +163,7 @@ std::string StaveList::MakeUntitledName(const Staves& staves)
     }
 }
 
-void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType clef, const std::string& caption)
+void StaveList::AddNewStave(IQSContext& context, ClefType clef, const std::string& caption)
 {
     const auto song = SongOf(context);
     if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) {
@@ -176,10 +174,7 @@ void StaveList::AddNewStave(IQSContext& context, IPageWindow* window, ClefType c
     const StaveOperations operations(
         ScoreServices{&context, song, context.Services().GetNotifier(), UndoManagerOf(context)});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
-    context.DisplayRequests().RequestDisplayRebuild();
-    if (window != nullptr) {
-        window->Invalidate(true);
-    }
+    if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputDeviceType device)

@@ -12,7 +12,6 @@
 namespace qs {
 
 class INotifier;
-class IPageWindow;
 class IQSContext;
 class Ruler;
 class Stave;
@@ -53,7 +52,7 @@ public:
     // The stave palette's add: one undoable operation under the caption that
     // files an untitled stave after the others with the clef given, C major and
     // the room of the last Edit Stave record. Nothing while playing.
-    static void AddNewStave(IQSContext& context, IPageWindow* window, ClefType clef, const std::string& caption);
+    static void AddNewStave(IQSContext& context, ClefType clef, const std::string& caption);
 };
 
 // The one stave shown on the device (visible on the screen and in metafiles,

@@ -7,11 +7,8 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
-#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
-#include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
@@ -40,12 +37,6 @@ ClefType ClefTypeOfIndex(int index)
     return index >= kFirstClefType && index <= kLastClefType ? static_cast<ClefType>(index) : ClefType::Treble;
 }
 
-PageViewState* ViewState(const IQSContext* context)
-{
-    IStateFactory* factory = context != nullptr ? context->Ports().GetStateFactory() : nullptr;
-    return factory != nullptr ? &factory->GetState() : nullptr;
-}
-
 // The position with its stave replaced.
 ScoreCoord OnStave(const ScoreCoord& position, const std::shared_ptr<Stave>& stave)
 {
@@ -54,12 +45,13 @@ ScoreCoord OnStave(const ScoreCoord& position, const std::shared_ptr<Stave>& sta
 
 } // namespace
 
-StaveOperations::StaveOperations(const ScoreServices& services)
+StaveOperations::StaveOperations(const ScoreServices& services, PageViewState* view)
     : m_context(services.context),
       m_song(services.song.lock()),
       m_notifier(services.notifier),
       m_undoManager(services.undoManager),
-      m_signs(MakeStaveSignMaker(services))
+      m_signs(MakeStaveSignMaker(services)),
+      m_view(view)
 {}
 
 NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
@@ -99,7 +91,7 @@ std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song, co
 
 void StaveOperations::MovePositionsOff(const ISong& song, const std::shared_ptr<Stave>& stave) const
 {
-    PageViewState* state = ViewState(m_context);
+    PageViewState* state = m_view;
     if (state == nullptr) {
         return;
     }
@@ -150,11 +142,7 @@ void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Sta
     }
 }
 
-void StaveOperations::RedrawWholePage() const
-{
-    m_notifier->Notify(SignalType::Repaint);
-    if (m_context != nullptr) m_context->DisplayRequests().RequestDisplayRebuild();
-}
+void StaveOperations::RedrawWholePage() const { m_notifier->Notify(SignalType::Repaint); }
 
 bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const
 {
@@ -177,7 +165,7 @@ void StaveOperations::ApplyFirstClef(ISong& song, int clefTypeIndex, const std::
 void StaveOperations::ApplyVisibility(bool visible, const std::shared_ptr<Stave>& stave) const
 {
     stave->SetVisible(visible);
-    PageViewState* state = ViewState(m_context);
+    PageViewState* state = m_view;
     const Layout* layout = LayoutOf(m_context);
     if (visible || state == nullptr || layout == nullptr || state->marker.stave.lock() != stave) {
         return;

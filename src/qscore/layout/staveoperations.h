@@ -18,6 +18,7 @@ class IQSContext;
 class ISong;
 class IUndoManager;
 class KeySig;
+struct PageViewState;
 
 // A new stave with the clef and key signature every stave starts with, not
 // yet filed in the song. The markings make the signs (IStaveSignMaker); the
@@ -33,7 +34,10 @@ struct NewStave {
 // every change in the undo operation the caller opened.
 class StaveOperations {
 public:
-    explicit StaveOperations(const ScoreServices& services);
+    // With the page's view, a stave that goes or hides takes the page's
+    // current position and marker off it; the window that shows them hands
+    // it over.
+    explicit StaveOperations(const ScoreServices& services, PageViewState* view = nullptr);
 
     // The stave with a clef of the type given and C major, both at tick 0.
     // Nothing is filed, numbered or announced.
@@ -66,6 +70,7 @@ private:
     gsl::not_null<INotifier*> m_notifier;
     gsl::not_null<IUndoManager*> m_undoManager;
     std::shared_ptr<const IStaveSignMaker> m_signs;
+    PageViewState* m_view;
 };
 
 } // namespace qs

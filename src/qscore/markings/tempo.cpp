@@ -7,7 +7,6 @@
 #include "qscore/base/classnumbers.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/markings/markingplacement.h"
 
 namespace qs {

@@ -8,9 +8,6 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
-#include "qscore/context/iwindowports.h"
-#include "qscore/context/pageviewstate.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
@@ -38,21 +35,23 @@ Tick ToolDuration(const CurrentToolProperties& tool, Tick crotchet)
 } // namespace
 
 std::unique_ptr<INoteBuilder> NoteBuilder::Create(IQSContext* context, const std::shared_ptr<ISong>& song,
-                                                  const TrackVector* tracks, const StaveVector* staves)
+                                                  const TrackVector* tracks, const StaveVector* staves,
+                                                  StepPlace stepPlace)
 {
     if (context == nullptr || !song || tracks == nullptr || staves == nullptr) return nullptr;
     return std::make_unique<NoteBuilder>(context, song, tracks, staves, NotePitchLimits::Lowest(),
-                                         NotePitchLimits::Highest());
+                                         NotePitchLimits::Highest(), std::move(stepPlace));
 }
 
 NoteBuilder::NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks,
-                         const StaveVector* staves, NotePitch lowestPitch, NotePitch highestPitch)
+                         const StaveVector* staves, NotePitch lowestPitch, NotePitch highestPitch, StepPlace stepPlace)
     : m_context(context),
       m_song(std::move(song)),
       m_tracks(tracks),
       m_staves(staves),
       m_lowestPitch(lowestPitch),
-      m_highestPitch(highestPitch)
+      m_highestPitch(highestPitch),
+      m_stepPlace(std::move(stepPlace))
 {}
 
 std::tuple<std::shared_ptr<Note>, INoteBuilder::Result> NoteBuilder::AddNoteEvent(const NoteMessage& message,
@@ -158,10 +157,9 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
     Note::Appearance appearance;
     if (mode == NoteEntryMode::Step) {
         if (auto current = m_song->GetCurrentTrack().lock()) track = std::move(current);
-        if (const IStateFactory* states = m_context->Ports().GetStateFactory()) {
-            const ScoreCoord& cursor = states->GetState().marker;
-            if (auto cursorStave = cursor.stave.lock()) stave = std::move(cursorStave);
-            tick = cursor.tick == -1 ? 0 : cursor.tick;
+        if (const auto cursor = m_stepPlace ? m_stepPlace() : std::nullopt) {
+            if (auto cursorStave = cursor->stave.lock()) stave = std::move(cursorStave);
+            tick = cursor->tick == -1 ? 0 : cursor->tick;
         }
         if (const CurrentToolProperties* tool = m_context->EditSettings().GetCurrentToolProperties()) {
             duration = ToolDuration(*tool, m_context->EditSettings().GetCrotchetDuration());

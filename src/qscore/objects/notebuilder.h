@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "qscore/base/scorecoord.h"
 #include "qscore/objects/inotebuilder.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
@@ -33,13 +36,19 @@ public:
         std::vector<AfterTouch> afterTouch;
     };
 
+    // Where a step-entered note goes, asked when the note ends: the page's
+    // marker, which the recording hands over; none leaves the note where it
+    // was played.
+    using StepPlace = std::function<std::optional<ScoreCoord>()>;
+
     // Notes whose pitch lies outside the program's note pitch limits (both
     // included) are refused. Empty without a context or song.
     [[nodiscard]] static std::unique_ptr<INoteBuilder> Create(IQSContext* context, const std::shared_ptr<ISong>& song,
-                                                              const TrackVector* tracks, const StaveVector* staves);
+                                                              const TrackVector* tracks, const StaveVector* staves,
+                                                              StepPlace stepPlace = {});
 
     NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks, const StaveVector* staves,
-                NotePitch lowestPitch, NotePitch highestPitch);
+                NotePitch lowestPitch, NotePitch highestPitch, StepPlace stepPlace = {});
 
     [[nodiscard]] std::size_t GetPendingCount() const override { return m_pendingCount; }
     std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
@@ -71,6 +80,7 @@ private:
     const StaveVector* m_staves;
     NotePitch m_lowestPitch;
     NotePitch m_highestPitch;
+    StepPlace m_stepPlace;
     // The waiting starts by key and channel, each in arrival order: a file
     // with many held notes pairs each end without walking every start.
     std::unordered_map<int, Queue> m_pending;

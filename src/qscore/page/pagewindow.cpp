@@ -99,6 +99,7 @@ void PageWindow::ConnectListeners()
     auto& n = m_notifier;
     m_connections.emplace_back(n.ConnectSignal(SignalType::Repaint, invalidate));
     m_connections.emplace_back(n.ConnectSignal(SignalType::TracksChanged, invalidate));
+    m_connections.emplace_back(n.ConnectSignal(SignalType::RebuildPage, invalidate));
     m_connections.emplace_back(n.ConnectKey("Invalidate", false, invalidateKey));
     m_connections.emplace_back(n.ConnectKey("Context.TicksPerDivision", true, invalidateKey));
     m_connections.emplace_back(n.ConnectKey("Context.DivisionFactor", true, invalidateKey));

@@ -119,7 +119,7 @@ void StavePalette::EvCommand(int id)
 {
     const int k = id - kFirstClefButton;
     if (k < 0 || k >= kClefButtons) return;
-    StaveList::AddNewStave(Context(), Context().Ports().GetPageWindow(), static_cast<ClefType>(k), "Add Stave");
+    StaveList::AddNewStave(Context(), static_cast<ClefType>(k), "Add Stave");
 }
 
 void StavePalette::resizeEvent(QResizeEvent* event)

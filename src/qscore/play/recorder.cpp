@@ -1,12 +1,12 @@
 #include "qscore/play/recorder.h"
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/listkey.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filtersets.h"
-#include "qscore/context/idisplayrequests.h"
-#include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/istatefactory.h"
@@ -81,7 +81,12 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     const auto flags = context.Services().GetControlFlags();
     m_filesAsPlayed = mode == Mode::RealTime && flags && flags->showNotesWhileRecording && !flags->speedRecord;
     m_converter = std::make_unique<TimeBeatConverter>(&context, &m_song->GetGlobalList(), recordFrom);
-    m_noteBuilder = NoteBuilder::Create(&context, m_song, &m_tracks, &m_staves);
+    // A step-entered note goes to the page's marker.
+    m_noteBuilder =
+        NoteBuilder::Create(&context, m_song, &m_tracks, &m_staves, [&context]() -> std::optional<ScoreCoord> {
+            const IStateFactory* states = context.Ports().GetStateFactory();
+            return states != nullptr ? std::optional<ScoreCoord>(states->GetState().marker) : std::nullopt;
+        });
     if (!m_noteBuilder) return std::unexpected("Error attempting to start recording");
     // The settings may change while the recording runs; it keeps the filter it started with.
     const auto& filters = context.Services().GetFilters();
@@ -201,8 +206,7 @@ void Recorder::Land()
     m_kept.shrink_to_fit();
     m_noteBuilder.reset();
     m_converter.reset();
-    m_context->DisplayRequests().RequestDisplayRebuild();
-    if (auto* page = m_context->Ports().GetPageWindow()) page->Invalidate(false);
+    if (INotifier* notifier = m_context->Services().GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 void Recorder::GiveUndoBack()

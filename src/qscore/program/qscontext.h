@@ -351,8 +351,6 @@ public:
     FilterMap& GetFilters() override { return m_filters; }
     void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
 
-    void RequestDisplayRebuild() const override;
-    void FlushDisplayList() const override;
     bool IsPointerDragging() const override;
 
 private:

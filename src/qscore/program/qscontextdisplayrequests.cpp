@@ -1,18 +1,7 @@
 #include "qscore/context/imusictool.h"
-#include "qscore/display/displaylist.h"
 #include "qscore/program/qscontext.h"
 
 namespace qs {
-
-void QSContext::RequestDisplayRebuild() const
-{
-    if (DisplayList* displayList = GetDisplayList()) displayList->SetRebuild(true);
-}
-
-void QSContext::FlushDisplayList() const
-{
-    if (DisplayList* displayList = GetDisplayList()) displayList->flush();
-}
 
 bool QSContext::IsPointerDragging() const
 {

@@ -171,9 +171,10 @@ public:
     virtual void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) = 0;
     virtual void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) = 0;
     virtual void Shift(int bars, int beats) = 0;
-    // From the cursor on the stave, or on every stave when it is empty.
-    virtual void DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
-    virtual void InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
+    // From the start tick (the page's current position) on the stave, or on
+    // every stave when it is empty.
+    virtual void DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
+    virtual void InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
     // The caller opens the undo step.
     virtual void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) = 0;
     virtual void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) = 0;

@@ -1,8 +1,9 @@
 #include "qscore/song/newsong.h"
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/iconfig.h"
-#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -67,7 +68,7 @@ void InitNewSong(IQSContext& context, const NewSongView& view)
     CurrentSongOf(context).SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {
-        context.DisplayRequests().FlushDisplayList();
+        if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::FlushDisplayList);
         if (Layout* layout = LayoutOf(context)) {
             layout->ClearRulers();
         }

@@ -5,7 +5,6 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
@@ -17,11 +16,10 @@ namespace qs {
 
 namespace {
 
-// The page window answers the plain redraw signal by repainting, and a marked
-// display list makes that repaint lay the page out afresh.
+// The plain redraw signal marks the display list, so that the page window's
+// repaint lays the page out afresh.
 void RebuildWholePage(IQSContext& context)
 {
-    context.DisplayRequests().RequestDisplayRebuild();
     if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::Repaint);
 }
 

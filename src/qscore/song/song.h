@@ -127,8 +127,8 @@ public:
     void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
     void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
     void Shift(int bars, int beats) override;
-    void DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
-    void InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
+    void DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
+    void InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
     void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) override;
     void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) override;
     void TranslatePatches() override;

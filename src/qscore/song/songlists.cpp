@@ -3,7 +3,6 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/objectkinds.h"
-#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -208,9 +207,8 @@ void Song::DetachStave(const std::shared_ptr<IPersistable>& object)
 
 void Song::RebuildWholePage()
 {
-    // The page window answers the plain redraw signal by repainting, and a
-    // marked display list makes that repaint lay the page out afresh.
-    m_context->DisplayRequests().RequestDisplayRebuild();
+    // The plain redraw signal marks the display list, so that the page
+    // window's repaint lays the page out afresh.
     m_notifier->Notify(SignalType::Repaint);
 }
 

@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/middleline.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/lyricimpl.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/lyriceditdata.h"
 #include "qscore/song/scoreobjectwalk.h"
@@ -44,7 +45,7 @@ void Song::EditSelectedLyrics(const LyricEditData& data)
         if (data.xOffset) lyric->SetXAdjust(*data.xOffset * m_context->PageGeometry().GetActiveUnitsToQsUnits());
         if (font.HasFont()) lyric->SetFont(font);
     }
-    if (!lyrics.empty()) markingedits::RebuildPage(m_context);
+    if (!lyrics.empty()) m_notifier->Notify(SignalType::RebuildPage);
 }
 
 void Song::AlignLyrics()

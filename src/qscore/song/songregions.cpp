@@ -6,9 +6,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
-#include "qscore/context/iwindowports.h"
-#include "qscore/context/pageviewstate.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -21,13 +18,6 @@ namespace qs {
 namespace {
 
 constexpr long long kTickKeyFactor = 200;
-
-// Where the region commands start: the current position of the page.
-Tick CursorTick(const IQSContext& context)
-{
-    const auto* states = context.Ports().GetStateFactory();
-    return states ? states->GetState().current.tick : 0;
-}
 
 // The first entry that may hold an object at or after the tick: keys grow
 // with the tick, and a pitch never takes a key below its tick's first.
@@ -85,11 +75,10 @@ void Song::ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& 
     }
 }
 
-void Song::DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
+void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return;
     StartNewOperation("Delete Region", ISong::kOpenOperation);
-    const Tick start = CursorTick(*m_context);
     const SongBars bars(*this, m_context);
     BarBeatTick end = bars.ToBarBeatTick(start);
     end.bar += length.bar;
@@ -103,11 +92,11 @@ void Song::DeleteRegion(const BarBeatTick& length, const std::shared_ptr<Stave>&
     ShiftObjects(ObjectsInRegion(endTick, std::nullopt, stave), Negated(length));
 }
 
-void Song::InsertRegion(const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
+void Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return;
     StartNewOperation("Insert Region", ISong::kOpenOperation);
-    ShiftObjects(ObjectsInRegion(CursorTick(*m_context), std::nullopt, stave), length);
+    ShiftObjects(ObjectsInRegion(start, std::nullopt, stave), length);
 }
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)

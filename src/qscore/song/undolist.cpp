@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "common/progresstype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iprogresswindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/iwindowports.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/song/iundomanager.h"
 
@@ -74,7 +73,7 @@ void UndoList::CloseOperation(UndoRecordList& list)
 // its opening marker on, is never cut: one operation bigger than the limit (a
 // big Auto Layout) needs every record to be undone. Trimming handles no user
 // input while it runs and is never entered again from the objects it releases;
-// its progress window only repaints between the steps.
+// the main window's progress window only repaints between the steps.
 void UndoList::TrimUndoList()
 {
     if (m_trimming || m_limit == -1 || m_undoList.MarkerCount() <= kMinMarkersToTrim) return;
@@ -85,28 +84,28 @@ void UndoList::TrimUndoList()
 
     m_trimming = true;
     {
-        // Closed when the trim ends, also by an exception.
-        const auto progress = OpenTrimProgress();
+        INotifier* watcher = TrimWatcher();
+        if (watcher != nullptr) watcher->Notify(ProgressType::UndoTrimStarted);
+        // The end is told also when an exception cuts the trim short.
+        const auto ended = gsl::finally([watcher] {
+            if (watcher != nullptr) watcher->Notify(ProgressType::UndoTrimEnded);
+        });
         std::deque<UndoObject> removed;
         for (long long excess = count - m_limit; removed.size() < *open && !m_undoList.Empty(); --excess) {
             if (excess <= 0 && m_undoList.Front().IsMarker()) break;
             removed.push_back(m_undoList.PopFront());
-            if (progress) progress->Step();
+            if (watcher != nullptr) watcher->Notify(ProgressType::UndoTrimStep);
         }
         DestroyRecords(std::move(removed));
     }
     m_trimming = false;
 }
 
-std::unique_ptr<IProgressWindow> UndoList::OpenTrimProgress() const
+INotifier* UndoList::TrimWatcher() const
 {
     if (m_context == nullptr) return nullptr;
     const auto flags = m_context->Services().GetControlFlags();
-    IFrameWindow* frame = m_context->Ports().GetFrameWindow();
-    if (!flags || !flags->showUndoTrim || frame == nullptr) return nullptr;
-    auto progress = frame->OpenProgressWindow();
-    if (progress) progress->SetText("Trimming undo list...");
-    return progress;
+    return flags && flags->showUndoTrim ? m_context->Services().GetNotifier() : nullptr;
 }
 
 // Without its song a replay would move records between the lists while the

@@ -11,7 +11,7 @@
 
 namespace qs {
 
-class IProgressWindow;
+class INotifier;
 class IQSContext;
 class IUndoManager;
 
@@ -25,7 +25,8 @@ public:
     // Below this many markers the list is never trimmed.
     static constexpr std::size_t kMinMarkersToTrim = 10;
 
-    // With a context, a trim shows its progress when the user asked for it
+    // With a context, a trim tells its progress on the context's notifier,
+    // for the main window to show, when the user asked to see it
     // ("Preferences.ShowUndoTrim").
     explicit UndoList(gsl::not_null<IUndoManager*> manager, IQSContext* context = nullptr);
     UndoList(const UndoList&) = delete;
@@ -61,8 +62,8 @@ public:
 private:
     static void CloseOperation(UndoRecordList& list);
     void TrimUndoList();
-    // "Trimming undo list..." over the main window, when the user asked to see trims.
-    [[nodiscard]] std::unique_ptr<IProgressWindow> OpenTrimProgress() const;
+    // The notifier that tells of a trim, when the user asked to see trims; null otherwise.
+    [[nodiscard]] INotifier* TrimWatcher() const;
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
     static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
 

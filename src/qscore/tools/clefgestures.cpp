@@ -1,13 +1,14 @@
 #include "qscore/tools/clefgestures.h"
 
 #include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/markings/clef.h"
-#include "qscore/markings/markingedits.h"
 
 namespace qs {
 
@@ -27,15 +28,17 @@ void ClefGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
     object.BuildUndoObject();
     object.SetTick(tick);
     object.SetStave(stave);
-    markingedits::RebuildPage(object.GetContext());
+    if (INotifier* notifier = object.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 void ClefGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing) return;
-    IQSContext* context = object.GetContext();
-    auto* frame = context->Ports().GetFrameWindow();
-    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
+    INotifier* notifier = object.GetNotifier();
+    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false) && notifier != nullptr) {
+        notifier->Notify(SignalType::RebuildPage);
+    }
 }
 
 void ClefGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -1,9 +1,10 @@
 #include "qscore/tools/endofsonggestures.h"
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/locksong.h"
 
@@ -12,9 +13,11 @@ namespace qs {
 void EndOfSongGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (!LockSong(object.SongLink())) return;
-    IQSContext* context = object.GetContext();
-    auto* frame = context->Ports().GetFrameWindow();
-    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
+    INotifier* notifier = object.GetNotifier();
+    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false) && notifier != nullptr) {
+        notifier->Notify(SignalType::RebuildPage);
+    }
 }
 
 void EndOfSongGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

@@ -1,4 +1,6 @@
 #include "qscore/tools/keysiggestures.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/tools/gesturesteps.h"
 
 #include "common/playerstatus.h"
@@ -8,7 +10,6 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/tools/dragfeedback.h"
 
 namespace qs {
@@ -39,16 +40,16 @@ void KeySigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
     object.BuildUndoObject();
     object.SetTick(cursor.coord.tick);
     object.SetStave(stave);
-    markingedits::RebuildPage(object.GetContext());
+    if (INotifier* notifier = object.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 void KeySigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing) return;
-    IQSContext* context = object.GetContext();
-    auto* frame = context->Ports().GetFrameWindow();
-    if (frame != nullptr && frame->Edit(object, part).value_or(false)) {
-        markingedits::RebuildPage(context);
+    INotifier* notifier = object.GetNotifier();
+    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false) && notifier != nullptr) {
+        notifier->Notify(SignalType::RebuildPage);
     }
 }
 

@@ -1,11 +1,12 @@
 #include "qscore/tools/scaleregiongestures.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/tools/gesturesteps.h"
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qswindows/drawprimitives.h"
@@ -33,7 +34,7 @@ void ScaleRegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, cons
 {
     if (object.IsPlayerPlaying() || !cursor.coord.isValid) return;
     object.SetTick(cursor.coord.tick);
-    markingedits::RebuildPage(object.GetContext());
+    if (INotifier* notifier = object.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 void ScaleRegionGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const

@@ -1,13 +1,14 @@
 #include "qscore/tools/timesiggestures.h"
 
 #include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/dragfeedback.h"
 
@@ -34,14 +35,16 @@ void TimeSigGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cu
 {
     if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     object.SetTick(cursor.coord.tick);
-    markingedits::RebuildPage(object.GetContext());
+    if (INotifier* notifier = object.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 void TimeSigGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
-    IQSContext* context = object.GetContext();
-    auto* frame = context->Ports().GetFrameWindow();
-    if (frame != nullptr && frame->Edit(object, part).value_or(false)) markingedits::RebuildPage(context);
+    INotifier* notifier = object.GetNotifier();
+    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    if (frame != nullptr && frame->Edit(object, part).value_or(false) && notifier != nullptr) {
+        notifier->Notify(SignalType::RebuildPage);
+    }
 }
 
 void TimeSigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const

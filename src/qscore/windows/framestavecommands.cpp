@@ -103,7 +103,7 @@ void QSFrameWindow::CMAddStave(int commandId)
     // A stave is placed on the page's lines, which must be laid out first.
     if (const Layout* layout = LayoutOf(m_context); layout == nullptr || !layout->GetCurrentRuler())
         LayOutScreenPage(1);
-    StaveList::AddNewStave(m_context, &Page(), command->second, "Add Stave");
+    StaveList::AddNewStave(m_context, command->second, "Add Stave");
     m_notifier.Notify(SignalType::Repaint);
 }
 
@@ -118,7 +118,10 @@ void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
     if (!song || !stave || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)}).DeleteStave(song, stave);
+    IStateFactory* state = m_context.Ports().GetStateFactory();
+    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)},
+                    state != nullptr ? &state->GetState() : nullptr)
+        .DeleteStave(song, stave);
     Page().Invalidate(false);
 }
 

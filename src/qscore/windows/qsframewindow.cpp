@@ -139,6 +139,7 @@ void QSFrameWindow::SetupWindow()
     ForgetUndoHistory();
     m_connections.emplace_back(m_notifier.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
+    m_connections.emplace_back(m_notifier.ConnectProgress([this](ProgressType progress) { OnUndoTrim(progress); }));
     // The caption follows once the change that was announced is complete.
     const std::pair<const char*, const char*> captionKeys[] = {
         {"File.Load", "load"}, {"File.New", "new"}, {"File.Save", "save"}, {"StartNewOperation", "edit"}};
@@ -268,11 +269,25 @@ std::shared_ptr<platform::IMidiOutput> QSFrameWindow::OpenNotePlayer(bool whenId
     return m_playDevices->OpenOutputDevice(m_context.EditSettings().GetNotePlayerDevice());
 }
 
-std::unique_ptr<IProgressWindow> QSFrameWindow::OpenProgressWindow()
+void QSFrameWindow::OnUndoTrim(ProgressType progress)
 {
-    auto window = std::make_unique<dlg::ProcessDlg>(this);
-    window->show();
-    return window;
+    switch (progress) {
+    case ProgressType::UndoTrimStarted: {
+        auto window = std::make_unique<dlg::ProcessDlg>(this);
+        window->show();
+        window->SetText("Trimming undo list...");
+        m_trimProgress = std::move(window);
+        break;
+    }
+    case ProgressType::UndoTrimStep:
+        if (m_trimProgress) m_trimProgress->Step();
+        break;
+    case ProgressType::UndoTrimEnded:
+        m_trimProgress.reset();
+        break;
+    default:
+        break;
+    }
 }
 
 void QSFrameWindow::ShowStringMessage(int stringId, int style)

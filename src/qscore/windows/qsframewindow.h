@@ -20,8 +20,10 @@
 #include "common/geom/rect.h"
 #include "common/geom/size.h"
 #include "common/musictypes.h"
+#include "common/progresstype.h"
 #include "platform/iclipboard.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogresswindow.h"
 #include "qscore/editors/clipboard/replicateargs.h"
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/tools/tiewarningcallback.h"
@@ -112,7 +114,6 @@ public:
     std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) override;
     std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool whenIdle) override;
     void ShowStringMessage(int stringId, int style) override;
-    std::unique_ptr<IProgressWindow> OpenProgressWindow() override;
     void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
     bool EditTrack(Track& track) override;
 
@@ -395,6 +396,9 @@ private:
     void RestorePlacement();
     void SaveWindowState();
     void OnObjectChange(ActionType action, const IPersistable* object);
+    // "Trimming undo list..." from the undo list's notice that a trim starts
+    // until the one that it ended, a step shown for each record taken.
+    void OnUndoTrim(ProgressType progress);
     // Does the display work gathered since the last time, in one go.
     void ApplyDisplayChanges();
 
@@ -418,6 +422,7 @@ private:
     std::map<int, QAction*> m_actions;
     // The key actions, each with whether table 133 keeps it.
     std::vector<std::pair<QAction*, bool>> m_keyActions;
+    std::unique_ptr<IProgressWindow> m_trimProgress;
     std::vector<boost::signals2::scoped_connection> m_connections;
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
     // The player: its devices and the play window model the player commands drive.

@@ -64,7 +64,7 @@ std::optional<int> ShiftAmount(const std::string& text)
     return static_cast<int>(*value);
 }
 
-using RegionOperation = void (ISong::*)(const BarBeatTick&, const std::shared_ptr<Stave>&);
+using RegionOperation = void (ISong::*)(Tick, const BarBeatTick&, const std::shared_ptr<Stave>&);
 
 bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int dialogId, RegionOperation operation)
 {
@@ -75,8 +75,11 @@ bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int d
         return ConvertRegionLengthArgs(confirmed, context);
     });
     if (!edit) return false;
-    // The objects the region moves or removes announce themselves.
-    ((*song).*operation)(edit->length, edit->stave);
+    // The region starts at the page's current position. The objects it moves
+    // or removes announce themselves.
+    const auto* states = context.Ports().GetStateFactory();
+    const Tick start = states != nullptr ? states->GetState().current.tick : 0;
+    ((*song).*operation)(start, edit->length, edit->stave);
     return true;
 }
 

@@ -1,15 +1,14 @@
 #include "qscore/editors/edit/selectededit.h"
 
 #include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/editmode.h"
-#include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/context/iwindowports.h"
 
 namespace qs::dlg {
 
@@ -26,8 +25,7 @@ SelectedEdit::~SelectedEdit()
 
 void RedrawWholePage(IQSContext& context)
 {
-    context.DisplayRequests().RequestDisplayRebuild();
-    if (auto* page = context.Ports().GetPageWindow()) page->Invalidate(false);
+    if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }
 
 DoubleDotted DoubleDottedAllowed(const IQSContext& context)

@@ -1,6 +1,7 @@
 #include "qscore/editors/edit/transposecommand.h"
 
 #include <climits>
+#include <limits>
 #include <memory>
 
 #include "qscore/base/names/keysignames.h"
@@ -30,7 +31,6 @@ constexpr int kMaxOctaves = 10;
 constexpr int kMaxSemitones = 100;
 constexpr int kSemitonesPerOctave = 12;
 constexpr int kHalfOctave = 6;
-constexpr Tick kSongEnd = 0x7fffffff;
 
 std::optional<int> NumberWithin(const std::string& text, int limit)
 {
@@ -88,7 +88,8 @@ std::optional<KeySigType> FindCurrentKey(const ISong& song, const IQSContext& co
     const auto* states = context.Ports().GetStateFactory();
     const auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
     if (!stave) return std::nullopt;
-    return KeyInForce(song, kSongEnd, *stave);
+    // The key in force at the song's end: after every tick it may hold.
+    return KeyInForce(song, std::numeric_limits<Tick>::max(), *stave);
 }
 
 TransposeArgs MakeTransposeArgs(KeySigType currentKey, bool keySigsSelected)

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/clef.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -40,7 +41,7 @@ bool EditClef(const EditorContext& editors, Clef& clef)
     if (!edit) return false;
     ApplyClefEdit(clef, *edit);
     // The clef's size changes the spacing of its line.
-    markingedits::RebuildPage(editors.context);
+    if (INotifier* notifier = clef.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
@@ -15,7 +17,6 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -64,7 +65,7 @@ bool EditGuitarTab(const EditorContext& editors, GuitarTab& tab)
     if (!edit) return false;
     tab.ApplyEdit(edit->chord);
     context.DialogMemory().SetTabFont(edit->font);
-    markingedits::RebuildPage(&context);
+    if (INotifier* notifier = tab.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "common/playerstatus.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/names/keysignames.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -16,7 +18,6 @@
 #include "qscore/editors/validators/validator.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
-#include "qscore/markings/markingedits.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -73,7 +74,7 @@ bool EditKeySig(const EditorContext& editors, KeySig& keySig)
     const auto edit = RunEditorDialog(*editors.ui, kKeySigDialogId, args, convert);
     if (!edit) return false;
     ApplyKeySigEdit(keySig, *edit);
-    markingedits::RebuildPage(&context);
+    if (INotifier* notifier = keySig.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
     return true;
 }
 
