@@ -17,6 +17,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undomanager.h"
@@ -124,10 +125,11 @@ void DrawNoteParts(benchmark::State& state)
 {
     auto& notes = Notes();
     std::vector<std::shared_ptr<qs::IDisplayable>> parts;
+    const qs::RenderInput& input = notes.context.GetRenderInput();
     for (int i = 0; i < kNotes; ++i) {
         for (const auto& part : qs::NoteParts::Place(notes.inputs[i])) {
-            parts.push_back(
-                qs::DisplayObjectFactory::Create(part.position, part.rect, notes.notes[i], part.type, nullptr, -1));
+            parts.push_back(qs::DisplayObjectFactory::Create(part.position, part.rect, notes.notes[i], part.type,
+                                                             nullptr, -1, input.PainterOf(*notes.notes[i])));
         }
     }
     NullDc dc;

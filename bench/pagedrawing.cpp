@@ -116,7 +116,7 @@ struct DensePage {
         const auto staveText = [this, &dc](const std::string& text) {
             return qs::PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
         };
-        qs::PageBuilder::DoPage(context, notifier, kScreen, titles, staveText);
+        qs::PageBuilder::DoPage(context.GetRenderInput(), notifier, kScreen, titles, staveText);
     }
 
     static void MapPage(platform::Dc& dc, geom::Size<int> pixels)

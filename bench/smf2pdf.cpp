@@ -277,7 +277,7 @@ private:
                     break;
                 }
                 m_context.ViewSettings().SetCurrentPage(page);
-                qs::PageBuilder::DoPage(m_context, m_notifier, kPrinter, titles, staveText);
+                qs::PageBuilder::DoPage(m_context.GetRenderInput(), m_notifier, kPrinter, titles, staveText);
             }
             if (page > 1 && !newPage()) {
                 return false;

@@ -8,14 +8,15 @@
 
 namespace qs {
 
-// Makes and paints the parts of a Widget, reading it through its getters.
+// Makes and paints the parts of a Widget, reading it through its getters and
+// the page through the input it is handed.
 class WidgetRenderer final : public KindRenderer {
 public:
     // Say on which devices the kind shows (screen only, printed too).
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // Say what is painted, and what is not on purpose.
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -10,6 +10,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
 #include "qscore/render/objectparts.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songfixture.h"
 
 namespace qs {
@@ -27,7 +28,7 @@ TEST_F(StaveTest, NewStaveIdentityAndProperties)
     EXPECT_EQ(stave->GetTick(), -1);
     EXPECT_EQ(stave->GetPitch(), -1);
     EXPECT_TRUE(stave->IsStaveAttribute());
-    EXPECT_TRUE(PartsOf(stave, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(stave, OutputDeviceType::Screen).empty());
     const auto json = JsonProperties::Of(*stave);
     EXPECT_EQ(json.at("saveFlag"), "0");
     EXPECT_EQ(json.at("visible"), "1");

@@ -86,7 +86,7 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
     const auto symbol = static_cast<SymbolIndex>(113);
     const auto ornament = AddOrnament(480, 39, 113, 10);
     LogCapture log;
-    const auto parts = PartsOf(ornament, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(ornament, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     // Two line gaps above the middle line, shifted by its adjustment.
     const geom::Point<int> at{kX480 + 10, MiddleLineOf(*middle) - 2 * kLineGap};
@@ -115,9 +115,9 @@ TEST_F(SignDisplay, APlaceNoLineHoldsGivesNoPartAndATrace)
     const auto tab =
         Add<GuitarTab>(std::weak_ptr<Track>{}, middle, 9600, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
     LogCapture log;
-    EXPECT_TRUE(PartsOf(ornament, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(ornament, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid y is not valid"));
-    EXPECT_TRUE(PartsOf(tab, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(tab, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not validy is not valid"));
     // Each named as its own kind's record.
     for (const auto& record : log.Records()) {
@@ -183,7 +183,7 @@ TEST_F(SignDisplay, ASymbolIsMeasuredAndDrawnInItsDefinitionsFont)
     const int top = -3 + kLineGap - 113;
     EXPECT_EQ(symbol->GetExtents(), (geom::Rect<int>{left, top, left + 112 + 2 * kLineGap, top + 113 + 2 * kLineGap}));
 
-    const auto parts = PartsOf(symbol, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(symbol, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Symbol);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{kX480, MiddleLineOf(*middle)}));
@@ -201,7 +201,7 @@ TEST_F(SignDisplay, ASymbolWithoutADefinitionIsNeitherShownNorHit)
     const auto symbol =
         Add<Symbol>(std::weak_ptr<Track>{}, middle, 480, 35, std::string("coda"), ObjectType::Symbol, 0);
     LogCapture log;
-    EXPECT_TRUE(PartsOf(symbol, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(symbol, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("unable to find symbol named coda."));
     EXPECT_EQ(JsonProperties::Of(*symbol).at("symbolName"), "coda");
 }
@@ -227,7 +227,7 @@ TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
 {
     const auto tab =
         Add<GuitarTab>(std::weak_ptr<Track>{}, middle, 480, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
-    const auto parts = PartsOf(tab, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(tab, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::GuitarTab);
     EXPECT_EQ(parts[1]->GetType(), DisplayObjectType::GuitarTabName);

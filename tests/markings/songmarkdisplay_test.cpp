@@ -40,18 +40,19 @@ TEST_F(SongMarkDisplay, ABarMarkStandsOnItsBarLineOrBeforeTheSignsThatOpenALine)
     const auto inside = Add<RepeatEnd>(Tick{960});
     const auto between = Add<DoubleBar>(Tick{480});
 
-    EXPECT_EQ(PartsOf(atStart, OutputDeviceType::Screen).front()->GetPosition().x, kAfterSigns - 5 * kLineGap / 2);
-    EXPECT_EQ(PartsOf(inside, OutputDeviceType::Screen).front()->GetPosition().x, 1500);
-    EXPECT_EQ(PartsOf(between, OutputDeviceType::Screen).front()->GetPosition().x,
+    EXPECT_EQ(test::PartsOf(atStart, OutputDeviceType::Screen).front()->GetPosition().x,
+              kAfterSigns - 5 * kLineGap / 2);
+    EXPECT_EQ(test::PartsOf(inside, OutputDeviceType::Screen).front()->GetPosition().x, 1500);
+    EXPECT_EQ(test::PartsOf(between, OutputDeviceType::Screen).front()->GetPosition().x,
               kAfterSigns + (1500 - kAfterSigns) / 2)
         << "without a bar line the mark stands at its tick's place between the marks";
-    EXPECT_TRUE(PartsOf(Add<RepeatEnd>(Tick{4000}), OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(Add<RepeatEnd>(Tick{4000}), OutputDeviceType::Screen).empty());
 }
 
 TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)
 {
     middle->SetJoinToLast(true);
-    const auto parts = PartsOf(Add<RepeatEnd>(Tick{960}), OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(Add<RepeatEnd>(Tick{960}), OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 3u);
     const int halfWidth = 3 * kLineGap / 2;
@@ -100,7 +101,7 @@ TEST_F(SongMarkDisplay, RepeatsDrawTheirBarsAndDotsOnTheRightSides)
     for (const Case& c : {Case{Add<RepeatStart>(Tick{960}), 1500 + g / 2 + g / 2},
                           Case{Add<RepeatEnd>(Tick{960}), 1500 - g / 2 - g / 2}}) {
         dc.ClearCalls();
-        const auto part = PartsOf(c.mark, OutputDeviceType::Screen).front();
+        const auto part = test::PartsOf(c.mark, OutputDeviceType::Screen).front();
         Paint(*c.mark, dc, part->GetPosition(), part, -1);
         const auto dots = dc.CallsNamed("Ellipse");
         ASSERT_EQ(dots.size(), 2u);
@@ -116,7 +117,7 @@ TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangin
     const int undoBefore = UndoCount();
     refreshed.clear();
 
-    const auto parts = PartsOf(end, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(end, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0]->GetPosition().x, 2300);
@@ -124,7 +125,7 @@ TEST_F(SongMarkDisplay, AnEndMarkJustBeforeTheLinesEndIsDrawnThereWithoutChangin
     EXPECT_EQ(end->GetTick(), 1919);
     EXPECT_EQ(UndoCount(), undoBefore);
     EXPECT_TRUE(refreshed.empty());
-    EXPECT_TRUE(PartsOf(Add<EndOfSong>(Tick{0}), OutputDeviceType::Screen).empty())
+    EXPECT_TRUE(test::PartsOf(Add<EndOfSong>(Tick{0}), OutputDeviceType::Screen).empty())
         << "no line holds the tick before it";
 }
 
@@ -150,7 +151,7 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     Gestures(*palette).Place(*palette, {1000, 0}, Over(480, 1000).coord);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
     EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
-    const auto shown = PartsOf(markers.GetMarker(PlayMarkerKind::PlayFrom), OutputDeviceType::Screen);
+    const auto shown = test::PartsOf(markers.GetMarker(PlayMarkerKind::PlayFrom), OutputDeviceType::Screen);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->GetPosition().y, kTop + kLineGap);
 
@@ -160,7 +161,7 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     EXPECT_EQ(songMarker->GetTick(), 960);
     Gestures(*songMarker).Finish(*songMarker, OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
     EXPECT_EQ(songMarker->GetTick(), -1) << "dropped left of the line's first mark";
-    EXPECT_TRUE(PartsOf(songMarker, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(songMarker, OutputDeviceType::Screen).empty());
 }
 
 TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningBarLine)
@@ -171,18 +172,19 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
     Gestures(*palette).Place(*palette, {1000, 0}, Over(0, 1000).coord);
 
-    const auto spaceParts = PartsOf(space, OutputDeviceType::Screen);
+    const auto spaceParts = test::PartsOf(space, OutputDeviceType::Screen);
     ASSERT_EQ(spaceParts.size(), 1u);
     EXPECT_EQ(spaceParts[0]->GetPosition().x, 100) << "the bar line, not the place after the signs";
-    const auto markerParts = PartsOf(markers.GetMarker(PlayMarkerKind::PlayTo), OutputDeviceType::Screen);
+    const auto markerParts = test::PartsOf(markers.GetMarker(PlayMarkerKind::PlayTo), OutputDeviceType::Screen);
     ASSERT_EQ(markerParts.size(), 1u);
     EXPECT_EQ(markerParts[0]->GetPosition().x, 100);
-    EXPECT_EQ(PartsOf(Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{480}, 150, true, ScaleRegionAppliesTo::EndOfBar),
+    EXPECT_EQ(
+        test::PartsOf(Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{480}, 150, true, ScaleRegionAppliesTo::EndOfBar),
                       OutputDeviceType::Screen)
-                  .front()
-                  ->GetPosition()
-                  .x,
-              kAfterSigns + (1500 - kAfterSigns) / 2)
+            .front()
+            ->GetPosition()
+            .x,
+        kAfterSigns + (1500 - kAfterSigns) / 2)
         << "without a bar line, the tick's place between the marks";
 }
 

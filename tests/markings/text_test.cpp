@@ -97,7 +97,7 @@ TEST_F(TextTest, ShownOnThePagesChosenForIt)
         EXPECT_EQ(text->IsOnPage(2), c.page2) << c.onPages;
         EXPECT_EQ(text->IsOnPage(3), c.page3) << c.onPages;
         context.ViewSettings().SetCurrentPage(2);
-        EXPECT_EQ(PartsOf(text, OutputDeviceType::Screen).size(), c.page2 ? 1u : 0u) << c.onPages;
+        EXPECT_EQ(test::PartsOf(text, OutputDeviceType::Screen).size(), c.page2 ? 1u : 0u) << c.onPages;
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(TextTest, ItsBoxStandsOnTheBaselineByItsAlignment)
             << alignment;
     }
     const auto text = MakeText("abcd");
-    const auto parts = PartsOf(text, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(text, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Text);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{120, 340}));
@@ -154,7 +154,7 @@ TEST_F(TextTest, DraggingKeepsItOnThePaper)
     // Left of and above the page it would be lost from view: it stops at the edge.
     Release(*text, {20000, 20000}, {0, 0});
     EXPECT_EQ(text->GetWhere(), (geom::Point<int>{0, 0}));
-    EXPECT_EQ(PartsOf(text, OutputDeviceType::Screen).size(), 1u);
+    EXPECT_EQ(test::PartsOf(text, OutputDeviceType::Screen).size(), 1u);
 
     SetPlaying(true);
     Release(*text, {0, 0}, {100, 100});

@@ -28,6 +28,7 @@
 #include "qscore/render/objectparts.h"
 #include "qscore/song/icurrentsong.h"
 #include "qswindows/basedevicecontext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -159,7 +160,7 @@ TEST_F(BeamBoxTest, EverythingABeamDrawsLiesInsideItsBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto beam = Join(c);
-        const auto parts = PartsOf(beam, OutputDeviceType::Screen);
+        const auto parts = test::PartsOf(beam, OutputDeviceType::Screen);
         ASSERT_FALSE(parts.empty());
         const geom::Rect<int> box = parts.front()->GetRect().Normalized();
         const QImage image = DrawnAlone(*parts.front());

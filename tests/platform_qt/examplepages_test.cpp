@@ -65,7 +65,9 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/pad.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/song.h"
@@ -219,7 +221,7 @@ protected:
         const auto staveMeasure = [this, &dc](const std::string& text) {
             return PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
         };
-        PageBuilder::DoPage(context, notifier, device, titleMeasure, staveMeasure);
+        PageBuilder::DoPage(*RenderInputOf(context), notifier, device, titleMeasure, staveMeasure);
     }
 
     std::shared_ptr<Track> track;

@@ -96,10 +96,10 @@ TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
             dc.MoveTo({0, kTop + line * kGap});
             dc.LineTo({width, kTop + line * kGap});
         }
-        ClefRenderer::DrawAtScale(*clef, dc, {kClefX, kMiddle});
+        ClefRenderer::DrawAtScale(*clef, test::InputOf(*clef), dc, {kClefX, kMiddle});
         Paint(*keySig, dc, {kKeySigX, kMiddle}, nullptr, -1);
         Paint(*timeSig, dc, {kTimeSigX, kMiddle}, nullptr, -1);
-        ClefRenderer::DrawAtScale(*change, dc, {kChangeX, kMiddle});
+        ClefRenderer::DrawAtScale(*change, test::InputOf(*change), dc, {kChangeX, kMiddle});
         Paint(*common, dc, {kCommonX, kMiddle}, nullptr, -1);
         Paint(*tempo, dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
     }

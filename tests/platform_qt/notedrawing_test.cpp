@@ -30,6 +30,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qswindows/basedevicecontext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -91,7 +92,8 @@ protected:
         input.tailEnd = [&input] { return std::expected<int, Error>{input.centre.y - input.stemLength}; };
         std::vector<std::shared_ptr<IDisplayable>> parts;
         for (const auto& part : NoteParts::Place(input)) {
-            parts.push_back(std::make_shared<DisplayNote>(part.position, part.rect, note, part.type, nullptr, -1));
+            parts.push_back(std::make_shared<DisplayNote>(part.position, part.rect, note, part.type, nullptr, -1,
+                                                          test::PainterOf(*note)));
         }
         return parts;
     }
@@ -193,7 +195,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     image.fill(Qt::white);
     std::vector<std::shared_ptr<IDisplayable>> parts;
     for (const auto& object : objects) {
-        const auto made = PartsOf(object, OutputDeviceType::Screen);
+        const auto made = test::PartsOf(object, OutputDeviceType::Screen);
         EXPECT_FALSE(made.empty()) << object->GetTypeName();
         parts.insert(parts.end(), made.begin(), made.end());
     }

@@ -25,6 +25,7 @@
 #include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songkit.h"
 
@@ -75,7 +76,7 @@ protected:
     {
         // Painted by the kind's renderer where it has one, as a page's parts are.
         parts.push_back(
-            DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick, RenderTable::Get().Find(*owner)));
+            DisplayObjectFactory::Create(position, rect, owner, type, ruler, tick, test::PainterOf(*owner)));
     }
 
     std::vector<std::shared_ptr<Stave>> staves;
@@ -102,7 +103,7 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
     // A tie's part class is made by its kind's renderer, not by the factory.
     parts.push_back(std::make_shared<DisplayTie>(geom::Point<int>{2000, kUpper + kGap}, geom::Rect<int>{}, slur,
-                                                 DisplayObjectType::Tie, ruler, Tick{-1}));
+                                                 DisplayObjectType::Tie, ruler, Tick{-1}, test::PainterOf(*slur)));
 
     const int width = kRight + 2 * kGap;
     const int height = kLower + 6 * kGap;

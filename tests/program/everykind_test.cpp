@@ -30,10 +30,12 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/program/everykind.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
@@ -97,12 +99,12 @@ protected:
     [[nodiscard]] DisplayObjects PartsOnLine(const std::shared_ptr<MusicObjectImpl>& object)
     {
         LayLine();
-        if (object->GetListType() != kStaveList) return PartsOf(object, OutputDeviceType::Screen);
+        if (object->GetListType() != kStaveList) return test::PartsOf(object, OutputDeviceType::Screen);
         const auto measure = [](const std::string& text) {
             return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
         };
         DisplayObjects parts;
-        for (const auto& part : RulerStaves(context, *song, OutputDeviceType::Screen, measure)
+        for (const auto& part : RulerStaves(*RenderInputOf(context), *song, OutputDeviceType::Screen, measure)
                                     .ComputeStavesInRuler(LayoutOf(context)->GetCurrentRuler(), true)) {
             if (part->GetOwner() != nullptr && part->GetOwner()->GetId() == object->GetId()) parts.push_back(part);
         }

@@ -16,6 +16,7 @@
 #include "qscore/render/objectparts.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/notedrawingfixture.h"
 
 namespace qs {
@@ -188,7 +189,7 @@ TEST_F(BeamOnPageTest, DraggingAnEndMovesOnlyThatEndAndDraggingTheBeamKeepsItsSl
 TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
 {
     auto beam = Join({AddNote(0, 31, 120), AddNote(240, 35, 120)});
-    const auto parts = PartsOf(beam, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(beam, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 3U);
     EXPECT_EQ(parts[0]->GetType(), T::Beam);
     EXPECT_EQ(parts[1]->GetType(), T::BeamLeft);
@@ -199,9 +200,9 @@ TEST_F(BeamOnPageTest, ABeamShowsAsTheWholeBeamAndItsTwoEndHandles)
     EXPECT_EQ(parts[2]->GetPosition().x, 240 + kHead / 2);
 
     ChangeFlags([](ControlFlags& flags) { flags.selectBeamEnds = false; });
-    EXPECT_EQ(PartsOf(beam, OutputDeviceType::Screen).size(), 1U);
+    EXPECT_EQ(test::PartsOf(beam, OutputDeviceType::Screen).size(), 1U);
     stave->SetPrintable(false);
-    EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(test::PartsOf(beam, OutputDeviceType::Printer).empty());
 }
 
 // The whole beam's box holds the heads its stems start from, also one left on
@@ -213,7 +214,7 @@ TEST_F(BeamOnPageTest, TheWholeBeamIsHitOverEveryStemItDraws)
     auto beam = Join({first, last});
     beam->SetLeftPitch(30);
     beam->SetRightPitch(30);
-    const auto parts = PartsOf(beam, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(beam, OutputDeviceType::Screen);
     ASSERT_FALSE(parts.empty());
     const geom::Rect<int> box = parts[0]->GetRect();
     const int beamY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 0, 30);
@@ -229,7 +230,7 @@ TEST_F(BeamOnPageTest, TheWholeBeamIsHitOverEveryStemItDraws)
 TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
 {
     auto note = AddNote(480, 35, 120); // middle C: one ledger line below a treble stave
-    const auto parts = PartsOf(note, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(note, OutputDeviceType::Screen);
     std::vector<T> types;
     for (const auto& part : parts) types.push_back(part->GetType());
     EXPECT_EQ(types, (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteStem, T::NoteTail}));

@@ -4,6 +4,7 @@
 
 #include "qscore/markings/beam.h"
 #include "qscore/render/objectparts.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs {
@@ -18,7 +19,7 @@ TEST_F(BeamRendererTest, ABeamWithoutNotesOrSongMeasuresNothing)
 {
     auto beam = MakeBeam();
     EXPECT_EQ(beam->CalcBeamPos(OutputDeviceType::Screen, nullptr, nullptr), win::Chord{});
-    EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(beam, OutputDeviceType::Screen).empty());
     EXPECT_EQ(beam->GetBeamYAt(OutputDeviceType::Screen, 0), 0);
 
     auto lost = MakeStaveWithoutSong("Lost", 9);

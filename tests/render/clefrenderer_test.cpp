@@ -21,7 +21,7 @@ using ClefDisplayTest = MarkingDisplayFixture;
 TEST_F(ClefDisplayTest, OnePartAtTheLinesClefMarkOnItsStavesMiddleLine)
 {
     const auto clef = AddClef(middle, 0, ClefType::Bass, 80);
-    const auto parts = PartsOf(clef, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(clef, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const int y = MiddleLineOf(*middle);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Clef);
@@ -38,9 +38,9 @@ TEST_F(ClefDisplayTest, APlaceThatCannotBeFoundGivesNoPartAndATraceOfWhatFailed)
     const auto unprinted = AddClef(middle, 0, ClefType::Bass);
     const auto nowhere = AddClef(middle, 9600, ClefType::Bass);
     LogCapture log;
-    EXPECT_TRUE(PartsOf(unprinted, OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(test::PartsOf(unprinted, OutputDeviceType::Printer).empty());
     EXPECT_TRUE(log.Contains("y is not valid"));
-    EXPECT_TRUE(PartsOf(nowhere, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(nowhere, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid y is not valid"));
     // Named as the clef's own record, wherever the part is made.
     for (const auto& record : log.Records()) {
@@ -75,7 +75,7 @@ TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
     dc.ClearCalls();
     const auto damaged = Make<Clef>(stave, 0, static_cast<ClefType>(9), 100);
     Paint(*damaged, dc, {190, 1160}, nullptr, 0);
-    ClefRenderer::DrawAtScale(*damaged, dc, {190, 1160});
+    ClefRenderer::DrawAtScale(*damaged, test::InputOf(*damaged), dc, {190, 1160});
     EXPECT_TRUE(dc.Calls().empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
 {
     const auto clef = AddClef(middle, 480, ClefType::Treble, 50);
     const LogFont before = dc.GetFont();
-    ClefRenderer::DrawAtScale(*clef, dc, {700, 2000});
+    ClefRenderer::DrawAtScale(*clef, test::InputOf(*clef), dc, {700, 2000});
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     const int scaledGap = kLineGap / 2;
@@ -96,7 +96,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
     for (const auto& [stored, drawnGap] : {std::pair{0, kLineGap / 10}, {-50, kLineGap / 10}, {100000, 2 * kLineGap}}) {
         const auto damaged = Make<Clef>(stave, 0, ClefType::Treble, stored);
         dc.ClearCalls();
-        ClefRenderer::DrawAtScale(*damaged, dc, {700, 2000});
+        ClefRenderer::DrawAtScale(*damaged, test::InputOf(*damaged), dc, {700, 2000});
         ASSERT_EQ(Texts().size(), 1u);
         EXPECT_EQ(Texts()[0].state.font, MusicFont(drawnGap)) << stored;
     }
@@ -105,7 +105,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
 TEST_F(ClefDisplayTest, ItsPartPaintsAtTheClefsSizeAndDragsTheClefsBox)
 {
     const auto clef = AddClef(middle, 0, ClefType::Bass, 80);
-    const auto parts = PartsOf(clef, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(clef, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     auto* part = dynamic_cast<IDrawable*>(parts[0].get());
     ASSERT_NE(part, nullptr);

@@ -21,6 +21,7 @@
 #include "qscore/song/isong.h"
 #include "qswindows/shapedrawing.h"
 #include "qswindows/symboltext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
@@ -99,7 +100,7 @@ protected:
     static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& owner, DisplayObjectType type,
                                               geom::Point<int> position, geom::Rect<int> rect = {})
     {
-        return std::make_shared<DisplayTie>(position, rect, owner, type, nullptr, -1);
+        return std::make_shared<DisplayTie>(position, rect, owner, type, nullptr, -1, test::PainterOf(*owner));
     }
 
     std::vector<geom::Point<int>> Expected(const win::Chord& chord, int height, double spread) const
@@ -128,7 +129,8 @@ TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEnd)
 {
     const auto slur = Join(Object(0, kFirstHead), Object(480, kLastHead));
     const int height = slur->GetCurveHeight();
-    ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
+    ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
+                                *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
                                 ConnectorDrawing::kTieSpread);
     const win::Chord chord{1000, 1200 + kGap / 2, 2000, 1240 + kGap / 2};
     EXPECT_EQ(Curves(), (Outlines{Expected(chord, height, 1.8)}));
@@ -150,9 +152,10 @@ TEST_F(ConnectorDrawingTest, ATieOverALineBreakIsTwoHalvesWhicheverWayItsEndsAre
         dc.ClearCalls();
         const auto slur = reversed ? Join(late, early) : Join(early, late);
         const int height = slur->GetCurveHeight();
-        ConnectorDrawing::DrawCurve(dc, *slur, *Part(slur, DisplayObjectType::Tie, {5000, startY + height}), Colour{},
+        ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
+                                    *Part(slur, DisplayObjectType::Tie, {5000, startY + height}), Colour{},
                                     ConnectorDrawing::kTieSpread);
-        ConnectorDrawing::DrawCurve(dc, *slur,
+        ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
                                     *Part(slur, DisplayObjectType::Tie, {600, endY + height}, {300, 0, 900, 0}),
                                     Colour{}, ConnectorDrawing::kTieSpread);
         EXPECT_EQ(Curves(), (Outlines{Expected({1000, startY, kPageRight, startY}, height, 1.8),
@@ -190,7 +193,7 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         const int height = slur->GetCurveHeight();
         const auto part = Part(slur, DisplayObjectType::Tie, {c.part.x, c.part.y + height}, c.partRect);
-        ConnectorDrawing::DrawCurve(dc, *slur, *part, Colour{}, ConnectorDrawing::kTieSpread);
+        ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur), *part, Colour{}, ConnectorDrawing::kTieSpread);
         EXPECT_EQ(Curves(), (Outlines{Expected(c.chord, height, 1.8)}));
     }
 }
@@ -198,10 +201,12 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
 TEST_F(ConnectorDrawingTest, NothingIsDrawnWhenAnEndIsGoneOrCannotBePlaced)
 {
     const auto unplaced = Join(Object(0, std::nullopt), Object(480, kLastHead));
-    ConnectorDrawing::DrawCurve(dc, *unplaced, *Part(unplaced, DisplayObjectType::Tie, {0, 0}), Colour{}, 1.8);
+    ConnectorDrawing::DrawCurve(dc, *unplaced, test::InputOf(*unplaced),
+                                *Part(unplaced, DisplayObjectType::Tie, {0, 0}), Colour{}, 1.8);
     const auto orphan = Join(Object(0, kFirstHead), Object(480, kLastHead));
     objects.clear();
-    ConnectorDrawing::DrawCurve(dc, *orphan, *Part(orphan, DisplayObjectType::Tie, {0, 0}), Colour{}, 1.8);
+    ConnectorDrawing::DrawCurve(dc, *orphan, test::InputOf(*orphan), *Part(orphan, DisplayObjectType::Tie, {0, 0}),
+                                Colour{}, 1.8);
     EXPECT_TRUE(dc.Calls().empty());
 }
 
@@ -250,7 +255,8 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     const std::string three = win::SymbolText(FontSymbolMap::Lookup(SymbolIndex::REGION3).index);
 
     const auto tuplet = Make<TestTuplet>(first, last, 3, true);
-    ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
+    ConnectorDrawing::DrawTuplet(dc, *tuplet, test::InputOf(*tuplet), *Part(tuplet, DisplayObjectType::Triplet, p),
+                                 Colour{});
     // The arc is cut around the number, so it is drawn as two pieces.
     EXPECT_EQ(dc.CallsNamed("Polygon").size(), 2u);
     auto texts = dc.CallsNamed("TextOut");
@@ -262,7 +268,8 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     dc.ClearCalls();
     context.ViewSettings().GetDisplayIni()->useSquareTriplets = 1;
     context.ViewSettings().GetDisplayIni()->squareTripletLineThickness = 2;
-    ConnectorDrawing::DrawTuplet(dc, *tuplet, *Part(tuplet, DisplayObjectType::Triplet, p), Colour{});
+    ConnectorDrawing::DrawTuplet(dc, *tuplet, test::InputOf(*tuplet), *Part(tuplet, DisplayObjectType::Triplet, p),
+                                 Colour{});
     EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
     const auto arms = dc.CallsNamed("LineTo");
     ASSERT_EQ(arms.size(), 4u);
@@ -270,7 +277,8 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
 
     dc.ClearCalls();
     const auto hidden = Make<TestTuplet>(first, last, 3, false);
-    ConnectorDrawing::DrawTuplet(dc, *hidden, *Part(hidden, DisplayObjectType::Triplet, p), Colour{});
+    ConnectorDrawing::DrawTuplet(dc, *hidden, test::InputOf(*hidden), *Part(hidden, DisplayObjectType::Triplet, p),
+                                 Colour{});
     EXPECT_TRUE(dc.Calls().empty());
 }
 

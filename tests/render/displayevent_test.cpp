@@ -13,6 +13,7 @@
 #include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
@@ -53,7 +54,7 @@ protected:
     {
         (void)RenderTable::Get();
         auto part = std::dynamic_pointer_cast<DisplayEvent>(
-            DisplayObjectFactory::Create(position, {}, event, type, nullptr, -1));
+            DisplayObjectFactory::Create(position, {}, event, type, nullptr, -1, test::PainterOf(*event)));
         EXPECT_NE(part, nullptr);
         return part;
     }

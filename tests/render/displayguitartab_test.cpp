@@ -13,6 +13,7 @@
 #include "qscore/render/displayguitartab.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
@@ -37,8 +38,8 @@ protected:
     {
         // The palette's prototype shows both the name and the grid.
         const auto chord = Make<GuitarTab>(name, ObjectType::GuitarTab);
-        const auto part =
-            std::make_shared<DisplayGuitarTab>(geom::Point<int>{600, 900}, geom::Rect<int>{}, chord, type, nullptr, -1);
+        const auto part = std::make_shared<DisplayGuitarTab>(geom::Point<int>{600, 900}, geom::Rect<int>{}, chord, type,
+                                                             nullptr, -1, test::PainterOf(*chord));
         part->DrawObject(dc);
     }
 

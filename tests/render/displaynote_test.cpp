@@ -10,6 +10,7 @@
 #include "qscore/render/notedragimage.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/notedrawingfixture.h"
 
 namespace qs {
@@ -24,7 +25,7 @@ protected:
     static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<Note>& note, DisplayObjectType type,
                                                geom::Point<int> position, geom::Rect<int> rect = {})
     {
-        return std::make_shared<DisplayNote>(position, rect, note, type, nullptr, -1);
+        return std::make_shared<DisplayNote>(position, rect, note, type, nullptr, -1, test::PainterOf(*note));
     }
 };
 
@@ -62,7 +63,7 @@ TEST_F(DisplayNoteTest, TheCrotchetHeadSettingServesEveryShortNoteButNotTheDragI
     CursorPos cursor;
     cursor.pt = {500, 300};
     cursor.coord.isValid = true;
-    NoteDragImage::Draw(drag, *quaver, cursor);
+    NoteDragImage::Draw(drag, *quaver, test::InputOf(*quaver), cursor);
     EXPECT_EQ(Signs(drag)[0], (Sign{SymbolIndex::CROTCHETHEAD, {487, 310}}));
 }
 
@@ -177,11 +178,11 @@ TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)
     test::RecordingDc dc;
     CursorPos cursor;
     cursor.pt = {500, 300};
-    NoteDragImage::Draw(dc, *note, cursor);
+    NoteDragImage::Draw(dc, *note, test::InputOf(*note), cursor);
     EXPECT_TRUE(dc.Calls().empty());
 
     cursor.coord.isValid = true;
-    NoteDragImage::Draw(dc, *note, cursor);
+    NoteDragImage::Draw(dc, *note, test::InputOf(*note), cursor);
     const geom::Point<int> h{487, 310};
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, h},
                                             {SymbolIndex::HEADDOT, h},

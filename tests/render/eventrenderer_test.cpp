@@ -15,6 +15,7 @@
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/render/objectparts.h"
 #include "testsupport/eventsfixture.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 
 namespace qs::test {
@@ -50,7 +51,7 @@ TEST_F(EventRendererTest, TheDisplaySettingChoosesWhichEventsShow)
         context.ViewSettings().GetDisplayIni()->midiEvents = c.setting;
         std::vector<bool> shown;
         for (const auto& event : std::vector<std::shared_ptr<EventImpl>>{volume, pan, pressure, empty}) {
-            shown.push_back(!PartsOf(event, c.device).empty());
+            shown.push_back(!test::PartsOf(event, c.device).empty());
         }
         EXPECT_EQ(shown, c.shown);
     }
@@ -60,7 +61,7 @@ TEST_F(EventRendererTest, ItsPartStandsOneLineGapBelowTheTopOfItsLine)
 {
     context.ViewSettings().GetDisplayIni()->midiEvents = 200;
     const auto wheel = AddEvent<PitchWheel>(960, 0xE0, {0, 64});
-    const auto parts = PartsOf(wheel, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(wheel, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const geom::Point<int> at{1500, kTop + kLineGap};
     EXPECT_EQ(parts[0]->GetPosition(), at);
@@ -70,7 +71,7 @@ TEST_F(EventRendererTest, ItsPartStandsOneLineGapBelowTheTopOfItsLine)
 
     const auto beyond = AddEvent<PitchWheel>(9600, 0xE0, {0, 64});
     LogCapture log;
-    EXPECT_TRUE(PartsOf(beyond, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(beyond, OutputDeviceType::Screen).empty());
     EXPECT_FALSE(log.Records().empty());
 }
 

@@ -37,7 +37,7 @@ TEST_F(KeySigDisplayTest, StandsOnItsStavesMiddleLineWhereTheStaveIsShown)
     EXPECT_EQ(keySig->FindPos(OutputDeviceType::Screen), MiddleLineOf(*lower));
     lower->SetVisible(false);
     EXPECT_FALSE(keySig->FindPos(OutputDeviceType::Screen).has_value());
-    EXPECT_TRUE(PartsOf(keySig, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(keySig, OutputDeviceType::Screen).empty());
     EXPECT_EQ(keySig->FindPos(OutputDeviceType::Printer), MiddleLineOf(*lower));
 }
 
@@ -75,7 +75,7 @@ TEST_F(KeySigDisplayTest, OnePartAtTheLinesKeySignatureMarkMovedByItsAdjustment)
 {
     const auto keySig = AddKeySig(lower, 0, KeySigType::DMajor);
     keySig->SetXAdjust(12);
-    const auto parts = PartsOf(keySig, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(keySig, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const geom::Point<int> at{kKeySigX + 12, MiddleLineOf(*lower)};
     EXPECT_EQ(parts[0]->GetPosition(), at);

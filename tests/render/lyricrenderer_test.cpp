@@ -64,7 +64,7 @@ TEST_F(LyricDisplay, TheTextBoxLiesByTheAlignmentAroundTheAnchor)
 TEST_F(LyricDisplay, ItsPartIsItsTextBoxGrownByALineGapAtItsPlaceOnTheStave)
 {
     const auto lyric = AddLyric("la", 0);
-    const auto parts = PartsOf(lyric, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(lyric, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const geom::Point<int> at = parts[0]->GetPosition();
     EXPECT_EQ(at, (geom::Point<int>{*lyric->FindXPos(), *lyric->FindPos(OutputDeviceType::Screen)}));

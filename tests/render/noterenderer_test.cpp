@@ -10,6 +10,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/render/displaynote.h"
 #include "qscore/render/objectparts.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/notedrawingfixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(NoteRendererTest, ANoteOnNoLineHasNoParts)
 {
     auto note = AddNote(5000);
     test::LogCapture log;
-    EXPECT_TRUE(PartsOf(note, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(note, OutputDeviceType::Screen).empty());
     const auto records = log.Records();
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.front().message, "id " + std::to_string(note->GetId()));
@@ -69,7 +70,7 @@ TEST_F(NoteRendererTest, ANotesPartsAreNoteParts)
     LayoutOf(context)->InsertRuler(ruler);
     auto note = SongKit::AddNote(
         {.tick = 480, .pitch = 35, .duration = 120, .stave = stave, .track = track, .accidental = SharpOrFlat::Sharp});
-    const auto parts = PartsOf(note, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(note, OutputDeviceType::Screen);
     ASSERT_GE(parts.size(), 3U);
     for (const auto& part : parts) EXPECT_NE(std::dynamic_pointer_cast<DisplayNote>(part), nullptr);
 }
@@ -83,13 +84,13 @@ TEST_F(NoteRendererTest, ABeamThatALineBreakSplitsKeepsItsNotesAndIsNotDrawn)
     auto third = AddNote(1200);
     auto beam = Join({first, second, third});
 
-    (void)PartsOf(first, OutputDeviceType::Screen);
-    (void)PartsOf(third, OutputDeviceType::Screen);
+    (void)test::PartsOf(first, OutputDeviceType::Screen);
+    (void)test::PartsOf(third, OutputDeviceType::Screen);
     EXPECT_EQ(first->GetBeam(), beam);
     EXPECT_EQ(third->GetBeam(), beam);
     EXPECT_EQ(beam->GetNotes().size(), 3U);
     EXPECT_TRUE(InSong(beam));
-    EXPECT_TRUE(PartsOf(beam, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(beam, OutputDeviceType::Screen).empty());
     EXPECT_FALSE(beam->IsOnOneLine());
 
     auto kept = Join({AddNote(0), AddNote(120)});

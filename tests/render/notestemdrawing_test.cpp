@@ -5,6 +5,7 @@
 #include "qscore/render/notestemdrawing.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/notedrawingfixture.h"
 #include "testsupport/offeredtool.h"
 
@@ -20,14 +21,14 @@ TEST_F(NoteStemDrawingTest, StemAndTailRunFromTheHeadToTheTablesLength)
 {
     auto quaver = MakeNote(120);
     test::RecordingDc dc;
-    NoteStemDrawing::DrawStemAndTail(*quaver, dc, {500, 300}, false);
+    NoteStemDrawing::DrawStemAndTail(*quaver, test::InputOf(*quaver), dc, {500, 300}, false);
     // Pen W·0.16/2.6 = 1 wide, inset W·0.08/2.6 = 0 from the head's edge.
     EXPECT_EQ(Lines(dc), (std::vector<Line>{{{513, 298}, {513, 230}, win::SolidPen(1, kRed)}}));
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::QUAVERTAIL, {487, 310}}}));
 
     quaver->SetOrientation(0);
     dc.ClearCalls();
-    NoteStemDrawing::DrawStemAndTail(*quaver, dc, {500, 300}, false);
+    NoteStemDrawing::DrawStemAndTail(*quaver, test::InputOf(*quaver), dc, {500, 300}, false);
     EXPECT_EQ(Lines(dc)[0].from, (geom::Point<int>{487, 302}));
     EXPECT_EQ(Lines(dc)[0].to, (geom::Point<int>{487, 380}));
     EXPECT_EQ(Signs(dc)[0].sign, SymbolIndex::QUAVERTAIL_D);
@@ -49,7 +50,7 @@ TEST_F(NoteStemDrawingTest, StemsAreBlackWhileThePointerDrags)
     auto note = MakeNote(240);
     const auto stemColour = [&] {
         test::RecordingDc dc;
-        NoteStemDrawing::DrawStemAndTail(*note, dc, {500, 300}, false);
+        NoteStemDrawing::DrawStemAndTail(*note, test::InputOf(*note), dc, {500, 300}, false);
         return Lines(dc)[0].pen.colour;
     };
     EXPECT_EQ(stemColour(), Colour{0});

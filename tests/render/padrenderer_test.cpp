@@ -10,6 +10,7 @@
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
@@ -21,7 +22,7 @@ protected:
 
     void Paint(platform::Dc& on, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick)
     {
-        RenderTable::Get().Find(*pad)->Draw(*pad, on, point, part, tick);
+        RenderTable::Get().Find(*pad)->Draw(*pad, test::InputOf(*pad), on, point, part, tick);
     }
 
     std::shared_ptr<Pad> pad;
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(PadRendererTest, TwoMarksOnTheScreenWhileLayoutMarksAreShown)
 {
-    const auto parts = PartsOf(pad, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(pad, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 2u);
     // The tick's leftmost mark (the bar at 100) and its rightmost (the division at 700).
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Pad);
@@ -51,10 +52,10 @@ TEST_F(PadRendererTest, TwoMarksOnTheScreenWhileLayoutMarksAreShown)
 
 TEST_F(PadRendererTest, NoMarksWithoutLayoutMarksOrOffTheScreen)
 {
-    EXPECT_TRUE(PartsOf(pad, OutputDeviceType::Printer).empty());
-    EXPECT_TRUE(PartsOf(pad, OutputDeviceType::Metafile).empty());
+    EXPECT_TRUE(test::PartsOf(pad, OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(test::PartsOf(pad, OutputDeviceType::Metafile).empty());
     context.ViewSettings().GetDisplayIni()->layoutMarks = 0;
-    EXPECT_TRUE(PartsOf(pad, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(pad, OutputDeviceType::Screen).empty());
 
     RecordingDc printer(platform::Technology::RasterPrinter);
     Paint(printer, {100, 100}, nullptr, -1);

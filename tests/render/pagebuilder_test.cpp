@@ -9,6 +9,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
 #include "testsupport/songkit.h"
 
@@ -36,7 +37,7 @@ protected:
             return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
         };
         PageBuilder::DoPage(
-            context, notifier, OutputDeviceType::Screen,
+            *RenderInputOf(context), notifier, OutputDeviceType::Screen,
             [&](const IFont*, const std::string& text) { return measure(text); }, measure);
     }
 

@@ -16,6 +16,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/tie.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagedisplay.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/shoulddelete.h"
@@ -90,7 +91,8 @@ protected:
     std::vector<std::shared_ptr<IPartOwner>> Owners(const ObjectList& list)
     {
         std::vector<std::shared_ptr<IPartOwner>> owners;
-        for (const auto& part : CollectPageDisplayObjects(&context, list, OutputDeviceType::Screen, nullptr)) {
+        for (const auto& part :
+             CollectPageDisplayObjects(*RenderInputOf(context), list, OutputDeviceType::Screen, nullptr)) {
             if (std::ranges::find(owners, part->GetMusicObject()) == owners.end()) {
                 owners.push_back(part->GetMusicObject());
             }
@@ -150,7 +152,9 @@ TEST_F(PageDisplayTest, NoLinesOnThePageMeansNoParts)
 {
     Object(2000);
     LayoutOf(context)->ClearRulers();
-    EXPECT_TRUE(CollectPageDisplayObjects(&context, song->GetNoteList(), OutputDeviceType::Screen, nullptr).empty());
+    EXPECT_TRUE(
+        CollectPageDisplayObjects(*RenderInputOf(context), song->GetNoteList(), OutputDeviceType::Screen, nullptr)
+            .empty());
 }
 
 } // namespace

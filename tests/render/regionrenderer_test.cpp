@@ -20,6 +20,7 @@
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/regiondisplayfixture.h"
 
 namespace qs::test {
@@ -32,14 +33,14 @@ using RegionDisplay = RegionDisplayFixture;
 // Paints the part as the page does, through the region's kind's renderer.
 void Draw(platform::Dc& dc, RegionImpl& region, const std::shared_ptr<IDisplayable>& part)
 {
-    RenderTable::Get().Find(region)->Draw(region, dc, {100, 300}, part, -1);
+    RenderTable::Get().Find(region)->Draw(region, test::InputOf(region), dc, {100, 300}, part, -1);
 }
 
 TEST_F(RegionDisplay, ARegionOnOneLineIsOnePartWithAnEndHandle)
 {
     const auto region = AddRegion<PedalRegion>(960, 1440);
     const int y = *region->FindPos(OutputDeviceType::Screen);
-    const auto parts = PartsOf(region, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 2u);
     const int g = kLineGap;
@@ -55,7 +56,7 @@ TEST_F(RegionDisplay, ARegionOnOneLineIsOnePartWithAnEndHandle)
 TEST_F(RegionDisplay, ARegionOverALineBreakRunsToThePageEdgeAndStartsAgainOnTheNextLine)
 {
     const auto region = AddRegion<CrescendoRegion>(960, 2880);
-    const auto parts = PartsOf(region, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 2u);
     const int g = kLineGap;
@@ -70,20 +71,20 @@ TEST_F(RegionDisplay, ARegionOverALineBreakRunsToThePageEdgeAndStartsAgainOnTheN
 
 TEST_F(RegionDisplay, AnEndOnALaterPageMakesNoEndPartAndAnEndOnALinesLastTickReachesThePageEdge)
 {
-    const auto later = PartsOf(AddRegion<PedalRegion>(960, 9000), OutputDeviceType::Screen);
+    const auto later = test::PartsOf(AddRegion<PedalRegion>(960, 9000), OutputDeviceType::Screen);
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(later[0]->GetType(), DisplayObjectType::RegionStart);
 
-    const auto lastTick = PartsOf(AddRegion<PedalRegion>(960, 1919), OutputDeviceType::Screen);
+    const auto lastTick = test::PartsOf(AddRegion<PedalRegion>(960, 1919), OutputDeviceType::Screen);
     ASSERT_EQ(lastTick.size(), 2u);
     EXPECT_EQ(lastTick[1]->GetPosition().x, kPageRight - kLineGap / 4);
 
-    EXPECT_TRUE(PartsOf(AddRegion<PedalRegion>(9000, 9600), OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(AddRegion<PedalRegion>(9000, 9600), OutputDeviceType::Screen).empty());
 }
 
 TEST_F(RegionDisplay, ARegionThatStartsALineStartsAtItsOpeningBarLine)
 {
-    const auto parts = PartsOf(AddRegion<PedalRegion>(1920, 2880), OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(AddRegion<PedalRegion>(1920, 2880), OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0]->GetPosition().x, 100 + kLineGap / 4) << "the bar line, not the place after the signs";
     EXPECT_EQ(parts[1]->GetPosition().x, 1500 - kLineGap / 4);

@@ -8,7 +8,9 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
@@ -23,13 +25,14 @@ using test::TestScoreObject;
 // Makes one part of its own and writes down what it paints.
 class CountingRenderer : public KindRenderer {
 public:
-    DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType) const override
+    DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                               OutputDeviceType) const override
     {
         return {DisplayObjectFactory::Create({30, 40}, {0, 0, 60, 80}, object, DisplayObjectType::Text, nullptr, 960,
-                                             this)};
+                                             input.PainterOf(*this))};
     }
-    void Draw(MusicObjectImpl& object, platform::Dc&, geom::Point<int> point, const std::shared_ptr<IDisplayable>&,
-              Tick tick) const override
+    void Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc&, geom::Point<int> point,
+              const std::shared_ptr<IDisplayable>&, Tick tick) const override
     {
         painted.push_back({&object, point, tick});
     }
@@ -52,9 +55,9 @@ TEST_F(RenderTableTest, AKindWithoutARendererHasNoPartsAndIsLogged)
 {
     ASSERT_EQ(RenderTable::Get().Find(TestScoreObject::kClassNumber), nullptr);
     test::LogCapture log;
-    EXPECT_TRUE(PartsOf(Object(), OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(Object(), OutputDeviceType::Screen).empty());
     EXPECT_EQ(log.Count("warning: Undefined CreateDisplayObjects called for object type m_objectType."), 1u);
-    EXPECT_TRUE(PartsOf(nullptr, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(nullptr, OutputDeviceType::Screen).empty());
 }
 
 // A part made without a painter draws nothing.
@@ -91,7 +94,7 @@ TEST_F(RenderTableTest, APartMadeByARendererIsPaintedByItAndNotByItsScoreObject)
 {
     const CountingRenderer renderer;
     const auto object = Object();
-    const auto parts = renderer.CreateParts(object, OutputDeviceType::Screen);
+    const auto parts = renderer.CreateParts(object, test::InputOf(*object), OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1U);
     RecordingDc dc;
     parts[0]->Drawable()->DrawObject(dc);

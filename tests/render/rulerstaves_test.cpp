@@ -7,6 +7,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/songnumbering.h"
 #include "testsupport/stavesfixture.h"
@@ -35,7 +36,7 @@ protected:
     Objects Compute(const std::shared_ptr<Ruler>& ruler, bool firstOnPage = true,
                     OutputDeviceType device = OutputDeviceType::Screen)
     {
-        return RulerStaves(context, *song, device, Measure).ComputeStavesInRuler(ruler, firstOnPage);
+        return RulerStaves(*RenderInputOf(context), *song, device, Measure).ComputeStavesInRuler(ruler, firstOnPage);
     }
 
     static constexpr int kStaveX = kLeftMargin + 2 * kGap;
@@ -193,7 +194,7 @@ TEST_F(RulerStavesTest, EachLineIsFollowedByTheClefsInsideIt)
     auto line = AddLine(0, 960, 1000, stave, stave);
     line->AddRuleMark({RuleMarkType::Clef, XOf(480) - 50, 480});
 
-    RulerStaves page(context, *song, OutputDeviceType::Screen, Measure);
+    RulerStaves page(*RenderInputOf(context), *song, OutputDeviceType::Screen, Measure);
     const Objects objects = page.ComputeStavesInAllRulers();
     ASSERT_FALSE(objects.empty());
     EXPECT_EQ(objects.front()->GetMusicObject(), stave);

@@ -14,6 +14,7 @@
 #include "qscore/render/rendertable.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
@@ -24,11 +25,11 @@ using ScaleRegionRendererTest = MarkingDisplayFixture;
 TEST_F(ScaleRegionRendererTest, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLaysThePageOut)
 {
     const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
-    const auto parts = PartsOf(region, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Space);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{1500, kTop + kLineGap}));
-    EXPECT_TRUE(PartsOf(region, OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(test::PartsOf(region, OutputDeviceType::Printer).empty());
 
     const KindGestures& gestures = GestureTable::Get().For(*region);
     gestures.Drag(*region, dc, {}, Over(480, 900), DisplayObjectType::Space);
@@ -42,7 +43,7 @@ TEST_F(ScaleRegionRendererTest, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLa
     EXPECT_TRUE(PageRebuildAsked());
 
     context.ViewSettings().GetDisplayIni()->layoutMarks = 0;
-    EXPECT_TRUE(PartsOf(region, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(region, OutputDeviceType::Screen).empty());
 }
 
 TEST_F(ScaleRegionRendererTest, ScreenOnlyMarksDrawNothingOnPaper)
@@ -51,11 +52,11 @@ TEST_F(ScaleRegionRendererTest, ScreenOnlyMarksDrawNothingOnPaper)
     const auto marker =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 480, PlayMarkerKind::PlayTo);
     const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
-    RenderTable::Get().Find(*marker)->Draw(*marker, printer, {1000, 1000}, nullptr, -1);
-    RenderTable::Get().Find(*region)->Draw(*region, printer, {1000, 1000}, nullptr, -1);
+    RenderTable::Get().Find(*marker)->Draw(*marker, test::InputOf(*marker), printer, {1000, 1000}, nullptr, -1);
+    RenderTable::Get().Find(*region)->Draw(*region, test::InputOf(*region), printer, {1000, 1000}, nullptr, -1);
     EXPECT_TRUE(printer.CallsNamed("TextOut").empty());
-    RenderTable::Get().Find(*marker)->Draw(*marker, dc, {1000, 1000}, nullptr, -1);
-    RenderTable::Get().Find(*region)->Draw(*region, dc, {1000, 1000}, nullptr, -1);
+    RenderTable::Get().Find(*marker)->Draw(*marker, test::InputOf(*marker), dc, {1000, 1000}, nullptr, -1);
+    RenderTable::Get().Find(*region)->Draw(*region, test::InputOf(*region), dc, {1000, 1000}, nullptr, -1);
     EXPECT_EQ(Texts().size(), 2u);
 }
 

@@ -24,6 +24,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/objectpartsmaker.h"
 #include "qscore/render/pagebuilder.h"
 #include "qscore/song/icurrentsong.h"
@@ -67,7 +68,7 @@ protected:
         const auto staveText = [](const std::string& text) {
             return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
         };
-        PageBuilder::DoPage(context, notifier, device, titles, staveText);
+        PageBuilder::DoPage(*RenderInputOf(context), notifier, device, titles, staveText);
         return DisplayListOf(context)->GetObjects();
     }
 
@@ -136,7 +137,7 @@ TEST_F(StaveGroupsTest, ANoteMadeAgainShowsOnlyWhereItsStaveIs)
         if (found && found->GetStave() == last) note = found;
     }
     ASSERT_TRUE(note);
-    const ObjectPartsMaker maker;
+    const ObjectPartsMaker maker(*RenderInputOf(context));
     Build(OutputDeviceType::Screen, 1);
     EXPECT_TRUE(maker.MakeParts(note, OutputDeviceType::Screen).empty());
     Build(OutputDeviceType::Screen, 2);

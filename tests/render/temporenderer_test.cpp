@@ -9,6 +9,7 @@
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/render/temporenderer.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/markingdisplayfixture.h"
 
@@ -31,13 +32,13 @@ TEST_F(TempoRendererTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)
     const auto tempo = AddTempo(480);
     for (const int hidden : {-1, 0, 127}) {
         ShowMidiEvents(hidden);
-        EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Screen).empty()) << hidden;
+        EXPECT_TRUE(test::PartsOf(tempo, OutputDeviceType::Screen).empty()) << hidden;
     }
     ShowMidiEvents(128);
-    EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Printer).empty());
-    EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Metafile).empty());
+    EXPECT_TRUE(test::PartsOf(tempo, OutputDeviceType::Printer).empty());
+    EXPECT_TRUE(test::PartsOf(tempo, OutputDeviceType::Metafile).empty());
 
-    const auto parts = PartsOf(tempo, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(tempo, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     // Halfway between the division at x 700 (tick 0) and the bar at x 1500 (tick 960).
     const geom::Point<int> at{1100, kTop + kLineGap};
@@ -53,7 +54,7 @@ TEST_F(TempoRendererTest, ATickNoLineHoldsHasNoPartAndSaysSo)
     ShowMidiEvents(128);
     const auto tempo = AddTempo(9600);
     LogCapture log;
-    EXPECT_TRUE(PartsOf(tempo, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(tempo, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid "));
     EXPECT_EQ(tempo->FindPos(OutputDeviceType::Screen), -1 + kLineGap);
 }
@@ -61,7 +62,7 @@ TEST_F(TempoRendererTest, ATickNoLineHoldsHasNoPartAndSaysSo)
 TEST_F(TempoRendererTest, PaintsItsSignOneStaffSpaceLeftOfItsPlace)
 {
     const auto tempo = AddTempo(480);
-    TempoRenderer{}.Draw(*tempo, dc, {1100, 1040}, nullptr, -1);
+    TempoRenderer{}.Draw(*tempo, test::InputOf(*tempo), dc, {1100, 1040}, nullptr, -1);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, SignText(SymbolIndex::TEMPO));
@@ -73,7 +74,7 @@ TEST_F(TempoRendererTest, TheTableHandsTempoMarksToTheirRendererWhichPaintsTheir
 {
     ASSERT_NE(dynamic_cast<const TempoRenderer*>(RenderTable::Get().Find(*AddTempo(0))), nullptr);
     ShowMidiEvents(128);
-    const auto parts = PartsOf(AddTempo(480), OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(AddTempo(480), OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     parts[0]->Drawable()->DrawObject(dc);
     const auto texts = Texts();

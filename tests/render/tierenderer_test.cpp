@@ -17,6 +17,7 @@
 #include "qscore/markings/tie.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/song/isong.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songkit.h"
 
@@ -98,7 +99,7 @@ TEST_F(TieRendererTest, OnOneLineACurveAndAHandleAtEachEnd)
         {DisplayObjectType::TieLeft, {1000, 1220}},
         {DisplayObjectType::TieRight, {2000, 1260}},
     };
-    const auto parts = PartsOf(slur, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(slur, OutputDeviceType::Screen);
     EXPECT_EQ(Parts(parts), expected);
     EXPECT_EQ(parts[0]->GetRect(),
               (geom::Rect<int>{1000 - kGap, 1220 - height - 2 * kGap, 2000 + kGap, 1260 + height + 2 * kGap}));
@@ -125,7 +126,7 @@ TEST_F(TieRendererTest, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
             {DisplayObjectType::Tie, {left + (800 - left) / 2, 3220 + height}},
             {lateHandle, {800, 3220}},
         };
-        const auto parts = PartsOf(slur, OutputDeviceType::Screen);
+        const auto parts = test::PartsOf(slur, OutputDeviceType::Screen);
         EXPECT_EQ(Parts(parts), expected);
         // Each piece on its own line, both handles on the earlier end's.
         const auto lines = LayoutOf(context)->GetRulers();
@@ -173,7 +174,7 @@ TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         auto expected = c.expected;
         expected[0].position.y += slur->GetCurveHeight();
-        const auto parts = PartsOf(slur, OutputDeviceType::Screen);
+        const auto parts = test::PartsOf(slur, OutputDeviceType::Screen);
         EXPECT_EQ(Parts(parts), expected);
         // The piece has its own line; the handle the line of the earlier end,
         // which this page does not lay out when that end is on the page before.
@@ -185,14 +186,14 @@ TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
 
 TEST_F(TieRendererTest, NoPartsForAnUnplacedEndAHiddenStaveOrAnotherPage)
 {
-    EXPECT_TRUE(PartsOf(Join(Object(0, std::nullopt), Object(480, kLate)), OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(Join(Object(0, std::nullopt), Object(480, kLate)), OutputDeviceType::Screen).empty());
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
     PageDetailsOf(context)->SetPageRange(1, 960, 1920);
-    EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(slur, OutputDeviceType::Screen).empty());
     PageDetailsOf(context)->SetPageRange(1, 0, 1920);
     stave->SetPrintable(false);
-    EXPECT_TRUE(PartsOf(slur, OutputDeviceType::Printer).empty());
-    EXPECT_EQ(PartsOf(slur, OutputDeviceType::Screen).size(), 3u);
+    EXPECT_TRUE(test::PartsOf(slur, OutputDeviceType::Printer).empty());
+    EXPECT_EQ(test::PartsOf(slur, OutputDeviceType::Screen).size(), 3u);
 }
 
 TEST_F(TieRendererTest, ATieWithAnEndThatCannotBePlacedGivesNoPositionAndNoParts)
@@ -201,7 +202,7 @@ TEST_F(TieRendererTest, ATieWithAnEndThatCannotBePlacedGivesNoPositionAndNoParts
     const auto last = Object(240, std::nullopt);
     const auto tie = Make<Tie>(std::weak_ptr<Track>{}, stave, first, last, 0, 2, 2, 4);
     EXPECT_FALSE(tie->GetStartPos(OutputDeviceType::Screen) && tie->GetEndPos(OutputDeviceType::Screen));
-    EXPECT_TRUE(PartsOf(tie, OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(tie, OutputDeviceType::Screen).empty());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
     const auto timeSig = AddTimeSig(0, 12, 8);
     middle->SetPrintable(false);
 
-    const auto parts = PartsOf(timeSig, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(timeSig, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::TimeSig);
     EXPECT_EQ(parts[1]->GetType(), DisplayObjectType::SupRegion);
@@ -31,7 +31,7 @@ TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
     EXPECT_EQ(parts[0]->GetRuler(), line);
     EXPECT_EQ(parts[0]->GetTick(), -1);
 
-    const auto printed = PartsOf(timeSig, OutputDeviceType::Printer);
+    const auto printed = test::PartsOf(timeSig, OutputDeviceType::Printer);
     ASSERT_EQ(printed.size(), 2u) << "a stave that is not printed gets no copy on paper";
     EXPECT_EQ(printed[1]->GetPosition().y, MiddleLineOf(*lower));
 }
@@ -39,11 +39,11 @@ TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
 TEST_F(TimeSigDisplayTest, WithoutItsOwnMarkItStandsAtTheTicksPlaceAndWithoutALineItIsNotShown)
 {
     const auto inside = AddTimeSig(960, 3, 4);
-    const auto parts = PartsOf(inside, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(inside, OutputDeviceType::Screen);
     ASSERT_FALSE(parts.empty());
     EXPECT_EQ(parts[0]->GetPosition().x, 1500);
 
-    EXPECT_TRUE(PartsOf(AddTimeSig(4800, 3, 4), OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(AddTimeSig(4800, 3, 4), OutputDeviceType::Screen).empty());
 }
 
 TEST_F(TimeSigDisplayTest, CommonAndCutTimeSignsStandForFourFourAndTwoTwoOnly)

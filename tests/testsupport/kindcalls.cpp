@@ -1,16 +1,59 @@
 #include "testsupport/kindcalls.h"
 
+#include <stdexcept>
+
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
+#include "qscore/render/objectparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/tools/gesturetable.h"
 
 namespace qs::test {
 
+const RenderInput& InputOf(const MusicObjectImpl& object)
+{
+    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    if (input == nullptr) throw std::logic_error("the object's context draws no page");
+    return *input;
+}
+
+namespace {
+
+// The painter of a test's kind that has no renderer: its part classes still
+// reach the input through it, and its plain parts draw nothing.
+class NoRenderer final : public KindRenderer {
+public:
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>&, const RenderInput&,
+                                             OutputDeviceType) const override
+    {
+        return {};
+    }
+};
+
+} // namespace
+
+const IPartPainter* PainterOf(const MusicObjectImpl& object)
+{
+    static const NoRenderer none;
+    const RenderInput& input = InputOf(object);
+    const IPartPainter* painter = input.PainterOf(object);
+    return painter != nullptr ? painter : input.PainterOf(none);
+}
+
+std::vector<std::shared_ptr<IDisplayable>> PartsOf(const std::shared_ptr<MusicObjectImpl>& object,
+                                                   OutputDeviceType device)
+{
+    if (!object) return {};
+    return qs::PartsOf(object, InputOf(*object), device);
+}
+
 void Paint(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
            Tick tick)
 {
-    if (const KindRenderer* renderer = RenderTable::Get().Find(object)) renderer->Draw(object, dc, point, part, tick);
+    if (const KindRenderer* renderer = RenderTable::Get().Find(object))
+        renderer->Draw(object, InputOf(object), dc, point, part, tick);
 }
 
 const KindGestures& Gestures(const MusicObjectImpl& object) { return GestureTable::Get().For(object); }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "common/geom/point.h"
 #include "common/musictypes.h"
+#include "common/outputdevicetype.h"
 
 namespace platform {
 class Dc;
@@ -11,13 +13,27 @@ class Dc;
 
 namespace qs {
 class IDisplayable;
+class IPartPainter;
 class KindGestures;
 class MusicObjectImpl;
+class RenderInput;
 } // namespace qs
 
 // How a test reaches a score object's drawing and mouse handling: the kind's
 // renderer and gestures from the tables.
 namespace qs::test {
+
+// What the page of the object's context is drawn with.
+[[nodiscard]] const RenderInput& InputOf(const MusicObjectImpl& object);
+
+// The painter of the object's kind with what its context's page is drawn
+// with; a part class made in a test keeps it as the page's parts do. A kind
+// without a renderer gets one that draws no plain part.
+[[nodiscard]] const IPartPainter* PainterOf(const MusicObjectImpl& object);
+
+// The object's parts as the page of its context makes them.
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> PartsOf(const std::shared_ptr<MusicObjectImpl>& object,
+                                                                 OutputDeviceType device);
 
 // Paints one of the object's parts as the page would; nothing for a kind without a renderer.
 void Paint(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,

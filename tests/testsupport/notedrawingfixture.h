@@ -18,6 +18,7 @@
 #include "qscore/song/track.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboltext.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
@@ -48,14 +49,14 @@ protected:
                                                geom::Point<int> position, geom::Rect<int> rect = {})
     {
         return std::dynamic_pointer_cast<DisplayObject>(
-            DisplayObjectFactory::Create(position, rect, object, type, nullptr, -1));
+            DisplayObjectFactory::Create(position, rect, object, type, nullptr, -1, PainterOf(*object)));
     }
 
     // A beam's part as its renderer makes it.
     static std::shared_ptr<DisplayBeam> BeamPart(const std::shared_ptr<Beam>& beam, DisplayObjectType type,
                                                  geom::Point<int> position)
     {
-        return std::make_shared<DisplayBeam>(position, geom::Rect<int>{}, beam, type, nullptr, -1);
+        return std::make_shared<DisplayBeam>(position, geom::Rect<int>{}, beam, type, nullptr, -1, PainterOf(*beam));
     }
 
     void ChangeFlags(void (*change)(ControlFlags&))

@@ -7,6 +7,7 @@
 #include "qscore/render/objectparts.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/regiondisplayfixture.h"
 
 namespace qs::test {
@@ -32,7 +33,7 @@ TEST_F(RegionDisplay, AMoveIsOneUndoCopyAndUndoRestoresStartEndAndPlace)
 TEST_F(RegionDisplay, DroppingAnEndHandleMovesOnlyTheEndAndDroppingTheRegionMovesItAll)
 {
     const auto region = AddRegion<PedalRegion>(960, 1440);
-    const auto parts = PartsOf(region, OutputDeviceType::Screen);
+    const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
     const KindGestures& gestures = GestureTable::Get().For(*region);
     gestures.Start(*region, {}, DisplayObjectType::RegionTo);
 

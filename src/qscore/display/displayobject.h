@@ -58,6 +58,8 @@ public:
     [[nodiscard]] bool OwnerSongStands() const;
 
 protected:
+    // The painter the part was made with; null for none.
+    [[nodiscard]] const IPartPainter* Painter() const { return m_painter; }
     // While the list paints this part among the page's: what the page resolved; else null.
     [[nodiscard]] const PartColours* OnPage() const { return m_page; }
     // What DrawObject paints once the colours are set. Classes with a Draw of

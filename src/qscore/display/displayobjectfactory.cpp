@@ -20,7 +20,7 @@ std::shared_ptr<IDisplayable> DisplayObjectFactory::Create(geom::Point<int> posi
                                                            Tick tick, const IPartPainter* painter)
 {
     if (const ClassMaker maker = g_classMaker.load(std::memory_order_acquire)) {
-        if (auto part = maker(position, rect, musicObject, type, ruler, tick)) return part;
+        if (auto part = maker(position, rect, musicObject, type, ruler, tick, painter)) return part;
     }
     return std::make_shared<DisplayObject>(position, rect, musicObject, type, ruler, tick, painter);
 }

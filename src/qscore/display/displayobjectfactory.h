@@ -20,16 +20,17 @@ class Ruler;
 // classes belong to the area above, which hands its choice in at start.
 class DisplayObjectFactory {
 public:
-    // Makes the part of a type that has a class of its own; null for a type
-    // that has none.
+    // Makes the part of a type that has a class of its own, which keeps the
+    // painter for what it was made with; null for a type that has none.
     using ClassMaker = std::shared_ptr<IDisplayable> (*)(geom::Point<int> position, geom::Rect<int> rect,
                                                          const std::shared_ptr<IPartOwner>& musicObject,
                                                          DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
-                                                         Tick tick);
+                                                         Tick tick, const IPartPainter* painter);
     static void SetClassMaker(ClassMaker maker);
 
     // Never empty. A plain part keeps the painter, which paints it; without
-    // one it draws nothing. Classes that draw on their own ignore it.
+    // one it draws nothing. Classes that draw on their own keep it for what
+    // they were made with.
     [[nodiscard]] static std::shared_ptr<IDisplayable> Create(geom::Point<int> position, geom::Rect<int> rect,
                                                               const std::shared_ptr<IPartOwner>& musicObject,
                                                               DisplayObjectType type,

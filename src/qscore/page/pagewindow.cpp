@@ -41,7 +41,9 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/page/pageunits.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 namespace {
@@ -567,7 +569,8 @@ void PageWindow::DoPage(platform::Dc& dc)
     const auto staveMeasure = [this, &dc, gap](const std::string& text) {
         return PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
     };
-    PageBuilder::DoPage(m_context, m_notifier, platform::OutputDeviceTypeOf(dc), titleMeasure, staveMeasure);
+    if (const RenderInput* input = RenderInputOf(m_context))
+        PageBuilder::DoPage(*input, m_notifier, platform::OutputDeviceTypeOf(dc), titleMeasure, staveMeasure);
     NotifyCursorLocation(m_state.current);
 }
 

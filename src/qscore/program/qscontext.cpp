@@ -17,7 +17,6 @@
 #include "qscore/layout/pagesize.h"
 #include "qscore/program/everykind.h"
 #include "qscore/program/songpagesize.h"
-#include "qscore/render/objectpartsmaker.h"
 #include "qscore/song/undomanager.h"
 
 namespace qs {
@@ -91,8 +90,7 @@ void QSContext::CreateServices()
 {
     m_displayList = std::make_unique<DisplayList>(this, m_notifier);
     // Render makes the parts of every kind; the display list knows none.
-    static const ObjectPartsMaker partsMaker;
-    m_displayList->SetPartsMaker(&partsMaker);
+    m_displayList->SetPartsMaker(&m_partsMaker);
     m_pageDetails = std::make_unique<PageDetails>(this, m_notifier, GetControlFlags()->maxNumPages);
     m_layout = std::make_unique<Layout>(this, m_notifier);
     m_currentToolProperties = std::make_unique<CurrentToolProperties>();

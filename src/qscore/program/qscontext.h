@@ -25,6 +25,9 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/objectpartsmaker.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
 
 namespace platform {
@@ -48,7 +51,8 @@ class IOSSpecific;
 // The program's one context. Construction sets defaults only; start-up from
 // the configuration file and the support folders fills it in. It plays every
 // role of the context itself and hands itself out for each, and also keeps
-// the current song and the page's layout and parts, which the areas that
+// the current song, the page's layout and parts and what its parts are drawn
+// with, which the areas that
 // declare them ask for.
 class QSContext : public IQSContext,
                   public IProgramServices,
@@ -62,6 +66,7 @@ class QSContext : public IQSContext,
                   public IDisplayRequests,
                   public IPageLayout,
                   public IPageParts,
+                  public IPageRendering,
                   public ICurrentSong {
 public:
     // Handed each text the listener receives; answers whether it was a command.
@@ -147,6 +152,7 @@ public:
     void TakeSongSettings(SongSettings read) override;
 
     DisplayList* GetDisplayList() const override { return m_displayList.get(); }
+    const RenderInput& GetRenderInput() const override { return m_renderInput; }
     void SetupControlFlags() override;
 
     double GetZoomScale() const override { return m_zoomScale; }
@@ -392,6 +398,9 @@ private:
     void ReadRecordSettings();
     void ConnectImportantChange();
 
+    // What the page's parts are made and painted with; it outlives the display list.
+    RenderInput m_renderInput{*this};
+    ObjectPartsMaker m_partsMaker{m_renderInput};
     std::unique_ptr<DisplayList> m_displayList;
     std::shared_ptr<ISong> m_song;
     std::shared_ptr<IStateFactory> m_stateFactory;

@@ -21,6 +21,7 @@
 #include "qscore/layout/staveshown.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
@@ -36,10 +37,10 @@ bool StandTogether(const BeamGeometry::NoteExtremes& ends)
 // the notes, carry stems and bars beyond the line and the extreme heads. A
 // part drawn outside its box is missed by every repaint, and every band of a
 // large one, that meets only the part outside.
-geom::Rect<int> DrawnBox(const Beam& beam, OutputDeviceType device, const BeamGeometry::NoteExtremes& ends,
-                         const win::Chord& line)
+geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDeviceType device,
+                         const BeamGeometry::NoteExtremes& ends, const win::Chord& line)
 {
-    const IQSContext* context = beam.GetContext();
+    const IQSContext* context = &input.Context();
     const bool oneChord = StandTogether(ends);
     const int gap = context->PageGeometry().GetLineGap();
     const int headWidth = context->PageGeometry().GetHeadWidth();
@@ -92,7 +93,8 @@ geom::Rect<int> DrawnBox(const Beam& beam, OutputDeviceType device, const BeamGe
 
 } // namespace
 
-DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                         OutputDeviceType device) const
 {
     const auto beam = std::dynamic_pointer_cast<Beam>(object);
     if (!beam || !beam->IsOnOneLine()) return {};
@@ -101,7 +103,7 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const auto stave = ends.first->GetStave();
     if (!stave || !IsStaveShown(*stave, device)) return {};
 
-    const IQSContext* context = beam->GetContext();
+    const IQSContext* context = &input.Context();
     const int orientation = beam->GetOrientation();
     const int headWidth = context->PageGeometry().GetHeadWidth();
     const int offsetSize = ends.first->GetGraceType() == 1 ? headWidth / 4 : headWidth / 2;
@@ -123,11 +125,11 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     }
     const auto ruler = LayoutOf(*context)->GetRulerForTick(ends.first->GetTick());
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type) {
-        return DisplayObjectFactory::Create(at, box, object, type, ruler, -1, this);
+        return DisplayObjectFactory::Create(at, box, object, type, ruler, -1, input.PainterOf(*this));
     };
     DisplayObjects parts;
     parts.push_back(make({(line.x1 + line.x2) / 2 + offset, (line.y1 + line.y2) / 2},
-                         DrawnBox(*beam, device, ends, line), DisplayObjectType::Beam));
+                         DrawnBox(*beam, input, device, ends, line), DisplayObjectType::Beam));
     if (context->Services().GetControlFlags()->selectBeamEnds && !StandTogether(ends)) {
         parts.push_back(
             make({line.x1 + offset, line.y1}, {line.x1, line.y1, line.x1, line.y1}, DisplayObjectType::BeamLeft));

@@ -7,36 +7,39 @@
 #include "qscore/markings/clef.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/renderinput.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
 
-DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                         OutputDeviceType device) const
 {
     // The place and the trace of a place not found are those of every sign;
     // the part itself is the clef's own, which paints at the clef's size.
-    const auto found = markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device),
-                                                DisplayObjectType::Clef, "qscore/clef", __LINE__, this);
+    const auto found =
+        markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device), DisplayObjectType::Clef,
+                                 "qscore/clef", __LINE__, input.PainterOf(*this));
     if (found.empty()) return {};
     const auto& place = found.front();
     return {DisplayObjectFactory::Create(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,
-                                         place->GetRuler(), place->GetTick(), this)};
+                                         place->GetRuler(), place->GetTick(), input.PainterOf(*this))};
 }
 
-void ClefRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void ClefRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                         const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     const auto& clef = static_cast<const Clef&>(object);
     const auto sign = ClefSymbol(clef.GetClefType());
     if (!sign) return;
-    const IQSContext* context = clef.GetContext();
+    const IQSContext* context = &input.Context();
     const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
     win::DrawPageSymbol(dc, *sign, part ? part->GetPosition() : point);
 }
 
 // The page's own fonts are left alone: the scaled font lives only in this
 // drawing's scope, so the signs drawn after it have their normal size.
-void ClefRenderer::DrawAtScale(const Clef& clef, platform::Dc& dc, geom::Point<int> p)
+void ClefRenderer::DrawAtScale(const Clef& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p)
 {
     const auto sign = ClefSymbol(clef.GetClefType());
     if (!sign) return;
@@ -44,7 +47,7 @@ void ClefRenderer::DrawAtScale(const Clef& clef, platform::Dc& dc, geom::Point<i
     // file; it is drawn at the nearest allowed size rather than vanishing or
     // filling the page.
     const int scale = LimitClefScalePercent(clef.GetScalePercent());
-    const IQSContext* context = clef.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap() * scale / 100;
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});

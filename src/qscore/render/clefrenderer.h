@@ -4,6 +4,8 @@
 
 namespace qs {
 
+class RenderInput;
+
 class Clef;
 
 // A clef: its own part at the clef's size (clef changes inside a line stand
@@ -12,16 +14,16 @@ class Clef;
 class ClefRenderer final : public KindRenderer {
 public:
     // One part, drawn at the clef's own size.
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // The sign at normal size at the part's position: the copy repeated at the
     // start of a line.
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // The sign at scalePercent of the normal size, its bottom line two scaled
     // line gaps below p. Nothing for a damaged clef type.
-    static void DrawAtScale(const Clef& clef, platform::Dc& dc, geom::Point<int> p);
+    static void DrawAtScale(const Clef& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p);
 };
 
 } // namespace qs

@@ -19,6 +19,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectorends.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -39,11 +40,12 @@ struct Placed {
     DisplayIni display;
 };
 
-std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part)
+std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+                            const IDisplayable& part)
 {
     if (!LockSong(connector.GetSong())) return std::nullopt;
-    const IQSContext* context = connector.GetContext();
-    const Layout* layout = LayoutOf(*context);
+    const IQSContext* context = &input.Context();
+    const Layout* layout = input.GetLayout();
     if (!layout) return std::nullopt;
     const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
     if (!ends) return std::nullopt;
@@ -55,20 +57,21 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const ID
 
 } // namespace
 
-void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour,
-                                 double spread)
+void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+                                 const IDisplayable& part, Colour colour, double spread)
 {
-    const auto placed = Place(dc, connector, part);
+    const auto placed = Place(dc, connector, input, part);
     if (!placed) return;
     win::DrawCurve(dc, colour, placed->chord, connector.GetCurveHeight(), connector.GetGapSize(), spread);
 }
 
 int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }
 
-void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour)
+void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+                                  const IDisplayable& part, Colour colour)
 {
     if (!connector.IsVisible()) return;
-    const auto placed = Place(dc, connector, part);
+    const auto placed = Place(dc, connector, input, part);
     if (!placed) return;
     const int gap = placed->context->PageGeometry().GetLineGap();
     const geom::Point<int> p = part.GetPosition();

@@ -7,6 +7,7 @@
 namespace qs {
 
 class IDisplayable;
+class RenderInput;
 class TieImpl;
 
 // The curves of ties and slurs and the arcs or brackets of tuplets, drawn for
@@ -18,11 +19,12 @@ public:
     static constexpr double kTieSpread = 1.8;
     static constexpr double kTupletSpread = 1.98;
 
-    static void DrawCurve(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour,
-                          double spread);
+    static void DrawCurve(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+                          const IDisplayable& part, Colour colour, double spread);
     // The arc (or, with square tuplets, the bracket) with an opening for the
     // number, and the number.
-    static void DrawTuplet(platform::Dc& dc, const TieImpl& connector, const IDisplayable& part, Colour colour);
+    static void DrawTuplet(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+                           const IDisplayable& part, Colour colour);
     // The sign a tuplet shows: 1 to 9.
     static int ShownDigit(int numberToShow);
     // The control polygon of a reshaped curve, end to control to start, as

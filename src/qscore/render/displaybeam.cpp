@@ -20,6 +20,8 @@
 #include "qscore/objects/note.h"
 #include "qscore/render/beambars.h"
 #include "qscore/render/notestemdrawing.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -72,10 +74,12 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const auto ends = beam->GetEnds();
     if (!ends.found) return;
 
-    IQSContext& context = *object->GetContext();
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (input == nullptr) return;
+    IQSContext& context = input->Context();
     if (ends.oneChord) {
         const GraceNoteScope grace(&dc, context, ends.isGrace);
-        DrawChordStem(dc, *beam, context, device);
+        DrawChordStem(dc, *beam, *input, device);
         return;
     }
     // Measured at the page's line gap before a grace beam halves it.
@@ -156,9 +160,10 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQS
 
 // Notes of one chord under a beam: one stem from the note farthest from the
 // beam through the nearest, with the tail at its end.
-void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSContext& context,
+void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const RenderInput& input,
                                 OutputDeviceType device) const
 {
+    const IQSContext& context = input.Context();
     const auto [highest, lowest] = beam.GetChordNotes();
     if (!highest || !lowest) return;
     const auto high = HeadCentre(*highest, device);
@@ -172,13 +177,13 @@ void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSCon
     const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
     int s = -(gap / 10);
     if (beam.GetOrientation() == 1) {
-        NoteStemDrawing::DrawStemAndTail(*highest, dc, *high, true);
+        NoteStemDrawing::DrawStemAndTail(*highest, input, dc, *high, true);
         if (lowest->IsHeadFlipped()) s = -s;
         const int x = low->x + (headWidth / 2 - inset);
         win::MoveTo(dc, x, low->y + s);
         win::LineTo(dc, x, high->y + s);
     } else {
-        NoteStemDrawing::DrawStemAndTail(*lowest, dc, *low, true);
+        NoteStemDrawing::DrawStemAndTail(*lowest, input, dc, *low, true);
         if (highest->IsHeadFlipped()) s = -s;
         const int x = high->x - (headWidth / 2 - inset);
         win::MoveTo(dc, x, high->y - s);
@@ -196,8 +201,9 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         QS_LOG(error) << "attempting cast from MusicObjectImpl to Beam";
         return;
     }
-    const IQSContext* context = object->GetContext();
-    if (!LockSong(object->GetSong())) return;
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (input == nullptr || !LockSong(object->GetSong())) return;
+    const IQSContext* context = &input->Context();
     const auto ends = beam->GetEnds();
     if (!ends.found || ends.oneChord) return;
 

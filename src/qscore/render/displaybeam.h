@@ -12,6 +12,7 @@ namespace qs {
 class Beam;
 class Note;
 class IQSContext;
+class RenderInput;
 
 // A beam with the stems of the notes it joins, and the drag image of the
 // beam or of one of its ends. Only the whole beam paints; its end handles
@@ -48,7 +49,7 @@ private:
     static std::vector<StemGroup> StemGroups(const Beam& beam, const IQSContext& context, OutputDeviceType device);
     void DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context, const win::Chord& line,
                           const std::vector<StemGroup>& groups) const;
-    void DrawChordStem(platform::Dc& dc, const Beam& beam, const IQSContext& context, OutputDeviceType device) const;
+    void DrawChordStem(platform::Dc& dc, const Beam& beam, const RenderInput& input, OutputDeviceType device) const;
 };
 
 } // namespace qs

@@ -6,6 +6,8 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/clef.h"
 #include "qscore/render/clefrenderer.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
@@ -23,8 +25,9 @@ void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
         QS_LOG(error) << "could not cast object to clef";
         return;
     }
-    if (!clef->IsVisible()) return;
-    ClefRenderer::DrawAtScale(*clef, dc, point);
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (!clef->IsVisible() || input == nullptr) return;
+    ClefRenderer::DrawAtScale(*clef, *input, dc, point);
 }
 
 void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
@@ -32,9 +35,9 @@ void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
     const Clef* clef = ClefOf(GetOwner());
-    if (clef == nullptr || !cursor.coord.isValid) return;
-    win::DrawXorDottedRect(dc, clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y),
-                           clef->GetContext()->ViewSettings().GetHighlightColour());
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (clef == nullptr || input == nullptr || !cursor.coord.isValid) return;
+    win::DrawXorDottedRect(dc, clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y), input->View().GetHighlightColour());
 }
 
 void DisplayClef::FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)

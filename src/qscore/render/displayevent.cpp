@@ -12,6 +12,8 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -70,8 +72,9 @@ void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std:
     if (!object) return;
     if (!LockSong(object->GetSong())) return;
     const IEventData* event = EventData(object);
-    const IQSContext* context = object->GetContext();
-    if (!event) return;
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (!event || input == nullptr) return;
+    const IQSContext* context = &input->Context();
     const auto device = win::PointLPtoDP(dc, point);
     if (!device) {
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", point.x, point.y);

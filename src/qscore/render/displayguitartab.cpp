@@ -18,6 +18,8 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -86,8 +88,9 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
     const auto* chord = dynamic_cast<const GuitarTab*>(GetOwner());
     if (chord == nullptr) return;
-    if (!LockSong(chord->GetSong())) return;
-    const IQSContext* context = chord->GetContext();
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (input == nullptr || !LockSong(chord->GetSong())) return;
+    const IQSContext* context = &input->Context();
     if (!ShowsTabs(*context)) return;
     const auto tab = GuitarTabDefinitionUtils::FindByName(context->SupportLists().GetGuitarTabs(), chord->GetTabName());
     if (!tab) {
@@ -141,8 +144,9 @@ void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor,
     const ScoreCoord coord = cursor.coord;
     const auto object = GetMusicObject();
     if (!coord.isValid || !object) return;
-    if (!LockSong(object->GetSong())) return;
-    const IQSContext* context = object->GetContext();
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (input == nullptr || !LockSong(object->GetSong())) return;
+    const IQSContext* context = &input->Context();
     win::DrawXorDottedRect(dc, Extents(context->PageGeometry().GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),
                            context->ViewSettings().GetHighlightColour());
 }

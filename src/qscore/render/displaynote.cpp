@@ -11,6 +11,8 @@
 #include "qscore/display/partcolours.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/notesigns.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -56,7 +58,9 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 // what stands now.
 void DisplayNote::DrawAlone(platform::Dc& dc, const Note& note, bool grace) const
 {
-    IQSContext& context = *note.GetContext();
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (input == nullptr) return;
+    IQSContext& context = input->Context();
     std::optional<GraceNoteScope> graceSize;
     if (grace) graceSize.emplace(&dc, context, true);
     DrawKind(dc, note, PageSettings::Read(context));

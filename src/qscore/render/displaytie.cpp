@@ -9,6 +9,8 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
@@ -34,8 +36,9 @@ void DisplayTie::Draw(platform::Dc& dc, geom::Point<int>, double spread)
     if (GetType() != DisplayObjectType::Tie) return;
     const auto owner = GetMusicObject();
     const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
-    if (connector == nullptr) return;
-    ConnectorDrawing::DrawCurve(dc, *connector, *this, PartColour(dc), spread);
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (connector == nullptr || input == nullptr) return;
+    ConnectorDrawing::DrawCurve(dc, *connector, *input, *this, PartColour(dc), spread);
 }
 
 void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType part)
@@ -44,11 +47,12 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     if (!coord.isValid) return;
     const auto owner = GetMusicObject();
     auto* connector = dynamic_cast<TieImpl*>(owner.get());
-    if (connector == nullptr) return;
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (connector == nullptr || input == nullptr) return;
     const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
     if (!shape) return;
     ConnectorDrawing::DrawControlPolygon(dc, shape->start, shape->control, shape->end,
-                                         connector->GetContext()->ViewSettings().GetHighlightColour());
+                                         input->View().GetHighlightColour());
 }
 
 void DisplayTie::FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}

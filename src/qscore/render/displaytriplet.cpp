@@ -5,6 +5,8 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
+#include "qscore/render/partpainter.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
@@ -14,8 +16,9 @@ void DisplayTriplet::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     if (type != DisplayObjectType::Triplet && type != DisplayObjectType::TripletExtra) return;
     const auto owner = GetMusicObject();
     const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
-    if (connector == nullptr) return;
-    ConnectorDrawing::DrawTuplet(dc, *connector, *this, PartColour(dc));
+    const RenderInput* input = PartPainter::InputOf(Painter());
+    if (connector == nullptr || input == nullptr) return;
+    ConnectorDrawing::DrawTuplet(dc, *connector, *input, *this, PartColour(dc));
 }
 
 } // namespace qs

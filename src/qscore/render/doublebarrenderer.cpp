@@ -3,18 +3,19 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
 // Two thin bars, the second a third of a line gap before the mark.
-void DoubleBarRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
-                             const std::shared_ptr<IDisplayable>& part, Tick) const
+void DoubleBarRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+                             geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;
-    const int gap = object.GetContext()->PageGeometry().GetLineGap();
-    DrawBar(object, dc, *part, point.x, gap / 8);
-    DrawBar(object, dc, *part, point.x + gap / (-3), gap / 8);
+    const int gap = input.Geometry().GetLineGap();
+    DrawBar(input, dc, *part, point.x, gap / 8);
+    DrawBar(input, dc, *part, point.x + gap / (-3), gap / 8);
 }
 
 } // namespace qs

@@ -7,15 +7,16 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
-DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                               OutputDeviceType device) const
 {
     if (!LockSong(object->SongLink())) return {};
-    const IQSContext* context = object->GetContext();
+    const IQSContext* context = &input.Context();
     const Tick tick = object->GetTick();
     const Layout* layout = LayoutOf(*context);
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick - 1) : nullptr;
@@ -32,17 +33,17 @@ DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectI
         QS_LOG(error) << x.error().text;
         return {};
     }
-    return BarParts(object, device, *line, *x, context->PageGeometry().GetLineGap(), drawnAt);
+    return BarParts(object, input, device, *line, *x, context->PageGeometry().GetLineGap(), drawnAt);
 }
 
 // A thin bar to the left of a thick one; the flags do not change the drawing.
-void EndOfSongRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
-                             const std::shared_ptr<IDisplayable>& part, Tick) const
+void EndOfSongRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+                             geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;
-    const int gap = object.GetContext()->PageGeometry().GetLineGap();
-    DrawBar(object, dc, *part, point.x, gap / 2);
-    DrawBar(object, dc, *part, point.x + gap / (-2), gap / 8);
+    const int gap = input.Geometry().GetLineGap();
+    DrawBar(input, dc, *part, point.x, gap / 2);
+    DrawBar(input, dc, *part, point.x + gap / (-2), gap / 8);
 }
 
 } // namespace qs

@@ -6,10 +6,12 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/eventimpl.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
-DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                          OutputDeviceType device) const
 {
     const auto event = std::dynamic_pointer_cast<EventImpl>(object);
     if (!event || !event->IsShownOn(device)) return {};
@@ -23,12 +25,12 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
         QS_LOG(error) << y.error().text;
         return {};
     }
-    const Layout* layout = LayoutOf(*event->GetContext());
+    const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(event->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     // The type names the kind of event, which chooses the part's class.
     return {DisplayObjectFactory::Create(position, event->GetExtents().Offset(position.x, position.y), object,
-                                         event->GetEventDisplayType(), ruler, -1, this)};
+                                         event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
 }
 
 } // namespace qs

@@ -8,13 +8,15 @@
 
 namespace qs {
 
+class RenderInput;
+
 class Ruler;
 
 // A MIDI event on the page: one part, a label over the event's sign, shown
 // as the display setting for events allows.
 class EventRenderer : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
 };
 

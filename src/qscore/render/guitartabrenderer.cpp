@@ -8,10 +8,11 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
-DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                               OutputDeviceType device) const
 {
     const auto& chord = static_cast<const GuitarTab&>(*object);
@@ -22,13 +23,13 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
                      std::string(x ? "" : "x is not valid") + (y ? "" : "y is not valid"), __LINE__);
         return {};
     }
-    const Layout* layout = LayoutOf(*chord.GetContext());
+    const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(chord.GetTick()) : nullptr;
     const geom::Point<int> at{*x, *y};
     return {DisplayObjectFactory::Create(at, chord.GetExtents().Offset(*x, *y), object, DisplayObjectType::GuitarTab,
-                                         ruler, -1, this),
+                                         ruler, -1, input.PainterOf(*this)),
             DisplayObjectFactory::Create(at, chord.GetNameRect().Offset(*x, *y), object,
-                                         DisplayObjectType::GuitarTabName, ruler, -1, this)};
+                                         DisplayObjectType::GuitarTabName, ruler, -1, input.PainterOf(*this))};
 }
 
 } // namespace qs

@@ -14,6 +14,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/markingplacement.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -42,10 +43,11 @@ std::optional<int> MarkX(const Ruler& line, Tick tick, int gap)
 
 } // namespace
 
-DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                         OutputDeviceType device) const
 {
     if (!LockSong(object->SongLink())) return {};
-    const IQSContext* context = object->GetContext();
+    const IQSContext* context = &input.Context();
     const Tick tick = object->GetTick();
     const Layout* layout = LayoutOf(*context);
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
@@ -53,15 +55,16 @@ DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const int gap = context->PageGeometry().GetLineGap();
     const auto x = MarkX(*line, tick, gap);
     if (!x) return {};
-    return BarParts(object, device, *line, *x, (3 * gap) / 2, tick);
+    return BarParts(object, input, device, *line, *x, (3 * gap) / 2, tick);
 }
 
-DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device,
-                                      const Ruler& line, int x, int halfWidth, Tick partTick) const
+DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                      OutputDeviceType device, const Ruler& line, int x, int halfWidth,
+                                      Tick partTick) const
 {
     const auto song = LockSong(object->SongLink());
     if (!song) return {};
-    const IQSContext* context = object->GetContext();
+    const IQSContext* context = &input.Context();
     const Layout* layout = LayoutOf(*context);
     const auto partLine = layout != nullptr ? layout->GetRulerForTick(partTick) : nullptr;
     const int gap = context->PageGeometry().GetLineGap();
@@ -73,29 +76,30 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
         const int reach = join != 0 ? join - 2 * gap : 2 * gap;
         const geom::Point<int> anchor{x, y};
         if (parts.empty()) {
-            parts.push_back(DisplayObjectFactory::Create(anchor,
-                                                         {x - halfWidth, y - 2 * gap, x + halfWidth, y + 2 * gap},
-                                                         object, DisplayObjectType::Jump, partLine, -1, this));
+            parts.push_back(
+                DisplayObjectFactory::Create(anchor, {x - halfWidth, y - 2 * gap, x + halfWidth, y + 2 * gap}, object,
+                                             DisplayObjectType::Jump, partLine, -1, input.PainterOf(*this)));
         } else {
             parts.push_back(DisplayObjectFactory::Create(anchor, {x - halfWidth, y - reach, x + halfWidth, y + 2 * gap},
-                                                         object, DisplayObjectType::JumpExtra, partLine, -1, this));
+                                                         object, DisplayObjectType::JumpExtra, partLine, -1,
+                                                         input.PainterOf(*this)));
         }
         above = y;
     }
     return parts;
 }
 
-void JumpRenderer::DrawBar(const MusicObjectImpl& object, platform::Dc& dc, const IDisplayable& part, int x, int width)
+void JumpRenderer::DrawBar(const RenderInput& input, platform::Dc& dc, const IDisplayable& part, int x, int width)
 {
     const geom::Rect<int> rect = part.GetRect();
-    const auto flags = object.GetContext()->Services().GetControlFlags();
+    const auto flags = input.Services().GetControlFlags();
     const bool withLine = flags ? flags->verticalLineFix : ControlFlags{}.verticalLineFix;
     win::DrawBlock(dc, {x, rect.top}, rect.bottom - rect.top, width, withLine);
 }
 
-void JumpRenderer::DrawRepeatDots(const MusicObjectImpl& object, platform::Dc& dc, int x, int y)
+void JumpRenderer::DrawRepeatDots(const RenderInput& input, platform::Dc& dc, int x, int y)
 {
-    const int gap = object.GetContext()->PageGeometry().GetLineGap();
+    const int gap = input.Geometry().GetLineGap();
     const int radius = gap / 4;
     win::BaseDeviceContext scope(&dc);
     scope.SelectPen(platform::Pen::Null());

@@ -4,6 +4,8 @@
 
 namespace qs {
 
+class RenderInput;
+
 class Ruler;
 
 // What the bar marks of the whole song share: one selectable part on the
@@ -13,7 +15,7 @@ class JumpRenderer : public KindRenderer {
 public:
     // The mark on the bar line at or just after its tick, or before the
     // signs that open a line.
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
 
 protected:
@@ -21,13 +23,14 @@ protected:
     // each halfWidth to either side of x. A stave joined to the one above gets
     // a part that reaches up to that stave's bottom line, so the bar crosses
     // the gap. The parts belong to the line that holds partTick.
-    [[nodiscard]] DisplayObjects BarParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device,
-                                          const Ruler& line, int x, int halfWidth, Tick partTick) const;
+    [[nodiscard]] DisplayObjects BarParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                          OutputDeviceType device, const Ruler& line, int x, int halfWidth,
+                                          Tick partTick) const;
     // A filled bar of the width centred on x, from the top of the part's
     // rectangle to its bottom.
-    static void DrawBar(const MusicObjectImpl& object, platform::Dc& dc, const IDisplayable& part, int x, int width);
+    static void DrawBar(const RenderInput& input, platform::Dc& dc, const IDisplayable& part, int x, int width);
     // The two dots of a repeat at x, in the spaces around the middle line y.
-    static void DrawRepeatDots(const MusicObjectImpl& object, platform::Dc& dc, int x, int y);
+    static void DrawRepeatDots(const RenderInput& input, platform::Dc& dc, int x, int y);
 };
 
 } // namespace qs

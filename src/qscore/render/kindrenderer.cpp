@@ -1,29 +1,31 @@
 #include "qscore/render/kindrenderer.h"
 
+#include <atomic>
+
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/displayclasses.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
-KindRenderer::KindRenderer() { RegisterDisplayClasses(); }
+namespace {
 
-std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const
+std::atomic<std::size_t> g_renderersMade{0};
+
+} // namespace
+
+KindRenderer::KindRenderer() : m_number(g_renderersMade++) { RegisterDisplayClasses(); }
+
+std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object,
+                                                               const RenderInput& input) const
 {
-    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, this);
+    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, input.PainterOf(*this));
 }
 
-void KindRenderer::Draw(MusicObjectImpl&, platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&,
-                        Tick) const
+void KindRenderer::Draw(MusicObjectImpl&, const RenderInput&, platform::Dc&, geom::Point<int>,
+                        const std::shared_ptr<IDisplayable>&, Tick) const
 {}
-
-void KindRenderer::Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
-                         Tick tick) const
-{
-    if (!part) return;
-    const auto owner = part->GetMusicObject();
-    if (auto* object = dynamic_cast<MusicObjectImpl*>(owner.get())) Draw(*object, dc, point, part, tick);
-}
 
 } // namespace qs

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "common/geom/point.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
-#include "qscore/display/ipartpainter.h"
 
 namespace platform {
 class Dc;
@@ -16,33 +16,40 @@ namespace qs {
 
 class IDisplayable;
 class MusicObjectImpl;
+class RenderInput;
 
 using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 
 // Makes and paints the parts of one kind of score object, reading the object
-// through its getters. The render table holds one for each kind that is
-// drawn.
-class KindRenderer : public IPartPainter {
+// through its getters and the page through the input it is handed. The render
+// table holds one for each kind that is drawn.
+class KindRenderer {
 public:
     // The factory makes the parts that draw on their own from the first
     // renderer on.
     KindRenderer();
+    virtual ~KindRenderer() = default;
+    KindRenderer(const KindRenderer&) = delete;
+    KindRenderer& operator=(const KindRenderer&) = delete;
 
-    // The object's parts on a page for the device; made with this renderer as
-    // their painter.
+    // The object's parts on a page for the device; painted by this renderer
+    // with the input (input.PainterOf(*this)).
     [[nodiscard]] virtual DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
-                                                     OutputDeviceType device) const = 0;
+                                                     const RenderInput& input, OutputDeviceType device) const = 0;
     // The image of an object under the mouse before it is placed: at the
     // origin, with no ruler and no tick; a plain part this renderer paints.
     [[nodiscard]] virtual std::shared_ptr<IDisplayable>
-    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object) const;
+    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input) const;
     // Paints one plain part, whose type says which; nothing here.
-    virtual void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    virtual void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                       const std::shared_ptr<IDisplayable>& part, Tick tick) const;
 
-    // The part's owner is the score object the part was made for.
-    void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
-               Tick tick) const final;
+    // Each renderer's own number, counted from 0 as they are made: where an
+    // input keeps the renderer's painter.
+    [[nodiscard]] std::size_t GetNumber() const { return m_number; }
+
+private:
+    std::size_t m_number;
 };
 
 } // namespace qs

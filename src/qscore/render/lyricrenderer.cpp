@@ -5,6 +5,7 @@
 #include "platform/dctypes.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -31,13 +32,14 @@ unsigned AlignmentFlags(int alignment)
 
 } // namespace
 
-DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                          OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Lyric,
-                                    __FILE__, __LINE__, this);
+    return markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device),
+                                    DisplayObjectType::Lyric, __FILE__, __LINE__, input.PainterOf(*this));
 }
 
-void LyricRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc& dc, geom::Point<int> point,
                          const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& lyric = static_cast<const Lyric&>(object);

@@ -11,6 +11,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 
 namespace qs::markingparts {
@@ -24,7 +25,8 @@ std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& 
     return shown;
 }
 
-std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x,
+std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const RenderInput& input,
+                                                      const std::expected<int, Error>& x,
                                                       const std::expected<int, Error>& y, DisplayObjectType type,
                                                       std::string_view file, int line, const IPartPainter* painter)
 {
@@ -33,8 +35,7 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, c
         debug::Trace(file, "CreateDisplayObjects", text, line);
         return {};
     }
-    const IQSContext* context = object.GetContext();
-    const Layout* layout = LayoutOf(context);
+    const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     return {DisplayObjectFactory::Create(position, object.GetExtents().Offset(position.x, position.y),

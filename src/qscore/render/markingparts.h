@@ -15,6 +15,7 @@ class IDisplayable;
 class IPartPainter;
 class ISong;
 class MusicObjectImpl;
+class RenderInput;
 class Ruler;
 class Stave;
 
@@ -25,14 +26,16 @@ namespace markingparts {
 [[nodiscard]] std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& ruler,
                                                               OutputDeviceType device);
 
-// The one part of an object that stands at (x, y), its extents around that
+// The one part of an object that stands at (x, y) on the input's layout, its extents around that
 // point, on the line that holds its tick, painted by the painter (its kind's
 // renderer); without one the part draws nothing. When x or y is missing
 // there is no part, and a trace from the caller's place says "x is not valid "
 // when x failed followed by "y is not valid" when y failed.
-[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
-SinglePart(MusicObjectImpl& object, const std::expected<int, Error>& x, const std::expected<int, Error>& y,
-           DisplayObjectType type, std::string_view file, int line, const IPartPainter* painter = nullptr);
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const RenderInput& input,
+                                                                    const std::expected<int, Error>& x,
+                                                                    const std::expected<int, Error>& y,
+                                                                    DisplayObjectType type, std::string_view file,
+                                                                    int line, const IPartPainter* painter = nullptr);
 
 } // namespace markingparts
 

@@ -11,6 +11,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/render/notesigns.h"
 #include "qscore/render/notestemdrawing.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/symboldrawing.h"
@@ -26,11 +27,11 @@ void DrawSign(platform::Dc& dc, const IQSContext& context, SymbolIndex sign, geo
 
 } // namespace
 
-void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const CursorPos& cursor)
+void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const RenderInput& input, const CursorPos& cursor)
 {
     if (!cursor.coord.isValid) return;
     if (!LockSong(note.GetSong())) return;
-    const IQSContext& context = *note.GetContext();
+    const IQSContext& context = input.Context();
     const win::BaseDeviceContext scope =
         win::make_basedevicecontext(&dc, PageFonts::Music(context), platform::OutputDeviceTypeOf(dc));
 
@@ -59,20 +60,20 @@ void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const CursorPos& cu
                                  : type == NoteType::Minim ? SymbolIndex::MINIMHEAD
                                                            : SymbolIndex::CROTCHETHEAD;
         DrawSign(dc, context, sign, head);
-        NoteStemDrawing::DrawStemAndTail(note, dc, pt, false);
+        NoteStemDrawing::DrawStemAndTail(note, input, dc, pt, false);
         break;
     }
     }
     if (dots != Dot::None) DrawSign(dc, context, SymbolIndex::HEADDOT, {dotX, head.y});
     if (dots == Dot::Double) DrawSign(dc, context, SymbolIndex::HEADDOT, {dotX + 2 * gap / 3, head.y});
 
-    DrawAccidental(dc, note, head);
-    DrawAccent(dc, note, head, type);
+    DrawAccidental(dc, note, input, head);
+    DrawAccent(dc, note, input, head, type);
 }
 
-void NoteDragImage::DrawAccidental(platform::Dc& dc, const Note& note, geom::Point<int> head)
+void NoteDragImage::DrawAccidental(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head)
 {
-    const IQSContext& context = *note.GetContext();
+    const IQSContext& context = input.Context();
     const int gap = context.PageGeometry().GetLineGap();
     const bool twoSigns = note.GetAccidental() == SharpOrFlat::DoubleFlat ||
                           (note.GetAccidental() == SharpOrFlat::DoubleSharp &&
@@ -84,9 +85,10 @@ void NoteDragImage::DrawAccidental(platform::Dc& dc, const Note& note, geom::Poi
     if (twoSigns) DrawSign(dc, context, *sign, {head.x - 2 * gap, head.y});
 }
 
-void NoteDragImage::DrawAccent(platform::Dc& dc, const Note& note, geom::Point<int> head, NoteType type)
+void NoteDragImage::DrawAccent(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head,
+                               NoteType type)
 {
-    const IQSContext& context = *note.GetContext();
+    const IQSContext& context = input.Context();
     const auto sign = notesigns::AccentSign(note.GetAccent());
     if (!sign) return;
     const int gap = context.PageGeometry().GetLineGap();

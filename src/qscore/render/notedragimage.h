@@ -10,6 +10,7 @@ class Dc;
 namespace qs {
 
 class Note;
+class RenderInput;
 struct CursorPos;
 
 // What follows the mouse while a note is dragged or placed: the whole note,
@@ -17,11 +18,12 @@ struct CursorPos;
 class NoteDragImage {
 public:
     // Nothing where no score position is valid.
-    static void Draw(platform::Dc& dc, const Note& note, const CursorPos& cursor);
+    static void Draw(platform::Dc& dc, const Note& note, const RenderInput& input, const CursorPos& cursor);
 
 private:
-    static void DrawAccidental(platform::Dc& dc, const Note& note, geom::Point<int> head);
-    static void DrawAccent(platform::Dc& dc, const Note& note, geom::Point<int> head, NoteType type);
+    static void DrawAccidental(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head);
+    static void DrawAccent(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head,
+                           NoteType type);
 };
 
 } // namespace qs

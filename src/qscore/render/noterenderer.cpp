@@ -17,6 +17,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
@@ -58,12 +59,13 @@ NoteParts::Input PartsInput(const Note& note, IQSContext& context, geom::Point<i
 
 } // namespace
 
-DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                         OutputDeviceType device) const
 {
     const auto note = std::dynamic_pointer_cast<Note>(object);
     if (!note) return {};
     QS_LOG(info) << "id " << note->GetId();
-    IQSContext& context = *note->GetContext();
+    IQSContext& context = input.Context();
     if (LayoutOf(context) == nullptr) return {};
     const Layout& layout = *LayoutOf(context);
     const auto ruler = layout.GetRulerForTick(note->GetTick());
@@ -86,7 +88,8 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     DisplayObjects parts;
     for (const NoteParts::Part& part :
          NoteParts::Place(PartsInput(*note, context, {*x, *y}, staveTop, fullGap, device))) {
-        parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, object, part.type, ruler, -1, this));
+        parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, object, part.type, ruler, -1,
+                                                     input.PainterOf(*this)));
     }
     return parts;
 }

@@ -6,11 +6,13 @@
 
 namespace qs {
 
+class RenderInput;
+
 // A note on the page: ledger lines, head, accidentals, dots, stem, tail and
 // accent, each a part of its own that draws itself.
 class NoteRenderer : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
 };
 

@@ -8,6 +8,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/symboldrawing.h"
@@ -17,26 +18,26 @@ namespace qs {
 namespace {
 
 // Black while the pointer drags: the drag image inverts cleanly.
-Colour StemColour(const Note& note, const platform::Dc& dc)
+Colour StemColour(const Note& note, const RenderInput& input, const platform::Dc& dc)
 {
     const auto colour = note.GetTrackColour(platform::OutputDeviceTypeOf(dc));
     if (!colour) return Colour{0};
-    if (note.GetContext()->DisplayRequests().IsPointerDragging()) return Colour{0};
+    if (input.Requests().IsPointerDragging()) return Colour{0};
     return *colour;
 }
 
 } // namespace
 
-void NoteStemDrawing::DrawStemAndTail(const Note& note, platform::Dc& dc, geom::Point<int> headCentre,
-                                      bool useStemDirection)
+void NoteStemDrawing::DrawStemAndTail(const Note& note, const RenderInput& input, platform::Dc& dc,
+                                      geom::Point<int> headCentre, bool useStemDirection)
 {
-    const IQSContext* context = note.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const int headWidth = context->PageGeometry().GetHeadWidth();
     const int width = static_cast<int>(headWidth * 0.16 / 2.6);
     const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
     win::BaseDeviceContext scope(&dc);
-    scope.SelectPen(win::SolidPen(width, StemColour(note, dc)));
+    scope.SelectPen(win::SolidPen(width, StemColour(note, input, dc)));
 
     const bool up = useStemDirection ? note.GetStemOrientation() == StemOrientation::Up : note.GetOrientation() == 1;
     int start = note.GetHeadType() == HeadType::Normal ? -(gap / 10) : -(gap / 2);

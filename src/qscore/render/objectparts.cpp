@@ -5,10 +5,12 @@
 
 namespace qs {
 
-DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device)
+DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                       OutputDeviceType device)
 {
     if (!object) return {};
-    if (const KindRenderer* renderer = RenderTable::Get().Find(*object)) return renderer->CreateParts(object, device);
+    if (const KindRenderer* renderer = RenderTable::Get().Find(*object))
+        return renderer->CreateParts(object, input, device);
     object->WarnUndefined("CreateDisplayObjects");
     return {};
 }

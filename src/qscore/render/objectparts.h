@@ -8,10 +8,12 @@
 namespace qs {
 
 class MusicObjectImpl;
+class RenderInput;
 
-// The parts of a score object on a page for the device: its kind's
+// The parts of a score object on a page for the device, made with the input: its kind's
 // renderer's; none for a kind without a renderer, which is logged as a kind
 // that forgot its drawing. Every place that makes an object's parts asks here.
-[[nodiscard]] DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device);
+[[nodiscard]] DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                     OutputDeviceType device);
 
 } // namespace qs

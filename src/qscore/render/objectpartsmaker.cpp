@@ -1,8 +1,8 @@
 #include "qscore/render/objectpartsmaker.h"
 
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/stavesonpage.h"
 
 namespace qs {
@@ -13,8 +13,8 @@ std::vector<std::shared_ptr<IDisplayable>> ObjectPartsMaker::MakeParts(const std
     const auto scoreObject = std::dynamic_pointer_cast<MusicObjectImpl>(object);
     // An object made again on the shown page (an edit, an undo, a recorded
     // note) shows only where the page builder would have put it.
-    if (scoreObject && !StavesOnPage(LayoutOf(*scoreObject->GetContext()), device).Shows(*scoreObject)) return {};
-    return PartsOf(scoreObject, device);
+    if (scoreObject && !StavesOnPage(m_input.GetLayout(), device).Shows(*scoreObject)) return {};
+    return PartsOf(scoreObject, m_input, device);
 }
 
 } // namespace qs

@@ -4,12 +4,20 @@
 
 namespace qs {
 
-// The parts of a score object as PartsOf makes them, for the display list,
-// when the page laid out shows its stave.
+class RenderInput;
+
+// The parts of a score object as PartsOf makes them with the input, for the
+// display list, when the page laid out shows its stave.
 class ObjectPartsMaker final : public IPartsMaker {
 public:
+    // The input outlives the maker.
+    explicit ObjectPartsMaker(const RenderInput& input) : m_input(input) {}
+
     [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                                        OutputDeviceType device) const override;
+
+private:
+    const RenderInput& m_input;
 };
 
 } // namespace qs

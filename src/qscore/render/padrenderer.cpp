@@ -13,6 +13,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/pad.h"
 #include "qscore/render/markingdrawing.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -28,11 +29,12 @@ bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
 
 } // namespace
 
-DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                        OutputDeviceType device) const
 {
     const auto* pad = dynamic_cast<const Pad*>(object.get());
     if (!pad) return {};
-    const IQSContext& context = *pad->GetContext();
+    const IQSContext& context = input.Context();
     if (!ShowsLayoutMarks(context, device)) return {};
     const Layout* layout = LayoutOf(context);
     const Tick tick = pad->GetTick();
@@ -46,18 +48,18 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
         return {};
     }
     const geom::Rect<int> extents = pad->GetExtents();
-    return {
-        DisplayObjectFactory::Create({*x0, y}, extents.Offset(*x0, y), object, DisplayObjectType::Pad, ruler, -1, this),
-        DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), object, DisplayObjectType::PadEnd, ruler, -1,
-                                     this)};
+    return {DisplayObjectFactory::Create({*x0, y}, extents.Offset(*x0, y), object, DisplayObjectType::Pad, ruler, -1,
+                                         input.PainterOf(*this)),
+            DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), object, DisplayObjectType::PadEnd, ruler, -1,
+                                         input.PainterOf(*this))};
 }
 
-void PadRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void PadRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                        const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink())) return;
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
-    const IQSContext* context = object.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const bool isPad = !part || part->GetType() == DisplayObjectType::Pad;
     const auto scope = markingdrawing::SignScope(dc, context, gap);

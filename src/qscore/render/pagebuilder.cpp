@@ -23,6 +23,7 @@
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/render/pagedisplay.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
 
 namespace qs {
@@ -50,9 +51,10 @@ void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalLis
 
 } // namespace
 
-void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
+void PageBuilder::DoPage(const RenderInput& input, INotifier& notifier, OutputDeviceType device,
                          const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure)
 {
+    IQSContext& context = input.Context();
     DisplayList* displayList = DisplayListOf(context);
     Layout* layout = LayoutOf(context);
     if (displayList == nullptr || layout == nullptr) {
@@ -78,7 +80,7 @@ void PageBuilder::DoPage(IQSContext& context, INotifier& notifier, OutputDeviceT
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
-    auto parts = GetDataToCompute(context, *song, device, staveMeasure);
+    auto parts = GetDataToCompute(input, *song, device, staveMeasure);
     auto& shown = displayList->GetObjects();
     shown.insert(shown.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
 }

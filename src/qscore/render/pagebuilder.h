@@ -15,17 +15,17 @@ namespace qs {
 
 class IFont;
 class INotifier;
-class IQSContext;
+class RenderInput;
 
-// Lays out the context's current page for one kind of device and fills the
-// display list with its parts. The page window does this before it paints a
+// Lays out the current page of the input's context for one kind of device and
+// fills the display list with its parts, made with the input. The page window does this before it paints a
 // page that needs rebuilding, and printing and export before each page they
 // draw; nothing is drawn here.
 class PageBuilder {
 public:
     // titleMeasure sizes a text in a song font (stave titles while lines are
     // laid out); staveMeasure sizes a text in the stave font.
-    static void DoPage(IQSContext& context, INotifier& notifier, OutputDeviceType device,
+    static void DoPage(const RenderInput& input, INotifier& notifier, OutputDeviceType device,
                        const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure);
 
     // The size of a text in a song font on the device, in page units, with

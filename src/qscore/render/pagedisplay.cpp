@@ -16,6 +16,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rulerstaves.h"
 #include "qscore/render/stavesonpage.h"
 #include "qscore/song/icurrentsong.h"
@@ -44,15 +45,15 @@ std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context)
     return {details.startTick, details.endTick};
 }
 
-DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, OutputDeviceType output,
-                                           const std::pair<Tick, Tick>& pageRange)
+DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, const RenderInput& input,
+                                           OutputDeviceType output, const std::pair<Tick, Tick>& pageRange)
 {
     DisplayObjects result;
     const auto [first, last] = EntriesForTicks(globalList, pageRange.first, pageRange.second);
     for (auto it = first; it != last; ++it) {
         auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
         if (object && object->GetTick() >= pageRange.first && object->GetTick() <= pageRange.second) {
-            Append(result, PartsOf(object, output));
+            Append(result, PartsOf(object, input, output));
         }
     }
     return result;
@@ -163,9 +164,11 @@ void ForPageObjects(const ObjectList& list, const std::pair<Tick, Tick>& ticks,
 // Each track's display objects of one list's page, by the tracks' places, in
 // one walk over the page: each object asks for its track once, not once for
 // every track of the song.
-std::vector<DisplayObjects> CollectTracksPageDisplayObjects(
-    const ObjectList& list, OutputDeviceType output, const TrackVector& tracks, const std::pair<Tick, Tick>& ticks,
-    const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore, const StavesOnPage& staves)
+std::vector<DisplayObjects>
+CollectTracksPageDisplayObjects(const ObjectList& list, const RenderInput& input, OutputDeviceType output,
+                                const TrackVector& tracks, const std::pair<Tick, Tick>& ticks,
+                                const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore,
+                                const StavesOnPage& staves)
 {
     std::vector<DisplayObjects> result(tracks.size());
     std::unordered_map<const Track*, std::size_t> places;
@@ -175,7 +178,7 @@ std::vector<DisplayObjects> CollectTracksPageDisplayObjects(
     ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) {
         const auto place = places.find(object.GetTrack().get());
         if (place != places.end() && place->first != nullptr && staves.Shows(object)) {
-            Append(result[place->second], PartsOf(object.shared_from_this(), output));
+            Append(result[place->second], PartsOf(object.shared_from_this(), input, output));
         }
     });
     return result;
@@ -183,47 +186,49 @@ std::vector<DisplayObjects> CollectTracksPageDisplayObjects(
 
 } // namespace
 
-DisplayObjects CollectPageDisplayObjects(IQSContext* context, const ObjectList& list, OutputDeviceType output,
+DisplayObjects CollectPageDisplayObjects(const RenderInput& input, const ObjectList& list, OutputDeviceType output,
                                          const std::shared_ptr<Track>& track)
 {
     DisplayObjects result;
-    const auto ticks = PageTicks(*context);
-    const auto song = SongOf(*context);
+    const auto ticks = PageTicks(input.Context());
+    const auto song = SongOf(input.Context());
     if (!ticks || !song) {
         return result;
     }
-    const StavesOnPage staves(LayoutOf(*context), output);
+    const StavesOnPage staves(input.GetLayout(), output);
     ForPageObjects(list, *ticks, ConnectorsFromBefore(*song, *ticks), [&](MusicObjectImpl& object) {
         if ((!track || object.GetTrack() == track) && staves.Shows(object)) {
-            Append(result, PartsOf(object.shared_from_this(), output));
+            Append(result, PartsOf(object.shared_from_this(), input, output));
         }
     });
     return result;
 }
 
-DisplayObjects CollectMarkerDisplayObjects(const SongMarkers& markers, OutputDeviceType output)
+DisplayObjects CollectMarkerDisplayObjects(const SongMarkers& markers, const RenderInput& input,
+                                           OutputDeviceType output)
 {
     DisplayObjects result;
     for (const PlayMarkerKind kind :
          {PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo, PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo}) {
-        if (markers.GetPlacedTick(kind) != -1) Append(result, PartsOf(markers.GetMarker(kind), output));
+        if (markers.GetPlacedTick(kind) != -1) Append(result, PartsOf(markers.GetMarker(kind), input, output));
     }
     return result;
 }
 
-DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, OutputDeviceType output,
+DisplayObjects GetDataToCompute(const RenderInput& input, const ISong& song, OutputDeviceType output,
                                 const TextMeasure& measure)
 {
+    const IQSContext& context = input.Context();
     const TrackVector& tracks = song.GetTracks();
-    DisplayObjects result = RulerStaves(context, song, output, measure).ComputeStavesInAllRulers();
-    Append(result, CollectGlobalDisplayObjects(song.GetGlobalList(), output, CurrentPageTickRange(context)));
+    DisplayObjects result = RulerStaves(input, song, output, measure).ComputeStavesInAllRulers();
+    Append(result, CollectGlobalDisplayObjects(song.GetGlobalList(), input, output, CurrentPageTickRange(context)));
     // The connectors reaching into the page are found once for both lists.
     const auto ticks = PageTicks(context);
     const auto fromBefore =
         ticks ? ConnectorsFromBefore(song, *ticks) : std::vector<std::shared_ptr<MusicObjectImpl>>{};
-    const StavesOnPage staves(LayoutOf(context), output);
+    const StavesOnPage staves(input.GetLayout(), output);
     const auto collect = [&](const ObjectList& list) {
-        return ticks ? CollectTracksPageDisplayObjects(list, output, tracks, *ticks, fromBefore, staves)
+        return ticks ? CollectTracksPageDisplayObjects(list, input, output, tracks, *ticks, fromBefore, staves)
                      : std::vector<DisplayObjects>(tracks.size());
     };
     const auto notes = collect(song.GetNoteList());
@@ -236,11 +241,11 @@ DisplayObjects GetDataToCompute(IQSContext& context, const ISong& song, OutputDe
         }
         for (const auto& text : song.GetTextList()) {
             if (text && text->GetTrack() == track) {
-                Append(result, PartsOf(text, output));
+                Append(result, PartsOf(text, input, output));
             }
         }
     }
-    Append(result, CollectMarkerDisplayObjects(song.GetMarkers(), output));
+    Append(result, CollectMarkerDisplayObjects(song.GetMarkers(), input, output));
     return result;
 }
 

@@ -5,22 +5,24 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/render/markingdrawing.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
 
-DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType) const
+DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                               OutputDeviceType) const
 {
-    return songmarkplacement::MarkPart(object, DisplayObjectType::PlayMarker, this);
+    return songmarkplacement::MarkPart(object, input, DisplayObjectType::PlayMarker, input.PainterOf(*this));
 }
 
-void PlayMarkerRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
-                              const std::shared_ptr<IDisplayable>&, Tick) const
+void PlayMarkerRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+                              geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
     const auto& marker = static_cast<const PlayMarker&>(object);
-    const IQSContext* context = marker.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, marker.GetCharCode(), {point.x - gap, point.y + gap});

@@ -11,6 +11,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/regionimpl.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/songmarkplacement.h"
 
 namespace qs {
@@ -28,7 +29,7 @@ std::optional<int> Logged(const std::expected<int, Error>& value)
 
 } // namespace
 
-DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
     const auto region = std::dynamic_pointer_cast<RegionImpl>(object);
@@ -36,7 +37,7 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     if (!Logged(region->FindXPos())) return {};
     const auto y = Logged(region->FindPos(device));
     if (!y) return {};
-    const IQSContext* context = region->GetContext();
+    const IQSContext* context = &input.Context();
     const Layout* layout = LayoutOf(*context);
     const Tick tick = region->GetTick();
     const Tick endTick = region->GetRegionEndTick();
@@ -70,7 +71,7 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     const int right = endX.value_or(0) - gap / 4;
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
                           const std::shared_ptr<Ruler>& line) {
-        return DisplayObjectFactory::Create(at, box, object, type, line, -1, this);
+        return DisplayObjectFactory::Create(at, box, object, type, line, -1, input.PainterOf(*this));
     };
     DisplayObjects parts;
     if (first == last) {
@@ -90,10 +91,10 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     return parts;
 }
 
-void RegionRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void RegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                           const std::shared_ptr<IDisplayable>& part, Tick) const
 {
-    if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, dc, point, part);
+    if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, input, dc, point, part);
 }
 
 } // namespace qs

@@ -6,6 +6,8 @@
 
 namespace qs {
 
+class RenderInput;
+
 class RegionImpl;
 
 // Pedal lines, hairpins, octave lines, multi-bar rests and repeat endings on
@@ -14,7 +16,7 @@ class RegionImpl;
 class RegionRenderer final : public KindRenderer {
 public:
     // Draws one part of a region at its anchor.
-    using Shape = void (*)(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+    using Shape = void (*)(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                            const std::shared_ptr<IDisplayable>& part);
 
     explicit RegionRenderer(Shape shape) : m_shape(shape) {}
@@ -22,9 +24,9 @@ public:
     // A region on one line is one part with an end handle; one that runs
     // over a line break has a part on its first line, to the right edge of
     // the printable area, and one on its last line.
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
 private:

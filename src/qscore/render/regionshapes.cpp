@@ -14,6 +14,7 @@
 #include "qscore/markings/regionimpl.h"
 #include "qscore/render/octaveline.h"
 #include "qscore/render/regionstroke.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -50,12 +51,12 @@ bool IsPrintedOn(const platform::Dc& dc, const RegionImpl& region)
 // gap below the anchor, with the ending's number (1 to 4) under it on the
 // part that opens the region. The drops hang from the bracket's ends: the
 // left one on the opening part, the right one on the closing part.
-void DrawEnding(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void DrawEnding(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                 const std::shared_ptr<IDisplayable>& part, int thickness, bool leftDrop, bool rightDrop)
 {
     const auto* numbered = dynamic_cast<const NumberedRegion*>(&region);
     if (numbered == nullptr) return;
-    const auto stroke = RegionStroke::Begin(dc, region, part, RegionStroke::PenWidth(thickness));
+    const auto stroke = RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(thickness));
     if (!stroke) return;
     const int g = stroke->gap;
     const int bottom = point.y + g;
@@ -75,42 +76,44 @@ void DrawEnding(const RegionImpl& region, platform::Dc& dc, geom::Point<int> poi
 
 } // namespace
 
-void Crescendo(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void Crescendo(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part)
 {
-    const DisplayIni& settings = RegionStroke::Settings(region);
-    const auto stroke = RegionStroke::Begin(dc, region, part, RegionStroke::PenWidth(settings.crescendoLineThickness));
+    const DisplayIni& settings = RegionStroke::Settings(input);
+    const auto stroke =
+        RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(settings.crescendoLineThickness));
     if (!stroke) return;
     const int half = RegionStroke::PenWidth(settings.crescendoGap) / 2;
     stroke->Line({stroke->right, point.y - half}, {stroke->left, point.y}, {stroke->right, point.y + half});
 }
 
-void Decrescendo(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void Decrescendo(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                  const std::shared_ptr<IDisplayable>& part)
 {
-    const DisplayIni& settings = RegionStroke::Settings(region);
-    const auto stroke = RegionStroke::Begin(dc, region, part, RegionStroke::PenWidth(settings.diminuendoLineThickness));
+    const DisplayIni& settings = RegionStroke::Settings(input);
+    const auto stroke =
+        RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(settings.diminuendoLineThickness));
     if (!stroke) return;
     const int half = RegionStroke::PenWidth(settings.diminuendoGap) / 2;
     stroke->Line({stroke->left, point.y - half}, {stroke->right, point.y}, {stroke->left, point.y + half});
 }
 
-void HighOctave(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void HighOctave(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                 const std::shared_ptr<IDisplayable>& part)
 {
-    const int width = RegionStroke::PenWidth(RegionStroke::Settings(region).octaveRegionLineThickness);
-    const auto stroke = RegionStroke::Begin(dc, region, part, width);
+    const int width = RegionStroke::PenWidth(RegionStroke::Settings(input).octaveRegionLineThickness);
+    const auto stroke = RegionStroke::Begin(dc, region, input, part, width);
     if (!stroke) return;
     const int g = stroke->gap;
     const int start = octaveline::DrawOctaveSign(*stroke, {stroke->rect.left + g, point.y + g});
     octaveline::DrawOctaveLine(*stroke, start, point.y - g, width, (3 * g) / 2);
 }
 
-void LowOctave(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void LowOctave(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part)
 {
-    const int width = RegionStroke::PenWidth(RegionStroke::Settings(region).octaveRegionLineThickness);
-    const auto stroke = RegionStroke::Begin(dc, region, part, width);
+    const int width = RegionStroke::PenWidth(RegionStroke::Settings(input).octaveRegionLineThickness);
+    const auto stroke = RegionStroke::Begin(dc, region, input, part, width);
     if (!stroke) return;
     const int g = stroke->gap;
     const int y = point.y + g;
@@ -118,11 +121,11 @@ void LowOctave(const RegionImpl& region, platform::Dc& dc, geom::Point<int> poin
     octaveline::DrawOctaveLine(*stroke, start, y, width, -(3 * g) / 2);
 }
 
-void Pedal(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void Pedal(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
            const std::shared_ptr<IDisplayable>& part)
 {
     const auto stroke = RegionStroke::Begin(
-        dc, region, part, RegionStroke::PenWidth(RegionStroke::Settings(region).pedalRegionLineThickness));
+        dc, region, input, part, RegionStroke::PenWidth(RegionStroke::Settings(input).pedalRegionLineThickness));
     if (!stroke) return;
     const int g = stroke->gap;
     const int y = point.y + g;
@@ -135,11 +138,11 @@ void Pedal(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
     if (start < end) stroke->Line({start, y}, {end, y}, {end, y - (3 * g) / 2});
 }
 
-void PedalUp(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void PedalUp(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
              const std::shared_ptr<IDisplayable>& part)
 {
     const auto stroke = RegionStroke::Begin(
-        dc, region, part, RegionStroke::PenWidth(RegionStroke::Settings(region).pedalRegionLineThickness));
+        dc, region, input, part, RegionStroke::PenWidth(RegionStroke::Settings(input).pedalRegionLineThickness));
     if (!stroke) return;
     const int g = stroke->gap;
     const int y = point.y - g;
@@ -152,26 +155,26 @@ void PedalUp(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
     if (start < end) stroke->Line({start, y}, {end, y}, {end, y + (3 * g) / 2});
 }
 
-void RepeatEnding(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void RepeatEnding(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part)
 {
-    const auto flags = region.GetContext()->Services().GetControlFlags();
+    const auto flags = input.Services().GetControlFlags();
     const bool leftDrop = flags ? flags->showLeftDropOnRepeatMarkers : ControlFlags{}.showLeftDropOnRepeatMarkers;
-    DrawEnding(region, dc, point, part, RegionStroke::Settings(region).repeatRegionLineThickness, leftDrop, true);
+    DrawEnding(region, input, dc, point, part, RegionStroke::Settings(input).repeatRegionLineThickness, leftDrop, true);
 }
 
-void RepeatContinue(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void RepeatContinue(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                     const std::shared_ptr<IDisplayable>& part)
 {
-    DrawEnding(region, dc, point, part, RegionStroke::Settings(region).repeatContinueLineThickness, true, false);
+    DrawEnding(region, input, dc, point, part, RegionStroke::Settings(input).repeatContinueLineThickness, true, false);
 }
 
-void MultiBarRest(const RegionImpl& region, platform::Dc& dc, geom::Point<int> point,
+void MultiBarRest(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part)
 {
     const auto* rest = dynamic_cast<const NumberedRegion*>(&region);
     if (rest == nullptr || !IsPrintedOn(dc, region)) return;
-    const auto stroke = RegionStroke::Begin(dc, region, part, kBarWidth);
+    const auto stroke = RegionStroke::Begin(dc, region, input, part, kBarWidth);
     if (!stroke) return;
     const int g = stroke->gap;
     const int y = point.y;

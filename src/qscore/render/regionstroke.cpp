@@ -10,6 +10,7 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/regionimpl.h"
 #include "qscore/render/markingdrawing.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/track.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/pagesymbol.h"
@@ -28,7 +29,7 @@ Colour RegionColour(const platform::Dc& dc, const RegionImpl& region)
 
 } // namespace
 
-std::optional<RegionStroke> RegionStroke::Begin(platform::Dc& dc, const RegionImpl& region,
+std::optional<RegionStroke> RegionStroke::Begin(platform::Dc& dc, const RegionImpl& region, const RenderInput& input,
                                                 const std::shared_ptr<IDisplayable>& part, int penWidth)
 {
     if (!part || !LockSong(region.GetSong())) return std::nullopt;
@@ -37,7 +38,7 @@ std::optional<RegionStroke> RegionStroke::Begin(platform::Dc& dc, const RegionIm
     const Colour colour = RegionColour(dc, region);
     win::BaseDeviceContext scope(&dc);
     scope.SelectPen(win::SolidPen(penWidth, colour));
-    return RegionStroke(dc, std::move(scope), region.GetContext(), *part, colour);
+    return RegionStroke(dc, std::move(scope), &input.Context(), *part, colour);
 }
 
 RegionStroke::RegionStroke(platform::Dc& dc, win::BaseDeviceContext scope, const IQSContext* context,
@@ -55,10 +56,7 @@ RegionStroke::RegionStroke(platform::Dc& dc, win::BaseDeviceContext scope, const
 
 int RegionStroke::PenWidth(int thickness) { return DisplaySettings::ThicknessToWidth(thickness); }
 
-const DisplayIni& RegionStroke::Settings(const RegionImpl& region)
-{
-    return DisplaySettings::Of(&region.GetContext()->ViewSettings());
-}
+const DisplayIni& RegionStroke::Settings(const RenderInput& input) { return DisplaySettings::Of(&input.View()); }
 
 bool RegionStroke::IsFirstPart() const
 {

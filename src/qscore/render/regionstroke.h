@@ -15,6 +15,7 @@ namespace qs {
 class IDisplayable;
 class IQSContext;
 class RegionImpl;
+class RenderInput;
 struct DisplayIni;
 
 // What every region's drawing of one part starts with: the part's rectangle
@@ -25,11 +26,12 @@ public:
     // Empty, and nothing set up, when the region's song is gone, there is no
     // part or the part is the empty end handle. penWidth is in page units.
     [[nodiscard]] static std::optional<RegionStroke> Begin(platform::Dc& dc, const RegionImpl& region,
+                                                           const RenderInput& input,
                                                            const std::shared_ptr<IDisplayable>& part, int penWidth);
     // A thickness setting in tenths of a millimetre as a pen width.
     [[nodiscard]] static int PenWidth(int thickness);
-    // The settings the regions read, their defaults without a context.
-    [[nodiscard]] static const DisplayIni& Settings(const RegionImpl& region);
+    // The settings the regions read.
+    [[nodiscard]] static const DisplayIni& Settings(const RenderInput& input);
 
     // Whether the part is the one that opens the region on its line: the whole
     // region or the start of one that runs over a line break.

@@ -3,20 +3,21 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
 // A thick bar at the mark, a thin one after it and the dots after that.
-void RepeatStartRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
-                               const std::shared_ptr<IDisplayable>& part, Tick) const
+void RepeatStartRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+                               geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;
-    const int gap = object.GetContext()->PageGeometry().GetLineGap();
+    const int gap = input.Geometry().GetLineGap();
     const int thin = point.x + gap / 2;
-    DrawBar(object, dc, *part, point.x, gap / 2);
-    DrawBar(object, dc, *part, thin, gap / 8);
-    DrawRepeatDots(object, dc, thin + gap / 2, point.y);
+    DrawBar(input, dc, *part, point.x, gap / 2);
+    DrawBar(input, dc, *part, thin, gap / 8);
+    DrawRepeatDots(input, dc, thin + gap / 2, point.y);
 }
 
 } // namespace qs

@@ -23,15 +23,13 @@
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/songnumbering.h"
 
 namespace qs {
 
 namespace {
-
-// The parts of a line that stand for a stave or a sign are painted by its kind's renderer, when it has one.
-const IPartPainter* PainterOf(const MusicObjectImpl& owner) { return RenderTable::Get().Find(owner); }
 
 int LeftMargin(const IQSContext& context)
 {
@@ -65,12 +63,13 @@ struct RulerStaves::StavePlace {
     bool isTop{false};
 };
 
-RulerStaves::RulerStaves(IQSContext& context, const ISong& song, OutputDeviceType device, TextMeasure measure)
-    : m_context(context),
+RulerStaves::RulerStaves(const RenderInput& input, const ISong& song, OutputDeviceType device, TextMeasure measure)
+    : m_input(input),
+      m_context(input.Context()),
       m_song(song),
       m_device(device),
       m_measure(std::move(measure)),
-      m_gap(context.PageGeometry().GetLineGap()),
+      m_gap(m_context.PageGeometry().GetLineGap()),
       m_titleWidths(MeasureTitleWidths())
 {}
 
@@ -172,7 +171,7 @@ void RulerStaves::AddBrace(const LineFrame& line, const StavePlace& place, Displ
     const int m = place.middleY;
     out.push_back(DisplayObjectFactory::Create(
         {x - 2 * m_gap, m + 2 * m_gap}, {x - 2 * m_gap, m - 4 * m_gap - d, x + m_gap, m + 4 * m_gap}, place.stave,
-        DisplayObjectType::StaveBrace, line.ruler, -1, PainterOf(*place.stave)));
+        DisplayObjectType::StaveBrace, line.ruler, -1, m_input.PainterOf(*place.stave)));
 }
 
 void RulerStaves::AddStaff(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -184,7 +183,8 @@ void RulerStaves::AddStaff(const LineFrame& line, const StavePlace& place, Displ
     const int m = place.middleY;
     const int halfHeight = 5 * m_gap / 2;
     out.push_back(DisplayObjectFactory::Create({x, m}, {x, m - halfHeight, *line.endX, m + halfHeight}, place.stave,
-                                               DisplayObjectType::Stave, line.ruler, -1, PainterOf(*place.stave)));
+                                               DisplayObjectType::Stave, line.ruler, -1,
+                                               m_input.PainterOf(*place.stave)));
 }
 
 bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -200,7 +200,7 @@ bool RulerStaves::AddCarriedClef(const LineFrame& line, const StavePlace& place,
         const int m = place.middleY;
         out.push_back(DisplayObjectFactory::Create(
             {x + m_gap, m + 2 * m_gap}, {x, m - 4 * m_gap, x + 4 * m_gap, m + 4 * m_gap}, *clef,
-            DisplayObjectType::SupRegion, line.ruler, line.start, PainterOf(**clef)));
+            DisplayObjectType::SupRegion, line.ruler, line.start, m_input.PainterOf(**clef)));
     }
     return true;
 }
@@ -219,7 +219,7 @@ void RulerStaves::AddCarriedKeySig(const LineFrame& line, const StavePlace& plac
     const int m = place.middleY;
     out.push_back(DisplayObjectFactory::Create({*x, m}, keySig->GetExtents().Offset(*x, m), keySig,
                                                DisplayObjectType::SupRegion, line.ruler, line.start,
-                                               PainterOf(*keySig)));
+                                               m_input.PainterOf(*keySig)));
 }
 
 void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -249,7 +249,7 @@ void RulerStaves::AddTitle(const LineFrame& line, const StavePlace& place, Displ
     const auto type = line.atSongStart ? DisplayObjectType::StaveTitle : DisplayObjectType::StaveShortTitle;
     out.push_back(DisplayObjectFactory::Create(
         anchor, {anchor.x, anchor.y - size.cy / 2, anchor.x + size.cx, anchor.y + size.cy / 2}, place.stave, type,
-        line.ruler, -1, PainterOf(*place.stave)));
+        line.ruler, -1, m_input.PainterOf(*place.stave)));
 }
 
 void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const
@@ -273,12 +273,12 @@ void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, Di
         const int reach = t == line.start ? place.distanceAbove : join;
         out.push_back(DisplayObjectFactory::Create(
             {b, m + 2 * m_gap}, {b - m_gap / 2, m - 2 * m_gap - reach, b + m_gap / 2, m + 2 * m_gap}, place.stave,
-            DisplayObjectType::StaveBar, line.ruler, t, PainterOf(*place.stave)));
+            DisplayObjectType::StaveBar, line.ruler, t, m_input.PainterOf(*place.stave)));
         if (place.isTop && t != line.end && ShownBarNumber(numbering, bar + 1, t == line.start)) {
             const int y = m - 3 * m_gap - m_gap / 2;
             out.push_back(DisplayObjectFactory::Create({b, y}, {b - 4 * m_gap, y - 4 * m_gap, b + 4 * m_gap, y},
                                                        place.stave, DisplayObjectType::BarNumber, line.ruler, t,
-                                                       PainterOf(*place.stave)));
+                                                       m_input.PainterOf(*place.stave)));
         }
         const Tick barLength = TicksPerBarAt(globalList, t, crotchet, defNum, defDen);
         // The walk ends where the line has no more bar marks, past its end
@@ -309,7 +309,7 @@ void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) con
         if (!stave || !IsInLine(ruler, *stave) || tick < ruler.GetStartTick() || tick >= ruler.GetEndTick()) {
             continue;
         }
-        auto objects = PartsOf(object, m_device);
+        auto objects = PartsOf(object, m_input, m_device);
         out.insert(out.end(), objects.begin(), objects.end());
     }
 }
@@ -317,7 +317,7 @@ void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) con
 RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers()
 {
     DisplayObjects out;
-    const Layout* layout = LayoutOf(m_context);
+    const Layout* layout = m_input.GetLayout();
     if (layout == nullptr) {
         return out;
     }

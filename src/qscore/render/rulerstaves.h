@@ -11,6 +11,7 @@ namespace qs {
 
 class IDisplayable;
 class IQSContext;
+class RenderInput;
 class Ruler;
 
 // The display objects that show the staves of each line of the page: staff,
@@ -24,7 +25,7 @@ class RulerStaves {
 public:
     using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
 
-    RulerStaves(IQSContext& context, const ISong& song, OutputDeviceType device, TextMeasure measure);
+    RulerStaves(const RenderInput& input, const ISong& song, OutputDeviceType device, TextMeasure measure);
 
     // One line's objects in the order made; empty when a stave of the line
     // has no clef at the line's start.
@@ -53,6 +54,7 @@ private:
     void AddBarLines(const LineFrame& line, const StavePlace& place, DisplayObjects& out) const;
     void AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) const;
 
+    const RenderInput& m_input;
     IQSContext& m_context;
     const ISong& m_song;
     OutputDeviceType m_device;

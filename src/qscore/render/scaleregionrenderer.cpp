@@ -7,6 +7,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/render/markingdrawing.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
@@ -14,21 +15,21 @@
 namespace qs {
 
 DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
-                                                OutputDeviceType device) const
+                                                const RenderInput& input, OutputDeviceType device) const
 {
-    const IQSContext* context = object->GetContext();
+    const IQSContext* context = &input.Context();
     const DisplayIni* display = context->ViewSettings().GetDisplayIni();
     const int layoutMarks = display != nullptr ? display->layoutMarks : DisplayIni{}.layoutMarks;
     if (layoutMarks == 0 || device != OutputDeviceType::Screen) return {};
-    return songmarkplacement::MarkPart(object, DisplayObjectType::Space, this);
+    return songmarkplacement::MarkPart(object, input, DisplayObjectType::Space, input.PainterOf(*this));
 }
 
-void ScaleRegionRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
-                               const std::shared_ptr<IDisplayable>&, Tick) const
+void ScaleRegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+                               geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (!LockSong(object.GetSong())) return;
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
-    const IQSContext* context = object.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, SymbolIndex::CUSTOMSPACE, {point.x, point.y + gap});

@@ -9,6 +9,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs::songmarkplacement {
 
@@ -36,11 +37,11 @@ std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick)
 }
 
 std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicObjectImpl>& object,
-                                                    DisplayObjectType type, const IPartPainter* painter)
+                                                    const RenderInput& input, DisplayObjectType type,
+                                                    const IPartPainter* painter)
 {
-    const IQSContext* context = object->GetContext();
     const Tick tick = object->GetTick();
-    const Layout* layout = LayoutOf(*context);
+    const Layout* layout = input.GetLayout();
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return {};
     const auto x = BarOrAfterSignsX(*line, tick);
@@ -48,7 +49,7 @@ std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicO
         QS_LOG(error) << x.error().text;
         return {};
     }
-    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + context->PageGeometry().GetLineGap()};
+    const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + input.Geometry().GetLineGap()};
     return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object, type, line,
                                          -1, painter)};
 }

@@ -15,6 +15,7 @@ class IDisplayable;
 class IPartPainter;
 class IQSContext;
 class MusicObjectImpl;
+class RenderInput;
 class Ruler;
 
 // Where the song-level marks (bar marks, custom space, play markers) and the
@@ -37,11 +38,12 @@ struct VerticalSpan {
 // the place after the marks at the tick (interpolated between marks).
 [[nodiscard]] std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick);
 
-// The one part of a song mark: at its tick's x on the line (as above), a line
+// The one part of a song mark: at its tick's x on the input's line (as above), a line
 // gap below the line's top, its extents around that point; none when no line
 // holds the tick or the x cannot be found (logged).
 [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicObjectImpl>& object,
-                                                                  DisplayObjectType type, const IPartPainter* painter);
+                                                                  const RenderInput& input, DisplayObjectType type,
+                                                                  const IPartPainter* painter);
 
 } // namespace songmarkplacement
 

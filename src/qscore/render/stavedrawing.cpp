@@ -24,6 +24,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qscore/song/songnumbering.h"
@@ -79,27 +80,27 @@ bool IsTitleShown(const std::string& name) { return !name.empty() && name.front(
 
 } // namespace
 
-void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
 {
     if (!LockSong(stave.GetSong())) return;
     switch (part.GetType()) {
     case DisplayObjectType::Stave:
-        DrawStave(dc, stave, part);
+        DrawStave(dc, stave, input, part);
         break;
     case DisplayObjectType::StaveBrace:
-        DrawBrace(dc, stave, part);
+        DrawBrace(dc, stave, input, part);
         break;
     case DisplayObjectType::StaveBar:
-        DrawBarLine(dc, stave, part);
+        DrawBarLine(dc, stave, input, part);
         break;
     case DisplayObjectType::BarNumber:
-        DrawBarNumber(dc, stave, part);
+        DrawBarNumber(dc, stave, input, part);
         break;
     case DisplayObjectType::StaveTitle:
-        DrawTitle(dc, stave, part);
+        DrawTitle(dc, stave, input, part);
         break;
     case DisplayObjectType::StaveShortTitle:
-        DrawShortTitle(dc, stave, part);
+        DrawShortTitle(dc, stave, input, part);
         break;
     default:
         break;
@@ -108,9 +109,9 @@ void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const IDisplayable
 
 // The staff is drawn whatever the stave's hidden-lines and hidden-clef flags
 // say: those hide bar lines and clefs, not the stave itself.
-void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
 {
-    const IQSContext* context = stave.GetContext();
+    const IQSContext* context = &input.Context();
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
     scope.SelectPen(win::SolidPen(
@@ -128,9 +129,9 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const IDispla
 
 // Drawn on the lower stave of a joined pair; the part's rectangle runs from
 // 4 line gaps above the upper stave's middle line to 4 below this one's.
-void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
 {
-    const IQSContext* context = stave.GetContext();
+    const IQSContext* context = &input.Context();
     win::BaseDeviceContext scope(&dc);
     SelectMusicFontOnMetafile(scope, *context);
     const int gap = context->PageGeometry().GetLineGap();
@@ -175,18 +176,19 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const IDispla
     win::DrawSymbol(dc, SymbolIndex::CURLYBRACE, position, PageFonts::Second(*context));
 }
 
-void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
 {
-    const IQSContext* context = stave.GetContext();
+    const IQSContext* context = &input.Context();
     if (!IsTitleShown(stave.GetName())) return;
     const geom::Rect<int> rect = part.GetRect();
     DrawStaveText(dc, *context, platform::textalign::Left | platform::textalign::Top, {rect.left, rect.top}, rect,
                   stave.GetName());
 }
 
-void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const RenderInput& input,
+                                  const IDisplayable& part)
 {
-    const IQSContext* context = stave.GetContext();
+    const IQSContext* context = &input.Context();
     if (!IsTitleShown(stave.GetName())) return;
     std::string_view text = stave.GetName();
     if (const auto count = context->PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1(); count && *count >= 0) {
@@ -197,10 +199,11 @@ void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const ID
                   text);
 }
 
-void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const RenderInput& input,
+                                 const IDisplayable& part)
 {
     const auto song = LockSong(stave.GetSong());
-    const IQSContext* context = stave.GetContext();
+    const IQSContext* context = &input.Context();
     if (!song) return;
     const auto flags = context->Services().GetControlFlags();
     const Bar bar = TickToBar(song->GetGlobalList(), part.GetTick(), song->GetCrotchetDuration(),
@@ -213,10 +216,10 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const IDi
 
 // A stave with hidden lines still shows the bar lines at the ends of its line
 // when the song asks for them.
-void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const IDisplayable& part)
+void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
 {
     const auto song = LockSong(stave.GetSong());
-    const IQSContext* context = stave.GetContext();
+    const IQSContext* context = &input.Context();
     if (!song) return;
     if (stave.AreLinesHidden()) {
         const auto ruler = part.GetRuler();

@@ -5,16 +5,17 @@
 
 namespace qs {
 
-DisplayObjects StaveRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&, OutputDeviceType) const
+DisplayObjects StaveRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&, const RenderInput&,
+                                          OutputDeviceType) const
 {
     // The layout of each line makes the display objects of its staves.
     return {};
 }
 
-void StaveRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int>,
+void StaveRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int>,
                          const std::shared_ptr<IDisplayable>& part, Tick) const
 {
-    if (part) StaveDrawing::Draw(dc, static_cast<const Stave&>(object), *part);
+    if (part) StaveDrawing::Draw(dc, static_cast<const Stave&>(object), input, *part);
 }
 
 } // namespace qs

@@ -4,14 +4,16 @@
 
 namespace qs {
 
+class RenderInput;
+
 // A stave: it makes no parts of its own (the layout of each line makes its
 // staff, brace, titles, bar lines and bar numbers) and paints each of those.
 class StaveRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // Everything is read from the part, not from the point or tick.
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -10,13 +10,14 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
 
-DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
     const auto* symbol = dynamic_cast<const Symbol*>(object.get());
@@ -30,20 +31,20 @@ DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     }
     const geom::Rect<int> extents = symbol->GetExtents();
     if (extents.left == extents.right && extents.top == extents.bottom) return {};
-    const Layout* layout = LayoutOf(*symbol->GetContext());
+    const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(symbol->GetTick()) : nullptr;
     return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), object, DisplayObjectType::Symbol, ruler, -1,
-                                         this)};
+                                         input.PainterOf(*this))};
 }
 
-void SymbolRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void SymbolRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                           const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto* symbol = dynamic_cast<const Symbol*>(&object);
     if (!symbol || !LockSong(symbol->SongLink())) return;
     const auto definition = symbol->FindDefinition();
     if (!definition) return;
-    const int gap = symbol->GetContext()->PageGeometry().GetLineGap();
+    const int gap = input.Geometry().GetLineGap();
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(Symbol::SymbolFont(*definition, gap));
     scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);

@@ -8,6 +8,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -26,18 +27,19 @@ bool ShowsTempoMarks(const IQSContext* context, OutputDeviceType device)
 
 } // namespace
 
-DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                          OutputDeviceType device) const
 {
-    if (!ShowsTempoMarks(object->GetContext(), device)) return {};
-    return markingparts::SinglePart(*object, object->FindXPos(), object->FindPos(device), DisplayObjectType::Tempo,
-                                    __FILE__, __LINE__, this);
+    if (!ShowsTempoMarks(&input.Context(), device)) return {};
+    return markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device),
+                                    DisplayObjectType::Tempo, __FILE__, __LINE__, input.PainterOf(*this));
 }
 
-void TempoRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void TempoRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                          const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (!LockSong(object.SongLink())) return;
-    const IQSContext* context = object.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x - gap, point.y});

@@ -4,14 +4,16 @@
 
 namespace qs {
 
+class RenderInput;
+
 // A tempo mark: the tempo sign one staff space left of its place at the top
 // of the line, on the screen only and only while every MIDI event is shown.
 // The tempo number is not painted: the sign says where the tempo changes.
 class TempoRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -5,6 +5,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/text.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -28,17 +29,18 @@ unsigned AlignmentFlags(int alignment)
 
 } // namespace
 
-DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType) const
+DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                         OutputDeviceType) const
 {
     const auto& text = static_cast<const Text&>(*object);
-    if (!text.IsOnPage(text.GetContext()->ViewSettings().GetCurrentPage())) return {};
+    if (!text.IsOnPage(input.View().GetCurrentPage())) return {};
     const geom::Point<int> where = text.GetWhere();
     if (where.x < 0 || where.y < 0) return {};
     return {DisplayObjectFactory::Create(where, text.GetExtents().Offset(where.x, where.y), object,
-                                         DisplayObjectType::Text, nullptr, -1, this)};
+                                         DisplayObjectType::Text, nullptr, -1, input.PainterOf(*this))};
 }
 
-void TextRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void TextRenderer::Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc& dc, geom::Point<int> point,
                         const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& text = static_cast<const Text&>(object);

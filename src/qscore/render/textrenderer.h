@@ -4,13 +4,15 @@
 
 namespace qs {
 
+class RenderInput;
+
 // A free text: one part at its place on the pages it is shown on, none on
 // the others; drawn with its codes replaced.
 class TextRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -18,6 +18,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/markings/tieimpl.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
@@ -35,12 +36,13 @@ geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
 // Ends stored out of time order are drawn in order: the earlier end gets the
 // start of the curve here, while the connector keeps its ends as they are and
 // each handle still moves the end it belongs to.
-DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, OutputDeviceType device) const
+DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                                        OutputDeviceType device) const
 {
     DisplayObjects parts;
     const auto connector = std::dynamic_pointer_cast<TieImpl>(object);
     if (!connector) return parts;
-    const IQSContext* context = connector->GetContext();
+    const IQSContext* context = &input.Context();
     auto first = connector->GetTieFrom();
     auto last = connector->GetTieTo();
     const Layout* layout = LayoutOf(*context);
@@ -88,7 +90,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     const DisplayObjectType whole = connector->GetWholeDisplayType();
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
                           const std::shared_ptr<Ruler>& on) {
-        parts.push_back(DisplayObjectFactory::Create(at, box, object, type, on, -1, this));
+        parts.push_back(DisplayObjectFactory::Create(at, box, object, type, on, -1, input.PainterOf(*this)));
     };
     // Both handles belong to the line of the earlier end, none when that line is not laid out.
     const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, firstRuler); };

@@ -13,6 +13,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/drawprimitives.h"
@@ -20,10 +21,10 @@
 
 namespace qs {
 
-DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                             OutputDeviceType device) const
 {
-    const IQSContext* context = object->GetContext();
+    const IQSContext* context = &input.Context();
     const Tick tick = object->GetTick();
     const Layout* layout = LayoutOf(*context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
@@ -45,17 +46,17 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
         const geom::Point<int> position{*x, markingplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
         const auto type = parts.empty() ? DisplayObjectType::TimeSig : DisplayObjectType::SupRegion;
         parts.push_back(DisplayObjectFactory::Create(position, extents.Offset(position.x, position.y), object, type,
-                                                     ruler, -1, this));
+                                                     ruler, -1, input.PainterOf(*this)));
     }
     return parts;
 }
 
-void TimeSigRenderer::Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+void TimeSigRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                            const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& timeSig = static_cast<const TimeSig&>(object);
     if (!LockSong(timeSig.SongLink())) return;
-    const IQSContext* context = timeSig.GetContext();
+    const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
     const geom::Point<int> lower{point.x, point.y + 2 * gap};

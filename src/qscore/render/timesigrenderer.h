@@ -4,15 +4,17 @@
 
 namespace qs {
 
+class RenderInput;
+
 // A time signature: one part on every stave its line shows, the first the
 // one that is selected and dragged.
 class TimeSigRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // The common or cut time sign where it stands for the numbers, else the
     // two numbers one above the other.
-    void Draw(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point,
+    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -21,7 +21,9 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -141,8 +143,9 @@ void LyricTool::DrawText()
         m_textBackground.Prepare({0, 0, area.right - area.left, area.bottom - area.top}, 0);
         m_textBackground.Save(dc, {area.left, area.top});
         // The text as typed so far, drawn as its kind draws on the page.
-        if (const KindRenderer* renderer = RenderTable::Get().Find(*m_edited))
-            renderer->Draw(*m_edited, dc, at, nullptr, -1);
+        const KindRenderer* renderer = RenderTable::Get().Find(*m_edited);
+        if (const RenderInput* input = RenderInputOf(*Context()); renderer != nullptr && input != nullptr)
+            renderer->Draw(*m_edited, *input, dc, at, nullptr, -1);
         m_drawn = true;
         m_drawnBox = {at.x + box.left, at.y + box.top, at.x + box.right, at.y + box.bottom};
     });

@@ -19,8 +19,8 @@
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/render/kindrenderer.h"
-#include "qscore/render/rendertable.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -92,8 +92,9 @@ MoveRecord MakeMoveRecord(const ISong& song, const Candidate& candidate, const S
     record.object = object;
     record.cursor = CursorPos{at, moved, moved, ScoreCoord{tick, nullptr, stave, staffPosition}};
     record.pitch = pitch;
+    const RenderInput* input = object->GetContext() ? RenderInputOf(*object->GetContext()) : nullptr;
     record.part = DisplayObjectFactory::Create(at, part.GetRect(), object, part.GetType(), part.GetRuler(), -1,
-                                               RenderTable::Get().Find(*object));
+                                               input != nullptr ? input->PainterOf(*object) : nullptr);
     return record;
 }
 

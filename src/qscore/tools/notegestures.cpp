@@ -5,7 +5,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/notedragimage.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 
@@ -14,7 +16,9 @@ namespace qs {
 void NoteGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
 {
-    if (const auto* note = dynamic_cast<const Note*>(&object)) NoteDragImage::Draw(dc, *note, cursor);
+    const auto* note = dynamic_cast<const Note*>(&object);
+    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    if (note != nullptr && input != nullptr) NoteDragImage::Draw(dc, *note, *input, cursor);
 }
 
 void NoteGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,

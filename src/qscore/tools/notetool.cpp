@@ -16,7 +16,9 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/gesturetable.h"
@@ -45,7 +47,9 @@ std::shared_ptr<IDisplayable>
 NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const
 {
     QS_LOG(info) << "id " << object->GetId();
-    if (const KindRenderer* renderer = RenderTable::Get().Find(*object)) return renderer->CreateDraggingPart(object);
+    const KindRenderer* renderer = RenderTable::Get().Find(*object);
+    const RenderInput* input = Context() ? RenderInputOf(*Context()) : nullptr;
+    if (renderer != nullptr && input != nullptr) return renderer->CreateDraggingPart(object, *input);
     return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
 }
 

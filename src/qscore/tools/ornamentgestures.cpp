@@ -2,7 +2,9 @@
 
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/tools/dragger.h"
 
@@ -17,8 +19,9 @@ void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode,
                             DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
+    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
     const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
-        if (renderer != nullptr) renderer->Draw(object, on, at, nullptr, -1);
+        if (renderer != nullptr && input != nullptr) renderer->Draw(object, *input, on, at, nullptr, -1);
     };
     Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), paint);
 }

@@ -10,7 +10,9 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -29,10 +31,11 @@ void SymbolGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
                           DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
-    if (renderer == nullptr) return;
+    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    if (renderer == nullptr || input == nullptr) return;
     Dragger::DragWithPitch(
         dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(),
-        [&](platform::Dc& on, geom::Point<int> point) { renderer->Draw(object, on, point, nullptr, -1); });
+        [&](platform::Dc& on, geom::Point<int> point) { renderer->Draw(object, *input, on, point, nullptr, -1); });
 }
 
 void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,

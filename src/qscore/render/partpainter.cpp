@@ -1,0 +1,28 @@
+#include "qscore/render/partpainter.h"
+
+#include "qscore/display/idisplayable.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/kindrenderer.h"
+
+namespace qs {
+
+PartPainter::PartPainter(const KindRenderer& renderer, const RenderInput& input) : m_renderer(renderer), m_input(input)
+{}
+
+const RenderInput* PartPainter::InputOf(const IPartPainter* painter)
+{
+    const auto* own = dynamic_cast<const PartPainter*>(painter);
+    return own != nullptr ? &own->m_input : nullptr;
+}
+
+// The part's owner is the score object the part was made for.
+void PartPainter::Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
+                        Tick tick) const
+{
+    if (!part) return;
+    const auto owner = part->GetMusicObject();
+    if (auto* object = dynamic_cast<MusicObjectImpl*>(owner.get()))
+        m_renderer.Draw(*object, m_input, dc, point, part, tick);
+}
+
+} // namespace qs

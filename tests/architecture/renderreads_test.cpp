@@ -1,0 +1,84 @@
+// Render is handed what it draws with (the render input): no file of it asks
+// a score object for the program's context, so the objects can stop holding
+// one without render noticing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qs::architecture {
+namespace {
+
+// The text with its comments and the insides of its string and character
+// literals blanked out, line breaks kept.
+std::string WithoutComments(std::string_view text)
+{
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '"' || out[i] == '\'') {
+            const char quote = out[i];
+            for (++i; i < out.size() && out[i] != quote && out[i] != '\n'; ++i) {
+                if (out[i] == '\\' && i + 1 < out.size()) out[i++] = ' ';
+                out[i] = ' ';
+            }
+        } else if (out.compare(i, 2, "//") == 0) {
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+        } else if (out.compare(i, 2, "/*") == 0) {
+            for (; i < out.size() && out.compare(i, 2, "*/") != 0; ++i) {
+                if (out[i] != '\n') out[i] = ' ';
+            }
+            if (i < out.size()) out[i] = out[i + 1] = ' ';
+            ++i;
+        }
+    }
+    return out;
+}
+
+// "file:line" of each call of GetContext() on an object in the text.
+std::vector<std::string> ContextCalls(const std::string& file, std::string_view text)
+{
+    static const std::regex call(R"((\.|->)\s*GetContext\s*\()");
+    std::vector<std::string> found;
+    std::istringstream lines(WithoutComments(text));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (std::regex_search(line, call)) found.push_back(file + ":" + std::to_string(number));
+    }
+    return found;
+}
+
+TEST(RenderReads, TheScanFindsACallAndIgnoresComments)
+{
+    EXPECT_EQ(ContextCalls("a.cpp", "int x = note.GetContext()->Gap();\n"), std::vector<std::string>{"a.cpp:1"});
+    EXPECT_EQ(ContextCalls("b.cpp", "\n  beam -> GetContext ()"), std::vector<std::string>{"b.cpp:2"});
+    EXPECT_TRUE(ContextCalls("c.cpp", "// note.GetContext()\n/* a->GetContext() */ \"x.GetContext()\"").empty());
+    EXPECT_TRUE(ContextCalls("d.cpp", "IQSContext& Context() const;").empty());
+}
+
+TEST(RenderReads, NoFileOfRenderAsksAnObjectForTheContext)
+{
+    const std::filesystem::path root{QS_SOURCE_ROOT};
+    const std::filesystem::path render = root / "src" / "qscore" / "render";
+    ASSERT_TRUE(std::filesystem::is_directory(render)) << render;
+    std::vector<std::string> calls;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(render)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        const auto found = ContextCalls(entry.path().lexically_relative(root).generic_string(), text.str());
+        calls.insert(calls.end(), found.begin(), found.end());
+    }
+    std::string listed;
+    for (const auto& call : calls) listed += "\n  " + call;
+    EXPECT_TRUE(calls.empty()) << "render takes what it draws with from its input, not from a score object:" << listed;
+}
+
+} // namespace
+} // namespace qs::architecture
