@@ -7,6 +7,7 @@
 #include "qscore/context/idialogmemory.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/lyric.h"
+#include "qscore/render/placement.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -43,7 +44,8 @@ TEST_F(LyricTest, IsAStavePositionedTextInTheNoteList)
     EXPECT_EQ(lyric->GetListType(), 1);
     EXPECT_EQ(lyric->GetDisplayObjectType(), DisplayObjectType::Lyric);
     EXPECT_EQ(lyric->GetGroup(), PitchType::StavePosition);
-    EXPECT_EQ(lyric->GetHitParts(), (std::vector<int>{1, 10, 15}));
+    EXPECT_EQ(placement::HitPartsOf(*lyric),
+              (std::vector{RuleMarkType::AfterSigns, RuleMarkType::Division, RuleMarkType::Pad}));
     EXPECT_TRUE(FiledUnderItsKey(*lyric));
 
     const auto json = JsonProperties::Of(*lyric);

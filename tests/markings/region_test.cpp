@@ -16,6 +16,7 @@
 #include "qscore/markings/pedalupregion.h"
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
+#include "qscore/render/placement.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -77,7 +78,8 @@ TEST_F(RegionTest, EachRegionHasItsIdentityAndWritesItsEnd)
         EXPECT_EQ(static_cast<int>(region->GetGroup()), 1);
         EXPECT_EQ(region->GetDisplayObjectType(), DisplayObjectType::Region);
         EXPECT_EQ(region->GetExtents(), (geom::Rect<int>{0, 0, 0, 0}));
-        EXPECT_EQ(region->GetHitParts(), (std::vector<int>{1, 10, 15}));
+        EXPECT_EQ(placement::HitPartsOf(*region),
+                  (std::vector{RuleMarkType::AfterSigns, RuleMarkType::Division, RuleMarkType::Pad}));
         EXPECT_EQ(region->CloneForUndo()->GetClassNumber(), expected.classNumber);
 
         const auto json = JsonProperties::Of(*region);

@@ -10,6 +10,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/render/displaynote.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/placement.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/notedrawingfixture.h"
@@ -120,6 +121,14 @@ TEST_F(NoteRendererTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
         EXPECT_EQ(note->GetStemLength(DoubleDotted::Yes), c.stemLength);
         EXPECT_EQ(note->GetTailCount(DoubleDotted::Yes), c.tails);
     }
+}
+
+// A placed or dragged note snaps after the signs, to divisions, to tuplet
+// places and to pads, not to bars or signatures.
+TEST_F(NoteRendererTest, ANoteSnapsToTheMarksANoteStandsAt)
+{
+    using enum RuleMarkType;
+    EXPECT_EQ(placement::HitPartsOf(*MakeNote(240)), (std::vector{AfterSigns, Division, Triplet, Pad}));
 }
 
 TEST_F(NoteRendererTest, ABeamedNotesStemGoesTheBeamsWay)

@@ -8,6 +8,7 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "testsupport/kindcalls.h"
@@ -68,6 +69,14 @@ TEST_F(RenderTableTest, APartWithoutAPainterDrawsNothing)
     RecordingDc dc;
     part->Drawable()->DrawObject(dc);
     EXPECT_TRUE(dc.Calls().empty());
+}
+
+// A kind without a renderer snaps to every mark of its tick up to the clef's.
+TEST_F(RenderTableTest, AKindWithoutARendererSnapsToEveryMarkOfItsTick)
+{
+    using enum RuleMarkType;
+    EXPECT_EQ(placement::HitPartsOf(*Object()),
+              (std::vector{Division, TimeSig, KeySig, Bar, static_cast<RuleMarkType>(14), Pad, Triplet, Clef}));
 }
 
 TEST_F(RenderTableTest, FindsTheRendererOfAKindByItsClassNumber)

@@ -6,6 +6,7 @@
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/plainrenderer.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/tools/gesturetable.h"
@@ -19,24 +20,11 @@ const RenderInput& InputOf(const MusicObjectImpl& object)
     return *input;
 }
 
-namespace {
-
-// The painter of a test's kind that has no renderer: its part classes still
-// reach the input through it, and its plain parts draw nothing.
-class NoRenderer final : public KindRenderer {
-public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>&, const RenderInput&,
-                                             OutputDeviceType) const override
-    {
-        return {};
-    }
-};
-
-} // namespace
-
 const IPartPainter* PainterOf(const MusicObjectImpl& object)
 {
-    static const NoRenderer none;
+    // A test's kind without a renderer: its part classes still reach the
+    // input through the painter, and its plain parts draw nothing.
+    static const PlainRenderer none;
     const RenderInput& input = InputOf(object);
     const IPartPainter* painter = input.PainterOf(object);
     return painter != nullptr ? painter : input.PainterOf(none);

@@ -33,8 +33,6 @@ PitchType Lyric::GetGroup() const { return PitchType::StavePosition; }
 
 DisplayObjectType Lyric::GetDisplayObjectType() const { return DisplayObjectType::Lyric; }
 
-std::vector<int> Lyric::GetHitParts() const { return {1, 10, 15}; }
-
 std::shared_ptr<IUndoable> Lyric::CloneForUndo() const { return std::make_shared<Lyric>(*this); }
 
 void Lyric::BuildUndoObject() { SaveUndoCopy(); }

@@ -21,7 +21,6 @@ public:
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] PitchType GetGroup() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    [[nodiscard]] std::vector<int> GetHitParts() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;

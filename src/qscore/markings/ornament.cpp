@@ -66,8 +66,6 @@ PitchType Ornament::GetGroup() const { return PitchType::StavePosition; }
 
 DisplayObjectType Ornament::GetDisplayObjectType() const { return DisplayObjectType::Ornament; }
 
-std::vector<int> Ornament::GetHitParts() const { return {1, 10, 16, 15}; }
-
 bool Ornament::IsNoteLike() const { return true; }
 
 bool Ornament::CanTie() const { return true; }

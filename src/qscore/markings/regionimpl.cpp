@@ -16,10 +16,6 @@ namespace qs {
 namespace {
 
 constexpr int kTrebleOffsetPitch = 1;
-// Rule-mark kinds: after the signs, divisions and pads.
-constexpr int kAfterSigns = 1;
-constexpr int kDivision = 10;
-constexpr int kPad = 15;
 
 } // namespace
 
@@ -60,8 +56,6 @@ void RegionImpl::SetTick(Tick tick)
     MusicObjectImpl::SetTick(tick);
     SetEndTick(m_tick + length);
 }
-
-std::vector<int> RegionImpl::GetHitParts() const { return {kAfterSigns, kDivision, kPad}; }
 
 void RegionImpl::CopyFrom(const IPersistable& other)
 {

@@ -31,8 +31,6 @@ public:
     void SetTick(const std::string& barText, const std::string& beatText) override;
     // Moves the whole region: the end keeps its distance from the start.
     void SetTick(Tick tick) override;
-    // A region snaps to the place after the signs, to divisions and to pads.
-    [[nodiscard]] std::vector<int> GetHitParts() const override;
     void CopyFrom(const IPersistable& other) override;
     // Takes the state back only from a copy of the region's own class.
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;

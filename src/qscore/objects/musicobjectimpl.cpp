@@ -233,8 +233,6 @@ bool MusicObjectImpl::IsStaveAttribute() const { return false; }
 
 RuleMarkType MusicObjectImpl::GetRuleMarkType() const { return static_cast<RuleMarkType>(1); }
 
-std::vector<int> MusicObjectImpl::GetHitParts() const { return {10, 11, 12, 13, 14, 15, 16, 17}; }
-
 bool MusicObjectImpl::IsLeftEndValid() const { return true; }
 
 bool MusicObjectImpl::IsRightEndValid() const { return true; }

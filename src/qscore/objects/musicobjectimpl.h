@@ -142,7 +142,6 @@ public:
     // True for objects whose change needs the whole page laid out again.
     bool IsStaveAttribute() const override;
     virtual RuleMarkType GetRuleMarkType() const;
-    virtual std::vector<int> GetHitParts() const;
     virtual bool IsLeftEndValid() const;
     virtual bool IsRightEndValid() const;
     virtual std::shared_ptr<ITieable> GetFirstAttached() const;

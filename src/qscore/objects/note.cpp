@@ -89,8 +89,6 @@ std::string Note::GetTypeName() const { return "Note"; }
 
 DisplayObjectType Note::GetDisplayObjectType() const { return static_cast<DisplayObjectType>(10); }
 
-std::vector<int> Note::GetHitParts() const { return {1, 10, 16, 15}; }
-
 // --- undo ---
 
 std::shared_ptr<IUndoable> Note::CloneForUndo() const { return std::make_shared<Note>(*this); }

@@ -74,7 +74,6 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     [[nodiscard]] int GetSubIndex(int part) const override { return part; }
     [[nodiscard]] Tick GetEndTick() const override { return GetTick() + m_duration; }
-    [[nodiscard]] std::vector<int> GetHitParts() const override;
     [[nodiscard]] int GetOrientation() const override { return m_orientation; }
     [[nodiscard]] bool IsNoteLike() const override { return true; }
     [[nodiscard]] bool IsNote() const override { return true; }

@@ -61,8 +61,6 @@ PitchType Symbol::GetGroup() const { return PitchType::StavePosition; }
 
 DisplayObjectType Symbol::GetDisplayObjectType() const { return DisplayObjectType::Symbol; }
 
-std::vector<int> Symbol::GetHitParts() const { return {1, 10, 16, 15}; }
-
 bool Symbol::IsNoteLike() const { return true; }
 
 bool Symbol::CanTie() const { return true; }

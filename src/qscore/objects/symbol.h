@@ -34,7 +34,6 @@ public:
 
     [[nodiscard]] PitchType GetGroup() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    [[nodiscard]] std::vector<int> GetHitParts() const override;
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 

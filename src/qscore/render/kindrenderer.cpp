@@ -24,6 +24,12 @@ std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared
     return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, input.PainterOf(*this));
 }
 
+std::vector<RuleMarkType> KindRenderer::HitParts() const
+{
+    using enum RuleMarkType;
+    return {Division, TimeSig, KeySig, Bar, static_cast<RuleMarkType>(14), Pad, Triplet, Clef};
+}
+
 void KindRenderer::Draw(MusicObjectImpl&, const RenderInput&, platform::Dc&, geom::Point<int>,
                         const std::shared_ptr<IDisplayable>&, Tick) const
 {}

@@ -7,6 +7,7 @@
 #include "common/geom/point.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscore/base/rulemarktype.h"
 
 namespace platform {
 class Dc;
@@ -43,6 +44,10 @@ public:
     // Paints one plain part, whose type says which; nothing here.
     virtual void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                       const std::shared_ptr<IDisplayable>& part, Tick tick) const;
+
+    // The rule marks a dragged or placed object of the kind snaps to: the
+    // tick's marks up to the clef's, here.
+    [[nodiscard]] virtual std::vector<RuleMarkType> HitParts() const;
 
     // Each renderer's own number, counted from 0 as they are made: where an
     // input keeps the renderer's painter.

@@ -53,4 +53,10 @@ void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput&, platform::
     win::DrawText(dc, {point.x + lyric.GetXAdjust(), point.y}, lyric.GetText());
 }
 
+std::vector<RuleMarkType> LyricRenderer::HitParts() const
+{
+    using enum RuleMarkType;
+    return {AfterSigns, Division, Pad};
+}
+
 } // namespace qs

@@ -94,4 +94,10 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     return parts;
 }
 
+std::vector<RuleMarkType> NoteRenderer::HitParts() const
+{
+    using enum RuleMarkType;
+    return {AfterSigns, Division, Triplet, Pad};
+}
+
 } // namespace qs

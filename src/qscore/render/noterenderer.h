@@ -14,6 +14,8 @@ class NoteRenderer : public KindRenderer {
 public:
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
+    // A note snaps after the signs, to divisions, tuplet places and pads.
+    [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
 };
 
 } // namespace qs

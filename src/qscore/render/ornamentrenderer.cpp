@@ -37,4 +37,10 @@ void OrnamentRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, p
     win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
 }
 
+std::vector<RuleMarkType> OrnamentRenderer::HitParts() const
+{
+    using enum RuleMarkType;
+    return {AfterSigns, Division, Triplet, Pad};
+}
+
 } // namespace qs

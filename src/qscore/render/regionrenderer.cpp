@@ -97,4 +97,10 @@ void RegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
     if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, input, dc, point, part);
 }
 
+std::vector<RuleMarkType> RegionRenderer::HitParts() const
+{
+    using enum RuleMarkType;
+    return {AfterSigns, Division, Pad};
+}
+
 } // namespace qs

@@ -26,6 +26,8 @@ public:
     // the printable area, and one on its last line.
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
+    // A region snaps after the signs, to divisions and to pads.
+    [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 

@@ -52,4 +52,10 @@ void SymbolRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
                   definition->string);
 }
 
+std::vector<RuleMarkType> SymbolRenderer::HitParts() const
+{
+    using enum RuleMarkType;
+    return {AfterSigns, Division, Triplet, Pad};
+}
+
 } // namespace qs

@@ -14,6 +14,8 @@ class SymbolRenderer : public KindRenderer {
 public:
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
+    // Snaps as a note does: after the signs, to divisions, tuplet places and pads.
+    [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };

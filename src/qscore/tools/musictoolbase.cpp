@@ -32,6 +32,7 @@
 #include "qscore/markings/keysigutils.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/play/testnote.h"
+#include "qscore/render/placement.h"
 #include "qscore/song/clefinforce.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -154,9 +155,7 @@ std::tuple<geom::Point<int>, ScoreCoord> MusicToolBase::SnapPoint(platform::Dc& 
 std::vector<RuleMarkType> MusicToolBase::SnapTypesOf(const MusicObjectImpl* object)
 {
     if (!object) return {RuleMarkType::Division};
-    std::vector<RuleMarkType> types;
-    for (const int part : object->GetHitParts()) types.push_back(static_cast<RuleMarkType>(part));
-    return types;
+    return placement::HitPartsOf(*object);
 }
 
 void MusicToolBase::SetCurrentPosition(const ScoreCoord& coord) const

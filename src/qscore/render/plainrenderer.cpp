@@ -1,0 +1,11 @@
+#include "qscore/render/plainrenderer.h"
+
+namespace qs {
+
+DisplayObjects PlainRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&, const RenderInput&,
+                                          OutputDeviceType) const
+{
+    return {};
+}
+
+} // namespace qs
