@@ -101,7 +101,6 @@
 #include "qscore/tools/clefgestures.h"
 #include "qscore/tools/endofsonggestures.h"
 #include "qscore/tools/eventgestures.h"
-#include "qscore/tools/guitartabgestures.h"
 #include "qscore/tools/jumpgestures.h"
 #include "qscore/tools/keysiggestures.h"
 #include "qscore/tools/lyricgestures.h"
@@ -111,6 +110,7 @@
 #include "qscore/tools/playmarkergestures.h"
 #include "qscore/tools/regiongestures.h"
 #include "qscore/tools/scaleregiongestures.h"
+#include "qscore/tools/signgestures.h"
 #include "qscore/tools/stavegestures.h"
 #include "qscore/tools/symbolgestures.h"
 #include "qscore/tools/tempogestures.h"
@@ -453,7 +453,7 @@ std::span<const ObjectKind> EveryObjectKind()
     static const TextGestures textGestures;
     static const LyricGestures lyricGestures;
     static const OrnamentGestures ornamentGestures;
-    static const GuitarTabGestures guitarTabGestures;
+    static const SignGestures guitarTabGestures({.moveCaption = "Move Guitar Chord"});
     static const StaveGestures staveGestures;
     static const BeamGestures beamGestures;
     static const TieGestures tieGestures([] { return LoadProgramString(kFlipTieString); },

@@ -10,10 +10,7 @@
 
 namespace qs {
 
-void OrnamentGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
-{
-    object.StartOperation("Move Ornament");
-}
+OrnamentGestures::OrnamentGestures() : SignGestures({.moveCaption = "Move Ornament"}) {}
 
 void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
                             DisplayObjectType) const

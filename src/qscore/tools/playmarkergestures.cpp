@@ -1,10 +1,8 @@
 #include "qscore/tools/playmarkergestures.h"
-#include "qscore/tools/gesturesteps.h"
 
 #include <optional>
 
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
@@ -36,10 +34,7 @@ std::optional<Tick> DropTick(const MusicObjectImpl& marker, int x, Tick tick)
 
 } // namespace
 
-void PlayMarkerGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
-{
-    object.StartOperation("Move Marker");
-}
+PlayMarkerGestures::PlayMarkerGestures() : SignGestures({.moveCaption = "Move Marker"}) {}
 
 void PlayMarkerGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
                               DisplayObjectType) const
@@ -62,16 +57,6 @@ void PlayMarkerGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const
     if (!cursor.coord.isValid) return;
     auto& marker = static_cast<PlayMarker&>(object);
     if (const auto tick = DropTick(marker, cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
-}
-
-void PlayMarkerGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
-{
-    gesturesteps::OpenEditor(object, part);
-}
-
-void PlayMarkerGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
-{
-    LButtonDblClk(object, point, part);
 }
 
 void PlayMarkerGestures::Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const

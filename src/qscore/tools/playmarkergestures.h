@@ -1,13 +1,14 @@
 #pragma once
 
-#include "qscore/tools/kindgestures.h"
+#include "qscore/tools/signgestures.h"
 
 namespace qs {
 
 // A play marker moves the song's marker of its kind; a double click or Properties runs the "Marker Position" dialog.
-class PlayMarkerGestures final : public KindGestures {
+class PlayMarkerGestures final : public SignGestures {
 public:
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    PlayMarkerGestures();
+
     // A dotted line down the line under the cursor with a flag at its top,
     // pointing right for the start markers and left for the end markers.
     void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
@@ -15,8 +16,6 @@ public:
     // Moves the song's marker to the cursor's tick; dropped beside the line it is unset.
     void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                 const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
     // Placing the palette's marker moves the song's own marker of its kind,
     // as one step "Add Marker"; a click beside the line unsets it.
     void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const override;

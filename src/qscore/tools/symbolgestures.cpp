@@ -17,15 +17,11 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qscore/tools/dragger.h"
-#include "qscore/tools/gesturesteps.h"
 
 namespace qs {
 
 // Moving a symbol shares its caption with moving a guitar chord.
-void SymbolGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
-{
-    object.StartOperation("Move Guitar Chord");
-}
+SymbolGestures::SymbolGestures() : SignGestures({.moveCaption = "Move Guitar Chord"}) {}
 
 void SymbolGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
                           DisplayObjectType) const
@@ -62,16 +58,6 @@ void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, co
     if (!position.first.expired()) object.SetPitch(position.second);
     object.SetStave(stave);
     object.NotifyRefresh();
-}
-
-void SymbolGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
-{
-    gesturesteps::OpenEditor(object, part);
-}
-
-void SymbolGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
-{
-    gesturesteps::OpenEditor(object, part);
 }
 
 } // namespace qs

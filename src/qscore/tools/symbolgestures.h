@@ -1,23 +1,22 @@
 #pragma once
 
-#include "qscore/tools/kindgestures.h"
+#include "qscore/tools/signgestures.h"
 
 namespace qs {
 
 // A user symbol under the mouse: dragged as itself at the staff position
 // under the cursor, dropped at that position in the clef in force, and opened
 // in its dialog by a double or right click.
-class SymbolGestures : public KindGestures {
+class SymbolGestures : public SignGestures {
 public:
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    SymbolGestures();
+
     void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // A drop where no score position is valid, whose stave is gone or that
     // has no clef in force changes nothing.
     void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                 const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
 };
 
 } // namespace qs

@@ -4,22 +4,17 @@
 
 #include "common/playerstatus.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/iwindowports.h"
 #include "qscore/markings/text.h"
 #include "qscore/tools/dragfeedback.h"
 #include "qscore/tools/placing.h"
 
 namespace qs {
 
-void TextGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
-{
-    object.StartOperation("Move Text");
-}
+TextGestures::TextGestures() : SignGestures({.moveCaption = "Move Text", .afterEdit = PageUpdate::Refresh}) {}
 
 void TextGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
@@ -44,17 +39,6 @@ void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
                                  keepOnPaper(where.y + cursor.pt.y - cursor.mouseDownPt.y, paper.cy)};
     text.SetPlacement(moved);
     text.NotifyRefresh();
-}
-
-void TextGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
-{
-    auto* frame = object.GetContext()->Ports().GetFrameWindow();
-    if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
-}
-
-void TextGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
-{
-    LButtonDblClk(object, point, part);
 }
 
 void TextGestures::Place(MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord&) const

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "qscore/tools/kindgestures.h"
+#include "qscore/tools/signgestures.h"
 
 namespace qs {
 
 // A free text moves by the drag, kept on the paper; a double click or Properties runs the Edit Text dialog.
-class TextGestures final : public KindGestures {
+class TextGestures final : public SignGestures {
 public:
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    TextGestures();
+
     // The text's box follows the text as the mouse moves it.
     void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
@@ -15,8 +16,6 @@ public:
     // it, never past its right or bottom edge.
     void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                 const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
     // A text stands where it was made, on no stave: placing::AddText.
     void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const override;
 };
