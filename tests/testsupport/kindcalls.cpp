@@ -15,7 +15,7 @@ namespace qs::test {
 
 const RenderInput& InputOf(const MusicObjectImpl& object)
 {
-    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    const RenderInput* input = RenderInputOf(object.GetContext());
     if (input == nullptr) throw std::logic_error("the object's context draws no page");
     return *input;
 }

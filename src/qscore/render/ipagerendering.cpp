@@ -4,10 +4,12 @@
 
 namespace qs {
 
-const RenderInput* RenderInputOf(const IQSContext& context)
+const RenderInput* RenderInputOf(const IQSContext* context)
 {
-    const auto* rendering = FindRole<IPageRendering>(&context);
+    const auto* rendering = FindRole<IPageRendering>(context);
     return rendering != nullptr ? &rendering->GetRenderInput() : nullptr;
 }
+
+const RenderInput* RenderInputOf(const IQSContext& context) { return RenderInputOf(&context); }
 
 } // namespace qs

@@ -16,7 +16,8 @@ public:
     [[nodiscard]] virtual const RenderInput& GetRenderInput() const = 0;
 };
 
-// The context's render input; null for a context that draws no page.
+// The context's render input; null for no context or one that draws no page.
+[[nodiscard]] const RenderInput* RenderInputOf(const IQSContext* context);
 [[nodiscard]] const RenderInput* RenderInputOf(const IQSContext& context);
 
 } // namespace qs

@@ -17,8 +17,6 @@ public:
     // The input of a part's painter; null for a part made without one.
     [[nodiscard]] static const RenderInput* InputOf(const IPartPainter* painter);
 
-    [[nodiscard]] const RenderInput& Input() const { return m_input; }
-
     void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
                Tick tick) const override;
 

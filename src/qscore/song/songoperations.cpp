@@ -1,5 +1,7 @@
 #include <string>
 
+#include <gsl/gsl>
+
 #include "qscleancore/inotifier.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/selectfilter.h"
@@ -65,6 +67,7 @@ void Song::Replay(bool redo)
     {
         const UndoRecordingPause replaying(m_undoManager);
         m_undoManager->SetFlag(true);
+        const auto replayed = gsl::finally([this] { m_undoManager->SetFlag(false); });
         m_selectList->Clear();
         auto self = shared_from_this();
         if (redo) {
@@ -72,7 +75,6 @@ void Song::Replay(bool redo)
         } else {
             m_undoManager->GetUndo().Undo(self);
         }
-        m_undoManager->SetFlag(false);
     }
     if (redo) {
         m_undoManager->BeginOperation();

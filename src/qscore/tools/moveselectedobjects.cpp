@@ -92,7 +92,7 @@ MoveRecord MakeMoveRecord(const ISong& song, const Candidate& candidate, const S
     record.object = object;
     record.cursor = CursorPos{at, moved, moved, ScoreCoord{tick, nullptr, stave, staffPosition}};
     record.pitch = pitch;
-    const RenderInput* input = object->GetContext() ? RenderInputOf(*object->GetContext()) : nullptr;
+    const RenderInput* input = RenderInputOf(object->GetContext());
     record.part = DisplayObjectFactory::Create(at, part.GetRect(), object, part.GetType(), part.GetRuler(), -1,
                                                input != nullptr ? input->PainterOf(*object) : nullptr);
     return record;

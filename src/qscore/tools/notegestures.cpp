@@ -17,7 +17,7 @@ void NoteGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
                         DisplayObjectType) const
 {
     const auto* note = dynamic_cast<const Note*>(&object);
-    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    const RenderInput* input = RenderInputOf(object.GetContext());
     if (note != nullptr && input != nullptr) NoteDragImage::Draw(dc, *note, *input, cursor);
 }
 

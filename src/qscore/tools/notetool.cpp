@@ -48,7 +48,7 @@ NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>&
 {
     QS_LOG(info) << "id " << object->GetId();
     const KindRenderer* renderer = RenderTable::Get().Find(*object);
-    const RenderInput* input = Context() ? RenderInputOf(*Context()) : nullptr;
+    const RenderInput* input = RenderInputOf(Context());
     if (renderer != nullptr && input != nullptr) return renderer->CreateDraggingPart(object, *input);
     return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
 }

@@ -16,7 +16,7 @@ void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode,
                             DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
-    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    const RenderInput* input = RenderInputOf(object.GetContext());
     const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
         if (renderer != nullptr && input != nullptr) renderer->Draw(object, *input, on, at, nullptr, -1);
     };

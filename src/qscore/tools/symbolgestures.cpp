@@ -27,7 +27,7 @@ void SymbolGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
                           DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
-    const RenderInput* input = object.GetContext() ? RenderInputOf(*object.GetContext()) : nullptr;
+    const RenderInput* input = RenderInputOf(object.GetContext());
     if (renderer == nullptr || input == nullptr) return;
     Dragger::DragWithPitch(
         dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(),

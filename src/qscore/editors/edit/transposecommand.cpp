@@ -1,6 +1,5 @@
 #include "qscore/editors/edit/transposecommand.h"
 
-#include <climits>
 #include <limits>
 #include <memory>
 
