@@ -103,7 +103,7 @@ TEST_F(ClefTest, DoubleClickRunsTheDialogAndRebuildsThePageWhenConfirmed)
 TEST_F(ClefTest, ExtentsAreFourLineGapsEachWay)
 {
     static_assert(kLineGap == 40);
-    EXPECT_EQ(FirstClef()->GetExtents(), (geom::Rect<int>{0, -160, 160, 160}));
+    EXPECT_EQ(test::ExtentsOf(*FirstClef()), (geom::Rect<int>{0, -160, 160, 160}));
 }
 
 } // namespace

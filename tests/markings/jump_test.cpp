@@ -43,7 +43,7 @@ TEST_F(JumpTest, EachMarkHasItsIdentityAndNoTrackStaveOrPitch)
         EXPECT_EQ(mark->GetListType(), 4);
         EXPECT_EQ(static_cast<int>(mark->GetGroup()), 4);
         EXPECT_EQ(mark->GetDisplayObjectType(), DisplayObjectType::Jump);
-        EXPECT_EQ(mark->GetExtents(), (geom::Rect<int>{0, 0, 0, 0}));
+        EXPECT_EQ(test::ExtentsOf(*mark), (geom::Rect<int>{0, 0, 0, 0}));
         EXPECT_EQ(mark->GetTick(), 480);
         EXPECT_EQ(mark->GetPitch(), -1);
         EXPECT_EQ(mark->GetTrack(), nullptr);

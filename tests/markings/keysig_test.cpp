@@ -30,14 +30,14 @@ TEST_F(KeySigTest, ExtentsCountTheCancellingNaturals)
     // A line gap of 40: a sign takes one gap of room.
     AddKeySig(stave, 0, KeySigType::EFlatMajor);
     auto natural = AddKeySig(stave, 960, KeySigType::CMajor);
-    EXPECT_EQ(natural->GetExtents(), (geom::Rect<int>{-20, -160, 20, 160}));
+    EXPECT_EQ(test::ExtentsOf(*natural), (geom::Rect<int>{-20, -160, 20, 160}));
     Cancelling(true);
-    EXPECT_EQ(natural->GetExtents().Width(), 160);
+    EXPECT_EQ(test::ExtentsOf(*natural).Width(), 160);
 
     // Two sharps to four: no naturals are painted, but the room counts all six.
     AddKeySig(stave, 1920, KeySigType::DMajor);
     auto four = AddKeySig(stave, 2880, KeySigType::EMajor);
-    EXPECT_EQ(four->GetExtents().Width(), 280);
+    EXPECT_EQ(test::ExtentsOf(*four).Width(), 280);
 }
 
 TEST_F(KeySigTest, GlyphsUseTheClefInForceAndCancelOnlyOnTheirStave)

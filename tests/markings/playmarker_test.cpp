@@ -11,6 +11,7 @@
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songmarkers.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songkit.h"
 
 namespace qs::test {
@@ -41,7 +42,7 @@ TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
     EXPECT_EQ(JsonProperties::Of(*Markers().GetMarker(PlayMarkerKind::PlayTo)).at("charCode"), "PLAYTO");
 
     context.PageGeometry().SetLineGap(45);
-    EXPECT_EQ(recordFrom->GetExtents(), (geom::Rect<int>{-135, -135, 135, 135}));
+    EXPECT_EQ(test::ExtentsOf(*recordFrom), (geom::Rect<int>{-135, -135, 135, 135}));
 }
 
 TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)

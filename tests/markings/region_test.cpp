@@ -17,6 +17,7 @@
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
 #include "qscore/render/placement.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -77,7 +78,7 @@ TEST_F(RegionTest, EachRegionHasItsIdentityAndWritesItsEnd)
         EXPECT_EQ(region->GetListType(), 1);
         EXPECT_EQ(static_cast<int>(region->GetGroup()), 1);
         EXPECT_EQ(region->GetDisplayObjectType(), DisplayObjectType::Region);
-        EXPECT_EQ(region->GetExtents(), (geom::Rect<int>{0, 0, 0, 0}));
+        EXPECT_EQ(test::ExtentsOf(*region), (geom::Rect<int>{0, 0, 0, 0}));
         EXPECT_EQ(placement::HitPartsOf(*region),
                   (std::vector{RuleMarkType::AfterSigns, RuleMarkType::Division, RuleMarkType::Pad}));
         EXPECT_EQ(region->CloneForUndo()->GetClassNumber(), expected.classNumber);

@@ -4,6 +4,7 @@
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/markings/scaleregion.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -61,7 +62,7 @@ TEST_F(ScaleRegionTest, TheMarkReachesFromHalfAGapLeftToThreeAndAHalfRight)
 {
     // An odd gap shows the half gap rounded towards the mark.
     context.PageGeometry().SetLineGap(45);
-    EXPECT_EQ(Make(ScaleRegionAppliesTo::EndOfBar)->GetExtents(), (geom::Rect<int>{-22, -45, 158, 45}));
+    EXPECT_EQ(test::ExtentsOf(*Make(ScaleRegionAppliesTo::EndOfBar)), (geom::Rect<int>{-22, -45, 158, 45}));
 }
 
 } // namespace

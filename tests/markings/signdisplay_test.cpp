@@ -98,9 +98,9 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
     EXPECT_EQ(parts[0]->GetPosition(), at);
     const GlyphBox g = Glyph(symbol);
     const int half = kLineGap / 2;
-    EXPECT_EQ(ornament->GetExtents(),
+    EXPECT_EQ(test::ExtentsOf(*ornament),
               (geom::Rect<int>{g.ox - half, g.oy - 2 * half - 4 * kLineGap, g.ox + g.width + half, g.oy + kLineGap}));
-    EXPECT_EQ(parts[0]->GetRect(), ornament->GetExtents().Offset(at.x, at.y));
+    EXPECT_EQ(parts[0]->GetRect(), test::ExtentsOf(*ornament).Offset(at.x, at.y));
 
     Paint(*ornament, dc, at, parts[0], -1);
     const auto texts = Texts();
@@ -181,7 +181,8 @@ TEST_F(SignDisplay, ASymbolIsMeasuredAndDrawnInItsDefinitionsFont)
     EXPECT_EQ(Symbol::SymbolFont(*definition, 45).height, 127);
     const int left = 7 + 5 - 112 / 2;
     const int top = -3 + kLineGap - 113;
-    EXPECT_EQ(symbol->GetExtents(), (geom::Rect<int>{left, top, left + 112 + 2 * kLineGap, top + 113 + 2 * kLineGap}));
+    EXPECT_EQ(test::ExtentsOf(*symbol),
+              (geom::Rect<int>{left, top, left + 112 + 2 * kLineGap, top + 113 + 2 * kLineGap}));
 
     const auto parts = test::PartsOf(symbol, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
@@ -215,12 +216,12 @@ TEST_F(SignDisplay, AGuitarChordsGridBoxAndHeight)
     for (const Case& c : {Case{10, {-15, -12, 15, 38}}, Case{9, {-13, -11, 14, 34}}}) {
         context.PageGeometry().SetLineGap(c.lineGap);
         const auto tab = Make<GuitarTab>(std::string("Am"), ObjectType::GuitarTab);
-        EXPECT_EQ(tab->GetExtents(), c.grid) << c.lineGap;
+        EXPECT_EQ(test::ExtentsOf(*tab), c.grid) << c.lineGap;
     }
     // Pitch 37 with a line gap of 9: two steps of 4 above the middle line.
     const auto tab =
         Add<GuitarTab>(std::weak_ptr<Track>{}, middle, 480, 37, std::string("Am"), true, true, ObjectType::GuitarTab);
-    EXPECT_EQ(tab->FindPos(OutputDeviceType::Screen), kTop + 9 * (middle->GetSpaceAbove() + 2) + 400 - 8);
+    EXPECT_EQ(test::PosOf(*tab, OutputDeviceType::Screen), kTop + 9 * (middle->GetSpaceAbove() + 2) + 400 - 8);
 }
 
 TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
@@ -232,7 +233,7 @@ TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::GuitarTab);
     EXPECT_EQ(parts[1]->GetType(), DisplayObjectType::GuitarTabName);
     const geom::Point<int> at{kX480, MiddleLineOf(*middle)};
-    EXPECT_EQ(parts[0]->GetRect(), tab->GetExtents().Offset(at.x, at.y));
+    EXPECT_EQ(parts[0]->GetRect(), test::ExtentsOf(*tab).Offset(at.x, at.y));
     // "A minor" in the tab font, padded by a line gap each side, its baseline a line gap above the box's bottom.
     LogFont font = context.DialogMemory().GetTabFont();
     font.height = FontUtils::HeightConversion(font.height);

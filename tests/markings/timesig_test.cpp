@@ -21,7 +21,7 @@ class TimeSigWidth : public TimeSigTest, public ::testing::WithParamInterface<Wi
 TEST_P(TimeSigWidth, TwoDigitNumbersNeedTwiceTheRoom)
 {
     const auto& c = GetParam();
-    const auto extents = AddTimeSig(0, c.numerator, c.denominator)->GetExtents();
+    const auto extents = test::ExtentsOf(*AddTimeSig(0, c.numerator, c.denominator));
     EXPECT_EQ(extents.Width(), c.gaps * kLineGap);
     EXPECT_EQ(extents.left, -(c.gaps * kLineGap / 2));
     EXPECT_EQ(extents.Height(), 4 * kLineGap);

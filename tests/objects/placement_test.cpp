@@ -4,6 +4,7 @@
 
 #include "placementfixture.h"
 #include "qscore/layout/ipagelayout.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
@@ -15,8 +16,8 @@ TEST_F(Placement, HorizontalPlaceIsTheTicksPlaceOnItsLinePlusTheAdjustment)
 {
     auto note = AddNote(960);
     note->SetXAdjust(7);
-    EXPECT_EQ(note->FindXPos(), 200 + 240 + 7);
-    EXPECT_FALSE(AddNote(kLineEnd + 10)->FindXPos().has_value());
+    EXPECT_EQ(test::XPosOf(*note), 200 + 240 + 7);
+    EXPECT_FALSE(test::XPosOf(*AddNote(kLineEnd + 10)).has_value());
 }
 
 // A note reads its height in its clef; any other object stands on the stave
@@ -27,7 +28,7 @@ TEST_F(Placement, HeightIsHalfALineGapPerStepFromTheMiddleLine)
     ASSERT_TRUE(middle.has_value());
     const auto at = [this](Tick tick, NotePitch pitch) {
         auto object = MakeObject({tick, pitch, 0, {}, stave});
-        return object->FindPos(OutputDeviceType::Screen).value_or(-1);
+        return test::PosOf(*object, OutputDeviceType::Screen).value_or(-1);
     };
     EXPECT_EQ(at(960, 35), middle->y);
     EXPECT_EQ(at(960, 38), middle->y - 60);

@@ -71,11 +71,11 @@ TEST_F(BeamOnPageTest, StemsRunFromTheirHeadsIntoTheBarsAndStubsMarkTheShortNote
     for (std::size_t i = 0; i < stems.size(); ++i) {
         const auto& stem = stems[i];
         const auto note = std::dynamic_pointer_cast<Note>(beam->GetNotes()[i]);
-        const int headY = *note->FindPos(OutputDeviceType::Screen);
+        const int headY = *test::PosOf(*note, OutputDeviceType::Screen);
         EXPECT_EQ(stem.pen.colour, kRed);
         EXPECT_EQ(stem.from.x, stem.to.x);
         // Right of the head, from the head up into the beam.
-        EXPECT_GT(stem.from.x, *note->FindXPos());
+        EXPECT_GT(stem.from.x, *test::XPosOf(*note));
         EXPECT_LE(std::abs(std::max(stem.from.y, stem.to.y) - headY), kGap / 2);
         const int top = std::min(stem.from.y, stem.to.y);
         // The stem's ink, half its pen each side of its line, reaches a bar.
@@ -103,8 +103,8 @@ TEST_F(BeamOnPageTest, AChordUnderABeamStandsOnOneStemFromItsLowestNote)
     const auto lines = Lines(dc);
     ASSERT_EQ(lines.size(), 2U);
     // The highest note's stem with its tail, and the join down to the lowest head.
-    const int lowY = *low->FindPos(OutputDeviceType::Screen);
-    const int highY = *high->FindPos(OutputDeviceType::Screen);
+    const int lowY = *test::PosOf(*low, OutputDeviceType::Screen);
+    const int highY = *test::PosOf(*high, OutputDeviceType::Screen);
     EXPECT_LT(lines[0].to.y, highY - 3 * kGap);
     EXPECT_EQ(lines[1].from.y, lowY - kGap / 10);
     EXPECT_EQ(lines[1].to.y, highY - kGap / 10);
@@ -219,7 +219,7 @@ TEST_F(BeamOnPageTest, TheWholeBeamIsHitOverEveryStemItDraws)
     const geom::Rect<int> box = parts[0]->GetRect();
     const int beamY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 0, 30);
     for (const auto& note : {first, last}) {
-        const int headY = *note->FindPos(OutputDeviceType::Screen);
+        const int headY = *test::PosOf(*note, OutputDeviceType::Screen);
         EXPECT_LT(box.top, headY - kGap);
         EXPECT_GT(box.bottom, beamY);
     }
@@ -234,7 +234,7 @@ TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
     std::vector<T> types;
     for (const auto& part : parts) types.push_back(part->GetType());
     EXPECT_EQ(types, (std::vector<T>{T::NoteLedgerLines, T::Note, T::NoteStem, T::NoteTail}));
-    EXPECT_EQ(parts[1]->GetPosition(), (geom::Point<int>{480, *note->FindPos(OutputDeviceType::Screen)}));
+    EXPECT_EQ(parts[1]->GetPosition(), (geom::Point<int>{480, *test::PosOf(*note, OutputDeviceType::Screen)}));
     // A beamed note's stem ends at its beam.
     auto beam = Join({note, AddNote(600, 35, 120)});
     EXPECT_EQ(note->GetTailEnd(OutputDeviceType::Screen, DoubleDotted::Yes),

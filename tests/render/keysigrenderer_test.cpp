@@ -34,11 +34,11 @@ protected:
 TEST_F(KeySigDisplayTest, StandsOnItsStavesMiddleLineWhereTheStaveIsShown)
 {
     const auto keySig = AddKeySig(lower, 0, KeySigType::DMajor);
-    EXPECT_EQ(keySig->FindPos(OutputDeviceType::Screen), MiddleLineOf(*lower));
+    EXPECT_EQ(test::PosOf(*keySig, OutputDeviceType::Screen), MiddleLineOf(*lower));
     lower->SetVisible(false);
-    EXPECT_FALSE(keySig->FindPos(OutputDeviceType::Screen).has_value());
+    EXPECT_FALSE(test::PosOf(*keySig, OutputDeviceType::Screen).has_value());
     EXPECT_TRUE(test::PartsOf(keySig, OutputDeviceType::Screen).empty());
-    EXPECT_EQ(keySig->FindPos(OutputDeviceType::Printer), MiddleLineOf(*lower));
+    EXPECT_EQ(test::PosOf(*keySig, OutputDeviceType::Printer), MiddleLineOf(*lower));
 }
 
 TEST_F(KeySigDisplayTest, OnlyItsOwnPartCancelsThePreviousKey)
@@ -67,7 +67,7 @@ TEST_F(KeySigDisplayTest, DragOutlinesItsExtentsOnTheCursorsStave)
     Gestures(*keySig).Drag(*keySig, dc, DragMode{}, cursor, DisplayObjectType::KeySig);
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
-    const auto box = keySig->GetExtents().Offset(900, MiddleLineOf(*middle));
+    const auto box = test::ExtentsOf(*keySig).Offset(900, MiddleLineOf(*middle));
     EXPECT_EQ(outlines[0].points, (std::vector<geom::Point<int>>{{box.left, box.top}, {box.right, box.bottom}}));
 }
 
@@ -80,7 +80,7 @@ TEST_F(KeySigDisplayTest, OnePartAtTheLinesKeySignatureMarkMovedByItsAdjustment)
     const geom::Point<int> at{kKeySigX + 12, MiddleLineOf(*lower)};
     EXPECT_EQ(parts[0]->GetPosition(), at);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::KeySig);
-    EXPECT_EQ(parts[0]->GetRect(), keySig->GetExtents().Offset(at.x, at.y));
+    EXPECT_EQ(parts[0]->GetRect(), test::ExtentsOf(*keySig).Offset(at.x, at.y));
     EXPECT_EQ(parts[0]->GetRuler(), line);
 }
 

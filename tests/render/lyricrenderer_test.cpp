@@ -67,7 +67,7 @@ TEST_F(LyricDisplay, ItsPartIsItsTextBoxGrownByALineGapAtItsPlaceOnTheStave)
     const auto parts = test::PartsOf(lyric, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const geom::Point<int> at = parts[0]->GetPosition();
-    EXPECT_EQ(at, (geom::Point<int>{*lyric->FindXPos(), *lyric->FindPos(OutputDeviceType::Screen)}));
+    EXPECT_EQ(at, (geom::Point<int>{*test::XPosOf(*lyric), *test::PosOf(*lyric, OutputDeviceType::Screen)}));
     const geom::Rect<int> box = lyric->GetTextBox();
     EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{at.x + box.left - kLineGap, at.y + box.top - kLineGap,
                                                     at.x + box.right + kLineGap, at.y + box.bottom + kLineGap}));

@@ -117,7 +117,7 @@ TEST_F(NoteRendererTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
         SCOPED_TRACE(c.duration);
         auto note = MakeNote(c.duration, c.accidental);
         note->SetOrientation(c.orientation);
-        EXPECT_EQ(note->GetExtents(), c.extents);
+        EXPECT_EQ(test::ExtentsOf(*note), c.extents);
         EXPECT_EQ(note->GetStemLength(DoubleDotted::Yes), c.stemLength);
         EXPECT_EQ(note->GetTailCount(DoubleDotted::Yes), c.tails);
     }

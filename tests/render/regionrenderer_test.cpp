@@ -39,7 +39,7 @@ void Draw(platform::Dc& dc, RegionImpl& region, const std::shared_ptr<IDisplayab
 TEST_F(RegionDisplay, ARegionOnOneLineIsOnePartWithAnEndHandle)
 {
     const auto region = AddRegion<PedalRegion>(960, 1440);
-    const int y = *region->FindPos(OutputDeviceType::Screen);
+    const int y = *test::PosOf(*region, OutputDeviceType::Screen);
     const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
 
     ASSERT_EQ(parts.size(), 2u);

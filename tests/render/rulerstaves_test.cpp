@@ -10,6 +10,7 @@
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/songnumbering.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/stavesfixture.h"
 
 namespace qs {
@@ -141,7 +142,7 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
     EXPECT_EQ(carriedSigns[0]->GetTick(), 960);
     EXPECT_EQ(carriedSigns[1]->GetMusicObject(), key);
     EXPECT_EQ(carriedSigns[1]->GetPosition(), (geom::Point<int>{XOf(960) + 30, middle}));
-    EXPECT_EQ(carriedSigns[1]->GetRect(), key->GetExtents().Offset(XOf(960) + 30, middle));
+    EXPECT_EQ(carriedSigns[1]->GetRect(), test::ExtentsOf(*key).Offset(XOf(960) + 30, middle));
 
     // One stave without a clef leaves the whole line without objects.
     auto bare = MakeStave("Bare", 2);

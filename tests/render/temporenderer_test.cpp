@@ -56,7 +56,7 @@ TEST_F(TempoRendererTest, ATickNoLineHoldsHasNoPartAndSaysSo)
     LogCapture log;
     EXPECT_TRUE(test::PartsOf(tempo, OutputDeviceType::Screen).empty());
     EXPECT_TRUE(log.Contains("x is not valid "));
-    EXPECT_EQ(tempo->FindPos(OutputDeviceType::Screen), -1 + kLineGap);
+    EXPECT_EQ(test::PosOf(*tempo, OutputDeviceType::Screen), -1 + kLineGap);
 }
 
 TEST_F(TempoRendererTest, PaintsItsSignOneStaffSpaceLeftOfItsPlace)

@@ -6,6 +6,7 @@
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/plainrenderer.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
@@ -19,6 +20,15 @@ const RenderInput& InputOf(const MusicObjectImpl& object)
     if (input == nullptr) throw std::logic_error("the object's context draws no page");
     return *input;
 }
+
+std::expected<int, Error> XPosOf(const MusicObjectImpl& object) { return placement::XPosOf(object, InputOf(object)); }
+
+std::expected<int, Error> PosOf(const MusicObjectImpl& object, OutputDeviceType device)
+{
+    return placement::PosOf(object, InputOf(object), device);
+}
+
+geom::Rect<int> ExtentsOf(const MusicObjectImpl& object) { return placement::ExtentsOf(object, InputOf(object)); }
 
 const IPartPainter* PainterOf(const MusicObjectImpl& object)
 {

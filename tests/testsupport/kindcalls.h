@@ -1,9 +1,12 @@
 #pragma once
 
+#include <expected>
 #include <memory>
 #include <vector>
 
+#include "common/error.h"
 #include "common/geom/point.h"
+#include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 
@@ -25,6 +28,12 @@ namespace qs::test {
 
 // What the page of the object's context is drawn with.
 [[nodiscard]] const RenderInput& InputOf(const MusicObjectImpl& object);
+
+// Where the object stands on the page of its context, as its kind's renderer
+// works it out.
+[[nodiscard]] std::expected<int, Error> XPosOf(const MusicObjectImpl& object);
+[[nodiscard]] std::expected<int, Error> PosOf(const MusicObjectImpl& object, OutputDeviceType device);
+[[nodiscard]] geom::Rect<int> ExtentsOf(const MusicObjectImpl& object);
 
 // The painter of the object's kind with what its context's page is drawn
 // with; a part class made in a test keeps it as the page's parts do. A kind

@@ -23,6 +23,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/kindcalls.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -180,8 +181,8 @@ TEST_F(PageWindowBandsTest, ASmallRepaintOfTheFarEndOfAStemDrawsIt)
     const QImage whole = Page().BackBuffer().copy();
 
     const int gap = context.PageGeometry().GetLineGap();
-    const int x = *group[1]->FindXPos();
-    const int head = *group[1]->FindPos(OutputDeviceType::Screen);
+    const int x = *test::XPosOf(*group[1]);
+    const int head = *test::PosOf(*group[1], OutputDeviceType::Screen);
     const int line = *beam->GetBeamYAt(OutputDeviceType::Screen, group[1]->GetTick());
     ASSERT_LT(head + 4 * gap, line) << "the note stands above its beam";
     const geom::Rect<int> stemEnd{x - gap, head + gap, x + 2 * gap, line - 2 * gap};

@@ -21,6 +21,7 @@
 #include "qscore/layout/staveshown.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
@@ -80,7 +81,7 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
     // A chord alone under the beam stands on its outer note's own stem.
     const auto* stemmed = dynamic_cast<const Note*>((beam.GetOrientation() == 1 ? ends.highest : ends.lowest).get());
     if (oneChord && stemmed != nullptr) {
-        if (const auto y = stemmed->FindPos(device)) {
+        if (const auto y = placement::PosOf(*stemmed, input, device)) {
             const bool up = stemmed->GetStemOrientation() == StemOrientation::Up;
             take(box.left, *y - StemLengths::Length(std::get<NoteType>(stemmed->GetDisplayedNoteType()), up, gap));
         }

@@ -7,6 +7,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/pagesymbol.h"
 
@@ -17,9 +18,9 @@ DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 {
     // The place and the trace of a place not found are those of every sign;
     // the part itself is the clef's own, which paints at the clef's size.
-    const auto found =
-        markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device), DisplayObjectType::Clef,
-                                 "qscore/clef", __LINE__, input.PainterOf(*this));
+    const auto found = markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+                                                placement::PosOf(*object, input, device), DisplayObjectType::Clef,
+                                                "qscore/clef", __LINE__, input.PainterOf(*this));
     if (found.empty()) return {};
     const auto& place = found.front();
     return {DisplayObjectFactory::Create(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,

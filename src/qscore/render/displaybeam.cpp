@@ -21,6 +21,7 @@
 #include "qscore/render/beambars.h"
 #include "qscore/render/notestemdrawing.h"
 #include "qscore/render/partpainter.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -31,10 +32,10 @@ namespace qs {
 
 namespace {
 
-std::optional<geom::Point<int>> HeadCentre(const Note& note, OutputDeviceType device)
+std::optional<geom::Point<int>> HeadCentre(const Note& note, const RenderInput& input, OutputDeviceType device)
 {
-    const auto x = note.FindXPos();
-    const auto y = note.FindPos(device);
+    const auto x = placement::XPosOf(note, input);
+    const auto y = placement::PosOf(note, input, device);
     if (!x || !y) {
         QS_LOG(error) << fmt::format("{}", !x ? x.error().text : y.error().text);
         return std::nullopt;
@@ -85,14 +86,15 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     // Measured at the page's line gap before a grace beam halves it.
     const win::Chord line = beam->GetBeamLine(device);
     if (counts.beamable < 2) return;
-    const auto groups = StemGroups(*beam, context, device);
+    const auto groups = StemGroups(*beam, *input, device);
     const GraceNoteScope grace(&dc, context, ends.isGrace);
     DrawStemsAndBars(dc, *beam, context, line, groups);
 }
 
-std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, const IQSContext& context,
+std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, const RenderInput& input,
                                                             OutputDeviceType device)
 {
+    const IQSContext& context = input.Context();
     const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context.ViewSettings());
     const auto notes = beam.GetDrawnNotes();
     std::vector<StemGroup> groups;
@@ -100,7 +102,7 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
     std::vector<std::size_t> starts;
     for (std::size_t index = 0; index < notes.size(); ++index) {
         const auto& note = notes[index];
-        const auto x = note->FindXPos();
+        const auto x = placement::XPosOf(*note, input);
         if (!x) {
             if (groups.empty()) {
                 debug::Trace(__FILE__, "Draw", "FindXPos() is invalid", __LINE__);
@@ -109,7 +111,7 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
             }
             continue;
         }
-        const auto y = note->FindPos(device);
+        const auto y = placement::PosOf(*note, input, device);
         if (!y) {
             QS_LOG(error) << fmt::format("{}", y.error().text);
             continue;
@@ -166,8 +168,8 @@ void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const Render
     const IQSContext& context = input.Context();
     const auto [highest, lowest] = beam.GetChordNotes();
     if (!highest || !lowest) return;
-    const auto high = HeadCentre(*highest, device);
-    const auto low = HeadCentre(*lowest, device);
+    const auto high = HeadCentre(*highest, input, device);
+    const auto low = HeadCentre(*lowest, input, device);
     if (!high || !low) return;
 
     const int gap = context.PageGeometry().GetLineGap();

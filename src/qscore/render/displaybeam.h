@@ -46,7 +46,7 @@ private:
         bool stubsHidden{false};
     };
 
-    static std::vector<StemGroup> StemGroups(const Beam& beam, const IQSContext& context, OutputDeviceType device);
+    static std::vector<StemGroup> StemGroups(const Beam& beam, const RenderInput& input, OutputDeviceType device);
     void DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context, const win::Chord& line,
                           const std::vector<StemGroup>& groups) const;
     void DrawChordStem(platform::Dc& dc, const Beam& beam, const RenderInput& input, OutputDeviceType device) const;

@@ -7,6 +7,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/render/clefrenderer.h"
 #include "qscore/render/partpainter.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/drawprimitives.h"
 
@@ -37,7 +38,8 @@ void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const Clef* clef = ClefOf(GetOwner());
     const RenderInput* input = PartPainter::InputOf(Painter());
     if (clef == nullptr || input == nullptr || !cursor.coord.isValid) return;
-    win::DrawXorDottedRect(dc, clef->GetExtents().Offset(cursor.pt.x, cursor.pt.y), input->View().GetHighlightColour());
+    win::DrawXorDottedRect(dc, placement::ExtentsOf(*clef, *input).Offset(cursor.pt.x, cursor.pt.y),
+                           input->View().GetHighlightColour());
 }
 
 void DisplayClef::FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)

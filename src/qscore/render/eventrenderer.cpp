@@ -6,6 +6,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/eventimpl.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
@@ -15,12 +16,12 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
 {
     const auto event = std::dynamic_pointer_cast<EventImpl>(object);
     if (!event || !event->IsShownOn(device)) return {};
-    const auto x = event->FindXPos();
+    const auto x = placement::XPosOf(*event, input);
     if (!x) {
         QS_LOG(error) << x.error().text;
         return {};
     }
-    const auto y = event->FindPos(device);
+    const auto y = placement::PosOf(*event, input, device);
     if (!y) {
         QS_LOG(error) << y.error().text;
         return {};
@@ -29,8 +30,8 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(event->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     // The type names the kind of event, which chooses the part's class.
-    return {DisplayObjectFactory::Create(position, event->GetExtents().Offset(position.x, position.y), object,
-                                         event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
+    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*event, input).Offset(position.x, position.y),
+                                         object, event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
 }
 
 } // namespace qs

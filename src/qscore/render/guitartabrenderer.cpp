@@ -8,6 +8,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
@@ -16,8 +17,8 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
                                               OutputDeviceType device) const
 {
     const auto& chord = static_cast<const GuitarTab&>(*object);
-    const auto x = chord.FindXPos();
-    const auto y = chord.FindPos(device);
+    const auto x = placement::XPosOf(chord, input);
+    const auto y = placement::PosOf(chord, input, device);
     if (!x || !y) {
         debug::Trace("qscore/guitartab", "CreateDisplayObjects",
                      std::string(x ? "" : "x is not valid") + (y ? "" : "y is not valid"), __LINE__);
@@ -26,8 +27,8 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
     const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(chord.GetTick()) : nullptr;
     const geom::Point<int> at{*x, *y};
-    return {DisplayObjectFactory::Create(at, chord.GetExtents().Offset(*x, *y), object, DisplayObjectType::GuitarTab,
-                                         ruler, -1, input.PainterOf(*this)),
+    return {DisplayObjectFactory::Create(at, placement::ExtentsOf(chord, input).Offset(*x, *y), object,
+                                         DisplayObjectType::GuitarTab, ruler, -1, input.PainterOf(*this)),
             DisplayObjectFactory::Create(at, chord.GetNameRect().Offset(*x, *y), object,
                                          DisplayObjectType::GuitarTabName, ruler, -1, input.PainterOf(*this))};
 }

@@ -6,6 +6,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
@@ -15,8 +16,9 @@ namespace qs {
 DisplayObjects KeySigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device),
-                                    DisplayObjectType::KeySig, __FILE__, __LINE__, input.PainterOf(*this));
+    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+                                    placement::PosOf(*object, input, device), DisplayObjectType::KeySig, __FILE__,
+                                    __LINE__, input.PainterOf(*this));
 }
 
 void KeySigRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

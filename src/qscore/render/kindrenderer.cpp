@@ -30,6 +30,22 @@ std::vector<RuleMarkType> KindRenderer::HitParts() const
     return {Division, TimeSig, KeySig, Bar, static_cast<RuleMarkType>(14), Pad, Triplet, Clef};
 }
 
+std::expected<int, Error> KindRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput&) const
+{
+    return object.FindXPos();
+}
+
+std::expected<int, Error> KindRenderer::FindPos(const MusicObjectImpl& object, const RenderInput&,
+                                                OutputDeviceType device) const
+{
+    return object.FindPos(device);
+}
+
+geom::Rect<int> KindRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput&) const
+{
+    return object.GetExtents();
+}
+
 void KindRenderer::Draw(MusicObjectImpl&, const RenderInput&, platform::Dc&, geom::Point<int>,
                         const std::shared_ptr<IDisplayable>&, Tick) const
 {}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <expected>
 #include <memory>
 #include <vector>
 
+#include "common/error.h"
 #include "common/geom/point.h"
+#include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "qscore/base/rulemarktype.h"
@@ -48,6 +51,15 @@ public:
     // The rule marks a dragged or placed object of the kind snaps to: the
     // tick's marks up to the clef's, here.
     [[nodiscard]] virtual std::vector<RuleMarkType> HitParts() const;
+
+    // Where an object of the kind stands on the page: its x, its y for the
+    // device and the box around that point its parts cover; the object's own
+    // rules, here.
+    [[nodiscard]] virtual std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+                                                             const RenderInput& input) const;
+    [[nodiscard]] virtual std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                            OutputDeviceType device) const;
+    [[nodiscard]] virtual geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const;
 
     // Each renderer's own number, counted from 0 as they are made: where an
     // input keeps the renderer's painter.

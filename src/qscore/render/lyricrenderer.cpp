@@ -5,6 +5,7 @@
 #include "platform/dctypes.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -35,8 +36,9 @@ unsigned AlignmentFlags(int alignment)
 DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device),
-                                    DisplayObjectType::Lyric, __FILE__, __LINE__, input.PainterOf(*this));
+    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+                                    placement::PosOf(*object, input, device), DisplayObjectType::Lyric, __FILE__,
+                                    __LINE__, input.PainterOf(*this));
 }
 
 void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc& dc, geom::Point<int> point,

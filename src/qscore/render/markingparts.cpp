@@ -11,6 +11,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 
@@ -38,7 +39,7 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, c
     const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
-    return {DisplayObjectFactory::Create(position, object.GetExtents().Offset(position.x, position.y),
+    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(object, input).Offset(position.x, position.y),
                                          object.shared_from_this(), type, ruler, -1, painter)};
 }
 

@@ -17,6 +17,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
@@ -72,8 +73,8 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     if (!ruler) return {};
     if (!LockSong(note->SongLink())) return {};
 
-    const auto x = note->FindXPos();
-    const auto y = note->FindPos(device);
+    const auto x = placement::XPosOf(*note, input);
+    const auto y = placement::PosOf(*note, input, device);
     const auto stave = note->GetStave();
     if (!x || !y || !stave) {
         debug::Trace(__FILE__, "CreateDisplayObjects",

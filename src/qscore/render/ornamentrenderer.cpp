@@ -8,6 +8,7 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
@@ -17,9 +18,9 @@ namespace qs {
 DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const
 {
-    auto x = object->FindXPos();
+    auto x = placement::XPosOf(*object, input);
     if (x) *x += object->GetXAdjust();
-    const auto y = object->FindPos(device);
+    const auto y = placement::PosOf(*object, input, device);
     if (y) QS_LOG(info) << "y " << *y;
     return markingparts::SinglePart(*object, input, x, y, DisplayObjectType::Ornament, "qscore/ornament", __LINE__,
                                     input.PainterOf(*this));

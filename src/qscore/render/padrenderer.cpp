@@ -13,6 +13,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/pad.h"
 #include "qscore/render/markingdrawing.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
@@ -47,7 +48,7 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
         QS_LOG(error) << (x0 ? x1.error().text : x0.error().text);
         return {};
     }
-    const geom::Rect<int> extents = pad->GetExtents();
+    const geom::Rect<int> extents = placement::ExtentsOf(*pad, input);
     return {DisplayObjectFactory::Create({*x0, y}, extents.Offset(*x0, y), object, DisplayObjectType::Pad, ruler, -1,
                                          input.PainterOf(*this)),
             DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), object, DisplayObjectType::PadEnd, ruler, -1,

@@ -19,4 +19,19 @@ const KindRenderer& KindOf(const MusicObjectImpl& object)
 
 std::vector<RuleMarkType> HitPartsOf(const MusicObjectImpl& object) { return KindOf(object).HitParts(); }
 
+std::expected<int, Error> XPosOf(const MusicObjectImpl& object, const RenderInput& input)
+{
+    return KindOf(object).FindXPos(object, input);
+}
+
+std::expected<int, Error> PosOf(const MusicObjectImpl& object, const RenderInput& input, OutputDeviceType device)
+{
+    return KindOf(object).FindPos(object, input, device);
+}
+
+geom::Rect<int> ExtentsOf(const MusicObjectImpl& object, const RenderInput& input)
+{
+    return KindOf(object).GetExtents(object, input);
+}
+
 } // namespace qs::placement

@@ -11,6 +11,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/regionimpl.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/songmarkplacement.h"
 
@@ -34,8 +35,8 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
 {
     const auto region = std::dynamic_pointer_cast<RegionImpl>(object);
     if (!region) return {};
-    if (!Logged(region->FindXPos())) return {};
-    const auto y = Logged(region->FindPos(device));
+    if (!Logged(placement::XPosOf(*region, input))) return {};
+    const auto y = Logged(placement::PosOf(*region, input, device));
     if (!y) return {};
     const IQSContext* context = &input.Context();
     const Layout* layout = LayoutOf(*context);

@@ -23,6 +23,7 @@
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/songnumbering.h"
@@ -217,7 +218,7 @@ void RulerStaves::AddCarriedKeySig(const LineFrame& line, const StavePlace& plac
         return;
     }
     const int m = place.middleY;
-    out.push_back(DisplayObjectFactory::Create({*x, m}, keySig->GetExtents().Offset(*x, m), keySig,
+    out.push_back(DisplayObjectFactory::Create({*x, m}, placement::ExtentsOf(*keySig, m_input).Offset(*x, m), keySig,
                                                DisplayObjectType::SupRegion, line.ruler, line.start,
                                                m_input.PainterOf(*keySig)));
 }

@@ -9,6 +9,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs::songmarkplacement {
@@ -50,8 +51,8 @@ std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicO
         return {};
     }
     const geom::Point<int> anchor{*x, layout->GetRulerTopForTick(tick) + input.Geometry().GetLineGap()};
-    return {DisplayObjectFactory::Create(anchor, object->GetExtents().Offset(anchor.x, anchor.y), object, type, line,
-                                         -1, painter)};
+    return {DisplayObjectFactory::Create(anchor, placement::ExtentsOf(*object, input).Offset(anchor.x, anchor.y),
+                                         object, type, line, -1, painter)};
 }
 
 } // namespace qs::songmarkplacement

@@ -10,6 +10,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -22,14 +23,14 @@ DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
 {
     const auto* symbol = dynamic_cast<const Symbol*>(object.get());
     if (!symbol) return {};
-    const auto x = symbol->FindXPos();
-    const auto y = symbol->FindPos(device);
+    const auto x = placement::XPosOf(*symbol, input);
+    const auto y = placement::PosOf(*symbol, input, device);
     if (!x || !y) {
         debug::Trace(__FILE__, "CreateDisplayObjects",
                      std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid"), __LINE__);
         return {};
     }
-    const geom::Rect<int> extents = symbol->GetExtents();
+    const geom::Rect<int> extents = placement::ExtentsOf(*symbol, input);
     if (extents.left == extents.right && extents.top == extents.bottom) return {};
     const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(symbol->GetTick()) : nullptr;

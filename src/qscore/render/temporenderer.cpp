@@ -8,6 +8,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
@@ -31,8 +32,9 @@ DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
                                           OutputDeviceType device) const
 {
     if (!ShowsTempoMarks(&input.Context(), device)) return {};
-    return markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device),
-                                    DisplayObjectType::Tempo, __FILE__, __LINE__, input.PainterOf(*this));
+    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+                                    placement::PosOf(*object, input, device), DisplayObjectType::Tempo, __FILE__,
+                                    __LINE__, input.PainterOf(*this));
 }
 
 void TempoRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

@@ -5,6 +5,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/text.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -36,7 +37,7 @@ DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     if (!text.IsOnPage(input.View().GetCurrentPage())) return {};
     const geom::Point<int> where = text.GetWhere();
     if (where.x < 0 || where.y < 0) return {};
-    return {DisplayObjectFactory::Create(where, text.GetExtents().Offset(where.x, where.y), object,
+    return {DisplayObjectFactory::Create(where, placement::ExtentsOf(text, input).Offset(where.x, where.y), object,
                                          DisplayObjectType::Text, nullptr, -1, input.PainterOf(*this))};
 }
 

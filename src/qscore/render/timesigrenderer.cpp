@@ -13,6 +13,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -41,7 +42,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
     // user is working on.
     DisplayObjects parts;
     const int gap = context->PageGeometry().GetLineGap();
-    const geom::Rect<int> extents = object->GetExtents();
+    const geom::Rect<int> extents = placement::ExtentsOf(*object, input);
     for (const auto& stave : markingparts::ShownStaves(*song, *ruler, device)) {
         const geom::Point<int> position{*x, markingplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
         const auto type = parts.empty() ? DisplayObjectType::TimeSig : DisplayObjectType::SupRegion;

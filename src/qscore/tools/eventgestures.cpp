@@ -3,6 +3,8 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/placement.h"
 #include "qscore/tools/dragfeedback.h"
 
 namespace qs {
@@ -13,9 +15,10 @@ EventGestures::EventGestures() : SignGestures({.moveCaption = "Move MIDI EventIm
 void EventGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
                          DisplayObjectType) const
 {
-    if (!cursor.coord.isValid) return;
+    const RenderInput* input = RenderInputOf(object.GetContext());
+    if (!cursor.coord.isValid || input == nullptr) return;
     dragfeedback::DrawDragOutline(dc, object.GetContext(),
-                                  object.GetExtents().Offset(cursor.dragPt.x, cursor.dragPt.y));
+                                  placement::ExtentsOf(object, *input).Offset(cursor.dragPt.x, cursor.dragPt.y));
 }
 
 } // namespace qs

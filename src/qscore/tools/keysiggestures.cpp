@@ -4,6 +4,8 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/placement.h"
 #include "qscore/tools/dragfeedback.h"
 
 namespace qs {
@@ -23,9 +25,10 @@ void KeySigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
 {
     if (!cursor.coord.isValid) return;
     const IQSContext* context = object.GetContext();
+    const RenderInput* input = RenderInputOf(context);
     const auto y = dragfeedback::CursorStaveMiddleY(context, cursor);
-    if (!y) return;
-    dragfeedback::DrawDragOutline(dc, context, object.GetExtents().Offset(cursor.pt.x, *y));
+    if (!y || input == nullptr) return;
+    dragfeedback::DrawDragOutline(dc, context, placement::ExtentsOf(object, *input).Offset(cursor.pt.x, *y));
 }
 
 void KeySigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const

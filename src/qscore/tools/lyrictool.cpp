@@ -23,6 +23,7 @@
 #include "qscore/markings/sharedfont.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/icurrentsong.h"
@@ -100,7 +101,8 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
 
 geom::Rect<int> LyricTool::TextBox() const
 {
-    geom::Rect<int> box = m_edited ? m_edited->GetExtents() : geom::Rect<int>{};
+    const RenderInput* input = Context() ? RenderInputOf(*Context()) : nullptr;
+    geom::Rect<int> box = m_edited && input ? placement::ExtentsOf(*m_edited, *input) : geom::Rect<int>{};
     auto* page = Page();
     if (const auto measured = page && Context()
                                   ? page->MeasureTextBox(Context()->DialogMemory().GetCurrentFont(), m_text)

@@ -32,6 +32,7 @@
 #include "qscore/markings/keysigutils.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/play/testnote.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/placement.h"
 #include "qscore/song/clefinforce.h"
 #include "qscore/song/icurrentsong.h"
@@ -83,7 +84,9 @@ void MusicToolBase::MakeCursor() { m_cursor = CursorKind(); }
 void MusicToolBase::SaveBackground()
 {
     if (!m_dragObject || !m_context) return;
-    const auto extents = m_dragObject->GetExtents();
+    const RenderInput* input = RenderInputOf(*m_context);
+    if (input == nullptr) return;
+    const auto extents = placement::ExtentsOf(*m_dragObject, *input);
     const auto flags = m_context->Services().GetControlFlags();
     const int debugFlags = flags ? flags->showObjectExtents : 0;
     auto* page = m_context->Ports().GetPageWindow();
