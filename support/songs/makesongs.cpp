@@ -49,7 +49,7 @@ public:
         auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, crotchet);
         m_context.SetSong(song);
         const qs::ScoreServices services{&m_context, song, &m_notifier, undo};
-        qs::AddStartingTimeAndTempo(m_context, song, numerator, denominator, tempo);
+        qs::AddStartingTimeAndTempo(services, song, numerator, denominator, tempo);
         int number = 0;
         for (const auto& line : lines) {
             auto track = qs::MakeTrack(services, line.staveName, number, line.patch, "", 0, 0, 100,

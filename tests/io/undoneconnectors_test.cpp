@@ -171,7 +171,7 @@ protected:
             MergeSong(read.get(), song, kPasteTick, 0, &context, &notifier, &undoManager);
         } else {
             song->StartNewOperation(edit == Edit::Cut ? "Cut" : "Clear", ISong::kOpenOperation);
-            (void)DeleteSelectedObjects(&context, edit == Edit::Cut ? joined : decltype(joined){joined[1]}, {});
+            (void)DeleteSelectedObjects(song, &notifier, edit == Edit::Cut ? joined : decltype(joined){joined[1]}, {});
         }
         return 1;
     }

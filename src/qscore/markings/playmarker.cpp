@@ -4,7 +4,6 @@
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -68,9 +67,9 @@ void PlayMarker::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     if (IsMarkerKind(m_kind) && markers.GetMarker(m_kind).get() == this) {
         markers.SetPlaced(m_kind, m_tick != -1);
     }
-    INotifier* notifier = m_context->Services().GetNotifier();
-    (notifier ? notifier : GetNotifier())
-        ->Notify(ObjectType::EndOfSong, ActionType::Refresh, song->GetSongEndWithMarkers());
+    if (INotifier* notifier = GetNotifier()) {
+        notifier->Notify(ObjectType::EndOfSong, ActionType::Refresh, song->GetSongEndWithMarkers());
+    }
 }
 
 bool PlayMarker::IsMarkerKind(PlayMarkerKind kind)

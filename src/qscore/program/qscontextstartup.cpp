@@ -217,7 +217,8 @@ void QSContext::MakeFirstSong()
     // The first song starts with the settings start-up read.
     ShowSong(song);
     const auto flags = GetControlFlags();
-    AddFirstSongObjects(*this, song, flags->defaultNumerator, flags->defaultDenominator, flags->defaultTempo);
+    AddFirstSongObjects(ScoreServices{this, song, m_notifier, GetUndoManager()}, song, flags->defaultNumerator,
+                        flags->defaultDenominator, flags->defaultTempo);
 }
 
 void QSContext::ReadRecordSettings()
@@ -308,13 +309,6 @@ std::shared_ptr<IMusicTool> QSContext::GetCurrentTool() const
 void QSContext::SetCurrentTool(int toolType)
 {
     if (m_toolManager) m_toolManager->SetCurrentTool(toolType);
-}
-
-void QSContext::InitNewSong()
-{
-    // The new song's first objects announce themselves as they are added.
-    if (!m_notifier) throw std::logic_error("a new song needs the notifier");
-    qs::InitNewSong(*this, {m_zoomScale});
 }
 
 } // namespace qs

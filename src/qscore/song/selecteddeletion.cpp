@@ -5,11 +5,8 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -18,9 +15,9 @@ namespace {
 
 // The plain redraw signal marks the display list, so that the page window's
 // repaint lays the page out afresh.
-void RebuildWholePage(IQSContext& context)
+void RebuildWholePage(INotifier* notifier)
 {
-    if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::Repaint);
+    if (notifier) notifier->Notify(SignalType::Repaint);
 }
 
 // Where every pitch of a stave stands is read from its clef at tick 0: that
@@ -37,10 +34,9 @@ bool IsKeptOpeningClef(const MusicObjectImpl& object, const ISelectList::Objects
 
 } // namespace
 
-bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& objects,
+bool DeleteSelectedObjects(const std::shared_ptr<ISong>& song, INotifier* notifier, const ISelectList::Objects& objects,
                            const std::function<void(const ISelectable*)>& beforeDelete)
 {
-    const auto song = SongOf(context);
     if (!song) {
         QS_LOG(error) << "no song to delete the selected objects from";
         return false;
@@ -55,7 +51,7 @@ bool DeleteSelectedObjects(IQSContext* context, const ISelectList::Objects& obje
             song->DetachFromList(persistable, ShouldDelete::Yes);
         }
     }
-    if (wholePage) RebuildWholePage(*context);
+    if (wholePage) RebuildWholePage(notifier);
     return wholePage;
 }
 

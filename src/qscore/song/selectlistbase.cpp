@@ -5,6 +5,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/selecteddeletion.h"
 #include "qscore/song/selectionqueries.h"
 
@@ -84,7 +85,7 @@ void SelectListBase::ClearObjects()
     const Objects selected = m_entries.Get();
     m_deletingSelection = true;
     try {
-        DeleteSelectedObjects(m_context, selected,
+        DeleteSelectedObjects(SongOf(m_context), m_notifier, selected,
                               [this](const ISelectable* object) { Announce(ActionType::Deselected, object); });
     } catch (...) {
         m_deletingSelection = false;

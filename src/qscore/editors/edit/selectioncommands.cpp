@@ -52,7 +52,7 @@ bool ClearSelection(IQSContext& context)
         const SelectedEdit edit(context, bulk);
         const BulkClearScope scope(bulk);
         INotifier* notifier = context.Services().GetNotifier();
-        DeleteSelectedObjects(&context, objects, [notifier](const ISelectable* object) {
+        DeleteSelectedObjects(SongOf(context), notifier, objects, [notifier](const ISelectable* object) {
             const auto* persistable = dynamic_cast<const IPersistable*>(object);
             if (notifier && persistable) notifier->Notify(ActionType::Deselected, persistable);
         });

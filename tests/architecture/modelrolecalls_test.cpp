@@ -1,0 +1,183 @@
+// The model (song, objects, markings, layout, and the automatic layout that
+// reworks it) asks no role of the program's context: what it works with is
+// handed in by the caller that holds the context (a tool, an editor, a
+// command, the window) or comes with the score services an object is built
+// with. Files that still ask are listed with what they ask and why; the list
+// only shrinks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codetext.h"
+
+// A namespace of its own: the architecture tests are compiled as one batch.
+namespace qs::architecture::modelrolecalls {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAreasRoot = fs::path{QS_SOURCE_ROOT} / "src" / "qscore";
+
+constexpr std::array kModelAreas{"song", "objects", "markings", "layout", "autolayout"};
+
+// A role (or a role's call the context answers itself) asked of anything
+// whose name says it is the context: `context.`, `m_context->`,
+// `GetContext()->`, `ctx.`, whatever the spacing.
+const std::regex kRoleCall(R"(([A-Za-z_][A-Za-z0-9_]*)\s*(\(\s*\))?\s*(\.|->)\s*)"
+                           R"((Services|Ports|SongTexts|EditSettings|ViewSettings|PageGeometry|DialogMemory|)"
+                           R"(SupportLists|DisplayRequests|GetRecordPatchList|GetPageWindow)\s*\()");
+
+bool NamesTheContext(std::string receiver)
+{
+    std::ranges::transform(receiver, receiver.begin(), [](unsigned char c) { return std::tolower(c); });
+    return receiver.find("context") != std::string::npos || receiver.starts_with("ctx");
+}
+
+// The roles the text asks of the context.
+std::set<std::string> RolesCalledIn(std::string_view text)
+{
+    std::set<std::string> roles;
+    const std::string code = WithoutComments(text);
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kRoleCall); it != std::sregex_iterator(); ++it) {
+        if (NamesTheContext((*it)[1].str())) roles.insert((*it)[4].str());
+    }
+    return roles;
+}
+
+struct StillAsking {
+    std::set<std::string> roles;
+    std::string why;
+    std::string owner;
+};
+
+const std::string kPlaces = "works out where it stands on the page, until placement is render's";
+const std::string kMeasures = "measures text through the page window, until measuring is render's";
+const std::string kFlags = "reads the control flags, until they come with the score services";
+
+// Files that still ask the context, each with the roles it asks, why, and
+// who takes them out. A role leaves a file's entry, and a file the list, as
+// soon as it is asked no more.
+const std::map<std::string, StillAsking, std::less<>> kStillAsking{
+    {"autolayout/autolayoutrun.cpp",
+     {{"EditSettings", "Services", "SupportLists", "ViewSettings"},
+      "the run is handed the context for its song, settings, edit mode and note names",
+      "roles"}},
+    {"layout/layout.cpp", {{"PageGeometry"}, "the layout reads the line gap, until it is built with it", "roles"}},
+    {"layout/pagedetails.cpp",
+     {{"PageGeometry", "ViewSettings"}, "counts pages from the page size and keeps the current page", "roles"}},
+    {"layout/ruler.cpp", {{"PageGeometry"}, "the ruler reads the line gap, until it is built with it", "roles"}},
+    {"layout/rulerconstructor.cpp",
+     {{"PageGeometry"}, "lays lines out from the page size, gap and stave titles", "roles"}},
+    {"layout/rulerlinebuilder.cpp",
+     {{"EditSettings", "PageGeometry", "Services", "ViewSettings"},
+      "a line is built from the gap, widths, divisions and display settings",
+      "roles"}},
+    {"layout/staffy.cpp", {{"PageGeometry"}, kPlaces, "roles"}},
+    {"layout/stavelist.cpp",
+     {{"DialogMemory", "Services"}, "adding a stave reads the player, the last spacing and the notifier", "roles"}},
+    {"layout/staveoperations.cpp", {{"EditSettings"}, "sets the edit mode around a many-object edit", "roles"}},
+    {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "p-notes"}},
+    {"markings/beamediting.cpp", {{"ViewSettings"}, kPlaces, "p-notes"}},
+    {"markings/clef.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"markings/glyphmeasure.cpp", {{"PageGeometry", "Ports", "Services"}, kMeasures, "p-texts"}},
+    {"markings/guitartab.cpp", {{"DialogMemory", "PageGeometry", "Ports", "SupportLists"}, kMeasures, "p-texts"}},
+    {"markings/keysig.cpp", {{"PageGeometry", "ViewSettings"}, kPlaces, "p-signs"}},
+    {"markings/lyric.cpp", {{"DialogMemory", "PageGeometry", "Ports"}, kMeasures, "p-texts"}},
+    {"markings/lyricimpl.cpp", {{"DialogMemory"}, "a new lyric takes the last-used font", "p-texts"}},
+    {"markings/markingplacement.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"markings/ornament.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"markings/pagemeasure.cpp", {{"GetPageWindow"}, kMeasures, "p-texts"}},
+    {"markings/playmarker.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "p-notes"}},
+    {"markings/scaleregion.cpp", {{"PageGeometry"}, kPlaces, "p-notes"}},
+    {"markings/tempo.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"markings/text.cpp",
+     {{"DialogMemory", "PageGeometry", "Ports", "SongTexts", "ViewSettings"},
+      "measures its text and fills in the song's texts",
+      "p-texts"}},
+    {"markings/tieimpl.cpp", {{"PageGeometry", "Services", "ViewSettings"}, kPlaces, "p-notes"}},
+    {"markings/tieimpltweak.cpp", {{"PageGeometry", "ViewSettings"}, kPlaces, "p-notes"}},
+    {"markings/timesig.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"markings/triplet.cpp", {{"PageGeometry"}, kPlaces, "p-notes"}},
+    {"objects/basenoteimpl.cpp", {{"PageGeometry", "Services"}, kPlaces, "p-notes"}},
+    {"objects/eventimpl.cpp", {{"PageGeometry", "ViewSettings"}, kPlaces, "p-signs"}},
+    {"objects/musicobjectimpl.cpp",
+     {{"EditSettings", "PageGeometry", "Services"}, "the base rules of placing and dragging", "p-signs"}},
+    {"objects/musicobjectplacement.cpp",
+     {{"PageGeometry", "Services"}, "the base rules of placing, which ask whether the song plays", "p-signs"}},
+    {"objects/note.cpp", {{"Services", "SupportLists"}, "reads the control flags and the note names", "roles"}},
+    {"objects/notebuilder.cpp",
+     {{"EditSettings", "Services"}, "a new note takes the tool's length and the notifier", "roles"}},
+    {"objects/noteconnectors.cpp", {{"Services"}, kFlags, "roles"}},
+    {"objects/noteediting.cpp",
+     {{"PageGeometry", "SupportLists"}, "reads the patch list and where it stands", "p-notes"}},
+    {"objects/notemeasures.cpp", {{"PageGeometry", "ViewSettings"}, kPlaces, "p-notes"}},
+    {"objects/notequantise.cpp", {{"Services", "SupportLists"}, "reads the control flags and the note names", "roles"}},
+    {"objects/pad.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
+    {"objects/symbol.cpp", {{"PageGeometry", "Ports", "SupportLists"}, kMeasures, "p-texts"}},
+    {"song/songbars.cpp", {{"Services"}, kFlags, "roles"}},
+    {"song/songlyricedits.cpp", {{"PageGeometry"}, "turns a lyric's offset from the dialog's units", "p-texts"}},
+    {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "roles"}},
+    {"song/songregions.cpp", {{"Services"}, kFlags, "roles"}},
+    {"song/songselectionedits.cpp", {{"SupportLists"}, "translates patches through the support lists", "roles"}},
+    {"song/track.cpp", {{"Services"}, kFlags, "roles"}},
+    {"song/undolist.cpp", {{"Services"}, "a trim's progress is shown when the control flags say so", "roles"}},
+};
+
+TEST(ModelRoleCalls, TheScanFindsEverySpellingAndIgnoresComments)
+{
+    EXPECT_EQ(RolesCalledIn("m_context->Services().GetNotifier();"), std::set<std::string>{"Services"});
+    EXPECT_EQ(RolesCalledIn("context . PageGeometry ()"), std::set<std::string>{"PageGeometry"});
+    EXPECT_EQ(RolesCalledIn("GetContext()->SongTexts()\nctx.GetRecordPatchList()"),
+              (std::set<std::string>{"GetRecordPatchList", "SongTexts"}));
+    EXPECT_EQ(RolesCalledIn("&m_context->Ports()"), std::set<std::string>{"Ports"});
+    // An object's own score services and a role named in a comment or a text are no calls.
+    EXPECT_TRUE(RolesCalledIn("from.Services(); Services(); // context.Ports()\n\"context.Ports()\"").empty());
+}
+
+TEST(ModelRoleCalls, TheModelAsksNoRoleOfTheContext)
+{
+    std::vector<std::string> unlisted;
+    std::vector<std::string> nowClean;
+    for (const auto* area : kModelAreas) {
+        for (const auto& entry : fs::recursive_directory_iterator(kAreasRoot / area)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h") continue;
+            const std::string name = entry.path().lexically_relative(kAreasRoot).generic_string();
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const auto roles = RolesCalledIn(text);
+            const auto listed = kStillAsking.find(name);
+            const std::set<std::string> allowed =
+                listed != kStillAsking.end() ? listed->second.roles : std::set<std::string>{};
+            for (const auto& role : roles) {
+                if (!allowed.contains(role)) unlisted.push_back(name + ": " + role + "()");
+            }
+            for (const auto& role : allowed) {
+                if (!roles.contains(role)) nowClean.push_back(name + ": " + role + "()");
+            }
+        }
+    }
+    std::ranges::sort(unlisted);
+    std::ranges::sort(nowClean);
+    std::ostringstream text;
+    for (const auto& line : unlisted) text << "\n  " << line;
+    EXPECT_TRUE(unlisted.empty()) << "hand the model the value from the caller, or take it from the score services:"
+                                  << text.str();
+    std::ostringstream clean;
+    for (const auto& line : nowClean) clean << "\n  " << line;
+    EXPECT_TRUE(nowClean.empty()) << "no longer asked: take these off the list" << clean.str();
+}
+
+} // namespace
+} // namespace qs::architecture::modelrolecalls
