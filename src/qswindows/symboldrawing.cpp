@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/outputdevicetypeof.h"
 #include "qscleancore/fontsymbolmap.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -41,6 +42,13 @@ geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFon
     const qs::SymbolEntry entry = qs::FontSymbolMap::Lookup(symbol);
     const geom::Size<int> extent = GetSymbolExtent(dc, symbol);
     return {PercentOf(entry.xOffsetAsPercent, extent.cx), PercentOf(entry.yOffsetAsPercent, extent.cy)};
+}
+
+GlyphMetrics MeasureGlyph(platform::Dc& dc, const qs::LogFont& musicFont, qs::SymbolIndex symbol)
+{
+    const auto device = platform::OutputDeviceTypeOf(dc);
+    const auto scope = make_basedevicecontext(&dc, musicFont, device);
+    return {GetSymbolExtent(dc, symbol), GetSymbolOffset(dc, musicFont, symbol, device)};
 }
 
 } // namespace qs::win

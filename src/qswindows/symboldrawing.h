@@ -25,4 +25,15 @@ void DrawSymbol(platform::Dc& dc, qs::SymbolIndex symbol, geom::Point<int> p, co
 geom::Size<int> GetSymbolOffset(platform::Dc& dc, const std::optional<qs::LogFont>& mainFont, qs::SymbolIndex symbol,
                                 qs::OutputDeviceType deviceType);
 
+// The size of a sign in the music font and the shift the symbol font map
+// gives it.
+struct GlyphMetrics {
+    geom::Size<int> size;
+    geom::Size<int> offset;
+};
+
+// Measured on the device context in the music font; all the device context's
+// state is put back.
+[[nodiscard]] GlyphMetrics MeasureGlyph(platform::Dc& dc, const qs::LogFont& musicFont, qs::SymbolIndex symbol);
+
 } // namespace qs::win

@@ -33,9 +33,6 @@ constexpr std::array<std::string_view, 4> kWindowCalls{"Ports()", "DisplayReques
 const std::map<std::string, std::string, std::less<>> kStillReaching{
     {"markings/pagemeasure.cpp", "measures texts on the page window's device context, until placement is render's"},
     {"markings/glyphmeasure.cpp", "measures signs on the page window's device context, until placement is render's"},
-    {"markings/lyric.cpp", "measures its text box through the page window, until placement is render's"},
-    {"markings/text.cpp", "measures its text box through the page window, until placement is render's"},
-    {"markings/guitartab.cpp", "measures its name through the page window, until placement is render's"},
     {"objects/symbol.cpp", "measures its text through the page window, until placement is render's"},
 };
 

@@ -239,9 +239,9 @@ TEST_F(SignDisplay, AGuitarChordShowsItsGridThenItsName)
     font.height = FontUtils::HeightConversion(font.height);
     const auto measured = FixedPitchTextMeasure().GetTextExtent(font, "A minor");
     const int left = -((measured.cx + 2 * kLineGap) / 2);
-    EXPECT_EQ(tab->GetNameRect(),
-              (geom::Rect<int>{left, -kLineGap - measured.cy, left + measured.cx + 2 * kLineGap, kLineGap}));
-    EXPECT_EQ(parts[1]->GetRect(), tab->GetNameRect().Offset(at.x, at.y));
+    EXPECT_EQ(parts[1]->GetRect(),
+              (geom::Rect<int>{left, -kLineGap - measured.cy, left + measured.cx + 2 * kLineGap, kLineGap}.Offset(
+                  at.x, at.y)));
 }
 
 TEST_F(SignDisplay, AGuitarChordsPrototypeShowsNameAndGridAndKeepsItsNameWhenSetAgain)

@@ -15,6 +15,7 @@
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/text.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/textrenderer.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/songnumbering.h"
 #include "qscore/tools/kindgestures.h"
@@ -44,6 +45,11 @@ protected:
         return text;
     }
 
+    static std::string Expanded(const Text& text, const std::string& body)
+    {
+        return TextRenderer::ExpandText(text, InputOf(text), body);
+    }
+
     void Release(Text& text, geom::Point<int> from, geom::Point<int> to)
     {
         CursorPos cursor;
@@ -59,9 +65,9 @@ TEST_F(TextTest, PageNumbersCountFromTheSongsFirstPage)
     const auto text = AddText("page &p of &P");
     context.ViewSettings().SetCurrentPage(3);
     song->GetNumbering().startPageNumber = 1;
-    EXPECT_EQ(text->ExpandText(text->GetText()), "page 3 of 3");
+    EXPECT_EQ(Expanded(*text, text->GetText()), "page 3 of 3");
     song->GetNumbering().startPageNumber = 5;
-    EXPECT_EQ(text->ExpandText(text->GetText()), "page 7 of 7");
+    EXPECT_EQ(Expanded(*text, text->GetText()), "page 7 of 7");
 }
 
 TEST_F(TextTest, CodesAreReplacedInTheirOrderAndNotAgain)
@@ -77,10 +83,10 @@ TEST_F(TextTest, CodesAreReplacedInTheirOrderAndNotAgain)
     };
     for (const Case& c : {Case{"&t", "Song by Anon"}, Case{"&1", "one &1"}, Case{"&&1", "&one &1"},
                           Case{"&Y", "(c) &t"}, Case{"&x and &", "&x and &"}, Case{"&", "&"}}) {
-        EXPECT_EQ(text->ExpandText(c.body), c.shown) << c.body;
+        EXPECT_EQ(Expanded(*text, c.body), c.shown) << c.body;
     }
     const std::string longText(300, 'a');
-    EXPECT_EQ(text->ExpandText(longText).size(), Text::kMaxExpandedCharacters);
+    EXPECT_EQ(Expanded(*text, longText).size(), Text::kMaxExpandedCharacters);
 }
 
 TEST_F(TextTest, ShownOnThePagesChosenForIt)
@@ -111,7 +117,7 @@ TEST_F(TextTest, ItsBoxStandsOnTheBaselineByItsAlignment)
         const auto text = MakeText("abcd", Text::kAllPages, alignment);
         text->SetXAdjust(10);
         const int left = 10 + (alignment == 0 ? 0 : alignment == 1 ? -measured.cx / 2 : -measured.cx);
-        EXPECT_EQ(text->GetTextRect(), (geom::Rect<int>{left, descent - measured.cy, left + measured.cx, descent}))
+        EXPECT_EQ(test::TextBoxOf(*text), (geom::Rect<int>{left, descent - measured.cy, left + measured.cx, descent}))
             << alignment;
     }
     const auto text = MakeText("abcd");
@@ -119,7 +125,7 @@ TEST_F(TextTest, ItsBoxStandsOnTheBaselineByItsAlignment)
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Text);
     EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{120, 340}));
-    const auto box = text->GetTextRect();
+    const auto box = test::TextBoxOf(*text);
     EXPECT_EQ(
         parts[0]->GetRect(),
         (geom::Rect<int>{box.left - kLineGap, box.top - kLineGap, box.right + kLineGap, box.bottom + kLineGap}.Offset(

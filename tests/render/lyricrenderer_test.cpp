@@ -54,7 +54,7 @@ TEST_F(LyricDisplay, TheTextBoxLiesByTheAlignmentAroundTheAnchor)
         int left;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 0, -width / 2}, Case{2, 0, -width}, Case{2, 30, 30 - width}}) {
-        const geom::Rect<int> box = AddLyric("sing", c.alignment, c.xAdjust)->GetTextBox();
+        const geom::Rect<int> box = test::TextBoxOf(*AddLyric("sing", c.alignment, c.xAdjust));
         EXPECT_EQ(box.left, c.left) << c.alignment;
         EXPECT_EQ(box.right, c.left + width) << c.alignment;
         EXPECT_EQ(box.bottom - box.top, Height());
@@ -68,7 +68,7 @@ TEST_F(LyricDisplay, ItsPartIsItsTextBoxGrownByALineGapAtItsPlaceOnTheStave)
     ASSERT_EQ(parts.size(), 1u);
     const geom::Point<int> at = parts[0]->GetPosition();
     EXPECT_EQ(at, (geom::Point<int>{*test::XPosOf(*lyric), *test::PosOf(*lyric, OutputDeviceType::Screen)}));
-    const geom::Rect<int> box = lyric->GetTextBox();
+    const geom::Rect<int> box = test::TextBoxOf(*lyric);
     EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{at.x + box.left - kLineGap, at.y + box.top - kLineGap,
                                                     at.x + box.right + kLineGap, at.y + box.bottom + kLineGap}));
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Lyric);

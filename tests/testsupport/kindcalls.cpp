@@ -30,6 +30,8 @@ std::expected<int, Error> PosOf(const MusicObjectImpl& object, OutputDeviceType 
 
 geom::Rect<int> ExtentsOf(const MusicObjectImpl& object) { return placement::ExtentsOf(object, InputOf(object)); }
 
+geom::Rect<int> TextBoxOf(const MusicObjectImpl& object) { return placement::TextBoxOf(object, InputOf(object)); }
+
 const IPartPainter* PainterOf(const MusicObjectImpl& object)
 {
     // A test's kind without a renderer: its part classes still reach the

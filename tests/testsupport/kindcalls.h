@@ -34,6 +34,7 @@ namespace qs::test {
 [[nodiscard]] std::expected<int, Error> XPosOf(const MusicObjectImpl& object);
 [[nodiscard]] std::expected<int, Error> PosOf(const MusicObjectImpl& object, OutputDeviceType device);
 [[nodiscard]] geom::Rect<int> ExtentsOf(const MusicObjectImpl& object);
+[[nodiscard]] geom::Rect<int> TextBoxOf(const MusicObjectImpl& object);
 
 // The painter of the object's kind with what its context's page is drawn
 // with; a part class made in a test keeps it as the page's parts do. A kind

@@ -14,6 +14,7 @@
 #include "qscore/io/bytereader.h"
 #include "qscore/io/curverecord.h"
 #include "qscore/io/fontrecord.h"
+#include "qscore/io/ornamentglyphwidth.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/recordflags.h"
 #include "qscore/io/recordinput.h"
@@ -24,7 +25,6 @@
 #include "qscore/markings/decrescendoregion.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
-#include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/highoctaveregion.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/lowoctaveregion.h"
@@ -364,7 +364,7 @@ void QS2FileReader::ProcessOrnament(ByteReader& payload, const std::shared_ptr<T
     int xAdjust = m_revision >= 46 ? payload.S16() : 0;
     // Below revision 75 the writer added the glyph's width to the offset.
     if (m_revision < 75 && xAdjust != 0) {
-        xAdjust -= MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(code)).size.cx;
+        xAdjust -= OrnamentGlyphWidth(m_context, code);
     }
     MusicObjectLinks links;
     if (m_revision >= 61) links = ProcessLinks(payload, track, stave);

@@ -11,13 +11,13 @@
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/curverecord.h"
 #include "qscore/io/fontrecord.h"
+#include "qscore/io/ornamentglyphwidth.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/recordflags.h"
 #include "qscore/io/songformat.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
-#include "qscore/markings/glyphmeasure.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/lyric.h"
@@ -218,9 +218,7 @@ void QS2FileWriter::SaveOrnament(ByteWriter& out, const Ornament& ornament) cons
     out.U16(static_cast<unsigned>(ornament.GetCharacterCode()));
     // Revisions before 75 store the offset with the glyph's width added, as
     // the page's music font measures it; without a page window it counts as 0.
-    const int glyphWidth =
-        m_revision < 75 ? MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(ornament.GetCharacterCode())).size.cx
-                        : 0;
+    const int glyphWidth = m_revision < 75 ? OrnamentGlyphWidth(m_context, ornament.GetCharacterCode()) : 0;
     out.S16(ornament.GetXAdjust() + glyphWidth);
     WriteLinkBlock(out, ornament);
     out.PadTo(start + sf::kFixedRecordSize);

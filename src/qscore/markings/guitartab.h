@@ -32,14 +32,6 @@ public:
     [[nodiscard]] PitchType GetGroup() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
-    // Half a line gap per step, the half gap cut to whole units first.
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    // The grid's box: three line gaps wide and five high.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The name's box, the name standing one line gap above its bottom.
-    [[nodiscard]] geom::Rect<int> GetNameRect() const;
-
     // The chord it names in the guitar-tab list, and which of its two parts,
     // the name and the grid, are shown.
     [[nodiscard]] const std::string& GetTabName() const { return m_tabName; }

@@ -27,16 +27,6 @@ public:
     // An undo that puts the lyric back on another track, tick or pitch files it
     // again under its restored key.
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
-
-    // The text's box grown by a line gap on every side, so the lyric is hit a
-    // little outside its letters.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-
-    // The box of the text around the lyric's anchor, by its alignment; empty
-    // at the anchor when the page window cannot measure text.
-    [[nodiscard]] geom::Rect<int> GetTextBox() const;
-    // The lyric's font at the height fonts are made with.
-    [[nodiscard]] LogFont GetDrawingFont() const;
 };
 
 } // namespace qs

@@ -92,7 +92,7 @@ geom::Rect<int> Ornament::GetExtents() const
 {
     const int gap = m_context->PageGeometry().GetLineGap();
     const int half = static_cast<int>(std::lround(gap * 0.5));
-    const GlyphMetrics glyph = MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(m_characterCode));
+    const auto glyph = MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(m_characterCode));
     const int ox = glyph.offset.cx;
     const int oy = glyph.offset.cy;
     return {ox - half, oy - 2 * half - 4 * gap, ox + glyph.size.cx + half, oy + gap};

@@ -39,24 +39,13 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    // The text's box grown by a line gap on every side.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-
     [[nodiscard]] const geom::Point<int>& GetWhere() const { return m_where; }
     [[nodiscard]] int GetOnPages() const { return m_onPages; }
     void SetPlacement(const geom::Point<int>& where);
     void SetOnPages(int onPages);
 
-    // The text with its codes replaced, cut to kMaxExpandedCharacters.
-    [[nodiscard]] std::string ExpandText(const std::string& text) const;
-    // The measured box of the expanded text around where, baseline at y 0.
-    [[nodiscard]] geom::Rect<int> GetTextRect() const;
     // Whether the text shows on the page of that number.
     [[nodiscard]] bool IsOnPage(int page) const;
-    // The text's font at its height in page units.
-    [[nodiscard]] LogFont PageFont() const;
 
     // What the Edit Text dialog hands back.
     struct Edit {

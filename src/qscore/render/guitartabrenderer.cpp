@@ -1,17 +1,50 @@
 #include "qscore/render/guitartabrenderer.h"
-#include "qscore/display/displayobjectfactory.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/trace.h"
+#include "qscore/base/middleline.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/guitartabdefinition.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/layout/ipagelayout.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/guitartab.h"
+#include "qscore/markings/markingplacement.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
+
+namespace {
+
+// Measured in place of the name of a chord the list does not hold.
+constexpr std::string_view kUnknownChordText = "abc";
+
+// The name's box, the name standing one line gap above its bottom.
+geom::Rect<int> NameRect(const GuitarTab& chord, const RenderInput& input)
+{
+    const IQSContext& context = input.Context();
+    LogFont font = context.DialogMemory().GetTabFont();
+    font.height = FontUtils::HeightConversion(font.height);
+    const auto definition =
+        GuitarTabDefinitionUtils::FindByName(context.SupportLists().GetGuitarTabs(), chord.GetTabName());
+    const std::string_view text = definition ? std::string_view(definition->text) : kUnknownChordText;
+    const auto measured = devicemeasure::MeasureText(input, font, text);
+    const int w = measured.size.cx;
+    const int h = measured.size.cy;
+    const int e = input.Geometry().GetLineGap();
+    const int l = -((w + 2 * e) / 2);
+    return {l + chord.GetXAdjust(), -e - h, l + chord.GetXAdjust() + 2 * e + w, e};
+}
+
+} // namespace
 
 DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                               OutputDeviceType device) const
@@ -29,8 +62,31 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
     const geom::Point<int> at{*x, *y};
     return {DisplayObjectFactory::Create(at, placement::ExtentsOf(chord, input).Offset(*x, *y), object,
                                          DisplayObjectType::GuitarTab, ruler, -1, input.PainterOf(*this)),
-            DisplayObjectFactory::Create(at, chord.GetNameRect().Offset(*x, *y), object,
+            DisplayObjectFactory::Create(at, NameRect(chord, input).Offset(*x, *y), object,
                                          DisplayObjectType::GuitarTabName, ruler, -1, input.PainterOf(*this))};
+}
+
+std::expected<int, Error> GuitarTabRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return markingplacement::XForTick(&input.Context(), object.GetTick(), object.GetRuleMarkType());
+}
+
+std::expected<int, Error> GuitarTabRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                     OutputDeviceType device) const
+{
+    const Layout* layout = input.GetLayout();
+    if (layout == nullptr) return std::unexpected(Error{1, "expected ruler, but got nullptr"});
+    const auto middle = layout->CalcPosition(device, object.GetTick(), -1, object.GetStave(), true);
+    if (!middle) return std::unexpected(middle.error());
+    return middle->y - (input.Geometry().GetLineGap() / 2) * (object.GetPitch() - kMiddleLinePitch);
+}
+
+geom::Rect<int> GuitarTabRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    const int g = input.Geometry().GetLineGap();
+    const int left = (-3 * g) / 2;
+    const int top = (-5 * g) / 4;
+    return {left, top, left + 3 * g, top + 5 * g};
 }
 
 } // namespace qs

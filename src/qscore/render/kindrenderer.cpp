@@ -46,6 +46,8 @@ geom::Rect<int> KindRenderer::GetExtents(const MusicObjectImpl& object, const Re
     return object.GetExtents();
 }
 
+geom::Rect<int> KindRenderer::TextBox(const MusicObjectImpl&, const RenderInput&) const { return {}; }
+
 void KindRenderer::Draw(MusicObjectImpl&, const RenderInput&, platform::Dc&, geom::Point<int>,
                         const std::shared_ptr<IDisplayable>&, Tick) const
 {}

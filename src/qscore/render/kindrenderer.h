@@ -60,6 +60,9 @@ public:
     [[nodiscard]] virtual std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
                                                             OutputDeviceType device) const;
     [[nodiscard]] virtual geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const;
+    // The box of the text a kind shows around its anchor, baseline at y 0,
+    // as its drag outline follows it; empty for a kind that shows no text.
+    [[nodiscard]] virtual geom::Rect<int> TextBox(const MusicObjectImpl& object, const RenderInput& input) const;
 
     // Each renderer's own number, counted from 0 as they are made: where an
     // input keeps the renderer's painter.

@@ -3,7 +3,12 @@
 #include <optional>
 
 #include "platform/dctypes.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/markings/lyric.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -41,13 +46,13 @@ DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
                                     __LINE__, input.PainterOf(*this));
 }
 
-void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc& dc, geom::Point<int> point,
+void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                          const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& lyric = static_cast<const Lyric&>(object);
     if (!LockSong(lyric.SongLink())) return;
     win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(lyric.GetDrawingFont());
+    scope.SelectFont(DrawingFont(lyric, input));
     scope.SetBkMode(platform::BkMode::Transparent);
     const bool metafile = dc.GetTechnology() == platform::Technology::Metafile;
     scope.SetTextAlign(AlignmentFlags(lyric.GetAlignment()),
@@ -59,6 +64,31 @@ std::vector<RuleMarkType> LyricRenderer::HitParts() const
 {
     using enum RuleMarkType;
     return {AfterSigns, Division, Pad};
+}
+
+geom::Rect<int> LyricRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const int gap = input.Geometry().GetLineGap();
+    return TextBox(object, input).Inflated(gap, gap);
+}
+
+geom::Rect<int> LyricRenderer::TextBox(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const auto& lyric = static_cast<const Lyric&>(object);
+    const geom::Rect<int> box =
+        devicemeasure::MeasureTextBox(input, DrawingFont(lyric, input), lyric.GetText()).value_or(geom::Rect<int>{});
+    const int width = box.right - box.left;
+    const int shift = lyric.GetAlignment() == kCentred ? -width / 2 : lyric.GetAlignment() == kRight ? -width : 0;
+    const int left = lyric.GetXAdjust() + shift;
+    return {left, box.top, left + width, box.bottom};
+}
+
+LogFont LyricRenderer::DrawingFont(const Lyric& lyric, const RenderInput& input)
+{
+    LogFont font =
+        lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : input.Context().DialogMemory().GetDefaultFont();
+    font.height = FontUtils::HeightConversion(font.height);
+    return font;
 }
 
 } // namespace qs

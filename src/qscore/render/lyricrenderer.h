@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/logfont.h"
 #include "qscore/render/kindrenderer.h"
 
 namespace qs {
 
+class Lyric;
 class RenderInput;
 
 // A lyric: one part, its text box grown by a line gap, at its staff position.
@@ -15,6 +17,16 @@ public:
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+
+    // The text's box grown by a line gap on every side, so the lyric is hit a
+    // little outside its letters.
+    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    // The box of the text around the lyric's anchor, by its alignment; empty
+    // at the anchor when the page window cannot measure text.
+    [[nodiscard]] geom::Rect<int> TextBox(const MusicObjectImpl& object, const RenderInput& input) const override;
+
+    // The lyric's font at the height fonts are made with.
+    [[nodiscard]] static LogFont DrawingFont(const Lyric& lyric, const RenderInput& input);
 };
 
 } // namespace qs

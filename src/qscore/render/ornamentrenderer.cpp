@@ -4,7 +4,7 @@
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/glyphmeasure.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
@@ -12,6 +12,7 @@
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
+#include "qswindows/symboldrawing.h"
 
 namespace qs {
 
@@ -33,8 +34,9 @@ void OrnamentRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, p
     if (!LockSong(ornament.SongLink())) return;
     IQSContext* context = &input.Context();
     const auto symbol = static_cast<SymbolIndex>(ornament.GetCharacterCode());
-    const GlyphMetrics glyph = MeasureGlyph(dc, context, symbol);
-    const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
+    const int gap = context->PageGeometry().GetLineGap();
+    const win::GlyphMetrics glyph = win::MeasureGlyph(dc, PageFonts::MusicFor(&input.Services(), gap), symbol);
+    const auto scope = markingdrawing::SignScope(dc, context, gap);
     win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
 }
 

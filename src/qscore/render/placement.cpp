@@ -34,4 +34,9 @@ geom::Rect<int> ExtentsOf(const MusicObjectImpl& object, const RenderInput& inpu
     return KindOf(object).GetExtents(object, input);
 }
 
+geom::Rect<int> TextBoxOf(const MusicObjectImpl& object, const RenderInput& input)
+{
+    return KindOf(object).TextBox(object, input);
+}
+
 } // namespace qs::placement

@@ -28,6 +28,9 @@ namespace placement {
                                               OutputDeviceType device);
 // The box the object's parts cover around its point.
 [[nodiscard]] geom::Rect<int> ExtentsOf(const MusicObjectImpl& object, const RenderInput& input);
+// The box of the text the object shows around its point; empty for a kind
+// that shows no text.
+[[nodiscard]] geom::Rect<int> TextBoxOf(const MusicObjectImpl& object, const RenderInput& input);
 
 } // namespace placement
 

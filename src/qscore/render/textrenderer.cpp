@@ -1,13 +1,27 @@
 #include "qscore/render/textrenderer.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/utf8cut.h"
 #include "platform/dctypes.h"
+#include "qscore/context/fontutils.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/text.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
+#include "qscore/song/songnumbering.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 
@@ -28,6 +42,14 @@ unsigned AlignmentFlags(int alignment)
     }
 }
 
+// Every occurrence of the code, searched on after each inserted value.
+void ReplaceCode(std::string& text, std::string_view code, const std::string& value)
+{
+    for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + value.size())) {
+        text.replace(at, code.size(), value);
+    }
+}
+
 } // namespace
 
 DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
@@ -41,17 +63,86 @@ DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
                                          DisplayObjectType::Text, nullptr, -1, input.PainterOf(*this))};
 }
 
-void TextRenderer::Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc& dc, geom::Point<int> point,
+void TextRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                         const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& text = static_cast<const Text&>(object);
     if (!LockSong(text.SongLink())) return;
     if (text.GetText().empty()) return;
     win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(text.PageFont());
+    scope.SelectFont(PageFont(text, input));
     scope.SetBkMode(platform::BkMode::Transparent);
     scope.SetTextAlign(AlignmentFlags(text.GetAlignment()));
-    win::DrawText(dc, {point.x + text.GetXAdjust(), point.y}, text.ExpandText(text.GetText()));
+    win::DrawText(dc, {point.x + text.GetXAdjust(), point.y}, ExpandText(text, input, text.GetText()));
+}
+
+std::expected<int, Error> TextRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput&) const
+{
+    return static_cast<const Text&>(object).GetWhere().x;
+}
+
+std::expected<int, Error> TextRenderer::FindPos(const MusicObjectImpl& object, const RenderInput&,
+                                                OutputDeviceType) const
+{
+    return static_cast<const Text&>(object).GetWhere().y;
+}
+
+geom::Rect<int> TextRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const int gap = input.Geometry().GetLineGap();
+    return TextBox(object, input).Inflated(gap, gap);
+}
+
+geom::Rect<int> TextRenderer::TextBox(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const auto& text = static_cast<const Text&>(object);
+    const auto measured =
+        devicemeasure::MeasureText(input, PageFont(text, input), ExpandText(text, input, text.GetText()));
+    const int w = measured.size.cx;
+    const int h = measured.size.cy;
+    const int o = text.GetAlignment() == 0 ? 0 : text.GetAlignment() == 1 ? -w / 2 : -w;
+    const int left = o + text.GetXAdjust();
+    return {left, measured.descent - h, left + w, measured.descent};
+}
+
+std::string TextRenderer::ExpandText(const Text& text, const RenderInput& input, const std::string& body)
+{
+    if (body.size() < 2) return body;
+    const auto song = text.SongLink().lock();
+    const int page = input.View().GetCurrentPage();
+    const int pageNumber = song ? page + song->GetNumbering().startPageNumber - 1 : page;
+    const ISongTexts& texts = input.Context().SongTexts();
+    const std::string title = texts.GetSongTitle();
+    const std::string composer = texts.GetComposer();
+    const std::string file = texts.GetSongFileName().string();
+    const std::string pageText = fmt::format("{}", pageNumber);
+    const std::string copyright = texts.GetCopyright();
+    const std::array<std::pair<std::string_view, std::string>, 13> codes{{
+        {"&1", texts.GetUserString1()},
+        {"&2", texts.GetUserString2()},
+        {"&3", texts.GetUserString3()},
+        {"&t", title},
+        {"&T", title},
+        {"&c", composer},
+        {"&C", composer},
+        {"&f", file},
+        {"&F", file},
+        {"&p", pageText},
+        {"&P", pageText},
+        {"&y", copyright},
+        {"&Y", copyright},
+    }};
+    std::string expanded = body;
+    for (const auto& [code, value] : codes) ReplaceCode(expanded, code, value);
+    return std::string(FirstUtf8Chars(expanded, Text::kMaxExpandedCharacters));
+}
+
+LogFont TextRenderer::PageFont(const Text& text, const RenderInput& input)
+{
+    LogFont font =
+        text.GetFont().HasFont() ? text.GetFont().GetLogFont() : input.Context().DialogMemory().GetDefaultFont();
+    font.height = FontUtils::HeightConversion(font.height);
+    return font;
 }
 
 } // namespace qs

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "common/logfont.h"
 #include "qscore/render/kindrenderer.h"
 
 namespace qs {
 
 class RenderInput;
+class Text;
 
 // A free text: one part at its place on the pages it is shown on, none on
 // the others; drawn with its codes replaced.
@@ -14,6 +18,22 @@ public:
                                              OutputDeviceType device) const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+
+    // Its stored place on the paper.
+    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+                                                     const RenderInput& input) const override;
+    [[nodiscard]] std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                    OutputDeviceType device) const override;
+    // The text's box grown by a line gap on every side.
+    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    // The measured box of the expanded text around its anchor, baseline at y 0.
+    [[nodiscard]] geom::Rect<int> TextBox(const MusicObjectImpl& object, const RenderInput& input) const override;
+
+    // The text with its codes replaced for the page drawn, cut to
+    // Text::kMaxExpandedCharacters.
+    [[nodiscard]] static std::string ExpandText(const Text& text, const RenderInput& input, const std::string& body);
+    // The text's font at its height in page units.
+    [[nodiscard]] static LogFont PageFont(const Text& text, const RenderInput& input);
 };
 
 } // namespace qs

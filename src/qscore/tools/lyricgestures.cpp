@@ -15,6 +15,8 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/lyric.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/placement.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qscore/tools/dragfeedback.h"
@@ -31,7 +33,10 @@ void LyricGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, co
 {
     if (!cursor.coord.isValid || !LockSong(object.SongLink())) return;
     const auto& lyric = static_cast<const Lyric&>(object);
-    dragfeedback::DrawDragOutline(dc, lyric.GetContext(), lyric.GetTextBox().Offset(cursor.pt.x, cursor.pt.y));
+    const RenderInput* input = RenderInputOf(lyric.GetContext());
+    if (input == nullptr) return;
+    dragfeedback::DrawDragOutline(dc, lyric.GetContext(),
+                                  placement::TextBoxOf(lyric, *input).Offset(cursor.pt.x, cursor.pt.y));
 }
 
 void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,

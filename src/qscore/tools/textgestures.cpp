@@ -9,6 +9,8 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/text.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/placement.h"
 #include "qscore/tools/dragfeedback.h"
 #include "qscore/tools/placing.h"
 
@@ -23,7 +25,9 @@ void TextGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, con
     const geom::Point<int> where = text.GetWhere();
     const geom::Point<int> at{where.x + cursor.dragPt.x - cursor.mouseDownPt.x,
                               where.y + cursor.dragPt.y - cursor.mouseDownPt.y};
-    dragfeedback::DrawDragOutline(dc, text.GetContext(), text.GetTextRect().Offset(at.x, at.y));
+    const RenderInput* input = RenderInputOf(text.GetContext());
+    if (input == nullptr) return;
+    dragfeedback::DrawDragOutline(dc, text.GetContext(), placement::TextBoxOf(text, *input).Offset(at.x, at.y));
 }
 
 void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "common/geom/rect.h"
+#include "common/geom/size.h"
+#include "common/logfont.h"
+#include "platform/dc.h"
+
+namespace qs {
+
+class RenderInput;
+
+// Where texts and signs are measured before they are drawn: on the page
+// window of the input's context, mapped like the page. Render measures what
+// it places, so the score objects need no window to be placed.
+namespace devicemeasure {
+
+// The page window's measuring device context; none without a window.
+[[nodiscard]] std::unique_ptr<platform::Dc> MeasureDc(const RenderInput& input);
+
+// The size of a text in a font, and the font's descent; zeros when nothing
+// can measure it.
+struct TextSize {
+    geom::Size<int> size;
+    int descent{0};
+};
+[[nodiscard]] TextSize MeasureText(const RenderInput& input, const LogFont& font, std::string_view text);
+
+// The box a text takes in the font from the start of its baseline, measured
+// alike for every device; none when the page window cannot measure text.
+[[nodiscard]] std::optional<geom::Rect<int>> MeasureTextBox(const RenderInput& input, const LogFont& font,
+                                                            std::string_view text);
+
+} // namespace devicemeasure
+
+} // namespace qs
