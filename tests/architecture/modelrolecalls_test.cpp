@@ -120,7 +120,6 @@ const std::map<std::string, StillAsking, std::less<>> kStillAsking{
     {"objects/pad.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
     {"objects/symbol.cpp", {{"PageGeometry", "Ports", "SupportLists"}, kMeasures, "p-texts"}},
     {"song/songbars.cpp", {{"Services"}, kFlags, "roles"}},
-    {"song/songlyricedits.cpp", {{"PageGeometry"}, "turns a lyric's offset from the dialog's units", "p-texts"}},
     {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "roles"}},
     {"song/songregions.cpp", {{"Services"}, kFlags, "roles"}},
     {"song/songselectionedits.cpp", {{"SupportLists"}, "translates patches through the support lists", "roles"}},

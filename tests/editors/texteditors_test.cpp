@@ -304,6 +304,18 @@ TEST_F(SelectedLyricsEditorTest, OkAppliesOnlyWhatWasSetAsOneStep)
     EXPECT_EQ(first->GetStave(), upper);
 }
 
+TEST_F(SelectedLyricsEditorTest, AnOffsetTypedInTheActiveUnitsIsStoredInPageUnits)
+{
+    const auto first = AddLyric(0, -8, "la", 1004);
+    const auto second = AddLyric(480, -8, "lo", 1001);
+    Select({first, second});
+    context.PageGeometry().SetActiveUnitsToQsUnits(1000);
+    Answer<SelectedLyricsArgs>([](SelectedLyricsArgs& args) { args.xOffset = "2.5"; });
+    ASSERT_TRUE(dlg::SelectedLyricsEditor(Editors()).Edit());
+    EXPECT_EQ(first->GetXAdjust(), 2500);
+    EXPECT_EQ(second->GetXAdjust(), 2500);
+}
+
 TEST_F(SelectedLyricsEditorTest, AFontIsTakenOnlyWhenOneWasChosen)
 {
     const auto first = AddLyric(0, -8, "la");

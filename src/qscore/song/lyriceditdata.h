@@ -17,7 +17,7 @@ struct LyricEditData {
     std::string text;
     // The lyric's pitch becomes yPosition + 35.
     std::optional<std::int32_t> yPosition;
-    // In the user's active units.
+    // In page units: the dialog's caller turns the user's active units into them.
     std::optional<double> xOffset;
     std::optional<LogFont> font;
 };

@@ -6,8 +6,6 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/middleline.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/lyriceditdata.h"
@@ -42,7 +40,7 @@ void Song::EditSelectedLyrics(const LyricEditData& data)
         if (data.alignment) lyric->SetAlignment(*data.alignment);
         if (!data.text.empty()) lyric->SetText(data.text);
         if (data.yPosition) lyric->SetPitch(*data.yPosition + kMiddleLinePitch);
-        if (data.xOffset) lyric->SetXAdjust(*data.xOffset * m_context->PageGeometry().GetActiveUnitsToQsUnits());
+        if (data.xOffset) lyric->SetXAdjust(*data.xOffset);
         if (font.HasFont()) lyric->SetFont(font);
     }
     if (!lyrics.empty()) m_notifier->Notify(SignalType::RebuildPage);

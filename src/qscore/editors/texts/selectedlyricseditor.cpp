@@ -183,10 +183,11 @@ bool SelectedLyricsEditor::Edit() const
         return false;
     }
     const SelectedLyricsArgs filled = *args;
-    const auto data =
+    auto data =
         RunEditorDialog(*m_editors.ui, kSelectedLyricsDialogId, *args,
                         [&filled](const SelectedLyricsArgs& confirmed) { return GetEditData(confirmed, filled); });
     if (!data) return false;
+    if (data->xOffset) *data->xOffset *= context.PageGeometry().GetActiveUnitsToQsUnits();
     session->Apply("Edit Selected Lyrics", [&] { song->EditSelectedLyrics(*data); });
     return true;
 }
