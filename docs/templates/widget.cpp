@@ -3,12 +3,6 @@
 
 #include "qscore/objects/widget.h"
 
-#include "common/error.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/layout.h"
-
 namespace qs {
 
 // The base's arguments: no track or stave (a sign of every stave), the tick,
@@ -57,29 +51,6 @@ bool Widget::SetSize(int size)
     if (!IsValidSize(size)) return false;
     EditField(size, m_size);
     return true;
-}
-
-// The box the part covers around its position, in page units.
-geom::Rect<int> Widget::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    return {-gap, -gap, gap, gap};
-}
-
-// The x of the tick on its line, between the line's marks.
-std::expected<int, Error> Widget::FindXPos() const
-{
-    const Layout* layout = LayoutOf(m_context);
-    if (layout == nullptr) return ErrorResult("Widget: no layout");
-    return layout->GetXPosForTick(m_tick, GetRuleMarkType());
-}
-
-// One line gap below the top of its line (a marking may use markingplacement's helpers).
-std::expected<int, Error> Widget::FindPos(OutputDeviceType) const
-{
-    const Layout* layout = LayoutOf(m_context);
-    if (layout == nullptr || !layout->GetRulerForTick(m_tick)) return ErrorResult("Widget: no line holds the tick");
-    return layout->GetRulerTopForTick(m_tick) + m_context->PageGeometry().GetLineGap();
 }
 
 } // namespace qs

@@ -48,11 +48,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    // Where it stands on the page, which the renderer and the tools read.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-
     [[nodiscard]] int GetSize() const { return m_size; }
     // Undoable: records an undo copy and announces the change; an invalid
     // size is refused (false) and changes nothing.

@@ -7,7 +7,9 @@
 #include "qscore/objects/widget.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
+#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
@@ -18,8 +20,29 @@ namespace qs {
 DisplayObjects WidgetRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, input, object->FindXPos(), object->FindPos(device), Widget::kDisplayType,
-                                    __FILE__, __LINE__, input.PainterOf(*this));
+    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+                                    placement::PosOf(*object, input, device), Widget::kDisplayType, __FILE__, __LINE__,
+                                    input.PainterOf(*this));
+}
+
+// The x of the tick on its line, between the line's marks.
+std::expected<int, Error> WidgetRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
+}
+
+// One line gap below the top of its line (signplacement holds the signs'
+// other rules: a stave's middle line, a box of line gaps).
+std::expected<int, Error> WidgetRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                  OutputDeviceType) const
+{
+    return signplacement::BelowRulerTop(input, object.GetTick());
+}
+
+// The box the part covers around its position, in page units.
+geom::Rect<int> WidgetRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    return signplacement::GapsAround(input, 1, 1);
 }
 
 // Read the object through its getters only and the page through the input,

@@ -22,8 +22,6 @@ const std::map<std::string, std::string> kKnownPointTakers{
     {"Text::SetPlacement", "the same value, set by the Edit Text dialog and by the text's drag"},
     {"TieImpl::Tweak", "the curve reshaped by dragging a handle to a page point, which the tie's gestures and "
                        "render's preview of the drag share; it goes with the page places of the curves to render"},
-    {"KeySig::GlyphsToDraw", "the signs laid out from the page point render draws the signature at: drawing "
-                             "arithmetic, which goes with the page places of the signs to render"},
 };
 
 std::vector<std::string> FunctionsOf(const std::vector<PointTaker>& found)

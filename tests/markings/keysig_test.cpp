@@ -5,6 +5,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/transposetype.h"
+#include "qscore/render/keysigrenderer.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
@@ -48,14 +49,14 @@ TEST_F(KeySigTest, GlyphsUseTheClefInForceAndCancelOnlyOnTheirStave)
     AddKeySig(stave, 0, KeySigType::AMajor);
     auto flats = AddKeySig(stave, 960, KeySigType::BFlatMajor);
 
-    const auto glyphs = flats->GlyphsToDraw({0, 0}, -1);
+    const auto glyphs = KeySigRenderer::GlyphsToDraw(*flats, InputOf(*flats), {0, 0}, -1);
     ASSERT_EQ(glyphs.size(), 5u);
     EXPECT_EQ(glyphs[0], (PlacedGlyph{SymbolIndex::NATURAL, {0, -20}})) << "bass clef positions";
     EXPECT_EQ(glyphs[3], (PlacedGlyph{SymbolIndex::FLAT, {120, 60}}));
 
     auto lower = AddStave("Lower", 2);
     auto alone = AddKeySig(lower, 960, KeySigType::GMajor);
-    const auto plain = alone->GlyphsToDraw({0, 0}, -1);
+    const auto plain = KeySigRenderer::GlyphsToDraw(*alone, InputOf(*alone), {0, 0}, -1);
     ASSERT_EQ(plain.size(), 1u) << "no clef on the stave: treble positions, nothing to cancel";
     EXPECT_EQ(plain[0], (PlacedGlyph{SymbolIndex::SHARP, {0, -60}}));
 }

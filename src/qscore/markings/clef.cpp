@@ -6,9 +6,6 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 
@@ -93,22 +90,6 @@ bool Clef::IsStavesFirstClef() const
         const auto* other = dynamic_cast<const Clef*>(entry.second.get());
         return other != nullptr && other != this && other->GetTick() == 0 && other->GetStave() == stave;
     });
-}
-
-std::expected<int, Error> Clef::FindXPos() const
-{
-    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
-}
-
-std::expected<int, Error> Clef::FindPos(OutputDeviceType device) const
-{
-    return markingplacement::StaveMiddleY(m_context, device, m_tick, GetStave());
-}
-
-geom::Rect<int> Clef::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    return {0, -4 * gap, 4 * gap, 4 * gap};
 }
 
 std::shared_ptr<Clef> FindClefOnStave(const ObjectList& keySigList, const Stave& stave)

@@ -37,12 +37,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The x of the line's clef mark at the tick, without the horizontal adjustment.
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
-    // The y of its stave's middle line on the line that holds its tick.
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-
     [[nodiscard]] ClefType GetClefType() const override { return m_clef; }
     [[nodiscard]] int GetScalePercent() const override { return m_scalePercent; }
     // Records an undo copy when the type changes; sends no notice, the caller

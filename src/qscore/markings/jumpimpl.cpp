@@ -27,8 +27,6 @@ void JumpImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     RestoreFromCopy(saved, dynamic_cast<const JumpImpl*>(saved.get()) != nullptr, "unable to lock song.");
 }
 
-geom::Rect<int> JumpImpl::GetExtents() const { return {0, 0, 0, 0}; }
-
 DisplayObjectType JumpImpl::GetDisplayObjectType() const { return DisplayObjectType::Jump; }
 
 } // namespace qs

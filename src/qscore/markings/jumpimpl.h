@@ -19,8 +19,6 @@ public:
     [[nodiscard]] PitchType GetGroup() const override;
     void BuildUndoObject() override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
-    // A mark's parts get their rectangles from the line they stand on.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 };
 

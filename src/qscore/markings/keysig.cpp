@@ -8,14 +8,10 @@
 #include "qscore/base/names/keysignames.h"
 #include "qscore/base/names/multipleentry.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
-#include "qscore/context/displayini.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/clef.h"
+#include "qscore/markings/keysigglyphs.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/keytransposition.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -31,12 +27,6 @@ constexpr int kKeySigRuleMark = 12;
 KeySigDetails Normalised(const KeySigDetails& key) { return {NormaliseKeySigType(key.type), key.mode}; }
 
 bool IsRelative(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
-
-bool IsCancelling(const IQSContext* context)
-{
-    const auto* display = context != nullptr ? context->ViewSettings().GetDisplayIni() : nullptr;
-    return display != nullptr && display->cancelKeySignatures != 0;
-}
 
 } // namespace
 
@@ -128,17 +118,10 @@ void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
     SetKeySig({TransposeKeySigType(m_key.type, semitones->value, preferSharps), m_key.mode});
 }
 
-std::expected<int, Error> KeySig::FindPos(OutputDeviceType device) const
-{
-    return markingplacement::StaveMiddleY(m_context, device, m_tick, GetStave());
-}
-
-int KeySig::LineGap() const { return m_context->PageGeometry().GetLineGap(); }
-
-std::shared_ptr<KeySig> KeySig::KeySigToCancel(const ISong& song) const
+std::shared_ptr<KeySig> KeySig::KeySigBefore(const ISong& song) const
 {
     const auto stave = GetStave();
-    if (!IsCancelling(m_context) || !stave) return {};
+    if (!stave) return {};
     return bl::KeySigUtils::KeySigForTick(song.GetKeySigList(), m_tick - 1, stave.get());
 }
 
@@ -150,32 +133,6 @@ ClefType KeySig::ClefForDrawing(const ISong& song, Tick drawingTick) const
     auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
     if (!clef) clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), 0, stave.get());
     return clef ? (*clef)->GetClefType() : ClefType::Treble;
-}
-
-geom::Rect<int> KeySig::GetExtents() const
-{
-    const auto song = LockSong();
-    if (!song) return {};
-    int count = GetNumberOfAccidentals();
-    if (const auto previous = KeySigToCancel(*song)) count += previous->GetNumberOfAccidentals();
-    const int gap = LineGap();
-    return {-(gap / 2), -4 * gap, -(gap / 2) + gap * (count + 1), 4 * gap};
-}
-
-std::vector<PlacedGlyph> KeySig::GlyphsToDraw(geom::Point<int> p, Tick drawingTick, bool cancelPrevious) const
-{
-    const auto song = LockSong();
-    if (!song) return {};
-    const ClefType clef = ClefForDrawing(*song, drawingTick);
-    const int gap = LineGap();
-    std::vector<PlacedGlyph> glyphs;
-    if (const auto previous = cancelPrevious ? KeySigToCancel(*song) : nullptr) {
-        glyphs = KeySigGlyphs::Naturals(m_key.type, previous->m_key.type, clef, p, gap);
-        p.x += gap * static_cast<int>(glyphs.size());
-    }
-    const auto accidentals = KeySigGlyphs::Accidentals(m_key.type, clef, p, gap);
-    glyphs.insert(glyphs.end(), accidentals.begin(), accidentals.end());
-    return glyphs;
 }
 
 } // namespace qs

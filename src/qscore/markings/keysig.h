@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/keysigtype.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/ikeysigspacing.h"
-#include "qscore/markings/keysigglyphs.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -46,10 +46,6 @@ public:
     void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type) override;
     void EditSelectedKeySig(const data::EditSelectedArgs& args) override;
 
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The y of its stave's middle line on the line that holds its tick.
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-
     // Sharps or flats of the key, at most seven.
     [[nodiscard]] int GetNumberOfAccidentals() const override;
 
@@ -59,19 +55,14 @@ public:
     // Records an undo copy and announces the change; a type outside 1 to 15 is stored as C major.
     void SetKeySig(const KeySigDetails& key);
 
-    // The naturals (when cancelling is on, asked for, and a key signature is
-    // in force just before this one) and then the accidentals, painted from p;
-    // drawingTick chooses the clef, -1 meaning this key signature's own tick.
-    // The copy repeated at the start of a line cancels nothing.
-    [[nodiscard]] std::vector<PlacedGlyph> GlyphsToDraw(geom::Point<int> p, Tick drawingTick,
-                                                        bool cancelPrevious = true) const;
+    // The key signature in force just before this one on its stave: the one
+    // it cancels where cancelling is on.
+    [[nodiscard]] std::shared_ptr<KeySig> KeySigBefore(const ISong& song) const;
+    // The clef in force at drawingTick on its stave (-1: this key signature's
+    // own tick), else at the song's start; treble where there is none.
+    [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const;
 
 private:
-    // The key signature that this one cancels, when cancelling is on.
-    [[nodiscard]] std::shared_ptr<KeySig> KeySigToCancel(const ISong& song) const;
-    [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const;
-    [[nodiscard]] int LineGap() const;
-
     KeySigDetails m_key;
 };
 

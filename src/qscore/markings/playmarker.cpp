@@ -3,7 +3,6 @@
 #include "common/actiontype.h"
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -36,13 +35,6 @@ int PlayMarker::GetClassNumber() const { return kPlayMarkerClassNumber; }
 std::string PlayMarker::GetTypeName() const { return "PlayMarker"; }
 
 DisplayObjectType PlayMarker::GetDisplayObjectType() const { return DisplayObjectType::PlayMarker; }
-
-geom::Rect<int> PlayMarker::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    const int corner = gap * -3;
-    return {corner, corner, corner + 6 * gap, corner + 6 * gap};
-}
 
 std::shared_ptr<IUndoable> PlayMarker::CloneForUndo() const { return std::make_shared<PlayMarker>(*this); }
 

@@ -31,8 +31,6 @@ public:
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    // A square of six line gaps around the sign.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;

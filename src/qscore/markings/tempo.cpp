@@ -5,9 +5,6 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "qscore/base/classnumbers.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/markings/markingplacement.h"
 
 namespace qs {
 
@@ -55,22 +52,6 @@ bool Tempo::SetTempo(int tempo)
     }
     EditField(tempo, m_tempo);
     return true;
-}
-
-geom::Rect<int> Tempo::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
-}
-
-std::expected<int, Error> Tempo::FindXPos() const
-{
-    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
-}
-
-std::expected<int, Error> Tempo::FindPos(OutputDeviceType) const
-{
-    return markingplacement::BelowRulerTop(m_context, m_tick);
 }
 
 } // namespace qs

@@ -28,12 +28,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The x of the tick on its line, between the line's marks.
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
-    // One line gap below the top of the line, whatever the stave.
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-
     [[nodiscard]] int GetTempo() const { return m_tempo; }
     // Records an undo copy and announces the change; a tempo of 0 or less is
     // refused (false) and changes nothing.

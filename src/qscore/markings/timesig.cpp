@@ -4,8 +4,6 @@
 
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 
 namespace qs {
 
@@ -104,13 +102,6 @@ std::optional<SymbolIndex> TimeSig::GetSign() const
     if (m_numerator == 4 && m_denominator == 4) return SymbolIndex::TimeSigC;
     if (m_numerator == 2 && m_denominator == 2) return SymbolIndex::TimeSigCSplit;
     return std::nullopt;
-}
-
-geom::Rect<int> TimeSig::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    const int width = (m_numerator > 9 || m_denominator > 9) ? 4 * gap : 2 * gap;
-    return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }
 
 } // namespace qs

@@ -44,8 +44,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-
     [[nodiscard]] int GetNumerator() const override { return m_numerator; }
     [[nodiscard]] int GetDenominator() const override { return m_denominator; }
     [[nodiscard]] bool IsAlternateDisplay() const { return m_isAlternateDisplay; }

@@ -6,12 +6,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/rulemarktype.h"
-#include "qscore/context/displayini.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/song/iundomanager.h"
 
 namespace qs {
@@ -21,8 +16,6 @@ namespace {
 constexpr NotePitch kNoPitch = -1;
 constexpr std::uint8_t kDataBits = 0x7F;
 constexpr std::uint8_t kCommandBits = 0xF0;
-// "Display.MidiEvents" from this value up shows every event.
-constexpr int kShowAllEvents = 128;
 
 MusicObjectFlags EventFlags()
 {
@@ -85,12 +78,6 @@ PitchType EventImpl::GetGroup() const { return PitchType::NotConverted; }
 
 void EventImpl::BuildUndoObject() { SaveUndoCopy(kSongLockFailure, UndoCheckOrder::SongFirst); }
 
-geom::Rect<int> EventImpl::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    return {-2 * gap, -2 * gap, 2 * gap, 2 * gap};
-}
-
 DisplayObjectType EventImpl::GetDisplayObjectType() const { return DisplayObjectType::MidiEvent; }
 
 void EventImpl::EditNote_(const data::EditNoteArgs&, DoubleDotted) {}
@@ -110,26 +97,6 @@ void EventImpl::CopyFrom(const IPersistable& other)
 {
     BaseNoteImpl::CopyFrom(other);
     if (const auto* source = dynamic_cast<const EventImpl*>(&other)) m_data = source->m_data;
-}
-
-std::expected<int, Error> EventImpl::FindXPos() const
-{
-    return markingplacement::XForTick(m_context, m_tick, RuleMarkType::AfterSigns);
-}
-
-std::expected<int, Error> EventImpl::FindPos(OutputDeviceType) const
-{
-    return markingplacement::BelowRulerTop(m_context, m_tick);
-}
-
-bool EventImpl::IsShownOn(OutputDeviceType device) const
-{
-    if (m_data.empty()) return true;
-    if (device != OutputDeviceType::Screen) return false;
-    const DisplayIni* display = m_context->ViewSettings().GetDisplayIni();
-    const int setting = display != nullptr ? display->midiEvents : -1;
-    if (setting >= kShowAllEvents) return true;
-    return StoredObjectType() == ObjectType::Event && setting == m_data.front();
 }
 
 } // namespace qs

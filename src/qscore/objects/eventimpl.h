@@ -35,8 +35,6 @@ public:
     [[nodiscard]] virtual DisplayObjectType GetEventDisplayType() const = 0;
     [[nodiscard]] SymbolIndex GetEventSymbol() const override = 0;
     [[nodiscard]] const Data& GetData() const override { return m_data; }
-    // Whether the display setting lets the device show this event.
-    [[nodiscard]] bool IsShownOn(OutputDeviceType device) const;
     // The data byte at the index, 0 when the message lacks it.
     [[nodiscard]] std::uint8_t GetDataByte(std::size_t index) const;
 
@@ -45,7 +43,6 @@ public:
 
     PitchType GetGroup() const override;
     void BuildUndoObject() override;
-    geom::Rect<int> GetExtents() const override;
     DisplayObjectType GetDisplayObjectType() const override;
     void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
     void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
@@ -56,9 +53,6 @@ public:
 
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     void CopyFrom(const IPersistable& other) override;
-
-    std::expected<int, Error> FindXPos() const override;
-    std::expected<int, Error> FindPos(OutputDeviceType device) const override;
 
 protected:
     template <class T>

@@ -6,8 +6,6 @@
 
 #include "common/logger.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/layout.h"
 
 namespace qs {
@@ -45,12 +43,6 @@ void Pad::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 bool Pad::IsStaveAttribute() const { return true; }
 
 DisplayObjectType Pad::GetDisplayObjectType() const { return DisplayObjectType::Pad; }
-
-geom::Rect<int> Pad::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    return {-2 * gap, -gap, 2 * gap, gap};
-}
 
 void Pad::Stretch(int padSpace)
 {

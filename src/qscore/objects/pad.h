@@ -28,8 +28,6 @@ public:
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-
     // In half staff spaces; never below 0, so a line never runs backwards.
     [[nodiscard]] int GetPadSpace() const { return m_padSpace; }
     // A new width from a stretch, at least 1, as an undoable change; nothing

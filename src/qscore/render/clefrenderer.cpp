@@ -9,6 +9,7 @@
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
@@ -25,6 +26,23 @@ DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const auto& place = found.front();
     return {DisplayObjectFactory::Create(place->GetPosition(), place->GetRect(), object, DisplayObjectType::Clef,
                                          place->GetRuler(), place->GetTick(), input.PainterOf(*this))};
+}
+
+std::expected<int, Error> ClefRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
+}
+
+std::expected<int, Error> ClefRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                OutputDeviceType device) const
+{
+    return signplacement::StaveMiddleY(input, device, object.GetTick(), object.GetStave());
+}
+
+geom::Rect<int> ClefRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    const int gap = input.Geometry().GetLineGap();
+    return {0, -4 * gap, 4 * gap, 4 * gap};
 }
 
 void ClefRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

@@ -1,21 +1,44 @@
 #include "qscore/render/eventrenderer.h"
 
 #include "common/logger.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/eventimpl.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 
 namespace qs {
+
+namespace {
+
+// "Display.MidiEvents" from this value up shows every event.
+constexpr int kShowAllEvents = 128;
+
+// Whether the display setting lets the device show the event: a general event
+// shows alone where the setting names its status byte.
+bool IsShownOn(const EventImpl& event, const RenderInput& input, OutputDeviceType device)
+{
+    const auto& data = event.GetData();
+    if (data.empty()) return true;
+    if (device != OutputDeviceType::Screen) return false;
+    const DisplayIni* display = input.View().GetDisplayIni();
+    const int setting = display != nullptr ? display->midiEvents : -1;
+    if (setting >= kShowAllEvents) return true;
+    return event.GetObjectType() == ObjectType::Event && setting == data.front();
+}
+
+} // namespace
 
 DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
     const auto event = std::dynamic_pointer_cast<EventImpl>(object);
-    if (!event || !event->IsShownOn(device)) return {};
+    if (!event || !IsShownOn(*event, input, device)) return {};
     const auto x = placement::XPosOf(*event, input);
     if (!x) {
         QS_LOG(error) << x.error().text;
@@ -32,6 +55,22 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
     // The type names the kind of event, which chooses the part's class.
     return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*event, input).Offset(position.x, position.y),
                                          object, event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
+}
+
+std::expected<int, Error> EventRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return signplacement::XForTick(input, object.GetTick(), RuleMarkType::AfterSigns);
+}
+
+std::expected<int, Error> EventRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                 OutputDeviceType) const
+{
+    return signplacement::BelowRulerTop(input, object.GetTick());
+}
+
+geom::Rect<int> EventRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    return signplacement::GapsAround(input, 2, 2);
 }
 
 } // namespace qs

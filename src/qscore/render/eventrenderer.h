@@ -18,6 +18,12 @@ class EventRenderer : public KindRenderer {
 public:
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
+    // Past the signs at its tick, a line gap below the top of its line.
+    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+                                                     const RenderInput& input) const override;
+    [[nodiscard]] std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                    OutputDeviceType device) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
 };
 
 } // namespace qs

@@ -15,10 +15,10 @@
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/guitartab.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/render/devicemeasure.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 
 namespace qs {
 
@@ -68,7 +68,7 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
 
 std::expected<int, Error> GuitarTabRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
 {
-    return markingplacement::XForTick(&input.Context(), object.GetTick(), object.GetRuleMarkType());
+    return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
 
 std::expected<int, Error> GuitarTabRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,

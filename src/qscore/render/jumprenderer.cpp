@@ -12,9 +12,9 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
@@ -42,6 +42,8 @@ std::optional<int> MarkX(const Ruler& line, Tick tick, int gap)
 }
 
 } // namespace
+
+geom::Rect<int> JumpRenderer::GetExtents(const MusicObjectImpl&, const RenderInput&) const { return {0, 0, 0, 0}; }
 
 DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                          OutputDeviceType device) const
@@ -71,7 +73,7 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
     DisplayObjects parts;
     std::optional<int> above;
     for (const auto& stave : markingparts::ShownStaves(*song, line, device)) {
-        const int y = markingplacement::MiddleLineY(line.GetTopY(), *stave, gap);
+        const int y = signplacement::MiddleLineY(line.GetTopY(), *stave, gap);
         const int join = stave->GetJoinToLast() && above ? y - *above : 0;
         const int reach = join != 0 ? join - 2 * gap : 2 * gap;
         const geom::Point<int> anchor{x, y};

@@ -15,6 +15,7 @@
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -53,6 +54,11 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
                                          input.PainterOf(*this)),
             DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), object, DisplayObjectType::PadEnd, ruler, -1,
                                          input.PainterOf(*this))};
+}
+
+geom::Rect<int> PadRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    return signplacement::GapsAround(input, 2, 1);
 }
 
 void PadRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

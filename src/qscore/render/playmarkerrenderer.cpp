@@ -6,6 +6,7 @@
 #include "qscore/markings/playmarker.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qswindows/pagesymbol.h"
 
@@ -15,6 +16,11 @@ DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObject
                                                OutputDeviceType) const
 {
     return songmarkplacement::MarkPart(object, input, DisplayObjectType::PlayMarker, input.PainterOf(*this));
+}
+
+geom::Rect<int> PlayMarkerRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    return signplacement::GapsAround(input, 3, 3);
 }
 
 void PlayMarkerRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,

@@ -10,6 +10,7 @@
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 
@@ -35,6 +36,22 @@ DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
     return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
                                     placement::PosOf(*object, input, device), DisplayObjectType::Tempo, __FILE__,
                                     __LINE__, input.PainterOf(*this));
+}
+
+std::expected<int, Error> TempoRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
+}
+
+std::expected<int, Error> TempoRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                 OutputDeviceType) const
+{
+    return signplacement::BelowRulerTop(input, object.GetTick());
+}
+
+geom::Rect<int> TempoRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    return signplacement::GapsAround(input, 2, 2);
 }
 
 void TempoRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

@@ -9,12 +9,12 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/drawprimitives.h"
@@ -44,12 +44,20 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
     const int gap = context->PageGeometry().GetLineGap();
     const geom::Rect<int> extents = placement::ExtentsOf(*object, input);
     for (const auto& stave : markingparts::ShownStaves(*song, *ruler, device)) {
-        const geom::Point<int> position{*x, markingplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
+        const geom::Point<int> position{*x, signplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
         const auto type = parts.empty() ? DisplayObjectType::TimeSig : DisplayObjectType::SupRegion;
         parts.push_back(DisplayObjectFactory::Create(position, extents.Offset(position.x, position.y), object, type,
                                                      ruler, -1, input.PainterOf(*this)));
     }
     return parts;
+}
+
+geom::Rect<int> TimeSigRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const auto& timeSig = static_cast<const TimeSig&>(object);
+    const int gap = input.Geometry().GetLineGap();
+    const int width = (timeSig.GetNumerator() > 9 || timeSig.GetDenominator() > 9) ? 4 * gap : 2 * gap;
+    return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }
 
 void TimeSigRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

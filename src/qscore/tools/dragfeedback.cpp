@@ -7,7 +7,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
-#include "qscore/markings/markingplacement.h"
+#include "qscore/render/signplacement.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs::dragfeedback {
@@ -17,8 +17,8 @@ std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos
     const Layout* layout = LayoutOf(context);
     const auto stave = cursor.coord.stave.lock();
     if (layout == nullptr || !stave) return std::nullopt;
-    return markingplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave,
-                                         context->PageGeometry().GetLineGap());
+    return signplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave,
+                                      context->PageGeometry().GetLineGap());
 }
 
 void DrawDragOutline(platform::Dc& dc, const IQSContext* context, const geom::Rect<int>& rect)

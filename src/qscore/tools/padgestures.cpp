@@ -10,7 +10,6 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/objects/pad.h"
 #include "qscore/tools/dragfeedback.h"
 
@@ -45,7 +44,7 @@ void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, cons
     const int gap = context->PageGeometry().GetLineGap();
     const int y = ruler->GetTopY() + gap;
     if (part == DisplayObjectType::PadEnd) {
-        const auto x = markingplacement::XForTick(context, pad->GetTick(), RuleMarkType::AtTick);
+        const auto x = layout->GetXPosForTick(pad->GetTick(), RuleMarkType::AtTick);
         if (!x) {
             QS_LOG(error) << x.error().text;
             return;
