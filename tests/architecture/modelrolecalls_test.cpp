@@ -8,25 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "codetext.h"
+#include "shrinkinglist.h"
 
 // A namespace of its own: the architecture tests are compiled as one batch.
 namespace qs::architecture::modelrolecalls {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kAreasRoot = fs::path{QS_SOURCE_ROOT} / "src" / "qscore";
 
 constexpr std::array kModelAreas{"song", "objects", "markings", "layout", "autolayout"};
 
@@ -132,36 +127,17 @@ TEST(ModelRoleCalls, TheScanFindsEverySpellingAndIgnoresComments)
 
 TEST(ModelRoleCalls, TheModelAsksNoRoleOfTheContext)
 {
-    std::vector<std::string> unlisted;
-    std::vector<std::string> nowClean;
-    for (const auto* area : kModelAreas) {
-        for (const auto& entry : fs::recursive_directory_iterator(kAreasRoot / area)) {
-            const auto extension = entry.path().extension();
-            if (extension != ".cpp" && extension != ".h") continue;
-            const std::string name = entry.path().lexically_relative(kAreasRoot).generic_string();
-            std::ifstream in(entry.path());
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            const auto roles = RolesCalledIn(text);
-            const auto listed = kStillAsking.find(name);
-            const std::set<std::string> allowed =
-                listed != kStillAsking.end() ? listed->second.roles : std::set<std::string>{};
-            for (const auto& role : roles) {
-                if (!allowed.contains(role)) unlisted.push_back(name + ": " + role + "()");
-            }
-            for (const auto& role : allowed) {
-                if (!roles.contains(role)) nowClean.push_back(name + ": " + role + "()");
-            }
-        }
-    }
-    std::ranges::sort(unlisted);
-    std::ranges::sort(nowClean);
-    std::ostringstream text;
-    for (const auto& line : unlisted) text << "\n  " << line;
-    EXPECT_TRUE(unlisted.empty()) << "hand the model the value from the caller, or take it from the score services:"
-                                  << text.str();
-    std::ostringstream clean;
-    for (const auto& line : nowClean) clean << "\n  " << line;
-    EXPECT_TRUE(nowClean.empty()) << "no longer asked: take these off the list" << clean.str();
+    const auto difference = CompareWithList(
+        {kModelAreas.begin(), kModelAreas.end()}, {".cpp", ".h"}, RolesCalledIn,
+        [](const std::string& file) {
+            const auto listed = kStillAsking.find(file);
+            return listed != kStillAsking.end() ? listed->second.roles : std::set<std::string>{};
+        },
+        "()");
+    EXPECT_TRUE(difference.unlisted.empty())
+        << "hand the model the value from the caller, or take it from the score services:"
+        << Listed(difference.unlisted);
+    EXPECT_TRUE(difference.gone.empty()) << "no longer asked: take these off the list" << Listed(difference.gone);
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+// Where a score object stands on the page is render's: the model's headers
+// declare none of the functions that work it out. The kinds whose placement
+// has not moved yet are listed with who moves it; the list only shrinks.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "codetext.h"
+#include "shrinkinglist.h"
+
+// A namespace of its own: the architecture tests are compiled as one batch.
+namespace qs::architecture::modelplacement {
+namespace {
+
+// A declaration: the name after its return type (a word, or the end of a
+// template's arguments, a pointer or a reference), whatever the line breaks;
+// a call after `->`, `.` or `return` is no declaration.
+const std::regex kDeclaration(R"((->|\w+|[>&*])\s+(FindXPos|FindPos|GetExtents|GetTextBox|GetTailEnd)\s*\()");
+
+// The placement functions the text declares.
+std::set<std::string> PlacementDeclaredIn(std::string_view text)
+{
+    std::set<std::string> names;
+    const std::string code = WithoutComments(text);
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kDeclaration); it != std::sregex_iterator(); ++it) {
+        const std::string before = (*it)[1].str();
+        if (before != "->" && before != "return") names.insert((*it)[2].str());
+    }
+    return names;
+}
+
+struct NotYetMoved {
+    std::set<std::string> names;
+    std::string why;
+    std::string owner;
+};
+
+const std::string kNotes = "the notes' and connectors' places, until they are their renderers'";
+
+// Headers that still declare placement, each with the functions, why and who
+// takes them out. A function leaves an entry, and a header the list, as soon
+// as it is declared no more.
+const std::map<std::string, NotYetMoved, std::less<>> kNotYetMoved{
+    {"layout/stave.h", {{"GetExtents"}, kNotes, "p-notes"}},
+    {"markings/beam.h", {{"GetExtents"}, kNotes, "p-notes"}},
+    {"markings/ornament.h",
+     {{"FindXPos", "GetExtents"},
+      "a tie, slur or bracket to an ornament reads its place through the model's connectors",
+      "p-signs, after p-notes"}},
+    {"markings/regionimpl.h", {{"FindPos", "GetExtents"}, kNotes, "p-notes"}},
+    {"markings/scaleregion.h", {{"GetExtents"}, kNotes, "p-notes"}},
+    {"objects/itieable.h", {{"FindPos", "FindXPos", "GetTailEnd"}, kNotes, "p-notes"}},
+    {"objects/musicobjectimpl.h",
+     {{"FindPos", "FindXPos", "GetExtents", "GetTailEnd"},
+      "the base rules, until every kind's renderer holds its own",
+      "p-signs"}},
+    {"objects/note.h", {{"FindPos", "GetExtents", "GetTailEnd"}, kNotes, "p-notes"}},
+    {"objects/symbol.h",
+     {{"FindXPos", "GetExtents"}, "measures its glyph on the page, until measuring is render's", "p-texts"}},
+};
+
+TEST(ModelPlacement, TheScanFindsDeclarationsAndIgnoresCallsAndComments)
+{
+    EXPECT_EQ(PlacementDeclaredIn("[[nodiscard]] std::expected<int, Error> FindXPos() const override;"),
+              std::set<std::string>{"FindXPos"});
+    EXPECT_EQ(PlacementDeclaredIn("virtual geom::Rect<int>\n    GetExtents() const;\nint GetTailEnd (Device d);"),
+              (std::set<std::string>{"GetExtents", "GetTailEnd"}));
+    EXPECT_TRUE(PlacementDeclaredIn("return FindPos(device);\nx = a->FindXPos();\nb.GetTextBox();\n"
+                                    "// geom::Rect<int> GetExtents() const;")
+                    .empty());
+}
+
+TEST(ModelPlacement, NoModelHeaderDeclaresWhereAnObjectStands)
+{
+    const auto difference =
+        CompareWithList({"objects", "markings", "layout"}, {".h"}, PlacementDeclaredIn, [](const std::string& file) {
+            const auto listed = kNotYetMoved.find(file);
+            return listed != kNotYetMoved.end() ? listed->second.names : std::set<std::string>{};
+        });
+    EXPECT_TRUE(difference.unlisted.empty())
+        << "where an object stands is its kind's renderer's (render/placement.h):" << Listed(difference.unlisted);
+    EXPECT_TRUE(difference.gone.empty()) << "no longer declared: take these off the list" << Listed(difference.gone);
+}
+
+} // namespace
+} // namespace qs::architecture::modelplacement
