@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "qscleancore/symbolindex.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/layout/pitchutils.h"
+#include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/notetool.h"
@@ -123,6 +125,29 @@ TEST_F(NoteToolTest, TheImageFollowsTheMouseAndAPaintTakesItAway)
     ChooseTool(1);
     Settle();
     EXPECT_EQ(Page().BackBuffer(), before);
+}
+
+// A rest is drawn at the mouse's x, not at the snapped one: the pixels kept
+// under its image must be the ones it covers there, or moving it on and
+// placing it leave part of it on the page.
+TEST_F(NoteToolTest, ARestsImageLeavesNothingBehindWhereverTheMouseIs)
+{
+    auto tool = std::dynamic_pointer_cast<NoteTool>(ChooseTool(kPlainNoteTool));
+    ASSERT_TRUE(tool);
+    tool->PrepareNewObject(Make<Ornament>(static_cast<int>(SymbolIndex::CROTCHETREST)));
+    const QImage before = Page().BackBuffer().copy();
+    const QPoint offSnap(8, 0);
+    Move(PixelOfNote(1200, 33) + offSnap);
+    Move(PixelOfNote(1440, 30) + offSnap);
+    ASSERT_TRUE(tool->IsUserCursorShown());
+    Page().DrawOnPage([&](platform::Dc& dc) { tool->HideUserCursor(dc); });
+    EXPECT_EQ(Page().BackBuffer(), before);
+
+    const QPoint at = PixelOfNote(1680, 33) + offSnap;
+    Move(at);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(song->GetNoteList().size(), 17U);
+    ExpectNothingLeftOnPage();
 }
 
 // Ledger lines: none on the stave, one a gap above the top line for every

@@ -187,9 +187,11 @@ TEST_F(PointerToolTest, AnObjectUndoneWhileDraggedStaysAsUndoLeftIt)
     ASSERT_TRUE(frame->DispatchCommand(kUndo));
     ASSERT_TRUE(frame->DispatchCommand(kUndo));
     ASSERT_FALSE(song->IsInSong(clef));
+    Settle(); // the Undo's paint comes before the next move
     Move(to, Qt::LeftButton);
     Release(to);
     ExpectIdle();
+    ExpectNothingLeftOnPage(); // the outline drawn before the Undo's paint
     EXPECT_EQ(clef->GetTick(), 960);
     ASSERT_TRUE(frame->DispatchCommand(kRedo));
     EXPECT_TRUE(song->IsInSong(clef));
@@ -229,6 +231,20 @@ TEST_F(PointerToolTest, ARubberBandSelectsWhatLiesInsideIt)
     Drag(PixelOfNote(1380, 44), PixelOfNote(1500, 20));
     EXPECT_EQ(SelectedCount(), 1);
     SaveShown("pointertool_band");
+}
+
+TEST_F(PointerToolTest, ABandPaintedOverWhileDrawnLeavesNoOutline)
+{
+    // Over empty bars, so that no selection is drawn.
+    Press(PixelOfNote(21120, 44));
+    Move(PixelOfNote(21360, 20), Qt::LeftButton);
+    Page().Invalidate(false);
+    Settle(); // a paint while the button is held, as an Undo's
+    const QPoint to = PixelOfNote(21840, 20);
+    Move(to, Qt::LeftButton);
+    Release(to);
+    EXPECT_EQ(SelectedCount(), 0);
+    ExpectNothingLeftOnPage();
 }
 
 TEST_F(PointerToolTest, AClickOnEmptyPageOnlyMovesTheInsertionMarker)

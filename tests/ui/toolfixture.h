@@ -129,6 +129,16 @@ protected:
                                       return frame->Warning(text, canDisable, isEnabled, setEnabled);
                                   }};
 
+    // The page shows nothing that painting it anew would not draw: no image,
+    // outline or line a tool or the player drew over it is left behind.
+    void ExpectNothingLeftOnPage()
+    {
+        Settle();
+        const QImage shown = Page().BackBuffer().copy();
+        Page().Invalidate(false);
+        EXPECT_EQ(Page().BackBuffer(), shown);
+    }
+
     std::string UndoCaption() { return undoManager.GetUndo().GetUndoCaption(); }
     void SaveShown(const std::string& name)
     {

@@ -11,21 +11,29 @@
 
 namespace qs {
 
+std::optional<geom::Point<int>> Dragger::ImageAt(IQSContext* context, const std::weak_ptr<ISong>& song,
+                                                 const CursorPos& cursor, PitchType type)
+{
+    if (!cursor.coord.isValid || context == nullptr) return std::nullopt;
+    if (!LockSong(song)) return std::nullopt;
+    const Layout* layout = LayoutOf(*context);
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
+    if (!ruler) return std::nullopt;
+    const int gap = context->PageGeometry().GetLineGap();
+    return geom::Point<int>{cursor.dragPt.x,
+                            layout->DisplayPitchToYForObject(ruler, type, cursor.coord.stave, cursor.coord.pitch, gap)};
+}
+
 void Dragger::DragWithPitch(platform::Dc& dc, IQSContext* context, const std::weak_ptr<ISong>& song,
                             const CursorPos& cursor, PitchType type, const DrawAt& drawAt)
 {
-    if (!cursor.coord.isValid || context == nullptr) return;
-    if (!LockSong(song)) return;
-    const Layout* layout = LayoutOf(*context);
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
-    if (!ruler) return;
-    const int gap = context->PageGeometry().GetLineGap();
-    const int y = layout->DisplayPitchToYForObject(ruler, type, cursor.coord.stave, cursor.coord.pitch, gap);
+    const auto at = ImageAt(context, song, cursor, type);
+    if (!at) return;
     // In the highlight colour with not-XOR, so the next move takes it away again.
-    auto scope = markingdrawing::SignScope(dc, context, gap);
+    auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
     scope.SetRop2(platform::Rop2::NotXorPen);
     scope.SetTextColour(context->ViewSettings().GetHighlightColour());
-    drawAt(dc, {cursor.dragPt.x, y});
+    drawAt(dc, *at);
 }
 
 } // namespace qs

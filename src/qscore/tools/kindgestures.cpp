@@ -24,6 +24,8 @@ void KindGestures::Finish(MusicObjectImpl&, OutputDeviceType, const CursorPos&, 
                           const std::shared_ptr<IDisplayable>&) const
 {}
 
+geom::Point<int> KindGestures::DragImageAt(const MusicObjectImpl&, const CursorPos& cursor) const { return cursor.pt; }
+
 void KindGestures::LButtonDown(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
 
 void KindGestures::LButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}

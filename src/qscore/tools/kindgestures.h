@@ -37,6 +37,9 @@ public:
     // The drop of the dragged part at the cursor, with the pitch it lands on.
     virtual void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
                         const std::shared_ptr<IDisplayable>& part) const;
+    // Where the drag image stands, around which a tool keeps the pixels it
+    // covers: the snapped point, unless the kind draws its image elsewhere.
+    [[nodiscard]] virtual geom::Point<int> DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const;
     virtual void LButtonDown(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
     virtual void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
     virtual void RButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;

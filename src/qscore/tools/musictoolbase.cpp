@@ -38,6 +38,8 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
+#include "qscore/tools/gesturetable.h"
+#include "qscore/tools/kindgestures.h"
 #include "qscore/tools/partdragimage.h"
 #include "qswindows/chord.h"
 #include "qswindows/drawprimitives.h"
@@ -216,10 +218,13 @@ void MusicToolBase::SoundNote(const ScoreCoord& coord) const
                        static_cast<int>(m_context->EditSettings().GetDragNotePlayDuration()));
 }
 
-void MusicToolBase::SaveUnderImage(platform::Dc& dc, geom::Point<int> deviceAnchor)
+void MusicToolBase::SaveUnderImage(platform::Dc& dc, const CursorPos& cursor)
 {
+    if (!m_dragObject) return;
+    const auto anchor = dc.LPtoDP(GestureTable::Get().For(*m_dragObject).DragImageAt(*m_dragObject, cursor));
+    if (!anchor) return;
     const auto& extents = m_savedBackground.Extents();
-    m_savedBackground.Save(dc, {deviceAnchor.x + extents.left, deviceAnchor.y + extents.top});
+    m_savedBackground.Save(dc, {anchor->x + extents.left, anchor->y + extents.top});
 }
 
 void MusicToolBase::RestoreUnderImage(platform::Dc& dc) { m_savedBackground.Restore(dc); }

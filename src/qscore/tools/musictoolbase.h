@@ -107,8 +107,11 @@ protected:
     void SoundNote(const ScoreCoord& coord) const;
 
     // The drag image of a note-like object covers saved pixels; the pixels
-    // under it are saved before it is drawn and put back to take it away.
-    void SaveUnderImage(platform::Dc& dc, geom::Point<int> deviceAnchor);
+    // under it are saved before it is drawn at the cursor and put back to
+    // take it away. They are taken where the kind draws its image, which for
+    // some kinds is not the snapped point: pixels kept elsewhere would leave
+    // part of the image on the page.
+    void SaveUnderImage(platform::Dc& dc, const CursorPos& cursor);
     void RestoreUnderImage(platform::Dc& dc);
     // The display object's own drag image at the cursor.
     void DrawDisplayObjectImage(platform::Dc& dc, const CursorPos& cursor) const;

@@ -104,7 +104,7 @@ void NoteTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor)
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", cursor.pt.x, cursor.pt.y);
         return;
     }
-    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, *device);
+    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, cursor);
     DrawDisplayObjectImage(dc, cursor);
     ShowLedgerLines(dc, cursor);
     m_shown = true;

@@ -1,5 +1,6 @@
 #include "qscore/tools/ornamentgestures.h"
 
+#include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/ipagerendering.h"
@@ -21,6 +22,11 @@ void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode,
         if (renderer != nullptr && input != nullptr) renderer->Draw(object, *input, on, at, nullptr, -1);
     };
     Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), paint);
+}
+
+geom::Point<int> OrnamentGestures::DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const
+{
+    return Dragger::ImageAt(object.GetContext(), object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);
 }
 
 } // namespace qs

@@ -13,6 +13,7 @@ public:
 
     void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
+    [[nodiscard]] geom::Point<int> DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const override;
 };
 
 } // namespace qs

@@ -133,8 +133,9 @@ bool PointerTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned k
         return true;
     }
     if (m_dragDisplayObject) return true; // a press on an object its handle refused
-    if (m_dragging) DrawBand(dc, m_cursorPos.dragPt);
+    if (m_bandShown) DrawBand(dc, m_cursorPos.dragPt);
     DrawBand(dc, point);
+    m_bandShown = true;
     m_cursorPos.dragPt = point;
     m_cursorPos.pt = snapped;
     m_dragging = true;
@@ -169,25 +170,25 @@ void PointerTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor, Delt
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", cursor.pt.x, cursor.pt.y);
         return;
     }
-    DrawDragImage(dc, cursor, *device, delta);
+    DrawDragImage(dc, cursor, delta);
     ShowLedgerLines(dc, cursor);
     m_shown = true;
     m_cursorPos = cursor;
     m_savedBackground.SetAnchor(*device);
 }
 
-void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, geom::Point<int> devicePoint,
-                                DeltaPitch delta)
+void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta)
 {
     auto* list = DisplayListOf(Context());
     if (m_dragDisplayObject && SelectedCount() > 1 && list) {
         list->DragSelectedObjects(dc, {m_downPos, cursor.dragPt, cursor.pt, m_lastCoord}, delta, m_dragDisplayObject);
         return;
     }
-    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, devicePoint);
     ScoreCoord coord = cursor.coord;
     if (m_dragObject) coord.pitch = OwnDisplayPitch(*m_dragObject) + delta;
-    DrawDisplayObjectImage(dc, {m_downPos, cursor.dragPt, cursor.pt, coord});
+    const CursorPos image{m_downPos, cursor.dragPt, cursor.pt, coord};
+    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, image);
+    DrawDisplayObjectImage(dc, image);
 }
 
 void PointerTool::HideUserCursor(platform::Dc& dc)
@@ -251,7 +252,8 @@ void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsign
         click = true;
     }
     if (!m_dragging) return;
-    DrawBand(dc, m_cursorPos.dragPt);
+    if (m_bandShown) DrawBand(dc, m_cursorPos.dragPt);
+    m_bandShown = false;
     if (click) return;
     const auto song = Song();
     auto* list = DisplayListOf(Context());
@@ -318,9 +320,22 @@ void PointerTool::DropEmptyStep() const
 void PointerTool::ClearDragState()
 {
     m_dragging = false;
+    m_bandShown = false;
     m_objectGrabbed = false;
     m_buttonDown = false;
     m_dragDisplayObject.reset();
+}
+
+void PointerTool::UpdateUserCursor(const SignalType& signal)
+{
+    if (signal != SignalType::BeforePaint || (!m_shown && !m_bandShown)) return;
+    auto* page = Context() ? Context()->Ports().GetPageWindow() : nullptr;
+    if (page == nullptr) return;
+    page->DrawOnPage([this](platform::Dc& dc) {
+        HideUserCursor(dc);
+        if (m_bandShown) DrawBand(dc, m_cursorPos.dragPt);
+        m_bandShown = false;
+    });
 }
 
 bool PointerTool::ConnectSelected() { return true; }

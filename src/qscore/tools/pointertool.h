@@ -40,6 +40,11 @@ public:
 
     [[nodiscard]] bool IsUserCursorShown() const override { return m_shown; }
     void HideUserCursor(platform::Dc& dc) override;
+    // Before a paint the drag image and the band go: a paint under them (an
+    // Undo while the button is held) would keep what of their XOR lines it
+    // does not cover, and the next move's XOR would draw the rest again. The
+    // next move draws them anew.
+    void UpdateUserCursor(const SignalType& signal) override;
     [[nodiscard]] bool IsDragging() const override { return m_dragging; }
     void PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object) override;
     void CancelEdit() override {}
@@ -77,7 +82,7 @@ protected:
     void DropEmptyStep() const;
 
 private:
-    void DrawDragImage(platform::Dc& dc, const CursorPos& cursor, geom::Point<int> devicePoint, DeltaPitch delta);
+    void DrawDragImage(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta);
     // The object's own staff position; -1 without a stave or clef.
     [[nodiscard]] DisplayPitch OwnDisplayPitch(const MusicObjectImpl& object) const;
     [[nodiscard]] std::size_t SelectedCount() const;
@@ -98,6 +103,7 @@ private:
     bool m_buttonDown{false};
     bool m_doubleClicked{false};
     bool m_shown{false};
+    bool m_bandShown{false};
     bool m_dragging{false};
     ScoreCoord m_lastCoord;
     DeltaPitch m_lastDeltaPitch{0};

@@ -60,4 +60,9 @@ void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, co
     object.NotifyRefresh();
 }
 
+geom::Point<int> SymbolGestures::DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const
+{
+    return Dragger::ImageAt(object.GetContext(), object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);
+}
+
 } // namespace qs

@@ -13,6 +13,7 @@ public:
 
     void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
+    [[nodiscard]] geom::Point<int> DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const override;
     // A drop where no score position is valid, whose stave is gone or that
     // has no clef in force changes nothing.
     void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
