@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
+#include "common/playerstatus.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/layout/pitchutils.h"
@@ -147,6 +149,29 @@ TEST_F(NoteToolTest, ARestsImageLeavesNothingBehindWhereverTheMouseIs)
     Move(at);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
     ASSERT_EQ(song->GetNoteList().size(), 17U);
+    ExpectNothingLeftOnPage();
+}
+
+// The play position's line crosses the image while the song plays: the
+// pixels kept under the image must not hold the line, or putting them back
+// draws it again where the line has already left.
+TEST_F(NoteToolTest, ThePlayPositionPassingTheImageLeavesNoLineBehind)
+{
+    auto tool = NoteToolWithCrotchet();
+    const auto playAt = [this](Tick tick) {
+        notifier.Notify("Play.Tick", std::to_string(tick));
+        QApplication::processEvents();
+    };
+    notifier.Notify(PlayerStatus::Playing);
+    playAt(1200);
+    ASSERT_TRUE(Page().IsTrackerDrawn());
+    Move(PixelOfNote(1200, 33));
+    playAt(1680);
+    Move(PixelOfNote(1440, 30));
+    EXPECT_TRUE(Page().IsTrackerDrawn());
+    notifier.Notify(PlayerStatus::Stopped);
+    QApplication::processEvents();
+    Page().DrawOnPage([&](platform::Dc& dc) { tool->HideUserCursor(dc); });
     ExpectNothingLeftOnPage();
 }
 

@@ -434,7 +434,10 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
     if (drawn) viewport()->update(QRect(QPoint(drawn->left, drawn->top), QPoint(drawn->right, drawn->bottom)));
 }
 
-void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw) { WithClientDc(draw); }
+void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw)
+{
+    WithTrackerLifted([&] { WithClientDc(draw); });
+}
 
 void PageWindow::UpdateWindow()
 {

@@ -202,6 +202,12 @@ private:
     [[nodiscard]] static unsigned KeyFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     void DrawMarker(platform::Dc& dc) const;
     void DrawPlayTracker(platform::Dc& dc) const;
+    // Runs a tool's drawing with the play tracker off the page and draws it
+    // again after, unless the drawing moved or hid it or play stopped. A
+    // tool keeps the pixels under its image to put them back: kept with the
+    // tracker's line in them, they would draw the line again where the
+    // tracker had already left.
+    void WithTrackerLifted(const std::function<void()>& draw);
     void DrawGuide(geom::Point<int> from, geom::Point<int> to);
     void OnSelectionChange(ActionType action, const IPersistable* object);
     // The tick the marker and tracker may go to; empty at or past the song's end.

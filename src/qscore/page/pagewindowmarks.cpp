@@ -386,6 +386,25 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
     m_trackerTick = tick;
 }
 
+void PageWindow::WithTrackerLifted(const std::function<void()>& draw)
+{
+    if (!m_trackerDrawn || m_drawSuspendCount != 0 || m_clientDc != nullptr) {
+        draw();
+        return;
+    }
+    const int stops = m_playStops.load();
+    WithClientDc([this](platform::Dc& dc) { DrawPlayTracker(dc); });
+    m_trackerDrawn = false;
+    draw();
+    if (m_trackerDrawn || !m_trackerShown || m_drawSuspendCount != 0) return;
+    if (stops != m_playStops.load()) {
+        m_trackerShown = false;
+        return;
+    }
+    WithClientDc([this](platform::Dc& dc) { DrawPlayTracker(dc); });
+    m_trackerDrawn = true;
+}
+
 void PageWindow::HidePlayTracker()
 {
     if (m_drawSuspendCount != 0 || !m_trackerDrawn) return;
