@@ -29,8 +29,8 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/note.h"
+#include "qscore/program/pageupdater.h"
 #include "qscore/program/qscontext.h"
-#include "qscore/render/pagebuilder.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -108,16 +108,7 @@ struct DensePage {
         song->ClearUndo();
     }
 
-    void BuildPage(platform::Dc& dc)
-    {
-        const auto titles = [&dc](const qs::IFont* font, const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, font, text, kGap);
-        };
-        const auto staveText = [this, &dc](const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
-        };
-        qs::PageBuilder::DoPage(context.GetRenderInput(), notifier, kScreen, titles, staveText);
-    }
+    void BuildPage(platform::Dc& dc) { qs::PageUpdater(context, notifier).BuildPage(dc, kScreen); }
 
     static void MapPage(platform::Dc& dc, geom::Size<int> pixels)
     {

@@ -55,6 +55,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/pagemarkscopes.h"
+#include "qscore/program/pageupdater.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/render/pagebuilder.h"
 #include "qscore/song/icurrentsong.h"
@@ -249,9 +250,6 @@ private:
         const auto titles = [&dc, gap](const qs::IFont* font, const std::string& text) {
             return qs::PageBuilder::TextExtents(dc, font, text, gap);
         };
-        const auto staveText = [this, &dc, gap](const std::string& text) {
-            return qs::PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
-        };
         qs::PageDetails& pages = *PageDetailsOf(m_context);
         pages.SetTitleMeasure(titles);
         // The layout goes on with empty bars after the music; the PDF stops with it.
@@ -259,6 +257,7 @@ private:
         // As a printout does: the pages read the song's marks gathered once
         // (by the first page, so the gathering counts among the pages).
         const qs::PageMarkScopes marks(*SongOf(m_context));
+        qs::PageUpdater updater(m_context, m_notifier);
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             {
                 const Stopwatch watch(m_figures.pageBuilding);
@@ -277,7 +276,7 @@ private:
                     break;
                 }
                 m_context.ViewSettings().SetCurrentPage(page);
-                qs::PageBuilder::DoPage(m_context.GetRenderInput(), m_notifier, kPrinter, titles, staveText);
+                updater.BuildPage(dc, kPrinter);
             }
             if (page > 1 && !newPage()) {
                 return false;

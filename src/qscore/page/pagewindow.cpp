@@ -20,7 +20,6 @@
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "platform/bandpool.h"
-#include "platform/outputdevicetypeof.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qttextmeasure.h"
 #include "qscleancore/inotifier.h"
@@ -41,9 +40,6 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/page/pageunits.h"
-#include "qscore/render/ipagerendering.h"
-#include "qscore/render/pagebuilder.h"
-#include "qscore/render/renderinput.h"
 
 namespace qs {
 namespace {
@@ -60,6 +56,7 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
       m_context(context),
       m_notifier(notifier),
       m_state(context.Ports().GetStateFactory()->GetState()),
+      m_updater(context, notifier),
       m_paintThreads(platform::BandPool::ThreadsForPaint())
 {
     setObjectName("PageWindow");
@@ -90,6 +87,12 @@ void PageWindow::SetupWindow()
         m_minTrackerTickInterval = config->GetInt("Play.MinDisplayTrackerTickInterval", 60);
     }
     m_context.Ports().SetCurrentTool(1);
+    // Done on the window's own thread once the edit that announced the
+    // change has returned to the event loop.
+    m_updater.SetOnPending([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyPageChanges(); }, Qt::QueuedConnection);
+    });
     ConnectListeners();
     UpdateScrollBars();
 }
@@ -510,29 +513,50 @@ void PageWindow::PaintPending()
 void PageWindow::Paint(const QRegion& area)
 {
     m_notifier.Notify(SignalType::BeforePaint);
-    // A page to rebuild changes everywhere, and each rectangle costs a look
+    // A page just built changes everywhere, and each rectangle costs a look
     // over the page's parts: a rebuilt page, or many places, are painted as
     // the one rectangle around them; a large one in bands on several threads.
-    auto* list = DisplayListOf(m_context);
-    const bool asOne = (list != nullptr && list->GetRebuild()) || area.rectCount() > kMostSeparateRects;
+    const bool rebuilt = BuildPageIfAsked();
+    const bool asOne = rebuilt || area.rectCount() > kMostSeparateRects;
     m_lastPaintBands = 1;
-    const bool banded = (asOne || area.rectCount() == 1) && PaintInBands(area.boundingRect());
+    const bool banded = !rebuilt && (asOne || area.rectCount() == 1) && PaintInBands(area.boundingRect());
     if (!banded) {
         platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
         // The area is known: the window updates it whatever is drawn in it.
         dc.KeepDrawnBounds(false);
         if (dc.IsValid()) {
             if (asOne) {
-                PaintRect(dc, area.boundingRect());
+                PaintRect(dc, area.boundingRect(), rebuilt);
             } else {
-                for (const QRect& rect : area) PaintRect(dc, rect);
+                for (const QRect& rect : area) PaintRect(dc, rect, false);
             }
         }
     }
     m_notifier.Notify(SignalType::AfterPaint);
 }
 
-void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
+bool PageWindow::BuildPageIfAsked()
+{
+    const auto paper = PaperSize();
+    if (DisplayListOf(m_context) == nullptr || paper.cx <= 0 || paper.cy <= 0) return false;
+    auto* dc = MappingDc();
+    if (dc == nullptr) return false;
+    const int saved = dc->SaveDc();
+    const auto restore = gsl::finally([dc, saved] { dc->RestoreDc(saved); });
+    SetupDC(*dc);
+    if (!m_updater.UpdatePage(*dc)) return false;
+    NotifyCursorLocation(m_state.current);
+    return true;
+}
+
+void PageWindow::ApplyPageChanges()
+{
+    HoldInvalidation();
+    const auto release = gsl::finally([this] { ReleaseInvalidation(); });
+    m_updater.ApplyChanges();
+}
+
+void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebuilt)
 {
     // Each rectangle starts from the device's own units and no clip.
     const int saved = dc.SaveDc();
@@ -549,8 +573,6 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
     const geom::Rect<int> logical{a->x, a->y, b->x, b->y};
     dc.SelectClipRect(logical);
     const auto ruler = layout ? layout->GetCurrentRuler() : nullptr;
-    const bool rebuild = list->GetRebuild();
-    if (rebuild) DoPage(dc);
     const auto oldPen = dc.SelectPen(platform::Pen::Null());
     dc.FillRect({0, 0, paper.cx, paper.cy}, platform::Brush::Solid(m_context.ViewSettings().GetMarginColour()));
     if (const auto* page = m_context.PageGeometry().GetPageSize()) {
@@ -560,20 +582,12 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect)
     }
     dc.SelectPen(oldPen);
     list->ShowObjects(dc, logical);
-    if (!rebuild && layout) layout->SetCurrentRuler(ruler);
+    if (!rebuilt && layout) layout->SetCurrentRuler(ruler);
 }
 
 void PageWindow::DoPage(platform::Dc& dc)
 {
-    const int gap = m_context.PageGeometry().GetLineGap();
-    const auto titleMeasure = [&dc, gap](const IFont* font, const std::string& text) {
-        return PageBuilder::TextExtents(dc, font, text, gap);
-    };
-    const auto staveMeasure = [this, &dc, gap](const std::string& text) {
-        return PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
-    };
-    if (const RenderInput* input = RenderInputOf(m_context))
-        PageBuilder::DoPage(*input, m_notifier, platform::OutputDeviceTypeOf(dc), titleMeasure, staveMeasure);
+    m_updater.BuildPage(dc);
     NotifyCursorLocation(m_state.current);
 }
 

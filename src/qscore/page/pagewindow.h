@@ -19,6 +19,7 @@
 #include "common/outputdevicetype.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/display/ipagesurface.h"
+#include "qscore/program/pageupdater.h"
 
 namespace platform {
 class BandPool;
@@ -81,6 +82,8 @@ public:
     void SetupMetafileDC(platform::Dc& dc) const;
     // Lays out the current page and rebuilds its display objects for the device.
     void DoPage(platform::Dc& dc);
+    // What brings the page this window shows up to date with the song.
+    [[nodiscard]] PageUpdater& Updater() { return m_updater; }
     void NotifyCursorLocation(const ScoreCoord& pos) const;
 
     // Zoom.
@@ -154,7 +157,13 @@ private:
     // Paints each rectangle of the area on its own: an edit's old and new
     // places are repainted, not everything between them.
     void Paint(const QRegion& area);
-    void PaintRect(platform::Dc& dc, const QRect& deviceRect);
+    // A page just built keeps the line its building left current.
+    void PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebuilt);
+    // The page built, when it is to be, before any of it is painted; true when it was.
+    bool BuildPageIfAsked();
+    // The parts of what the last edit changed are made again, and their
+    // places repainted together.
+    void ApplyPageChanges();
     // Paints a large rectangle as horizontal bands of the buffer, one on this
     // thread and the others on the band pool's, while this thread waits;
     // false, with nothing drawn, where the rectangle is small, the page is
@@ -223,6 +232,7 @@ private:
     IQSContext& m_context;
     INotifier& m_notifier;
     PageViewState& m_state;
+    PageUpdater m_updater;
     QImage m_buffer;
     QRegion m_dirty;
     // The measuring context that maps invalidated areas to the window, and the

@@ -64,7 +64,6 @@
 #include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"
 #include "qscore/windows/busycursor.h"
-#include "qscore/windows/flagscope.h"
 #include "qscore/windows/metafileexport.h"
 #include "qscore/windows/pagepicture.h"
 #include "qscore/windows/qsframewindow.h"
@@ -250,7 +249,7 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
     // once it is merged. It is read where it was written from; the merge
     // moves it to the paste's tick.
     const UndoRecordingPause off(UndoManagerOf(m_context));
-    const FlagScope suppressed(m_displayMessagesSuppressed);
+    const auto suppressed = SuppressDisplayChanges();
     try {
         io::QS2FileReader reader(&m_context, ProductCaption);
         reader.SetUserInteraction(m_interaction);

@@ -32,7 +32,6 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/mididevicemanager.h"

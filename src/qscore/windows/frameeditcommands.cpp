@@ -151,7 +151,7 @@ void QSFrameWindow::CMAutoLayout()
     std::string failure;
     {
         const FlagScope running(m_autoLayoutRunning);
-        const FlagScope suppressed(m_displayMessagesSuppressed);
+        const auto suppressed = SuppressDisplayChanges();
         UpdateEnablers();
         const BusyCursor busy;
         dlg::ProcessDlg progress(this);

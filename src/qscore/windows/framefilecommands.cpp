@@ -147,8 +147,7 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
     };
     // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
     const UndoRecordingPause off(UndoManagerOf(m_context));
-    const bool suppressed = m_displayMessagesSuppressed;
-    m_displayMessagesSuppressed = true;
+    const auto suppressed = SuppressDisplayChanges();
     try {
         const BusyCursor busy;
         const auto reader = format.makeReader(&m_context, ProductCaption);
@@ -159,7 +158,6 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
         read = {};
         read.failure = error.what();
     }
-    m_displayMessagesSuppressed = suppressed;
     if (!read.song) read.ok = false;
     return read;
 }

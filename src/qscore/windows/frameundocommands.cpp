@@ -14,7 +14,6 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/windows/busycursor.h"
-#include "qscore/windows/flagscope.h"
 #include "qscore/windows/qsframewindow.h"
 
 namespace qs {
@@ -104,7 +103,7 @@ void QSFrameWindow::ReplayStep(void (ISong::*replay)())
     {
         // The replay touches many objects: the page is built once after it
         // instead of object by object, also when the replay throws.
-        const FlagScope suppressed(m_displayMessagesSuppressed);
+        const auto suppressed = SuppressDisplayChanges();
         ((*song).*replay)();
     }
     RebuildPage();

@@ -48,7 +48,6 @@
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/warning/showwarning.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
@@ -137,8 +136,6 @@ void QSFrameWindow::SetupWindow()
     // What was recorded while the first song was made is no step of the
     // user's: left in the list, Undo would offer it and find nothing to undo.
     ForgetUndoHistory();
-    m_connections.emplace_back(m_notifier.ConnectPersistable(
-        [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
     m_connections.emplace_back(m_notifier.ConnectProgress([this](ProgressType progress) { OnUndoTrim(progress); }));
     // The caption follows once the change that was announced is complete.
     const std::pair<const char*, const char*> captionKeys[] = {
@@ -329,66 +326,16 @@ void QSFrameWindow::CMEditSelected()
     m_workWindow->GetPageWindow().Invalidate(false);
 }
 
-void QSFrameWindow::OnObjectChange(ActionType action, const IPersistable* object)
-{
-    if (m_displayMessagesSuppressed || !object) return;
-    // The selection announces itself on the same signal; the page window
-    // marks it, and nothing here is to be built again.
-    if (action != ActionType::Added && action != ActionType::Deleted && action != ActionType::Refresh) return;
-    const int id = object->GetId();
-    if (id == 0) return;
-    const auto* music = dynamic_cast<const MusicObjectImpl*>(object);
-    if (music == nullptr) {
-        QS_LOG(error) << "unable to cast MusicObjectImpl";
-        return;
-    }
-    if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
-    // Queued on the window's own thread. The object travels weakly: it may be
-    // gone when the work is done, and then the display list goes by the id.
-    // One message does the work of everything changed until it runs.
-    if (m_pendingDisplay.Add(action, id, music->weak_from_this(), music)) {
-        QMetaObject::invokeMethod(
-            this, [this] { ApplyDisplayChanges(); }, Qt::QueuedConnection);
-    }
-}
+void QSFrameWindow::SetDisplayMessagesSuppressed(bool suppressed) { Page().Updater().SetSuppressed(suppressed); }
 
-void QSFrameWindow::ApplyDisplayChanges()
-{
-    const auto changes = m_pendingDisplay.Take();
-    auto& page = Page();
-    page.HoldInvalidation();
-    const auto release = gsl::finally([&page] { page.ReleaseInvalidation(); });
-    for (const auto& change : changes) {
-        switch (change.action) {
-        case ActionType::Added:
-            WMAddToDisplay(change.id, change.object);
-            break;
-        case ActionType::Deleted:
-            WMRemoveFromDisplay(change.id, change.object);
-            break;
-        default:
-            WMRefreshDisplayed(change.id, change.object);
-            break;
-        }
-    }
-}
+bool QSFrameWindow::GetDisplayMessagesSuppressed() const { return Page().Updater().IsSuppressed(); }
 
-void QSFrameWindow::WMRefreshDisplayed(int id, const DisplayedObject& object)
+gsl::final_action<std::function<void()>> QSFrameWindow::SuppressDisplayChanges()
 {
-    QS_LOG(debug) << "id " << id;
-    if (auto* list = DisplayListOf(m_context)) list->RefreshObject(id, object.lock());
-}
-
-void QSFrameWindow::WMRemoveFromDisplay(int id, const DisplayedObject& object)
-{
-    QS_LOG(debug) << "id " << id;
-    if (auto* list = DisplayListOf(m_context)) list->ClearObjectFromDisplay(id, object.lock());
-}
-
-void QSFrameWindow::WMAddToDisplay(int id, const DisplayedObject& object)
-{
-    QS_LOG(debug) << "id " << id;
-    if (auto* list = DisplayListOf(m_context)) list->AddObjectToDisplay(id, object.lock());
+    auto& updater = Page().Updater();
+    const bool before = updater.IsSuppressed();
+    updater.SetSuppressed(true);
+    return gsl::finally(std::function<void()>([&updater, before] { updater.SetSuppressed(before); }));
 }
 
 std::unique_ptr<QMainWindow> MakeMainFrame(IQSContext& context, const std::string& startFile,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
+#include <gsl/gsl>
 
 #include "common/actiontype.h"
 #include "common/geom/rect.h"
@@ -28,7 +30,6 @@
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/tools/tiewarningcallback.h"
 #include "qscore/windows/commandtable.h"
-#include "qscore/windows/pendingdisplaychanges.h"
 
 class QAction;
 class QMenu;
@@ -46,7 +47,6 @@ class Filter;
 class INotifier;
 class IPlayWindowModel;
 class ISong;
-class IPartOwner;
 class IPersistable;
 class IUndo;
 class IQSContext;
@@ -139,15 +139,9 @@ public:
     void MergeTrack(const std::shared_ptr<Track>& track) override;
     void DeleteTrack(const std::shared_ptr<Track>& track) override;
 
-    // While set, object changes post no display work (bulk changes rebuild the page once instead).
-    void SetDisplayMessagesSuppressed(bool suppressed) { m_displayMessagesSuppressed = suppressed; }
-    [[nodiscard]] bool GetDisplayMessagesSuppressed() const { return m_displayMessagesSuppressed; }
-
-    // The display work for one object, by its id and, while it lives, the object itself.
-    using DisplayedObject = std::weak_ptr<const IPartOwner>;
-    void WMRefreshDisplayed(int id, const DisplayedObject& object);
-    void WMRemoveFromDisplay(int id, const DisplayedObject& object);
-    void WMAddToDisplay(int id, const DisplayedObject& object);
+    // While set, object changes make no display work (bulk changes rebuild the page once instead).
+    void SetDisplayMessagesSuppressed(bool suppressed);
+    [[nodiscard]] bool GetDisplayMessagesSuppressed() const;
 
     // Plays through these devices (they outlive the window): the player
     // commands drive a play window model over them. Once only.
@@ -395,12 +389,12 @@ private:
     void SetupWindow();
     void RestorePlacement();
     void SaveWindowState();
-    void OnObjectChange(ActionType action, const IPersistable* object);
     // "Trimming undo list..." from the undo list's notice that a trim starts
     // until the one that it ended, a step shown for each record taken.
     void OnUndoTrim(ProgressType progress);
-    // Does the display work gathered since the last time, in one go.
-    void ApplyDisplayChanges();
+    // No display work for the object changes until the scope ends, whichever
+    // way the command ends; the setting before it comes back.
+    [[nodiscard]] gsl::final_action<std::function<void()>> SuppressDisplayChanges();
 
     IQSContext& m_context;
     INotifier& m_notifier;
@@ -415,8 +409,6 @@ private:
     WorkWindow* m_workWindow;
     PlayWindow* m_playWindow{nullptr};
     QPointer<Palette> m_currentPalette;
-    bool m_displayMessagesSuppressed{false};
-    PendingDisplayChanges m_pendingDisplay;
     bool m_autoLayoutRunning{false};
     CommandTable m_commands;
     std::map<int, QAction*> m_actions;

@@ -1,4 +1,4 @@
-#include "qscore/windows/pendingdisplaychanges.h"
+#include "qscore/program/pendingdisplaychanges.h"
 
 #include <algorithm>
 #include <utility>

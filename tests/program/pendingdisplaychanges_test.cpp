@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/windows/pendingdisplaychanges.h"
+#include "qscore/program/pendingdisplaychanges.h"
 #include "testsupport/songkit.h"
 
 namespace qs {

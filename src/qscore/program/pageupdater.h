@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include <boost/signals2/connection.hpp>
+
+#include "common/actiontype.h"
+#include "common/outputdevicetype.h"
+#include "qscore/program/pendingdisplaychanges.h"
+
+namespace platform {
+class Dc;
+} // namespace platform
+
+namespace qs {
+
+class INotifier;
+class IPersistable;
+class IQSContext;
+
+// Brings the page that the context's display list holds up to date with the
+// song, the one way every edit reaches the screen, the printer or a file. The
+// changes the song announces are gathered as they come; once the edit is done
+// each changed object's parts are made again, once however often it was
+// announced; a page that must be laid out again is laid out and built once,
+// before anything of it is drawn. The display list tells its surface where
+// its parts changed, and the window only repaints there.
+class PageUpdater {
+public:
+    // Gathers what the notifier announces from now on; both outlive the updater.
+    PageUpdater(IQSContext& context, INotifier& notifier);
+
+    // Told when the first change comes in after the last ApplyChanges, so that
+    // the window runs ApplyChanges once its event loop comes back: one edit
+    // announces many objects, and all are done together.
+    void SetOnPending(std::function<void()> onPending) { m_onPending = std::move(onPending); }
+    // While set, nothing announced is gathered: whoever sets it has the whole
+    // page built afterwards (a file read, an undo replay, an automatic layout).
+    void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
+    [[nodiscard]] bool IsSuppressed() const { return m_suppressed; }
+    [[nodiscard]] bool HasPendingChanges() const { return !m_pending.IsEmpty(); }
+
+    // Makes the parts of every object changed since the last call again.
+    void ApplyChanges();
+    // Lays out and builds the current page when the display list asks for it,
+    // measuring on the device context; true when it did.
+    bool UpdatePage(platform::Dc& measure);
+    // Lays out the current page for the device context's kind of device (or
+    // the one given) and builds its parts, measuring texts on it.
+    void BuildPage(platform::Dc& dc);
+    void BuildPage(platform::Dc& dc, OutputDeviceType device);
+
+private:
+    void OnObjectChange(ActionType action, const IPersistable* object);
+
+    IQSContext& m_context;
+    INotifier& m_notifier;
+    PendingDisplayChanges m_pending;
+    std::function<void()> m_onPending;
+    bool m_suppressed{false};
+    boost::signals2::scoped_connection m_connection;
+};
+
+} // namespace qs

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "qscore/context/iviewsettings.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/program/pageupdater.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/songkit.h"
+
+namespace qs {
+namespace {
+
+// A bar of crotchets on one stave, shown as the current song, with its page built.
+class PageUpdaterTest : public ::testing::Test, public test::SongKit {
+protected:
+    PageUpdaterTest()
+    {
+        SetPage(40, {21000, 29700});
+        track = AddTrack("Piano");
+        stave = AddStave("Piano", 0, ClefType::Treble);
+        for (Tick tick = 0; tick < 960; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});
+        ShowSong();
+        PageDetailsOf(context)->Clear();
+        context.ViewSettings().SetCurrentPage(1);
+        // Gathers from here on, as the window's does once the song is shown.
+        updater.emplace(context, notifier);
+        updater->SetOnPending([this] { ++pendingCalls; });
+    }
+
+    DisplayList& List() { return *DisplayListOf(context); }
+
+    std::shared_ptr<Track> track;
+    std::shared_ptr<Stave> stave;
+    test::RecordingDc dc;
+    std::optional<PageUpdater> updater;
+    int pendingCalls{0};
+};
+
+TEST_F(PageUpdaterTest, APageIsBuiltOnlyWhenTheDisplayListAsksForIt)
+{
+    List().SetRebuild(true);
+    EXPECT_TRUE(updater->UpdatePage(dc));
+    EXPECT_FALSE(List().GetRebuild());
+    EXPECT_GT(List().GetCount(), 0);
+    EXPECT_FALSE(updater->UpdatePage(dc)) << "a page already up to date is not laid out again";
+}
+
+TEST_F(PageUpdaterTest, AnEditsChangesReachThePageTogetherOnceApplied)
+{
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    const int before = List().GetCount();
+    const auto first = AddNote({.tick = 960, .stave = stave, .track = track});
+    const auto second = AddNote({.tick = 1200, .stave = stave, .track = track});
+    notifier.Notify(ActionType::Refresh, first.get());
+    EXPECT_EQ(pendingCalls, 1) << "one call for the whole edit";
+    EXPECT_EQ(List().GetCount(), before) << "nothing changes until the edit is done";
+
+    updater->ApplyChanges();
+    EXPECT_FALSE(updater->HasPendingChanges());
+    const int after = List().GetCount();
+    EXPECT_GT(after, before);
+    EXPECT_NE(List().FirstPartOf(first.get()), nullptr);
+    EXPECT_NE(List().FirstPartOf(second.get()), nullptr);
+
+    updater->ApplyChanges();
+    EXPECT_EQ(List().GetCount(), after) << "work done is not done again";
+}
+
+TEST_F(PageUpdaterTest, WhileSuppressedNothingIsGathered)
+{
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    updater->SetSuppressed(true);
+    (void)AddNote({.tick = 960, .stave = stave, .track = track});
+    EXPECT_FALSE(updater->HasPendingChanges());
+    EXPECT_EQ(pendingCalls, 0);
+}
+
+} // namespace
+} // namespace qs
