@@ -12,6 +12,7 @@ namespace qs {
 BeamTool::BeamTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
     : ConnectorTool(context, notifier, std::move(warning),
                     {.tool = inverted ? MusicToolType::InvertedBeam : MusicToolType::Beam,
+                     .inverted = inverted,
                      .cursor = ToolCursor::Beam,
                      .mayStartAt = [](const ITieable& object) { return object.CanBeam(); },
                      .mayEndAt = [](const ITieable& object) { return object.CanBeam(); },

@@ -22,19 +22,6 @@ ConnectorTool::ConnectorTool(IQSContext* context, INotifier* notifier, WarningFu
       m_kind(kind)
 {}
 
-bool ConnectorTool::IsInverted() const
-{
-    switch (m_kind.tool) {
-    case MusicToolType::InvertedTie:
-    case MusicToolType::InvertedSlur:
-    case MusicToolType::InvertedTuplet:
-    case MusicToolType::InvertedBeam:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool ConnectorTool::RButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return false; }
 
 bool ConnectorTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point, unsigned /*keys*/)

@@ -21,6 +21,8 @@ public:
     // What tells one connector tool from another besides the connection it makes.
     struct Kind {
         MusicToolType tool;
+        // An inverted tool puts its connector on the other side of its notes.
+        bool inverted;
         ToolCursor cursor;
         // Whether a connection may start or end at the object.
         bool (*mayStartAt)(const ITieable& object);
@@ -30,11 +32,10 @@ public:
         int refusalAtRelease;
     };
 
-    // An inverted tool puts its connector on the other side of its notes.
     ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning, const Kind& kind);
 
     [[nodiscard]] int GetToolType() const override { return static_cast<int>(m_kind.tool); }
-    [[nodiscard]] bool IsInverted() const;
+    [[nodiscard]] bool IsInverted() const { return m_kind.inverted; }
 
     // No menu: a right press is not the connector's.
     bool RButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned keys) override;

@@ -12,6 +12,7 @@ namespace qs {
 SlurTool::SlurTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
     : ConnectorTool(context, notifier, std::move(warning),
                     {.tool = inverted ? MusicToolType::InvertedSlur : MusicToolType::Slur,
+                     .inverted = inverted,
                      .cursor = ToolCursor::Slur,
                      // A note slurred on both sides takes no more.
                      .mayStartAt =

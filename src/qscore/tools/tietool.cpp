@@ -13,6 +13,7 @@ TieTool::TieTool(IQSContext* context, INotifier* notifier, WarningFunction warni
     : ConnectorTool(
           context, notifier, std::move(warning),
           {.tool = inverted ? MusicToolType::InvertedTie : MusicToolType::Tie,
+           .inverted = inverted,
            .cursor = ToolCursor::Tie,
            // A note tied on both sides takes no more.
            .mayStartAt =

@@ -38,6 +38,7 @@ int OrientationOf(const std::shared_ptr<ITieable>& object)
 TripletTool::TripletTool(IQSContext* context, INotifier* notifier, WarningFunction warning, bool inverted)
     : ConnectorTool(context, notifier, std::move(warning),
                     {.tool = inverted ? MusicToolType::InvertedTuplet : MusicToolType::Tuplet,
+                     .inverted = inverted,
                      .cursor = ToolCursor::Tuplet,
                      // A note bracketed on both sides takes no more.
                      .mayStartAt =
