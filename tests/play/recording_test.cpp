@@ -341,6 +341,19 @@ TEST_F(RecordingTest, ARecordingAloneCountsAsARunForPlayAndStop)
     EXPECT_EQ(messages, Texts{});
 }
 
+// A recording alone starts its timer as a played run does, and is refused as
+// one is when the timer will not start: the user is told, nothing is held.
+TEST(RecordingWithoutATimerTest, IsRefusedWithTheReasonAndHoldsNothing)
+{
+    test::RecordingFixture recording([] { return nullptr; });
+    recording.model->Record();
+    EXPECT_EQ(recording.messages, Texts{"344 | Quillstave Vododava | 16"});
+    EXPECT_FALSE(recording.model->IsRecording());
+    EXPECT_FALSE(recording.model->HasMidiInput());
+    EXPECT_FALSE(recording.model->IsPlaying());
+    EXPECT_TRUE(recording.model->IsStopped());
+}
+
 TEST_F(RecordingTest, TheRecorderKeepsTheFilterItStartedWith)
 {
     StartRecording();

@@ -190,7 +190,7 @@ bool PlayWindowModel::Play(std::shared_ptr<TrackListEventGrabber> source, Tick s
     if (end == -1) end = std::max<Tick>(0, markers.GetPlacedTick(PlayMarkerKind::PlayTo));
     TimeBeatConverter times(m_context, &song->GetGlobalList(), 0);
     StartPlayer(*m_run.Copy().player, times, std::move(source), start, end, true, false);
-    return StartPlaying();
+    return StartRun(true);
 }
 
 void PlayWindowModel::StartPlayer(IPlayer& player, TimeBeatConverter& times,
@@ -206,16 +206,18 @@ void PlayWindowModel::StartPlayer(IPlayer& player, TimeBeatConverter& times,
                  filter == filters.end() ? nullptr : &filter->second, metronome, recording, m_metronome.get());
 }
 
-bool PlayWindowModel::StartPlaying()
+bool PlayWindowModel::StartRun(bool playsSong)
 {
     if (!StartTimer()) {
-        // Nothing will play: the run and its devices go again.
+        // Nothing will run: the run and its devices go again.
         ShowMessage(kUnableToSetTimer, kErrorIcon);
         Stop();
         return false;
     }
-    m_playing = true;
-    if (m_notifier != nullptr) m_notifier->Notify(PlayerStatus::Playing);
+    if (playsSong) {
+        m_playing = true;
+        if (m_notifier != nullptr) m_notifier->Notify(PlayerStatus::Playing);
+    }
     NotifyStateChanged();
     return true;
 }

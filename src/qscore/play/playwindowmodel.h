@@ -137,9 +137,10 @@ private:
     // that arrives now is dropped by its run number.
     void StartPlayer(IPlayer& player, TimeBeatConverter& times, std::shared_ptr<TrackListEventGrabber> source,
                      Tick start, Tick end, bool metronome, bool recording);
-    // Starts the run's timer and shows the run as playing; a timer that does
-    // not start ends the run with a message.
-    bool StartPlaying();
+    // Starts the run's timer; a run that plays the song shows as playing, a
+    // recording alone does not. A timer that does not start ends the run
+    // with a message, whichever run it is.
+    bool StartRun(bool playsSong);
     bool StartTimer();
     void StopTimer();
     void NotifyStateChanged();

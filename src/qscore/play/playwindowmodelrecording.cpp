@@ -162,7 +162,7 @@ bool PlayWindowModel::RecordWithPlayback()
         Stop();
         return false;
     }
-    return StartPlaying();
+    return StartRun(true);
 }
 
 void PlayWindowModel::RecordOnly()
@@ -209,8 +209,7 @@ void PlayWindowModel::RecordOnly()
         player->SetRecordEndTime(hasRecordEnd ? lead + times.GetTime(recordTo) - m_startTime : 0);
         player->SetEndTime(end > start ? lead + times.GetTime(end) - m_startTime : 0);
     }
-    if (!StartTimer()) Stop();
-    NotifyStateChanged();
+    if (!StartRun(false)) NotifyStateChanged();
 }
 
 bool PlayWindowModel::PreparePlayer()
