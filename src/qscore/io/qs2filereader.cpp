@@ -14,9 +14,9 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/fontrecord.h"
@@ -303,8 +303,8 @@ Tick QS2FileReader::BarStart()
 
 std::shared_ptr<Stave> QS2FileReader::CurrentStave() const
 {
-    auto* states = m_context ? m_context->Ports().GetStateFactory() : nullptr;
-    return states ? states->GetState().current.stave.lock() : nullptr;
+    const auto* state = ViewStateOf(m_context);
+    return state != nullptr ? state->current.stave.lock() : nullptr;
 }
 
 std::shared_ptr<Stave> QS2FileReader::StaveByNumber(int number)

@@ -8,9 +8,9 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -88,9 +88,9 @@ std::shared_ptr<Stave> StavePalette::GetSelectedStave() const
 void StavePalette::MoveCursorToStave()
 {
     const auto stave = GetSelectedStave();
-    IStateFactory* state = Context().Ports().GetStateFactory();
+    auto* state = ViewStateOf(&Context());
     if (stave && stave->IsVisible() && state != nullptr) {
-        ScoreCoord& current = state->GetState().current;
+        ScoreCoord& current = state->current;
         // Without a line there is no place on the stave to stand on.
         if (current.ruler) {
             const ScoreCoord onStave(current.tick, current.ruler, stave, current.pitch);

@@ -19,9 +19,9 @@
 #include "qscore/context/imusictool.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/play/iplayer.h"
 #include "qscore/play/makemidieventplayer.h"
 #include "qscore/play/metronome.h"
@@ -263,8 +263,8 @@ bool PlayWindowModel::PlayStave(Tick start, Tick end)
 {
     const auto song = SongOf(m_context);
     if (!song) return false;
-    auto* states = m_context->Ports().GetStateFactory();
-    auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
+    const auto* state = ViewStateOf(m_context);
+    auto stave = state != nullptr ? state->current.stave.lock() : nullptr;
     return Play(std::make_shared<TrackListGetEventsOnStave>(&song->GetNoteList(), std::move(stave)), start, end);
 }
 

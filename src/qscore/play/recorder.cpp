@@ -9,11 +9,11 @@
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/channelpressure.h"
 #include "qscore/objects/event.h"
@@ -52,8 +52,7 @@ std::optional<Recorder::Target> Recorder::FindTarget(IQSContext& context, const 
 {
     Target target;
     target.track = song.GetCurrentTrack().lock();
-    if (const IStateFactory* states = context.Ports().GetStateFactory())
-        target.stave = states->GetState().current.stave.lock();
+    if (const auto* state = ViewStateOf(&context)) target.stave = state->current.stave.lock();
     if (!target.stave && !song.GetStaves().empty()) target.stave = song.GetStaves().front();
     if (!target.track || !target.stave) return std::nullopt;
     return target;
@@ -84,8 +83,8 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     // A step-entered note goes to the page's marker.
     m_noteBuilder =
         NoteBuilder::Create(&context, m_song, &m_tracks, &m_staves, [&context]() -> std::optional<ScoreCoord> {
-            const IStateFactory* states = context.Ports().GetStateFactory();
-            return states != nullptr ? std::optional<ScoreCoord>(states->GetState().marker) : std::nullopt;
+            const auto* state = ViewStateOf(&context);
+            return state != nullptr ? std::optional<ScoreCoord>(state->marker) : std::nullopt;
         });
     if (!m_noteBuilder) return std::unexpected("Error attempting to start recording");
     // The settings may change while the recording runs; it keeps the filter it started with.
@@ -180,8 +179,8 @@ bool Recorder::Admits(int kind, int data1) const
 Tick Recorder::EventTick() const
 {
     if (m_mode != Mode::Step) return m_lastTick;
-    const IStateFactory* states = m_context->Ports().GetStateFactory();
-    const Tick edit = states != nullptr ? states->GetState().marker.tick : -1;
+    const auto* state = ViewStateOf(m_context);
+    const Tick edit = state != nullptr ? state->marker.tick : -1;
     return edit < 0 ? 0 : edit;
 }
 

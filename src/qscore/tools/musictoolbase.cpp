@@ -17,10 +17,10 @@
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/ipagelayout.h"
@@ -141,11 +141,7 @@ bool MusicToolBase::IsKeptByTrack(const IPersistable& object)
     return list == kNoteList || list == kExtrasList || list == kTextList;
 }
 
-PageViewState* MusicToolBase::ViewState() const
-{
-    auto* states = m_context ? m_context->Ports().GetStateFactory() : nullptr;
-    return states ? &states->GetState() : nullptr;
-}
+PageViewState* MusicToolBase::ViewState() const { return ViewStateOf(m_context); }
 
 std::tuple<geom::Point<int>, ScoreCoord> MusicToolBase::SnapPoint(platform::Dc& dc, geom::Point<int> point,
                                                                   const std::vector<RuleMarkType>& types,

@@ -9,9 +9,9 @@
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
@@ -48,9 +48,9 @@ void StaveGestures::Drag(MusicObjectImpl& object, platform::Dc&, DragMode, const
 void StaveGestures::LButtonDown(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
 {
     if (!LockSong(object.SongLink())) return;
-    IStateFactory* factory = object.GetContext()->Ports().GetStateFactory();
-    if (factory == nullptr) return;
-    ScoreCoord& current = factory->GetState().current;
+    auto* state = ViewStateOf(object.GetContext());
+    if (state == nullptr) return;
+    ScoreCoord& current = state->current;
     const ScoreCoord onThisStave{current.tick, current.ruler, SharedStave(object), current.pitch};
     if (onThisStave != current) current = onThisStave;
 }

@@ -38,11 +38,11 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/editors/clipboard/currentfontargs.h"
@@ -168,8 +168,8 @@ bool QSFrameWindow::CanPaste() const { return !IsBusy() && m_clipboard && m_clip
 
 Tick QSFrameWindow::MarkerTick() const
 {
-    const auto* states = m_context.Ports().GetStateFactory();
-    return states ? std::max<Tick>(0, states->GetState().marker.tick) : 0;
+    const auto* state = ViewStateOf(&m_context);
+    return state != nullptr ? std::max<Tick>(0, state->marker.tick) : 0;
 }
 
 Tick QSFrameWindow::CopyStartTick() const

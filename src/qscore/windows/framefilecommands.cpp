@@ -30,10 +30,10 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/editors/files/musicfiledialogs.h"
@@ -368,8 +368,7 @@ void QSFrameWindow::CMMerge()
     if (path.empty()) return;
     KeepMusicFolder(path);
     Tick tick = 0;
-    if (const auto* states = m_context.Ports().GetStateFactory())
-        tick = std::max<Tick>(0, states->GetState().marker.tick);
+    if (const auto* state = ViewStateOf(&m_context)) tick = std::max<Tick>(0, state->marker.tick);
     const io::LoadResult read = ReadSongFile(path, tick, FilterSet(FilterList::Merge));
     if (!read.ok) {
         ReportUnreadable(path, read);

@@ -4,9 +4,9 @@
 
 #include "qscore/base/middleline.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/editors/settings/gotoeditor.h"
 #include "qscore/layout/stave.h"
 #include "qscore/page/pagewindow.h"
@@ -42,7 +42,7 @@ void QSFrameWindow::CMGoto()
         LayOutScreenPage(target->number);
     } else {
         std::shared_ptr<const Stave> stave;
-        if (IStateFactory* state = m_context.Ports().GetStateFactory()) stave = state->GetState().current.stave.lock();
+        if (const auto* state = ViewStateOf(&m_context)) stave = state->current.stave.lock();
         if (!stave && !song->GetStaves().empty()) stave = song->GetStaves().front();
         if (stave) Page().SetMarkerPosBP(bars.BarToTick(target->number - 1), kMiddleLinePitch, stave);
     }

@@ -12,9 +12,9 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/staves/trackeditor.h"
@@ -109,7 +109,7 @@ void QSFrameWindow::CMAddStave(int commandId)
 
 void QSFrameWindow::CMDeleteStave()
 {
-    if (IStateFactory* state = m_context.Ports().GetStateFactory()) DeleteStave(state->GetState().current.stave.lock());
+    if (const auto* state = ViewStateOf(&m_context)) DeleteStave(state->current.stave.lock());
 }
 
 void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
@@ -118,9 +118,7 @@ void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
     if (!song || !stave || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    IStateFactory* state = m_context.Ports().GetStateFactory();
-    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)},
-                    state != nullptr ? &state->GetState() : nullptr)
+    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)}, ViewStateOf(&m_context))
         .DeleteStave(song, stave);
     Page().Invalidate(false);
 }

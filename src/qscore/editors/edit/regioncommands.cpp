@@ -10,9 +10,9 @@
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -77,8 +77,8 @@ bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int d
     if (!edit) return false;
     // The region starts at the page's current position. The objects it moves
     // or removes announce themselves.
-    const auto* states = context.Ports().GetStateFactory();
-    const Tick start = states != nullptr ? states->GetState().current.tick : 0;
+    const auto* state = ViewStateOf(&context);
+    const Tick start = state != nullptr ? state->current.tick : 0;
     ((*song).*operation)(start, edit->length, edit->stave);
     return true;
 }
@@ -91,8 +91,8 @@ std::expected<RegionEdit, std::string> ConvertRegionLengthArgs(const RegionLengt
     if (!length) return std::unexpected(fmt::format(kLengthMessage, args.length));
     RegionEdit edit{*length, nullptr};
     if (args.staves == kCurrentStave) {
-        const auto* states = context.Ports().GetStateFactory();
-        edit.stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
+        const auto* state = ViewStateOf(&context);
+        edit.stave = state != nullptr ? state->current.stave.lock() : nullptr;
         if (!edit.stave)
             return std::unexpected("There is no current stave: choose All Staves, or click on a stave first.");
     }

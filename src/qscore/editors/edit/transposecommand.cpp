@@ -7,9 +7,9 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -84,8 +84,8 @@ std::optional<KeySigType> FindCurrentKey(const ISong& song, const IQSContext& co
         if (!stave) return std::nullopt;
         return KeyInForce(song, note->GetTick(), *stave);
     }
-    const auto* states = context.Ports().GetStateFactory();
-    const auto stave = states != nullptr ? states->GetState().current.stave.lock() : nullptr;
+    const auto* state = ViewStateOf(&context);
+    const auto stave = state != nullptr ? state->current.stave.lock() : nullptr;
     if (!stave) return std::nullopt;
     // The key in force at the song's end: after every tick it may hold.
     return KeyInForce(song, std::numeric_limits<Tick>::max(), *stave);

@@ -4,8 +4,8 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/editsession.h"
@@ -89,9 +89,7 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     session->Apply(kEditStaveCaption, [&] {
         const EditModeScope current(context.EditSettings(), EditMode::Current);
         auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier();
-        IStateFactory* state = context.Ports().GetStateFactory();
-        StaveOperations(ScoreServices{&context, song, notifier, UndoManagerOf(context)},
-                        state != nullptr ? &state->GetState() : nullptr)
+        StaveOperations(ScoreServices{&context, song, notifier, UndoManagerOf(context)}, ViewStateOf(&context))
             .ApplyStaveEdit(song, *edit, stave);
     });
     return true;
