@@ -9,6 +9,7 @@
 #include "platform/dcimpl.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displayobjectfactory.h"
@@ -74,7 +75,7 @@ struct ManyNotes {
         context.KeepConfig(config, {});
         context.CreateServices();
         context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
+        qs::FitHeadWidthToLineGap(context.PageGeometry());
         song = qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
         CurrentSongOf(context).SetSong(song);
         const qs::Tick durations[] = {60, 120, 180, 240, 480, 720, 960};

@@ -17,6 +17,7 @@
 #include "platform/qt/qtfontregistry.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
@@ -61,7 +62,7 @@ struct DensePage {
         context.EditSettings().SetCrotchetDuration(240);
         CurrentSongOf(context).InitNewSong();
         context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(13 * kGap / 10);
+        qs::FitHeadWidthToLineGap(context.PageGeometry());
         context.PageGeometry().GetPageSize()->SetPaperSize(kPaper);
         context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
         context.ViewSettings().SetCurrentPage(1);

@@ -2,24 +2,17 @@
 // binary song format, in memory, and the bytes the format takes per note.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
-#include "qscore/context/iprogramservices.h"
+#include "bigsong.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/layout/staveoperations.h"
 #include "qscore/markings/beam.h"
-#include "qscore/objects/note.h"
-#include "qscore/program/qscontext.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
-#include "qscore/song/track.h"
 
 namespace {
 
@@ -27,53 +20,28 @@ constexpr int kNotes = 100000;
 constexpr int kStaves = 8;
 constexpr int kTracks = 4;
 
-struct BigSong {
-    qs::Notifier notifier;
-    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
-    qs::QSContext context;
-    std::shared_ptr<qs::ISong> song;
-
-    BigSong()
+// The benchmarks' big song, filled with quavers in beamed pairs, as a dense
+// score has them.
+struct BeamedSong : qs::bench::BigSong {
+    BeamedSong() : BigSong(kStaves, kTracks)
     {
-        context.KeepNotifier(&notifier);
-        context.KeepConfig(config, {});
-        context.CreateServices();
-        song = NewSong();
         auto* undo = UndoManagerOf(context);
         undo->Enable(false);
-        const qs::StaveOperations operations(qs::ScoreServices{&context, song, &notifier, undo});
-        std::vector<std::shared_ptr<qs::Stave>> staves;
-        for (int i = 0; i < kStaves; ++i) {
-            qs::StaveDescription description;
-            description.name = "Stave " + std::to_string(i);
-            const auto made = operations.CreateStave(qs::ClefType::Treble, description);
-            operations.FileNewStave(made);
-            staves.push_back(made.stave);
-        }
-        std::vector<std::shared_ptr<qs::Track>> tracks;
-        for (int i = 0; i < kTracks; ++i) {
-            tracks.push_back(qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo},
-                                           "Track " + std::to_string(i), i, 0, "", 0, 0, 64, qs::SharpOrFlat::None,
-                                           true, true, true, 0));
-            song->AddToList(tracks.back());
-        }
-        // Quavers in beamed pairs, as a dense score has them.
         for (int i = 0; i < kNotes; i += 2) {
-            const auto& stave = staves[static_cast<std::size_t>(i / 2) % kStaves];
-            const auto& track = tracks[static_cast<std::size_t>(i / 2) % kTracks];
+            const int stave = (i / 2) % kStaves;
+            const int track = (i / 2) % kTracks;
             const qs::Tick tick = (i / 2 / kStaves) * 240;
-            auto beam =
-                std::make_shared<qs::Beam>(qs::ScoreServices{&context, song, &notifier, undo}, track, stave, 35, 36, 1);
+            auto beam = std::make_shared<qs::Beam>(Services(), tracks[static_cast<std::size_t>(track)],
+                                                   staves[static_cast<std::size_t>(stave)], 35, 36, 1);
             song->AddToList(beam);
             for (int j = 0; j < 2; ++j) {
-                auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, undo}, track, stave,
-                                                       tick + j * 120, 30 + (i % 12), qs::SharpOrFlat::None, 120);
-                song->AddToList(note);
+                const auto note = AddNote(stave, tick + j * 120, 30 + (i % 12), 120, track);
                 note->SetBeam(beam);
                 beam->AddNote(note);
             }
         }
         undo->Enable(true);
+        Finish();
     }
 
     std::shared_ptr<qs::ISong> NewSong()
@@ -89,9 +57,9 @@ struct BigSong {
 };
 
 // Made once and kept to the end: the log it writes to outlives no static.
-BigSong& Song()
+BeamedSong& Song()
 {
-    static auto* song = new BigSong;
+    static auto* song = new BeamedSong;
     return *song;
 }
 

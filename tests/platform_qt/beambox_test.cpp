@@ -13,6 +13,7 @@
 #include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
@@ -40,7 +41,7 @@ namespace {
 class BeamBoxTest : public ::testing::Test, public test::SongKit {
 protected:
     static constexpr int kGap = 100; // logical units
-    static constexpr int kHead = 13 * kGap / 10;
+    static constexpr int kHead = static_cast<int>(kGap * kHeadWidthPerLineGap);
     static constexpr int kResolution = 200;
     static constexpr int kLogicalPerInch = 1270;
     static constexpr int kWidth = 400 + 960 * 3;
@@ -68,7 +69,7 @@ protected:
     BeamBoxTest()
     {
         context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(kHead);
+        FitHeadWidthToLineGap(context.PageGeometry());
         CurrentSongOf(context).SetSong(song);
         stave = AddStave("Upper", 1);
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);

@@ -12,6 +12,7 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/base/stemlengths.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pagefonts.h"
@@ -37,7 +38,7 @@ namespace qs {
 namespace {
 
 constexpr int kGap = 100; // logical units
-constexpr int kHead = 13 * kGap / 10;
+constexpr int kHead = static_cast<int>(kGap * kHeadWidthPerLineGap);
 constexpr int kTop = 3 * kGap; // the stave's top line
 constexpr int kMiddle = kTop + 2 * kGap;
 constexpr int kResolution = 200;
@@ -65,7 +66,7 @@ protected:
     NoteDrawingOnImage()
     {
         context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(kHead);
+        FitHeadWidthToLineGap(context.PageGeometry());
         CurrentSongOf(context).SetSong(song);
     }
     ~NoteDrawingOnImage() override { CurrentSongOf(context).SetSong(nullptr); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displayobject.h"
@@ -29,13 +30,13 @@ namespace qs::test {
 class NoteDrawingFixture : public ::testing::Test, public SongKit {
 protected:
     static constexpr int kGap = 20;
-    static constexpr int kHead = 26;
+    static constexpr int kHead = static_cast<int>(kGap * kHeadWidthPerLineGap);
     static constexpr Colour kRed{0x0000FF};
 
     NoteDrawingFixture()
     {
         context.PageGeometry().SetLineGap(kGap);
-        context.PageGeometry().SetHeadWidth(kHead);
+        FitHeadWidthToLineGap(context.PageGeometry());
         ShowSong();
         track = MakeTrack({.name = "t", .colour = static_cast<int>(kRed.value), .velocity = 100});
     }
