@@ -18,6 +18,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/render/noteplacement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
@@ -97,7 +98,7 @@ struct ManyNotes {
             input.dot = dot;
             input.stemUp = input.ownStemUp = pitch < 35;
             input.accidental = accidental;
-            input.stemLength = note->GetStemLength(qs::DoubleDotted::Yes);
+            input.stemLength = qs::NotePlacement::StemLength(*note, context.GetRenderInput(), qs::DoubleDotted::Yes);
             inputs.push_back(input);
         }
     }

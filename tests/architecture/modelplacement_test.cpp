@@ -40,26 +40,16 @@ struct NotYetMoved {
     std::string owner;
 };
 
-const std::string kNotes = "the notes' and connectors' places, until they are their renderers'";
-
 // Headers that still declare placement, each with the functions, why and who
 // takes them out. A function leaves an entry, and a header the list, as soon
 // as it is declared no more.
 const std::map<std::string, NotYetMoved, std::less<>> kNotYetMoved{
-    {"layout/stave.h", {{"GetExtents"}, kNotes, "p-notes"}},
-    {"markings/beam.h", {{"GetExtents"}, kNotes, "p-notes"}},
     {"markings/ornament.h",
      {{"FindXPos", "GetExtents"},
       "a tie, slur or bracket to an ornament reads its place through the model's connectors",
       "p-signs, after p-notes"}},
-    {"markings/regionimpl.h", {{"FindPos", "GetExtents"}, kNotes, "p-notes"}},
-    {"markings/scaleregion.h", {{"GetExtents"}, kNotes, "p-notes"}},
-    {"objects/itieable.h", {{"FindPos", "FindXPos", "GetTailEnd"}, kNotes, "p-notes"}},
     {"objects/musicobjectimpl.h",
-     {{"FindPos", "FindXPos", "GetExtents", "GetTailEnd"},
-      "the base rules, until every kind's renderer holds its own",
-      "p-signs"}},
-    {"objects/note.h", {{"FindPos", "GetExtents", "GetTailEnd"}, kNotes, "p-notes"}},
+     {{"FindPos", "FindXPos", "GetExtents"}, "the base rules, until every kind's renderer holds its own", "p-signs"}},
     {"objects/symbol.h",
      {{"FindXPos", "GetExtents"}, "measures its glyph on the page, until measuring is render's", "p-texts"}},
 };

@@ -20,8 +20,6 @@ const std::map<std::string, std::string> kKnownPointTakers{
     {"Text::Text", "a text's place on the page is a value in page units that it keeps and the song file stores; "
                    "nothing reads it through the layout"},
     {"Text::SetPlacement", "the same value, set by the Edit Text dialog and by the text's drag"},
-    {"TieImpl::Tweak", "the curve reshaped by dragging a handle to a page point, which the tie's gestures and "
-                       "render's preview of the drag share; it goes with the page places of the curves to render"},
 };
 
 std::vector<std::string> FunctionsOf(const std::vector<PointTaker>& found)

@@ -92,15 +92,5 @@ TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
     EXPECT_EQ(announced.size(), 1U);
 }
 
-TEST_F(SlurTest, TheCurveBowsUpwardWhenTheSlurLiesAbove)
-{
-    // A curve of 20 tenths of the line gap of 40.
-    context.PageGeometry().SetLineGap(40);
-    const auto slur = Join();
-    EXPECT_EQ(slur->GetCurveHeight(), -80);
-    slur->SetOrientation(0);
-    EXPECT_EQ(slur->GetCurveHeight(), 80);
-}
-
 } // namespace
 } // namespace qs::test

@@ -53,29 +53,6 @@ TEST_F(TieTest, ATieIsAConnectorOfItsOwnKind)
     EXPECT_EQ(tie->GetWholeDisplayType(), DisplayObjectType::Tie);
 }
 
-TEST_F(TieTest, ItLiesHalfALineGapFromTheHeadsOnItsSide)
-{
-    const auto tie = Join(first, last);
-    EXPECT_EQ(tie->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{100, 210}));
-    EXPECT_EQ(tie->GetStartPos(OutputDeviceType::Screen), (geom::Point<int>{100, 214}));
-    EXPECT_EQ(tie->GetCurveHeight(), 8);
-
-    context.PageGeometry().SetLineGap(25);
-    tie->SetOrientation(1);
-    EXPECT_EQ(tie->GetBaseEndPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{300, 188}));
-    EXPECT_EQ(tie->GetCurveHeight(), -10);
-}
-
-TEST_F(TieTest, ASlurOnTheHeadSideHasTheCurveOfATie)
-{
-    const auto tie = Make<Tie>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 2, 2, 4);
-    const auto slur = Make<Slur>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, 0, 2, 2, 4);
-    constexpr auto screen = OutputDeviceType::Screen;
-    EXPECT_EQ(slur->GetStartPos(screen), tie->GetStartPos(screen));
-    EXPECT_EQ(slur->GetControlPoint(screen), tie->GetControlPoint(screen));
-    EXPECT_EQ(slur->GetEndPos(screen), tie->GetEndPos(screen));
-}
-
 TEST_F(TieTest, DisconnectingLetsGoOfTheEndsThatAreLeft)
 {
     auto gone = Placed(240, Head{300, 200, 120, StemOrientation::Up});

@@ -49,21 +49,6 @@ TEST_F(TripletTest, ATupletHasItsOwnKindAndParts)
     EXPECT_EQ(tuplet->GetRightHandleType(), DisplayObjectType::TripletRight);
     EXPECT_EQ(tuplet->GetExtraType(), DisplayObjectType::TripletExtra);
     EXPECT_EQ(JsonProperties::Of(*tuplet).at("numberToShow"), "3");
-    EXPECT_EQ(tuplet->GetCurveHeight(), -40);
-}
-
-TEST_F(TripletTest, OnTheStemSideTheBracketMeetsTheStemsEnd)
-{
-    const auto above = Bracket(StemOrientation::Up, 1);
-    EXPECT_EQ(above->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{115, 115}));
-    const auto below = Bracket(StemOrientation::Down, 0);
-    EXPECT_EQ(below->GetBaseEndPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{285, 125}));
-}
-
-TEST_F(TripletTest, OnTheHeadSideItLiesBeyondTheHead)
-{
-    const auto tuplet = Bracket(StemOrientation::Down, 1);
-    EXPECT_EQ(tuplet->GetBaseStartPos(OutputDeviceType::Screen, DoubleDotted{}), (geom::Point<int>{100, 185}));
 }
 
 TEST_F(TripletTest, TheNumberSpanAndVisibilityChangeUndoablyInOneStep)

@@ -26,7 +26,9 @@
 #include "qscore/markings/clef.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/beamplacement.h"
 #include "qscore/render/displaynote.h"
+#include "qscore/render/noteplacement.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
@@ -89,7 +91,7 @@ protected:
         input.stemUp = input.ownStemUp = shown.orientation == 1;
         input.accidental = shown.accidental;
         input.accent = shown.accent;
-        input.stemLength = note->GetStemLength(DoubleDotted::Yes);
+        input.stemLength = NotePlacement::StemLength(*note, test::InputOf(*note), DoubleDotted::Yes);
         input.tailEnd = [&input] { return std::expected<int, Error>{input.centre.y - input.stemLength}; };
         std::vector<std::shared_ptr<IDisplayable>> parts;
         for (const auto& part : NoteParts::Place(input)) {
@@ -219,7 +221,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     for (const auto& object : {objects[0], objects[1]}) {
         const auto beam = std::dynamic_pointer_cast<Beam>(object);
         const auto ends = beam->ScanNoteExtremes();
-        const auto line = beam->CalcBeamPos(OutputDeviceType::Screen, ends.first, ends.last);
+        const auto line = BeamPlacement::Line(*beam, test::InputOf(*beam), ends.first, ends.last);
         const int inward = beam->GetOrientation() == 1 ? kGap / 4 : -kGap / 4;
         for (int x = line.x1 + kHead; x < line.x2 - kHead; x += kGap / 2) {
             const int y = line.y1 + (line.y2 - line.y1) * (x - line.x1) / (line.x2 - line.x1) + inward;

@@ -13,7 +13,11 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
+#include "qscore/render/beamplacement.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/noteplacement.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
@@ -50,6 +54,12 @@ protected:
         auto beam = AddBeam(notes, orientation);
         beam->AutoBeam();
         return beam;
+    }
+
+    // Where the page puts a beam end of the pitch at the tick.
+    int EndY(Tick tick, int pitch) const
+    {
+        return *BeamPlacement::NoteEnd(*RenderInputOf(context), stave, tick, pitch);
     }
 
     std::shared_ptr<Stave> stave;
@@ -160,8 +170,8 @@ TEST_F(BeamOnPageTest, DraggingAnEndMovesOnlyThatEndAndDraggingTheBeamKeepsItsSl
     auto first = AddNote(0, 31, 120);
     auto last = AddNote(240, 35, 120);
     auto beam = Join({first, last});
-    const int leftY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 0, beam->GetLeftPitch());
-    const int rightY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 240, beam->GetRightPitch());
+    const int leftY = EndY(0, beam->GetLeftPitch());
+    const int rightY = EndY(240, beam->GetRightPitch());
     CursorPos cursor;
     cursor.coord.isValid = true;
     cursor.pt = {100, 50};
@@ -217,7 +227,7 @@ TEST_F(BeamOnPageTest, TheWholeBeamIsHitOverEveryStemItDraws)
     const auto parts = test::PartsOf(beam, OutputDeviceType::Screen);
     ASSERT_FALSE(parts.empty());
     const geom::Rect<int> box = parts[0]->GetRect();
-    const int beamY = *beam->CalcNoteEnd(OutputDeviceType::Screen, stave, 0, 30);
+    const int beamY = EndY(0, 30);
     for (const auto& note : {first, last}) {
         const int headY = *test::PosOf(*note, OutputDeviceType::Screen);
         EXPECT_LT(box.top, headY - kGap);
@@ -237,8 +247,9 @@ TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
     EXPECT_EQ(parts[1]->GetPosition(), (geom::Point<int>{480, *test::PosOf(*note, OutputDeviceType::Screen)}));
     // A beamed note's stem ends at its beam.
     auto beam = Join({note, AddNote(600, 35, 120)});
-    EXPECT_EQ(note->GetTailEnd(OutputDeviceType::Screen, DoubleDotted::Yes),
-              beam->GetBeamYAt(OutputDeviceType::Screen, 480));
+    const RenderInput& input = test::InputOf(*note);
+    EXPECT_EQ(NotePlacement::TailEnd(*note, input, OutputDeviceType::Screen, DoubleDotted::Yes),
+              BeamPlacement::YAt(*beam, input, 480));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/markings/beam.h"
+#include "qscore/render/beamplacement.h"
 #include "qscore/render/objectparts.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
@@ -18,12 +19,13 @@ protected:
 TEST_F(BeamRendererTest, ABeamWithoutNotesOrSongMeasuresNothing)
 {
     auto beam = MakeBeam();
-    EXPECT_EQ(beam->CalcBeamPos(OutputDeviceType::Screen, nullptr, nullptr), win::Chord{});
+    const RenderInput& input = test::InputOf(*beam);
+    EXPECT_EQ(BeamPlacement::Line(*beam, input, nullptr, nullptr), win::Chord{});
     EXPECT_TRUE(test::PartsOf(beam, OutputDeviceType::Screen).empty());
-    EXPECT_EQ(beam->GetBeamYAt(OutputDeviceType::Screen, 0), 0);
+    EXPECT_EQ(BeamPlacement::YAt(*beam, input, 0), 0);
 
     auto lost = MakeStaveWithoutSong("Lost", 9);
-    const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, lost, 0, 35);
+    const auto y = BeamPlacement::NoteEnd(input, lost, 0, 35);
     ASSERT_FALSE(y);
     EXPECT_EQ(y.error(), (Error{1, "unable to lock song"}));
 }

@@ -16,7 +16,9 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/slur.h"
+#include "qscore/markings/triplet.h"
 #include "qscore/render/connectordrawing.h"
+#include "qscore/render/curveplacement.h"
 #include "qscore/render/displaytie.h"
 #include "qscore/song/isong.h"
 #include "qswindows/shapedrawing.h"
@@ -34,34 +36,6 @@ using Head = PlacedScoreObject::Head;
 
 constexpr int kGap = 40;
 constexpr int kPageRight = 10000 - 500;
-
-// A tuplet as far as drawing it goes: a connector with a number and ends
-// placed like a tie's.
-class TestTuplet final : public TieImpl {
-public:
-    TestTuplet(const ScoreServices& services, const std::weak_ptr<ITieable>& first, const std::weak_ptr<ITieable>& last,
-               int number, bool visible)
-        : TieImpl(services, {}, {}, first, last, 1, 0, 0, 20, ObjectType::Triplet, SharpOrFlat::None,
-                  MusicObjectFlags{visible}),
-          m_number(number)
-    {}
-    int GetClassNumber() const override { return 0; }
-    std::string GetTypeName() const override { return "Triplet"; }
-    std::shared_ptr<IUndoable> CloneForUndo() const override { return nullptr; }
-    int GetCurveHeight() const override { return -m_midOffset * GetLineGap() / 10; }
-    int GetNumberToShow() const override { return m_number; }
-    std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType, DoubleDotted) const override
-    {
-        return geom::Point<int>{GetTieFrom()->FindXPos().value(), GetTieFrom()->FindPos({}).value()};
-    }
-    std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType, DoubleDotted) const override
-    {
-        return geom::Point<int>{GetTieTo()->FindXPos().value(), GetTieTo()->FindPos({}).value()};
-    }
-
-private:
-    int m_number;
-};
 
 class ConnectorDrawingTest : public ::testing::Test, public test::SongKit {
 protected:
@@ -117,6 +91,14 @@ protected:
         return curves;
     }
 
+    // Above the notes (orientation 1), with the number it shows.
+    std::shared_ptr<Triplet> Bracket(const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last,
+                                     bool visible)
+    {
+        return Make<Triplet>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, SharpOrFlat::None,
+                             MusicObjectFlags{visible}, 1, 0, 0, 20, 3);
+    }
+
     std::vector<std::shared_ptr<PlacedScoreObject>> objects;
     test::RecordingDc dc;
 };
@@ -128,7 +110,7 @@ const Head kNextLineHead{800, 3200, 3100, StemOrientation::Up};
 TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEnd)
 {
     const auto slur = Join(Object(0, kFirstHead), Object(480, kLastHead));
-    const int height = slur->GetCurveHeight();
+    const int height = CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur);
     ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
                                 *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
                                 ConnectorDrawing::kTieSpread);
@@ -151,7 +133,7 @@ TEST_F(ConnectorDrawingTest, ATieOverALineBreakIsTwoHalvesWhicheverWayItsEndsAre
         SCOPED_TRACE(reversed);
         dc.ClearCalls();
         const auto slur = reversed ? Join(late, early) : Join(early, late);
-        const int height = slur->GetCurveHeight();
+        const int height = CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur);
         ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
                                     *Part(slur, DisplayObjectType::Tie, {5000, startY + height}), Colour{},
                                     ConnectorDrawing::kTieSpread);
@@ -191,7 +173,7 @@ TEST_F(ConnectorDrawingTest, ATieOverAPageTurnIsDrawnHalfOnEachPage)
         LayoutOf(context)->ClearRulers();
         LayoutOf(context)->InsertRuler(lines[c.line]);
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
-        const int height = slur->GetCurveHeight();
+        const int height = CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur);
         const auto part = Part(slur, DisplayObjectType::Tie, {c.part.x, c.part.y + height}, c.partRect);
         ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur), *part, Colour{}, ConnectorDrawing::kTieSpread);
         EXPECT_EQ(Curves(), (Outlines{Expected(c.chord, height, 1.8)}));
@@ -254,7 +236,7 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     const geom::Point<int> p{1500, 1100};
     const std::string three = win::SymbolText(FontSymbolMap::Lookup(SymbolIndex::REGION3).index);
 
-    const auto tuplet = Make<TestTuplet>(first, last, 3, true);
+    const auto tuplet = Bracket(first, last, true);
     ConnectorDrawing::DrawTuplet(dc, *tuplet, test::InputOf(*tuplet), *Part(tuplet, DisplayObjectType::Triplet, p),
                                  Colour{});
     // The arc is cut around the number, so it is drawn as two pieces.
@@ -276,7 +258,7 @@ TEST_F(ConnectorDrawingTest, TupletShowsAnOpenArcOrABracketWithItsNumberAndNothi
     EXPECT_EQ(arms[0].state.pen.width, 10);
 
     dc.ClearCalls();
-    const auto hidden = Make<TestTuplet>(first, last, 3, false);
+    const auto hidden = Bracket(first, last, false);
     ConnectorDrawing::DrawTuplet(dc, *hidden, test::InputOf(*hidden), *Part(hidden, DisplayObjectType::Triplet, p),
                                  Colour{});
     EXPECT_TRUE(dc.Calls().empty());

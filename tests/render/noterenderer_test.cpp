@@ -8,7 +8,9 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
+#include "qscore/render/beamplacement.h"
 #include "qscore/render/displaynote.h"
+#include "qscore/render/noteplacement.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/placement.h"
 #include "testsupport/kindcalls.h"
@@ -92,10 +94,10 @@ TEST_F(NoteRendererTest, ABeamThatALineBreakSplitsKeepsItsNotesAndIsNotDrawn)
     EXPECT_EQ(beam->GetNotes().size(), 3U);
     EXPECT_TRUE(InSong(beam));
     EXPECT_TRUE(test::PartsOf(beam, OutputDeviceType::Screen).empty());
-    EXPECT_FALSE(beam->IsOnOneLine());
+    EXPECT_FALSE(BeamPlacement::IsOnOneLine(*beam, LayoutOf(context)));
 
     auto kept = Join({AddNote(0), AddNote(120)});
-    EXPECT_TRUE(kept->IsOnOneLine());
+    EXPECT_TRUE(BeamPlacement::IsOnOneLine(*kept, LayoutOf(context)));
 }
 
 TEST_F(NoteRendererTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
@@ -118,7 +120,7 @@ TEST_F(NoteRendererTest, ExtentsStemsAndTailsFollowTheValueDirectionAndSigns)
         auto note = MakeNote(c.duration, c.accidental);
         note->SetOrientation(c.orientation);
         EXPECT_EQ(test::ExtentsOf(*note), c.extents);
-        EXPECT_EQ(note->GetStemLength(DoubleDotted::Yes), c.stemLength);
+        EXPECT_EQ(NotePlacement::StemLength(*note, test::InputOf(*note), DoubleDotted::Yes), c.stemLength);
         EXPECT_EQ(note->GetTailCount(DoubleDotted::Yes), c.tails);
     }
 }

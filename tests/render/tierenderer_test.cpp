@@ -15,6 +15,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
+#include "qscore/render/curveplacement.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/song/isong.h"
 #include "testsupport/kindcalls.h"
@@ -93,7 +94,8 @@ const Head kNextLine{800, 3200, 3100, StemOrientation::Up};
 TEST_F(TieRendererTest, OnOneLineACurveAndAHandleAtEachEnd)
 {
     const auto slur = Join(Object(0, kEarly), Object(480, kLate));
-    const int height = slur->GetCurveHeight(); // 2 line gaps, downward
+    const int height =
+        CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur); // 2 line gaps, downward
     const std::vector<Made> expected = {
         {DisplayObjectType::Tie, {1500, 1240 + height}},
         {DisplayObjectType::TieLeft, {1000, 1220}},
@@ -117,7 +119,7 @@ TEST_F(TieRendererTest, OverALineBreakTwoPiecesWhicheverWayTheEndsAreStored)
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
         const auto slur = reversed ? Join(late, early) : Join(early, late);
-        const int height = slur->GetCurveHeight();
+        const int height = CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur);
         const auto earlyHandle = reversed ? DisplayObjectType::TieRight : DisplayObjectType::TieLeft;
         const auto lateHandle = reversed ? DisplayObjectType::TieLeft : DisplayObjectType::TieRight;
         const std::vector<Made> expected = {
@@ -173,7 +175,7 @@ TEST_F(TieRendererTest, OverAPageTurnEachPageDrawsItsPiece)
         context.ViewSettings().SetCurrentPage(c.page);
         const auto slur = Join(Object(720, c.early), Object(1200, c.late));
         auto expected = c.expected;
-        expected[0].position.y += slur->GetCurveHeight();
+        expected[0].position.y += CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur);
         const auto parts = test::PartsOf(slur, OutputDeviceType::Screen);
         EXPECT_EQ(Parts(parts), expected);
         // The piece has its own line; the handle the line of the earlier end,
@@ -201,7 +203,8 @@ TEST_F(TieRendererTest, ATieWithAnEndThatCannotBePlacedGivesNoPositionAndNoParts
     const auto first = Object(0, kEarly);
     const auto last = Object(240, std::nullopt);
     const auto tie = Make<Tie>(std::weak_ptr<Track>{}, stave, first, last, 0, 2, 2, 4);
-    EXPECT_FALSE(tie->GetStartPos(OutputDeviceType::Screen) && tie->GetEndPos(OutputDeviceType::Screen));
+    const CurvePlacement curves(test::InputOf(*tie), OutputDeviceType::Screen);
+    EXPECT_FALSE(curves.Start(*tie) && curves.End(*tie));
     EXPECT_TRUE(test::PartsOf(tie, OutputDeviceType::Screen).empty());
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/error.h"
+#include "common/geom/rect.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/stemorientation.h"
 #include "testsupport/songkit.h"
@@ -52,10 +53,12 @@ public:
         if (!head) return ErrorResult("no rule mark for the tick");
         return head->y;
     }
-    std::expected<int, Error> GetTailEnd(OutputDeviceType, DoubleDotted) const override
+    // From the head down to the stem's end, which is where a stem is taken to
+    // end on an object that is no note (upward, a box upside down).
+    geom::Rect<int> GetExtents() const override
     {
-        if (!head) return ErrorResult("no rule mark for the tick");
-        return head->stemEndY;
+        if (!head) return TestScoreObject::GetExtents();
+        return {0, 0, 0, head->stemEndY - head->y};
     }
     StemOrientation GetStemOrientation() const override { return head ? head->stem : StemOrientation::Up; }
 

@@ -9,8 +9,10 @@
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/markings/triplet.h"
+#include "qscore/render/curveplacement.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/songfixture.h"
 
@@ -71,7 +73,7 @@ TEST_F(TieGesturesTest, DoubleClickingATieFlipsAsOneStepEvenWhenTheTrackRefuses)
 TEST_F(TieGesturesTest, DroppingATieHandleMovesItByThePointersWayAndStoresTheShape)
 {
     const auto tie = JoinTie();
-    const auto start = *tie->GetStartPos(OutputDeviceType::Screen);
+    const auto start = *CurvePlacement(test::InputOf(*tie), OutputDeviceType::Screen).Start(*tie);
     const auto handle =
         DisplayObjectFactory::Create(start, {start, start}, tie, DisplayObjectType::TieLeft, nullptr, -1);
     CursorPos cursor;

@@ -22,6 +22,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/render/beamplacement.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/kindcalls.h"
 #include "ui/framefixture.h"
@@ -183,7 +184,7 @@ TEST_F(PageWindowBandsTest, ASmallRepaintOfTheFarEndOfAStemDrawsIt)
     const int gap = context.PageGeometry().GetLineGap();
     const int x = *test::XPosOf(*group[1]);
     const int head = *test::PosOf(*group[1], OutputDeviceType::Screen);
-    const int line = *beam->GetBeamYAt(OutputDeviceType::Screen, group[1]->GetTick());
+    const int line = *BeamPlacement::YAt(*beam, test::InputOf(*beam), group[1]->GetTick());
     ASSERT_LT(head + 4 * gap, line) << "the note stands above its beam";
     const geom::Rect<int> stemEnd{x - gap, head + gap, x + 2 * gap, line - 2 * gap};
     Page().InvalidateLogicalRect(stemEnd);

@@ -1,10 +1,7 @@
 #include "qscore/layout/staffy.h"
 
 #include "common/rounding.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -18,16 +15,14 @@ constexpr int kMiddleLinePitch = 35;
 
 } // namespace
 
-std::expected<int, Error> StaffY::NoteY(const IQSContext* context, const std::shared_ptr<Stave>& stave, Tick tick,
+std::expected<int, Error> StaffY::NoteY(const Layout* layout, int gap, const std::shared_ptr<Stave>& stave, Tick tick,
                                         NotePitch pitch)
 {
     const auto song = stave ? stave->GetSong().lock() : nullptr;
     if (!song) return ErrorResult("unable to lock song");
-    const Layout* layout = LayoutOf(context);
     if (layout == nullptr) {
         return ErrorResult("expected layout, but got nullptr");
     }
-    const int gap = context->PageGeometry().GetLineGap();
     // The ruler's top is taken as it comes, -1 when no line holds the tick.
     const int middle = layout->GetRulerTopForTick(tick) + stave->GetScreenOffset() + gap * (stave->GetSpaceAbove() + 2);
     const auto clef = bl::StaveSignLookups::ClefTypeInForce(song->GetKeySigList(), tick, stave.get());

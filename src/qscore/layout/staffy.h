@@ -8,7 +8,7 @@
 
 namespace qs {
 
-class IQSContext;
+class Layout;
 class Stave;
 
 // The height on the page of a note's pitch on a stave at a tick: half a line
@@ -19,8 +19,8 @@ class StaffY {
 public:
     // An error when the stave's song is gone, there is no layout, or the stave
     // has no clef at the tick.
-    [[nodiscard]] static std::expected<int, Error> NoteY(const IQSContext* context, const std::shared_ptr<Stave>& stave,
-                                                         Tick tick, NotePitch pitch);
+    [[nodiscard]] static std::expected<int, Error>
+    NoteY(const Layout* layout, int lineGap, const std::shared_ptr<Stave>& stave, Tick tick, NotePitch pitch);
 };
 
 } // namespace qs

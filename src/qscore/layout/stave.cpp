@@ -71,8 +71,6 @@ bool Stave::IsStaveAttribute() const { return true; }
 
 DisplayObjectType Stave::GetDisplayObjectType() const { return DisplayObjectType::Stave; }
 
-geom::Rect<int> Stave::GetExtents() const { return {}; }
-
 std::shared_ptr<IUndoable> Stave::CloneForUndo() const { return std::make_shared<Stave>(*this); }
 
 void Stave::BuildUndoObject() { SaveUndoCopy(kUnableToLockSong); }

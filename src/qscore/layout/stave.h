@@ -53,7 +53,6 @@ public:
     [[nodiscard]] unsigned GetKey() const override;
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;

@@ -11,10 +11,10 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/beamgeometry.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qswindows/chord.h"
 
 namespace qs {
 
+class IBeamGauge;
 class Note;
 class Ruler;
 
@@ -61,7 +61,6 @@ public:
     [[nodiscard]] int GetClassNumber() const override;
     [[nodiscard]] std::string GetTypeName() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
-    [[nodiscard]] geom::Rect<int> GetExtents() const override { return {0, 0, 0, 0}; }
     [[nodiscard]] int GetOrientation() const override { return m_orientation; }
 
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
@@ -92,9 +91,11 @@ public:
     // together as one chord: only then has the beam a slope to drag.
     [[nodiscard]] std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> DraggableEnds() const;
     // Moves the chosen ends by pitch steps (up for positive steps); then the
-    // beam is pushed away from the notes wherever a stem would be too short.
-    // Nothing for a beam without a slope to drag.
-    void MoveEnds(OutputDeviceType device, int steps, bool left, bool right);
+    // beam is pushed away from the notes wherever a stem would be shorter
+    // than minStem pitch steps (half that under grace notes), measured on the
+    // line that holds the beam (none: the ends move, nothing more). Nothing
+    // for a beam without a slope to drag.
+    void MoveEnds(int steps, bool left, bool right, const Ruler* ruler, int minStem, const IBeamGauge& gauge);
     // A beam follows any of its notes into the selection, whatever the filter.
     void SelectSpecial(const SelectFilter& filter) override;
     void SelectAttachedNotes();
@@ -119,33 +120,14 @@ public:
     // Every note reference, also those whose note no longer exists.
     [[nodiscard]] const std::vector<std::weak_ptr<ITieable>>& GetNoteLinks() const { return m_notes; }
 
-    // --- on the page; a beam measures alike on every device ---
+    // --- what its place and parts on the page are measured from ---
     [[nodiscard]] BeamGeometry::NoteExtremes ScanNoteExtremes() const;
-    // The y of a beam end of the pitch at the tick on the stave.
-    [[nodiscard]] std::expected<int, Error> CalcNoteEnd(OutputDeviceType device, const std::shared_ptr<Stave>& stave,
-                                                        Tick tick, int pitch) const;
-    // From the first note at the left pitch to the last at the right pitch;
-    // all zero when it cannot be measured.
-    [[nodiscard]] win::Chord CalcBeamPos(OutputDeviceType device, const std::shared_ptr<ITieable>& first,
-                                         const std::shared_ptr<ITieable>& last) const;
-    // The beam's height at a tick, within its ends.
-    [[nodiscard]] std::expected<int, Error> GetBeamYAt(OutputDeviceType device, Tick tick) const;
-    // Whether the first and last notes stand on one laid-out line; a beam a
-    // line break splits is not drawn, and keeps its notes.
-    [[nodiscard]] bool IsOnOneLine() const;
-
-    // --- what its parts on the page draw from ---
     [[nodiscard]] Counts CountNotes() const;
     [[nodiscard]] Ends GetEnds() const;
     // The notes still under the beam, in order; anything else under it is left out.
     [[nodiscard]] std::vector<std::shared_ptr<const Note>> GetDrawnNotes() const;
     // An end that is not a note is empty, with a warning logged.
     [[nodiscard]] ChordNotes GetChordNotes() const;
-    // From the first note at the left end's pitch to the last at the right
-    // end's; all zero, with the reason logged, when it cannot be measured.
-    [[nodiscard]] win::Chord GetBeamLine(OutputDeviceType device) const;
-    // The first failure to measure is the error.
-    [[nodiscard]] std::expected<EndPoints, Error> GetEndPoints(OutputDeviceType device) const;
 
 private:
     void SortNotes();
@@ -158,9 +140,7 @@ private:
     [[nodiscard]] std::optional<std::pair<int, int>> SingleChordEnds(const ITieable& first, int left, bool top) const;
     // Lengthens the stem of the note to at least minStem pitch steps by moving
     // the nearer end or ends of the beam away from the notes.
-    void PushClearOf(OutputDeviceType device, const Ruler& ruler, const ITieable& note, int minStem);
-    // Which ends of the beam lie near the note: (left, right).
-    [[nodiscard]] std::pair<bool, bool> EndsNear(OutputDeviceType device, const ITieable& note) const;
+    void PushClearOf(const Ruler& ruler, const ITieable& note, int minStem, const IBeamGauge& gauge);
     [[nodiscard]] std::vector<std::shared_ptr<ISelectable>> SelectableNotes() const;
 
     std::vector<std::weak_ptr<ITieable>> m_notes;

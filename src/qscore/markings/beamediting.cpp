@@ -4,13 +4,9 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "qscore/context/displayini.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
-#include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
+#include "qscore/markings/ibeamgauge.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -36,64 +32,40 @@ std::optional<std::pair<std::shared_ptr<ITieable>, std::shared_ptr<ITieable>>> B
     return std::pair{std::move(first), std::move(last)};
 }
 
-void Beam::MoveEnds(OutputDeviceType device, int steps, bool left, bool right)
+void Beam::MoveEnds(int steps, bool left, bool right, const Ruler* ruler, int minStem, const IBeamGauge& gauge)
 {
     const auto ends = DraggableEnds();
     if (!ends) return;
-    const auto* display = m_context->ViewSettings().GetDisplayIni();
-    int minStem = display ? display->minBeamExtension : 6;
     if (ends->first->GetGraceType() == 1) minStem /= 2;
     if (left) SetLeftPitch(m_leftPitch + steps);
     if (right) SetRightPitch(m_rightPitch + steps);
-
-    const Layout* layout = LayoutOf(*m_context);
-    const auto ruler = layout ? layout->GetRulerForTick(ends->first->GetTick()) : nullptr;
-    if (!ruler) return;
-    for (const auto& note : GetNotes()) PushClearOf(device, *ruler, *note, minStem);
+    if (ruler == nullptr) return;
+    for (const auto& note : GetNotes()) PushClearOf(*ruler, *note, minStem, gauge);
     UpdateBeam(this);
     NotifyRefresh();
 }
 
 // Ends held at the edge of the pitch range cannot move further: the stem then
 // stays short.
-void Beam::PushClearOf(OutputDeviceType device, const Ruler& ruler, const ITieable& note, int minStem)
+void Beam::PushClearOf(const Ruler& ruler, const ITieable& note, int minStem, const IBeamGauge& gauge)
 {
     const bool above = m_orientation == 1;
     for (;;) {
         const auto pitch = ruler.GetStavePitchY(note.GetStave(), note.GetTick(), note.GetPitch());
         if (!pitch) return (void)LogFailure(pitch.error());
-        const auto beamY = GetBeamYAt(device, note.GetTick());
+        const auto beamY = gauge.YAt(note.GetTick());
         if (!beamY) return (void)LogFailure(beamY.error());
         const auto beamPitch = ruler.YToNotePitch(note.GetStave(), *beamY, note.GetTick());
         if (!beamPitch) return (void)LogFailure(beamPitch.error());
         const int stem = above ? *beamPitch - *pitch : *pitch - *beamPitch;
         if (stem >= minStem) return;
         const int step = above ? 1 : -1;
-        const auto [left, right] = EndsNear(device, note);
+        const auto [left, right] = gauge.EndsNear(note.GetTick());
         bool moved = false;
         if (left) moved = SetLeftPitch(m_leftPitch + step);
         if (right) moved = SetRightPitch(m_rightPitch + step) || moved;
         if (!moved) return;
     }
-}
-
-// A quarter of the beam's width at each side belongs to that end alone.
-std::pair<bool, bool> Beam::EndsNear(OutputDeviceType device, const ITieable& note) const
-{
-    const auto ends = ScanNoteExtremes();
-    const win::Chord line = CalcBeamPos(device, ends.first, ends.last);
-    if (line.x1 == line.x2 || !ends.first || !ends.last) return {true, true};
-    const Tick tick =
-        std::clamp(note.GetTick(), ends.first->GetTick(), std::max(ends.first->GetTick(), ends.last->GetTick()));
-    const Layout* layout = LayoutOf(*m_context);
-    if (!layout) return {true, true};
-    const auto found = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);
-    if (!found) return {true, true};
-    const int x = std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
-    const int quarter = (line.x2 - line.x1) / 4;
-    if (x <= line.x1 + quarter) return {true, false};
-    if (x >= line.x2 - quarter) return {false, true};
-    return {true, true};
 }
 
 std::vector<std::shared_ptr<ISelectable>> Beam::SelectableNotes() const

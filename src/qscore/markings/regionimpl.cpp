@@ -7,8 +7,6 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/layout.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -30,17 +28,6 @@ RegionImpl::RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>
 PitchType RegionImpl::GetGroup() const { return static_cast<PitchType>(kTrebleOffsetPitch); }
 
 void RegionImpl::BuildUndoObject() { SaveUndoCopy(); }
-
-std::expected<int, Error> RegionImpl::FindPos(OutputDeviceType device) const
-{
-    const Layout* layout = LayoutOf(*m_context);
-    if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
-    const auto point = layout->CalcPosition(device, m_tick, m_pitch, GetStave(), false);
-    if (!point) return std::unexpected(point.error());
-    return point->y;
-}
-
-geom::Rect<int> RegionImpl::GetExtents() const { return {0, 0, 0, 0}; }
 
 DisplayObjectType RegionImpl::GetDisplayObjectType() const { return DisplayObjectType::Region; }
 

@@ -23,9 +23,6 @@ public:
     // Placed with the treble clef's offset whatever the clef.
     [[nodiscard]] PitchType GetGroup() const override;
     void BuildUndoObject() override;
-    // The y of the pitch counted in the treble clef, whatever the clef.
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
     // Regions are only moved by their ticks, never by bar and beat texts.
     void SetTick(const std::string& barText, const std::string& beatText) override;

@@ -1,7 +1,6 @@
 #include "qscore/markings/scaleregion.h"
 
 #include "common/logger.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -35,13 +34,6 @@ bool ScaleRegion::IsMovable() const { return false; }
 DisplayObjectType ScaleRegion::GetDisplayObjectType() const { return DisplayObjectType::Region; }
 
 bool ScaleRegion::IsStaveAttribute() const { return true; }
-
-geom::Rect<int> ScaleRegion::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    const int left = gap / -2;
-    return {left, -gap, left + 4 * gap, gap};
-}
 
 void ScaleRegion::BuildUndoObject() { SaveUndoCopy(); }
 

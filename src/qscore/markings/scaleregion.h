@@ -31,7 +31,6 @@ public:
     [[nodiscard]] bool IsStaveAttribute() const override;
     // From half a line gap left of the anchor to three and a half right of it,
     // one line gap above and below.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
     void BuildUndoObject() override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void CopyFrom(const IPersistable& other) override;

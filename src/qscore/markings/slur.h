@@ -22,19 +22,6 @@ public:
     void BuildUndoObject() override;
     // Unlinks the slur from its ends; their ties stay.
     void Disconnect() override;
-    // midOffset tenths of a line gap, upward (negative) when the slur lies above.
-    [[nodiscard]] int GetCurveHeight() const override;
-    // At the note head, or at the stem end when the slur lies on the stem's
-    // side; half a line gap beyond it. An end that cannot be placed is an
-    // error, so the slur is not drawn rather than drawn toward the page corner.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                         DoubleDotted doubleDotted) const override;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                       DoubleDotted doubleDotted) const override;
-
-private:
-    [[nodiscard]] std::expected<geom::Point<int>, Error>
-    BasePosAt(const std::weak_ptr<ITieable>& end, OutputDeviceType device, DoubleDotted doubleDotted) const;
 };
 
 } // namespace qs

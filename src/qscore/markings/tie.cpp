@@ -25,28 +25,4 @@ void Tie::BuildUndoObject() { SaveUndoCopy("attempting to lock song"); }
 
 void Tie::Disconnect() { UnlinkEnds(&ITieable::SetTieRight, &ITieable::SetTieLeft); }
 
-int Tie::GetCurveHeight() const
-{
-    const int height = GetLineGap() * m_midOffset / 10;
-    return m_orientation == 1 ? -height : height;
-}
-
-std::expected<geom::Point<int>, Error> Tie::GetBaseStartPos(OutputDeviceType device, DoubleDotted) const
-{
-    return BesideHead(m_tieFrom, device);
-}
-
-std::expected<geom::Point<int>, Error> Tie::GetBaseEndPos(OutputDeviceType device, DoubleDotted) const
-{
-    return BesideHead(m_tieTo, device);
-}
-
-std::expected<geom::Point<int>, Error> Tie::BesideHead(const std::weak_ptr<ITieable>& end,
-                                                       OutputDeviceType device) const
-{
-    auto point = HeadPoint(end, device);
-    if (point) point->y = HalfGapAway(point->y);
-    return point;
-}
-
 } // namespace qs

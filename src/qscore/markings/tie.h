@@ -23,19 +23,6 @@ public:
     void BuildUndoObject() override;
     // Unlinks the tie from its notes; the tie keeps its own ends.
     void Disconnect() override;
-    // midOffset tenths of a line gap, upward (negative) when the tie lies above.
-    [[nodiscard]] int GetCurveHeight() const override;
-    // Beside the head, half a line gap above or below its centre. A note that
-    // cannot be placed is an error, so the tie is not drawn rather than drawn
-    // toward the page corner.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                         DoubleDotted doubleDotted) const override;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                       DoubleDotted doubleDotted) const override;
-
-private:
-    [[nodiscard]] std::expected<geom::Point<int>, Error> BesideHead(const std::weak_ptr<ITieable>& end,
-                                                                    OutputDeviceType device) const;
 };
 
 } // namespace qs

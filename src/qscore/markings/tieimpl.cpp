@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "common/rounding.h"
-#include "qscore/base/doubledotted.h"
-#include "qscore/base/stemorientation.h"
-#include "qscore/context/displaysettings.h"
 #include "qscore/context/iconfig.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -109,31 +103,6 @@ void TieImpl::UnlinkEnds(void (ITieable::*clearAtStart)(const std::shared_ptr<IT
     if (const auto last = m_tieTo.lock()) ((*last).*clearAtEnd)({});
 }
 
-std::expected<geom::Point<int>, Error> TieImpl::HeadPoint(const std::weak_ptr<ITieable>& end,
-                                                          OutputDeviceType device) const
-{
-    const auto object = end.lock();
-    if (!object) return std::unexpected(Error{1, "the connector's end object no longer exists"});
-    const auto x = object->FindXPos();
-    if (!x) return std::unexpected(x.error());
-    const auto y = object->FindPos(device);
-    if (!y) return std::unexpected(y.error());
-    int headX = *x;
-    if (object->IsHeadFlipped()) {
-        const int headWidth = m_context->PageGeometry().GetHeadWidth();
-        headX += object->GetStemOrientation() == StemOrientation::Up ? headWidth : -headWidth;
-    }
-    return geom::Point<int>{headX, *y};
-}
-
-int TieImpl::HalfGapAway(int y) const
-{
-    const int gap = GetLineGap();
-    return GetOrientation() == 1 ? y + gap / -2 : y + gap / 2;
-}
-
-int TieImpl::GetGapSize() const { return GetLineGap() / 4; }
-
 std::optional<std::pair<Tick, Tick>> TieImpl::GetEndTicks() const
 {
     const auto from = GetTieFrom();
@@ -169,8 +138,6 @@ void TieImpl::SetEndHorizOffset(int offset)
     SetLimited(offset, -limit, limit, m_endHorizOffset);
 }
 
-int TieImpl::GetLineGap() const { return m_context->PageGeometry().GetLineGap(); }
-
 int TieImpl::ReadLimit(const char* key, int fallback) const
 {
     const auto config = m_context->Services().GetConfig();
@@ -187,45 +154,6 @@ void TieImpl::SetLimited(int value, int low, int high, int& field)
     BuildUndoObject();
     field = value > high ? high : std::max(value, low);
     NotifyRefresh();
-}
-
-// Gaps lead away from the notes: upwards for a curve above them.
-geom::Point<int> TieImpl::MovedFromBase(geom::Point<int> base, int gap, int horizOffset) const
-{
-    const int g = GetLineGap();
-    const int away = RoundHalfAwayFromZero(g * gap / 10.0);
-    const int sideways = RoundHalfAwayFromZero(g * horizOffset / 10.0);
-    return {base.x + sideways, m_orientation == 1 ? base.y - away : base.y + away};
-}
-
-std::expected<geom::Point<int>, Error> TieImpl::GetStartPos(OutputDeviceType device) const
-{
-    const auto base = GetBaseStartPos(device, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
-    if (!base) return base;
-    return MovedFromBase(*base, m_startGap, m_startHorizOffset);
-}
-
-std::expected<geom::Point<int>, Error> TieImpl::GetEndPos(OutputDeviceType device) const
-{
-    const auto base = GetBaseEndPos(device, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
-    if (!base) return base;
-    return MovedFromBase(*base, m_endGap, m_endHorizOffset);
-}
-
-std::expected<geom::Point<int>, Error> TieImpl::GetMidPoint(OutputDeviceType device) const
-{
-    const auto start = GetStartPos(device);
-    if (!start) return start;
-    const auto end = GetEndPos(device);
-    if (!end) return end;
-    return geom::Point<int>{start->x + (end->x - start->x) / 2, start->y + (end->y - start->y) / 2};
-}
-
-std::expected<geom::Point<int>, Error> TieImpl::GetControlPoint(OutputDeviceType device) const
-{
-    const auto middle = GetMidPoint(device);
-    if (!middle) return middle;
-    return geom::Point<int>{middle->x, middle->y + GetCurveHeight()};
 }
 
 } // namespace qs

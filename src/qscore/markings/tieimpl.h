@@ -41,9 +41,6 @@ public:
     // A connector follows either of its ends into the selection, whatever the filter.
     void SelectSpecial(const SelectFilter& filter) override;
 
-    // Signed height of the curve's control point beyond the midpoint of its ends.
-    [[nodiscard]] virtual int GetCurveHeight() const = 0;
-    [[nodiscard]] int GetGapSize() const;
     // The display types of the curve, its two handles and its decoration; a
     // tuplet has its own.
     [[nodiscard]] virtual DisplayObjectType GetWholeDisplayType() const { return DisplayObjectType::Tie; }
@@ -53,26 +50,13 @@ public:
     // The number a tuplet shows over its notes; other connectors show none (0).
     [[nodiscard]] virtual int GetNumberToShow() const { return 0; }
 
-    // Where the curve is measured from at each end object, before the gaps
-    // and horizontal offsets; an error when the end cannot be placed.
-    [[nodiscard]] virtual std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                                 DoubleDotted doubleDotted) const = 0;
-    [[nodiscard]] virtual std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                               DoubleDotted doubleDotted) const = 0;
-    // The curve's ends: the base points moved away from the notes by the gaps
-    // and sideways by the horizontal offsets.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetStartPos(OutputDeviceType device) const;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetEndPos(OutputDeviceType device) const;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetMidPoint(OutputDeviceType device) const;
-    // The point the curve bows towards.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetControlPoint(OutputDeviceType device) const;
-
-    // The curve reshaped by dragging one of its parts to the point: a handle
-    // moves its end, the curve itself its height. A preview stores nothing;
-    // otherwise the new shape values are stored and announced. Empty, with
-    // nothing stored, when an end is gone or cannot be placed.
-    std::optional<CurveShape> Tweak(OutputDeviceType device, geom::Point<int> point, DisplayObjectType part,
-                                    bool preview);
+    // A drag's drop on one of the curve's parts: a handle's sideways offset
+    // and gap from the notes, or the curve's height, in tenths of a line gap
+    // (kept within the limits as each setter keeps it); the change is
+    // announced.
+    void Reshape(DisplayObjectType part, int horizOffset, int extent);
+    [[nodiscard]] static bool IsStartHandle(DisplayObjectType part);
+    [[nodiscard]] static bool IsEndHandle(DisplayObjectType part);
 
     // The ticks of the objects it joins, its first end's first; empty when
     // either is gone.
@@ -101,17 +85,9 @@ public:
     void OpenEditOperation(const std::string& caption);
 
 protected:
-    [[nodiscard]] int GetLineGap() const;
     // Clears the links through which the two ends hold this connector.
     void UnlinkEnds(void (ITieable::*clearAtStart)(const std::shared_ptr<ITieable>&),
                     void (ITieable::*clearAtEnd)(const std::shared_ptr<ITieable>&));
-    // The head of an end object: its x, moved by a head width when the head is
-    // drawn flipped to the other side of the stem, and the y of its centre.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> HeadPoint(const std::weak_ptr<ITieable>& end,
-                                                                   OutputDeviceType device) const;
-    // The curve's side of a point: half a line gap above it when the curve
-    // lies above, else below.
-    [[nodiscard]] int HalfGapAway(int y) const;
 
     int m_orientation;
     int m_startGap;
@@ -123,8 +99,6 @@ protected:
     std::weak_ptr<ITieable> m_tieTo;
 
 private:
-    [[nodiscard]] geom::Point<int> MovedFromBase(geom::Point<int> base, int gap, int horizOffset) const;
-    [[nodiscard]] std::optional<int> SecondLineStartX(Tick tick) const;
     [[nodiscard]] int ReadLimit(const char* key, int fallback) const;
     void SetLimited(int value, int low, int high, int& field);
 };

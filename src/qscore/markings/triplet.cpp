@@ -1,7 +1,5 @@
 #include "qscore/markings/triplet.h"
 
-#include "qscore/base/stemorientation.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
@@ -51,47 +49,6 @@ void Triplet::Disconnect()
     const auto last = std::dynamic_pointer_cast<MusicObjectImpl>(m_tieTo.lock());
     if (first && last) song->RemoveTuplet(first, last);
     UnlinkEnds(&ITieable::SetTripletRight, &ITieable::SetTripletLeft);
-}
-
-int Triplet::GetCurveHeight() const
-{
-    const int height = GetLineGap() * m_midOffset / 10;
-    return GetOrientation() == 1 ? -height : height;
-}
-
-std::expected<geom::Point<int>, Error> Triplet::GetBaseStartPos(OutputDeviceType device,
-                                                                DoubleDotted doubleDotted) const
-{
-    return BracketEnd(m_tieFrom, device, doubleDotted);
-}
-
-std::expected<geom::Point<int>, Error> Triplet::GetBaseEndPos(OutputDeviceType device, DoubleDotted doubleDotted) const
-{
-    return BracketEnd(m_tieTo, device, doubleDotted);
-}
-
-std::expected<geom::Point<int>, Error> Triplet::BracketEnd(const std::weak_ptr<ITieable>& end, OutputDeviceType device,
-                                                           DoubleDotted doubleDotted) const
-{
-    auto point = HeadPoint(end, device);
-    if (!point) return point;
-    const auto object = end.lock();
-    const bool above = GetOrientation() == 1;
-    const bool stemUp = object->GetStemOrientation() == StemOrientation::Up;
-    if (above == stemUp) {
-        // On the stem side the head's flip plays no part: the bracket meets the stem.
-        const auto x = object->FindXPos();
-        const auto stemEnd = object->GetTailEnd(device, doubleDotted);
-        if (!x) return std::unexpected(x.error());
-        if (!stemEnd) return std::unexpected(stemEnd.error());
-        const int halfHead = m_context->PageGeometry().GetHeadWidth() / 2;
-        point = geom::Point<int>{above ? *x + halfHead : *x - halfHead, *stemEnd};
-    } else {
-        point->y = HalfGapAway(point->y);
-    }
-    const int quarterGap = GetLineGap() / 4;
-    point->y = above ? point->y - quarterGap : point->y + quarterGap;
-    return point;
 }
 
 void Triplet::SetNumberToShow(int numberToShow) { EditField(numberToShow, m_numberToShow); }

@@ -36,14 +36,6 @@ public:
     // The notes under the bracket get their ordinary timing back, then the
     // ends let go of it.
     void Disconnect() override;
-    [[nodiscard]] int GetCurveHeight() const override;
-    // At the stem's end when the bracket lies on the stem side, else beside
-    // the head; a quarter line gap further out.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseStartPos(OutputDeviceType device,
-                                                                         DoubleDotted doubleDotted) const override;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> GetBaseEndPos(OutputDeviceType device,
-                                                                       DoubleDotted doubleDotted) const override;
-
     void SetNumberToShow(int numberToShow);
     // The number of ordinary notes in whose time the tuplet plays; set by the
     // tuplet editor, absent until then.
@@ -56,9 +48,6 @@ public:
     void SetVisible(bool isVisible);
 
 private:
-    [[nodiscard]] std::expected<geom::Point<int>, Error>
-    BracketEnd(const std::weak_ptr<ITieable>& end, OutputDeviceType device, DoubleDotted doubleDotted) const;
-
     int m_numberToShow;
     std::optional<int> m_span;
 };

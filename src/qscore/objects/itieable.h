@@ -38,7 +38,6 @@ public:
     virtual Tick GetDuration() const = 0;
     virtual int GetXAdjust() const = 0;
     virtual StemOrientation GetStemOrientation() const = 0;
-    virtual std::expected<int, Error> GetTailEnd(OutputDeviceType device, DoubleDotted doubleDotted) const = 0;
     virtual int GetGraceType() const = 0;
     virtual bool IsHeadFlipped() const = 0;
     virtual int GetTailCount(DoubleDotted doubleDotted) const = 0;
@@ -46,7 +45,6 @@ public:
     // Empty when the object has none, or when it has gone.
     virtual std::shared_ptr<Stave> GetStave() const = 0;
     virtual std::shared_ptr<Track> GetTrack() const = 0;
-    virtual gsl::not_null<IQSContext*> GetContext() const = 0;
 
     virtual std::shared_ptr<ITieable> GetTieLeft() const = 0;
     virtual std::shared_ptr<ITieable> GetTieRight() const = 0;
@@ -59,8 +57,6 @@ public:
     virtual bool CanTie() const = 0;
     virtual bool CanBeam() const = 0;
     virtual bool IsText() const = 0;
-    virtual std::expected<int, Error> FindXPos() const = 0;
-    virtual std::expected<int, Error> FindPos(OutputDeviceType device) const = 0;
     virtual void SetStave(const std::shared_ptr<Stave>& stave) = 0;
     virtual void SetTrack(const std::shared_ptr<Track>& track) = 0;
 

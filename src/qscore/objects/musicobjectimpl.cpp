@@ -348,14 +348,6 @@ int MusicObjectImpl::GetXAdjust() const { return m_rare.Get().numbers.xAdjust; }
 
 StemOrientation MusicObjectImpl::GetStemOrientation() const { return StemOrientation::Up; }
 
-std::expected<int, Error> MusicObjectImpl::GetTailEnd(OutputDeviceType device, DoubleDotted) const
-{
-    const auto y = FindPos(device);
-    if (!y) return y;
-    const auto extents = GetExtents();
-    return *y + (extents.bottom - extents.top);
-}
-
 int MusicObjectImpl::GetGraceType() const { return m_rare.Get().numbers.graceType; }
 
 bool MusicObjectImpl::IsHeadFlipped() const { return false; }

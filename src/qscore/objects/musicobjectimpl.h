@@ -174,14 +174,13 @@ public:
     Tick GetDuration() const override;
     int GetXAdjust() const override;
     StemOrientation GetStemOrientation() const override;
-    std::expected<int, Error> GetTailEnd(OutputDeviceType device, DoubleDotted doubleDotted) const override;
     int GetGraceType() const override;
     bool IsHeadFlipped() const override;
     int GetTailCount(DoubleDotted doubleDotted) const override;
     bool IsTailHidden() const override;
     std::shared_ptr<Stave> GetStave() const override;
     std::shared_ptr<Track> GetTrack() const override;
-    gsl::not_null<IQSContext*> GetContext() const override;
+    gsl::not_null<IQSContext*> GetContext() const;
     std::shared_ptr<ITieable> GetTieLeft() const override;
     std::shared_ptr<ITieable> GetTieRight() const override;
     std::shared_ptr<ITieable> GetSlurLeft() const override;
@@ -192,8 +191,8 @@ public:
     bool CanTie() const override;
     bool CanBeam() const override;
     bool IsText() const override;
-    std::expected<int, Error> FindXPos() const override;
-    std::expected<int, Error> FindPos(OutputDeviceType device) const override;
+    virtual std::expected<int, Error> FindXPos() const;
+    virtual std::expected<int, Error> FindPos(OutputDeviceType device) const;
     void SetStave(const std::shared_ptr<Stave>& stave) override;
     void SetTrack(const std::shared_ptr<Track>& track) override;
     void SetTieLeft(const std::shared_ptr<ITieable>& tie) override;

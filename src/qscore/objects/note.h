@@ -167,20 +167,8 @@ public:
     [[nodiscard]] std::tuple<NoteType, Dot> GetNoteTypeFromDuration(Tick duration, DoubleDotted doubleDotted) const;
 
     // --- on the page ---
-    // The y of the head's centre, by the clef in force on the note's stave.
-    [[nodiscard]] std::expected<int, Error> FindPos(OutputDeviceType device) const override;
-    // Signed, positive for a stem going up, at the context's line gap.
-    [[nodiscard]] int GetStemLength(DoubleDotted doubleDotted) const;
-    // The y of the stem's free end; a beamed note's stem ends at its beam.
-    [[nodiscard]] std::expected<int, Error> GetTailEnd(OutputDeviceType device,
-                                                       DoubleDotted doubleDotted) const override;
     // The beam's side for a beamed note, else the note's own.
     [[nodiscard]] StemOrientation GetStemOrientation() const override;
-    // Relative to the note's position.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-    // The note's beam when it is drawn: a note of a beam that a line break
-    // splits is drawn as a note of its own, and the beam keeps its notes.
-    [[nodiscard]] std::shared_ptr<Beam> ShownBeam() const;
 
     [[nodiscard]] int GetTailCount(DoubleDotted doubleDotted) const override;
     // Redraws the connectors of the note, all but the one given.

@@ -21,6 +21,8 @@
 #include "qscore/layout/staveshown.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/render/beamplacement.h"
+#include "qscore/render/noteplacement.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
@@ -57,8 +59,8 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
     // Each stem runs from its head to the line.
     int tails = 1;
     for (const auto& note : beam.GetNotes()) {
-        const auto x = note->FindXPos();
-        const auto y = note->FindPos(device);
+        const auto x = NotePlacement::XOf(*note, input);
+        const auto y = NotePlacement::YOf(*note, input, device);
         if (!x || !y) continue;
         take(*x, *y);
         tails = std::max(tails, note->GetTailCount(doubleDotted));
@@ -98,7 +100,7 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
                                          OutputDeviceType device) const
 {
     const auto beam = std::dynamic_pointer_cast<Beam>(object);
-    if (!beam || !beam->IsOnOneLine()) return {};
+    if (!beam || !BeamPlacement::IsOnOneLine(*beam, input.GetLayout())) return {};
     const auto ends = beam->ScanNoteExtremes();
     if (!ends.first || !ends.last || !ends.highest || !ends.lowest) return {};
     const auto stave = ends.first->GetStave();
@@ -116,10 +118,10 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
         if (!onPage(ends.first->GetTick()) || !onPage(ends.last->GetTick())) return {};
     }
     // A part is made only where the extreme notes can be placed.
-    if (!ends.lowest->FindPos(device)) return {};
-    const win::Chord line = beam->CalcBeamPos(device, ends.first, ends.last);
+    if (!NotePlacement::YOf(*ends.lowest, input, device)) return {};
+    const win::Chord line = BeamPlacement::Line(*beam, input, ends.first, ends.last);
     if (orientation != 1) {
-        if (const auto highestY = ends.highest->FindPos(device); !highestY) {
+        if (const auto highestY = NotePlacement::YOf(*ends.highest, input, device); !highestY) {
             QS_LOG(error) << fmt::format("{}", highestY.error().text);
             return {};
         }

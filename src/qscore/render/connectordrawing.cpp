@@ -19,6 +19,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectorends.h"
+#include "qscore/render/curveplacement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -38,6 +39,9 @@ struct Placed {
     ConnectorEnds ends;
     win::Chord chord;
     DisplayIni display;
+    // The curve's signed height and the gap its two outlines keep at the ends.
+    int height;
+    int gapSize;
 };
 
 std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
@@ -47,12 +51,17 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const Re
     const IQSContext* context = &input.Context();
     const Layout* layout = input.GetLayout();
     if (!layout) return std::nullopt;
-    const auto ends = ConnectorEnds::Of(connector, platform::OutputDeviceTypeOf(dc), *layout);
+    const CurvePlacement curves(input, platform::OutputDeviceTypeOf(dc));
+    const auto ends = ConnectorEnds::Of(connector, curves, *layout);
     if (!ends) return std::nullopt;
-    return Placed{context, *ends,
-                  ends->ChordFor(part.GetPosition(), part.GetRect(), connector.GetCurveHeight(),
+    const int height = curves.Height(connector);
+    return Placed{context,
+                  *ends,
+                  ends->ChordFor(part.GetPosition(), part.GetRect(), height,
                                  PageRightEdge(context->PageGeometry().GetPageSize())),
-                  DisplaySettings::Of(&context->ViewSettings())};
+                  DisplaySettings::Of(&context->ViewSettings()),
+                  height,
+                  curves.LineGap() / 4};
 }
 
 } // namespace
@@ -62,7 +71,7 @@ void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, con
 {
     const auto placed = Place(dc, connector, input, part);
     if (!placed) return;
-    win::DrawCurve(dc, colour, placed->chord, connector.GetCurveHeight(), connector.GetGapSize(), spread);
+    win::DrawCurve(dc, colour, placed->chord, placed->height, placed->gapSize, spread);
 }
 
 int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }
@@ -78,10 +87,10 @@ void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, co
     const int gapLeft = p.x - 2 * gap / 3;
     const int gapRight = p.x + 2 * gap / 3;
     if (placed->display.useSquareTriplets == 0) {
-        win::DrawCurveWithGap(placed->chord, gapLeft, gapRight, connector.GetCurveHeight(), connector.GetGapSize(),
+        win::DrawCurveWithGap(placed->chord, gapLeft, gapRight, placed->height, placed->gapSize,
                               placed->display.curveAccuracy, gap, kTupletSpread, dc, colour);
     } else {
-        win::DrawBracket(dc, colour, placed->chord, gapLeft, connector.GetCurveHeight(),
+        win::DrawBracket(dc, colour, placed->chord, gapLeft, placed->height,
                          placed->display.squareTripletLineThickness);
     }
     win::BaseDeviceContext scope(&dc);

@@ -9,6 +9,7 @@
 #include "common/logger.h"
 #include "qscore/layout/layout.h"
 #include "qscore/markings/tieimpl.h"
+#include "qscore/render/curveplacement.h"
 
 namespace qs {
 
@@ -27,19 +28,20 @@ PlaceOnPage(int rulerTop, const std::function<std::expected<geom::Point<int>, Er
 
 } // namespace
 
-std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, OutputDeviceType device, const Layout& layout)
+std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, const CurvePlacement& curves,
+                                               const Layout& layout)
 {
     const auto ticks = connector.GetEndTicks();
     if (!ticks) return std::nullopt;
     const auto [fromTick, toTick] = *ticks;
     const int fromTop = layout.GetRulerTopForTick(fromTick);
     const int toTop = layout.GetRulerTopForTick(toTick);
-    const auto start = PlaceOnPage(fromTop, [&] { return connector.GetStartPos(device); });
+    const auto start = PlaceOnPage(fromTop, [&] { return curves.Start(connector); });
     if (!start) {
         QS_LOG(error) << start.error().text;
         return std::nullopt;
     }
-    const auto end = PlaceOnPage(toTop, [&] { return connector.GetEndPos(device); });
+    const auto end = PlaceOnPage(toTop, [&] { return curves.End(connector); });
     if (!end) {
         QS_LOG(error) << end.error().text;
         return std::nullopt;

@@ -4,11 +4,11 @@
 
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
-#include "common/outputdevicetype.h"
 #include "qswindows/chord.h"
 
 namespace qs {
 
+class CurvePlacement;
 class Layout;
 class TieImpl;
 
@@ -25,7 +25,7 @@ struct ConnectorEnds {
     // placed, or neither end is on the page: such a connector is not drawn at
     // all. Ends stored out of time order are put in order here; the connector
     // itself is left as it is.
-    [[nodiscard]] static std::optional<ConnectorEnds> Of(const TieImpl& connector, OutputDeviceType device,
+    [[nodiscard]] static std::optional<ConnectorEnds> Of(const TieImpl& connector, const CurvePlacement& curves,
                                                          const Layout& layout);
 
     [[nodiscard]] bool OnOneLine() const { return start && end && startRulerTop == endRulerTop; }

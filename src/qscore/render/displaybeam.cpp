@@ -19,6 +19,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/beambars.h"
+#include "qscore/render/beamplacement.h"
 #include "qscore/render/notestemdrawing.h"
 #include "qscore/render/partpainter.h"
 #include "qscore/render/placement.h"
@@ -84,7 +85,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
         return;
     }
     // Measured at the page's line gap before a grace beam halves it.
-    const win::Chord line = beam->GetBeamLine(device);
+    const win::Chord line = BeamPlacement::Line(*beam, *input);
     if (counts.beamable < 2) return;
     const auto groups = StemGroups(*beam, *input, device);
     const GraceNoteScope grace(&dc, context, ends.isGrace);
@@ -209,11 +210,10 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const auto ends = beam->GetEnds();
     if (!ends.found || ends.oneChord) return;
 
-    const OutputDeviceType device = platform::OutputDeviceTypeOf(dc);
     const int headWidth = context->PageGeometry().GetHeadWidth();
     const int offsetSize = ends.isGrace ? headWidth / 4 : headWidth / 2;
     const int offset = beam->GetOrientation() != 0 ? offsetSize : -offsetSize;
-    const auto points = beam->GetEndPoints(device);
+    const auto points = BeamPlacement::EndPoints(*beam, *input);
     if (!points) {
         QS_LOG(error) << fmt::format("{}", points.error().text);
         return;

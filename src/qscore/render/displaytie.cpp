@@ -9,6 +9,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
+#include "qscore/render/curvetweak.h"
 #include "qscore/render/partpainter.h"
 #include "qscore/render/renderinput.h"
 
@@ -46,12 +47,12 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto owner = GetMusicObject();
-    auto* connector = dynamic_cast<TieImpl*>(owner.get());
+    const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
     const RenderInput* input = PartPainter::InputOf(Painter());
     if (connector == nullptr || input == nullptr) return;
-    const auto shape = connector->Tweak(platform::OutputDeviceTypeOf(dc), cursor.pt, part, true);
-    if (!shape) return;
-    ConnectorDrawing::DrawControlPolygon(dc, shape->start, shape->control, shape->end,
+    const auto tweak = CurveTweak::Of(*connector, *input, platform::OutputDeviceTypeOf(dc), cursor.pt, part);
+    if (!tweak) return;
+    ConnectorDrawing::DrawControlPolygon(dc, tweak->shape.start, tweak->shape.control, tweak->shape.end,
                                          input->View().GetHighlightColour());
 }
 

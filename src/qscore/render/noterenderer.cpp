@@ -17,6 +17,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/noteplacement.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
@@ -27,9 +28,10 @@ namespace {
 
 // What the rules of NoteParts need of the note, read at the note's place; a
 // grace note's measures are read while its scope halves them.
-NoteParts::Input PartsInput(const Note& note, IQSContext& context, geom::Point<int> centre, int staveTop, int fullGap,
-                            OutputDeviceType device)
+NoteParts::Input PartsInput(const Note& note, const RenderInput& render, geom::Point<int> centre, int staveTop,
+                            int fullGap, OutputDeviceType device)
 {
+    IQSContext& context = render.Context();
     const DoubleDotted doubleDotted = DisplaySettings::DoubleDottedOf(&context.ViewSettings());
     const auto [type, dot] = note.GetNoteTypeFromDuration(note.GetDuration(), doubleDotted);
 
@@ -48,13 +50,15 @@ NoteParts::Input PartsInput(const Note& note, IQSContext& context, geom::Point<i
     input.accidental = note.GetAccidental();
     input.accidentalOffset = note.GetAccidentalOffset();
     input.useDoubleSharpSymbol = context.Services().GetControlFlags()->useDoubleSharpSymbol;
-    input.isBeamed = note.ShownBeam() != nullptr;
+    input.isBeamed = NotePlacement::ShownBeam(note, render.GetLayout()) != nullptr;
     input.isTailHidden = note.IsTailHidden();
     input.isGrace = note.GetGraceType() == 1;
     input.stemLineThickness = DisplaySettings::Of(&context.ViewSettings()).stemLineThickness;
     input.accent = note.GetAccent();
-    input.stemLength = note.GetStemLength(doubleDotted);
-    input.tailEnd = [&note, device, doubleDotted] { return note.GetTailEnd(device, doubleDotted); };
+    input.stemLength = NotePlacement::StemLength(note, render, doubleDotted);
+    input.tailEnd = [&note, &render, device, doubleDotted] {
+        return NotePlacement::TailEnd(note, render, device, doubleDotted);
+    };
     return input;
 }
 
@@ -88,11 +92,24 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     const GraceNoteScope grace(nullptr, context, note->GetGraceType() == 1);
     DisplayObjects parts;
     for (const NoteParts::Part& part :
-         NoteParts::Place(PartsInput(*note, context, {*x, *y}, staveTop, fullGap, device))) {
+         NoteParts::Place(PartsInput(*note, input, {*x, *y}, staveTop, fullGap, device))) {
         parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, object, part.type, ruler, -1,
                                                      input.PainterOf(*this)));
     }
     return parts;
+}
+
+std::expected<int, Error> NoteRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                OutputDeviceType device) const
+{
+    const auto* note = dynamic_cast<const Note*>(&object);
+    return note != nullptr ? NotePlacement::Pos(*note, input) : KindRenderer::FindPos(object, input, device);
+}
+
+geom::Rect<int> NoteRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const auto* note = dynamic_cast<const Note*>(&object);
+    return note != nullptr ? NotePlacement::Extents(*note, input) : KindRenderer::GetExtents(object, input);
 }
 
 std::vector<RuleMarkType> NoteRenderer::HitParts() const

@@ -98,6 +98,18 @@ void RegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
     if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, input, dc, point, part);
 }
 
+std::expected<int, Error> RegionRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+                                                  OutputDeviceType device) const
+{
+    const Layout* layout = input.GetLayout();
+    if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
+    const auto point = layout->CalcPosition(device, object.GetTick(), object.GetPitch(), object.GetStave(), false);
+    if (!point) return std::unexpected(point.error());
+    return point->y;
+}
+
+geom::Rect<int> RegionRenderer::GetExtents(const MusicObjectImpl&, const RenderInput&) const { return {0, 0, 0, 0}; }
+
 std::vector<RuleMarkType> RegionRenderer::HitParts() const
 {
     using enum RuleMarkType;

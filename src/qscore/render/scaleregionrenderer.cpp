@@ -24,6 +24,13 @@ DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjec
     return songmarkplacement::MarkPart(object, input, DisplayObjectType::Space, input.PainterOf(*this));
 }
 
+geom::Rect<int> ScaleRegionRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+{
+    const int gap = input.Geometry().GetLineGap();
+    const int left = gap / -2;
+    return {left, -gap, left + 4 * gap, gap};
+}
+
 void ScaleRegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
                                geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {

@@ -18,6 +18,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/markings/tieimpl.h"
+#include "qscore/render/curveplacement.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
@@ -70,9 +71,10 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     // page's edge, as over a line break, and the other page draws the rest.
     const auto firstRuler = layout->GetRulerForTick(from);
     const auto secondRuler = layout->GetRulerForTick(to);
+    const CurvePlacement curves(input, device);
     const auto placeEnd = [&](bool earlier) -> std::optional<geom::Point<int>> {
         const bool storedStart = earlier != reversed;
-        auto position = storedStart ? connector->GetStartPos(device) : connector->GetEndPos(device);
+        auto position = storedStart ? curves.Start(*connector) : curves.End(*connector);
         if (!position) {
             QS_LOG(error) << position.error().text;
             return std::nullopt;
@@ -85,7 +87,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     if (secondRuler && !(end = placeEnd(false))) return parts;
 
     const int gap = context->PageGeometry().GetLineGap();
-    const int curve = connector->GetCurveHeight();
+    const int curve = curves.Height(*connector);
     const int height = std::abs(curve);
     const DisplayObjectType whole = connector->GetWholeDisplayType();
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type,
@@ -96,7 +98,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     const auto handle = [&](geom::Point<int> at, DisplayObjectType type) { make(at, {at, at}, type, firstRuler); };
 
     if (start && end && firstRuler->GetTopY() == secondRuler->GetTopY()) {
-        const auto control = connector->GetControlPoint(device);
+        const auto control = curves.Control(*connector);
         if (!control) {
             QS_LOG(error) << control.error().text;
             return parts;
@@ -117,12 +119,9 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
     }
     if (end) {
         const geom::Point<int> e = *end;
-        const auto x = secondRuler->GetXPos(secondRuler->GetStartTick(), RuleMarkType::AfterSigns);
-        if (!x) {
-            QS_LOG(error) << x.error().text;
-            return {};
-        }
-        const int left = *x - 2 * gap;
+        const auto lineStart = curves.SecondLineStartX(to);
+        if (!lineStart) return {};
+        const int left = *lineStart;
         make({left + (e.x - left) / 2, e.y + curve}, CurveBox(left, e.y, e.x, e.y + curve, height, gap), whole,
              secondRuler);
         handle(e, lastHandle);

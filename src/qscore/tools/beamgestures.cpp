@@ -3,10 +3,15 @@
 #include "common/rounding.h"
 #include "common/stringtable.h"
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
 #include "qscore/markings/beam.h"
+#include "qscore/render/beamgauge.h"
+#include "qscore/render/ipagerendering.h"
+#include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 
@@ -33,16 +38,23 @@ void BeamGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, Displ
     }
 }
 
-void BeamGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
+void BeamGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
                           const std::shared_ptr<IDisplayable>& part) const
 {
     auto* beam = dynamic_cast<Beam*>(&object);
     if (beam == nullptr || beam->IsPlayerPlaying()) return;
-    const int gap = beam->GetContext()->PageGeometry().GetLineGap();
+    const RenderInput* input = RenderInputOf(beam->GetContext());
+    if (input == nullptr) return;
+    const int gap = input->Geometry().GetLineGap();
     // Half a line gap is one pitch step; dragging down lowers the beam.
     const int steps = gap > 0 ? RoundHalfAwayFromZero((cursor.dragPt.y - cursor.mouseDownPt.y) * 2.0 / gap) : 0;
     const auto type = part ? part->GetType() : DisplayObjectType::Beam;
-    beam->MoveEnds(device, -steps, type != DisplayObjectType::BeamRight, type != DisplayObjectType::BeamLeft);
+    const auto ends = beam->DraggableEnds();
+    const Layout* layout = input->GetLayout();
+    const auto ruler = ends && layout ? layout->GetRulerForTick(ends->first->GetTick()) : nullptr;
+    const auto* display = input->View().GetDisplayIni();
+    beam->MoveEnds(-steps, type != DisplayObjectType::BeamRight, type != DisplayObjectType::BeamLeft, ruler.get(),
+                   display ? display->minBeamExtension : 6, BeamGauge(*beam, *input));
 }
 
 void BeamGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const

@@ -3,6 +3,8 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/tieimpl.h"
+#include "qscore/render/curvetweak.h"
+#include "qscore/render/ipagerendering.h"
 
 namespace qs {
 
@@ -16,7 +18,10 @@ void TieGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const
 {
     auto* connector = dynamic_cast<TieImpl*>(&object);
     if (connector == nullptr || !part) return;
-    connector->Tweak(device, cursor.dragPt, part->GetType(), false);
+    const RenderInput* input = RenderInputOf(connector->GetContext());
+    if (input == nullptr) return;
+    const auto tweak = CurveTweak::Of(*connector, *input, device, cursor.dragPt, part->GetType());
+    if (tweak && tweak->measured) connector->Reshape(part->GetType(), tweak->horizOffset, tweak->extent);
 }
 
 void TieGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const

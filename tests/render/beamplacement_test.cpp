@@ -4,12 +4,14 @@
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/markings/beam.h"
+#include "qscore/render/beamplacement.h"
+#include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs {
 namespace {
 
-class BeamDisplayTest : public test::MarkingsFixture {
+class BeamPlacementTest : public test::MarkingsFixture {
 protected:
     std::shared_ptr<Beam> MakeBeam() { return Make<Beam>(std::weak_ptr<Track>{}, stave, 0, 0, 1); }
     // With no line laid out the layout answers -1 for the line's top.
@@ -19,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(BeamDisplayTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
+TEST_F(BeamPlacementTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
 {
     auto alto = AddStave("Alto", 2);
     AddClef(alto, 0, ClefType::Alto);
@@ -34,13 +36,13 @@ TEST_F(BeamDisplayTest, BeamEndsLieHalfAGapAPitchStepFromTheClefsPlaceOfMiddleC)
     for (const Case& c :
          {Case{40, 35, 0}, Case{40, 36, -20}, Case{40, 33, 40}, Case{10, 36, -5}, Case{9, 36, -4}, Case{9, 34, 4}}) {
         context.PageGeometry().SetLineGap(c.gap);
-        const auto y = beam->CalcNoteEnd(OutputDeviceType::Screen, alto, 0, c.pitch);
+        const auto y = BeamPlacement::NoteEnd(test::InputOf(*beam), alto, 0, c.pitch);
         ASSERT_TRUE(y) << y.error().text;
         EXPECT_EQ(*y, MiddleLine(*alto) + c.offset) << c.gap << " " << c.pitch;
     }
     // The treble clef has middle C three gaps below its middle line.
     context.PageGeometry().SetLineGap(40);
-    EXPECT_EQ(*beam->CalcNoteEnd(OutputDeviceType::Printer, stave, 0, 35), MiddleLine(*stave) + 120);
+    EXPECT_EQ(*BeamPlacement::NoteEnd(test::InputOf(*beam), stave, 0, 35), MiddleLine(*stave) + 120);
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <expected>
+#include <memory>
+
+#include "common/error.h"
+#include "common/geom/rect.h"
+#include "common/outputdevicetype.h"
+#include "qscore/base/doubledotted.h"
+
+namespace qs {
+
+class Beam;
+class ITieable;
+class Layout;
+class MusicObjectImpl;
+class Note;
+class RenderInput;
+
+// Where a note stands on the page and where its stem ends, by the clef in
+// force on its stave and the line gap of the page drawn; a grace note's scope
+// halves the gap while its parts are measured.
+class NotePlacement {
+public:
+    // An object under a beam or at a connector's end, placed by its kind's
+    // renderer; anything that is no score object has no place.
+    [[nodiscard]] static std::expected<int, Error> XOf(const ITieable& object, const RenderInput& input);
+    [[nodiscard]] static std::expected<int, Error> YOf(const ITieable& object, const RenderInput& input,
+                                                       OutputDeviceType device);
+    // The y of the head's centre; an error when no line holds the tick or the
+    // note has no stave.
+    [[nodiscard]] static std::expected<int, Error> Pos(const Note& note, const RenderInput& input);
+    // Signed, positive for a stem going up.
+    [[nodiscard]] static int StemLength(const Note& note, const RenderInput& input, DoubleDotted doubleDotted);
+    // The y of a stem's free end: a beamed note's ends at its beam; an object
+    // that is no note ends its box's height below its place.
+    [[nodiscard]] static std::expected<int, Error> TailEnd(const MusicObjectImpl& object, const RenderInput& input,
+                                                           OutputDeviceType device, DoubleDotted doubleDotted);
+    // Relative to the note's place: head, stem and accidental.
+    [[nodiscard]] static geom::Rect<int> Extents(const Note& note, const RenderInput& input);
+    // The note's beam when it is drawn: a note of a beam that a line break
+    // splits is drawn as a note of its own, and the beam keeps its notes.
+    [[nodiscard]] static std::shared_ptr<Beam> ShownBeam(const Note& note, const Layout* layout);
+};
+
+} // namespace qs
