@@ -44,10 +44,7 @@ struct NotYetMoved {
 // takes them out. A function leaves an entry, and a header the list, as soon
 // as it is declared no more.
 const std::map<std::string, NotYetMoved, std::less<>> kNotYetMoved{
-    {"markings/ornament.h",
-     {{"FindXPos", "GetExtents"},
-      "a tie, slur or bracket to an ornament reads its place through the model's connectors",
-      "p-signs, after p-notes"}},
+    {"markings/ornament.h", {{"GetExtents"}, "measures its glyph on the page, until measuring is render's", "p-texts"}},
     {"objects/musicobjectimpl.h",
      {{"FindPos", "FindXPos", "GetExtents"}, "the base rules, until every kind's renderer holds its own", "p-signs"}},
     {"objects/symbol.h",

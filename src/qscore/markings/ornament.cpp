@@ -9,7 +9,6 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/glyphmeasure.h"
-#include "qscore/markings/markingplacement.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -81,11 +80,6 @@ void Ornament::ApplyEdit(double xAdjust, const std::string& staveName, const std
     SetXAdjust(xAdjust);
     SetStaveFromName(staveName);
     SetTrackFromName(trackName);
-}
-
-std::expected<int, Error> Ornament::FindXPos() const
-{
-    return markingplacement::XForTick(m_context, m_tick, GetRuleMarkType());
 }
 
 geom::Rect<int> Ornament::GetExtents() const

@@ -35,8 +35,6 @@ public:
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 
-    // The x of the tick like a note's, without the horizontal adjustment.
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
     [[nodiscard]] geom::Rect<int> GetExtents() const override;
 
     [[nodiscard]] int GetCharacterCode() const { return m_characterCode; }

@@ -10,6 +10,7 @@
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
 #include "qswindows/symboldrawing.h"
@@ -25,6 +26,11 @@ DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectIm
     if (y) QS_LOG(info) << "y " << *y;
     return markingparts::SinglePart(*object, input, x, y, DisplayObjectType::Ornament, "qscore/ornament", __LINE__,
                                     input.PainterOf(*this));
+}
+
+std::expected<int, Error> OrnamentRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
 
 void OrnamentRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

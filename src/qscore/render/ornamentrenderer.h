@@ -14,6 +14,10 @@ public:
                                              OutputDeviceType device) const override;
     // Snaps as a note does: after the signs, to divisions, tuplet places and pads.
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
+    // At its tick's mark like a note, without the horizontal adjustment its
+    // part adds.
+    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+                                                     const RenderInput& input) const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
