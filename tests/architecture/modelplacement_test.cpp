@@ -44,11 +44,8 @@ struct NotYetMoved {
 // takes them out. A function leaves an entry, and a header the list, as soon
 // as it is declared no more.
 const std::map<std::string, NotYetMoved, std::less<>> kNotYetMoved{
-    {"markings/ornament.h", {{"GetExtents"}, "measures its glyph on the page, until measuring is render's", "p-texts"}},
     {"objects/musicobjectimpl.h",
      {{"FindPos", "FindXPos", "GetExtents"}, "the base rules, until every kind's renderer holds its own", "p-signs"}},
-    {"objects/symbol.h",
-     {{"FindXPos", "GetExtents"}, "measures its glyph on the page, until measuring is render's", "p-texts"}},
 };
 
 TEST(ModelPlacement, TheScanFindsDeclarationsAndIgnoresCallsAndComments)

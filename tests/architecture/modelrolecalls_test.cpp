@@ -56,7 +56,6 @@ struct StillAsking {
 };
 
 const std::string kPlaces = "works out where it stands on the page, until placement is render's";
-const std::string kMeasures = "measures text through the page window, until measuring is render's";
 const std::string kFlags = "reads the control flags, until they come with the score services";
 
 // Files that still ask the context, each with the roles it asks, why, and
@@ -81,10 +80,7 @@ const std::map<std::string, StillAsking, std::less<>> kStillAsking{
      {{"DialogMemory", "Services"}, "adding a stave reads the player, the last spacing and the notifier", "roles"}},
     {"layout/staveoperations.cpp", {{"EditSettings"}, "sets the edit mode around a many-object edit", "roles"}},
     {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "p-notes"}},
-    {"markings/glyphmeasure.cpp", {{"PageGeometry", "Ports", "Services"}, kMeasures, "p-texts"}},
     {"markings/lyricimpl.cpp", {{"DialogMemory"}, "a new lyric takes the last-used font", "p-texts"}},
-    {"markings/ornament.cpp", {{"PageGeometry"}, kPlaces, "p-signs"}},
-    {"markings/pagemeasure.cpp", {{"GetPageWindow"}, kMeasures, "p-texts"}},
     {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "p-notes"}},
     {"markings/tieimpl.cpp",
      {{"Services"}, "keeps a curve's shape values within the limits the configuration sets", "roles"}},
@@ -102,7 +98,6 @@ const std::map<std::string, StillAsking, std::less<>> kStillAsking{
     {"objects/notemeasures.cpp",
      {{"ViewSettings"}, "the note value as drawn reads whether double dots are shown", "p-notes"}},
     {"objects/notequantise.cpp", {{"Services", "SupportLists"}, "reads the control flags and the note names", "roles"}},
-    {"objects/symbol.cpp", {{"PageGeometry", "Ports", "SupportLists"}, kMeasures, "p-texts"}},
     {"song/songbars.cpp", {{"Services"}, kFlags, "roles"}},
     {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "roles"}},
     {"song/songregions.cpp", {{"Services"}, kFlags, "roles"}},

@@ -10,7 +10,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,14 +26,6 @@ const fs::path kAreasRoot = fs::path{QS_SOURCE_ROOT} / "src" / "qscore";
 constexpr std::array kModelAreas{"song", "objects", "markings", "layout", "autolayout"};
 constexpr std::array<std::string_view, 4> kWindowCalls{"Ports()", "DisplayRequests()", "GetPageWindow(",
                                                        "GetFrameWindow("};
-
-// Files that still reach a window, each with why. A file leaves the list as
-// soon as it makes no such call any more.
-const std::map<std::string, std::string, std::less<>> kStillReaching{
-    {"markings/pagemeasure.cpp", "measures texts on the page window's device context, until placement is render's"},
-    {"markings/glyphmeasure.cpp", "measures signs on the page window's device context, until placement is render's"},
-    {"objects/symbol.cpp", "measures its text through the page window, until placement is render's"},
-};
 
 // The text with its // comments taken out, so that a comment may name a call.
 std::string CodeOf(const fs::path& file)
@@ -61,26 +52,20 @@ std::vector<std::string> WindowCallsIn(const fs::path& file, const std::string& 
 
 TEST(ModelWindowCalls, TheModelCallsNoWindowAndNoDisplayRequest)
 {
-    std::vector<std::string> unlisted;
-    std::vector<std::string> listedButClean;
+    std::vector<std::string> calls;
     for (const auto* area : kModelAreas) {
         for (const auto& entry : fs::recursive_directory_iterator(kAreasRoot / area)) {
             const auto extension = entry.path().extension();
             if (extension != ".cpp" && extension != ".h") continue;
             const std::string name = entry.path().lexically_relative(kAreasRoot).generic_string();
-            const auto calls = WindowCallsIn(entry.path(), name);
-            const bool listed = kStillReaching.contains(name);
-            if (!listed) unlisted.insert(unlisted.end(), calls.begin(), calls.end());
-            if (listed && calls.empty()) listedButClean.push_back(name);
+            const auto found = WindowCallsIn(entry.path(), name);
+            calls.insert(calls.end(), found.begin(), found.end());
         }
     }
-    std::ranges::sort(unlisted);
+    std::ranges::sort(calls);
     std::ostringstream text;
-    for (const auto& line : unlisted) text << "\n  " << line;
-    EXPECT_TRUE(unlisted.empty()) << "the model tells the windows by a notice on its notifier instead:" << text.str();
-    std::ostringstream clean;
-    for (const auto& name : listedButClean) clean << "\n  " << name;
-    EXPECT_TRUE(listedButClean.empty()) << "no window call left: take these off the list" << clean.str();
+    for (const auto& line : calls) text << "\n  " << line;
+    EXPECT_TRUE(calls.empty()) << "the model tells the windows by a notice on its notifier instead:" << text.str();
 }
 
 } // namespace

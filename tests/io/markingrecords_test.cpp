@@ -23,6 +23,7 @@
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
+#include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/text.h"
@@ -246,7 +247,7 @@ TEST_F(MarkingRecords, HandWrittenRecordsOfTheNewestRevisionLoad)
     EXPECT_EQ(symbols[0]->GetPitch(), 37);
     EXPECT_EQ(symbols[0]->GetXAdjust(), 7);
     EXPECT_EQ(symbols[0]->GetStave()->GetName(), "Upper");
-    const auto definition = symbols[0]->FindDefinition();
+    const auto definition = SymbolDefinitionUtils::FindByName(context.SupportLists().GetSymbols(), "segno");
     ASSERT_TRUE(definition);
     EXPECT_EQ(definition->font, "Arial");
     EXPECT_EQ(definition->pointSize, 44);
@@ -289,7 +290,9 @@ TEST_F(MarkingRecords, TheExportRevisionKeepsNarrowSlots)
     ASSERT_TRUE(ok) << damage;
     const auto symbols = All<Symbol>(*loaded);
     ASSERT_EQ(symbols.size(), 1u);
-    EXPECT_EQ(symbols[0]->FindDefinition()->xOffset, -5);
+    const auto definition = SymbolDefinitionUtils::FindByName(context.SupportLists().GetSymbols(), "segno");
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(definition->xOffset, -5);
     const Bytes saved = QS2FileWriter(&context, "test").SaveImage(loaded.get(), 0, 74, true, nullptr).value();
     EXPECT_TRUE(Holds(saved, SymbolRecord(74)));
 }

@@ -22,6 +22,7 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/symbolrenderer.h"
 #include "qscore/song/iundo.h"
 #include "qscore/tools/kindgestures.h"
 #include "qswindows/basedevicecontext.h"
@@ -174,11 +175,11 @@ TEST_F(SignDisplay, ASymbolIsMeasuredAndDrawnInItsDefinitionsFont)
 {
     const auto symbol =
         Add<Symbol>(std::weak_ptr<Track>{}, middle, 480, 35, std::string("segno"), ObjectType::Symbol, 7);
-    const auto definition = symbol->FindDefinition();
+    const auto definition = SymbolRenderer::FindDefinition(*symbol, InputOf(*symbol));
     ASSERT_TRUE(definition);
     // round(40 x 12 x 127 / 540) = 113: two characters of 56.
-    EXPECT_EQ(Symbol::SymbolFont(*definition, kLineGap).height, 113);
-    EXPECT_EQ(Symbol::SymbolFont(*definition, 45).height, 127);
+    EXPECT_EQ(SymbolRenderer::SymbolFont(*definition, kLineGap).height, 113);
+    EXPECT_EQ(SymbolRenderer::SymbolFont(*definition, 45).height, 127);
     const int left = 7 + 5 - 112 / 2;
     const int top = -3 + kLineGap - 113;
     EXPECT_EQ(test::ExtentsOf(*symbol),

@@ -1,14 +1,10 @@
 #include "qscore/markings/ornament.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/glyphmeasure.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -80,16 +76,6 @@ void Ornament::ApplyEdit(double xAdjust, const std::string& staveName, const std
     SetXAdjust(xAdjust);
     SetStaveFromName(staveName);
     SetTrackFromName(trackName);
-}
-
-geom::Rect<int> Ornament::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    const int half = static_cast<int>(std::lround(gap * 0.5));
-    const auto glyph = MeasureGlyphOnPage(m_context, static_cast<SymbolIndex>(m_characterCode));
-    const int ox = glyph.offset.cx;
-    const int oy = glyph.offset.cy;
-    return {ox - half, oy - 2 * half - 4 * gap, ox + glyph.size.cx + half, oy + gap};
 }
 
 } // namespace qs

@@ -35,8 +35,6 @@ public:
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-
     [[nodiscard]] int GetCharacterCode() const { return m_characterCode; }
     // The 21 rest signs: 113 to 126 and 220 to 226.
     [[nodiscard]] bool IsRest() const;

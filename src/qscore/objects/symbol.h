@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/logfont.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
-
-class SymbolDefinition;
 
 // A user symbol at a tick on a stave: a short text in a font of its own,
 // taken from the user symbol definition it names. Only the name is kept, so a
@@ -37,17 +34,7 @@ public:
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 
-    // The x past the signs at the tick, without the horizontal adjustment:
-    // drawing and the extents add it themselves.
-    [[nodiscard]] std::expected<int, Error> FindXPos() const override;
-    // Empty when no definition has the symbol's name.
-    [[nodiscard]] geom::Rect<int> GetExtents() const override;
-
     [[nodiscard]] const std::string& GetSymbolName() const { return m_symbolName; }
-    // The definition of that name among the context's user symbols; empty when none.
-    [[nodiscard]] std::shared_ptr<SymbolDefinition> FindDefinition() const;
-    // The font of a definition for the line gap.
-    [[nodiscard]] static LogFont SymbolFont(const SymbolDefinition& definition, int lineGap);
 
 private:
     std::string m_symbolName;

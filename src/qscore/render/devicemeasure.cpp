@@ -1,8 +1,10 @@
 #include "qscore/render/devicemeasure.h"
 
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/context/pagefonts.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
 
@@ -33,6 +35,14 @@ std::optional<geom::Rect<int>> MeasureTextBox(const RenderInput& input, const Lo
 {
     const IPageWindow* page = PageOf(input);
     return page != nullptr ? page->MeasureTextBox(font, text) : std::nullopt;
+}
+
+win::GlyphMetrics MeasureGlyph(const RenderInput& input, SymbolIndex symbol)
+{
+    const auto dc = MeasureDc(input);
+    if (!dc) return {};
+    const int gap = input.Geometry().GetLineGap();
+    return win::MeasureGlyph(*dc, PageFonts::MusicFor(&input.Services(), gap), symbol);
 }
 
 } // namespace qs::devicemeasure

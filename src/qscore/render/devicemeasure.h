@@ -8,6 +8,8 @@
 #include "common/geom/size.h"
 #include "common/logfont.h"
 #include "platform/dc.h"
+#include "qscleancore/symbolindex.h"
+#include "qswindows/symboldrawing.h"
 
 namespace qs {
 
@@ -33,6 +35,9 @@ struct TextSize {
 // alike for every device; none when the page window cannot measure text.
 [[nodiscard]] std::optional<geom::Rect<int>> MeasureTextBox(const RenderInput& input, const LogFont& font,
                                                             std::string_view text);
+
+// A music sign in the page's music font; zeros when nothing can measure it.
+[[nodiscard]] win::GlyphMetrics MeasureGlyph(const RenderInput& input, SymbolIndex symbol);
 
 } // namespace devicemeasure
 

@@ -1,11 +1,14 @@
 #include "qscore/render/ornamentrenderer.h"
 
+#include <cmath>
+
 #include "common/logger.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
@@ -50,6 +53,17 @@ std::vector<RuleMarkType> OrnamentRenderer::HitParts() const
 {
     using enum RuleMarkType;
     return {AfterSigns, Division, Triplet, Pad};
+}
+
+geom::Rect<int> OrnamentRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const int gap = input.Geometry().GetLineGap();
+    const int half = static_cast<int>(std::lround(gap * 0.5));
+    const auto symbol = static_cast<SymbolIndex>(static_cast<const Ornament&>(object).GetCharacterCode());
+    const win::GlyphMetrics glyph = devicemeasure::MeasureGlyph(input, symbol);
+    const int ox = glyph.offset.cx;
+    const int oy = glyph.offset.cy;
+    return {ox - half, oy - 2 * half - 4 * gap, ox + glyph.size.cx + half, oy + gap};
 }
 
 } // namespace qs

@@ -20,6 +20,10 @@ public:
                                                      const RenderInput& input) const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+
+    // The glyph's ink with half a line gap around it, reaching four line
+    // gaps above its top and one below its point.
+    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
 };
 
 } // namespace qs

@@ -1,22 +1,36 @@
 #include "qscore/render/symbolrenderer.h"
 
+#include <cmath>
 #include <string>
 
+#include "common/logger.h"
 #include "common/trace.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/context/symboldefinition.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/objects/symbol.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
+
+namespace {
+
+constexpr std::uint8_t kDefaultCharset = 1;
+constexpr std::uint8_t kProofQuality = 2;
+constexpr std::uint8_t kVariablePitch = 2;
+
+} // namespace
 
 DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                            OutputDeviceType device) const
@@ -43,11 +57,11 @@ void SymbolRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
 {
     const auto* symbol = dynamic_cast<const Symbol*>(&object);
     if (!symbol || !LockSong(symbol->SongLink())) return;
-    const auto definition = symbol->FindDefinition();
+    const auto definition = FindDefinition(*symbol, input);
     if (!definition) return;
     const int gap = input.Geometry().GetLineGap();
     win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(Symbol::SymbolFont(*definition, gap));
+    scope.SelectFont(SymbolFont(*definition, gap));
     scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
     win::DrawText(dc, {point.x + symbol->GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
                   definition->string);
@@ -57,6 +71,44 @@ std::vector<RuleMarkType> SymbolRenderer::HitParts() const
 {
     using enum RuleMarkType;
     return {AfterSigns, Division, Triplet, Pad};
+}
+
+std::expected<int, Error> SymbolRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    return signplacement::XForTick(input, object.GetTick(), RuleMarkType::AfterSigns);
+}
+
+geom::Rect<int> SymbolRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const auto& symbol = static_cast<const Symbol&>(object);
+    const auto definition = FindDefinition(symbol, input);
+    if (!definition) {
+        QS_LOG(error) << "unable to find symbol named " << symbol.GetSymbolName() << ".";
+        return {0, 0, 0, 0};
+    }
+    const int gap = input.Geometry().GetLineGap();
+    const auto measured = devicemeasure::MeasureText(input, SymbolFont(*definition, gap), definition->string);
+    const int w = measured.size.cx;
+    const int h = measured.size.cy;
+    const int left = symbol.GetXAdjust() + definition->xOffset - w / 2;
+    const int top = definition->yOffset + gap - h;
+    return {left, top, left + w + 2 * gap, top + h + 2 * gap};
+}
+
+std::shared_ptr<SymbolDefinition> SymbolRenderer::FindDefinition(const Symbol& symbol, const RenderInput& input)
+{
+    return SymbolDefinitionUtils::FindByName(input.Context().SupportLists().GetSymbols(), symbol.GetSymbolName());
+}
+
+LogFont SymbolRenderer::SymbolFont(const SymbolDefinition& definition, int lineGap)
+{
+    LogFont font;
+    font.height = static_cast<int>(std::lround(lineGap * definition.pointSize * 127.0 / 540.0));
+    font.charSet = kDefaultCharset;
+    font.quality = kProofQuality;
+    font.pitchAndFamily = kVariablePitch;
+    font.SetFaceName(definition.font);
+    return font;
 }
 
 } // namespace qs

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "common/logfont.h"
 #include "qscore/render/kindrenderer.h"
 
 namespace qs {
 
 class RenderInput;
+class Symbol;
+class SymbolDefinition;
 
 // A user symbol on the page: its definition's text in the definition's font.
 // A symbol whose name no definition has is neither drawn nor hit.
@@ -18,6 +21,19 @@ public:
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+
+    // The x past the signs at the tick, without the horizontal adjustment:
+    // drawing and the extents add it themselves.
+    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+                                                     const RenderInput& input) const override;
+    // Empty when no definition has the symbol's name.
+    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+
+    // The definition of the symbol's name among the user symbols; empty when none.
+    [[nodiscard]] static std::shared_ptr<SymbolDefinition> FindDefinition(const Symbol& symbol,
+                                                                          const RenderInput& input);
+    // The font of a definition for the line gap.
+    [[nodiscard]] static LogFont SymbolFont(const SymbolDefinition& definition, int lineGap);
 };
 
 } // namespace qs
