@@ -46,9 +46,9 @@ public:
     {
         auto* undo = m_context.GetUndoManager();
         const qs::Tick crotchet = m_context.GetCrotchetDuration();
-        auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, crotchet);
+        auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, crotchet, &m_context.GetControlFlagsStore());
         m_context.SetSong(song);
-        const qs::ScoreServices services{&m_context, song, &m_notifier, undo};
+        const qs::ScoreServices services{&m_context, song, &m_notifier, undo, &m_context.GetControlFlagsStore()};
         qs::AddStartingTimeAndTempo(services, song, numerator, denominator, tempo);
         int number = 0;
         for (const auto& line : lines) {

@@ -56,7 +56,6 @@ struct StillAsking {
 };
 
 const std::string kPlaces = "works out where it stands on the page, until placement is render's";
-const std::string kFlags = "reads the control flags, until they come with the score services";
 
 // Files that still ask the context, each with the roles it asks, why, and
 // who takes them out. A role leaves a file's entry, and a file the list, as
@@ -84,25 +83,21 @@ const std::map<std::string, StillAsking, std::less<>> kStillAsking{
     {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "p-notes"}},
     {"markings/tieimpl.cpp",
      {{"Services"}, "keeps a curve's shape values within the limits the configuration sets", "roles"}},
-    {"objects/basenoteimpl.cpp", {{"PageGeometry", "Services"}, kPlaces, "p-notes"}},
+    {"objects/basenoteimpl.cpp", {{"PageGeometry"}, kPlaces, "p-notes"}},
     {"objects/musicobjectimpl.cpp",
-     {{"EditSettings", "PageGeometry", "Services"}, "the base rules of placing and dragging", "p-signs"}},
+     {{"EditSettings", "PageGeometry"}, "the base rules of placing and dragging", "p-signs"}},
     {"objects/musicobjectplacement.cpp",
      {{"PageGeometry", "Services"}, "the base rules of placing, which ask whether the song plays", "p-signs"}},
-    {"objects/note.cpp", {{"Services", "SupportLists"}, "reads the control flags and the note names", "roles"}},
+    {"objects/note.cpp", {{"SupportLists"}, "reads the note names", "roles"}},
     {"objects/notebuilder.cpp",
      {{"EditSettings", "Services"}, "a new note takes the tool's length and the notifier", "roles"}},
-    {"objects/noteconnectors.cpp", {{"Services"}, kFlags, "roles"}},
     {"objects/noteediting.cpp",
      {{"PageGeometry", "SupportLists"}, "reads the patch list and where it stands", "p-notes"}},
     {"objects/notemeasures.cpp",
      {{"ViewSettings"}, "the note value as drawn reads whether double dots are shown", "p-notes"}},
-    {"objects/notequantise.cpp", {{"Services", "SupportLists"}, "reads the control flags and the note names", "roles"}},
-    {"song/songbars.cpp", {{"Services"}, kFlags, "roles"}},
+    {"objects/notequantise.cpp", {{"SupportLists"}, "reads the note names", "roles"}},
     {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "roles"}},
-    {"song/songregions.cpp", {{"Services"}, kFlags, "roles"}},
     {"song/songselectionedits.cpp", {{"SupportLists"}, "translates patches through the support lists", "roles"}},
-    {"song/track.cpp", {{"Services"}, kFlags, "roles"}},
     {"song/undolist.cpp", {{"Services"}, "a trim's progress is shown when the control flags say so", "roles"}},
 };
 

@@ -18,7 +18,7 @@ namespace qs::test {
 // What a display test builds its score objects with: the fake roles the
 // display area reads (no program context), a notifier, an undo manager and
 // an empty song made on them, which the fake services hold as the current
-// song. A test sets a role's values directly (`context.services.controlFlags`).
+// song. A test sets a role's values directly (`context.services.playerStatus`).
 class DisplayKit {
 public:
     DisplayKit()
@@ -33,7 +33,10 @@ public:
     DisplayKit(const DisplayKit&) = delete;
     DisplayKit& operator=(const DisplayKit&) = delete;
 
-    [[nodiscard]] ScoreServices Services() { return ScoreServices{&context, song, &notifier, &undoManager}; }
+    [[nodiscard]] ScoreServices Services()
+    {
+        return ScoreServices{&context, song, &notifier, &undoManager, &context.services.controlFlags};
+    }
 
     // A score object of the kit's song; the arguments are the ones its
     // constructor takes after the song's services.
@@ -46,7 +49,8 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> MakeWithoutSong(Args&&... args)
     {
-        return std::make_shared<T>(ScoreServices{&context, {}, &notifier, &undoManager}, std::forward<Args>(args)...);
+        return std::make_shared<T>(ScoreServices{&context, {}, &notifier, &undoManager, &context.services.controlFlags},
+                                   std::forward<Args>(args)...);
     }
     [[nodiscard]] std::shared_ptr<Track> MakeTrack(const TrackSettings& settings = {})
     {
@@ -58,7 +62,8 @@ public:
     // The settings store in memory, never written to a file.
     std::shared_ptr<Config> config{std::make_shared<Config>(&notifier)};
     UndoManager undoManager{&context};
-    std::shared_ptr<Song> song{MakeSong(&context, &notifier, &undoManager, *config, kDefaultCrotchetDuration)};
+    std::shared_ptr<Song> song{
+        MakeSong(&context, &notifier, &undoManager, *config, kDefaultCrotchetDuration, &context.services.controlFlags)};
 };
 
 } // namespace qs::test

@@ -23,7 +23,7 @@ TEST(GraceNoteScope, HalvesThePagesMeasuresAndSelectsTheGraceFontOnlyWhileAGrace
     test::FakeProgramServices services;
     auto flags = std::make_shared<ControlFlags>();
     flags->musicFontName = "Grace Face";
-    services.controlFlags = flags;
+    services.SetControlFlags(flags);
     test::RecordingDc dc;
     const LogFont pageFont = dc.GetFont();
     {

@@ -19,8 +19,7 @@ void FakeProgramServices::SetupControlFlags() { Refuse("read the control flags f
 
 void FakeProgramServices::SetControlFlags(std::shared_ptr<const ControlFlags> flags)
 {
-    if (!flags) throw std::invalid_argument("control flags must not be null");
-    controlFlags = std::move(flags);
+    controlFlags.Set(std::move(flags));
 }
 
 std::shared_ptr<IConfig> FakeProgramServices::GetConfig() const

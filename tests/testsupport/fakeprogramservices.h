@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/recordbuffersettings.h"
@@ -25,9 +26,10 @@ public:
     int GetDisplayObjectCount() const override { return 0; }
 
     void SetupControlFlags() override;
-    std::shared_ptr<const ControlFlags> GetControlFlags() const override { return controlFlags; }
+    std::shared_ptr<const ControlFlags> GetControlFlags() const override { return controlFlags.Get(); }
     // Null flags are refused, as the program's context refuses them.
     void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
+    const ControlFlagsStore& GetControlFlagsStore() const override { return controlFlags; }
 
     // Raises std::runtime_error without a store, as before start-up.
     std::shared_ptr<IConfig> GetConfig() const override;
@@ -47,7 +49,7 @@ public:
     int GetRecordMode() const override { return recordMode; }
     void SetRecordMode(int mode) override { recordMode = mode; }
 
-    std::shared_ptr<const ControlFlags> controlFlags{std::make_shared<const ControlFlags>()};
+    ControlFlagsStore controlFlags;
     std::shared_ptr<IConfig> config;
     FilterMap filters;
     INotifier* notifier{nullptr};

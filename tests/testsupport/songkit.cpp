@@ -16,7 +16,8 @@ SongKit::~SongKit() { CurrentSongOf(context).SetSong(nullptr); }
 
 std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 {
-    return qs::MakeSong(&context, &notifier, &undoManager, *config, crotchetDuration);
+    return qs::MakeSong(&context, &notifier, &undoManager, *config, crotchetDuration,
+                        &context.Services().GetControlFlagsStore());
 }
 
 void SongKit::StartNewSong()

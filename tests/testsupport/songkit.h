@@ -7,6 +7,7 @@
 
 #include "common/geom/size.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
@@ -32,8 +33,12 @@ public:
     SongKit(const SongKit&) = delete;
     SongKit& operator=(const SongKit&) = delete;
 
-    // The kit's context, song, notifier and undo manager, as score objects are built with them.
-    [[nodiscard]] ScoreServices Services() { return ScoreServices{&context, song, &notifier, &undoManager}; }
+    // The kit's context, song, notifier, undo manager and control flags, as
+    // score objects are built with them.
+    [[nodiscard]] ScoreServices Services()
+    {
+        return ScoreServices{&context, song, &notifier, &undoManager, &context.Services().GetControlFlagsStore()};
+    }
 
     // Any score object of the kit's song; the arguments are the ones its
     // constructor takes after the song's services.
@@ -54,7 +59,9 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> MakeWithoutSong(Args&&... args)
     {
-        return std::make_shared<T>(ScoreServices{&context, {}, &notifier, &undoManager}, std::forward<Args>(args)...);
+        return std::make_shared<T>(
+            ScoreServices{&context, {}, &notifier, &undoManager, &context.Services().GetControlFlagsStore()},
+            std::forward<Args>(args)...);
     }
 
     // Another empty song with the kit's services.

@@ -61,8 +61,9 @@ AutoLayout::OrnamentFactory MakeRestFactory(IQSContext& context, const std::shar
         INotifier* notifier = context.Services().GetNotifier();
         IUndoManager* undoManager = UndoManagerOf(context);
         if (!owner || !notifier || !undoManager) return nullptr;
-        auto rest = std::make_shared<Ornament>(ScoreServices{&context, weakSong, notifier, undoManager}, track, stave,
-                                               tick, pitch, static_cast<int>(sign));
+        auto rest = std::make_shared<Ornament>(
+            ScoreServices{&context, weakSong, notifier, undoManager, &context.Services().GetControlFlagsStore()}, track,
+            stave, tick, pitch, static_cast<int>(sign));
         owner->AddToList(rest);
         return rest;
     };

@@ -13,7 +13,7 @@ using Shared = SharedScoreServices::Shared;
 bool SameServices(const ScoreServices& a, const ScoreServices& b)
 {
     return a.context == b.context && a.notifier == b.notifier && a.undoManager == b.undoManager &&
-           !a.song.owner_before(b.song) && !b.song.owner_before(a.song);
+           a.controlFlags == b.controlFlags && !a.song.owner_before(b.song) && !b.song.owner_before(a.song);
 }
 
 // The sets held now. Few sets exist at once (about one per song), so a short

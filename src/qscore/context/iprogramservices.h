@@ -11,6 +11,7 @@
 namespace qs {
 
 class ControlFlags;
+class ControlFlagsStore;
 class Filter;
 class IConfig;
 class INotifier;
@@ -45,6 +46,9 @@ public:
     virtual std::shared_ptr<const ControlFlags> GetControlFlags() const = 0;
     // Puts a changed copy of the control flags in place of the current record.
     virtual void SetControlFlags(std::shared_ptr<const ControlFlags> flags) = 0;
+    // Where the flags are kept: score services hold it, so that score objects
+    // read the flags in force without asking the program.
+    virtual const ControlFlagsStore& GetControlFlagsStore() const = 0;
 
     // Raises std::runtime_error before start-up has made the store.
     virtual std::shared_ptr<IConfig> GetConfig() const = 0;

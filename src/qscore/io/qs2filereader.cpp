@@ -366,7 +366,8 @@ void QS2FileReader::CheckStream(const ByteReader& in)
 
 ScoreServices QS2FileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context)};
+    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
+                         &m_context->Services().GetControlFlagsStore()};
 }
 
 } // namespace qs::io

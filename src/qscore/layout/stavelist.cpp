@@ -171,8 +171,8 @@ void StaveList::AddNewStave(IQSContext& context, ClefType clef, const std::strin
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
     LayOutFirstPageIfEmpty(context);
-    const StaveOperations operations(
-        ScoreServices{&context, song, context.Services().GetNotifier(), UndoManagerOf(context)});
+    const StaveOperations operations(ScoreServices{&context, song, context.Services().GetNotifier(),
+                                                   UndoManagerOf(context), &context.Services().GetControlFlagsStore()});
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
     if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::RebuildPage);
 }

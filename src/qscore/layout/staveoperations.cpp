@@ -50,6 +50,7 @@ StaveOperations::StaveOperations(const ScoreServices& services, PageViewState* v
       m_song(services.song.lock()),
       m_notifier(services.notifier),
       m_undoManager(services.undoManager),
+      m_controlFlags(services.controlFlags),
       m_signs(MakeStaveSignMaker(services)),
       m_view(view)
 {}
@@ -57,7 +58,8 @@ StaveOperations::StaveOperations(const ScoreServices& services, PageViewState* v
 NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
 {
     NewStave made;
-    made.stave = std::make_shared<Stave>(ScoreServices{m_context, m_song, m_notifier, m_undoManager}, description);
+    made.stave = std::make_shared<Stave>(ScoreServices{m_context, m_song, m_notifier, m_undoManager, m_controlFlags},
+                                         description);
     m_signs->MakeFirstSigns(made, clef);
     return made;
 }

@@ -69,6 +69,7 @@ private:
     std::shared_ptr<ISong> m_song;
     gsl::not_null<INotifier*> m_notifier;
     gsl::not_null<IUndoManager*> m_undoManager;
+    const ControlFlagsStore* m_controlFlags;
     std::shared_ptr<const IStaveSignMaker> m_signs;
     PageViewState* m_view;
 };

@@ -22,14 +22,16 @@ public:
         : m_context(services.context),
           m_song(services.song.lock()),
           m_notifier(services.notifier),
-          m_undoManager(services.undoManager)
+          m_undoManager(services.undoManager),
+          m_controlFlags(services.controlFlags)
     {}
 
     void MakeFirstSigns(NewStave& made, ClefType clef) const override
     {
         made.clef = MakeClef(made.stave, clef);
-        made.keySig = std::make_shared<KeySig>(ScoreServices{m_context, m_song, m_notifier, m_undoManager}, made.stave,
-                                               0, KeySigDetails{KeySigType::CMajor, 0}, 0);
+        made.keySig =
+            std::make_shared<KeySig>(ScoreServices{m_context, m_song, m_notifier, m_undoManager, m_controlFlags},
+                                     made.stave, 0, KeySigDetails{KeySigType::CMajor, 0}, 0);
     }
 
     void FileFirstSigns(const NewStave& made) const override
@@ -51,14 +53,15 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<Clef> MakeClef(const std::shared_ptr<Stave>& stave, ClefType type) const
     {
-        return std::make_shared<Clef>(ScoreServices{m_context, m_song, m_notifier, m_undoManager}, stave, 0, type,
-                                      kFullScale);
+        return std::make_shared<Clef>(ScoreServices{m_context, m_song, m_notifier, m_undoManager, m_controlFlags},
+                                      stave, 0, type, kFullScale);
     }
 
     IQSContext* m_context;
     std::shared_ptr<ISong> m_song;
     gsl::not_null<INotifier*> m_notifier;
     gsl::not_null<IUndoManager*> m_undoManager;
+    const ControlFlagsStore* m_controlFlags;
 };
 
 } // namespace

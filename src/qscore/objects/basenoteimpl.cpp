@@ -9,6 +9,7 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/base/signedtext.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/ipagegeometry.h"
@@ -111,7 +112,7 @@ void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleD
     const auto song = LockSong();
     if (!song) return;
     BuildUndoObject();
-    const Tick tick = SongBars(*song, m_context).ToTick(ParseBarBeatTick(args.beatValue, 1));
+    const Tick tick = SongBars(*song, *ControlFlagsOf(Services())).ToTick(ParseBarBeatTick(args.beatValue, 1));
     SetTick(std::max(tick, Tick{0}));
     SetPlayTickOffset(args.playTickOffset);
     SetPlayDurationTickOffset(args.playDurationTickOffset);
@@ -151,7 +152,7 @@ std::string BaseNoteImpl::ChannelText(std::uint8_t channel, bool oneBased)
 
 bool BaseNoteImpl::OneBasedChannels() const
 {
-    const auto flags = m_context->Services().GetControlFlags();
+    const auto flags = ControlFlagsOf(Services());
     return flags && flags->oneBasedChannels;
 }
 

@@ -16,6 +16,7 @@
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
@@ -188,7 +189,7 @@ void MusicObjectImpl::QuantiseStart(const QuantiseSettings&, DoubleDotted) {}
 // Objects without a position of their own (ties, slurs, tuplets) always pass.
 void MusicObjectImpl::SelectSpecial(const SelectFilter& filter)
 {
-    const auto flags = m_context->Services().GetControlFlags();
+    const auto flags = ControlFlagsOf(Services());
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const auto song = LockSong();
     if (!song) return;

@@ -297,7 +297,9 @@ public:
     void MoveIntoSong(const std::weak_ptr<ISong>& song, Tick tick, const std::shared_ptr<Stave>& stave,
                       const std::shared_ptr<Track>& track)
     {
-        m_services = SharedScoreServices(ScoreServices{m_context, song, GetNotifier(), GetUndoManager()});
+        ScoreServices moved = Services();
+        moved.song = song;
+        m_services = SharedScoreServices(moved);
         m_tick = tick;
         m_stave = stave;
         m_track = track;

@@ -15,6 +15,7 @@
 #include "qscore/base/listkey.h"
 #include "qscore/base/names/multipleentry.h"
 #include "qscore/base/signedtext.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -67,7 +68,7 @@ void MusicObjectImpl::Shift(const BarBeatTick& delta)
 {
     const auto song = LockSong();
     if (!song) return;
-    const SongBars bars(*song, m_context);
+    const SongBars bars(*song, *ControlFlagsOf(Services()));
     auto position = bars.ToBarBeatTick(GetTick());
     position.bar += delta.bar;
     position.beat += delta.beat;
@@ -82,7 +83,7 @@ std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const
     if (!move) return std::nullopt;
     const auto song = LockSong();
     if (!song) return std::nullopt;
-    const SongBars bars(*song, m_context);
+    const SongBars bars(*song, *ControlFlagsOf(Services()));
     const Bar bar = bars.TickToBar(GetTick());
     const std::int64_t offset = std::int64_t{GetTick()} - bars.BarToTick(bar);
     return KeyableTick(bars.BarToTick(Saturated(std::int64_t{bar} + move->bars)) + offset + move->ticks);
@@ -102,7 +103,7 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
     const auto song = LockSong();
     if (!song) return;
     auto [beats, ticks] = ReadBeatText(beatText);
-    const SongBars bars(*song, m_context);
+    const SongBars bars(*song, *ControlFlagsOf(Services()));
     Bar targetBar = 0;
     if (IsSigned(barText) || IsSigned(beatText)) {
         targetBar = Saturated(std::int64_t{bars.TickToBar(GetTick())} + barCount);
@@ -126,7 +127,7 @@ void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDot
     BuildUndoObject();
     if (args->beatValue != kMultipleEntry && GetTick() >= 0) {
         const auto value = ParseBarBeatTick(args->beatValue, 1);
-        const SongBars bars(*song, m_context);
+        const SongBars bars(*song, *ControlFlagsOf(Services()));
         auto position = value;
         if (value.relative) {
             position = bars.ToBarBeatTick(GetTick());

@@ -9,6 +9,7 @@
 #include "common/parsehelpers.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
@@ -31,10 +32,9 @@ MusicObjectLinks LinksOf(const Note::Connectors& c, const std::shared_ptr<ITieab
     return MusicObjectLinks{c.tieLeft, c.tieRight, c.slurLeft, c.slurRight, c.tripletLeft, c.tripletRight, beam};
 }
 
-std::uint16_t DefaultVelocity(const IQSContext* context)
+std::uint16_t DefaultVelocity(const ScoreServices& services)
 {
-    const auto flags = context ? context->Services().GetControlFlags() : nullptr;
-    return static_cast<std::uint16_t>((flags ? flags->defaultNoteVelocity : 96) & 0xFFFF);
+    return static_cast<std::uint16_t>(ControlFlagsOf(services)->defaultNoteVelocity & 0xFFFF);
 }
 
 bool IsChange(const std::string& text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
@@ -72,14 +72,14 @@ Note::Note(const ScoreServices& services, const std::weak_ptr<Track>& track, con
 
 Note::Note(const ScoreServices& services, Tick duration, int orientation, bool isHeadFlipped, HeadType headType,
            Accent accent, SharpOrFlat accidental, int tripletFlag)
-    : Note(services, {}, {}, 0, 0, duration, DefaultVelocity(services.context), kNoPatch, kTrackChannel, tripletFlag,
+    : Note(services, {}, {}, 0, 0, duration, DefaultVelocity(services), kNoPatch, kTrackChannel, tripletFlag,
            Appearance{orientation, isHeadFlipped, headType, accent, true}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false,
            accidental, MusicObjectFlags{})
 {}
 
 Note::Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
            Tick tick, NotePitch pitch, SharpOrFlat accidental, Tick duration)
-    : Note(services, track, stave, tick, pitch, duration, DefaultVelocity(services.context), kNoPatch, kTrackChannel, 0,
+    : Note(services, track, stave, tick, pitch, duration, DefaultVelocity(services), kNoPatch, kTrackChannel, 0,
            Appearance{}, {}, 0, 0, 0, 0, MusicObjectLinks{}, 0, false, accidental, MusicObjectFlags{})
 {}
 
@@ -169,7 +169,7 @@ long long Note::RampVelocity(int from, int to) const
 void Note::SetVelocity(const std::string& text)
 {
     if (text.empty()) return;
-    const auto flags = m_context->Services().GetControlFlags();
+    const auto flags = ControlFlagsOf(Services());
     if (flags && flags->useVariableVelocity) {
         if (!LockSong()) return;
         const auto fields = ParseSignedFields(text);

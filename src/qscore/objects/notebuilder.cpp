@@ -169,8 +169,9 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
         }
     }
     return std::make_shared<Note>(
-        ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context)}, track, stave,
-        tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
+        ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
+                      &m_context->Services().GetControlFlagsStore()},
+        track, stave, tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
         static_cast<std::uint16_t>(start.patch), channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch,
         0, 0, 0, 0, 0, false, start.accidental, MusicObjectFlags{});
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
@@ -77,7 +78,7 @@ void Note::SelectSpecial(const SelectFilter& filter)
 {
     const auto song = LockSong();
     if (!song) return;
-    const auto flags = m_context->Services().GetControlFlags();
+    const auto flags = ControlFlagsOf(Services());
     const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
     const Tick tick = GetTick();
     const bool passes = (!filter.track || filter.track == GetTrack()) &&

@@ -12,6 +12,7 @@
 #include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/base/names/multipleentry.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/ipagegeometry.h"
@@ -92,7 +93,7 @@ void Note::AddToSelectText(SelectionSummary& summary) const
 {
     const auto song = LockSong();
     if (!song) return;
-    summary.position.insert(fmt::format("{}", SongBars(*song, m_context).ToBarBeatTick(GetTick())));
+    summary.position.insert(fmt::format("{}", SongBars(*song, *ControlFlagsOf(Services())).ToBarBeatTick(GetTick())));
     summary.velocity.insert(m_velocity);
     summary.duration.insert(m_duration);
     summary.patch.insert(PatchName());

@@ -6,6 +6,7 @@
 
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
@@ -137,7 +138,7 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     const int startOffset = static_cast<int>(start - written);
     const int lengthOffset = played - length;
 
-    const auto flags = m_context->Services().GetControlFlags();
+    const auto flags = ControlFlagsOf(Services());
     const int numerator = flags ? flags->defaultNumerator : 4;
     const int denominator = flags ? flags->defaultDenominator : 4;
     const auto& globals = song->GetGlobalList();

@@ -16,9 +16,9 @@ namespace qs {
 template <class Object, class... Values>
 std::shared_ptr<Object> MakePrototype(IQSContext& context, Values&&... values)
 {
-    return std::make_shared<Object>(
-        ScoreServices{&context, SongOf(context), context.Services().GetNotifier(), UndoManagerOf(context)},
-        std::forward<Values>(values)...);
+    return std::make_shared<Object>(ScoreServices{&context, SongOf(context), context.Services().GetNotifier(),
+                                                  UndoManagerOf(context), &context.Services().GetControlFlagsStore()},
+                                    std::forward<Values>(values)...);
 }
 
 } // namespace qs

@@ -1,4 +1,6 @@
 #include "qscore/panes/rulerwindow.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -78,7 +80,7 @@ std::vector<RulerWindow::DrawnMark> RulerWindow::MarksToDraw() const
     if (!layout || !page || !song || layout->GetRulers().empty() || !layout->GetCurrentRuler()) return marks;
     const auto dc = page->MakeMeasureDc();
     if (!dc) return marks;
-    const SongBars bars(*song, &m_context);
+    const SongBars bars(*song, *m_context.Services().GetControlFlags());
     const QFontMetrics metrics(RulerLabelFont());
     int lastLabelRight = 0;
     for (const auto& mark : layout->GetCurrentRuler()->GetRuleMarks()) {

@@ -247,7 +247,7 @@ std::string StatusWindow::PositionText(const ISong& song, const IQSContext& cont
 {
     const auto flags = context.Services().GetControlFlags();
     if (flags && !flags->showBarBeatTick) return std::to_string(tick);
-    return FormatBarBeatTick(SongBars(song, &context).ToBarBeatTick(tick));
+    return FormatBarBeatTick(SongBars(song, *context.Services().GetControlFlags()).ToBarBeatTick(tick));
 }
 
 std::string StatusWindow::OctaveAndLetter(NotePitch pitch)

@@ -296,16 +296,19 @@ void Recorder::LandEvent(const RecordedMessage& message)
     std::shared_ptr<EventImpl> event;
     if (kind == kControlChange) {
         const EventImpl::Data data{static_cast<std::uint8_t>(message.midiPitch), message.value};
-        event = std::make_shared<Event>(ScoreServices{m_context, m_song, notifier, undo}, track, stave, message.tick,
-                                        channel, command, data);
+        event = std::make_shared<Event>(
+            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
+            stave, message.tick, channel, command, data);
     } else if (kind == kChannelPressure) {
         const EventImpl::Data data{message.value};
-        event = std::make_shared<ChannelPressure>(ScoreServices{m_context, m_song, notifier, undo}, track, stave,
-                                                  message.tick, channel, command, data);
+        event = std::make_shared<ChannelPressure>(
+            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
+            stave, message.tick, channel, command, data);
     } else if (kind == kPitchWheel) {
         const EventImpl::Data data{static_cast<std::uint8_t>(message.midiPitch), message.value};
-        event = std::make_shared<PitchWheel>(ScoreServices{m_context, m_song, notifier, undo}, track, stave,
-                                             message.tick, channel, command, data);
+        event = std::make_shared<PitchWheel>(
+            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
+            stave, message.tick, channel, command, data);
     }
     if (!event) return;
     BeginChange();

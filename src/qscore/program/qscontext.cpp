@@ -53,7 +53,6 @@ QSContext::QSContext()
       m_settings(StartingSongSettings()),
       m_staveFont(std::make_unique<Font>()),
       m_pageSize(std::make_unique<SongPageSize>([this]() -> SongSettings::Paper& { return ShownPaper(); })),
-      m_controlFlags(std::make_shared<const ControlFlags>()),
       m_displayIni(std::make_unique<DisplayIni>()),
       m_stringResources(std::make_unique<StringResources>()),
       m_addStaveArgs(std::make_unique<data::AddStaveArgs>()),
@@ -107,19 +106,9 @@ IQSBaseWindow* QSContext::GetBaseWindow() const { return m_frameWindow; }
 
 IPageSize* QSContext::GetPageSize() const { return m_pageSize.get(); }
 
-std::shared_ptr<const ControlFlags> QSContext::GetControlFlags() const
-{
-    const std::scoped_lock lock(m_controlFlagsMutex);
-    return m_controlFlags;
-}
+std::shared_ptr<const ControlFlags> QSContext::GetControlFlags() const { return m_controlFlags.Get(); }
 
-void QSContext::SetControlFlags(std::shared_ptr<const ControlFlags> flags)
-{
-    if (!flags) throw std::invalid_argument("control flags must not be null");
-    // The replaced record goes with the argument, after the lock is let go.
-    const std::scoped_lock lock(m_controlFlagsMutex);
-    m_controlFlags.swap(flags);
-}
+void QSContext::SetControlFlags(std::shared_ptr<const ControlFlags> flags) { m_controlFlags.Set(std::move(flags)); }
 
 std::shared_ptr<IConfig> QSContext::GetConfig() const
 {

@@ -12,6 +12,7 @@
 #include <gsl/gsl>
 
 #include "qscore/base/songsettings.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/idisplayrequests.h"
@@ -356,6 +357,7 @@ public:
     const FilterMap& GetFilters() const override { return m_filters; }
     FilterMap& GetFilters() override { return m_filters; }
     void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
+    const ControlFlagsStore& GetControlFlagsStore() const override { return m_controlFlags; }
 
     bool IsPointerDragging() const override;
 
@@ -424,12 +426,7 @@ private:
     std::unique_ptr<Layout> m_layout;
     bool m_repeatStaveTitlesEachPage{false};
     std::optional<int> m_shortTitleLength;
-    // Replaced whole, never changed in place: readers on the player's and the
-    // MIDI input's threads keep the record they took. A mutex, not
-    // std::atomic<std::shared_ptr>: g++ 12's load lets its lock go without
-    // release ordering, so a reader's copy is not ordered before the next store.
-    mutable std::mutex m_controlFlagsMutex;
-    std::shared_ptr<const ControlFlags> m_controlFlags;
+    ControlFlagsStore m_controlFlags;
     std::unique_ptr<DisplayIni> m_displayIni;
     std::unique_ptr<StringResources> m_stringResources;
     std::unique_ptr<data::AddStaveArgs> m_addStaveArgs;

@@ -213,12 +213,12 @@ void QSContext::MakeFirstSong()
 {
     // Made once the crotchet length is known, so the first song counts in the
     // configured ticks like every later one.
-    auto song = MakeSong(this, m_notifier, m_undoManager.get(), *m_config, GetCrotchetDuration());
+    auto song = MakeSong(this, m_notifier, m_undoManager.get(), *m_config, GetCrotchetDuration(), &m_controlFlags);
     // The first song starts with the settings start-up read.
     ShowSong(song);
     const auto flags = GetControlFlags();
-    AddFirstSongObjects(ScoreServices{this, song, m_notifier, GetUndoManager()}, song, flags->defaultNumerator,
-                        flags->defaultDenominator, flags->defaultTempo);
+    AddFirstSongObjects(ScoreServices{this, song, m_notifier, GetUndoManager(), &m_controlFlags}, song,
+                        flags->defaultNumerator, flags->defaultDenominator, flags->defaultTempo);
 }
 
 void QSContext::ReadRecordSettings()

@@ -17,10 +17,11 @@ constexpr int kSongClassNumber = 351;
 } // namespace
 
 Song::Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
-           Tick crotchetDuration)
+           Tick crotchetDuration, const ControlFlagsStore* controlFlags)
     : m_context(context),
       m_notifier(notifier),
       m_undoManager(undoManager),
+      m_controlFlags(controlFlags),
       m_numbering(std::make_unique<SongNumbering>(config)),
       m_crotchetDuration(crotchetDuration)
 {}
@@ -35,11 +36,11 @@ Song::~Song()
 }
 
 std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager,
-                               const IConfig& config, Tick crotchetDuration)
+                               const IConfig& config, Tick crotchetDuration, const ControlFlagsStore* controlFlags)
 {
-    auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration);
+    auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration, controlFlags);
     song->m_selectList = std::make_unique<SelectList>(context, notifier, undoManager);
-    song->m_markers = std::make_unique<SongMarkers>(ScoreServices{context, song, notifier, undoManager});
+    song->m_markers = std::make_unique<SongMarkers>(ScoreServices{context, song, notifier, undoManager, controlFlags});
     return song;
 }
 

@@ -12,6 +12,7 @@
 
 namespace qs {
 
+class ControlFlagsStore;
 class IConfig;
 class INotifier;
 class IUndoManager;
@@ -22,7 +23,7 @@ class IUndoManager;
 class Song final : public ISong, public std::enable_shared_from_this<Song> {
 public:
     Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
-         Tick crotchetDuration);
+         Tick crotchetDuration, const ControlFlagsStore* controlFlags = nullptr);
     ~Song() override;
     Song(const Song&) = delete;
     Song& operator=(const Song&) = delete;
@@ -146,7 +147,8 @@ private:
     // Each object at tick 0 or later moves by the amount in bars, beats and ticks.
     static void ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& amount);
     friend std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
-                                          IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration);
+                                          IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration,
+                                          const ControlFlagsStore* controlFlags);
 
     // The multimap of a list kind, or null for kinds that are not tick-keyed.
     [[nodiscard]] ObjectList* KeyedList(int listType);
@@ -168,6 +170,7 @@ private:
     gsl::not_null<IQSContext*> m_context;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;
+    const ControlFlagsStore* m_controlFlags;
     StaveVector m_staves;
     TrackVector m_tracks;
     std::weak_ptr<Track> m_currentTrack;
@@ -183,8 +186,11 @@ private:
     std::unique_ptr<SongMarkers> m_markers;
 };
 
-// Makes an empty song with its selection and its four unplaced markers.
+// Makes an empty song with its selection and its four unplaced markers. The
+// objects the song makes itself read the control flags from the store given
+// (none: every flag at its default).
 [[nodiscard]] std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
-                                             IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration);
+                                             IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration,
+                                             const ControlFlagsStore* controlFlags = nullptr);
 
 } // namespace qs

@@ -1,22 +1,17 @@
 #include "qscore/song/songbars.h"
 
 #include "qscore/context/controlflags.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
 
-SongBars::SongBars(const ISong& song, const IQSContext* context)
+SongBars::SongBars(const ISong& song, const ControlFlags& flags)
     : m_globals(song.GetGlobalList()),
-      m_crotchet(song.GetCrotchetDuration())
-{
-    if (const auto flags = context ? context->Services().GetControlFlags() : nullptr) {
-        m_numerator = flags->defaultNumerator;
-        m_denominator = flags->defaultDenominator;
-    }
-}
+      m_crotchet(song.GetCrotchetDuration()),
+      m_numerator(flags.defaultNumerator),
+      m_denominator(flags.defaultDenominator)
+{}
 
 Bar SongBars::TickToBar(Tick tick) const
 {

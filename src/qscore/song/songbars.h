@@ -5,16 +5,16 @@
 
 namespace qs {
 
-class IQSContext;
+class ControlFlags;
 class ISong;
 class ObjectList;
 
 // Bar arithmetic over one song: its time signatures, its crotchet length and
-// the default time signature of the settings (4/4 without a context), so that
+// the default time signature of the control flags, so that
 // every move by bars and beats numbers the bars as the status bar does.
 class SongBars {
 public:
-    SongBars(const ISong& song, const IQSContext* context);
+    SongBars(const ISong& song, const ControlFlags& flags);
 
     // Counted from 0.
     [[nodiscard]] Bar TickToBar(Tick tick) const;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/compressor.h"
@@ -44,7 +45,7 @@ void Song::Shift(int bars, int beats)
 {
     if (bars == 0 && beats == 0) return;
     StartNewOperation("Shift", ISong::kOpenOperation);
-    const SongBars songBars(*this, m_context);
+    const SongBars songBars(*this, *ControlFlagsOf(m_controlFlags));
     for (const auto& object : SelectedScoreObjects()) {
         if (object->GetTick() < 0) continue;
         const BeatStruct move{bars, beats * songBars.TicksPerBeatAt(object->GetTick())};
@@ -79,7 +80,7 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
 {
     if (length.IsZero()) return;
     StartNewOperation("Delete Region", ISong::kOpenOperation);
-    const SongBars bars(*this, m_context);
+    const SongBars bars(*this, *ControlFlagsOf(m_controlFlags));
     BarBeatTick end = bars.ToBarBeatTick(start);
     end.bar += length.bar;
     end.beat += length.beat;
@@ -101,10 +102,9 @@ void Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
-    const auto flags = m_context->Services().GetControlFlags();
+    const ScoreServices services{m_context, weak_from_this(), m_notifier, m_undoManager, m_controlFlags};
     const auto compressor =
-        std::make_shared<Compressor>(ScoreServices{m_context, weak_from_this(), m_notifier, m_undoManager}, args,
-                                     doubleDotted, flags ? flags->defaultKeySig : KeySigType::CMajor);
+        std::make_shared<Compressor>(services, args, doubleDotted, ControlFlagsOf(services)->defaultKeySig);
     compressor->Execute();
 }
 

@@ -8,6 +8,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -31,6 +32,7 @@ Track::Track(const ScoreServices& services, std::string name, int channel, int p
              int colour, std::uint8_t status, int velocity, SharpOrFlat accidental, bool isVisible, bool isPrintable,
              bool isEditable, std::int16_t pitchOffset)
     : m_context(services.context),
+      m_controlFlags(services.controlFlags),
       m_song(services.song),
       m_notifier(services.notifier),
       m_undoManager(services.undoManager),
@@ -56,6 +58,7 @@ Track::Track(const Track& other)
       IPersistable(),
       ISelectable(),
       m_context(other.m_context),
+      m_controlFlags(other.m_controlFlags),
       m_song(other.m_song),
       m_notifier(other.m_notifier),
       m_undoManager(other.m_undoManager),
@@ -126,6 +129,7 @@ void Track::CopyFrom(const IPersistable& other)
     m_isPrintable = source.m_isPrintable;
     m_isEditable = source.m_isEditable;
     m_context = source.m_context;
+    m_controlFlags = source.m_controlFlags;
     m_song = source.m_song;
     m_notifier = source.m_notifier;
     m_undoManager = source.m_undoManager;
@@ -207,7 +211,7 @@ void Track::SetEditable(bool editable)
 int Track::GetColour(OutputDeviceType output) const
 {
     const bool onPaper = output == OutputDeviceType::Printer || output == OutputDeviceType::Metafile;
-    if (onPaper && m_context->Services().GetControlFlags()->allColoursToBlack) {
+    if (onPaper && ControlFlagsOf(m_controlFlags)->allColoursToBlack) {
         return 0;
     }
     return m_colour;

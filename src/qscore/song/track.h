@@ -110,6 +110,7 @@ private:
     void SelectOrDeselectAttached(bool select);
 
     IQSContext* m_context;
+    const ControlFlagsStore* m_controlFlags;
     std::weak_ptr<ISong> m_song;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;

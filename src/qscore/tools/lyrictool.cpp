@@ -11,6 +11,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
@@ -94,9 +95,11 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     m_text.clear();
     m_drawn = false;
     return std::make_shared<Lyric>(
-        ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context())}, song->GetCurrentTrack(), stave,
-        state->marker.tick, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position),
-        0, std::string{}, SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
+        ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context()),
+                      &Context()->Services().GetControlFlagsStore()},
+        song->GetCurrentTrack(), stave, state->marker.tick,
+        PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position), 0, std::string{},
+        SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }
 
 geom::Rect<int> LyricTool::TextBox() const

@@ -4,6 +4,7 @@
 
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/sharedfont.h"
@@ -42,7 +43,8 @@ std::shared_ptr<LyricImpl> TextTool::BuildNewObject()
     const auto song = Song();
     if (!song || !Context()) return nullptr;
     m_text.clear();
-    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context())},
+    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context()),
+                                                &Context()->Services().GetControlFlagsStore()},
                                   song->GetCurrentTrack(), m_downPos, kCurrentPage, std::string{},
                                   SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }

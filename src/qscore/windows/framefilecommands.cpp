@@ -143,7 +143,7 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
     const auto config = m_context.Services().GetConfig();
     const auto makeSong = [this, config] {
         return MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *config,
-                        m_context.EditSettings().GetCrotchetDuration());
+                        m_context.EditSettings().GetCrotchetDuration(), &m_context.Services().GetControlFlagsStore());
     };
     // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
     const UndoRecordingPause off(UndoManagerOf(m_context));

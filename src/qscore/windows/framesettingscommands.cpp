@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "qscore/base/middleline.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
@@ -32,7 +34,7 @@ void QSFrameWindow::CMGoto()
 {
     const auto song = SongOf(m_context);
     if (!song) return;
-    const SongBars bars(*song, &m_context);
+    const SongBars bars(*song, *m_context.Services().GetControlFlags());
     const Tick end = song->GetSongEnd();
     // The song ends where its last bar does, at the first tick after it.
     const int lastBar = end <= 0 ? 1 : static_cast<int>(bars.TickToBar(end - 1)) + 1;

@@ -118,7 +118,9 @@ void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
     if (!song || !stave || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)}, ViewStateOf(&m_context))
+    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context),
+                                  &m_context.Services().GetControlFlagsStore()},
+                    ViewStateOf(&m_context))
         .DeleteStave(song, stave);
     Page().Invalidate(false);
 }
@@ -129,8 +131,9 @@ void QSFrameWindow::CMAddTrack()
     if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     song->StartNewOperation("Add Track", ISong::kOpenOperation);
     const std::string name = MakeTrackName(song->GetTracks(), "Untitled Track", 0);
-    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context)}, name, 0, 0, "", 0, 0,
-                           kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context),
+                                         &m_context.Services().GetControlFlagsStore()},
+                           name, 0, 0, "", 0, 0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
     AddTrackWithId(song->GetTracks(), track, m_notifier, *UndoManagerOf(m_context));
     m_notifier.Notify(SignalType::TracksChanged);
 }

@@ -89,7 +89,9 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     session->Apply(kEditStaveCaption, [&] {
         const EditModeScope current(context.EditSettings(), EditMode::Current);
         auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier();
-        StaveOperations(ScoreServices{&context, song, notifier, UndoManagerOf(context)}, ViewStateOf(&context))
+        StaveOperations(
+            ScoreServices{&context, song, notifier, UndoManagerOf(context), &context.Services().GetControlFlagsStore()},
+            ViewStateOf(&context))
             .ApplyStaveEdit(song, *edit, stave);
     });
     return true;
