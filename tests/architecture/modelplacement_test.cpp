@@ -1,6 +1,6 @@
 // Where a score object stands on the page is render's: the model's headers
 // declare none of the functions that work it out. The kinds whose placement
-// has not moved yet are listed with who moves it; the list only shrinks.
+// has not moved yet are listed with where it goes; the list only shrinks.
 
 #include <gtest/gtest.h>
 
@@ -37,15 +37,15 @@ std::set<std::string> PlacementDeclaredIn(std::string_view text)
 struct NotYetMoved {
     std::set<std::string> names;
     std::string why;
-    std::string owner;
+    std::string goesTo; // render, or the callers that hand the values in
 };
 
-// Headers that still declare placement, each with the functions, why and who
-// takes them out. A function leaves an entry, and a header the list, as soon
+// Headers that still declare placement, each with the functions, why and where
+// they go. A function leaves an entry, and a header the list, as soon
 // as it is declared no more.
 const std::map<std::string, NotYetMoved, std::less<>> kNotYetMoved{
     {"objects/musicobjectimpl.h",
-     {{"FindPos", "FindXPos", "GetExtents"}, "the base rules, until every kind's renderer holds its own", "p-signs"}},
+     {{"FindPos", "FindXPos", "GetExtents"}, "the base rules, until every kind's renderer holds its own", "render"}},
 };
 
 TEST(ModelPlacement, TheScanFindsDeclarationsAndIgnoresCallsAndComments)

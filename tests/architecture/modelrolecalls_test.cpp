@@ -52,53 +52,53 @@ std::set<std::string> RolesCalledIn(std::string_view text)
 struct StillAsking {
     std::set<std::string> roles;
     std::string why;
-    std::string owner;
+    std::string goesTo; // render, or the callers that hand the values in
 };
 
 const std::string kPlaces = "works out where it stands on the page, until placement is render's";
 
 // Files that still ask the context, each with the roles it asks, why, and
-// who takes them out. A role leaves a file's entry, and a file the list, as
+// where they go. A role leaves a file's entry, and a file the list, as
 // soon as it is asked no more.
 const std::map<std::string, StillAsking, std::less<>> kStillAsking{
     {"autolayout/autolayoutrun.cpp",
      {{"EditSettings", "Services", "SupportLists", "ViewSettings"},
       "the run is handed the context for its song, settings, edit mode and note names",
-      "roles"}},
-    {"layout/layout.cpp", {{"PageGeometry"}, "the layout reads the line gap, until it is built with it", "roles"}},
+      "callers"}},
+    {"layout/layout.cpp", {{"PageGeometry"}, "the layout reads the line gap, until it is built with it", "callers"}},
     {"layout/pagedetails.cpp",
-     {{"PageGeometry", "ViewSettings"}, "counts pages from the page size and keeps the current page", "roles"}},
-    {"layout/ruler.cpp", {{"PageGeometry"}, "the ruler reads the line gap, until it is built with it", "roles"}},
+     {{"PageGeometry", "ViewSettings"}, "counts pages from the page size and keeps the current page", "callers"}},
+    {"layout/ruler.cpp", {{"PageGeometry"}, "the ruler reads the line gap, until it is built with it", "callers"}},
     {"layout/rulerconstructor.cpp",
-     {{"PageGeometry"}, "lays lines out from the page size, gap and stave titles", "roles"}},
+     {{"PageGeometry"}, "lays lines out from the page size, gap and stave titles", "callers"}},
     {"layout/rulerlinebuilder.cpp",
      {{"EditSettings", "PageGeometry", "Services", "ViewSettings"},
       "a line is built from the gap, widths, divisions and display settings",
-      "roles"}},
+      "callers"}},
     {"layout/stavelist.cpp",
-     {{"DialogMemory", "Services"}, "adding a stave reads the player, the last spacing and the notifier", "roles"}},
-    {"layout/staveoperations.cpp", {{"EditSettings"}, "sets the edit mode around a many-object edit", "roles"}},
-    {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "p-notes"}},
-    {"markings/lyricimpl.cpp", {{"DialogMemory"}, "a new lyric takes the last-used font", "p-texts"}},
-    {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "p-notes"}},
+     {{"DialogMemory", "Services"}, "adding a stave reads the player, the last spacing and the notifier", "callers"}},
+    {"layout/staveoperations.cpp", {{"EditSettings"}, "sets the edit mode around a many-object edit", "callers"}},
+    {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "render"}},
+    {"markings/lyricimpl.cpp", {{"DialogMemory"}, "a new lyric takes the last-used font", "callers"}},
+    {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "render"}},
     {"markings/tieimpl.cpp",
-     {{"Services"}, "keeps a curve's shape values within the limits the configuration sets", "roles"}},
-    {"objects/basenoteimpl.cpp", {{"PageGeometry"}, kPlaces, "p-notes"}},
+     {{"Services"}, "keeps a curve's shape values within the limits the configuration sets", "callers"}},
+    {"objects/basenoteimpl.cpp", {{"PageGeometry"}, kPlaces, "render"}},
     {"objects/musicobjectimpl.cpp",
-     {{"EditSettings", "PageGeometry"}, "the base rules of placing and dragging", "p-signs"}},
+     {{"EditSettings", "PageGeometry"}, "the base rules of placing and dragging", "render"}},
     {"objects/musicobjectplacement.cpp",
-     {{"PageGeometry", "Services"}, "the base rules of placing, which ask whether the song plays", "p-signs"}},
-    {"objects/note.cpp", {{"SupportLists"}, "reads the note names", "roles"}},
+     {{"PageGeometry", "Services"}, "the base rules of placing, which ask whether the song plays", "render"}},
+    {"objects/note.cpp", {{"SupportLists"}, "reads the note names", "callers"}},
     {"objects/notebuilder.cpp",
-     {{"EditSettings", "Services"}, "a new note takes the tool's length and the notifier", "roles"}},
+     {{"EditSettings", "Services"}, "a new note takes the tool's length and the notifier", "callers"}},
     {"objects/noteediting.cpp",
-     {{"PageGeometry", "SupportLists"}, "reads the patch list and where it stands", "p-notes"}},
+     {{"PageGeometry", "SupportLists"}, "reads the patch list and where it stands", "render"}},
     {"objects/notemeasures.cpp",
-     {{"ViewSettings"}, "the note value as drawn reads whether double dots are shown", "p-notes"}},
-    {"objects/notequantise.cpp", {{"SupportLists"}, "reads the note names", "roles"}},
-    {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "roles"}},
-    {"song/songselectionedits.cpp", {{"SupportLists"}, "translates patches through the support lists", "roles"}},
-    {"song/undolist.cpp", {{"Services"}, "a trim's progress is shown when the control flags say so", "roles"}},
+     {{"ViewSettings"}, "the note value as drawn reads whether double dots are shown", "render"}},
+    {"objects/notequantise.cpp", {{"SupportLists"}, "reads the note names", "callers"}},
+    {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "callers"}},
+    {"song/songselectionedits.cpp", {{"SupportLists"}, "translates patches through the support lists", "callers"}},
+    {"song/undolist.cpp", {{"Services"}, "a trim's progress is shown when the control flags say so", "callers"}},
 };
 
 TEST(ModelRoleCalls, TheScanFindsEverySpellingAndIgnoresComments)
