@@ -46,7 +46,7 @@ public:
     void DrawObject(platform::Dc&) override { m_log->push_back("draw " + Name()); }
     void DrawExtents(platform::Dc&, int) override { m_log->push_back("extents " + Name()); }
     void Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override {}
-    void FastDrag(platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) override
+    void FastDrag(IQSContext&, platform::Dc&, DragMode, const CursorPos& cursor, DisplayObjectType) override
     {
         fastDrags.push_back(cursor.coord);
     }

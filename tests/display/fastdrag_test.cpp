@@ -53,7 +53,7 @@ TEST_F(FastDragTest, DrawsADottedHeadBoxWhereTheObjectWouldLand)
 {
     auto head = Part(note, T::Note, {500, 300});
     test::RecordingDc dc;
-    head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
+    head->FastDrag(context, dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
     const auto boxes = dc.CallsNamed("Rectangle");
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].points, (std::vector<geom::Point<int>>{{607, 250}, {633, 270}}));
@@ -66,15 +66,15 @@ TEST_F(FastDragTest, NothingIsDrawnBackAtTheStartOrWithoutALine)
     auto head = Part(note, T::Note, {500, 300});
     test::RecordingDc dc;
     // Snapped back onto its own tick, pitch and stave.
-    head->FastDrag(dc, DragMode{0}, Cursor(480, 35, {520, 300}), T::Note);
+    head->FastDrag(context, dc, DragMode{0}, Cursor(480, 35, {520, 300}), T::Note);
     // Not moved sideways and still on its pitch.
     context.EditSettings().SetSnap(Snap::Off);
-    head->FastDrag(dc, DragMode{0}, Cursor(960, 35, {500, 300}), T::Note);
+    head->FastDrag(context, dc, DragMode{0}, Cursor(960, 35, {500, 300}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 
     context.EditSettings().SetSnap(Snap::On);
     LayoutOf(context)->ClearRulers();
-    head->FastDrag(dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
+    head->FastDrag(context, dc, DragMode{0}, Cursor(960, 37, {620, 260}), T::Note);
     EXPECT_TRUE(dc.Calls().empty());
 }
 

@@ -89,12 +89,12 @@ TEST_F(TimeSigEditorTest, ADoubleClickLaysThePageOutAgainAfterAChangeOnly)
 {
     const auto timeSig = AddTimeSig(4, 4);
     PlayUser<TimeSigArgs>(dlg::kTimeSigDialogId, platform::Answer::Cancel);
-    Gestures(*timeSig).LButtonDblClk(*timeSig, {}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).LButtonDblClk(context, *timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_EQ(dialogRuns, 1);
     EXPECT_FALSE(PageRebuildAsked());
 
     Answer(2, 2);
-    Gestures(*timeSig).LButtonDblClk(*timeSig, {}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).LButtonDblClk(context, *timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_EQ(timeSig->GetNumerator(), 2);
     EXPECT_TRUE(PageRebuildAsked());
 }

@@ -39,7 +39,7 @@ protected:
     // Drags the whole stave by dy and drops it, in an operation of its own.
     void DragBy(const std::shared_ptr<Stave>& stave, int dy, DisplayObjectType part = DisplayObjectType::Stave)
     {
-        Gestures(*stave).Start(*stave, {}, part);
+        Gestures(*stave).Start(context, *stave, {}, part);
         Drop(stave, dy, part);
     }
 
@@ -48,7 +48,7 @@ protected:
         CursorPos cursor;
         cursor.mouseDownPt = {1200, 2000};
         cursor.dragPt = {1200, 2000 + dy};
-        Gestures(*stave).Finish(*stave, OutputDeviceType::Screen, cursor, 0,
+        Gestures(*stave).Finish(context, *stave, OutputDeviceType::Screen, cursor, 0,
                                 DisplayObjectFactory::Create({}, {}, stave, part, line, -1));
     }
 
@@ -72,7 +72,7 @@ TEST_F(StaveMouseTest, DroppingAStaveAboveAnotherReordersAndUndoRestoresTheOrder
 
 TEST_F(StaveMouseTest, DropsThatChangeNoOrderLeaveNoUndoCopy)
 {
-    Gestures(*s1).Start(*s1, {}, DisplayObjectType::Stave);
+    Gestures(*s1).Start(context, *s1, {}, DisplayObjectType::Stave);
     const int records = UndoRecords();
     Drop(s1, 100);
     EXPECT_EQ(song->GetStaves(), (StaveVector{s0, s1, s2}));
@@ -94,9 +94,9 @@ TEST_F(StaveMouseTest, DraggingTheWholeStaveShowsOnlyTheLevelGuideAtTheSnappedY)
     CursorPos cursor;
     cursor.dragPt = {1210, 2013};
     cursor.pt = {1200, 2020};
-    Gestures(*s1).Drag(*s1, dc, DragMode{0}, cursor, DisplayObjectType::Stave);
-    Gestures(*s1).Drag(*s1, dc, DragMode{0}, cursor, DisplayObjectType::StaveTitle);
-    Gestures(*s1).Drag(*s1, dc, DragMode{0}, cursor, DisplayObjectType::StaveBar);
+    Gestures(*s1).Drag(context, *s1, dc, DragMode{0}, cursor, DisplayObjectType::Stave);
+    Gestures(*s1).Drag(context, *s1, dc, DragMode{0}, cursor, DisplayObjectType::StaveTitle);
+    Gestures(*s1).Drag(context, *s1, dc, DragMode{0}, cursor, DisplayObjectType::StaveBar);
     context.Ports().SetPageWindow(nullptr);
     EXPECT_EQ(page.guides, (std::vector<std::pair<char, int>>{{'h', 2020}}));
 }
@@ -105,7 +105,7 @@ TEST_F(StaveMouseTest, ClickPutsTheCurrentPositionOnTheStave)
 {
     PageViewState& state = context.Ports().GetStateFactory()->GetState();
     state.current = ScoreCoord{480, line, s0, 31};
-    Gestures(*s2).LButtonDown(*s2, {}, DisplayObjectType::Stave);
+    Gestures(*s2).LButtonDown(context, *s2, {}, DisplayObjectType::Stave);
     EXPECT_EQ(state.current, (ScoreCoord{480, line, s2, 31}));
 }
 
@@ -114,9 +114,9 @@ TEST_F(StaveMouseTest, DoubleClickEditsThePartClicked)
 {
     test::FakeFrameWindow frame;
     context.Ports().SetFrameWindow(&frame);
-    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::Stave);
-    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveShortTitle);
-    Gestures(*s1).LButtonDblClk(*s1, {}, DisplayObjectType::StaveBar);
+    Gestures(*s1).LButtonDblClk(context, *s1, {}, DisplayObjectType::Stave);
+    Gestures(*s1).LButtonDblClk(context, *s1, {}, DisplayObjectType::StaveShortTitle);
+    Gestures(*s1).LButtonDblClk(context, *s1, {}, DisplayObjectType::StaveBar);
     context.Ports().SetFrameWindow(nullptr);
     using Edited = std::pair<const MusicObjectImpl*, DisplayObjectType>;
     EXPECT_EQ(frame.editedParts, (std::vector<Edited>{{s1.get(), DisplayObjectType::Stave},

@@ -38,8 +38,8 @@ TEST_F(ClefTest, MoveGoesToTheDropAndUndoPutsItBack)
     AddClef(lower, 0, ClefType::Bass);
     auto clef = AddClef(stave, 480, ClefType::Alto);
 
-    Gestures(*clef).Start(*clef, {}, DisplayObjectType::Clef);
-    Gestures(*clef).Finish(*clef, OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
+    Gestures(*clef).Start(context, *clef, {}, DisplayObjectType::Clef);
+    Gestures(*clef).Finish(context, *clef, OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
     EXPECT_EQ(clef->GetTick(), 960);
     EXPECT_EQ(clef->GetStave(), lower);
     EXPECT_TRUE(PageRebuildAsked());
@@ -57,15 +57,15 @@ TEST_F(ClefTest, StavesFirstClefStaysAtTickZeroOnItsStave)
     auto lower = AddStave("Lower", 2);
     auto first = FirstClef();
 
-    Gestures(*first).Finish(*first, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
-    Gestures(*first).Finish(*first, OutputDeviceType::Screen, DropAt(0, lower), 0, nullptr);
+    Gestures(*first).Finish(context, *first, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    Gestures(*first).Finish(context, *first, OutputDeviceType::Screen, DropAt(0, lower), 0, nullptr);
     EXPECT_EQ(first->GetTick(), 0);
     EXPECT_EQ(first->GetStave(), stave);
     EXPECT_TRUE(bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 0, stave.get()).has_value());
 
     // A second clef at tick 0 can take over, so the first may then go.
     AddClef(stave, 0, ClefType::Bass);
-    Gestures(*first).Finish(*first, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    Gestures(*first).Finish(context, *first, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
     EXPECT_EQ(first->GetTick(), 480);
 }
 
@@ -87,16 +87,16 @@ TEST_F(ClefTest, DoubleClickRunsTheDialogAndRebuildsThePageWhenConfirmed)
 {
     auto clef = FirstClef();
     frame.editorAnswer = false;
-    Gestures(*clef).LButtonDblClk(*clef, {}, DisplayObjectType::Clef);
+    Gestures(*clef).LButtonDblClk(context, *clef, {}, DisplayObjectType::Clef);
     EXPECT_EQ(frame.editorRuns, 1);
     EXPECT_FALSE(PageRebuildAsked());
 
     frame.editorAnswer = true;
-    Gestures(*clef).EditProperties(*clef, {}, DisplayObjectType::Clef);
+    Gestures(*clef).EditProperties(context, *clef, {}, DisplayObjectType::Clef);
     EXPECT_TRUE(PageRebuildAsked());
 
     SetPlaying(true);
-    Gestures(*clef).LButtonDblClk(*clef, {}, DisplayObjectType::Clef);
+    Gestures(*clef).LButtonDblClk(context, *clef, {}, DisplayObjectType::Clef);
     EXPECT_EQ(frame.editorRuns, 2);
 }
 

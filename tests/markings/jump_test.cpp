@@ -56,7 +56,7 @@ TEST_F(JumpTest, EachMarkHasItsIdentityAndNoTrackStaveOrPitch)
 TEST_F(JumpTest, AMarkMovedTwiceInOneOperationKeepsOneUndoCopyAndUndoPutsItBack)
 {
     const auto mark = Add<DoubleBar>(480);
-    Gestures(*mark).Start(*mark, {}, DisplayObjectType::Jump);
+    Gestures(*mark).Start(context, *mark, {}, DisplayObjectType::Jump);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Bar IPersistable");
     const int before = UndoCount();
     mark->SetTick(960);

@@ -118,8 +118,8 @@ TEST_F(KeySigTest, MoveFilesItAgainUnderItsNewPlace)
     auto lower = AddStave("Lower", 2);
     auto keySig = AddKeySig(stave, 480, KeySigType::GMajor);
 
-    Gestures(*keySig).Start(*keySig, {}, DisplayObjectType::KeySig);
-    Gestures(*keySig).Finish(*keySig, OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
+    Gestures(*keySig).Start(context, *keySig, {}, DisplayObjectType::KeySig);
+    Gestures(*keySig).Finish(context, *keySig, OutputDeviceType::Screen, DropAt(960, lower), 0, nullptr);
     EXPECT_EQ(keySig->GetTick(), 960);
     EXPECT_EQ(keySig->GetStave(), lower);
     EXPECT_TRUE(PageRebuildAsked());

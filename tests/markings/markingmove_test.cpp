@@ -69,7 +69,10 @@ protected:
 
     // The marking's kind's gestures, as the pointer tool uses them.
     [[nodiscard]] const KindGestures& Gestures() const { return GestureTable::Get().For(*marking); }
-    void Drop(const CursorPos& cursor) { Gestures().Finish(*marking, OutputDeviceType::Screen, cursor, 20, nullptr); }
+    void Drop(const CursorPos& cursor)
+    {
+        Gestures().Finish(context, *marking, OutputDeviceType::Screen, cursor, 20, nullptr);
+    }
 
     std::shared_ptr<Stave> lower;
     std::shared_ptr<MusicObjectImpl> marking;
@@ -110,7 +113,7 @@ TEST_P(MarkingMove, DropMovesItAndUndoPutsItBack)
     const auto stavePlaced = marking->GetStave();
     const auto pitchPlaced = marking->GetPitch();
     SetPlaying(GetParam().movesWhilePlaying);
-    Gestures().Start(*marking, {}, marking->GetDisplayObjectType());
+    Gestures().Start(context, *marking, {}, marking->GetDisplayObjectType());
     Drop(DropAt(960, lower));
     SetPlaying(false);
     EXPECT_EQ(marking->GetTick(), 960);

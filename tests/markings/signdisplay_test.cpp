@@ -133,12 +133,12 @@ TEST_F(SignDisplay, APlaceNoLineHoldsGivesNoPartAndATrace)
 TEST_F(SignDisplay, AnOrnamentDraggedOverAPlaceNoLineHoldsDrawsNothing)
 {
     const auto ornament = AddOrnament(480, 35, 113, 0);
-    Gestures(*ornament).Drag(*ornament, dc, DragMode{}, DropAt(9600, middle), DisplayObjectType::Ornament);
+    Gestures(*ornament).Drag(context, *ornament, dc, DragMode{}, DropAt(9600, middle), DisplayObjectType::Ornament);
     EXPECT_TRUE(Texts().empty());
     CursorPos over = DropAt(960, middle);
     over.coord.pitch = 37;
     over.dragPt = {900, 0};
-    Gestures(*ornament).Drag(*ornament, dc, DragMode{}, over, DisplayObjectType::Ornament);
+    Gestures(*ornament).Drag(context, *ornament, dc, DragMode{}, over, DisplayObjectType::Ornament);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     const GlyphBox g = Glyph(static_cast<SymbolIndex>(113));

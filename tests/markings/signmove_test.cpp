@@ -71,7 +71,10 @@ protected:
         return nullptr;
     }
 
-    void Drop(const CursorPos& cursor) { Gestures(*sign).Finish(*sign, OutputDeviceType::Screen, cursor, 30, nullptr); }
+    void Drop(const CursorPos& cursor)
+    {
+        Gestures(*sign).Finish(context, *sign, OutputDeviceType::Screen, cursor, 30, nullptr);
+    }
 
     std::shared_ptr<Track> track = AddTrack("Guitar");
     std::shared_ptr<Stave> lower;
@@ -110,7 +113,7 @@ TEST_P(SignMove, RefusedDropsLeaveItAsItWas)
 
 TEST_P(SignMove, DropMovesItAsOneStepThatUndoPutsBack)
 {
-    Gestures(*sign).Start(*sign, {}, sign->GetDisplayObjectType());
+    Gestures(*sign).Start(context, *sign, {}, sign->GetDisplayObjectType());
     Drop(DropAt(960, lower));
     EXPECT_EQ(sign->GetTick(), 960);
     EXPECT_EQ(sign->GetStave(), lower);

@@ -69,25 +69,25 @@ TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)
 TEST_F(SongMarkDisplay, DraggingAMarkOutlinesTheStavesOfTheLineAndDroppingItMovesItOnce)
 {
     const auto mark = Add<DoubleBar>(Tick{960});
-    Gestures(*mark).Drag(*mark, dc, {}, Over(480, 1000), DisplayObjectType::Jump);
+    Gestures(*mark).Drag(context, *mark, dc, {}, Over(480, 1000), DisplayObjectType::Jump);
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(RectOf(outlines[0]),
               (geom::Rect<int>{1000 - kLineGap / 4, TopLineOf(*stave), 1000 + kLineGap / 4, BottomLineOf(*lower)}));
 
-    Gestures(*mark).Start(*mark, {}, DisplayObjectType::Jump);
+    Gestures(*mark).Start(context, *mark, {}, DisplayObjectType::Jump);
     const int undoBefore = UndoCount();
-    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, Over(480, 1000), 0, nullptr);
-    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, Over(720, 1000), 0, nullptr);
+    Gestures(*mark).Finish(context, *mark, OutputDeviceType::Screen, Over(480, 1000), 0, nullptr);
+    Gestures(*mark).Finish(context, *mark, OutputDeviceType::Screen, Over(720, 1000), 0, nullptr);
     EXPECT_EQ(mark->GetTick(), 720);
     EXPECT_EQ(UndoCount(), undoBefore + 1);
 
     SetPlaying(true);
-    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, Over(0, 1000), 0, nullptr);
+    Gestures(*mark).Finish(context, *mark, OutputDeviceType::Screen, Over(0, 1000), 0, nullptr);
     SetPlaying(false);
     auto invalid = Over(0, 1000);
     invalid.coord.isValid = false;
-    Gestures(*mark).Finish(*mark, OutputDeviceType::Screen, invalid, 0, nullptr);
+    Gestures(*mark).Finish(context, *mark, OutputDeviceType::Screen, invalid, 0, nullptr);
     EXPECT_EQ(mark->GetTick(), 720);
 }
 
@@ -134,10 +134,10 @@ TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
     const auto end = Add<EndOfSong>(Tick{960});
     DisplayListOf(context)->SetRebuild(false);
     frame.editorAnswer = false;
-    Gestures(*end).LButtonDblClk(*end, {}, DisplayObjectType::Jump);
+    Gestures(*end).LButtonDblClk(context, *end, {}, DisplayObjectType::Jump);
     EXPECT_FALSE(PageRebuildAsked());
     frame.editorAnswer = true;
-    Gestures(*end).EditProperties(*end, {}, DisplayObjectType::Jump);
+    Gestures(*end).EditProperties(context, *end, {}, DisplayObjectType::Jump);
     EXPECT_EQ(frame.editorRuns, 2);
     EXPECT_TRUE(PageRebuildAsked());
 }
@@ -148,7 +148,7 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
 
-    Gestures(*palette).Place(*palette, {1000, 0}, Over(480, 1000).coord);
+    Gestures(*palette).Place(context, *palette, {1000, 0}, Over(480, 1000).coord);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
     EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
     const auto shown = test::PartsOf(markers.GetMarker(PlayMarkerKind::PlayFrom), OutputDeviceType::Screen);
@@ -156,10 +156,10 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     EXPECT_EQ(shown[0]->GetPosition().y, kTop + kLineGap);
 
     const auto& songMarker = markers.GetMarker(PlayMarkerKind::PlayFrom);
-    Gestures(*songMarker).Start(*songMarker, {}, DisplayObjectType::PlayMarker);
-    Gestures(*songMarker).Finish(*songMarker, OutputDeviceType::Screen, Over(960, 1500), 0, nullptr);
+    Gestures(*songMarker).Start(context, *songMarker, {}, DisplayObjectType::PlayMarker);
+    Gestures(*songMarker).Finish(context, *songMarker, OutputDeviceType::Screen, Over(960, 1500), 0, nullptr);
     EXPECT_EQ(songMarker->GetTick(), 960);
-    Gestures(*songMarker).Finish(*songMarker, OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
+    Gestures(*songMarker).Finish(context, *songMarker, OutputDeviceType::Screen, Over(960, 50), 0, nullptr);
     EXPECT_EQ(songMarker->GetTick(), -1) << "dropped left of the line's first mark";
     EXPECT_TRUE(test::PartsOf(songMarker, OutputDeviceType::Screen).empty());
 }
@@ -170,7 +170,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
     auto& markers = song->GetMarkers();
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
-    Gestures(*palette).Place(*palette, {1000, 0}, Over(0, 1000).coord);
+    Gestures(*palette).Place(context, *palette, {1000, 0}, Over(0, 1000).coord);
 
     const auto spaceParts = test::PartsOf(space, OutputDeviceType::Screen);
     ASSERT_EQ(spaceParts.size(), 1u);
@@ -193,14 +193,14 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerLetGoOffTheMusicStaysWhereItWas)
     const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 150, true, ScaleRegionAppliesTo::EndOfLine);
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
-    Gestures(*palette).Place(*palette, {1000, 0}, Over(480, 1000).coord);
+    Gestures(*palette).Place(context, *palette, {1000, 0}, Over(480, 1000).coord);
     const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
     auto offTheMusic = Over(0, 1000);
     offTheMusic.coord.isValid = false;
     const int undoBefore = UndoCount();
 
-    Gestures(*space).Finish(*space, OutputDeviceType::Screen, offTheMusic, 0, nullptr);
-    Gestures(*marker).Finish(*marker, OutputDeviceType::Screen, offTheMusic, 0, nullptr);
+    Gestures(*space).Finish(context, *space, OutputDeviceType::Screen, offTheMusic, 0, nullptr);
+    Gestures(*marker).Finish(context, *marker, OutputDeviceType::Screen, offTheMusic, 0, nullptr);
 
     EXPECT_EQ(space->GetTick(), 960);
     EXPECT_EQ(marker->GetTick(), 480);
@@ -212,7 +212,7 @@ TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
     for (const auto kind : {PlayMarkerKind::RecordFrom, PlayMarkerKind::PlayTo}) {
         dc.ClearCalls();
         const auto marker = MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, kind);
-        Gestures(*marker).Drag(*marker, dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
+        Gestures(*marker).Drag(context, *marker, dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
         const auto lines = dc.CallsNamed("LineTo");
         ASSERT_FALSE(lines.empty());
         const int flagEnd = kind == PlayMarkerKind::RecordFrom ? 1000 + 2 * kLineGap : 1000 - 2 * kLineGap;

@@ -56,7 +56,7 @@ protected:
         cursor.mouseDownPt = from;
         cursor.dragPt = to;
         cursor.pt = to;
-        Gestures(text).Finish(text, OutputDeviceType::Screen, cursor, 0, nullptr);
+        Gestures(text).Finish(context, text, OutputDeviceType::Screen, cursor, 0, nullptr);
     }
 };
 
@@ -150,7 +150,7 @@ TEST_F(TextTest, DrawsTheExpandedTextInItsFontAtItsAnchor)
 TEST_F(TextTest, DraggingKeepsItOnThePaper)
 {
     const auto text = AddText("moved");
-    Gestures(*text).Start(*text, {}, DisplayObjectType::Text);
+    Gestures(*text).Start(context, *text, {}, DisplayObjectType::Text);
     Release(*text, {200, 400}, {300, 450});
     EXPECT_EQ(text->GetWhere(), (geom::Point<int>{220, 390}));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Text");
@@ -175,7 +175,7 @@ TEST_F(TextTest, ANewTextIsPlacedOnTheCurrentPage)
 {
     context.ViewSettings().SetCurrentPage(4);
     const auto text = MakeText("", Text::kNewText);
-    Gestures(*text).Place(*text, {}, {});
+    Gestures(*text).Place(context, *text, {}, {});
     EXPECT_EQ(text->GetOnPages(), 4);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Add Text");
     ASSERT_EQ(song->GetTextList().size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(TextTest, ANewTextIsPlacedOnTheCurrentPage)
 
     SetPlaying(true);
     const auto later = MakeText("", Text::kNewText);
-    Gestures(*later).Place(*later, {}, {});
+    Gestures(*later).Place(context, *later, {}, {});
     SetPlaying(false);
     EXPECT_EQ(song->GetTextList().size(), 1u);
 }
@@ -206,7 +206,7 @@ TEST_F(TextTest, TheEditDialogAppliesAsOneStep)
     EXPECT_EQ(text->GetAlignment(), 0);
 
     refreshed.clear();
-    Gestures(*text).LButtonDblClk(*text, {}, DisplayObjectType::Text);
+    Gestures(*text).LButtonDblClk(context, *text, {}, DisplayObjectType::Text);
     EXPECT_EQ(frame.editorRuns, 1);
     EXPECT_FALSE(refreshed.empty());
 }

@@ -87,12 +87,12 @@ TEST_F(TimeSigTest, MoveTakesOnlyTheTickAndNotWhilePlaying)
 {
     auto timeSig = AddTimeSig(960, 3, 4);
     SetPlaying(true);
-    Gestures(*timeSig).Finish(*timeSig, OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
+    Gestures(*timeSig).Finish(context, *timeSig, OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
     EXPECT_EQ(timeSig->GetTick(), 960);
     SetPlaying(false);
 
-    Gestures(*timeSig).Start(*timeSig, {}, DisplayObjectType::TimeSig);
-    Gestures(*timeSig).Finish(*timeSig, OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
+    Gestures(*timeSig).Start(context, *timeSig, {}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).Finish(context, *timeSig, OutputDeviceType::Screen, DropAt(1920, stave), 10, nullptr);
     EXPECT_EQ(timeSig->GetTick(), 1920);
     EXPECT_EQ(timeSig->GetPitch(), -1);
     EXPECT_EQ(timeSig->GetStave(), nullptr);
@@ -106,10 +106,10 @@ TEST_F(TimeSigTest, EditorChangeRebuildsThePage)
 {
     auto timeSig = AddTimeSig(0, 3, 4);
     frame.editorAnswer = false;
-    Gestures(*timeSig).LButtonDblClk(*timeSig, {}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).LButtonDblClk(context, *timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_FALSE(PageRebuildAsked());
     frame.editorAnswer = true;
-    Gestures(*timeSig).EditProperties(*timeSig, {}, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).EditProperties(context, *timeSig, {}, DisplayObjectType::TimeSig);
     EXPECT_EQ(frame.editorRuns, 2);
     EXPECT_TRUE(PageRebuildAsked());
 }

@@ -154,11 +154,11 @@ TEST_F(BeamOnPageTest, ADroppedBeamIsPushedClearOfItsNotesAtTheNearerEnd)
     auto beam = Join({AddNote(0, 30, 120), AddNote(960, 33, 120)});
     const int placed = beam->GetLeftPitch();
     const KindGestures& gestures = GestureTable::Get().For(*beam);
-    gestures.Start(*beam, {}, T::Beam);
+    gestures.Start(context, *beam, {}, T::Beam);
     CursorPos cursor;
     cursor.mouseDownPt = {0, 0};
     cursor.dragPt = {0, 10 * kGap};
-    gestures.Finish(*beam, OutputDeviceType::Screen, cursor, 0, BeamPart(beam, T::Beam, {0, 0}));
+    gestures.Finish(context, *beam, OutputDeviceType::Screen, cursor, 0, BeamPart(beam, T::Beam, {0, 0}));
     EXPECT_EQ(beam->GetLeftPitch(), 36);
     EXPECT_EQ(beam->GetRightPitch(), 39);
     song->Undo();

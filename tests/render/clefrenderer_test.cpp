@@ -121,7 +121,7 @@ TEST_F(ClefDisplayTest, ItsPartPaintsAtTheClefsSizeAndDragsTheClefsBox)
     CursorPos cursor = DropAt(480, lower);
     cursor.pt = {900, 1700};
     part->Drag(dc, DragMode{}, cursor, DisplayObjectType::Clef);
-    part->FastDrag(dc, DragMode{}, cursor, DisplayObjectType::Clef);
+    part->FastDrag(context, dc, DragMode{}, cursor, DisplayObjectType::Clef);
     const std::vector<geom::Point<int>> box{{900, 1700 - 4 * kLineGap}, {900 + 4 * kLineGap, 1700 + 4 * kLineGap}};
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 2u);

@@ -49,7 +49,7 @@ TEST_F(DisplayBeamTest, OnlyTheWholeBeamPaintsAndNothingIsDraggedWithoutAPlace)
 
     CursorPos cursor;
     BeamPart(beam, T::Beam, {500, 300})->Drag(dc, DragMode{0}, cursor, T::Beam);
-    BeamPart(beam, T::Beam, {500, 300})->FastDrag(dc, DragMode{0}, cursor, T::Beam);
+    BeamPart(beam, T::Beam, {500, 300})->FastDrag(context, dc, DragMode{0}, cursor, T::Beam);
     EXPECT_TRUE(dc.CallsNamed("Polyline").empty());
     EXPECT_TRUE(dc.CallsNamed("Rectangle").empty());
 }

@@ -64,7 +64,7 @@ TEST_F(KeySigDisplayTest, DragOutlinesItsExtentsOnTheCursorsStave)
     const auto keySig = AddKeySig(stave, 0, KeySigType::AMajor);
     CursorPos cursor = DropAt(480, middle);
     cursor.pt = {900, 0};
-    Gestures(*keySig).Drag(*keySig, dc, DragMode{}, cursor, DisplayObjectType::KeySig);
+    Gestures(*keySig).Drag(context, *keySig, dc, DragMode{}, cursor, DisplayObjectType::KeySig);
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
     const auto box = test::ExtentsOf(*keySig).Offset(900, MiddleLineOf(*middle));

@@ -79,10 +79,11 @@ TEST_F(LyricDisplay, ADropMovesTheLyricToTheTickStaveAndHeightUnderTheMouse)
     const auto lyric = AddLyric("la", 0);
     AddClef(middle, 0, ClefType::Bass);
     LayoutOf(context)->SetCurrentRuler(line); // the line the mouse works on
-    Gestures(*lyric).Start(*lyric, {}, DisplayObjectType::Lyric);
+    Gestures(*lyric).Start(context, *lyric, {}, DisplayObjectType::Lyric);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Lyric");
 
-    Gestures(*lyric).Finish(*lyric, OutputDeviceType::Screen, DropOn(480, middle, MiddleLineOf(*middle)), 0, nullptr);
+    Gestures(*lyric).Finish(context, *lyric, OutputDeviceType::Screen, DropOn(480, middle, MiddleLineOf(*middle)), 0,
+                            nullptr);
     EXPECT_EQ(lyric->GetTick(), 480);
     EXPECT_EQ(lyric->GetStave(), middle);
     EXPECT_EQ(lyric->GetPitch(), 35) << "dropped on the middle line, whatever the clef";
@@ -100,11 +101,11 @@ TEST_F(LyricDisplay, DropsThatFindNoPlaceChangeNothing)
     invalid.coord.isValid = false;
     const int undoBefore = UndoCount();
 
-    Gestures(*lyric).Finish(*lyric, OutputDeviceType::Screen, DropOn(480, withoutClef, 1200), 0, nullptr);
-    Gestures(*lyric).Finish(*lyric, OutputDeviceType::Screen, vanished, 0, nullptr);
-    Gestures(*lyric).Finish(*lyric, OutputDeviceType::Screen, invalid, 0, nullptr);
+    Gestures(*lyric).Finish(context, *lyric, OutputDeviceType::Screen, DropOn(480, withoutClef, 1200), 0, nullptr);
+    Gestures(*lyric).Finish(context, *lyric, OutputDeviceType::Screen, vanished, 0, nullptr);
+    Gestures(*lyric).Finish(context, *lyric, OutputDeviceType::Screen, invalid, 0, nullptr);
     SetPlaying(true);
-    Gestures(*lyric).Finish(*lyric, OutputDeviceType::Screen, DropOn(480, middle, 1200), 0, nullptr);
+    Gestures(*lyric).Finish(context, *lyric, OutputDeviceType::Screen, DropOn(480, middle, 1200), 0, nullptr);
     SetPlaying(false);
 
     EXPECT_EQ(lyric->GetTick(), 960);
@@ -133,10 +134,10 @@ TEST_F(LyricDisplay, ADoubleClickRefreshesTheLyricOnlyWhenTheEditorChangedIt)
     const auto lyric = AddLyric("la", 0);
     refreshed.clear();
     frame.editorAnswer = false;
-    Gestures(*lyric).LButtonDblClk(*lyric, {}, DisplayObjectType::Lyric);
+    Gestures(*lyric).LButtonDblClk(context, *lyric, {}, DisplayObjectType::Lyric);
     EXPECT_TRUE(refreshed.empty());
     frame.editorAnswer = true;
-    Gestures(*lyric).LButtonDblClk(*lyric, {}, DisplayObjectType::Lyric);
+    Gestures(*lyric).LButtonDblClk(context, *lyric, {}, DisplayObjectType::Lyric);
     EXPECT_EQ(refreshed.size(), 1u);
 }
 

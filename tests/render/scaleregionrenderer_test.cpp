@@ -32,13 +32,13 @@ TEST_F(ScaleRegionRendererTest, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLa
     EXPECT_TRUE(test::PartsOf(region, OutputDeviceType::Printer).empty());
 
     const KindGestures& gestures = GestureTable::Get().For(*region);
-    gestures.Drag(*region, dc, {}, Over(480, 900), DisplayObjectType::Space);
+    gestures.Drag(context, *region, dc, {}, Over(480, 900), DisplayObjectType::Space);
     const auto guide = dc.CallsNamed("LineTo");
     ASSERT_EQ(guide.size(), 1u);
     EXPECT_EQ(guide[0].points, (std::vector<geom::Point<int>>{{900, TopLineOf(*stave)}, {900, BottomLineOf(*lower)}}));
 
     DisplayListOf(context)->SetRebuild(false);
-    gestures.Finish(*region, OutputDeviceType::Screen, Over(480, 900), 0, nullptr);
+    gestures.Finish(context, *region, OutputDeviceType::Screen, Over(480, 900), 0, nullptr);
     EXPECT_EQ(region->GetTick(), 480);
     EXPECT_TRUE(PageRebuildAsked());
 

@@ -96,7 +96,7 @@ TEST_F(TimeSigDisplayTest, DragOutlinesTwoStaffSpacesRightOfTheCursorOnItsStave)
     const auto timeSig = AddTimeSig(0, 3, 4);
     CursorPos cursor = DropAt(480, middle);
     cursor.pt = {1234, 5};
-    Gestures(*timeSig).Drag(*timeSig, dc, DragMode{}, cursor, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).Drag(context, *timeSig, dc, DragMode{}, cursor, DisplayObjectType::TimeSig);
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
     const int y = MiddleLineOf(*middle);
@@ -106,7 +106,7 @@ TEST_F(TimeSigDisplayTest, DragOutlinesTwoStaffSpacesRightOfTheCursorOnItsStave)
 
     dc.ClearCalls();
     cursor.coord.isValid = false;
-    Gestures(*timeSig).Drag(*timeSig, dc, DragMode{}, cursor, DisplayObjectType::TimeSig);
+    Gestures(*timeSig).Drag(context, *timeSig, dc, DragMode{}, cursor, DisplayObjectType::TimeSig);
     EXPECT_TRUE(dc.Calls().empty());
 }
 

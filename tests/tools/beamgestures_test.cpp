@@ -33,11 +33,11 @@ protected:
     void Drag(const std::shared_ptr<Beam>& beam, DisplayObjectType part, int dy)
     {
         const KindGestures& gestures = GestureTable::Get().For(*beam);
-        gestures.Start(*beam, {}, part);
+        gestures.Start(context, *beam, {}, part);
         CursorPos cursor;
         cursor.mouseDownPt = {0, 100};
         cursor.dragPt = {0, 100 + dy};
-        gestures.Finish(*beam, OutputDeviceType::Screen, cursor, 0,
+        gestures.Finish(context, *beam, OutputDeviceType::Screen, cursor, 0,
                         DisplayObjectFactory::Create({}, {}, beam, part, nullptr, -1));
     }
 };
@@ -73,10 +73,10 @@ TEST_F(BeamGesturesTest, ABeamOverOneChordIgnoresDragsAndOpensNoStep)
 TEST_F(BeamGesturesTest, DoubleClickingFlipsTheBeamAsOneStep)
 {
     const auto beam = Beamed({0, 240});
-    GestureTable::Get().For(*beam).LButtonDblClk(*beam, {}, DisplayObjectType::BeamLeft);
+    GestureTable::Get().For(*beam).LButtonDblClk(context, *beam, {}, DisplayObjectType::BeamLeft);
     EXPECT_EQ(beam->GetOrientation(), 0);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Flip Beam");
-    GestureTable::Get().For(*beam).LButtonDblClk(*beam, {}, DisplayObjectType::Beam);
+    GestureTable::Get().For(*beam).LButtonDblClk(context, *beam, {}, DisplayObjectType::Beam);
     EXPECT_EQ(beam->GetOrientation(), 1);
     song->Undo();
     EXPECT_EQ(beam->GetOrientation(), 0);

@@ -31,8 +31,8 @@ TEST_F(EventGesturesTest, DroppingMovesTheEventToTheTickAndStaveAndUndoesAsOne)
 {
     const auto other = AddStave("Lower", 2);
     const auto event = AddEvent(240);
-    Gestures(*event).Start(*event, {}, DisplayObjectType::MidiEvent);
-    Gestures(*event).Finish(*event, OutputDeviceType::Screen, DropAt(720, other), 35, nullptr);
+    Gestures(*event).Start(context, *event, {}, DisplayObjectType::MidiEvent);
+    Gestures(*event).Finish(context, *event, OutputDeviceType::Screen, DropAt(720, other), 35, nullptr);
     EXPECT_EQ(event->GetTick(), 720);
     EXPECT_EQ(event->GetStave(), other);
     EXPECT_EQ(event->GetPitch(), -1);
@@ -51,10 +51,10 @@ TEST_F(EventGesturesTest, ADropThatCannotPlaceTheEventChangesNothing)
     invalid.coord.isValid = false;
     CursorPos noStave = DropAt(720, stave);
     noStave.coord.stave.reset();
-    Gestures(*event).Finish(*event, OutputDeviceType::Screen, invalid, 35, nullptr);
-    Gestures(*event).Finish(*event, OutputDeviceType::Screen, noStave, 35, nullptr);
+    Gestures(*event).Finish(context, *event, OutputDeviceType::Screen, invalid, 35, nullptr);
+    Gestures(*event).Finish(context, *event, OutputDeviceType::Screen, noStave, 35, nullptr);
     SetPlaying(true);
-    Gestures(*event).Finish(*event, OutputDeviceType::Screen, DropAt(720, stave), 35, nullptr);
+    Gestures(*event).Finish(context, *event, OutputDeviceType::Screen, DropAt(720, stave), 35, nullptr);
     SetPlaying(false);
     EXPECT_EQ(event->GetTick(), 240);
     EXPECT_EQ(event->GetStave(), stave);

@@ -23,32 +23,33 @@ using test::TestScoreObject;
 // Writes down which gestures are called.
 class CountingGestures final : public KindGestures {
 public:
-    void Start(MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const override
+    void Start(IQSContext&, MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const override
     {
         calls.push_back("Start");
     }
-    void Drag(MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) const override
+    void Drag(IQSContext&, MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos&,
+              DisplayObjectType) const override
     {
         calls.push_back("Drag");
     }
-    void Finish(MusicObjectImpl&, OutputDeviceType, const CursorPos&, NotePitch,
+    void Finish(IQSContext&, MusicObjectImpl&, OutputDeviceType, const CursorPos&, NotePitch,
                 const std::shared_ptr<IDisplayable>&) const override
     {
         calls.push_back("Finish");
     }
-    void LButtonDown(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    void LButtonDown(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
     {
         calls.push_back("LButtonDown");
     }
-    void LButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    void LButtonDblClk(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
     {
         calls.push_back("LButtonDblClk");
     }
-    void RButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    void RButtonDblClk(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
     {
         calls.push_back("RButtonDblClk");
     }
-    void EditProperties(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
+    void EditProperties(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const override
     {
         calls.push_back("EditProperties");
     }
@@ -63,19 +64,19 @@ protected:
 
     std::shared_ptr<TestScoreObject> Object() { return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{}); }
 
-    static void Every(const KindGestures& gestures, MusicObjectImpl& object)
+    void Every(const KindGestures& gestures, MusicObjectImpl& object)
     {
         test::RecordingDc dc;
         CursorPos cursor;
         cursor.dragPt = {30, 40};
         constexpr auto part = DisplayObjectType::Text;
-        gestures.Start(object, {1, 2}, part);
-        gestures.Drag(object, dc, DragMode{0}, cursor, part);
-        gestures.Finish(object, OutputDeviceType::Screen, cursor, 30, nullptr);
-        gestures.LButtonDown(object, {1, 2}, part);
-        gestures.LButtonDblClk(object, {1, 2}, part);
-        gestures.RButtonDblClk(object, {1, 2}, part);
-        gestures.EditProperties(object, {1, 2}, part);
+        gestures.Start(context, object, {1, 2}, part);
+        gestures.Drag(context, object, dc, DragMode{0}, cursor, part);
+        gestures.Finish(context, object, OutputDeviceType::Screen, cursor, 30, nullptr);
+        gestures.LButtonDown(context, object, {1, 2}, part);
+        gestures.LButtonDblClk(context, object, {1, 2}, part);
+        gestures.RButtonDblClk(context, object, {1, 2}, part);
+        gestures.EditProperties(context, object, {1, 2}, part);
     }
 
     test::FakePageWindow page;

@@ -46,7 +46,7 @@ TEST_F(NoteGesturesTest, ADropMovesPitchStaveAndTickAsOneUndoStep)
     AddClef(lower, 0, ClefType::Bass);
     song->StartNewOperation("Move", 1);
     CursorPos cursor = DropAt(1440, lower);
-    Gestures(*last).Finish(*last, OutputDeviceType::Screen, cursor, 25, nullptr);
+    Gestures(*last).Finish(context, *last, OutputDeviceType::Screen, cursor, 25, nullptr);
     EXPECT_EQ(last->GetTick(), 1440);
     EXPECT_EQ(last->GetPitch(), 25);
     EXPECT_EQ(last->GetStave(), lower);
@@ -58,30 +58,30 @@ TEST_F(NoteGesturesTest, ADropMovesPitchStaveAndTickAsOneUndoStep)
     EXPECT_EQ(last->GetStave(), stave);
 
     SetPlaying(true);
-    Gestures(*last).Finish(*last, OutputDeviceType::Screen, cursor, 25, nullptr);
+    Gestures(*last).Finish(context, *last, OutputDeviceType::Screen, cursor, 25, nullptr);
     EXPECT_EQ(last->GetTick(), 960);
 }
 
 TEST_F(NoteGesturesTest, OpeningTheAccidentalOrTheNoteRunsItsEditorAndRedrawsAChange)
 {
     refreshed.clear();
-    Gestures(*last).EditProperties(*last, {}, DisplayObjectType::NoteAccident);
-    Gestures(*last).EditProperties(*last, {}, DisplayObjectType::Note);
+    Gestures(*last).EditProperties(context, *last, {}, DisplayObjectType::NoteAccident);
+    Gestures(*last).EditProperties(context, *last, {}, DisplayObjectType::Note);
     EXPECT_EQ(frame.editorRuns, 2);
     EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), last.get()), 2);
 
     frame.editorAnswer = false;
     refreshed.clear();
-    Gestures(*last).EditProperties(*last, {}, DisplayObjectType::Note);
+    Gestures(*last).EditProperties(context, *last, {}, DisplayObjectType::Note);
     EXPECT_TRUE(refreshed.empty());
 }
 
 TEST_F(NoteGesturesTest, DoubleClickFlipsStemOrTogglesTheAccidentalAsOneUndoStep)
 {
     auto note = AddNote(0, 30);
-    Gestures(*note).LButtonDblClk(*note, {}, DisplayObjectType::NoteAccident);
+    Gestures(*note).LButtonDblClk(context, *note, {}, DisplayObjectType::NoteAccident);
     EXPECT_FALSE(note->GetShowAccidental());
-    Gestures(*note).LButtonDblClk(*note, {}, static_cast<DisplayObjectType>(10));
+    Gestures(*note).LButtonDblClk(context, *note, {}, static_cast<DisplayObjectType>(10));
     EXPECT_EQ(note->GetOrientation(), 0);
     undoManager.GetUndo().Undo(song);
     EXPECT_EQ(note->GetOrientation(), 1);

@@ -26,7 +26,7 @@ protected:
         cursor.mouseDownPt = {fromX, 0};
         cursor.pt = {toX, 0};
         cursor.dragPt = cursor.pt;
-        Gestures().Finish(*pad, OutputDeviceType::Screen, cursor, 0,
+        Gestures().Finish(context, *pad, OutputDeviceType::Screen, cursor, 0,
                           DisplayObjectFactory::CreateForDragging(part, pad));
     }
 
@@ -52,14 +52,14 @@ TEST_F(PadGesturesTest, StretchingCountsWholeHalfLineGapsAndNeverGoesBelowOne)
 
 TEST_F(PadGesturesTest, MovingIsOneUndoableStep)
 {
-    Gestures().Start(*pad, {}, DisplayObjectType::Pad);
+    Gestures().Start(context, *pad, {}, DisplayObjectType::Pad);
     Release(DisplayObjectType::Pad, 100, 900, 480);
     EXPECT_EQ(pad->GetTick(), 480);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move Pad Space");
     song->Undo();
     EXPECT_EQ(pad->GetTick(), 0);
 
-    Gestures().Start(*pad, {}, DisplayObjectType::PadEnd);
+    Gestures().Start(context, *pad, {}, DisplayObjectType::PadEnd);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Stretch Pad Space");
 }
 
@@ -67,9 +67,9 @@ TEST_F(PadGesturesTest, ADropWithoutAValidPlaceOrDuringPlayChangesNothing)
 {
     CursorPos invalid = DropAt(480, stave);
     invalid.coord.isValid = false;
-    Gestures().Finish(*pad, OutputDeviceType::Screen, invalid, 0, nullptr);
+    Gestures().Finish(context, *pad, OutputDeviceType::Screen, invalid, 0, nullptr);
     SetPlaying(true);
-    Gestures().Finish(*pad, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
+    Gestures().Finish(context, *pad, OutputDeviceType::Screen, DropAt(480, stave), 0, nullptr);
     SetPlaying(false);
     EXPECT_EQ(pad->GetTick(), 0);
 }

@@ -42,10 +42,10 @@ TEST_F(PartDragImage, APlainPartsImageIsItsKindsDragStepOnlyForAValidPlace)
     test::RecordingDc dc;
     CursorPos cursor;
     cursor.dragPt = {30, 40};
-    DragPartImage(dc, *part, cursor, DisplayObjectType::Text);
+    DragPartImage(context, dc, *part, cursor, DisplayObjectType::Text);
     EXPECT_TRUE(page.guides.empty());
     cursor.coord.isValid = true;
-    DragPartImage(dc, *part, cursor, DisplayObjectType::Text);
+    DragPartImage(context, dc, *part, cursor, DisplayObjectType::Text);
     EXPECT_EQ(page.guides, (std::vector<std::pair<char, int>>{{'h', 40}, {'v', 30}}));
 }
 
@@ -58,7 +58,7 @@ TEST_F(PartDragImage, APartThatDrawsItsOwnImageIsNotHandedToTheKind)
     test::RecordingDc dc;
     CursorPos cursor;
     cursor.coord.isValid = true;
-    DragPartImage(dc, *part, cursor, DisplayObjectType::Note);
+    DragPartImage(context, dc, *part, cursor, DisplayObjectType::Note);
     EXPECT_TRUE(page.guides.empty());
 }
 

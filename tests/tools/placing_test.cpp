@@ -34,9 +34,9 @@ protected:
     }
 
     // A click on the staff position of the stave at the tick.
-    static void Place(MusicObjectImpl& copy, const std::shared_ptr<Stave>& on, Tick tick, DisplayPitch staffPosition)
+    void Place(MusicObjectImpl& copy, const std::shared_ptr<Stave>& on, Tick tick, DisplayPitch staffPosition)
     {
-        GestureTable::Get().For(copy).Place(copy, {}, ScoreCoord{tick, nullptr, on, staffPosition});
+        GestureTable::Get().For(copy).Place(context, copy, {}, ScoreCoord{tick, nullptr, on, staffPosition});
     }
 
     bool Filed(const std::shared_ptr<MusicObjectImpl>& object) const { return song->IsInSong(object); }

@@ -18,7 +18,7 @@ using RegionDisplay = RegionDisplayFixture;
 TEST_F(RegionDisplay, AMoveIsOneUndoCopyAndUndoRestoresStartEndAndPlace)
 {
     const auto region = AddRegion<DecrescendoRegion>(480, 960);
-    GestureTable::Get().For(*region).Start(*region, {}, DisplayObjectType::Region);
+    GestureTable::Get().For(*region).Start(context, *region, {}, DisplayObjectType::Region);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Move RegionImpl");
     const int before = UndoCount();
     region->SetTick(1200);
@@ -35,28 +35,28 @@ TEST_F(RegionDisplay, DroppingAnEndHandleMovesOnlyTheEndAndDroppingTheRegionMove
     const auto region = AddRegion<PedalRegion>(960, 1440);
     const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
     const KindGestures& gestures = GestureTable::Get().For(*region);
-    gestures.Start(*region, {}, DisplayObjectType::RegionTo);
+    gestures.Start(context, *region, {}, DisplayObjectType::RegionTo);
 
-    gestures.Finish(*region, OutputDeviceType::Screen, At(980, stave), 0, parts[1]);
+    gestures.Finish(context, *region, OutputDeviceType::Screen, At(980, stave), 0, parts[1]);
     EXPECT_EQ(region->GetTick(), 960);
     EXPECT_EQ(region->GetRegionEndTick(), 960 + 96) << "never shorter than the minimum span";
 
-    gestures.Finish(*region, OutputDeviceType::Screen, At(480, middle), 33, parts[0]);
+    gestures.Finish(context, *region, OutputDeviceType::Screen, At(480, middle), 33, parts[0]);
     EXPECT_EQ(region->GetTick(), 480);
     EXPECT_EQ(region->GetRegionEndTick(), 480 + 96);
     EXPECT_EQ(region->GetPitch(), 33);
     EXPECT_EQ(region->GetStave(), middle);
 
     SetPlaying(true);
-    gestures.Finish(*region, OutputDeviceType::Screen, At(0, stave), 30, parts[0]);
+    gestures.Finish(context, *region, OutputDeviceType::Screen, At(0, stave), 30, parts[0]);
     SetPlaying(false);
     auto gone = MakeStave("Gone", 9);
     const auto vanished = At(0, gone);
     gone.reset();
-    gestures.Finish(*region, OutputDeviceType::Screen, vanished, 30, parts[0]);
+    gestures.Finish(context, *region, OutputDeviceType::Screen, vanished, 30, parts[0]);
     auto invalid = At(0, stave);
     invalid.coord.isValid = false;
-    gestures.Finish(*region, OutputDeviceType::Screen, invalid, 30, parts[1]);
+    gestures.Finish(context, *region, OutputDeviceType::Screen, invalid, 30, parts[1]);
     EXPECT_EQ(region->GetTick(), 480);
     EXPECT_EQ(region->GetRegionEndTick(), 480 + 96);
     EXPECT_EQ(region->GetStave(), middle);
@@ -67,8 +67,8 @@ TEST_F(RegionDisplay, DraggingTheEndStretchesTheImageFromTheStartToTheCursor)
     const auto region = AddRegion<PedalRegion>(960, 1440);
     CursorPos cursor = At(1440, stave);
     const KindGestures& gestures = GestureTable::Get().For(*region);
-    gestures.Drag(*region, dc, {}, cursor, DisplayObjectType::RegionTo);
-    gestures.Drag(*region, dc, {}, cursor, DisplayObjectType::Region);
+    gestures.Drag(context, *region, dc, {}, cursor, DisplayObjectType::RegionTo);
+    gestures.Drag(context, *region, dc, {}, cursor, DisplayObjectType::Region);
     const auto boxes = dc.CallsNamed("Rectangle");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].points.at(0).x, 1500);

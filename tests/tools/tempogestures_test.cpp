@@ -38,12 +38,12 @@ TEST_F(TempoGesturesTest, PlacedTempoTakesTickPitchAndStaveUnderTheCursor)
     EXPECT_EQ(tempo->GetPitch(), -1);
 
     SetPlaying(true);
-    Gestures(*tempo).Finish(*tempo, OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
+    Gestures(*tempo).Finish(context, *tempo, OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
     EXPECT_EQ(tempo->GetTick(), 0);
     SetPlaying(false);
 
-    Gestures(*tempo).Start(*tempo, {}, DisplayObjectType::Tempo);
-    Gestures(*tempo).Finish(*tempo, OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
+    Gestures(*tempo).Start(context, *tempo, {}, DisplayObjectType::Tempo);
+    Gestures(*tempo).Finish(context, *tempo, OutputDeviceType::Screen, DropAt(480, stave), 33, nullptr);
     EXPECT_EQ(tempo->GetTick(), 480);
     EXPECT_EQ(tempo->GetPitch(), 33);
     EXPECT_EQ(tempo->GetStave(), stave);
@@ -53,9 +53,9 @@ TEST_F(TempoGesturesTest, PlacedTempoTakesTickPitchAndStaveUnderTheCursor)
 TEST_F(TempoGesturesTest, DoubleClickHandsItToTheEditor)
 {
     const auto tempo = AddTempo(0, 120);
-    Gestures(*tempo).LButtonDblClk(*tempo, {}, DisplayObjectType::Tempo);
+    Gestures(*tempo).LButtonDblClk(context, *tempo, {}, DisplayObjectType::Tempo);
     EXPECT_EQ(frame.editorRuns, 1);
-    Gestures(*tempo).EditProperties(*tempo, {}, DisplayObjectType::Tempo);
+    Gestures(*tempo).EditProperties(context, *tempo, {}, DisplayObjectType::Tempo);
     EXPECT_EQ(frame.editorRuns, 2);
 }
 
@@ -64,14 +64,14 @@ TEST_F(TempoGesturesTest, DragOutlinesTheTopOfTheCursorsLine)
     const auto tempo = AddTempo(480, 120);
     CursorPos cursor = DropAt(960, lower);
     cursor.pt = {800, 3000};
-    Gestures(*tempo).Drag(*tempo, dc, DragMode{}, cursor, DisplayObjectType::Tempo);
+    Gestures(*tempo).Drag(context, *tempo, dc, DragMode{}, cursor, DisplayObjectType::Tempo);
     const auto outlines = dc.CallsNamed("Rectangle");
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].points,
               (std::vector<geom::Point<int>>{{800 - kLineGap, kTop}, {800 + kLineGap, kTop + 2 * kLineGap}}));
 
     dc.ClearCalls();
-    Gestures(*tempo).Drag(*tempo, dc, DragMode{}, DropAt(9600, lower), DisplayObjectType::Tempo);
+    Gestures(*tempo).Drag(context, *tempo, dc, DragMode{}, DropAt(9600, lower), DisplayObjectType::Tempo);
     EXPECT_TRUE(dc.Calls().empty()) << "no line holds the tick";
 }
 

@@ -43,9 +43,9 @@ protected:
         return tie;
     }
 
-    static void DoubleClick(MusicObjectImpl& object, DisplayObjectType part)
+    void DoubleClick(MusicObjectImpl& object, DisplayObjectType part)
     {
-        GestureTable::Get().For(object).LButtonDblClk(object, {}, part);
+        GestureTable::Get().For(object).LButtonDblClk(context, object, {}, part);
     }
 
     std::shared_ptr<PlacedScoreObject> first = Placed(0, Head{100, 200, 120, StemOrientation::Up});
@@ -79,7 +79,7 @@ TEST_F(TieGesturesTest, DroppingATieHandleMovesItByThePointersWayAndStoresTheSha
     CursorPos cursor;
     cursor.dragPt = {start.x + 30, start.y};
     song->StartNewOperation("Edit Tie", 1);
-    GestureTable::Get().For(*tie).Finish(*tie, OutputDeviceType::Screen, cursor, 0, handle);
+    GestureTable::Get().For(*tie).Finish(context, *tie, OutputDeviceType::Screen, cursor, 0, handle);
     EXPECT_EQ(tie->GetStartHorizOffset(), 15);
     EXPECT_EQ(tie->GetStartGap(), 2);
     song->Undo();

@@ -114,8 +114,8 @@ TEST_F(FrameStaveCommandsTest, ADoubleClickOpensTheDialogOfWhatWasClicked)
     DoubleClick(*lyric);
     DoubleClick(*text);
     DoubleClick(*tab);
-    Gestures(*stave).LButtonDblClk(*stave, {}, DisplayObjectType::Stave);
-    Gestures(*stave).LButtonDblClk(*stave, {}, DisplayObjectType::StaveTitle);
+    Gestures(*stave).LButtonDblClk(context, *stave, {}, DisplayObjectType::Stave);
+    Gestures(*stave).LButtonDblClk(context, *stave, {}, DisplayObjectType::StaveTitle);
     EXPECT_EQ(opened, (std::vector<int>{dlg::kLyricDialogId, dlg::kTextDialogId, dlg::kTabDialogId,
                                         dlg::kEditStaveDialogId, dlg::kStaveTitleDialogId}));
 }

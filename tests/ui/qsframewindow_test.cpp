@@ -405,10 +405,10 @@ TEST_F(FrameWindowTest, ANotesEditOpensTheNoteDialogsAndOkIsOneUndoStep)
         if (auto* args = dlg::RecordOf<dlg::AccidentArgs>(record)) args->showAccidental = false;
         return platform::Answer::Ok;
     });
-    GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::BeamLeft);
+    GestureTable::Get().For(*note).EditProperties(context, *note, {}, DisplayObjectType::BeamLeft);
     EXPECT_EQ(note->GetVelocity(), 33);
     EXPECT_EQ(UndoManagerOf(context)->GetUndo().GetUndoCaption(), "Edit Note");
-    GestureTable::Get().For(*note).EditProperties(*note, {}, DisplayObjectType::NoteAccident);
+    GestureTable::Get().For(*note).EditProperties(context, *note, {}, DisplayObjectType::NoteAccident);
     EXPECT_FALSE(note->GetShowAccidental());
     EXPECT_EQ(opened, (std::vector<int>{dlg::kEditNoteDialogId, dlg::kAccidentDialogId}));
     song->Undo();

@@ -66,8 +66,8 @@ void DisplayList::DragSelectedObjects(platform::Dc& dc, const CursorPos& cursor,
         const auto stave = overOwnStave ? object->GetStave() : values.target;
         const ScoreCoord coord{MovedTick(object->GetTick(), values.tickOffset), cursor.coord.ruler, stave,
                                shifted ? image.staffPosition + values.pitchOffset : image.staffPosition};
-        image.drawable->FastDrag(dc, static_cast<DragMode>(0), {cursor.mouseDownPt, cursor.dragPt, cursor.pt, coord},
-                                 image.part->GetType());
+        image.drawable->FastDrag(*m_context, dc, static_cast<DragMode>(0),
+                                 {cursor.mouseDownPt, cursor.dragPt, cursor.pt, coord}, image.part->GetType());
     }
 }
 

@@ -151,11 +151,11 @@ void DisplayObject::DrawExtents(platform::Dc& dc, int flags)
 
 void DisplayObject::Drag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
 
-void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
+void DisplayObject::FastDrag(IQSContext& context, platform::Dc& dc, DragMode, const CursorPos& cursor,
+                             DisplayObjectType)
 {
     const ScoreCoord coord = cursor.coord;
     if (!m_musicObject) return;
-    IQSContext* context = m_musicObject->GetContext();
     const auto song = LockSong(m_musicObject->GetSong());
     if (!song) return;
 
@@ -170,7 +170,7 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
         target = PitchUtils::DisplayPitchToNotePitch(*clef, m_musicObject->GetGroup(), coord.pitch);
     }
 
-    const bool snapping = context->EditSettings().GetSnap() == Snap::On;
+    const bool snapping = context.EditSettings().GetSnap() == Snap::On;
     const bool sameStave = stave == coord.stave.lock();
     const bool samePitch = m_musicObject->GetPitch() == target;
     if (snapping && m_musicObject->GetTick() == coord.tick && samePitch && sameStave) return;
@@ -178,13 +178,13 @@ void DisplayObject::FastDrag(platform::Dc& dc, DragMode, const CursorPos& cursor
 
     const int dx = (snapping ? cursor.pt.x : cursor.dragPt.x) - cursor.mouseDownPt.x;
     const geom::Point<int> centre{m_position.x + dx, m_position.y + (cursor.pt.y - cursor.mouseDownPt.y)};
-    const Layout* layout = LayoutOf(*context);
+    const Layout* layout = LayoutOf(context);
     if (layout == nullptr || !layout->GetRulerForTick(m_musicObject->GetTick())) return;
-    const int halfWidth = context->PageGeometry().GetHeadWidth() / 2;
-    const int halfHeight = context->PageGeometry().GetLineGap() / 2;
+    const int halfWidth = context.PageGeometry().GetHeadWidth() / 2;
+    const int halfHeight = context.PageGeometry().GetLineGap() / 2;
     win::DrawXorDottedRect(dc,
                            {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight},
-                           context->ViewSettings().GetHighlightColour());
+                           context.ViewSettings().GetHighlightColour());
 }
 
 void DisplayObject::LButtonDown(geom::Point<int>, DisplayObjectType) {}

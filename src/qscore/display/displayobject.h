@@ -41,7 +41,8 @@ public:
     // its kind's instead.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // A dotted head-sized box where the object would land.
-    void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    void FastDrag(IQSContext& context, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+                  DisplayObjectType part) override;
 
     // Paints the part at a point; nothing in the base.
     virtual void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick);

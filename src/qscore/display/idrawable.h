@@ -5,6 +5,7 @@
 
 namespace qs {
 
+class IQSContext;
 class PartColours;
 struct CursorPos;
 enum class DragMode : int;
@@ -30,8 +31,10 @@ public:
     // One step of dragging this part: an XOR image that the same call at the
     // same place erases.
     virtual void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;
-    // The light image used while a whole selection is dragged.
-    virtual void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) = 0;
+    // The light image used while a whole selection is dragged, on the page
+    // of the context the list that drags it belongs to.
+    virtual void FastDrag(IQSContext& context, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+                          DisplayObjectType part) = 0;
 };
 
 } // namespace qs

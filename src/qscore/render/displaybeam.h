@@ -28,7 +28,7 @@ public:
     // The dotted outline of the beam as it would lie after the drag.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // A beam has no light image: its outline is cheap enough to drag.
-    void FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override {}
+    void FastDrag(IQSContext&, platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) override {}
 
 protected:
     void DrawPart(platform::Dc& dc) override;

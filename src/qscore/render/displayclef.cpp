@@ -42,7 +42,8 @@ void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
                            input->View().GetHighlightColour());
 }
 
-void DisplayClef::FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part)
+void DisplayClef::FastDrag(IQSContext&, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+                           DisplayObjectType part)
 {
     Drag(dc, mode, cursor, part);
 }

@@ -15,7 +15,8 @@ public:
     // The clef's box at the snapped point.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // The same box as Drag: a clef is small enough to show whole.
-    void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    void FastDrag(IQSContext& context, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+                  DisplayObjectType part) override;
 
 protected:
     void DrawPart(platform::Dc& dc) override;

@@ -56,6 +56,6 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
                                          input->View().GetHighlightColour());
 }
 
-void DisplayTie::FastDrag(platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
+void DisplayTie::FastDrag(IQSContext&, platform::Dc&, DragMode, const CursorPos&, DisplayObjectType) {}
 
 } // namespace qs

@@ -15,7 +15,8 @@ public:
     [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
     // Too costly to follow a whole selection: nothing.
-    void FastDrag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    void FastDrag(IQSContext& context, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+                  DisplayObjectType part) override;
 
 protected:
     void DrawPart(platform::Dc& dc) override;

@@ -25,7 +25,7 @@ constexpr int kAdjustBeamString = 378;
 
 } // namespace
 
-void BeamGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType part) const
+void BeamGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType part) const
 {
     const auto* beam = dynamic_cast<const Beam*>(&object);
     if (beam == nullptr || !beam->DraggableEnds()) return;
@@ -38,12 +38,12 @@ void BeamGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, Displ
     }
 }
 
-void BeamGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
-                          const std::shared_ptr<IDisplayable>& part) const
+void BeamGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                          NotePitch, const std::shared_ptr<IDisplayable>& part) const
 {
     auto* beam = dynamic_cast<Beam*>(&object);
     if (beam == nullptr || beam->IsPlayerPlaying()) return;
-    const RenderInput* input = RenderInputOf(beam->GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (input == nullptr) return;
     const int gap = input->Geometry().GetLineGap();
     // Half a line gap is one pitch step; dragging down lowers the beam.
@@ -57,7 +57,7 @@ void BeamGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
                    display ? display->minBeamExtension : 6, BeamGauge(*beam, *input));
 }
 
-void BeamGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void BeamGestures::LButtonDblClk(IQSContext&, MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
 {
     auto* beam = dynamic_cast<Beam*>(&object);
     if (beam == nullptr) return;

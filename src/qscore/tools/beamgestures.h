@@ -11,13 +11,15 @@ namespace qs {
 class BeamGestures final : public KindGestures {
 public:
     // Opens the step a drag of the beam or one of its ends records in.
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
+               DisplayObjectType part) const override;
     // The dragged ends follow the pointer by half line gaps; then the beam is
     // pushed away from the notes wherever a stem would be too short.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
     // Flips the beam, as one undoable step.
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                       DisplayObjectType part) const override;
 };
 
 } // namespace qs

@@ -28,7 +28,7 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& ow
     // A stave's dialogs open on a double click; a right click on it alone edits nothing.
     if (std::dynamic_pointer_cast<Stave>(object)) return;
     const auto edited = frame != nullptr ? frame->Edit(*object, part) : std::nullopt;
-    if (!edited) GestureTable::Get().For(*object).EditProperties(*object, point, part);
+    if (!edited) GestureTable::Get().For(*object).EditProperties(context, *object, point, part);
 }
 
 } // namespace qs

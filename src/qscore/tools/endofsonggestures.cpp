@@ -10,19 +10,21 @@
 
 namespace qs {
 
-void EndOfSongGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void EndOfSongGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                      DisplayObjectType part) const
 {
     if (!LockSong(object.SongLink())) return;
     INotifier* notifier = object.GetNotifier();
-    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    auto* frame = context.Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false) && notifier != nullptr) {
         notifier->Notify(SignalType::RebuildPage);
     }
 }
 
-void EndOfSongGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+void EndOfSongGestures::EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                                       DisplayObjectType part) const
 {
-    LButtonDblClk(object, point, part);
+    LButtonDblClk(context, object, point, part);
 }
 
 } // namespace qs

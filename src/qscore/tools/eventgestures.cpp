@@ -12,12 +12,12 @@ namespace qs {
 // An event has no pitch: the drop's tick and stave are all it takes.
 EventGestures::EventGestures() : SignGestures({.moveCaption = "Move MIDI EventImpl"}) {}
 
-void EventGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                         DisplayObjectType) const
+void EventGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                         const CursorPos& cursor, DisplayObjectType) const
 {
-    const RenderInput* input = RenderInputOf(object.GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (!cursor.coord.isValid || input == nullptr) return;
-    dragfeedback::DrawDragOutline(dc, object.GetContext(),
+    dragfeedback::DrawDragOutline(dc, &context,
                                   placement::ExtentsOf(object, *input).Offset(cursor.dragPt.x, cursor.dragPt.y));
 }
 

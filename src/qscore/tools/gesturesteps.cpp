@@ -7,9 +7,9 @@
 
 namespace qs::gesturesteps {
 
-void OpenEditor(MusicObjectImpl& object, DisplayObjectType part)
+void OpenEditor(IQSContext& context, MusicObjectImpl& object, DisplayObjectType part)
 {
-    if (auto* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
+    if (auto* frame = context.Ports().GetFrameWindow()) (void)frame->Edit(object, part);
 }
 
 } // namespace qs::gesturesteps

@@ -11,28 +11,27 @@
 
 namespace qs {
 
-void JumpGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+void JumpGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     // Every caption of a mark's mouse move is the same, whatever the class.
     object.StartOperation("Move Bar IPersistable");
 }
 
-void JumpGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+void JumpGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;
-    const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
+    const auto span = songmarkplacement::StavesSpan(&context, cursor.coord.tick);
     if (!span) return;
-    const int gap = context->PageGeometry().GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const int x = cursor.pt.x;
-    dragfeedback::DrawDragOutline(dc, context, {x - gap / 4, span->top, x + gap / 4, span->bottom});
+    dragfeedback::DrawDragOutline(dc, &context, {x - gap / 4, span->top, x + gap / 4, span->bottom});
 }
 
-void JumpGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
-                          const std::shared_ptr<IDisplayable>&) const
+void JumpGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                          NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     object.BuildUndoObject();
     object.SetTick(cursor.coord.tick);
     object.NotifyRefresh();

@@ -20,20 +20,20 @@ KeySigGestures::KeySigGestures()
                     .afterEdit = PageUpdate::LayOut})
 {}
 
-void KeySigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                          DisplayObjectType) const
+void KeySigGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                          const CursorPos& cursor, DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;
-    const IQSContext* context = object.GetContext();
     const RenderInput* input = RenderInputOf(context);
-    const auto y = dragfeedback::CursorStaveMiddleY(context, cursor);
+    const auto y = dragfeedback::CursorStaveMiddleY(&context, cursor);
     if (!y || input == nullptr) return;
-    dragfeedback::DrawDragOutline(dc, context, placement::ExtentsOf(object, *input).Offset(cursor.pt.x, *y));
+    dragfeedback::DrawDragOutline(dc, &context, placement::ExtentsOf(object, *input).Offset(cursor.pt.x, *y));
 }
 
-void KeySigGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void KeySigGestures::EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                    DisplayObjectType part) const
 {
-    gesturesteps::OpenEditor(object, part);
+    gesturesteps::OpenEditor(context, object, part);
 }
 
 } // namespace qs

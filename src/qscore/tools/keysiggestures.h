@@ -10,10 +10,11 @@ public:
     // A double click does nothing while playing; an applied change lays the page out again.
     KeySigGestures();
 
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // The dialog whatever the player does, and the page as it is.
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                        DisplayObjectType part) const override;
 };
 
 } // namespace qs

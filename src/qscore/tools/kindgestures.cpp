@@ -9,34 +9,37 @@
 
 namespace qs {
 
-void KindGestures::Start(MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const {}
+void KindGestures::Start(IQSContext&, MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const {}
 
-void KindGestures::Drag(MusicObjectImpl& object, platform::Dc&, DragMode, const CursorPos& cursor,
+void KindGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
 {
-    auto* page = object.GetContext()->Ports().GetPageWindow();
+    auto* page = context.Ports().GetPageWindow();
     if (page == nullptr) return;
     page->DrawHorizontalGuide(cursor.dragPt.y);
     page->DrawVerticalGuide(cursor.dragPt.x);
 }
 
-void KindGestures::Finish(MusicObjectImpl&, OutputDeviceType, const CursorPos&, NotePitch,
+void KindGestures::Finish(IQSContext&, MusicObjectImpl&, OutputDeviceType, const CursorPos&, NotePitch,
                           const std::shared_ptr<IDisplayable>&) const
 {}
 
-geom::Point<int> KindGestures::DragImageAt(const MusicObjectImpl&, const CursorPos& cursor) const { return cursor.pt; }
-
-void KindGestures::LButtonDown(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
-
-void KindGestures::LButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
-
-void KindGestures::RButtonDblClk(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
-
-void KindGestures::EditProperties(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
-
-void KindGestures::Place(MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord& place) const
+geom::Point<int> KindGestures::DragImageAt(IQSContext&, const MusicObjectImpl&, const CursorPos& cursor) const
 {
-    placing::AddAt(copy, place.stave.lock(), place.tick, place.pitch);
+    return cursor.pt;
+}
+
+void KindGestures::LButtonDown(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::LButtonDblClk(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::RButtonDblClk(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::EditProperties(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
+
+void KindGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord& place) const
+{
+    placing::AddAt(context, copy, place.stave.lock(), place.tick, place.pitch);
 }
 
 } // namespace qs

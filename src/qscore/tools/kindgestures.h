@@ -14,6 +14,7 @@ class Dc;
 namespace qs {
 
 class IDisplayable;
+class IQSContext;
 class MusicObjectImpl;
 struct CursorPos;
 struct ScoreCoord;
@@ -24,31 +25,40 @@ enum class DragMode : int;
 // clicks and the editing of its properties. The gesture table holds one for
 // each kind that has handling of its own; the defaults here serve every
 // other kind: they draw the page's guides while dragging and do nothing else.
+// Each is handed the context of the tool that started it, whose page the
+// gesture reads and draws on: a score object is no way back to its window.
 class KindGestures {
 public:
     virtual ~KindGestures() = default;
 
     // The press that grabs the part: the undoable step of a move opens here.
-    virtual void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const;
+    virtual void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
+                       DisplayObjectType part) const;
     // One step of dragging a part without a drag image of its own: the
     // page's guides through the cursor.
-    virtual void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
-                      DisplayObjectType part) const;
+    virtual void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode,
+                      const CursorPos& cursor, DisplayObjectType part) const;
     // The drop of the dragged part at the cursor, with the pitch it lands on.
-    virtual void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                        const std::shared_ptr<IDisplayable>& part) const;
+    virtual void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                        NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const;
     // Where the drag image stands, around which a tool keeps the pixels it
     // covers: the snapped point, unless the kind draws its image elsewhere.
-    [[nodiscard]] virtual geom::Point<int> DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const;
-    virtual void LButtonDown(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
-    virtual void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
-    virtual void RButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+    [[nodiscard]] virtual geom::Point<int> DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+                                                       const CursorPos& cursor) const;
+    virtual void LButtonDown(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                             DisplayObjectType part) const;
+    virtual void LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                               DisplayObjectType part) const;
+    virtual void RButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                               DisplayObjectType part) const;
     // What a right click edits when no dialog of a part answers it.
-    virtual void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const;
+    virtual void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                                DisplayObjectType part) const;
     // A fresh copy of the palette's object placed by a click at the point,
     // which the tool has read as the score place: filed at the place's tick
     // and stave, at the pitch of its staff position (placing::AddAt).
-    virtual void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const;
+    virtual void Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
+                       const ScoreCoord& place) const;
 };
 
 } // namespace qs

@@ -23,29 +23,28 @@
 
 namespace qs {
 
-void LyricGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+void LyricGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     object.StartOperation("Move Lyric");
 }
 
-void LyricGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                         DisplayObjectType) const
+void LyricGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                         const CursorPos& cursor, DisplayObjectType) const
 {
     if (!cursor.coord.isValid || !LockSong(object.SongLink())) return;
     const auto& lyric = static_cast<const Lyric&>(object);
-    const RenderInput* input = RenderInputOf(lyric.GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (input == nullptr) return;
-    dragfeedback::DrawDragOutline(dc, lyric.GetContext(),
-                                  placement::TextBoxOf(lyric, *input).Offset(cursor.pt.x, cursor.pt.y));
+    dragfeedback::DrawDragOutline(dc, &context, placement::TextBoxOf(lyric, *input).Offset(cursor.pt.x, cursor.pt.y));
 }
 
-void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
-                           const std::shared_ptr<IDisplayable>&) const
+void LyricGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device,
+                           const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
     const auto song = LockSong(object.SongLink());
     const auto stave = cursor.coord.stave.lock();
-    const Layout* layout = LayoutOf(*object.GetContext());
+    const Layout* layout = LayoutOf(context);
     if (!song || !stave || layout == nullptr) return;
     const Tick tick = cursor.coord.tick;
     // The clef is found first, so a drop without one changes nothing.
@@ -65,9 +64,10 @@ void LyricGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, con
     object.NotifyRefresh();
 }
 
-void LyricGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void LyricGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                  DisplayObjectType part) const
 {
-    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    auto* frame = context.Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) object.NotifyRefresh();
 }
 

@@ -188,7 +188,7 @@ void LyricTool::AcceptString()
     // A locked track takes no new syllable.
     if (!m_edited->IsOnEditableTrack()) return;
     m_edited->SetText(m_text);
-    placing::AddAt(*m_edited, m_edited->GetStave(), m_edited->GetTick(), m_edited->GetPitch());
+    placing::AddAt(*Context(), *m_edited, m_edited->GetStave(), m_edited->GetTick(), m_edited->GetPitch());
     m_edited.reset();
     m_text.clear();
 }

@@ -73,8 +73,8 @@ struct MoveRecord {
 };
 
 // Where one object goes, worked out before any object of its pass moves.
-MoveRecord MakeMoveRecord(const ISong& song, const Candidate& candidate, const SelectionDrag& values, bool staveChanged,
-                          geom::Point<int> shift)
+MoveRecord MakeMoveRecord(const ISong& song, const RenderInput* input, const Candidate& candidate,
+                          const SelectionDrag& values, bool staveChanged, geom::Point<int> shift)
 {
     const IDisplayable& part = *candidate.part;
     const auto& object = candidate.object;
@@ -92,7 +92,6 @@ MoveRecord MakeMoveRecord(const ISong& song, const Candidate& candidate, const S
     record.object = object;
     record.cursor = CursorPos{at, moved, moved, ScoreCoord{tick, nullptr, stave, staffPosition}};
     record.pitch = pitch;
-    const RenderInput* input = RenderInputOf(object->GetContext());
     record.part = DisplayObjectFactory::Create(at, part.GetRect(), object, part.GetType(), part.GetRuler(), -1,
                                                input != nullptr ? input->PainterOf(*object) : nullptr);
     return record;
@@ -138,6 +137,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
     // was read in; clefs move first, so that the others find them at their new
     // places.
     const DisplayObjectType draggedType = dragged->GetType();
+    const RenderInput* input = RenderInputOf(context);
     std::vector<Candidate> candidates;
     {
         const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
@@ -155,13 +155,13 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
             const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
             for (const Candidate& candidate : candidates) {
                 if (candidate.isClef == clefPass)
-                    records.push_back(MakeMoveRecord(*song, candidate, values, staveChanged, shift));
+                    records.push_back(MakeMoveRecord(*song, input, candidate, values, staveChanged, shift));
             }
         }
         for (const MoveRecord& record : records) {
             GestureTable::Get()
                 .For(*record.object)
-                .Finish(*record.object, OutputDeviceType::Screen, record.cursor, record.pitch, record.part);
+                .Finish(context, *record.object, OutputDeviceType::Screen, record.cursor, record.pitch, record.part);
         }
     }
     context.EditSettings().SetIsBulkMoving(false);

@@ -216,8 +216,9 @@ void MusicToolBase::SoundNote(const ScoreCoord& coord) const
 
 void MusicToolBase::SaveUnderImage(platform::Dc& dc, const CursorPos& cursor)
 {
-    if (!m_dragObject) return;
-    const auto anchor = dc.LPtoDP(GestureTable::Get().For(*m_dragObject).DragImageAt(*m_dragObject, cursor));
+    if (!m_dragObject || !m_context) return;
+    const auto anchor =
+        dc.LPtoDP(GestureTable::Get().For(*m_dragObject).DragImageAt(*m_context, *m_dragObject, cursor));
     if (!anchor) return;
     const auto& extents = m_savedBackground.Extents();
     m_savedBackground.Save(dc, {anchor->x + extents.left, anchor->y + extents.top});
@@ -227,7 +228,7 @@ void MusicToolBase::RestoreUnderImage(platform::Dc& dc) { m_savedBackground.Rest
 
 void MusicToolBase::DrawDisplayObjectImage(platform::Dc& dc, const CursorPos& cursor) const
 {
-    if (m_dragDisplayObject) DragPartImage(dc, *m_dragDisplayObject, cursor, m_dragPart);
+    if (m_dragDisplayObject && m_context) DragPartImage(*m_context, dc, *m_dragDisplayObject, cursor, m_dragPart);
 }
 
 void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)

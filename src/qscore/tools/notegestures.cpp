@@ -13,23 +13,23 @@
 
 namespace qs {
 
-void NoteGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                        DisplayObjectType) const
+void NoteGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                        const CursorPos& cursor, DisplayObjectType) const
 {
     const auto* note = dynamic_cast<const Note*>(&object);
-    const RenderInput* input = RenderInputOf(object.GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (note != nullptr && input != nullptr) NoteDragImage::Draw(dc, *note, *input, cursor);
 }
 
-void NoteGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
-                          const std::shared_ptr<IDisplayable>&) const
+void NoteGestures::Finish(IQSContext&, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                          NotePitch pitch, const std::shared_ptr<IDisplayable>&) const
 {
     if (auto* note = dynamic_cast<Note*>(&object)) note->DropAt(cursor.coord.tick, pitch, cursor.coord.stave.lock());
 }
 
 // On the accidental: shown or hidden. Elsewhere a beamed note's head flips,
 // as its stem's direction belongs to its beam; any other note's stem flips.
-void NoteGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void NoteGestures::LButtonDblClk(IQSContext&, MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
 {
     auto* note = dynamic_cast<Note*>(&object);
     if (!note) return;
@@ -49,10 +49,11 @@ void NoteGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, Disp
     note->UpdateBeam(note);
 }
 
-void NoteGestures::EditProperties(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void NoteGestures::EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                  DisplayObjectType part) const
 {
     auto* note = dynamic_cast<Note*>(&object);
-    auto* frame = note != nullptr ? note->GetContext()->Ports().GetFrameWindow() : nullptr;
+    auto* frame = note != nullptr ? context.Ports().GetFrameWindow() : nullptr;
     if (!frame) return;
     if (frame->Edit(*note, part).value_or(false)) note->NotifyRefresh();
 }

@@ -9,12 +9,14 @@ namespace qs {
 // edited (its accidental on its own) by a right click.
 class NoteGestures : public KindGestures {
 public:
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
+    void LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                       DisplayObjectType part) const override;
+    void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                        DisplayObjectType part) const override;
 };
 
 } // namespace qs

@@ -153,7 +153,7 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
         const auto edited = frame ? frame->Edit(*copy, std::nullopt) : std::nullopt;
         if (edited && !*edited) return false;
     }
-    GestureTable::Get().For(*copy).Place(*copy, point, coord);
+    GestureTable::Get().For(*copy).Place(*Context(), *copy, point, coord);
     if (auto* page = Context()->Ports().GetPageWindow()) page->UpdateWindow();
     return true;
 }

@@ -13,20 +13,21 @@ namespace qs {
 
 OrnamentGestures::OrnamentGestures() : SignGestures({.moveCaption = "Move Ornament"}) {}
 
-void OrnamentGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                            DisplayObjectType) const
+void OrnamentGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                            const CursorPos& cursor, DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
-    const RenderInput* input = RenderInputOf(object.GetContext());
+    const RenderInput* input = RenderInputOf(context);
     const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
         if (renderer != nullptr && input != nullptr) renderer->Draw(object, *input, on, at, nullptr, -1);
     };
-    Dragger::DragWithPitch(dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(), paint);
+    Dragger::DragWithPitch(dc, &context, object.SongLink(), cursor, object.GetGroup(), paint);
 }
 
-geom::Point<int> OrnamentGestures::DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const
+geom::Point<int> OrnamentGestures::DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+                                               const CursorPos& cursor) const
 {
-    return Dragger::ImageAt(object.GetContext(), object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);
+    return Dragger::ImageAt(&context, object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);
 }
 
 } // namespace qs

@@ -11,9 +11,10 @@ class OrnamentGestures final : public SignGestures {
 public:
     OrnamentGestures();
 
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
-    [[nodiscard]] geom::Point<int> DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const override;
+    [[nodiscard]] geom::Point<int> DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+                                               const CursorPos& cursor) const override;
 };
 
 } // namespace qs

@@ -19,29 +19,28 @@ namespace {
 
 // The width the stretch handle gives when dragged from the button's point to
 // the current one.
-int StretchedSpace(const Pad& pad, const CursorPos& cursor)
+int StretchedSpace(const Pad& pad, const CursorPos& cursor, int lineGap)
 {
-    const int halfGap = std::max(1, pad.GetContext()->PageGeometry().GetLineGap() / 2);
+    const int halfGap = std::max(1, lineGap / 2);
     return (cursor.pt.x - cursor.mouseDownPt.x) / halfGap + pad.GetPadSpace();
 }
 
 } // namespace
 
-void PadGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType part) const
+void PadGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType part) const
 {
     object.StartOperation(part == DisplayObjectType::Pad ? "Move Pad Space" : "Stretch Pad Space");
 }
 
-void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                       DisplayObjectType part) const
+void PadGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                       const CursorPos& cursor, DisplayObjectType part) const
 {
     const auto* pad = dynamic_cast<const Pad*>(&object);
     if (!pad || !cursor.coord.isValid) return;
-    const IQSContext* context = pad->GetContext();
-    const Layout* layout = LayoutOf(*context);
+    const Layout* layout = LayoutOf(context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
     if (!ruler) return;
-    const int gap = context->PageGeometry().GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const int y = ruler->GetTopY() + gap;
     if (part == DisplayObjectType::PadEnd) {
         const auto x = layout->GetXPosForTick(pad->GetTick(), RuleMarkType::AtTick);
@@ -49,17 +48,17 @@ void PadGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, cons
             QS_LOG(error) << x.error().text;
             return;
         }
-        dragfeedback::DrawDragOutline(dc, context,
+        dragfeedback::DrawDragOutline(dc, &context,
                                       {std::min(*x, cursor.pt.x), y - gap, std::max(*x, cursor.pt.x), y + gap});
         return;
     }
     const auto x = ruler->GetXPos(cursor.coord.tick, RuleMarkType::AtTick);
     if (!x) return;
-    dragfeedback::DrawDragOutline(dc, context, {*x, y - gap, *x + pad->GetPadSpace() * (gap / 2), y + gap});
+    dragfeedback::DrawDragOutline(dc, &context, {*x, y - gap, *x + pad->GetPadSpace() * (gap / 2), y + gap});
 }
 
-void PadGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
-                         const std::shared_ptr<IDisplayable>& part) const
+void PadGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                         NotePitch, const std::shared_ptr<IDisplayable>& part) const
 {
     auto* pad = dynamic_cast<Pad*>(&object);
     if (!pad || pad->IsPlayerPlaying() || !cursor.coord.isValid) return;
@@ -68,7 +67,7 @@ void PadGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cursor
         pad->SetTick(cursor.coord.tick);
         return;
     }
-    pad->Stretch(StretchedSpace(*pad, cursor));
+    pad->Stretch(StretchedSpace(*pad, cursor, context.PageGeometry().GetLineGap()));
 }
 
 } // namespace qs

@@ -11,7 +11,8 @@
 
 namespace qs {
 
-void DragPartImage(platform::Dc& dc, IDisplayable& part, const CursorPos& cursor, DisplayObjectType type)
+void DragPartImage(IQSContext& context, platform::Dc& dc, IDisplayable& part, const CursorPos& cursor,
+                   DisplayObjectType type)
 {
     IDrawable* drawable = part.Drawable();
     if (drawable == nullptr) return;
@@ -21,7 +22,7 @@ void DragPartImage(platform::Dc& dc, IDisplayable& part, const CursorPos& cursor
     }
     if (!cursor.coord.isValid) return;
     const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(part.GetMusicObject());
-    if (object) GestureTable::Get().For(*object).Drag(*object, dc, static_cast<DragMode>(0), cursor, type);
+    if (object) GestureTable::Get().For(*object).Drag(context, *object, dc, static_cast<DragMode>(0), cursor, type);
 }
 
 } // namespace qs

@@ -30,13 +30,13 @@ void EnterAsTriplet(MusicObjectImpl& object)
 
 } // namespace
 
-void AddAt(MusicObjectImpl& object, const std::shared_ptr<Stave>& stave, Tick tick, DisplayPitch staffPosition)
+void AddAt(IQSContext& context, MusicObjectImpl& object, const std::shared_ptr<Stave>& stave, Tick tick,
+           DisplayPitch staffPosition)
 {
     // The player reads the lists from its timer thread.
     if (object.IsPlayerPlaying()) return;
     const auto song = LockSong(object.SongLink());
     if (!song) return;
-    IQSContext& context = *object.GetContext();
     const auto* layout = LayoutOf(context);
     if (!layout || !layout->GetRulerForTick(tick)) return;
     if (!stave) {
@@ -55,11 +55,11 @@ void AddAt(MusicObjectImpl& object, const std::shared_ptr<Stave>& stave, Tick ti
     object.AddToSong();
 }
 
-void AddText(Text& text)
+void AddText(IQSContext& context, Text& text)
 {
     if (text.IsPlayerPlaying()) return;
     if (!LockSong(text.SongLink())) return;
-    if (text.GetOnPages() == Text::kNewText) text.SetOnPages(text.GetContext()->ViewSettings().GetCurrentPage());
+    if (text.GetOnPages() == Text::kNewText) text.SetOnPages(context.ViewSettings().GetCurrentPage());
     text.AddToSong();
 }
 

@@ -6,6 +6,7 @@
 
 namespace qs {
 
+class IQSContext;
 class MusicObjectImpl;
 class Stave;
 class Text;
@@ -21,11 +22,12 @@ namespace placing {
 // triplet mode with adjusted lengths it plays two thirds of its written
 // length. Nothing while playing, when the song is gone or at a tick no line of
 // the page holds; nor, logged, on no stave or one without a clef.
-void AddAt(MusicObjectImpl& object, const std::shared_ptr<Stave>& stave, Tick tick, DisplayPitch staffPosition);
+void AddAt(IQSContext& context, MusicObjectImpl& object, const std::shared_ptr<Stave>& stave, Tick tick,
+           DisplayPitch staffPosition);
 
 // A text made for the page it is placed on goes on the page shown now.
 // Nothing while playing or when the song is gone.
-void AddText(Text& text);
+void AddText(IQSContext& context, Text& text);
 
 } // namespace placing
 } // namespace qs

@@ -24,9 +24,8 @@ bool IsStartMarker(PlayMarkerKind kind)
 
 // The tick a marker let go at x takes at the tick: -1 beside the line that
 // holds the tick, none where no line holds it.
-std::optional<Tick> DropTick(const MusicObjectImpl& marker, int x, Tick tick)
+std::optional<Tick> DropTick(const Layout* layout, int x, Tick tick)
 {
-    const Layout* layout = LayoutOf(*marker.GetContext());
     const auto line = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!line) return std::nullopt;
     return x < line->GetLeftXPos() || x > line->GetRightXPos() ? -1 : tick;
@@ -36,32 +35,33 @@ std::optional<Tick> DropTick(const MusicObjectImpl& marker, int x, Tick tick)
 
 PlayMarkerGestures::PlayMarkerGestures() : SignGestures({.moveCaption = "Move Marker"}) {}
 
-void PlayMarkerGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                              DisplayObjectType) const
+void PlayMarkerGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                              const CursorPos& cursor, DisplayObjectType) const
 {
-    const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick, true);
+    const auto span = songmarkplacement::StavesSpan(&context, cursor.coord.tick, true);
     if (!span) return;
-    const int gap = context->PageGeometry().GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const bool start = IsStartMarker(static_cast<const PlayMarker&>(object).GetMarkerKind());
     const int flag = start ? 2 * gap : -2 * gap;
     const int x = cursor.pt.x;
-    const Colour colour = context->ViewSettings().GetHighlightColour();
+    const Colour colour = context.ViewSettings().GetHighlightColour();
     win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, colour);
     win::DrawXorDottedLine(dc, {x, span->top, x + flag, span->top}, colour);
 }
 
-void PlayMarkerGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
-                                const std::shared_ptr<IDisplayable>&) const
+void PlayMarkerGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                                NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
     if (!cursor.coord.isValid) return;
     auto& marker = static_cast<PlayMarker&>(object);
-    if (const auto tick = DropTick(marker, cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
+    if (const auto tick = DropTick(LayoutOf(context), cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
 }
 
-void PlayMarkerGestures::Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const
+void PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
+                               const ScoreCoord& place) const
 {
-    if (const auto tick = DropTick(copy, point.x, place.tick)) static_cast<PlayMarker&>(copy).PlaceSongMarker(*tick);
+    if (const auto tick = DropTick(LayoutOf(context), point.x, place.tick))
+        static_cast<PlayMarker&>(copy).PlaceSongMarker(*tick);
 }
 
 } // namespace qs

@@ -11,14 +11,15 @@ public:
 
     // A dotted line down the line under the cursor with a flag at its top,
     // pointing right for the start markers and left for the end markers.
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the song's marker to the cursor's tick; dropped beside the line it is unset.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
     // Placing the palette's marker moves the song's own marker of its kind,
     // as one step "Add Marker"; a click beside the line unsets it.
-    void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const override;
+    void Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
+               const ScoreCoord& place) const override;
 };
 
 } // namespace qs

@@ -90,7 +90,7 @@ bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
     if (!m_dragDisplayObject) return true;
     const DisplayObjectType part = m_dragDisplayObject->GetType();
     if (const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragDisplayObject->GetMusicObject()))
-        GestureTable::Get().For(*object).LButtonDown(*object, point, part);
+        GestureTable::Get().For(*object).LButtonDown(*Context(), *object, point, part);
     if (!LButtonDownHandle(dc, point, keys)) m_buttonDown = false;
     return true;
 }
@@ -104,7 +104,7 @@ bool PointerTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point
     if (const auto ruler = m_dragDisplayObject->GetRuler()) {
         if (auto* layout = LayoutOf(*Context())) layout->SetCurrentRuler(ruler);
     }
-    GestureTable::Get().For(*object).Start(*object, point, m_dragDisplayObject->GetType());
+    GestureTable::Get().For(*object).Start(*Context(), *object, point, m_dragDisplayObject->GetType());
     m_dragPart = m_dragDisplayObject->GetType();
     PrepareNewObject(object);
     m_objectGrabbed = true;
@@ -299,8 +299,8 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
     const NotePitch pitch = m_dragObject->GetPitch() + DeltaPitchOf(*m_dragObject, coord.pitch, false);
     GestureTable::Get()
         .For(*m_dragObject)
-        .Finish(*m_dragObject, OutputDeviceType::Screen, {m_downPos, point, snapped, coord}, std::max(pitch, 0),
-                m_dragDisplayObject);
+        .Finish(*Context(), *m_dragObject, OutputDeviceType::Screen, {m_downPos, point, snapped, coord},
+                std::max(pitch, 0), m_dragDisplayObject);
 }
 
 void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta)
@@ -421,7 +421,7 @@ void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click
     auto* list = DisplayListOf(Context());
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     const auto object = hit ? std::dynamic_pointer_cast<MusicObjectImpl>(hit->GetMusicObject()) : nullptr;
-    if (object) (GestureTable::Get().For(*object).*click)(*object, point, hit->GetType());
+    if (object) (GestureTable::Get().For(*object).*click)(*Context(), *object, point, hit->GetType());
 }
 
 void PointerTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)

@@ -96,7 +96,7 @@ private:
     // under the busy cursor.
     void MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta);
     // A double click hands the object hit to its kind's gesture of that click.
-    using Click = void (KindGestures::*)(MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const;
+    using Click = void (KindGestures::*)(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const;
     void ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const;
 
     bool m_objectGrabbed{false};

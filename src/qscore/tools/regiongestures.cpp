@@ -50,22 +50,21 @@ std::optional<int> Logged(const std::expected<int, Error>& value)
 
 } // namespace
 
-void RegionGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+void RegionGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     object.StartOperation("Move RegionImpl");
 }
 
-void RegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                          DisplayObjectType part) const
+void RegionGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                          const CursorPos& cursor, DisplayObjectType part) const
 {
     const auto* region = dynamic_cast<const RegionImpl*>(&object);
     if (region == nullptr || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
-    const IQSContext* context = region->GetContext();
-    const Layout* layout = LayoutOf(*context);
+    const Layout* layout = LayoutOf(context);
     const Tick at = cursor.coord.tick;
     const auto line = layout != nullptr ? layout->GetRulerForTick(at) : nullptr;
     if (!line) return;
-    const int gap = context->PageGeometry().GetLineGap();
+    const int gap = context.PageGeometry().GetLineGap();
     const int y =
         layout->DisplayPitchToYForObject(line, PitchType::TrebleOffset, cursor.coord.stave, cursor.coord.pitch, gap);
     const Tick tick = region->GetTick();
@@ -81,11 +80,11 @@ void RegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, c
         right = Logged(end >= line->GetEndTick() ? LineEndX(*line) : songmarkplacement::BarOrAfterSignsX(*line, end));
     }
     if (!left || !right) return;
-    dragfeedback::DrawDragOutline(dc, context, {*left, y - gap, *right, y + gap});
+    dragfeedback::DrawDragOutline(dc, &context, {*left, y - gap, *right, y + gap});
 }
 
-void RegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
-                            const std::shared_ptr<IDisplayable>& part) const
+void RegionGestures::Finish(IQSContext&, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                            NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const
 {
     auto* region = dynamic_cast<RegionImpl*>(&object);
     if (region == nullptr || region->IsPlayerPlaying() || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
@@ -105,15 +104,17 @@ void RegionGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Cur
     region->NotifyRefresh();
 }
 
-void RegionGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void RegionGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                   DisplayObjectType part) const
 {
     if (!m_edits) return;
-    gesturesteps::OpenEditor(object, part);
+    gesturesteps::OpenEditor(context, object, part);
 }
 
-void RegionGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+void RegionGestures::EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                                    DisplayObjectType part) const
 {
-    LButtonDblClk(object, point, part);
+    LButtonDblClk(context, object, point, part);
 }
 
 } // namespace qs

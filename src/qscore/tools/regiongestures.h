@@ -13,17 +13,20 @@ class RegionGestures final : public KindGestures {
 public:
     explicit RegionGestures(bool edits) : m_edits(edits) {}
 
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
+               DisplayObjectType part) const override;
     // A dotted box on the line under the cursor, at the cursor's pitch: the
     // region moved there, or, when its end is dragged, stretched to the cursor.
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the region (its start part) or its end (the end parts) to the
     // cursor; nothing while playing or where no score position is under it.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
+    void LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                       DisplayObjectType part) const override;
+    void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                        DisplayObjectType part) const override;
 
 private:
     bool m_edits;

@@ -11,15 +11,14 @@ namespace qs {
 
 ScaleRegionGestures::ScaleRegionGestures() : SignGestures({.moveCaption = "Move Custom Space", .drop = Drop::ToTick}) {}
 
-void ScaleRegionGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                               DisplayObjectType) const
+void ScaleRegionGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode,
+                               const CursorPos& cursor, DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;
-    const IQSContext* context = object.GetContext();
-    const auto span = songmarkplacement::StavesSpan(context, cursor.coord.tick);
+    const auto span = songmarkplacement::StavesSpan(&context, cursor.coord.tick);
     if (!span) return;
     const int x = cursor.pt.x;
-    win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, context->ViewSettings().GetHighlightColour());
+    win::DrawXorDottedLine(dc, {x, span->top, x, span->bottom}, context.ViewSettings().GetHighlightColour());
 }
 
 } // namespace qs

@@ -10,13 +10,13 @@
 
 namespace qs {
 
-void SignGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+void SignGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     object.StartOperation(m_rules.moveCaption);
 }
 
-void SignGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch pitch,
-                          const std::shared_ptr<IDisplayable>&) const
+void SignGestures::Finish(IQSContext&, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                          NotePitch pitch, const std::shared_ptr<IDisplayable>&) const
 {
     if (!cursor.coord.isValid || (!m_rules.movesWhilePlaying && object.IsPlayerPlaying())) return;
     const Tick tick = cursor.coord.tick;
@@ -45,16 +45,18 @@ void SignGestures::MoveToTickAndStave(MusicObjectImpl& object, Tick tick, const 
 
 bool SignGestures::MayMoveTo(const MusicObjectImpl&, Tick, const std::shared_ptr<Stave>&) const { return true; }
 
-void SignGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void SignGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                 DisplayObjectType part) const
 {
     if (!m_rules.editsWhilePlaying && object.IsPlayerPlaying()) return;
-    auto* frame = object.GetContext()->Ports().GetFrameWindow();
+    auto* frame = context.Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) UpdatePage(object, m_rules.afterEdit);
 }
 
-void SignGestures::EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const
+void SignGestures::EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                                  DisplayObjectType part) const
 {
-    LButtonDblClk(object, point, part);
+    LButtonDblClk(context, object, point, part);
 }
 
 void SignGestures::UpdatePage(MusicObjectImpl& object, PageUpdate update) const

@@ -40,14 +40,17 @@ public:
 
     explicit SignGestures(const Rules& rules) : m_rules(rules) {}
 
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
+               DisplayObjectType part) const override;
     // A drop where no score position is valid, or whose stave is gone,
     // changes nothing.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
+    void LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                       DisplayObjectType part) const override;
     // As a double click.
-    void EditProperties(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                        DisplayObjectType part) const override;
 
 protected:
     // A kind's own rule of where a drop to a tick and stave may put it; by

@@ -5,7 +5,6 @@
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/cursorpos.h"
-#include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -19,6 +18,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
+#include "qscore/tools/gesturesteps.h"
 
 namespace qs {
 
@@ -33,44 +33,45 @@ std::shared_ptr<Stave> SharedStave(MusicObjectImpl& object)
 
 } // namespace
 
-void StaveGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+void StaveGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     object.StartOperation(LoadProgramString(kMoveStaveCaption));
 }
 
-void StaveGestures::Drag(MusicObjectImpl& object, platform::Dc&, DragMode, const CursorPos& cursor,
+void StaveGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos& cursor,
                          DisplayObjectType part) const
 {
     if (part != DisplayObjectType::Stave) return;
-    if (IPageWindow* page = object.GetContext()->Ports().GetPageWindow()) page->DrawHorizontalGuide(cursor.pt.y);
+    if (IPageWindow* page = context.Ports().GetPageWindow()) page->DrawHorizontalGuide(cursor.pt.y);
 }
 
-void StaveGestures::LButtonDown(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void StaveGestures::LButtonDown(IQSContext& context, MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
 {
     if (!LockSong(object.SongLink())) return;
-    auto* state = ViewStateOf(object.GetContext());
+    auto* state = ViewStateOf(&context);
     if (state == nullptr) return;
     ScoreCoord& current = state->current;
     const ScoreCoord onThisStave{current.tick, current.ruler, SharedStave(object), current.pitch};
     if (onThisStave != current) current = onThisStave;
 }
 
-void StaveGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType part) const
+void StaveGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
+                                  DisplayObjectType part) const
 {
-    if (IFrameWindow* frame = object.GetContext()->Ports().GetFrameWindow()) (void)frame->Edit(object, part);
+    gesturesteps::OpenEditor(context, object, part);
 }
 
-void StaveGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
-                           const std::shared_ptr<IDisplayable>& part) const
+void StaveGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                           NotePitch, const std::shared_ptr<IDisplayable>& part) const
 {
-    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing || !part ||
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing || !part ||
         part->GetType() != DisplayObjectType::Stave)
         return;
     const auto song = LockSong(object.SongLink());
     if (!song) return;
     const auto stave = SharedStave(object);
     const int moved = cursor.dragPt.y - cursor.mouseDownPt.y;
-    const Layout* layout = LayoutOf(*object.GetContext());
+    const Layout* layout = LayoutOf(context);
     // Only a change of number takes an undo copy, and it holds the old order:
     // the offset itself is laid out afresh from the order.
     StaveList::ReorderByOffset(song->GetStaves(), layout != nullptr ? layout->GetCurrentRuler() : nullptr, stave,

@@ -23,19 +23,19 @@ namespace qs {
 // Moving a symbol shares its caption with moving a guitar chord.
 SymbolGestures::SymbolGestures() : SignGestures({.moveCaption = "Move Guitar Chord"}) {}
 
-void SymbolGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                          DisplayObjectType) const
+void SymbolGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                          const CursorPos& cursor, DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
-    const RenderInput* input = RenderInputOf(object.GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (renderer == nullptr || input == nullptr) return;
     Dragger::DragWithPitch(
-        dc, object.GetContext(), object.SongLink(), cursor, object.GetGroup(),
+        dc, &context, object.SongLink(), cursor, object.GetGroup(),
         [&](platform::Dc& on, geom::Point<int> point) { renderer->Draw(object, *input, on, point, nullptr, -1); });
 }
 
-void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
-                            const std::shared_ptr<IDisplayable>&) const
+void SymbolGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device,
+                            const CursorPos& cursor, NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
     if (object.IsPlayerPlaying() || !cursor.coord.isValid) return;
     const auto stave = cursor.coord.stave.lock();
@@ -49,7 +49,7 @@ void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, co
         QS_LOG(error) << (clef ? "no clef in force at tick " + std::to_string(tick) : clef.error().text);
         return;
     }
-    const Layout* layout = LayoutOf(*object.GetContext());
+    const Layout* layout = LayoutOf(context);
     if (layout == nullptr) return;
     const auto position =
         layout->PositionForTextObject(device, stave, (*clef)->GetClefType(), tick, object.GetGroup(), cursor.dragPt.y);
@@ -60,9 +60,10 @@ void SymbolGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, co
     object.NotifyRefresh();
 }
 
-geom::Point<int> SymbolGestures::DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const
+geom::Point<int> SymbolGestures::DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+                                             const CursorPos& cursor) const
 {
-    return Dragger::ImageAt(object.GetContext(), object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);
+    return Dragger::ImageAt(&context, object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);
 }
 
 } // namespace qs

@@ -11,13 +11,14 @@ class SymbolGestures : public SignGestures {
 public:
     SymbolGestures();
 
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
-    [[nodiscard]] geom::Point<int> DragImageAt(const MusicObjectImpl& object, const CursorPos& cursor) const override;
+    [[nodiscard]] geom::Point<int> DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+                                               const CursorPos& cursor) const override;
     // A drop where no score position is valid, whose stave is gone or that
     // has no clef in force changes nothing.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
 };
 
 } // namespace qs

@@ -12,15 +12,14 @@ namespace qs {
 
 TempoGestures::TempoGestures() : SignGestures({.moveCaption = "Move Tempo"}) {}
 
-void TempoGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+void TempoGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode, const CursorPos& cursor,
                          DisplayObjectType) const
 {
-    const IQSContext* context = object.GetContext();
-    const Layout* layout = LayoutOf(*context);
+    const Layout* layout = LayoutOf(context);
     if (!cursor.coord.isValid || layout == nullptr || !layout->GetRulerForTick(cursor.coord.tick)) return;
     const int top = layout->GetRulerTopForTick(cursor.coord.tick);
-    const int gap = context->PageGeometry().GetLineGap();
-    dragfeedback::DrawDragOutline(dc, context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
+    const int gap = context.PageGeometry().GetLineGap();
+    dragfeedback::DrawDragOutline(dc, &context, {cursor.pt.x - gap, top, cursor.pt.x + gap, top + 2 * gap});
 }
 
 } // namespace qs

@@ -18,24 +18,24 @@ namespace qs {
 
 TextGestures::TextGestures() : SignGestures({.moveCaption = "Move Text", .afterEdit = PageUpdate::Refresh}) {}
 
-void TextGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
-                        DisplayObjectType) const
+void TextGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+                        const CursorPos& cursor, DisplayObjectType) const
 {
     const auto& text = static_cast<const Text&>(object);
     const geom::Point<int> where = text.GetWhere();
     const geom::Point<int> at{where.x + cursor.dragPt.x - cursor.mouseDownPt.x,
                               where.y + cursor.dragPt.y - cursor.mouseDownPt.y};
-    const RenderInput* input = RenderInputOf(text.GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (input == nullptr) return;
-    dragfeedback::DrawDragOutline(dc, text.GetContext(), placement::TextBoxOf(text, *input).Offset(at.x, at.y));
+    dragfeedback::DrawDragOutline(dc, &context, placement::TextBoxOf(text, *input).Offset(at.x, at.y));
 }
 
-void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor, NotePitch,
-                          const std::shared_ptr<IDisplayable>&) const
+void TextGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
+                          NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
-    if (object.GetContext()->Services().GetPlayerStatus() == PlayerStatus::Playing) return;
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     auto& text = static_cast<Text&>(object);
-    const IPageSize* page = text.GetContext()->PageGeometry().GetPageSize();
+    const IPageSize* page = context.PageGeometry().GetPageSize();
     const geom::Size<int> paper = page != nullptr ? page->GetPaperSize() : geom::Size<int>{0, 0};
     const auto keepOnPaper = [](int value, int size) { return std::clamp(value, 0, std::max(size, 0)); };
     const geom::Point<int> where = text.GetWhere();
@@ -45,9 +45,9 @@ void TextGestures::Finish(MusicObjectImpl& object, OutputDeviceType, const Curso
     text.NotifyRefresh();
 }
 
-void TextGestures::Place(MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord&) const
+void TextGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord&) const
 {
-    placing::AddText(static_cast<Text&>(copy));
+    placing::AddText(context, static_cast<Text&>(copy));
 }
 
 } // namespace qs

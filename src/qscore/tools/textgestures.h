@@ -10,14 +10,15 @@ public:
     TextGestures();
 
     // The text's box follows the text as the mouse moves it.
-    void Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the text by the drag, kept on the paper: never left of or above
     // it, never past its right or bottom edge.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
     // A text stands where it was made, on no stave: placing::AddText.
-    void Place(MusicObjectImpl& copy, geom::Point<int> point, const ScoreCoord& place) const override;
+    void Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
+               const ScoreCoord& place) const override;
 };
 
 } // namespace qs

@@ -67,9 +67,9 @@ void TextTool::AcceptString()
     // Begun without a current track, the text goes where a placed note goes;
     // in a song without tracks it is not placed, as a save would drop it.
     if (text && !text->GetTrack()) text->SetPlaceBeforeFiling(text->GetTick(), TrackToPlaceOn(), nullptr);
-    if (!m_text.empty() && text && text->GetTrack() && text->IsOnEditableTrack()) {
+    if (!m_text.empty() && text && text->GetTrack() && text->IsOnEditableTrack() && Context()) {
         text->SetText(m_text);
-        placing::AddText(*text);
+        placing::AddText(*Context(), *text);
     }
     m_edited.reset();
     m_text.clear();

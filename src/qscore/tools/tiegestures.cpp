@@ -8,23 +8,23 @@
 
 namespace qs {
 
-void TieGestures::Start(MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
+void TieGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     if (auto* connector = dynamic_cast<TieImpl*>(&object)) connector->OpenEditOperation(m_edit());
 }
 
-void TieGestures::Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch,
-                         const std::shared_ptr<IDisplayable>& part) const
+void TieGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                         NotePitch, const std::shared_ptr<IDisplayable>& part) const
 {
     auto* connector = dynamic_cast<TieImpl*>(&object);
     if (connector == nullptr || !part) return;
-    const RenderInput* input = RenderInputOf(connector->GetContext());
+    const RenderInput* input = RenderInputOf(context);
     if (input == nullptr) return;
     const auto tweak = CurveTweak::Of(*connector, *input, device, cursor.dragPt, part->GetType());
     if (tweak && tweak->measured) connector->Reshape(part->GetType(), tweak->horizOffset, tweak->extent);
 }
 
-void TieGestures::LButtonDblClk(MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
+void TieGestures::LButtonDblClk(IQSContext&, MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const
 {
     if (auto* connector = dynamic_cast<TieImpl*>(&object)) connector->FlipInOperation(m_flip());
 }

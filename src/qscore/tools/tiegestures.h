@@ -18,12 +18,14 @@ public:
     TieGestures(Caption flip, Caption edit) : m_flip(flip), m_edit(edit) {}
 
     // Opens the step the drop records in.
-    void Start(MusicObjectImpl& object, const geom::Point<int>& point, DisplayObjectType part) const override;
+    void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
+               DisplayObjectType part) const override;
     // The dragged part moves to the cursor's drag point and the new shape is stored.
-    void Finish(MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor, NotePitch pitch,
-                const std::shared_ptr<IDisplayable>& part) const override;
+    void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
+                NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
     // Flips the curve, as one undoable step.
-    void LButtonDblClk(MusicObjectImpl& object, geom::Point<int> point, DisplayObjectType part) const override;
+    void LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
+                       DisplayObjectType part) const override;
 
 private:
     Caption m_flip;

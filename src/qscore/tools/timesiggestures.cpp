@@ -12,15 +12,14 @@ TimeSigGestures::TimeSigGestures()
     : SignGestures({.moveCaption = "Move Time Signature", .drop = Drop::ToTick, .afterEdit = PageUpdate::LayOut})
 {}
 
-void TimeSigGestures::Drag(MusicObjectImpl& object, platform::Dc& dc, DragMode, const CursorPos& cursor,
+void TimeSigGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode, const CursorPos& cursor,
                            DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;
-    const IQSContext* context = object.GetContext();
-    const auto y = dragfeedback::CursorStaveMiddleY(context, cursor);
+    const auto y = dragfeedback::CursorStaveMiddleY(&context, cursor);
     if (!y) return;
-    const int gap = context->PageGeometry().GetLineGap();
-    dragfeedback::DrawDragOutline(dc, context, {cursor.pt.x, *y - 2 * gap, cursor.pt.x + 2 * gap, *y + 2 * gap});
+    const int gap = context.PageGeometry().GetLineGap();
+    dragfeedback::DrawDragOutline(dc, &context, {cursor.pt.x, *y - 2 * gap, cursor.pt.x + 2 * gap, *y + 2 * gap});
 }
 
 } // namespace qs
