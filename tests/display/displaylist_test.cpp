@@ -341,12 +341,17 @@ TEST_F(DisplayListTest, DrawingLeavesTheDeviceContextAsItWas)
     EXPECT_FALSE(dc.RestoreDc(-1)); // every save was given back
 }
 
+// A note above the stave makes its ledger lines first, at the stave's top:
+// the handle goes on the head all the same.
 TEST_F(DisplayListTest, ApplyToFirstFindsTheWholeObjectPart)
 {
-    auto object = Show({{kHandle, {120, 90}}, {kNote, {100, 100}}});
+    auto object = Show({{DisplayObjectType::NoteLedgerLines, {100, 200}}, {kHandle, {120, 90}}, {kNote, {100, 100}}});
+    auto bare = Show({{kStem, {300, 50}}});
     std::vector<DisplayObjectType> seen;
-    list().ApplyToFirst(object, [&seen](const auto& part) { seen.push_back(part->GetType()); });
-    list().ApplyToFirst(nullptr, [&seen](const auto& part) { seen.push_back(part->GetType()); });
+    const auto note = [&seen](const auto& part) { seen.push_back(part->GetType()); };
+    list().ApplyToFirst(object.get(), note);
+    list().ApplyToFirst(bare.get(), note);
+    list().ApplyToFirst(nullptr, note);
     EXPECT_EQ(seen, (std::vector<DisplayObjectType>{kNote}));
 }
 

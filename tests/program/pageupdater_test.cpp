@@ -64,8 +64,8 @@ TEST_F(PageUpdaterTest, AnEditsChangesReachThePageTogetherOnceApplied)
     EXPECT_FALSE(updater->HasPendingChanges());
     const int after = List().GetCount();
     EXPECT_GT(after, before);
-    EXPECT_NE(List().FirstPartOf(first.get()), nullptr);
-    EXPECT_NE(List().FirstPartOf(second.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(first.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(second.get()), nullptr);
 
     updater->ApplyChanges();
     EXPECT_EQ(List().GetCount(), after) << "work done is not done again";

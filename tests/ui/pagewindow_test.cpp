@@ -244,6 +244,20 @@ TEST_F(PageWindowTest, HandlesShownAndHiddenAgainLeaveThePageAsItWas)
     EXPECT_EQ(window->BackBuffer(), clean);
 }
 
+// Notes off the stave make their ledger lines first: the handles a rubber
+// band draws stand where a paint of the whole page puts them, on the heads.
+TEST_F(PageWindowTest, HandlesDrawnOnSelectingStandWhereAPaintPutsThem)
+{
+    context.ViewSettings().SetZoomScale(0.5, 1);
+    const QImage clean = window->BackBuffer().copy();
+    geom::Rect<int> everything{0, 0, kPaper.cx, kPaper.cy};
+    DisplayListOf(context)->SelectObjectsInRect(everything);
+    const QImage selected = window->BackBuffer().copy();
+    ASSERT_NE(selected, clean);
+    window->Invalidate(false);
+    EXPECT_EQ(window->BackBuffer(), selected);
+}
+
 TEST_F(PageWindowTest, AStoppedPlayerTakesItsTrackerOffAndLatePositionsDrawNoneAgain)
 {
     context.ViewSettings().SetZoomScale(0.5, 1);

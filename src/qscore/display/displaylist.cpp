@@ -446,24 +446,20 @@ void DisplayList::DrawObjects(const Action& action, const Predicate& predicate)
     for (const auto& part : collected) action(part);
 }
 
-std::shared_ptr<IDisplayable> DisplayList::FirstPartOf(const IPartOwner* owner) const
+std::shared_ptr<IDisplayable> DisplayList::WholePartOf(const IPartOwner* owner) const
 {
     if (owner == nullptr) return nullptr;
-    const auto places = PlacesOf(owner);
-    return places.empty() ? nullptr : m_displayObjects[places.front()];
+    for (const std::size_t i : PlacesOf(owner)) {
+        if (IsWholeObject(*m_displayObjects[i])) return m_displayObjects[i];
+    }
+    return nullptr;
 }
 
-void DisplayList::ApplyToFirst(const std::shared_ptr<IPartOwner>& object, const Action& action)
+void DisplayList::ApplyToFirst(const IPartOwner* object, const Action& action)
 {
-    if (!object) return;
-    const auto owner = FindOwner(object->GetId(), object.get());
-    if (!owner) return;
-    for (const std::size_t i : PlacesOf(owner.get())) {
-        if (IsWholeObject(*m_displayObjects[i])) {
-            action(m_displayObjects[i]);
-            return;
-        }
-    }
+    if (object == nullptr) return;
+    const auto owner = FindOwner(object->GetId(), object);
+    if (const auto part = WholePartOf(owner.get())) action(part);
 }
 
 void DisplayList::ForEachIf(const Action& action, const Predicate& predicate)

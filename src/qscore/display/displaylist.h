@@ -106,10 +106,12 @@ public:
     void ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect);
 
     void DrawObjects(const Action& action, const Predicate& predicate);
-    void ApplyToFirst(const std::shared_ptr<IPartOwner>& object, const Action& action);
-    // The object's first part on the page, found through the index; none
-    // for an object that has no part here.
-    [[nodiscard]] std::shared_ptr<IDisplayable> FirstPartOf(const IPartOwner* owner) const;
+    // The object's handle stands on its first whole part, where the page's
+    // paint draws it too: a note's first part may be its ledger lines, on
+    // the stave's edge. None for an object without a whole part here.
+    void ApplyToFirst(const IPartOwner* object, const Action& action);
+    // Found through the index, never by walking the page.
+    [[nodiscard]] std::shared_ptr<IDisplayable> WholePartOf(const IPartOwner* owner) const;
     void ForEachIf(const Action& action, const Predicate& predicate);
 
     // The first display object hit by the pick rectangle, in list order.

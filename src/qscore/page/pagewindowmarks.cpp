@@ -271,15 +271,15 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
     if (!list) return;
     // The object as the page's parts know their owners; none for an object that makes no parts.
     const auto* target = dynamic_cast<const IPartOwner*>(object);
-    const auto first = [&] { return list->FirstPartOf(target); };
     switch (action) {
     case ActionType::Selected:
-        if (const auto part = first()) {
+        list->ApplyToFirst(target, [this](const std::shared_ptr<IDisplayable>& part) {
             WithClientDc([&](platform::Dc& dc) { HighlightHandle(dc, part->GetPosition()); });
-        }
+        });
         break;
     case ActionType::Deselected:
-        if (const auto part = first()) UnHighlightHandle(part->GetPosition());
+        list->ApplyToFirst(
+            target, [this](const std::shared_ptr<IDisplayable>& part) { UnHighlightHandle(part->GetPosition()); });
         break;
     case ActionType::SelectionCleared:
         for (const auto& part : list->GetObjects()) {
