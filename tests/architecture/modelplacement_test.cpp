@@ -1,10 +1,8 @@
 // Where a score object stands on the page is render's: the model's headers
-// declare none of the functions that work it out. The kinds whose placement
-// has not moved yet are listed with where it goes; the list only shrinks.
+// declare none of the functions that work it out.
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,20 +32,6 @@ std::set<std::string> PlacementDeclaredIn(std::string_view text)
     return names;
 }
 
-struct NotYetMoved {
-    std::set<std::string> names;
-    std::string why;
-    std::string goesTo; // render, or the callers that hand the values in
-};
-
-// Headers that still declare placement, each with the functions, why and where
-// they go. A function leaves an entry, and a header the list, as soon
-// as it is declared no more.
-const std::map<std::string, NotYetMoved, std::less<>> kNotYetMoved{
-    {"objects/musicobjectimpl.h",
-     {{"FindPos", "FindXPos", "GetExtents"}, "the base rules, until every kind's renderer holds its own", "render"}},
-};
-
 TEST(ModelPlacement, TheScanFindsDeclarationsAndIgnoresCallsAndComments)
 {
     EXPECT_EQ(PlacementDeclaredIn("[[nodiscard]] std::expected<int, Error> FindXPos() const override;"),
@@ -61,14 +45,10 @@ TEST(ModelPlacement, TheScanFindsDeclarationsAndIgnoresCallsAndComments)
 
 TEST(ModelPlacement, NoModelHeaderDeclaresWhereAnObjectStands)
 {
-    const auto difference =
-        CompareWithList({"objects", "markings", "layout"}, {".h"}, PlacementDeclaredIn, [](const std::string& file) {
-            const auto listed = kNotYetMoved.find(file);
-            return listed != kNotYetMoved.end() ? listed->second.names : std::set<std::string>{};
-        });
+    const auto difference = CompareWithList({"objects", "markings", "layout"}, {".h"}, PlacementDeclaredIn,
+                                            [](const std::string&) { return std::set<std::string>{}; });
     EXPECT_TRUE(difference.unlisted.empty())
         << "where an object stands is its kind's renderer's (render/placement.h):" << Listed(difference.unlisted);
-    EXPECT_TRUE(difference.gone.empty()) << "no longer declared: take these off the list" << Listed(difference.gone);
 }
 
 } // namespace

@@ -3,18 +3,17 @@
 #include <memory>
 #include <optional>
 
-#include "common/error.h"
-#include "common/geom/rect.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/stemorientation.h"
+#include "testsupport/placedrenderer.h"
 #include "testsupport/songkit.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
 
-// A test object that says where it stands on the page, as a placed note
+// A test object that stands where it is told on the page, as a placed note
 // would: its head's x and y, its stem and the end of its stem. Without a
-// head it cannot be placed and answers with the layout's error.
+// head it cannot be placed and its renderer answers with the layout's error.
 class PlacedScoreObject : public TestScoreObject {
 public:
     struct Head {
@@ -24,7 +23,13 @@ public:
         StemOrientation stem{StemOrientation::Up};
     };
 
-    using TestScoreObject::TestScoreObject;
+    // Its own kind, which its renderer (PlacedRenderer) places.
+    static constexpr int kClassNumber = 9003;
+
+    PlacedScoreObject(const ScoreServices& services, const Place& place) : TestScoreObject(services, place)
+    {
+        PlacedRenderer::Install();
+    }
 
     static std::shared_ptr<PlacedScoreObject> Make(const ScoreServices& services, Tick tick, std::optional<Head> head,
                                                    const std::shared_ptr<Stave>& stave = nullptr)
@@ -43,24 +48,9 @@ public:
         return object;
     }
 
-    std::expected<int, Error> FindXPos() const override
-    {
-        if (!head) return ErrorResult("no rule mark for the tick");
-        return head->x;
-    }
-    std::expected<int, Error> FindPos(OutputDeviceType) const override
-    {
-        if (!head) return ErrorResult("no rule mark for the tick");
-        return head->y;
-    }
-    // From the head down to the stem's end, which is where a stem is taken to
-    // end on an object that is no note (upward, a box upside down).
-    geom::Rect<int> GetExtents() const override
-    {
-        if (!head) return TestScoreObject::GetExtents();
-        return {0, 0, 0, head->stemEndY - head->y};
-    }
     StemOrientation GetStemOrientation() const override { return head ? head->stem : StemOrientation::Up; }
+
+    int GetClassNumber() const override { return kClassNumber; }
 
     std::optional<Head> head;
 };

@@ -18,7 +18,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/keyinforce.h"
@@ -168,13 +167,6 @@ int MusicObjectImpl::SplitAtObject(const std::shared_ptr<Stave>&, int)
 }
 
 void MusicObjectImpl::ClearObjectChanged() { m_isObjectChanged = false; }
-
-// A square of two line gaps around the object's position.
-geom::Rect<int> MusicObjectImpl::GetExtents() const
-{
-    const int gap = m_context->PageGeometry().GetLineGap();
-    return {-gap, -gap, gap, gap};
-}
 
 int MusicObjectImpl::GetSubIndex(int) const { return -1; }
 

@@ -118,7 +118,6 @@ public:
     // kConnectorSplit when the connector no longer joins anything, else kConnectorKept.
     virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
     virtual void ClearObjectChanged();
-    virtual geom::Rect<int> GetExtents() const;
     virtual int GetSubIndex(int part) const;
     virtual DisplayObjectType GetDisplayObjectType() const;
     virtual Tick GetEndTick() const;
@@ -191,8 +190,6 @@ public:
     bool CanTie() const override;
     bool CanBeam() const override;
     bool IsText() const override;
-    virtual std::expected<int, Error> FindXPos() const;
-    virtual std::expected<int, Error> FindPos(OutputDeviceType device) const;
     void SetStave(const std::shared_ptr<Stave>& stave) override;
     void SetTrack(const std::shared_ptr<Track>& track) override;
     void SetTieLeft(const std::shared_ptr<ITieable>& tie) override;

@@ -1,12 +1,17 @@
 #include "qscore/render/kindrenderer.h"
 
 #include <atomic>
+#include <cmath>
 
+#include "qscore/base/middleline.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/displayclasses.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/signplacement.h"
 
 namespace qs {
 
@@ -30,20 +35,29 @@ std::vector<RuleMarkType> KindRenderer::HitParts() const
     return {Division, TimeSig, KeySig, Bar, static_cast<RuleMarkType>(14), Pad, Triplet, Clef};
 }
 
-std::expected<int, Error> KindRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput&) const
+std::expected<int, Error> KindRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
 {
-    return object.FindXPos();
+    const auto x = signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
+    if (!x) return x;
+    return *x + object.GetXAdjust();
 }
 
-std::expected<int, Error> KindRenderer::FindPos(const MusicObjectImpl& object, const RenderInput&,
+// Half a line gap per pitch step away from the stave's middle line.
+std::expected<int, Error> KindRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
                                                 OutputDeviceType device) const
 {
-    return object.FindPos(device);
+    const Layout* layout = input.GetLayout();
+    if (layout == nullptr) return ErrorResult("expected ruler, but got nullptr");
+    const auto middle = layout->CalcPosition(device, object.GetTick(), -1, object.GetStave(), true);
+    if (!middle) return std::unexpected(middle.error());
+    const double gap = input.Geometry().GetLineGap();
+    return middle->y - static_cast<int>(std::round(gap * (object.GetPitch() - kMiddleLinePitch) * 0.5));
 }
 
-geom::Rect<int> KindRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput&) const
+// A square of two line gaps around the object's point.
+geom::Rect<int> KindRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
 {
-    return object.GetExtents();
+    return signplacement::GapsAround(input, 1, 1);
 }
 
 geom::Rect<int> KindRenderer::TextBox(const MusicObjectImpl&, const RenderInput&) const { return {}; }

@@ -53,8 +53,9 @@ public:
     [[nodiscard]] virtual std::vector<RuleMarkType> HitParts() const;
 
     // Where an object of the kind stands on the page: its x, its y for the
-    // device and the box around that point its parts cover; the object's own
-    // rules, here.
+    // device and the box around that point its parts cover. Here, the rules
+    // of a kind without its own: at its tick's rule mark plus its adjustment,
+    // by its pitch from its stave's middle line, one line gap each way.
     [[nodiscard]] virtual std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
                                                              const RenderInput& input) const;
     [[nodiscard]] virtual std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,

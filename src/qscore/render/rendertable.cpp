@@ -5,9 +5,11 @@
 
 namespace qs {
 
-const RenderTable& RenderTable::Get()
+namespace {
+
+RenderTable& ProgramTable()
 {
-    static const RenderTable table = [] {
+    static RenderTable table = [] {
         RenderTable made;
         for (const ObjectKind& kind : ObjectKinds::All()) {
             if (kind.renderer != nullptr) made.Add(kind.classNumber, *kind.renderer);
@@ -15,6 +17,15 @@ const RenderTable& RenderTable::Get()
         return made;
     }();
     return table;
+}
+
+} // namespace
+
+const RenderTable& RenderTable::Get() { return ProgramTable(); }
+
+void RenderTable::AddUnlisted(int classNumber, const KindRenderer& renderer)
+{
+    ProgramTable().Add(classNumber, renderer);
 }
 
 void RenderTable::Add(int classNumber, const KindRenderer& renderer) { m_renderers.Add(classNumber, renderer); }

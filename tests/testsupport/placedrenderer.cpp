@@ -1,0 +1,56 @@
+#include "testsupport/placedrenderer.h"
+
+#include "qscore/render/rendertable.h"
+#include "testsupport/placedscoreobject.h"
+
+namespace qs::test {
+
+namespace {
+
+const std::optional<PlacedScoreObject::Head>& HeadOf(const MusicObjectImpl& object)
+{
+    return static_cast<const PlacedScoreObject&>(object).head;
+}
+
+} // namespace
+
+void PlacedRenderer::Install()
+{
+    static const bool installed = [] {
+        static const PlacedRenderer renderer;
+        RenderTable::AddUnlisted(PlacedScoreObject::kClassNumber, renderer);
+        return true;
+    }();
+    (void)installed;
+}
+
+DisplayObjects PlacedRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput&,
+                                           OutputDeviceType) const
+{
+    object->WarnUndefined("CreateDisplayObjects");
+    return {};
+}
+
+std::expected<int, Error> PlacedRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput&) const
+{
+    const auto& head = HeadOf(object);
+    if (!head) return ErrorResult("no rule mark for the tick");
+    return head->x;
+}
+
+std::expected<int, Error> PlacedRenderer::FindPos(const MusicObjectImpl& object, const RenderInput&,
+                                                  OutputDeviceType) const
+{
+    const auto& head = HeadOf(object);
+    if (!head) return ErrorResult("no rule mark for the tick");
+    return head->y;
+}
+
+geom::Rect<int> PlacedRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+{
+    const auto& head = HeadOf(object);
+    if (!head) return KindRenderer::GetExtents(object, input);
+    return {0, 0, 0, head->stemEndY - head->y};
+}
+
+} // namespace qs::test
