@@ -95,6 +95,17 @@ TEST_F(Moves, ShiftsKeepThePlaceInTheBarAndNeverGoBeforeTheStart)
     }
 }
 
+// While dragging moves only the selected notes, a move along the ties does nothing.
+TEST_F(Moves, AMoveAlongTheTiesWaitsWhileOnlySelectedNotesAreDragged)
+{
+    for (const bool onlySelected : {true, false}) {
+        for (const auto& object : BothKinds(480)) {
+            object->ShiftTickWithTie(240, 1, onlySelected);
+            EXPECT_EQ(object->GetTick(), onlySelected ? 480 : 720) << object->GetTypeName() << " " << onlySelected;
+        }
+    }
+}
+
 // A move far past the song's end stops at the last tick a list key holds, so
 // the object is still filed after everything before it, and no sum overflows.
 TEST_F(Moves, AMovePastTheLastTickASongHoldsStopsThere)

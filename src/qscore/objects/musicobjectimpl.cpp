@@ -17,8 +17,6 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
-#include "qscore/context/ieditsettings.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/readdtosongguard.h"
@@ -242,11 +240,12 @@ void MusicObjectImpl::SelectAttached() {}
 
 // A move follows the tie on the side it goes to (direction 1: the right) and
 // redraws the tie on the other side.
-void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction)
+void MusicObjectImpl::ShiftTickWithTie(Tick delta, int direction, bool dragOnlySelectedNotes)
 {
-    if (m_context->EditSettings().GetDragOnlySelectedNotes()) return;
+    if (dragOnlySelectedNotes) return;
     SetTick(KeyableTick(std::int64_t{GetTick()} + delta));
-    FollowTies(direction, [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction); });
+    FollowTies(direction,
+               [delta, direction](MusicObjectImpl& next) { next.ShiftTickWithTie(delta, direction, false); });
 }
 
 void MusicObjectImpl::ShiftPitchWithTie(int delta, int direction)

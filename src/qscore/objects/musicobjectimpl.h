@@ -146,7 +146,9 @@ public:
     virtual std::shared_ptr<ITieable> GetFirstAttached() const;
     virtual std::ostream& ToDebugString(std::ostream& out) const;
     virtual void SelectAttached();
-    virtual void ShiftTickWithTie(Tick delta, int direction);
+    // Nothing while dragging moves only the selected notes (the program's
+    // edit setting, which the caller hands in).
+    virtual void ShiftTickWithTie(Tick delta, int direction, bool dragOnlySelectedNotes);
     virtual void ShiftPitchWithTie(int delta, int direction);
     virtual void SetStaveWithTie(const std::shared_ptr<Stave>& stave, int direction);
     virtual bool CheckIfAllNotesSelected(bool flag) const;
