@@ -71,12 +71,11 @@ TEST_F(RenderTableTest, APartWithoutAPainterDrawsNothing)
     EXPECT_TRUE(dc.Calls().empty());
 }
 
-// A kind without a renderer snaps to every mark of its tick up to the clef's.
+// A kind without a renderer snaps to every mark a ruler makes.
 TEST_F(RenderTableTest, AKindWithoutARendererSnapsToEveryMarkOfItsTick)
 {
     using enum RuleMarkType;
-    EXPECT_EQ(placement::HitPartsOf(*Object()),
-              (std::vector{Division, TimeSig, KeySig, Bar, static_cast<RuleMarkType>(14), Pad, Triplet, Clef}));
+    EXPECT_EQ(placement::HitPartsOf(*Object()), (std::vector{Division, TimeSig, KeySig, Bar, Pad, Triplet, Clef}));
 }
 
 TEST_F(RenderTableTest, FindsTheRendererOfAKindByItsClassNumber)

@@ -21,7 +21,6 @@
 #include "qscore/render/beambars.h"
 #include "qscore/render/beamplacement.h"
 #include "qscore/render/notestemdrawing.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
@@ -76,7 +75,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const auto ends = beam->GetEnds();
     if (!ends.found) return;
 
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (input == nullptr) return;
     IQSContext& context = input->Context();
     if (ends.oneChord) {
@@ -204,7 +203,7 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
         QS_LOG(error) << "attempting cast from MusicObjectImpl to Beam";
         return;
     }
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (input == nullptr || !LockSong(object->GetSong())) return;
     const IQSContext* context = &input->Context();
     const auto ends = beam->GetEnds();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/outputdevicetype.h"
-#include "qscore/display/displayobject.h"
+#include "qscore/render/renderedpart.h"
 #include "qswindows/chord.h"
 
 namespace qs {
@@ -17,9 +17,9 @@ class RenderInput;
 // A beam with the stems of the notes it joins, and the drag image of the
 // beam or of one of its ends. Only the whole beam paints; its end handles
 // are hit and dragged.
-class DisplayBeam : public DisplayObject {
+class DisplayBeam : public RenderedPart {
 public:
-    using DisplayObject::DisplayObject;
+    using RenderedPart::RenderedPart;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
     // A beam over grace notes halves the context's measures while it draws.

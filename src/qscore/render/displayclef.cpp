@@ -6,7 +6,6 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/clef.h"
 #include "qscore/render/clefrenderer.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/drawprimitives.h"
@@ -26,7 +25,7 @@ void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
         QS_LOG(error) << "could not cast object to clef";
         return;
     }
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (!clef->IsVisible() || input == nullptr) return;
     ClefRenderer::DrawAtScale(*clef, *input, dc, point);
 }
@@ -36,7 +35,7 @@ void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
     const Clef* clef = ClefOf(GetOwner());
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (clef == nullptr || input == nullptr || !cursor.coord.isValid) return;
     win::DrawXorDottedRect(dc, placement::ExtentsOf(*clef, *input).Offset(cursor.pt.x, cursor.pt.y),
                            input->View().GetHighlightColour());

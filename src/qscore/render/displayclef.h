@@ -1,14 +1,14 @@
 #pragma once
 
-#include "qscore/display/displayobject.h"
+#include "qscore/render/renderedpart.h"
 
 namespace qs {
 
 // The part of a clef: drawn at the clef's own size, which clef changes inside
 // a line use to stand smaller than the clef at the start of a stave.
-class DisplayClef final : public DisplayObject {
+class DisplayClef final : public RenderedPart {
 public:
-    using DisplayObject::DisplayObject;
+    using RenderedPart::RenderedPart;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
     [[nodiscard]] bool HasOwnDragImage() const override { return true; }

@@ -12,7 +12,6 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -72,7 +71,7 @@ void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std:
     if (!object) return;
     if (!LockSong(object->GetSong())) return;
     const IEventData* event = EventData(object);
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (!event || input == nullptr) return;
     const IQSContext* context = &input->Context();
     const auto device = win::PointLPtoDP(dc, point);

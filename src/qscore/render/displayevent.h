@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "qscore/display/displayobject.h"
+#include "qscore/render/renderedpart.h"
 
 namespace qs {
 
 // A MIDI event on the screen: a short label over the event's sign, both at a
 // fixed size in device pixels so they read the same at every zoom.
-class DisplayEvent : public DisplayObject {
+class DisplayEvent : public RenderedPart {
 public:
-    using DisplayObject::DisplayObject;
+    using RenderedPart::RenderedPart;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
     // The event's first data byte in decimal; empty for an event without data.

@@ -18,7 +18,6 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/markings/guitartab.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -88,7 +87,7 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
     const auto* chord = dynamic_cast<const GuitarTab*>(GetOwner());
     if (chord == nullptr) return;
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (input == nullptr || !LockSong(chord->GetSong())) return;
     const IQSContext* context = &input->Context();
     if (!ShowsTabs(*context)) return;
@@ -144,7 +143,7 @@ void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor,
     const ScoreCoord coord = cursor.coord;
     const auto object = GetMusicObject();
     if (!coord.isValid || !object) return;
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (input == nullptr || !LockSong(object->GetSong())) return;
     const IQSContext* context = &input->Context();
     win::DrawXorDottedRect(dc, Extents(context->PageGeometry().GetLineGap()).Offset(cursor.pt.x, cursor.pt.y),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qscore/display/displayobject.h"
+#include "qscore/render/renderedpart.h"
 
 namespace qs {
 
@@ -10,9 +10,9 @@ class IQSContext;
 // A guitar chord: its grid (the GuitarTab part) or its name above the grid
 // (the GuitarTabName part), both from the chord's definition in the
 // context's guitar-tab list.
-class DisplayGuitarTab : public DisplayObject {
+class DisplayGuitarTab : public RenderedPart {
 public:
-    using DisplayObject::DisplayObject;
+    using RenderedPart::RenderedPart;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
     [[nodiscard]] bool HasOwnDragImage() const override { return true; }

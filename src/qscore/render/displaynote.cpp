@@ -11,7 +11,6 @@
 #include "qscore/display/partcolours.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/notesigns.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -58,7 +57,7 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 // what stands now.
 void DisplayNote::DrawAlone(platform::Dc& dc, const Note& note, bool grace) const
 {
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (input == nullptr) return;
     IQSContext& context = input->Context();
     std::optional<GraceNoteScope> graceSize;

@@ -4,7 +4,7 @@
 
 #include "qscore/base/dot.h"
 #include "qscore/base/notetype.h"
-#include "qscore/display/displayobject.h"
+#include "qscore/render/renderedpart.h"
 
 namespace qs {
 
@@ -13,9 +13,9 @@ struct PageSettings;
 
 // Every drawn part of a note: head, accidental, tail, stem, dots, accent and
 // ledger lines, one part per object.
-class DisplayNote : public DisplayObject {
+class DisplayNote : public RenderedPart {
 public:
-    using DisplayObject::DisplayObject;
+    using RenderedPart::RenderedPart;
 
     // Paints the part the type names, at the part's own position and rectangle.
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;

@@ -10,7 +10,6 @@
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
 #include "qscore/render/curvetweak.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
@@ -37,7 +36,7 @@ void DisplayTie::Draw(platform::Dc& dc, geom::Point<int>, double spread)
     if (GetType() != DisplayObjectType::Tie) return;
     const auto owner = GetMusicObject();
     const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (connector == nullptr || input == nullptr) return;
     ConnectorDrawing::DrawCurve(dc, *connector, *input, *this, PartColour(dc), spread);
 }
@@ -48,7 +47,7 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     if (!coord.isValid) return;
     const auto owner = GetMusicObject();
     const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (connector == nullptr || input == nullptr) return;
     const auto tweak = CurveTweak::Of(*connector, *input, platform::OutputDeviceTypeOf(dc), cursor.pt, part);
     if (!tweak) return;

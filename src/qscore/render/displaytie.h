@@ -1,15 +1,15 @@
 #pragma once
 
-#include "qscore/display/displayobject.h"
+#include "qscore/render/renderedpart.h"
 
 namespace qs {
 
 // The parts of a tie or slur: the curve, its two handles and the middle
 // decoration. Only the curve paints; dragging a handle shows the reshaped
 // curve's control polygon.
-class DisplayTie : public DisplayObject {
+class DisplayTie : public RenderedPart {
 public:
-    using DisplayObject::DisplayObject;
+    using RenderedPart::RenderedPart;
 
     void Draw(platform::Dc& dc, geom::Point<int> point, Tick tick) override;
     [[nodiscard]] bool HasOwnDragImage() const override { return true; }

@@ -5,7 +5,6 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/connectordrawing.h"
-#include "qscore/render/partpainter.h"
 #include "qscore/render/renderinput.h"
 
 namespace qs {
@@ -16,7 +15,7 @@ void DisplayTriplet::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     if (type != DisplayObjectType::Triplet && type != DisplayObjectType::TripletExtra) return;
     const auto owner = GetMusicObject();
     const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
-    const RenderInput* input = PartPainter::InputOf(Painter());
+    const RenderInput* input = Input();
     if (connector == nullptr || input == nullptr) return;
     ConnectorDrawing::DrawTuplet(dc, *connector, *input, *this, PartColour(dc));
 }

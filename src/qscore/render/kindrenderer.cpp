@@ -10,6 +10,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/displayclasses.h"
+#include "qscore/render/hitparts.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/signplacement.h"
 
@@ -29,11 +30,7 @@ std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared
     return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, input.PainterOf(*this));
 }
 
-std::vector<RuleMarkType> KindRenderer::HitParts() const
-{
-    using enum RuleMarkType;
-    return {Division, TimeSig, KeySig, Bar, static_cast<RuleMarkType>(14), Pad, Triplet, Clef};
-}
+std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }
 
 std::expected<int, Error> KindRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
 {

@@ -9,6 +9,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/render/devicemeasure.h"
+#include "qscore/render/hitparts.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -60,11 +61,7 @@ void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, plat
     win::DrawText(dc, {point.x + lyric.GetXAdjust(), point.y}, lyric.GetText());
 }
 
-std::vector<RuleMarkType> LyricRenderer::HitParts() const
-{
-    using enum RuleMarkType;
-    return {AfterSigns, Division, Pad};
-}
+std::vector<RuleMarkType> LyricRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
 
 geom::Rect<int> LyricRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
 {

@@ -17,6 +17,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/hitparts.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -112,10 +113,6 @@ geom::Rect<int> NoteRenderer::GetExtents(const MusicObjectImpl& object, const Re
     return note != nullptr ? NotePlacement::Extents(*note, input) : KindRenderer::GetExtents(object, input);
 }
 
-std::vector<RuleMarkType> NoteRenderer::HitParts() const
-{
-    using enum RuleMarkType;
-    return {AfterSigns, Division, Triplet, Pad};
-}
+std::vector<RuleMarkType> NoteRenderer::HitParts() const { return hitparts::NotePlaces(); }
 
 } // namespace qs

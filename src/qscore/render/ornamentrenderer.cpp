@@ -9,6 +9,7 @@
 #include "qscore/context/pagefonts.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/render/devicemeasure.h"
+#include "qscore/render/hitparts.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
@@ -49,11 +50,7 @@ void OrnamentRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, p
     win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
 }
 
-std::vector<RuleMarkType> OrnamentRenderer::HitParts() const
-{
-    using enum RuleMarkType;
-    return {AfterSigns, Division, Triplet, Pad};
-}
+std::vector<RuleMarkType> OrnamentRenderer::HitParts() const { return hitparts::NotePlaces(); }
 
 geom::Rect<int> OrnamentRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
 {

@@ -11,6 +11,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/regionimpl.h"
+#include "qscore/render/hitparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/songmarkplacement.h"
@@ -110,10 +111,6 @@ std::expected<int, Error> RegionRenderer::FindPos(const MusicObjectImpl& object,
 
 geom::Rect<int> RegionRenderer::GetExtents(const MusicObjectImpl&, const RenderInput&) const { return {0, 0, 0, 0}; }
 
-std::vector<RuleMarkType> RegionRenderer::HitParts() const
-{
-    using enum RuleMarkType;
-    return {AfterSigns, Division, Pad};
-}
+std::vector<RuleMarkType> RegionRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
 
 } // namespace qs

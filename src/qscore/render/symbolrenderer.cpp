@@ -15,6 +15,7 @@
 #include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/objects/symbol.h"
 #include "qscore/render/devicemeasure.h"
+#include "qscore/render/hitparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/signplacement.h"
@@ -67,11 +68,7 @@ void SymbolRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
                   definition->string);
 }
 
-std::vector<RuleMarkType> SymbolRenderer::HitParts() const
-{
-    using enum RuleMarkType;
-    return {AfterSigns, Division, Triplet, Pad};
-}
+std::vector<RuleMarkType> SymbolRenderer::HitParts() const { return hitparts::NotePlaces(); }
 
 std::expected<int, Error> SymbolRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
 {
