@@ -237,6 +237,28 @@ TEST_F(BeamOnPageTest, TheWholeBeamIsHitOverEveryStemItDraws)
     EXPECT_GT(box.right, 240 + kHead);
 }
 
+TEST_F(BeamOnPageTest, ATickIsMeasuredOnTheBeamsLineBetweenItsEndsWhicheverEndComesFirst)
+{
+    auto early = AddNote(240, 35, 120);
+    auto late = AddNote(960, 35, 120);
+    const RenderInput& input = test::InputOf(*early);
+    // A line wider than its ends, so that only the ticks bound the place.
+    const win::Chord line{0, 0, 1920, 0};
+    struct Case {
+        std::shared_ptr<Note> first;
+        std::shared_ptr<Note> last;
+        Tick tick;
+        int x;
+    };
+    // Ends out of order bound the ticks as ends in order do.
+    for (const Case& c : {Case{early, late, 480, 480}, Case{early, late, 0, 240}, Case{early, late, 1500, 960},
+                          Case{late, early, 480, 480}, Case{late, early, 0, 240}, Case{late, early, 1500, 960}}) {
+        const auto x = BeamPlacement::XAt(input, {.first = c.first, .last = c.last}, line, c.tick);
+        ASSERT_TRUE(x) << x.error().text;
+        EXPECT_EQ(*x, c.x) << c.first->GetTick() << " " << c.tick;
+    }
+}
+
 TEST_F(BeamOnPageTest, ANoteOnTheStaveHasItsPartsWhereItsPitchIs)
 {
     auto note = AddNote(480, 35, 120); // middle C: one ledger line below a treble stave

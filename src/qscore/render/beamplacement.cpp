@@ -1,6 +1,7 @@
 #include "qscore/render/beamplacement.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,15 @@
 namespace qs {
 
 namespace {
+
+// The first entry whose note still exists; empty when none does.
+std::shared_ptr<ITieable> FirstLive(std::ranges::input_range auto&& links)
+{
+    for (const std::weak_ptr<ITieable>& link : links) {
+        if (auto note = link.lock()) return note;
+    }
+    return nullptr;
+}
 
 win::Chord Unmeasured(const Error& error)
 {
@@ -59,26 +69,37 @@ std::expected<int, Error> BeamPlacement::YAt(const Beam& beam, const RenderInput
     if (line.x1 == line.x2) {
         return beam.GetOrientation() == 1 ? std::max(line.y1, line.y2) : std::min(line.y1, line.y2);
     }
-    if (tick > ends.last->GetTick()) {
-        tick = ends.last->GetTick();
-    } else if (tick < ends.first->GetTick()) {
-        tick = ends.first->GetTick();
-    }
+    const auto x = XAt(input, ends, line, tick);
+    if (!x) return x;
+    return RoundHalfAwayFromZero(line.y1 +
+                                 static_cast<double>(line.y2 - line.y1) * (*x - line.x1) / (line.x2 - line.x1));
+}
+
+std::expected<int, Error> BeamPlacement::XAt(const RenderInput& input, const BeamGeometry::NoteExtremes& ends,
+                                             const win::Chord& line, Tick tick)
+{
+    if (!ends.first || !ends.last) return ErrorResult("the beam has no notes to end at");
     const Layout* layout = input.GetLayout();
     if (layout == nullptr) return ErrorResult("expected layout, but got nullptr");
-    const auto found = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);
+    // Ends a file put out of order still bound the ticks, whichever comes first.
+    const Tick from = ends.first->GetTick();
+    const Tick to = ends.last->GetTick();
+    const auto found =
+        layout->GetXPosForTick(std::clamp(tick, std::min(from, to), std::max(from, to)), RuleMarkType::AfterSigns);
     if (!found) return std::unexpected(found.error());
-    const int x = std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
-    return RoundHalfAwayFromZero(line.y1 +
-                                 static_cast<double>(line.y2 - line.y1) * (x - line.x1) / (line.x2 - line.x1));
+    return std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
 }
 
 bool BeamPlacement::IsOnOneLine(const Beam& beam, const Layout* layout)
 {
-    const auto notes = beam.GetNotes();
-    if (notes.empty() || layout == nullptr) return false;
-    const auto line = layout->GetRulerForTick(notes.front()->GetTick());
-    return line != nullptr && line == layout->GetRulerForTick(notes.back()->GetTick());
+    if (layout == nullptr) return false;
+    // Asked for every beamed note a page draws, so only the two ends are
+    // locked rather than the whole list copied.
+    const auto& links = beam.GetNoteLinks();
+    const auto first = FirstLive(links);
+    if (!first) return false;
+    const auto line = layout->GetRulerForTick(first->GetTick());
+    return line != nullptr && line == layout->GetRulerForTick(FirstLive(links | std::views::reverse)->GetTick());
 }
 
 // Measured in this order; the first failure is the error.

@@ -32,6 +32,11 @@ public:
     [[nodiscard]] static win::Chord Line(const Beam& beam, const RenderInput& input);
     // The beam's height at a tick, within its ends.
     [[nodiscard]] static std::expected<int, Error> YAt(const Beam& beam, const RenderInput& input, Tick tick);
+    // The x on the line at the tick, the tick kept between the end notes' ticks
+    // so that it is measured on the beam's own line, and the x between the
+    // line's ends; an error where the layout cannot place it.
+    [[nodiscard]] static std::expected<int, Error> XAt(const RenderInput& input, const BeamGeometry::NoteExtremes& ends,
+                                                       const win::Chord& line, Tick tick);
     // Whether the first and last notes stand on one laid-out line; a beam a
     // line break splits is not drawn, and keeps its notes.
     [[nodiscard]] static bool IsOnOneLine(const Beam& beam, const Layout* layout);

@@ -22,6 +22,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/beamplacement.h"
+#include "qscore/render/exactkind.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -81,7 +82,7 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
         if (!oneChord) take(x, y + sign * barsDepth);
     }
     // A chord alone under the beam stands on its outer note's own stem.
-    const auto* stemmed = dynamic_cast<const Note*>((beam.GetOrientation() == 1 ? ends.highest : ends.lowest).get());
+    const auto* stemmed = AsExactKind<Note>(*(beam.GetOrientation() == 1 ? ends.highest : ends.lowest));
     if (oneChord && stemmed != nullptr) {
         if (const auto y = placement::PosOf(*stemmed, input, device)) {
             const bool up = stemmed->GetStemOrientation() == StemOrientation::Up;
@@ -99,7 +100,7 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
 DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
-    const auto beam = std::dynamic_pointer_cast<Beam>(object);
+    const auto beam = AsExactKind<Beam>(object);
     if (!beam || !BeamPlacement::IsOnOneLine(*beam, input.GetLayout())) return {};
     const auto ends = beam->ScanNoteExtremes();
     if (!ends.first || !ends.last || !ends.highest || !ends.lowest) return {};
@@ -127,8 +128,9 @@ DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
         }
     }
     const auto ruler = LayoutOf(*context)->GetRulerForTick(ends.first->GetTick());
+    const IPartPainter* painter = input.PainterOf(*this);
     const auto make = [&](geom::Point<int> at, geom::Rect<int> box, DisplayObjectType type) {
-        return DisplayObjectFactory::Create(at, box, object, type, ruler, -1, input.PainterOf(*this));
+        return DisplayObjectFactory::Create(at, box, object, type, ruler, -1, painter);
     };
     DisplayObjects parts;
     parts.push_back(make({(line.x1 + line.x2) / 2 + offset, (line.y1 + line.y2) / 2},

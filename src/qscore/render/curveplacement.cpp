@@ -91,7 +91,7 @@ std::expected<geom::Point<int>, Error> CurvePlacement::HeadPoint(const ITieable&
 
 std::expected<int, Error> CurvePlacement::StemEnd(const ITieable& end) const
 {
-    const auto* object = dynamic_cast<const MusicObjectImpl*>(&end);
+    const auto* object = NotePlacement::PlacedOf(end);
     if (object == nullptr) return std::unexpected(kEndGone);
     return NotePlacement::TailEnd(*object, m_input, m_device, m_doubleDotted);
 }

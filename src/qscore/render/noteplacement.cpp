@@ -8,6 +8,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/render/beamplacement.h"
+#include "qscore/render/exactkind.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
@@ -19,16 +20,22 @@ const Error kNotPlaced{1, "expected score object, but got nullptr"};
 
 } // namespace
 
+const MusicObjectImpl* NotePlacement::PlacedOf(const ITieable& object)
+{
+    if (const Note* note = AsExactKind<Note>(object)) return note;
+    return dynamic_cast<const MusicObjectImpl*>(&object);
+}
+
 std::expected<int, Error> NotePlacement::XOf(const ITieable& object, const RenderInput& input)
 {
-    const auto* placed = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* placed = PlacedOf(object);
     if (placed == nullptr) return std::unexpected(kNotPlaced);
     return placement::XPosOf(*placed, input);
 }
 
 std::expected<int, Error> NotePlacement::YOf(const ITieable& object, const RenderInput& input, OutputDeviceType device)
 {
-    const auto* placed = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* placed = PlacedOf(object);
     if (placed == nullptr) return std::unexpected(kNotPlaced);
     return placement::PosOf(*placed, input, device);
 }
@@ -53,7 +60,7 @@ int NotePlacement::StemLength(const Note& note, const RenderInput& input, Double
 std::expected<int, Error> NotePlacement::TailEnd(const MusicObjectImpl& object, const RenderInput& input,
                                                  OutputDeviceType device, DoubleDotted doubleDotted)
 {
-    const auto* note = dynamic_cast<const Note*>(&object);
+    const auto* note = AsExactKind<Note>(object);
     if (note == nullptr) {
         const auto y = placement::PosOf(object, input, device);
         if (!y) return y;
@@ -98,7 +105,7 @@ geom::Rect<int> NotePlacement::Extents(const Note& note, const RenderInput& inpu
 
 std::shared_ptr<Beam> NotePlacement::ShownBeam(const Note& note, const Layout* layout)
 {
-    auto beam = std::dynamic_pointer_cast<Beam>(note.GetBeam());
+    auto beam = AsExactKind<Beam>(note.GetBeam());
     return beam && BeamPlacement::IsOnOneLine(*beam, layout) ? beam : nullptr;
 }
 

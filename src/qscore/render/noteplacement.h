@@ -22,6 +22,9 @@ class RenderInput;
 // halves the gap while its parts are measured.
 class NotePlacement {
 public:
+    // The score object an object under a beam or at a connector's end is;
+    // null for anything else.
+    [[nodiscard]] static const MusicObjectImpl* PlacedOf(const ITieable& object);
     // An object under a beam or at a connector's end, placed by its kind's
     // renderer; anything that is no score object has no place.
     [[nodiscard]] static std::expected<int, Error> XOf(const ITieable& object, const RenderInput& input);

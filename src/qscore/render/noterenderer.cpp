@@ -12,14 +12,13 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/gracenotescope.h"
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/noteparts.h"
+#include "qscore/render/exactkind.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/noteplacement.h"
-#include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
@@ -50,7 +49,11 @@ NoteParts::Input PartsInput(const Note& note, const RenderInput& render, geom::P
     input.ownStemUp = note.GetOrientation() == 1;
     input.accidental = note.GetAccidental();
     input.accidentalOffset = note.GetAccidentalOffset();
-    input.useDoubleSharpSymbol = context.Services().GetControlFlags()->useDoubleSharpSymbol;
+    // Only a double sharp is drawn by the flag, which is read under the flags'
+    // lock: most notes of a page leave it unread.
+    if (input.accidental == SharpOrFlat::DoubleSharp) {
+        input.useDoubleSharpSymbol = context.Services().GetControlFlags()->useDoubleSharpSymbol;
+    }
     input.isBeamed = NotePlacement::ShownBeam(note, render.GetLayout()) != nullptr;
     input.isTailHidden = note.IsTailHidden();
     input.isGrace = note.GetGraceType() == 1;
@@ -68,18 +71,20 @@ NoteParts::Input PartsInput(const Note& note, const RenderInput& render, geom::P
 DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
-    const auto note = std::dynamic_pointer_cast<Note>(object);
+    const auto note = AsExactKind<Note>(object);
     if (!note) return {};
     QS_LOG(info) << "id " << note->GetId();
     IQSContext& context = input.Context();
-    if (LayoutOf(context) == nullptr) return {};
-    const Layout& layout = *LayoutOf(context);
-    const auto ruler = layout.GetRulerForTick(note->GetTick());
+    const Layout* layout = input.GetLayout();
+    if (layout == nullptr) return {};
+    const auto ruler = layout->GetRulerForTick(note->GetTick());
     if (!ruler) return {};
     if (!LockSong(note->SongLink())) return {};
 
-    const auto x = placement::XPosOf(*note, input);
-    const auto y = placement::PosOf(*note, input, device);
+    // This is the note's renderer: its place is asked of it directly, not
+    // looked up again in the render table for every note of the page.
+    const auto x = FindXPos(*note, input);
+    const auto y = NotePlacement::Pos(*note, input);
     const auto stave = note->GetStave();
     if (!x || !y || !stave) {
         debug::Trace(__FILE__, "CreateDisplayObjects",
@@ -88,14 +93,14 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     }
     const int fullGap = context.PageGeometry().GetLineGap();
     const int staveTop =
-        layout.GetRulerTopForTick(note->GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
+        layout->GetRulerTopForTick(note->GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
     // The stem's end, which an accent over an up stem asks for, is measured at grace size too.
     const GraceNoteScope grace(nullptr, context, note->GetGraceType() == 1);
+    const IPartPainter* painter = input.PainterOf(*this);
     DisplayObjects parts;
     for (const NoteParts::Part& part :
          NoteParts::Place(PartsInput(*note, input, {*x, *y}, staveTop, fullGap, device))) {
-        parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, object, part.type, ruler, -1,
-                                                     input.PainterOf(*this)));
+        parts.push_back(DisplayObjectFactory::Create(part.position, part.rect, object, part.type, ruler, -1, painter));
     }
     return parts;
 }
@@ -103,13 +108,13 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 std::expected<int, Error> NoteRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
                                                 OutputDeviceType device) const
 {
-    const auto* note = dynamic_cast<const Note*>(&object);
+    const auto* note = AsExactKind<Note>(object);
     return note != nullptr ? NotePlacement::Pos(*note, input) : KindRenderer::FindPos(object, input, device);
 }
 
 geom::Rect<int> NoteRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
 {
-    const auto* note = dynamic_cast<const Note*>(&object);
+    const auto* note = AsExactKind<Note>(object);
     return note != nullptr ? NotePlacement::Extents(*note, input) : KindRenderer::GetExtents(object, input);
 }
 
