@@ -8,6 +8,8 @@ enum class MessageType : int {
     CursorLocation = 0,
     // Where the insertion marker was placed, for the current tool.
     MarkerPoint = 1,
+    // An undo step ended; the range holds the ticks of what it changed.
+    UndoStepEnded = 2,
 };
 
 } // namespace qs

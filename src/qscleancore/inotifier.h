@@ -16,6 +16,7 @@
 #include "common/progresstype.h"
 #include "common/propertytype.h"
 #include "common/signaltype.h"
+#include "common/tickrange.h"
 
 namespace qs {
 
@@ -41,6 +42,7 @@ public:
     using PersistableFunction = std::function<void(ActionType, const IPersistable*)>;
     using CursorLocationFunction = std::function<void(const CursorLocation&)>;
     using PointFunction = std::function<void(const geom::Point<int>&)>;
+    using TickRangeFunction = std::function<void(const TickRange&)>;
     using SignalFunction = std::function<void()>;
 
     virtual ~INotifier() = default;
@@ -58,6 +60,7 @@ public:
     virtual Connection ConnectCursorLocation(MessageType type, const CursorLocationFunction& function) = 0;
     virtual Connection ConnectPoint(MessageType type, bool replay, const PointFunction& function) = 0;
     virtual Connection ConnectPoint(MessageType type, const PointFunction& function) = 0;
+    virtual Connection ConnectTickRange(MessageType type, const TickRangeFunction& function) = 0;
     virtual Connection ConnectSignal(SignalType type, const SignalFunction& function) = 0;
 
     virtual void Notify(EventType type, int value1, int value2) const = 0;
@@ -71,6 +74,7 @@ public:
     virtual void Notify(ActionType action, const IPersistable* object) const = 0;
     virtual void Notify(MessageType type, const CursorLocation& location) const = 0;
     virtual void Notify(MessageType type, const geom::Point<int>& point) const = 0;
+    virtual void Notify(MessageType type, const TickRange& range) const = 0;
     virtual void Notify(SignalType type) const = 0;
 };
 

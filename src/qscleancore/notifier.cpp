@@ -153,6 +153,11 @@ Notifier::Connection Notifier::ConnectPoint(MessageType type, const PointFunctio
     return ConnectPoint(type, false, function);
 }
 
+Notifier::Connection Notifier::ConnectTickRange(MessageType type, const TickRangeFunction& function)
+{
+    return FindOrAddSignal(m_tickRangeSignals, type)->connect(function);
+}
+
 Notifier::Connection Notifier::ConnectSignal(SignalType type, const SignalFunction& function)
 {
     return FindOrAddSignal(m_signals, type)->connect(function);
@@ -218,6 +223,13 @@ void Notifier::Notify(MessageType type, const geom::Point<int>& point) const
     }
     (*signal)(point);
     Remember(m_lastPoints, type, point);
+}
+
+// Ranges are told whether anyone listens: a song edited with no page shown
+// ends its steps too.
+void Notifier::Notify(MessageType type, const TickRange& range) const
+{
+    if (const auto signal = FindSignal(m_tickRangeSignals, type)) (*signal)(range);
 }
 
 void Notifier::Notify(SignalType type) const

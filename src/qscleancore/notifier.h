@@ -38,6 +38,7 @@ public:
     Connection ConnectCursorLocation(MessageType type, const CursorLocationFunction& function) override;
     Connection ConnectPoint(MessageType type, bool replay, const PointFunction& function) override;
     Connection ConnectPoint(MessageType type, const PointFunction& function) override;
+    Connection ConnectTickRange(MessageType type, const TickRangeFunction& function) override;
     Connection ConnectSignal(SignalType type, const SignalFunction& function) override;
 
     void Notify(EventType type, int value1, int value2) const override;
@@ -51,6 +52,7 @@ public:
     void Notify(ActionType action, const IPersistable* object) const override;
     void Notify(MessageType type, const CursorLocation& location) const override;
     void Notify(MessageType type, const geom::Point<int>& point) const override;
+    void Notify(MessageType type, const TickRange& range) const override;
     void Notify(SignalType type) const override;
 
 private:
@@ -59,6 +61,7 @@ private:
     using PlainSignal = Signal<void()>;
     using PointSignal = Signal<void(const geom::Point<int>&)>;
     using CursorLocationSignal = Signal<void(const CursorLocation&)>;
+    using TickRangeSignal = Signal<void(const TickRange&)>;
     using ObjectTextSignal = Signal<void(ObjectType, ActionType, const std::string&)>;
     using ObjectTickSignal = Signal<void(ObjectType, ActionType, Tick)>;
     using TextSignal = Signal<void(std::string)>;
@@ -89,6 +92,7 @@ private:
     std::map<SignalType, std::shared_ptr<PlainSignal>> m_signals;
     std::map<MessageType, std::shared_ptr<PointSignal>> m_pointSignals;
     std::map<MessageType, std::shared_ptr<CursorLocationSignal>> m_cursorLocationSignals;
+    std::map<MessageType, std::shared_ptr<TickRangeSignal>> m_tickRangeSignals;
     std::map<ObjectKey, std::shared_ptr<ObjectTextSignal>> m_objectTextSignals;
     std::map<ObjectKey, std::shared_ptr<ObjectTickSignal>> m_objectTickSignals;
     std::map<std::string, std::shared_ptr<TextSubscription>> m_textSubscriptions;

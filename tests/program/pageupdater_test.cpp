@@ -9,6 +9,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/program/pageupdater.h"
+#include "qscore/song/song.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
@@ -69,6 +70,47 @@ TEST_F(PageUpdaterTest, AnEditsChangesReachThePageTogetherOnceApplied)
 
     updater->ApplyChanges();
     EXPECT_EQ(List().GetCount(), after) << "work done is not done again";
+}
+
+// Within an undo step the changes wait for the step's end, whichever way it
+// ends; the window's end of the command ends it too, and applies what was
+// changed outside any step.
+TEST_F(PageUpdaterTest, AStepsChangesReachThePageWhenTheStepEnds)
+{
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    song->StartNewOperation("Add", ISong::kOpenOperation);
+    const auto first = AddNote({.tick = 960, .stave = stave, .track = track});
+    EXPECT_EQ(List().WholePartOf(first.get()), nullptr) << "nothing changes while the step is open";
+    song->StartNewOperation("Add", ISong::kOpenOperation);
+    EXPECT_NE(List().WholePartOf(first.get()), nullptr) << "the next step ends this one";
+    EXPECT_FALSE(updater->HasPendingChanges());
+
+    const auto second = AddNote({.tick = 1200, .stave = stave, .track = track});
+    undoManager.GetUndo().EndStep();
+    EXPECT_NE(List().WholePartOf(second.get()), nullptr) << "an explicit end";
+
+    const auto outside = AddNote({.tick = 1440, .stave = stave, .track = track});
+    undoManager.GetUndo().EndStep();
+    EXPECT_TRUE(updater->HasPendingChanges()) << "no step was open";
+    updater->FinishEdit();
+    EXPECT_NE(List().WholePartOf(outside.get()), nullptr);
+}
+
+// A page that is to be built again gets every part made afresh when it is
+// built: the changed objects' parts are not made first only to be thrown away.
+TEST_F(PageUpdaterTest, APageToBeBuiltAgainTakesTheChangesWithIt)
+{
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    const auto added = AddNote({.tick = 960, .stave = stave, .track = track});
+    notifier.Notify(SignalType::RebuildPage);
+    const int before = List().GetCount();
+    updater->ApplyChanges();
+    EXPECT_EQ(List().GetCount(), before);
+
+    (void)AddNote({.tick = 1200, .stave = stave, .track = track});
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    EXPECT_NE(List().WholePartOf(added.get()), nullptr);
+    EXPECT_FALSE(updater->HasPendingChanges()) << "the page built holds them";
 }
 
 TEST_F(PageUpdaterTest, WhileSuppressedNothingIsGathered)

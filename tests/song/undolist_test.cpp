@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/progresstype.h"
+#include "common/tickrange.h"
+#include "qscleancore/notifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/song/undolist.h"
@@ -31,7 +33,7 @@ public:
     {
         auto& object = m_objects[id];
         if (!object) {
-            object = kit.MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{});
+            object = kit.MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{.tick = 100 * id});
             object->SetId(id);
         }
         return object;
@@ -98,6 +100,12 @@ private:
             undo.Register(nullptr, Object(std::stoi(arg)), "");
         else if (verb == "chg")
             undo.Register(Object(std::stoi(arg)), Object(std::stoi(arg))->CloneForUndo(), "");
+        else if (verb == "chgfrom") // chgfrom:1:7 records a change of 1 from the state 7 is in
+            undo.Register(Object(std::stoi(arg)), Object(std::stoi(arg.substr(arg.find(':') + 1)))->CloneForUndo(), "");
+        else if (verb == "end")
+            undo.EndStep();
+        else if (verb == "clear")
+            undo.ClearUndoList();
         else if (verb == "undo")
             undo.Undo(Target());
         else if (verb == "redo")
@@ -171,6 +179,39 @@ TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList)
     script.undo.ClearRedoList();
     EXPECT_TRUE(script.undo.IsRedoListEmpty());
     EXPECT_EQ(script.undo.GetRedoCaption(), "");
+}
+
+// A step tells the ticks of what it recorded, before and after each change,
+// once, when it ends: by an explicit end, the next step, a replay or a clear.
+TEST(UndoList, EachStepTellsTheTicksItChangedOnceWhenItEnds)
+{
+    const struct {
+        const char* script;
+        std::vector<TickRange> told;
+    } cases[] = {
+        {"op:a add:1 add:3", {}},
+        {"op:a add:3 add:1 end", {{100, 300}}},
+        {"op:a add:1 end end", {{100, 100}}},
+        {"op:a add:1 op:b rem:2 end", {{100, 100}, {200, 200}}},
+        {"op:a chgfrom:4:7 end", {{400, 700}}},
+        {"op:a op:b add:2 end", {{200, 200}}},
+        {"op:a add:2 undo", {{200, 200}}},
+        {"op:a add:2 clear", {{200, 200}}},
+        {"op:a end add:2 end", {}},
+        {"add:1 end", {}},
+        {"off op:a add:1 on end", {}},
+        {"op:a off op:b on add:2 end", {}},
+    };
+    for (const auto& c : cases) {
+        UndoScript script;
+        Notifier notifier;
+        script.manager.SetNotifier(&notifier);
+        std::vector<TickRange> told;
+        const auto connection = notifier.ConnectTickRange(MessageType::UndoStepEnded,
+                                                          [&told](const TickRange& range) { told.push_back(range); });
+        script.Run(c.script);
+        EXPECT_EQ(told, c.told) << c.script;
+    }
 }
 
 // Only an operation that holds nothing since it was opened is taken back.

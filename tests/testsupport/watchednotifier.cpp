@@ -88,6 +88,11 @@ WatchedNotifier::Connection WatchedNotifier::ConnectPoint(MessageType type, cons
     return Keep(m_inner.ConnectPoint(type, function));
 }
 
+WatchedNotifier::Connection WatchedNotifier::ConnectTickRange(MessageType type, const TickRangeFunction& function)
+{
+    return Keep(m_inner.ConnectTickRange(type, function));
+}
+
 WatchedNotifier::Connection WatchedNotifier::ConnectSignal(SignalType type, const SignalFunction& function)
 {
     return Keep(m_inner.ConnectSignal(type, function));

@@ -28,6 +28,7 @@ public:
     Connection ConnectCursorLocation(MessageType type, const CursorLocationFunction& function) override;
     Connection ConnectPoint(MessageType type, bool replay, const PointFunction& function) override;
     Connection ConnectPoint(MessageType type, const PointFunction& function) override;
+    Connection ConnectTickRange(MessageType type, const TickRangeFunction& function) override;
     Connection ConnectSignal(SignalType type, const SignalFunction& function) override;
 
     void Notify(EventType type, int value1, int value2) const override { m_inner.Notify(type, value1, value2); }
@@ -44,6 +45,7 @@ public:
     void Notify(ActionType action, const IPersistable* object) const override { m_inner.Notify(action, object); }
     void Notify(MessageType type, const CursorLocation& location) const override { m_inner.Notify(type, location); }
     void Notify(MessageType type, const geom::Point<int>& point) const override { m_inner.Notify(type, point); }
+    void Notify(MessageType type, const TickRange& range) const override { m_inner.Notify(type, range); }
     void Notify(SignalType type) const override { m_inner.Notify(type); }
 
 private:

@@ -553,7 +553,7 @@ void PageWindow::ApplyPageChanges()
 {
     HoldInvalidation();
     const auto release = gsl::finally([this] { ReleaseInvalidation(); });
-    m_updater.ApplyChanges();
+    m_updater.FinishEdit();
 }
 
 void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebuilt)

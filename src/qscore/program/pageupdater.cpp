@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/logger.h"
+#include "common/messagetype.h"
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
@@ -13,6 +14,9 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
 
 namespace qs {
 
@@ -20,8 +24,22 @@ PageUpdater::PageUpdater(IQSContext& context, INotifier& notifier)
     : m_context(context),
       m_notifier(notifier),
       m_connection(notifier.ConnectPersistable(
-          [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }))
+          [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); })),
+      m_stepConnection(
+          notifier.ConnectTickRange(MessageType::UndoStepEnded, [this](const TickRange& range) { OnStepEnded(range); }))
 {}
+
+void PageUpdater::OnStepEnded(const TickRange& range)
+{
+    QS_LOG(debug) << "undo step ended over ticks " << range.first << " to " << range.last;
+    ApplyChanges();
+}
+
+void PageUpdater::FinishEdit()
+{
+    if (IUndoManager* undo = UndoManagerOf(m_context)) undo->GetUndo().EndStep();
+    ApplyChanges();
+}
 
 void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
 {
@@ -46,7 +64,9 @@ void PageUpdater::ApplyChanges()
 {
     const auto changes = m_pending.Take();
     auto* list = DisplayListOf(m_context);
-    if (list == nullptr) return;
+    // A page to be built again makes every part afresh before it is painted:
+    // remaking the changed ones first would only paint them twice.
+    if (list == nullptr || list->GetRebuild()) return;
     for (const auto& change : changes) {
         switch (change.action) {
         case ActionType::Added:
@@ -67,6 +87,8 @@ bool PageUpdater::UpdatePage(platform::Dc& measure)
     const auto* list = DisplayListOf(m_context);
     if (list == nullptr || !list->GetRebuild()) return false;
     BuildPage(measure);
+    // The page just built holds every change gathered so far.
+    (void)m_pending.Take();
     return true;
 }
 

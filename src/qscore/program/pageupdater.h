@@ -6,6 +6,7 @@
 
 #include "common/actiontype.h"
 #include "common/outputdevicetype.h"
+#include "common/tickrange.h"
 #include "qscore/program/pendingdisplaychanges.h"
 
 namespace platform {
@@ -20,18 +21,18 @@ class IQSContext;
 
 // Brings the page that the context's display list holds up to date with the
 // song, the one way every edit reaches the screen, the printer or a file. The
-// changes the song announces are gathered as they come; once the edit is done
-// each changed object's parts are made again, once however often it was
-// announced; a page that must be laid out again is laid out and built once,
-// before anything of it is drawn. The display list tells its surface where
-// its parts changed, and the window only repaints there.
+// changes the song announces are gathered as they come; when the edit's undo
+// step ends each changed object's parts are made again, once however often it
+// was announced; a page that must be laid out again is laid out and built
+// once, before anything of it is drawn. The display list tells its surface
+// where its parts changed, and the window only repaints there.
 class PageUpdater {
 public:
     // Gathers what the notifier announces from now on; both outlive the updater.
     PageUpdater(IQSContext& context, INotifier& notifier);
 
     // Told when the first change comes in after the last ApplyChanges, so that
-    // the window runs ApplyChanges once its event loop comes back: one edit
+    // the window runs FinishEdit once its event loop comes back: one edit
     // announces many objects, and all are done together.
     void SetOnPending(std::function<void()> onPending) { m_onPending = std::move(onPending); }
     // While set, nothing announced is gathered: whoever sets it has the whole
@@ -40,8 +41,12 @@ public:
     [[nodiscard]] bool IsSuppressed() const { return m_suppressed; }
     [[nodiscard]] bool HasPendingChanges() const { return !m_pending.IsEmpty(); }
 
-    // Makes the parts of every object changed since the last call again.
+    // Makes the parts of every object changed since the last call again;
+    // nothing when the page is to be built whole anyway.
     void ApplyChanges();
+    // The command that made the changes has returned: its undo step ends,
+    // which applies them, and changes made outside any step are applied too.
+    void FinishEdit();
     // Lays out and builds the current page when the display list asks for it,
     // measuring on the device context; true when it did.
     bool UpdatePage(platform::Dc& measure);
@@ -52,6 +57,7 @@ public:
 
 private:
     void OnObjectChange(ActionType action, const IPersistable* object);
+    void OnStepEnded(const TickRange& range);
 
     IQSContext& m_context;
     INotifier& m_notifier;
@@ -59,6 +65,7 @@ private:
     std::function<void()> m_onPending;
     bool m_suppressed{false};
     boost::signals2::scoped_connection m_connection;
+    boost::signals2::scoped_connection m_stepConnection;
 };
 
 } // namespace qs

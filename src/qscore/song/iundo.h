@@ -22,6 +22,11 @@ public:
     // Records nothing while recording is disabled.
     virtual void Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
                           const std::string& caption) = 0;
+    // Ends the step the newest operation opened, if it is still open, and
+    // tells the ticks of what it recorded, so that the page is brought up to
+    // date once per step. A step also ends when the next one opens, when the
+    // list is replayed or cleared; its records stay one operation for undo.
+    virtual void EndStep() = 0;
     virtual void Trace() const = 0;
     virtual void Clear() = 0;
     // Replays the newest operation of one list into the other.

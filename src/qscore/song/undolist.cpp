@@ -1,15 +1,18 @@
 #include "qscore/song/undolist.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "common/logger.h"
+#include "common/messagetype.h"
 #include "common/progresstype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/iundoable.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
 
 namespace qs {
@@ -19,6 +22,15 @@ namespace {
 // Destroys the records only after the list is consistent again: objects
 // released with them may run code that reaches the undo list.
 void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
+
+void Widen(std::optional<TickRange>& range, const IUndoable* object)
+{
+    const auto* music = dynamic_cast<const MusicObjectImpl*>(object);
+    if (music == nullptr) return;
+    const Tick first = music->GetTick();
+    const Tick last = std::max(first, music->GetEndTick());
+    range = range ? TickRange{std::min(range->first, first), std::max(range->last, last)} : TickRange{first, last};
+}
 
 } // namespace
 
@@ -30,10 +42,13 @@ UndoList::~UndoList() = default;
 void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
                         const std::string& caption)
 {
+    const bool opening = !after && !before;
+    if (opening) EndStep();
     if (!m_manager->IsEnabled()) return;
-    if (!after && !before) {
+    if (opening) {
         CloseOperation(m_undoList);
         m_undoList.PushBack(UndoObject::MakeMarker(caption));
+        m_stepOpen = true;
     } else if (!before) {
         m_undoList.PushBack(UndoObject::MakeAdded(after));
     } else if (!after) {
@@ -42,6 +57,30 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
         m_undoList.PushBack(UndoObject::MakeChanged(after, before));
     }
     TrimUndoList();
+}
+
+void UndoList::EndStep()
+{
+    if (!m_stepOpen) return;
+    m_stepOpen = false;
+    const auto range = OpenStepRange();
+    if (range && m_notifier != nullptr) m_notifier->Notify(MessageType::UndoStepEnded, *range);
+}
+
+// The step's records follow its marker, the newest: a closing marker comes
+// only once the step has ended, and trimming never cuts the open operation.
+std::optional<TickRange> UndoList::OpenStepRange() const
+{
+    if (m_undoList.Empty()) return std::nullopt;
+    const auto opening = m_undoList.NewestMarkerAtOrBefore(m_undoList.Size() - 1);
+    if (!opening) return std::nullopt;
+    std::optional<TickRange> range;
+    for (std::size_t i = *opening + 1; i < m_undoList.Size(); ++i) {
+        const UndoObject& record = m_undoList.At(i);
+        Widen(range, record.GetObject().get());
+        Widen(range, record.GetSavedState().get());
+    }
+    return range;
 }
 
 void UndoList::Trace() const {}
@@ -55,6 +94,7 @@ bool UndoList::DropEmptyOperation()
     if (size == 0 || !m_undoList.Back().IsMarker()) return false;
     if (size > 1 && !m_undoList.At(size - 2).IsMarker()) return false;
     (void)m_undoList.PopBack();
+    m_stepOpen = false;
     return true;
 }
 
@@ -128,9 +168,17 @@ void UndoList::Redo(const std::shared_ptr<ISong>& song)
     Redo(MakeUndoReplayTarget(song));
 }
 
-void UndoList::Undo(const UndoReplayTarget& target) { ReplayOperation(target, m_undoList, m_redoList); }
+void UndoList::Undo(const UndoReplayTarget& target)
+{
+    EndStep();
+    ReplayOperation(target, m_undoList, m_redoList);
+}
 
-void UndoList::Redo(const UndoReplayTarget& target) { ReplayOperation(target, m_redoList, m_undoList); }
+void UndoList::Redo(const UndoReplayTarget& target)
+{
+    EndStep();
+    ReplayOperation(target, m_redoList, m_undoList);
+}
 
 void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to)
 {
@@ -193,7 +241,11 @@ std::string UndoList::GetRedoCaption() const
 
 void UndoList::OnNextOperation() {}
 
-void UndoList::ClearUndoList(bool) { DestroyRecords(m_undoList.TakeAll()); }
+void UndoList::ClearUndoList(bool)
+{
+    EndStep();
+    DestroyRecords(m_undoList.TakeAll());
+}
 
 void UndoList::ClearRedoList(bool) { DestroyRecords(m_redoList.TakeAll()); }
 

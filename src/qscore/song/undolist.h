@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gsl/gsl>
 
+#include "common/tickrange.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/undorecordlist.h"
 #include "qscore/song/undoreplaytarget.h"
@@ -35,6 +37,8 @@ public:
 
     void Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
                   const std::string& caption) override;
+    void EndStep() override;
+    void SetNotifier(INotifier* notifier) { m_notifier = notifier; }
     void Trace() const override;
     void Clear() override;
     void Undo(const std::shared_ptr<ISong>& song) override;
@@ -61,6 +65,9 @@ public:
 
 private:
     static void CloseOperation(UndoRecordList& list);
+    // The ticks of the objects recorded since the open step's marker, before
+    // and after their changes; none when it recorded nothing.
+    [[nodiscard]] std::optional<TickRange> OpenStepRange() const;
     void TrimUndoList();
     // The notifier that tells of a trim, when the user asked to see trims; null otherwise.
     [[nodiscard]] INotifier* TrimWatcher() const;
@@ -71,8 +78,10 @@ private:
     IQSContext* m_context;
     UndoRecordList m_undoList;
     UndoRecordList m_redoList;
+    INotifier* m_notifier{nullptr};
     int m_limit{kDefaultLimit};
     bool m_trimming{false};
+    bool m_stepOpen{false};
 };
 
 } // namespace qs

@@ -30,6 +30,7 @@ public:
     void SetSequence(int sequence) override;
     int GetSequence() const override;
     void NextSequence() override;
+    void SetNotifier(INotifier* notifier) override;
     UndoList& GetUndo() override;
     const UndoList& GetUndo() const override;
 
