@@ -76,6 +76,10 @@ public:
     virtual void Notify(MessageType type, const geom::Point<int>& point) const = 0;
     virtual void Notify(MessageType type, const TickRange& range) const = 0;
     virtual void Notify(SignalType type) const = 0;
+
+    // The status the player last announced (stopped before any), which an
+    // edit that is refused while the song plays asks from any thread.
+    [[nodiscard]] virtual PlayerStatus GetPlayerStatus() const = 0;
 };
 
 } // namespace qs

@@ -199,7 +199,12 @@ void Notifier::Notify(const std::string& key, const std::string& value) const
 
 void Notifier::Notify(ProgressType progress) const { m_progress(progress); }
 
-void Notifier::Notify(PlayerStatus status) const { m_playerStatus(status); }
+void Notifier::Notify(PlayerStatus status) const
+{
+    // Kept before the subscribers run, so that one of them asking sees the new status.
+    m_lastPlayerStatus.store(status);
+    m_playerStatus(status);
+}
 
 void Notifier::Notify(ActionType action, const IPersistable* object) const { m_objectChange(action, object); }
 

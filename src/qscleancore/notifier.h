@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,6 +50,7 @@ public:
     void Notify(const std::string& key, const std::string& value) const override;
     void Notify(ProgressType progress) const override;
     void Notify(PlayerStatus status) const override;
+    [[nodiscard]] PlayerStatus GetPlayerStatus() const override { return m_lastPlayerStatus.load(); }
     void Notify(ActionType action, const IPersistable* object) const override;
     void Notify(MessageType type, const CursorLocation& location) const override;
     void Notify(MessageType type, const geom::Point<int>& point) const override;
@@ -105,6 +107,7 @@ private:
     Signal<void(ActionType)> m_action;
     Signal<void(EventType, int, int)> m_playerEvent;
     Signal<void(PlayerStatus)> m_playerStatus;
+    mutable std::atomic<PlayerStatus> m_lastPlayerStatus{PlayerStatus::Stopped};
     Signal<void(ProgressType)> m_progress;
 };
 

@@ -84,8 +84,6 @@ const std::map<std::string, StillAsking, std::less<>> kStillAsking{
     {"markings/tieimpl.cpp",
      {{"Services"}, "keeps a curve's shape values within the limits the configuration sets", "callers"}},
     {"objects/basenoteimpl.cpp", {{"PageGeometry"}, kPlaces, "render"}},
-    {"objects/musicobjectplacement.cpp",
-     {{"Services"}, "moving and joining objects wait while the song plays", "callers"}},
     {"objects/note.cpp", {{"SupportLists"}, "reads the note names", "callers"}},
     {"objects/notebuilder.cpp",
      {{"EditSettings", "Services"}, "a new note takes the tool's length and the notifier", "callers"}},

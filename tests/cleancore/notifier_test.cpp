@@ -193,6 +193,17 @@ TEST_F(NotifierTest, UnkeyedAndPairKeyedSignalsPassTheirArgumentsOn)
                                               "object 3 true", "tick 15 1 480", "text 5 2 120"}));
 }
 
+TEST_F(NotifierTest, KeepsThePlayerStatusLastAnnouncedForSubscribersAndLaterAskers)
+{
+    EXPECT_EQ(notifier.GetPlayerStatus(), qs::PlayerStatus::Stopped);
+    std::vector<qs::PlayerStatus> askedInSubscriber;
+    notifier.ConnectPlayerStatus([&](qs::PlayerStatus) { askedInSubscriber.push_back(notifier.GetPlayerStatus()); });
+    publisher.Notify(qs::PlayerStatus::Playing);
+    publisher.Notify(qs::PlayerStatus::Paused);
+    EXPECT_EQ(askedInSubscriber, (std::vector{qs::PlayerStatus::Playing, qs::PlayerStatus::Paused}));
+    EXPECT_EQ(notifier.GetPlayerStatus(), qs::PlayerStatus::Paused);
+}
+
 TEST_F(NotifierTest, SubscriberExceptionReachesThePublisher)
 {
     notifier.ConnectKey("A.Key", false, [](std::string) { throw std::runtime_error("subscriber failed"); });

@@ -76,7 +76,6 @@ TEST(QSContextThreads, PlayerStatusAndRecordModeCrossThreads)
     Notifier notifier;
     QSContext context;
     context.KeepNotifier(&notifier);
-    context.ConnectPlayerStatus();
     StartLine start;
     std::atomic<int> running{2};
     std::atomic<int> strange{0};

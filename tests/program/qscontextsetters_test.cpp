@@ -195,7 +195,6 @@ TEST(QSContextWithStore, AnnouncedSettingsReachTheStore)
 
 TEST_F(ContextSetters, PlayerStatusFollowsTheAnnouncements)
 {
-    context.ConnectPlayerStatus();
     notifier.Notify(PlayerStatus::Playing);
     EXPECT_EQ(context.Services().GetPlayerStatus(), PlayerStatus::Playing);
     notifier.Notify(PlayerStatus::Paused);

@@ -18,7 +18,9 @@ void PlacedRenderer::Install()
 {
     static const bool installed = [] {
         static const PlacedRenderer renderer;
-        RenderTable::AddUnlisted(PlacedScoreObject::kClassNumber, renderer);
+        // The program's table is built from the program's kinds alone; the
+        // test kind joins it once, before any page is built with it.
+        const_cast<RenderTable&>(RenderTable::Get()).Add(PlacedScoreObject::kClassNumber, renderer);
         return true;
     }();
     (void)installed;

@@ -7,7 +7,6 @@ TestContext::TestContext() : config(std::make_shared<Config>(&notifier))
     context.KeepNotifier(&notifier);
     context.KeepConfig(config, {});
     context.CreateServices();
-    context.ConnectPlayerStatus();
 }
 
 } // namespace qs::test

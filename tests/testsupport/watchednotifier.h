@@ -42,6 +42,7 @@ public:
     void Notify(const std::string& key, const std::string& value) const override { m_inner.Notify(key, value); }
     void Notify(ProgressType progress) const override { m_inner.Notify(progress); }
     void Notify(PlayerStatus status) const override { m_inner.Notify(status); }
+    [[nodiscard]] PlayerStatus GetPlayerStatus() const override { return m_inner.GetPlayerStatus(); }
     void Notify(ActionType action, const IPersistable* object) const override { m_inner.Notify(action, object); }
     void Notify(MessageType type, const CursorLocation& location) const override { m_inner.Notify(type, location); }
     void Notify(MessageType type, const geom::Point<int>& point) const override { m_inner.Notify(type, point); }

@@ -90,7 +90,6 @@ protected:
     {
         test::StartSongOnPage(*this);
         context.KeepToolManager(&tools);
-        context.ConnectPlayerStatus();
         auto track = AddTrack("Piano");
         stave = SongKit::AddStave("Melody", 0, ClefType::Treble);
         for (int i = 0; i < 32; ++i)

@@ -2,8 +2,7 @@
 #include <string>
 
 #include "common/playerstatus.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -12,7 +11,8 @@ namespace qs {
 
 bool MusicObjectImpl::IsPlayerPlaying() const
 {
-    return m_context->Services().GetPlayerStatus() == PlayerStatus::Playing;
+    const INotifier* notifier = GetNotifier();
+    return notifier != nullptr && notifier->GetPlayerStatus() == PlayerStatus::Playing;
 }
 
 bool MusicObjectImpl::MoveTo(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave)

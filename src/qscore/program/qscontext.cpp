@@ -68,7 +68,6 @@ QSContext::~QSContext()
     if (m_listenPort && m_server) StopServer();
     m_server.reset();
     m_importantChangeConnection.disconnect();
-    m_playerStatusConnection.disconnect();
     if (m_config) GetControlFlags()->WriteBack(*m_config);
     SaveConfiguration();
     m_song.reset();
@@ -101,13 +100,6 @@ void QSContext::CreateServices()
     m_pageDetails = std::make_unique<PageDetails>(this, m_notifier, GetControlFlags()->maxNumPages);
     m_layout = std::make_unique<Layout>(this, m_notifier);
     m_currentToolProperties = std::make_unique<CurrentToolProperties>();
-}
-
-void QSContext::ConnectPlayerStatus()
-{
-    if (!m_notifier) return;
-    m_playerStatusConnection =
-        m_notifier->ConnectPlayerStatus([this](PlayerStatus status) { m_playerStatus.store(status); });
 }
 
 IQSBaseWindow* QSContext::GetBaseWindow() const { return m_frameWindow; }

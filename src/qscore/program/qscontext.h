@@ -11,6 +11,7 @@
 #include <boost/signals2/connection.hpp>
 #include <gsl/gsl>
 
+#include "qscleancore/inotifier.h"
 #include "qscore/base/songsettings.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/filter.h"
@@ -123,8 +124,6 @@ public:
     // "Defaults.FontName"), which becomes the current and the stave font, and
     // the guitar-tab font, the default text font at "Defaults.GuitarTabFontHeight".
     void LoadFonts();
-    // Stores each player status the notifier announces, on whatever thread announces it.
-    void ConnectPlayerStatus();
     // The platform's font registry and MIDI devices, used by Init when given.
     void KeepPlatformServices(platform::IFontRegistry* fonts, platform::IMidiDevices* midiDevices);
     void SetupLogger();
@@ -351,7 +350,11 @@ public:
 
     INotifier* GetNotifier() const override { return m_notifier; }
     IUndoManager* GetUndoManager() const override { return m_undoManager.get(); }
-    PlayerStatus GetPlayerStatus() const override { return m_playerStatus.load(); }
+    // The notifier keeps what the player last announced, on whatever thread it announced it.
+    PlayerStatus GetPlayerStatus() const override
+    {
+        return m_notifier != nullptr ? m_notifier->GetPlayerStatus() : PlayerStatus::Stopped;
+    }
     io::FolderManager* GetFolderManager() const override { return m_folderManager; }
 
     const FilterMap& GetFilters() const override { return m_filters; }
@@ -458,7 +461,6 @@ private:
     bool m_useTriplets{false};
     double m_divisionFactor{1.0};
     // Written on the player's thread when it announces its status.
-    std::atomic<PlayerStatus> m_playerStatus{PlayerStatus::Stopped};
     double m_activeUnitsToQsUnits{50.0};
     MusicToolManager* m_toolManager{nullptr};
     std::vector<std::string> m_controlList;
@@ -492,7 +494,6 @@ private:
     IUserInteraction* m_userInteraction{nullptr};
     std::optional<int> m_listenPort;
     FilterMap m_filters;
-    boost::signals2::scoped_connection m_playerStatusConnection;
     boost::signals2::scoped_connection m_importantChangeConnection;
     platform::IFontRegistry* m_fontRegistry{nullptr};
     platform::IMidiDevices* m_midiDevices{nullptr};

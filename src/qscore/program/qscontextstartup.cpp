@@ -87,7 +87,6 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
     LoadUserSymbols();
     LoadSymbolFontMap();
     ReadRecordSettings();
-    ConnectPlayerStatus();
     ConnectImportantChange();
     if (m_listenPort) StartServer(*m_listenPort, serverCallback);
 }

@@ -23,11 +23,6 @@ RenderTable& ProgramTable()
 
 const RenderTable& RenderTable::Get() { return ProgramTable(); }
 
-void RenderTable::AddUnlisted(int classNumber, const KindRenderer& renderer)
-{
-    ProgramTable().Add(classNumber, renderer);
-}
-
 void RenderTable::Add(int classNumber, const KindRenderer& renderer) { m_renderers.Add(classNumber, renderer); }
 
 const KindRenderer* RenderTable::Find(const MusicObjectImpl& object) const { return Find(object.GetClassNumber()); }

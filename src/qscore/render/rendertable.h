@@ -14,9 +14,6 @@ public:
     // The program's one table, built on first use from the kinds' records
     // (program/everykind.cpp).
     [[nodiscard]] static const RenderTable& Get();
-    // Gives a kind that is not in the program's list (one a test makes) its
-    // renderer in that table, by the rules of Add.
-    static void AddUnlisted(int classNumber, const KindRenderer& renderer);
 
     // The renderer lives as long as the table; a second, other renderer for
     // the same class number throws std::logic_error.
