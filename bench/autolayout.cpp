@@ -6,9 +6,9 @@
 
 #include "bigsong.h"
 #include "qscore/autolayout/autolayout.h"
-#include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/editors/edit/autolayoutcommand.h"
 #include "qscore/song/iselectlist.h"
 
 namespace {
@@ -46,7 +46,7 @@ struct BigSongToLayOut : qs::bench::BigSong {
     void Run()
     {
         const qs::dlg::AutoLayoutArgs args;
-        const auto result = qs::RunAutoLayout(context, args, {}, {});
+        const auto result = qs::dlg::RunAutoLayoutCommand(context, args, {}, {});
         benchmark::DoNotOptimize(result);
     }
 };

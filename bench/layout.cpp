@@ -9,7 +9,6 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/rulerconstructor.h"
 
 namespace {
 
@@ -70,10 +69,9 @@ void BM_LayOutOnePage(benchmark::State& state)
     qs::PageDetails& pages = *PageDetailsOf(big.context);
     pages.GotoPage(kScreen, pages.GetPageLimit());
     const int middle = big.PagesOfMusic() / 2;
-    const qs::Tick start = pages.GetPage(middle).startTick;
     for (auto _ : state) {
         LayoutOf(big.context)->ClearRulers();
-        qs::RulerConstructor::ConstructRulers(big.context, big.notifier, kScreen, middle, start, {});
+        pages.LayOutLines(kScreen, middle, {});
     }
     state.counters["lines"] = LayoutOf(big.context)->GetRulerCount();
 }

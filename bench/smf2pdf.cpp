@@ -39,7 +39,6 @@
 #include "platform/qt/qtfontregistry.h"
 #include "platform/xdgfolders.h"
 #include "qscleancore/notifier.h"
-#include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/context/config.h"
 #include "qscore/context/configfile.h"
 #include "qscore/context/controlflags.h"
@@ -51,6 +50,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/editors/edit/autolayoutcommand.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
@@ -188,13 +188,13 @@ public:
             const auto closeStep = [this, &stepStart] {
                 if (!m_figures.steps.empty()) m_figures.steps.back().processor = ProcessorSeconds() - stepStart;
             };
-            done = qs::RunAutoLayout(m_context, steps,
-                                     [this, &stepStart, &closeStep](const std::string& text) {
-                                         closeStep();
-                                         m_figures.steps.push_back({text, 0});
-                                         stepStart = ProcessorSeconds();
-                                     },
-                                     {});
+            done = qs::dlg::RunAutoLayoutCommand(m_context, steps,
+                                                 [this, &stepStart, &closeStep](const std::string& text) {
+                                                     closeStep();
+                                                     m_figures.steps.push_back({text, 0});
+                                                     stepStart = ProcessorSeconds();
+                                                 },
+                                                 {});
             closeStep();
         }
         if (!done) {

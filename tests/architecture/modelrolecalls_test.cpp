@@ -61,23 +61,6 @@ const std::string kPlaces = "works out where it stands on the page, until placem
 // where they go. A role leaves a file's entry, and a file the list, as
 // soon as it is asked no more.
 const std::map<std::string, StillAsking, std::less<>> kStillAsking{
-    {"autolayout/autolayoutrun.cpp",
-     {{"EditSettings", "Services", "SupportLists", "ViewSettings"},
-      "the run is handed the context for its song, settings, edit mode and note names",
-      "callers"}},
-    {"layout/layout.cpp", {{"PageGeometry"}, "the layout reads the line gap, until it is built with it", "callers"}},
-    {"layout/pagedetails.cpp",
-     {{"PageGeometry", "ViewSettings"}, "counts pages from the page size and keeps the current page", "callers"}},
-    {"layout/ruler.cpp", {{"PageGeometry"}, "the ruler reads the line gap, until it is built with it", "callers"}},
-    {"layout/rulerconstructor.cpp",
-     {{"PageGeometry"}, "lays lines out from the page size, gap and stave titles", "callers"}},
-    {"layout/rulerlinebuilder.cpp",
-     {{"EditSettings", "PageGeometry", "Services", "ViewSettings"},
-      "a line is built from the gap, widths, divisions and display settings",
-      "callers"}},
-    {"layout/stavelist.cpp",
-     {{"DialogMemory", "Services"}, "adding a stave reads the player, the last spacing and the notifier", "callers"}},
-    {"layout/staveoperations.cpp", {{"EditSettings"}, "sets the edit mode around a many-object edit", "callers"}},
     {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "render"}},
     {"markings/lyricimpl.cpp", {{"DialogMemory"}, "a new lyric takes the last-used font", "callers"}},
     {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "render"}},

@@ -5,6 +5,7 @@
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/editors/edit/autolayoutcommand.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
 
@@ -193,8 +194,8 @@ TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditMode
     const auto second = Selected(120, 30, 120);
     std::vector<std::string> texts;
     DisplayListOf(context)->SetRebuild(false);
-    const auto result =
-        qs::RunAutoLayout(context, AutoLayoutArgs{}, [&](const std::string& text) { texts.push_back(text); }, {});
+    const auto result = qs::dlg::RunAutoLayoutCommand(context, AutoLayoutArgs{},
+                                                      [&](const std::string& text) { texts.push_back(text); }, {});
     ASSERT_TRUE(result.has_value());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "Initialising...");
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, AutoLayoutUndo,
 TEST_F(AutoLayoutRun, TheCommandWithoutASongReportsIt)
 {
     CurrentSongOf(context).SetSong(nullptr);
-    const auto result = qs::RunAutoLayout(context, AutoLayoutArgs{}, {}, {});
+    const auto result = qs::dlg::RunAutoLayoutCommand(context, AutoLayoutArgs{}, {}, {});
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().text, "there is no song to lay out");
 }

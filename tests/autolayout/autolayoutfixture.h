@@ -66,7 +66,7 @@ protected:
     {
         options = args;
         engine = AutoLayout::Create(song, &notifier, {crotchet, numerator, denominator, DoubleDotted::No}, names,
-                                    options, MakeRestFactory(context, song), [this](BeamWarning warning) {
+                                    options, MakeRestFactory(Services()), [this](BeamWarning warning) {
                                         beamWarnings.push_back(warning);
                                         return false;
                                     });

@@ -81,7 +81,7 @@ TEST_F(AutoLayoutRests, NoRestsBeforeTheFirstOrAfterTheLastChordOrWhileAChordNot
 
 TEST_F(AutoLayoutRests, SelectedRestsAreReplacedAndOthersKept)
 {
-    const auto factory = qs::MakeRestFactory(context, song);
+    const auto factory = qs::MakeRestFactory(Services());
     const auto kept = factory(track, stave, 0, 31, SymbolIndex::CROTCHETREST);
     const auto stale = factory(track, stave, 240, 31, SymbolIndex::QUAVERREST);
     Select(stale);

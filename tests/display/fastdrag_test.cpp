@@ -26,7 +26,7 @@ protected:
     {
         stave = AddStave("Upper", 1);
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
-        ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
+        ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 0, 1000, stave, stave);
         ruler->SetEndTick(1920);
         LayoutOf(context)->InsertRuler(ruler);
         context.EditSettings().SetSnap(Snap::On);

@@ -28,7 +28,7 @@ protected:
     }
 
     Notifier notifier;
-    Layout layout{nullptr, &notifier};
+    Layout layout{nullptr, nullptr, &notifier};
     int announcements{0};
 
 private:

@@ -43,7 +43,7 @@ protected:
         AddClef(staves[0], 0, ClefType::Treble);
         AddClef(staves[0], 960, ClefType::Bass);
         AddClef(staves[1], 0, ClefType::Bass);
-        line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 960, staves[0], staves[1]);
+        line = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop, kTop + 960, staves[0], staves[1]);
         for (const RuleMark& mark : std::vector<RuleMark>{{T::Bar, 100, 0},
                                                           {T::Clef, 120, 0},
                                                           {T::Division, 200, 0},
@@ -99,7 +99,7 @@ TEST_F(LayoutPositions, PitchLookupsFailOffTheLineOrWithoutAClef)
     EXPECT_EQ(line->GetTreblePitchY(other, 35), -1);
     EXPECT_FALSE(line->YToNotePitch(other, 1000, 0).has_value());
 
-    auto wide = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 960, staves[0], other);
+    auto wide = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop, kTop + 960, staves[0], other);
     EXPECT_FALSE(wide->GetPitchY(other, 35, 0).has_value());
     EXPECT_EQ(wide->GetStaveY(other, 35, 0), -1);
 }

@@ -36,7 +36,7 @@ protected:
 
     void UseLine(const std::shared_ptr<Stave>& first, const std::shared_ptr<Stave>& last)
     {
-        auto ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 2440, first, last);
+        auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 1000, 2440, first, last);
         ruler->SetEndTick(960);
         TheLayout().InsertRuler(ruler);
         TheLayout().SetCurrentRuler(ruler);

@@ -70,7 +70,7 @@ TEST(PagePacking, PagesCycleThroughTheGroups)
 
 TEST(PageDetails, RecordsRangesInsideTheTableOnly)
 {
-    PageDetails pages(nullptr, nullptr, 3);
+    PageDetails pages({}, 3);
     pages.SetPageRange(2, 960, 1920);
     pages.SetPageRange(4, 1, 2);
     pages.SetPageRange(-1, 1, 2);
@@ -83,7 +83,7 @@ TEST(PageDetails, RecordsRangesInsideTheTableOnly)
 
 TEST(PageDetails, TextForm)
 {
-    PageDetails pages(nullptr, nullptr, 1);
+    PageDetails pages({}, 1);
     pages.SetPageRange(1, 0, 960);
     EXPECT_EQ(pages.ToString(), "startTick 0 endTick 0 isDirty false, startTick 0 endTick 960 isDirty false");
 }

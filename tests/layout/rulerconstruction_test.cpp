@@ -60,6 +60,9 @@ protected:
 
     IUndoManager* Undo() { return UndoManagerOf(context); }
 
+    // A pass over the song with the settings as they stand now.
+    LayoutPass Pass() { return PageDetailsOf(context)->Pass().value(); }
+
     std::shared_ptr<EndOfSong> EndAt(Tick tick, bool justify)
     {
         auto mark = Make<EndOfSong>(tick);
@@ -80,8 +83,8 @@ protected:
     // Lays out one line from start between x 100 and rightX.
     Tick Line(Tick start, int rightX)
     {
-        ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 1480, stave, stave);
-        return RulerConstructor::ConstructRuler(context, kScreen, ruler, start, 100, rightX, stave);
+        ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 1000, 1480, stave, stave);
+        return RulerConstructor::ConstructRuler(Pass(), kScreen, ruler, start, 100, rightX, stave);
     }
 
     std::vector<RuleMark> MarksAt(Tick tick) const
@@ -131,9 +134,9 @@ TEST_F(RulerConstruction, ABuilderKeepsItsSongWhenTheContextLetsGoOfIt)
     const auto whileHeld = ruler->GetRuleMarks();
 
     const std::weak_ptr<ISong> watch = song;
-    auto again = std::make_shared<Ruler>(&context, &notifier, 1000, 1480, stave, stave);
+    auto again = std::make_shared<Ruler>(LayoutOf(context), &notifier, 1000, 1480, stave, stave);
     {
-        RulerLineBuilder builder(context, kScreen, *again, stave);
+        RulerLineBuilder builder(Pass(), kScreen, *again, stave);
         CurrentSongOf(context).SetSong(nullptr);
         song.reset();
         EXPECT_EQ(builder.Build(0, 100, 100000), 1920);
@@ -161,7 +164,7 @@ TEST_F(RulerConstruction, AFirstBarWiderThanTheLineIsKept)
     EXPECT_EQ(Line(0, 900), 960);
     EXPECT_EQ(ruler->GetXPos(960, T::Bar).value(), 1010);
     // Not even the opening bar line fits: the line ends where it starts.
-    EXPECT_EQ(RulerConstructor::ConstructRuler(context, kScreen, ruler, 0, 500, 100, stave), 0);
+    EXPECT_EQ(RulerConstructor::ConstructRuler(Pass(), kScreen, ruler, 0, 500, 100, stave), 0);
 }
 
 TEST_F(RulerConstruction, AnEndMarkClosesTheLineAndDecidesItsJustification)
@@ -302,7 +305,7 @@ TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 {
     EndAt(960 * 1000, false);
     const test::LogCapture log;
-    RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
+    PageDetailsOf(context)->LayOutLines(kScreen, 1, {});
     const Layout& layout = *LayoutOf(context);
     ASSERT_GT(layout.GetRulerCount(), 1);
     const auto& rulers = layout.GetRulers();
@@ -328,7 +331,7 @@ TEST_F(PageLayout, RulersStackDownThePageAndRecordItsRange)
 TEST_F(PageLayout, StavesWithoutHeightLayOutNothing)
 {
     context.PageGeometry().SetLineGap(0);
-    RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, {});
+    PageDetailsOf(context)->LayOutLines(kScreen, 1, {});
     EXPECT_EQ(LayoutOf(context)->GetRulerCount(), 0);
     EXPECT_EQ(Pages().GetPage(1), PageDetails::Page{});
 }
@@ -340,13 +343,13 @@ TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
     const TitleMeasure measure = [](const IFont*, const std::string& text) {
         return geom::Size<int>{static_cast<int>(text.size()) * 100, 50};
     };
-    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 0, measure), 500);
-    RulerConstructor::ConstructRulers(context, notifier, kScreen, 1, 0, measure);
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(Pass(), 0, measure), 500);
+    PageDetailsOf(context)->LayOutLines(kScreen, 1, measure);
     const auto& rulers = LayoutOf(context)->GetRulers();
     EXPECT_EQ(rulers[0]->GetRuleMarks().front().x, 500 + 80 + 1000);
     EXPECT_EQ(rulers[1]->GetRuleMarks().front().x, 80 + 1000);
     context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(2);
-    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(context, 1, measure), 200);
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(Pass(), 1, measure), 200);
 }
 
 TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
@@ -34,9 +33,14 @@ namespace {
 
 class StaveOperationsTest : public test::StavesFixture {
 protected:
-    StaveOperations Operations()
+    ScoreServices Services() { return ScoreServices{&context, song, &notifier, UndoManagerOf(context)}; }
+
+    StaveOperations Operations() { return StaveOperations(Services(), &State()); }
+
+    // As the stave palette adds, with the room of the last Edit Stave record.
+    void PaletteAdd(ClefType clef)
     {
-        return StaveOperations(ScoreServices{&context, song, &notifier, UndoManagerOf(context)}, &State());
+        StaveList::AddNewStave(Services(), context.DialogMemory().GetAddStaveArgs(), clef, "Add Stave");
     }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)
@@ -105,7 +109,7 @@ TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
 {
     AddStave("Flute");
     context.DialogMemory().GetAddStaveArgs()->spaceAbove = 6;
-    StaveList::AddNewStave(context, ClefType::Alto, "Add Stave");
+    PaletteAdd(ClefType::Alto);
 
     ASSERT_EQ(song->GetStaves().size(), 2u);
     const auto added = song->GetStaves()[1];
@@ -132,18 +136,9 @@ TEST_F(StaveOperationsTest, PaletteAddLaysOutTheFirstPageWhenThePageHasNoLines)
     AddStave("Flute");
     context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
     ASSERT_EQ(LayoutOf(context)->GetRulerCount(), 0);
-    StaveList::AddNewStave(context, ClefType::Treble, "Add Stave");
+    PaletteAdd(ClefType::Treble);
     EXPECT_GT(LayoutOf(context)->GetRulerCount(), 0);
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
-}
-
-TEST_F(StaveOperationsTest, PaletteAddDoesNothingWhilePlaying)
-{
-    notifier.Notify(PlayerStatus::Playing);
-    const int records = UndoRecords();
-    StaveList::AddNewStave(context, ClefType::Treble, "Add Stave");
-    EXPECT_TRUE(song->GetStaves().empty());
-    EXPECT_EQ(UndoRecords(), records);
 }
 
 TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack)
@@ -160,7 +155,7 @@ TEST_F(StaveOperationsTest, DeletingTakesEverythingOnTheStaveAndUndoBringsItBack
 
     DisplayListOf(context)->SetRebuild(false);
     song->StartNewOperation("Delete Stave", 1);
-    EXPECT_TRUE(Operations().DeleteStave(song, doomed));
+    EXPECT_TRUE(Operations().DeleteStave(song, doomed, context.EditSettings()));
     EXPECT_EQ(StaveNames(), (std::vector<std::string>{"First", "Last"}));
     EXPECT_EQ(Numbers(song->GetStaves()), (std::vector<int>{0, 1}));
     EXPECT_EQ(MarkingsOn(doomed), 0);
@@ -182,7 +177,7 @@ TEST_F(StaveOperationsTest, DeletingAStaveThatIsNotInTheSongChangesNothing)
     AddNote(kept, 0);
     song->StartNewOperation("Delete Stave", 1);
     const int records = UndoRecords();
-    EXPECT_FALSE(Operations().DeleteStave(song, stranger));
+    EXPECT_FALSE(Operations().DeleteStave(song, stranger, context.EditSettings()));
     EXPECT_EQ(song->GetStaves().size(), 1u);
     EXPECT_EQ(song->GetNoteList().size(), 1u);
     EXPECT_EQ(MarkingsOn(kept), 1);
@@ -200,20 +195,20 @@ TEST_F(StaveOperationsTest, DeletingTheMarkersStaveMovesMarkerAndCurrentPosition
 
     // The first shown stave goes: the next shown one takes over.
     PutMarkerOn(top, line);
-    ASSERT_TRUE(Operations().DeleteStave(song, top));
+    ASSERT_TRUE(Operations().DeleteStave(song, top, context.EditSettings()));
     EXPECT_EQ(State().marker.stave.lock(), middle);
     EXPECT_EQ(State().current, (ScoreCoord{480, line, middle, 33}));
 
     // Another stave goes: the first shown one takes over.
     PutMarkerOn(bottom, line);
-    ASSERT_TRUE(Operations().DeleteStave(song, bottom));
+    ASSERT_TRUE(Operations().DeleteStave(song, bottom, context.EditSettings()));
     EXPECT_EQ(State().marker.stave.lock(), middle);
     EXPECT_EQ(State().current.stave.lock(), middle);
 
     // The current position alone on a stave that goes moves too.
     PutMarkerOn(hidden, line);
     State().current = ScoreCoord{0, line, middle, 35};
-    ASSERT_TRUE(Operations().DeleteStave(song, middle));
+    ASSERT_TRUE(Operations().DeleteStave(song, middle, context.EditSettings()));
     EXPECT_EQ(State().current.stave.lock(), hidden);
 }
 

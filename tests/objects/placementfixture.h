@@ -17,7 +17,7 @@ protected:
 
     PlacementFixture()
     {
-        auto line = std::make_shared<Ruler>(&context, &notifier, 100, 400, stave, stave);
+        auto line = std::make_shared<Ruler>(LayoutOf(context), &notifier, 100, 400, stave, stave);
         line->SetStartTick(0);
         line->SetEndTick(kLineEnd);
         line->AddRuleMark({RuleMarkType::Division, 200, 0});

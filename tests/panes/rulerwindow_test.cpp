@@ -62,7 +62,7 @@ protected:
     // A line in 4/4 with a crotchet of 240 ticks, its marks given as (type, x, tick).
     void LayOutLine(const std::vector<RuleMark>& marks)
     {
-        auto line = std::make_shared<Ruler>(&context, &notifier, 0, 400, stave, stave);
+        auto line = std::make_shared<Ruler>(LayoutOf(context), &notifier, 0, 400, stave, stave);
         for (const auto& mark : marks) line->AddRuleMark(mark);
         line->SetStartTick(marks.front().tick);
         line->SetEndTick(marks.back().tick);

@@ -73,7 +73,7 @@ protected:
         CurrentSongOf(context).SetSong(song);
         stave = AddStave("Upper", 1);
         song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
-        ruler = std::make_shared<Ruler>(&context, &notifier, 2000, 4500, stave, stave);
+        ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 2000, 4500, stave, stave);
         ruler->SetEndTick(1920);
         ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
         ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});

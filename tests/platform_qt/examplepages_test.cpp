@@ -221,7 +221,7 @@ protected:
         const auto staveMeasure = [this, &dc](const std::string& text) {
             return PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
         };
-        PageBuilder::DoPage(*RenderInputOf(context), notifier, device, titleMeasure, staveMeasure);
+        PageBuilder::DoPage(*RenderInputOf(context), device, titleMeasure, staveMeasure);
     }
 
     std::shared_ptr<Track> track;

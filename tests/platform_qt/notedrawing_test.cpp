@@ -162,7 +162,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
 {
     auto stave = AddStave("Upper", 1);
     song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
-    auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
+    auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 0, 1000, stave, stave);
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 400, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 400 + 1920 * 3, 1920});

@@ -65,7 +65,7 @@ protected:
             staves.push_back(AddStave(i == 0 ? "Piano" : "#left", i));
         }
         staves[1]->SetBraceToLast(true);
-        ruler = std::make_shared<Ruler>(&context, &notifier, 0, 2000, staves[0], staves[1]);
+        ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 0, 2000, staves[0], staves[1]);
         ruler->SetEndTick(1920);
         LayoutOf(context)->InsertRuler(ruler);
         LayoutOf(context)->SetCurrentRuler(ruler);

@@ -72,8 +72,9 @@ protected:
     void LayLine()
     {
         const auto& staves = song->GetStaves();
-        auto line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 400 * static_cast<int>(staves.size()),
-                                            staves.front(), staves.back());
+        auto line =
+            std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop, kTop + 400 * static_cast<int>(staves.size()),
+                                    staves.front(), staves.back());
         line->SetStartTick(0);
         line->SetEndTick(1920);
         for (const RuleMark& mark :

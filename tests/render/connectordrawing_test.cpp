@@ -51,7 +51,7 @@ protected:
 
     void AddLine(int top, Tick start, Tick end)
     {
-        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, nullptr, nullptr);
+        auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, top, top + 1000, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         LayoutOf(context)->InsertRuler(ruler);

@@ -33,7 +33,7 @@ protected:
 
     void AddLine(Tick start, Tick end, int top)
     {
-        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 800, nullptr, nullptr);
+        auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, top, top + 800, nullptr, nullptr);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         LayoutOf(context)->InsertRuler(ruler);
@@ -66,7 +66,7 @@ TEST_F(NoteRendererTest, ANotesPartsAreNoteParts)
 {
     LayoutOf(context)->ClearRulers();
     const auto stave = AddStave("Upper", 1, ClefType::Treble);
-    auto ruler = std::make_shared<Ruler>(&context, &notifier, 0, 1000, stave, stave);
+    auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 0, 1000, stave, stave);
     ruler->SetEndTick(1920);
     ruler->AddRuleMark({RuleMarkType::Division, 0, 0});
     ruler->AddRuleMark({RuleMarkType::Division, 1920, 1920});

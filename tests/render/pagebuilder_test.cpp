@@ -37,7 +37,7 @@ protected:
             return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
         };
         PageBuilder::DoPage(
-            *RenderInputOf(context), notifier, OutputDeviceType::Screen,
+            *RenderInputOf(context), OutputDeviceType::Screen,
             [&](const IFont*, const std::string& text) { return measure(text); }, measure);
     }
 

@@ -42,7 +42,7 @@ protected:
             song->AddToList(stave);
             staves.push_back(stave);
         }
-        ruler = std::make_shared<Ruler>(&context, &notifier, 1000, 2440, staves[0], staves[2]);
+        ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 1000, 2440, staves[0], staves[2]);
         ruler->SetStartTick(960);
         ruler->SetEndTick(1920);
         LayoutOf(context)->InsertRuler(ruler);

@@ -68,7 +68,7 @@ protected:
         const auto staveText = [](const std::string& text) {
             return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
         };
-        PageBuilder::DoPage(*RenderInputOf(context), notifier, device, titles, staveText);
+        PageBuilder::DoPage(*RenderInputOf(context), device, titles, staveText);
         return DisplayListOf(context)->GetObjects();
     }
 

@@ -50,7 +50,7 @@ protected:
 
     std::shared_ptr<Ruler> AddLine(int top, Tick start, Tick end)
     {
-        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 1000, stave, stave);
+        auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, top, top + 1000, stave, stave);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         LayoutOf(context)->InsertRuler(ruler);

@@ -27,7 +27,7 @@ protected:
     // One line of music from tick 0 to 1920 at kTop for the events to stand on.
     void LayOutOneLine()
     {
-        auto line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 800, stave, stave);
+        auto line = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop, kTop + 800, stave, stave);
         line->SetStartTick(0);
         line->SetEndTick(1920);
         line->AddRuleMark(RuleMark{RuleMarkType::Bar, 100, 0});

@@ -33,7 +33,7 @@ protected:
         lower = AddStave("Lower", 3);
         middle->SetScreenOffset(400);
         lower->SetScreenOffset(800);
-        line = std::make_shared<Ruler>(&context, &notifier, kTop, kTop + 1600, stave, lower);
+        line = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop, kTop + 1600, stave, lower);
         line->SetStartTick(0);
         line->SetEndTick(1920);
         for (const RuleMark& mark :

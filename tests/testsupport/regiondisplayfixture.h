@@ -20,7 +20,7 @@ public:
 
     RegionDisplayFixture()
     {
-        next = std::make_shared<Ruler>(&context, &notifier, 3000, 4600, stave, lower);
+        next = std::make_shared<Ruler>(LayoutOf(context), &notifier, 3000, 4600, stave, lower);
         next->SetStartTick(1920);
         next->SetEndTick(3840);
         for (const RuleMark& mark :

@@ -45,7 +45,7 @@ protected:
     std::shared_ptr<Ruler> AddLine(Tick start, Tick end, int top, const std::shared_ptr<Stave>& first,
                                    const std::shared_ptr<Stave>& last)
     {
-        auto ruler = std::make_shared<Ruler>(&context, &notifier, top, top + 2000, first, last);
+        auto ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, top, top + 2000, first, last);
         ruler->SetStartTick(start);
         ruler->SetEndTick(end);
         for (Tick tick = start; tick <= end; tick += 960) {

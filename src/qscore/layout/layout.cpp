@@ -8,7 +8,6 @@
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
@@ -22,13 +21,6 @@ namespace {
 
 bool Holds(const Ruler& ruler, Tick tick) { return ruler.GetStartTick() <= tick && tick < ruler.GetEndTick(); }
 
-const StaveVector& SongStaves(const IQSContext* context)
-{
-    static const StaveVector kNone;
-    const auto song = SongOf(context);
-    return song ? song->GetStaves() : kNone;
-}
-
 // -1 when the stave is empty or not the song's.
 int IndexOf(const StaveVector& staves, const std::shared_ptr<Stave>& stave)
 {
@@ -39,7 +31,11 @@ int IndexOf(const StaveVector& staves, const std::shared_ptr<Stave>& stave)
 
 } // namespace
 
-Layout::Layout(IQSContext* context, INotifier* notifier) : m_context(context), m_notifier(notifier) {}
+Layout::Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier)
+    : m_geometry(geometry),
+      m_song(song),
+      m_notifier(notifier)
+{}
 
 void Layout::ClearRulers()
 {
@@ -98,7 +94,14 @@ std::expected<int, Error> Layout::GetXPosForTick(Tick tick, RuleMarkType type) c
     return ruler->GetXPos(tick, type);
 }
 
-int Layout::LineGap() const { return m_context != nullptr ? m_context->PageGeometry().GetLineGap() : 0; }
+int Layout::LineGap() const { return m_geometry != nullptr ? m_geometry->GetLineGap() : 0; }
+
+const StaveVector& Layout::SongStaves() const
+{
+    static const StaveVector kNone;
+    const auto song = m_song != nullptr ? m_song->GetSong() : nullptr;
+    return song ? song->GetStaves() : kNone;
+}
 
 Layout::StaveNumbers Layout::CurrentStaveNumbers() const
 {
@@ -114,7 +117,7 @@ std::shared_ptr<Stave> Layout::GetNextStaveInRuler(OutputDeviceType device, cons
 {
     if (!m_currentRuler) return nullptr;
     const StaveNumbers range = CurrentStaveNumbers();
-    const StaveVector& staves = SongStaves(m_context);
+    const StaveVector& staves = SongStaves();
     for (std::size_t i = static_cast<std::size_t>(IndexOf(staves, stave) + 1); i < staves.size(); ++i) {
         if (staves[i] && IsShownIn(range, device, *staves[i])) return staves[i];
     }
@@ -129,7 +132,7 @@ std::shared_ptr<Stave> Layout::GetPreviousStaveInRuler(OutputDeviceType device,
     // page has lines.
     StaveNumbers range = CurrentStaveNumbers();
     if (!m_currentRuler->GetLastStave()) range.last = m_rulerCount;
-    const StaveVector& staves = SongStaves(m_context);
+    const StaveVector& staves = SongStaves();
     for (int i = IndexOf(staves, stave) - 1; i >= 0; --i) {
         const auto& candidate = staves[static_cast<std::size_t>(i)];
         if (candidate && IsShownIn(range, device, *candidate)) return candidate;
@@ -153,7 +156,7 @@ int Layout::GetStaveOffset(OutputDeviceType device, const std::shared_ptr<Stave>
 
 std::shared_ptr<Stave> Layout::NearestStaveToY(int y) const
 {
-    return NearestStaveByCentre(SongStaves(m_context), CurrentTop(), LineGap(), y, [](const Stave&) { return true; });
+    return NearestStaveByCentre(SongStaves(), CurrentTop(), LineGap(), y, [](const Stave&) { return true; });
 }
 
 int Layout::CurrentTop() const { return m_currentRuler && m_rulerCount > 0 ? m_currentRuler->GetTopY() : -1; }

@@ -19,8 +19,9 @@
 
 namespace qs {
 
-class IQSContext;
+class ICurrentSong;
 class INotifier;
+class IPageGeometry;
 class Ruler;
 class Stave;
 
@@ -31,7 +32,9 @@ class Layout {
 public:
     using Rulers = std::vector<std::shared_ptr<Ruler>>;
 
-    Layout(IQSContext* context, INotifier* notifier);
+    // The line gap is read from the page geometry as it stands at each
+    // question, and the staves from the song current then.
+    Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier);
 
     [[nodiscard]] int GetRulerCount() const { return m_rulerCount; }
     [[nodiscard]] const Rulers& GetRulers() const { return m_rulers; }
@@ -114,7 +117,11 @@ public:
     // The rulers' text forms joined with ", ".
     [[nodiscard]] std::string ToString() const;
 
-    [[nodiscard]] IQSContext* GetContext() const { return m_context; }
+    // 0 without a page geometry.
+    [[nodiscard]] int LineGap() const;
+    // None without a current song.
+    [[nodiscard]] const std::vector<std::shared_ptr<Stave>>& SongStaves() const;
+    [[nodiscard]] INotifier* GetNotifier() const { return m_notifier; }
 
 private:
     struct StaveNumbers {
@@ -123,11 +130,11 @@ private:
     };
     [[nodiscard]] StaveNumbers CurrentStaveNumbers() const;
     [[nodiscard]] static bool IsShownIn(const StaveNumbers& range, OutputDeviceType device, const Stave& stave);
-    [[nodiscard]] int LineGap() const;
     [[nodiscard]] int CurrentTop() const;
     [[nodiscard]] int MiddleLineY(const Ruler& ruler, const Stave& stave) const;
 
-    IQSContext* m_context;
+    const IPageGeometry* m_geometry;
+    const ICurrentSong* m_song;
     INotifier* m_notifier;
     Rulers m_rulers;
     int m_rulerCount{0};

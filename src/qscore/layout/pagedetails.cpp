@@ -7,8 +7,6 @@
 
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/pagemarkscopes.h"
 #include "qscore/layout/rulerconstructor.h"
@@ -18,10 +16,20 @@
 
 namespace qs {
 
-PageDetails::PageDetails(IQSContext* context, INotifier* notifier, int pageLimit)
+namespace {
+
+int GroupCountOf(const LayoutPass& pass, OutputDeviceType device)
+{
+    const IPageSize* pageSize = pass.settings.pageSize;
+    if (pageSize == nullptr) return 0;
+    return ComputePageDetails(pass.song->GetStaves(), *pageSize, pass.settings.lineGap, device).groupCount;
+}
+
+} // namespace
+
+PageDetails::PageDetails(const LayoutSources& sources, int pageLimit)
     : m_pages(static_cast<std::size_t>(std::max(pageLimit, 0)) + 1),
-      m_context(context),
-      m_notifier(notifier)
+      m_sources(sources)
 {}
 
 PageDetails::Page PageDetails::GetPage(int page) const
@@ -47,28 +55,51 @@ void PageDetails::Clear()
     }
 }
 
+std::optional<LayoutPass> PageDetails::Pass() const
+{
+    if (m_sources.song == nullptr || m_sources.layout == nullptr) return std::nullopt;
+    std::shared_ptr<const ISong> song = m_sources.song->GetSong();
+    if (!song) return std::nullopt;
+    return LayoutPass{std::move(song), *m_sources.layout, m_sources.ReadSettings()};
+}
+
 int PageDetails::GroupCount(OutputDeviceType device) const
 {
-    const auto song = SongOf(m_context);
-    const IPageSize* pageSize = m_context != nullptr ? m_context->PageGeometry().GetPageSize() : nullptr;
-    if (!song || pageSize == nullptr) return 0;
-    return ComputePageDetails(song->GetStaves(), *pageSize, m_context->PageGeometry().GetLineGap(), device).groupCount;
+    const auto pass = Pass();
+    return pass ? GroupCountOf(*pass, device) : 0;
+}
+
+void PageDetails::SetCurrentPage(int page)
+{
+    if (m_sources.viewSettings != nullptr) m_sources.viewSettings->SetCurrentPage(page);
+}
+
+void PageDetails::LayOutLines(const LayoutPass& pass, OutputDeviceType device, int page, Tick start,
+                              const TitleMeasure& measure)
+{
+    if (const auto end = RulerConstructor::ConstructRulers(pass, device, page, start, measure)) {
+        SetPageRange(page, start, *end);
+    }
+}
+
+void PageDetails::LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure)
+{
+    if (const auto pass = Pass()) LayOutLines(*pass, device, page, GetPage(page).startTick, measure);
 }
 
 int PageDetails::GotoPage(OutputDeviceType device, int page)
 {
     const int target = std::clamp(page, 0, GetPageLimit());
-    const int groups = GroupCount(device);
-    if (groups == 0 || m_notifier == nullptr) return 0;
+    const auto pass = Pass();
+    const int groups = pass ? GroupCountOf(*pass, device) : 0;
+    if (groups == 0) return 0;
     // Laying out a page files nothing in the song's list.
-    const auto song = SongOf(*m_context);
-    const PageMarkScopes marks(*song);
+    const PageMarkScopes marks(*pass->song);
     // The walk makes a page current only to lay it out and where it stops:
     // a search over every page walks this loop once per page.
-    IViewSettings& view = m_context->ViewSettings();
     for (int i = 1;; ++i) {
         if (i > GetPageLimit()) {
-            if (i > 1) view.SetCurrentPage(i - 1);
+            if (i > 1) SetCurrentPage(i - 1);
             return i;
         }
         // Pages within one cycle of stave groups show the same music.
@@ -76,11 +107,11 @@ int PageDetails::GotoPage(OutputDeviceType device, int page)
         const Tick expected = groups == 1 || i % groups == 1 ? previous.endTick : previous.startTick;
         const Page& stored = m_pages[static_cast<std::size_t>(i)];
         if (stored.startTick != expected || stored.startTick >= stored.endTick) {
-            view.SetCurrentPage(i);
-            RulerConstructor::ConstructRulers(*m_context, *m_notifier, device, i, expected, m_measure);
+            SetCurrentPage(i);
+            LayOutLines(*pass, device, i, expected, m_measure);
         }
         if (i >= target) {
-            view.SetCurrentPage(i);
+            SetCurrentPage(i);
             return i + 1;
         }
     }
@@ -93,10 +124,10 @@ int PageDetails::FindPageForTick(const platform::Dc& dc, Tick tick)
 
 int PageDetails::FindPageForTick(OutputDeviceType device, Tick tick)
 {
-    if (m_context == nullptr) return -1;
-    const int current = m_context->ViewSettings().GetCurrentPage();
+    if (m_sources.viewSettings == nullptr) return -1;
+    const int current = m_sources.viewSettings->GetCurrentPage();
     const int answer = PageHolding(device, tick);
-    m_context->ViewSettings().SetCurrentPage(current);
+    SetCurrentPage(current);
     return answer;
 }
 
@@ -113,7 +144,7 @@ int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
 {
     const int groups = GroupCount(device);
     // One gathering of the song's marks serves every page the search lays out.
-    const auto song = SongOf(*m_context);
+    const auto song = m_sources.song != nullptr ? m_sources.song->GetSong() : nullptr;
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
     Tick previousEnd = -1;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscore/layout/layoutpass.h"
+#include "qscore/layout/layoutsources.h"
 #include "qscore/layout/titlemeasure.h"
 
 namespace platform {
@@ -13,9 +16,6 @@ class Dc;
 } // namespace platform
 
 namespace qs {
-
-class IQSContext;
-class INotifier;
 
 // The tick range of every page laid out so far. Pages count from 1; entry 0
 // is never laid out. A page's range is [start, end); start >= end is empty.
@@ -29,8 +29,9 @@ public:
         friend bool operator==(const Page&, const Page&) = default;
     };
 
-    // Entries for pages 0 to pageLimit.
-    PageDetails(IQSContext* context, INotifier* notifier, int pageLimit);
+    // Entries for pages 0 to pageLimit; pages are laid out with what the
+    // sources give.
+    PageDetails(const LayoutSources& sources, int pageLimit);
 
     [[nodiscard]] int GetPageLimit() const { return static_cast<int>(m_pages.size()) - 1; }
     // {0, 0} for a page outside the table.
@@ -44,12 +45,18 @@ public:
     // How stave titles are measured when pages are laid out here; without
     // one, titles take no room.
     void SetTitleMeasure(TitleMeasure measure) { m_measure = std::move(measure); }
+    // The pass a page is laid out with now: the current song, the layout and
+    // the settings as they stand; none without a song or a layout.
+    [[nodiscard]] std::optional<LayoutPass> Pass() const;
+    // Lays out the lines of the page from where its recorded range starts,
+    // into the layout, and records where the page ends.
+    void LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure);
     // Lays out pages 1 to page where their stored ranges no longer follow on
     // from the page before. Returns page + 1 (limited to the table), or 0
     // when no stave can be shown.
     int GotoPage(OutputDeviceType device, int page);
     // The page that holds the tick, or -1; past the song's end, the last page
-    // that holds music. The context's current page is left as it was.
+    // that holds music. The current page is left as it was.
     int FindPageForTick(const platform::Dc& dc, Tick tick);
     int FindPageForTick(OutputDeviceType device, Tick tick);
     // The pages the song needs to show the tick: up to the page that holds
@@ -63,11 +70,13 @@ public:
 private:
     [[nodiscard]] bool InTable(int page) const { return page >= 0 && page <= GetPageLimit(); }
     [[nodiscard]] int GroupCount(OutputDeviceType device) const;
+    void SetCurrentPage(int page);
+    void LayOutLines(const LayoutPass& pass, OutputDeviceType device, int page, Tick start,
+                     const TitleMeasure& measure);
     [[nodiscard]] int PageHolding(OutputDeviceType device, Tick tick);
 
     std::vector<Page> m_pages;
-    IQSContext* m_context;
-    INotifier* m_notifier;
+    LayoutSources m_sources;
     TitleMeasure m_measure;
 };
 

@@ -6,14 +6,10 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -27,9 +23,9 @@ bool XBefore(int x, const RuleMark& mark) { return x < mark.x; }
 
 } // namespace
 
-Ruler::Ruler(IQSContext* context, INotifier* notifier, int topY, int bottomY, const std::shared_ptr<Stave>& firstStave,
+Ruler::Ruler(const Layout* layout, INotifier* notifier, int topY, int bottomY, const std::shared_ptr<Stave>& firstStave,
              const std::shared_ptr<Stave>& lastStave)
-    : m_context(context),
+    : m_layout(layout),
       m_notifier(notifier),
       m_firstStave(firstStave),
       m_lastStave(lastStave),
@@ -102,8 +98,7 @@ int Ruler::GetRightXPos() const { return EdgeX(m_endTick); }
 
 Tick Ruler::CurrentLineEndTick() const
 {
-    const Layout* layout = LayoutOf(m_context);
-    const auto current = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
+    const auto current = m_layout != nullptr ? m_layout->GetCurrentRuler() : nullptr;
     return current ? current->GetEndTick() : -1;
 }
 
@@ -162,7 +157,7 @@ bool Ruler::ContainsStave(const std::shared_ptr<Stave>& stave) const
            stave->GetNumber() <= last->GetNumber();
 }
 
-int Ruler::LineGap() const { return m_context != nullptr ? m_context->PageGeometry().GetLineGap() : 0; }
+int Ruler::LineGap() const { return m_layout != nullptr ? m_layout->LineGap() : 0; }
 
 int Ruler::PitchOffsetY(const Stave& stave, NotePitch pitch, int midCOffset) const
 {
@@ -229,9 +224,8 @@ bool Ruler::IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& st
         return false;
     }
     const int gap = LineGap();
-    const Layout* layout = LayoutOf(m_context);
-    const auto previous = layout != nullptr ? layout->GetPreviousStaveInRuler(device, stave) : nullptr;
-    const auto next = layout != nullptr ? layout->GetNextStaveInRuler(device, stave) : nullptr;
+    const auto previous = m_layout != nullptr ? m_layout->GetPreviousStaveInRuler(device, stave) : nullptr;
+    const auto next = m_layout != nullptr ? m_layout->GetNextStaveInRuler(device, stave) : nullptr;
     const int top = m_topY + stave->GetScreenOffset();
     const int upper = top - (previous ? gap * previous->GetSpaceBelow() : 0);
     const int lower = top + StaveBandHeight(*stave, gap) + (next ? gap * next->GetSpaceAbove() : 0);
@@ -242,13 +236,12 @@ std::shared_ptr<Stave> Ruler::NearestStave(int y) const
 {
     const auto first = m_firstStave.lock();
     const auto last = m_lastStave.lock();
-    const auto song = SongOf(m_context);
-    if (!first || !last || !song) {
+    if (!first || !last || m_layout == nullptr) {
         return nullptr;
     }
     const int from = first->GetNumber();
     const int to = last->GetNumber();
-    return NearestStaveByCentre(song->GetStaves(), m_topY, LineGap(), y, [&](const Stave& stave) {
+    return NearestStaveByCentre(m_layout->SongStaves(), m_topY, LineGap(), y, [&](const Stave& stave) {
         return from <= stave.GetNumber() && stave.GetNumber() <= to;
     });
 }

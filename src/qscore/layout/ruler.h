@@ -13,8 +13,8 @@
 
 namespace qs {
 
-class IQSContext;
 class INotifier;
+class Layout;
 class Stave;
 
 // One line of music on the shown page: the ticks it covers, how high it is,
@@ -25,7 +25,9 @@ class Ruler : public std::enable_shared_from_this<Ruler> {
 public:
     using Marks = std::vector<RuleMark>;
 
-    Ruler(IQSContext* context, INotifier* notifier, int topY, int bottomY, const std::shared_ptr<Stave>& firstStave,
+    // The layout the line belongs to gives its line gap, the current line and
+    // the song's staves; without one the gap is 0.
+    Ruler(const Layout* layout, INotifier* notifier, int topY, int bottomY, const std::shared_ptr<Stave>& firstStave,
           const std::shared_ptr<Stave>& lastStave);
 
     [[nodiscard]] const Marks& GetRuleMarks() const { return m_marks; }
@@ -75,7 +77,6 @@ public:
     [[nodiscard]] int GetBottomY() const { return m_bottomY; }
     [[nodiscard]] std::shared_ptr<Stave> GetFirstStave() const { return m_firstStave.lock(); }
     [[nodiscard]] std::shared_ptr<Stave> GetLastStave() const { return m_lastStave.lock(); }
-    [[nodiscard]] IQSContext* GetContext() const { return m_context; }
     [[nodiscard]] INotifier* GetNotifier() const { return m_notifier; }
 
 private:
@@ -85,7 +86,7 @@ private:
     [[nodiscard]] int PitchOffsetY(const Stave& stave, NotePitch pitch, int midCOffset) const;
 
     Marks m_marks;
-    IQSContext* m_context;
+    const Layout* m_layout;
     INotifier* m_notifier;
     std::weak_ptr<Stave> m_firstStave;
     std::weak_ptr<Stave> m_lastStave;

@@ -8,20 +8,15 @@
 #include "common/rounding.h"
 #include "common/utf8cut.h"
 #include "qscore/base/stavetitleposition.h"
-#include "qscore/context/controlflags.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerlinebuilder.h"
 #include "qscore/layout/spacelookups.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/stavepacking.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -61,83 +56,79 @@ Tick AtLeastOne(Tick ticks) { return std::max<Tick>(ticks, 1); }
 // The left indent of a line: room for the stave titles where they stand left
 // of the staves, on the song's first line and, when titles repeat, on the
 // first line of every page.
-int LeftIndent(const IQSContext& context, Tick start, bool firstOnPage, int titleWidth)
+int LeftIndent(const LayoutSettings& settings, Tick start, bool firstOnPage, int titleWidth)
 {
-    const bool left = context.PageGeometry().GetStaveTitlePosition() == StaveTitlePosition::Left;
+    const bool left = settings.staveTitlePosition == StaveTitlePosition::Left;
     if (start == 0) return left ? titleWidth : 0;
-    return firstOnPage && left && context.PageGeometry().GetRepeatStaveTitlesEachPage() ? titleWidth : 0;
+    return firstOnPage && left && settings.repeatStaveTitlesEachPage ? titleWidth : 0;
 }
 
 } // namespace
 
-void RulerConstructor::ConstructRulers(IQSContext& context, INotifier& notifier, OutputDeviceType device, int page,
-                                       Tick start, const TitleMeasure& measure)
+std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, OutputDeviceType device, int page,
+                                                      Tick start, const TitleMeasure& measure)
 {
     QS_LOG(debug) << "ConstructRulers";
-    const auto song = SongOf(context);
-    Layout* layout = LayoutOf(context);
-    const IPageSize* pageSize = context.PageGeometry().GetPageSize();
-    if (!song || layout == nullptr || pageSize == nullptr) return;
-    const int gap = context.PageGeometry().GetLineGap();
-    const StaveVector& staves = song->GetStaves();
+    const IPageSize* pageSize = pass.settings.pageSize;
+    if (pageSize == nullptr) return std::nullopt;
+    Layout& layout = pass.layout;
+    const int gap = pass.settings.lineGap;
+    const StaveVector& staves = pass.song->GetStaves();
     const auto single = SingleShownStave(staves, device);
     const StavePacking details = ComputePageDetails(staves, *pageSize, gap, device);
     const PageStaveRange range = StaveRangeForPage(staves, *pageSize, gap, device, page);
     const int usable = UsablePageHeight(*pageSize);
     const auto margins = pageSize->GetMargins();
     const int lineHeight = details.lineHeight;
-    if (details.groupCount == 0) return;
+    if (details.groupCount == 0) return std::nullopt;
     // Lines without height would never fill the page.
     if (lineHeight <= 0) {
         QS_LOG(warning) << "staves have no height: no lines laid out";
-        return;
+        return std::nullopt;
     }
-    const Tick endOfSong = EndOfSongTick(song->GetGlobalList());
-    const int titleWidth = MaxStaveTitleWidth(context, page - 1, measure);
+    const Tick endOfSong = EndOfSongTick(pass.song->GetGlobalList());
+    const int titleWidth = MaxStaveTitleWidth(pass, page - 1, measure);
     const int rightX = pageSize->GetPaperSize().cx - margins.right - 1;
 
     Tick s = start;
     int y = margins.top;
     std::shared_ptr<Ruler> first;
     while (endOfSong == -1 || s < endOfSong) {
-        auto ruler = std::make_shared<Ruler>(&context, &notifier, y, y + lineHeight, range.first, range.last);
+        auto ruler = std::make_shared<Ruler>(&layout, layout.GetNotifier(), y, y + lineHeight, range.first, range.last);
         if (!first) first = ruler;
         y = ruler->GetBottomY();
-        const int leftX = LeftIndent(context, s, ruler == first, titleWidth) + 2 * gap + margins.left;
-        s = ConstructRuler(context, device, ruler, s, leftX, rightX, single);
-        layout->InsertRuler(ruler);
-        layout->SetCurrentRuler(ruler);
+        const int leftX = LeftIndent(pass.settings, s, ruler == first, titleWidth) + 2 * gap + margins.left;
+        s = ConstructRuler(pass, device, ruler, s, leftX, rightX, single);
+        layout.InsertRuler(ruler);
+        layout.SetCurrentRuler(ruler);
         if (y - margins.top + lineHeight > usable) break;
     }
-    if (first) layout->SetCurrentRuler(first);
-    if (PageDetails* pages = PageDetailsOf(context); pages != nullptr && page >= 0 && page <= pages->GetPageLimit()) {
-        pages->SetPageRange(page, start, s);
-    }
+    if (first) layout.SetCurrentRuler(first);
     QS_LOG(info) << "testing logger tick " << s;
+    return s;
 }
 
-Tick RulerConstructor::ConstructRuler(const IQSContext& context, OutputDeviceType device,
+Tick RulerConstructor::ConstructRuler(const LayoutPass& pass, OutputDeviceType device,
                                       const std::shared_ptr<Ruler>& ruler, Tick start, int leftX, int rightX,
                                       const std::shared_ptr<Stave>& singleShownStave)
 {
     if (!ruler) return -1;
-    RulerLineBuilder builder(context, device, *ruler, singleShownStave);
+    RulerLineBuilder builder(pass, device, *ruler, singleShownStave);
     return builder.Build(start, leftX, rightX);
 }
 
-int RulerConstructor::MaxStaveTitleWidth(const IQSContext& context, int pageIndex, const TitleMeasure& measure)
+int RulerConstructor::MaxStaveTitleWidth(const LayoutPass& pass, int pageIndex, const TitleMeasure& measure)
 {
-    const auto song = SongOf(context);
-    if (!song || !measure) return 0;
-    const auto shortTitles = context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1();
+    if (!measure) return 0;
+    const auto shortTitles = pass.settings.shortTitlesAfterPage1;
     int widest = 0;
-    for (const auto& stave : song->GetStaves()) {
+    for (const auto& stave : pass.song->GetStaves()) {
         if (!stave) continue;
         std::string title = stave->GetName();
         if (pageIndex != 0 && shortTitles) {
             title = std::string{FirstUtf8Chars(title, static_cast<std::size_t>(std::max(*shortTitles, 0)))};
         }
-        widest = std::max(widest, measure(context.PageGeometry().GetStaveFont(), title).cx);
+        widest = std::max(widest, measure(pass.settings.staveFont, title).cx);
     }
     return widest;
 }

@@ -5,19 +5,12 @@
 #include <limits>
 
 #include "common/rounding.h"
-#include "qscore/context/controlflags.h"
-#include "qscore/context/displayini.h"
-#include "qscore/context/ieditsettings.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -49,31 +42,30 @@ const ObjectList& KeySigListOf(const std::shared_ptr<const ISong>& song)
 
 } // namespace
 
-RulerLineBuilder::RulerLineBuilder(const IQSContext& context, OutputDeviceType device, Ruler& ruler,
+RulerLineBuilder::RulerLineBuilder(const LayoutPass& pass, OutputDeviceType device, Ruler& ruler,
                                    const std::shared_ptr<Stave>& singleShownStave)
-    : m_context(context),
-      m_device(device),
+    : m_device(device),
       m_ruler(ruler),
       m_single(singleShownStave),
-      m_song(SongOf(context)),
+      m_song(pass.song),
       m_globalList(GlobalListOf(m_song)),
       m_keySigList(KeySigListOf(m_song)),
-      m_gap(context.PageGeometry().GetLineGap()),
-      m_headWidth(context.PageGeometry().GetHeadWidth()),
-      m_widthFactor(context.PageGeometry().GetWidthFactor()),
-      m_crotchet(std::max<Tick>(context.EditSettings().GetCrotchetDuration(), 1)),
-      m_ticksPerDivision(context.EditSettings().GetTicksPerDivision()),
-      m_divisionFactor(context.EditSettings().GetDivisionFactor()),
-      m_useTriplets(context.EditSettings().GetUseTriplets())
+      m_gap(pass.settings.lineGap),
+      m_headWidth(pass.settings.headWidth),
+      m_widthFactor(pass.settings.widthFactor),
+      m_crotchet(std::max<Tick>(pass.settings.crotchet, 1)),
+      m_ticksPerDivision(pass.settings.ticksPerDivision),
+      m_divisionFactor(pass.settings.divisionFactor),
+      m_useTriplets(pass.settings.useTriplets),
+      m_cancelKeys(pass.settings.cancelKeySignatures),
+      m_spaceBeforeBarPercent(pass.settings.spaceBeforeBarLine),
+      m_spaceAfterBarPercent(pass.settings.spaceAfterBarLine),
+      m_defNum(pass.settings.defaultNumerator),
+      m_defDen(pass.settings.defaultDenominator),
+      m_clip(pass.settings.clipRulers),
+      m_resize(pass.settings.resizeRulers),
+      m_justifyLast(pass.settings.justifyLastSystem)
 {
-    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
-    m_cancelKeys = display != nullptr && display->cancelKeySignatures != 0;
-    const auto flags = context.Services().GetControlFlags();
-    const ControlFlags defaults;
-    const ControlFlags& use = flags ? *flags : defaults;
-    m_defNum = use.defaultNumerator;
-    m_defDen = use.defaultDenominator;
-    m_justifyLast = use.justifyLastSystem;
     m_shown = [this](const MusicObjectImpl* object) { return OnShownStave(object); };
     m_regionFilter = [this](const MusicObjectImpl& region) {
         const auto stave = region.GetStave();
@@ -155,11 +147,8 @@ void RulerLineBuilder::StartLine(Tick start)
     m_barLength = TicksPerBarAt(m_globalList, start, m_crotchet, m_defNum, m_defDen);
     m_unit = std::min(TicksPerBeatAt(m_globalList, start, m_crotchet, m_defDen), m_crotchet);
     m_base = BeatBase(m_widthFactor);
-    const DisplayIni* display = m_context.ViewSettings().GetDisplayIni();
-    const DisplayIni defaults;
-    const DisplayIni& use = display != nullptr ? *display : defaults;
-    m_spaceBeforeBar = RoundHalfAwayFromZero(use.spaceBeforeBarLine / 100.0 * m_base);
-    m_spaceAfterBar = RoundHalfAwayFromZero(use.spaceAfterBarLine / 100.0 * m_base);
+    m_spaceBeforeBar = RoundHalfAwayFromZero(m_spaceBeforeBarPercent / 100.0 * m_base);
+    m_spaceAfterBar = RoundHalfAwayFromZero(m_spaceAfterBarPercent / 100.0 * m_base);
 
     // Only a region meant for the rest of the song carries over from an earlier line.
     const ScaleRegionSpace inForce = ScaleRegionAt(m_globalList, start, m_widthFactor, m_regionFilter);
@@ -335,13 +324,10 @@ void RulerLineBuilder::PlacePad(Tick tick, bool onDivision)
 
 void RulerLineBuilder::Finish()
 {
-    const auto flags = m_context.Services().GetControlFlags();
-    const bool clip = flags ? flags->clipRulers : true;
-    const bool resize = flags ? flags->resizeRulers : true;
-    if (m_barsOnLine > 1 && clip) {
+    if (m_barsOnLine > 1 && m_clip) {
         m_ruler.TruncateAfterBar(m_lineEnd);
     }
-    if (resize && (!m_lastLine || m_justifyLast)) {
+    if (m_resize && (!m_lastLine || m_justifyLast)) {
         m_ruler.Stretch(m_rightX);
     }
     m_ruler.SetEndTick(m_lineEnd);

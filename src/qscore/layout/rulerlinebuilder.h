@@ -15,10 +15,10 @@
 
 namespace qs {
 
-class IQSContext;
 class ISong;
 class Ruler;
 class Stave;
+struct LayoutPass;
 
 // Fills one line (ruler) with rule marks: walks the song from the line's
 // start from one tick that matters to the next (bar lines, divisions, signs,
@@ -26,7 +26,7 @@ class Stave;
 // for signs and bar lines, and stops at the last bar line that fits.
 class RulerLineBuilder {
 public:
-    RulerLineBuilder(const IQSContext& context, OutputDeviceType device, Ruler& ruler,
+    RulerLineBuilder(const LayoutPass& pass, OutputDeviceType device, Ruler& ruler,
                      const std::shared_ptr<Stave>& singleShownStave);
 
     // The tick at which the next line starts, or -1 when the song ends
@@ -62,7 +62,6 @@ private:
     void Add(RuleMarkType type, Tick tick);
     [[nodiscard]] bool OnShownStave(const MusicObjectImpl* object) const;
 
-    const IQSContext& m_context;
     OutputDeviceType m_device;
     Ruler& m_ruler;
     std::shared_ptr<Stave> m_single;
@@ -82,8 +81,12 @@ private:
     double m_divisionFactor;
     bool m_useTriplets;
     bool m_cancelKeys;
+    int m_spaceBeforeBarPercent;
+    int m_spaceAfterBarPercent;
     int m_defNum;
     int m_defDen;
+    bool m_clip;
+    bool m_resize;
     int m_rightX{0};
     int m_spaceBeforeBar{0};
     int m_spaceAfterBar{0};
@@ -115,7 +118,7 @@ private:
     int m_lastBarX{0};
     bool m_done{false};
     bool m_lastLine{false};
-    bool m_justifyLast{true};
+    bool m_justifyLast;
 };
 
 } // namespace qs

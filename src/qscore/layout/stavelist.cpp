@@ -5,12 +5,10 @@
 #include <fmt/format.h>
 
 #include "common/actiontype.h"
-#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/idialogmemory.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/base/scoreservices.h"
+#include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -18,7 +16,6 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/undorecords.h"
@@ -27,10 +24,10 @@ namespace qs {
 
 namespace {
 
-StaveDescription UntitledStave(const IQSContext& context, const StaveList::Staves& staves)
+StaveDescription UntitledStave(const data::AddStaveArgs* last, const StaveList::Staves& staves)
 {
     StaveDescription description;
-    if (const data::AddStaveArgs* last = context.DialogMemory().GetAddStaveArgs()) {
+    if (last != nullptr) {
         description.spaceAbove = last->spaceAbove;
         description.spaceBelow = last->spaceBelow;
     }
@@ -43,7 +40,7 @@ StaveDescription UntitledStave(const IQSContext& context, const StaveList::Stave
 
 // The new stave joins a page that has lines: an empty layout gets page 1
 // laid out for the screen first.
-void LayOutFirstPageIfEmpty(const IQSContext& context)
+void LayOutFirstPageIfEmpty(const IQSContext* context)
 {
     const Layout* layout = LayoutOf(context);
     PageDetails* pages = PageDetailsOf(context);
@@ -163,18 +160,18 @@ std::string StaveList::MakeUntitledName(const Staves& staves)
     }
 }
 
-void StaveList::AddNewStave(IQSContext& context, ClefType clef, const std::string& caption)
+void StaveList::AddNewStave(const ScoreServices& services, const data::AddStaveArgs* lastRecord, ClefType clef,
+                            const std::string& caption)
 {
-    const auto song = SongOf(context);
-    if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) {
+    const auto song = services.song.lock();
+    if (!song) {
         return;
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
-    LayOutFirstPageIfEmpty(context);
-    const StaveOperations operations(ScoreServices{&context, song, context.Services().GetNotifier(),
-                                                   UndoManagerOf(context), &context.Services().GetControlFlagsStore()});
-    operations.FileNewStave(operations.CreateStave(clef, UntitledStave(context, song->GetStaves())));
-    if (INotifier* notifier = context.Services().GetNotifier()) notifier->Notify(SignalType::RebuildPage);
+    LayOutFirstPageIfEmpty(services.context);
+    const StaveOperations operations(services);
+    operations.FileNewStave(operations.CreateStave(clef, UntitledStave(lastRecord, song->GetStaves())));
+    if (services.notifier != nullptr) services.notifier->Notify(SignalType::RebuildPage);
 }
 
 std::shared_ptr<Stave> SingleShownStave(const StaveList::Staves& staves, OutputDeviceType device)

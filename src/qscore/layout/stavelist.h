@@ -12,9 +12,12 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
 class Ruler;
 class Stave;
+struct ScoreServices;
+namespace data {
+struct AddStaveArgs;
+} // namespace data
 
 // The operations on a song's staves, which are kept ordered by stave number
 // and numbered 0, 1, 2, ... in that order.
@@ -51,8 +54,10 @@ public:
     [[nodiscard]] static std::string MakeUntitledName(const Staves& staves);
     // The stave palette's add: one undoable operation under the caption that
     // files an untitled stave after the others with the clef given, C major and
-    // the room of the last Edit Stave record. Nothing while playing.
-    static void AddNewStave(IQSContext& context, ClefType clef, const std::string& caption);
+    // the room of the last Edit Stave record (without one, a new stave's own).
+    // The caller adds nothing while the song plays.
+    static void AddNewStave(const ScoreServices& services, const data::AddStaveArgs* lastRecord, ClefType clef,
+                            const std::string& caption);
 };
 
 // The one stave shown on the device (visible on the screen and in metafiles,

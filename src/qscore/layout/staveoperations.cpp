@@ -8,7 +8,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
@@ -129,31 +128,28 @@ void StaveOperations::DetachStaveMarkings(ISong& song, const std::shared_ptr<Sta
     }
 }
 
-void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Stave>& stave) const
+void StaveOperations::DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Stave>& stave, IEditSettings& editSettings)
 {
     ISelectList& selection = song.GetSelectList();
     selection.Clear();
     selection.AddObject(stave);
     song.SelectStave(stave);
-    if (m_context != nullptr) {
-        m_context->EditSettings().SetEditMode(EditMode::Selected);
-    }
+    editSettings.SetEditMode(EditMode::Selected);
     selection.ClearObjects();
-    if (m_context != nullptr) {
-        m_context->EditSettings().SetEditMode(EditMode::Null);
-    }
+    editSettings.SetEditMode(EditMode::Null);
 }
 
 void StaveOperations::RedrawWholePage() const { m_notifier->Notify(SignalType::Repaint); }
 
-bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const
+bool StaveOperations::DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave,
+                                  IEditSettings& editSettings) const
 {
     if (!song || !stave || std::ranges::find(song->GetStaves(), stave) == song->GetStaves().end()) {
         return false;
     }
     MovePositionsOff(*song, stave);
     DetachStaveMarkings(*song, stave);
-    DeleteStaveAndNotes(*song, stave);
+    DeleteStaveAndNotes(*song, stave, editSettings);
     StaveList::Renumber(song->GetStaves());
     RedrawWholePage();
     return true;

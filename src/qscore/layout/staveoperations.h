@@ -13,6 +13,7 @@
 namespace qs {
 
 class Clef;
+class IEditSettings;
 class INotifier;
 class IQSContext;
 class ISong;
@@ -46,9 +47,11 @@ public:
     // recorded so that one undo takes all three away.
     void FileNewStave(const NewStave& made) const;
     // Removes the stave with its clefs, key signatures and notes, and moves
-    // the current position and the insertion marker off it. False, with
-    // nothing changed, for a stave that is not in the song.
-    bool DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave) const;
+    // the current position and the insertion marker off it; the edit mode is
+    // many objects while the notes go. False, with nothing changed, for a
+    // stave that is not in the song.
+    bool DeleteStave(const std::shared_ptr<ISong>& song, const std::shared_ptr<Stave>& stave,
+                     IEditSettings& editSettings) const;
     // Applies the Edit Stave record; a field refused by a locked track is skipped.
     bool ApplyStaveEdit(const std::shared_ptr<ISong>& song, const data::AddStaveArgs& args,
                         const std::shared_ptr<Stave>& stave) const;
@@ -60,7 +63,7 @@ private:
                                                             const std::shared_ptr<Stave>& stave) const;
     void MovePositionsOff(const ISong& song, const std::shared_ptr<Stave>& stave) const;
     void DetachStaveMarkings(ISong& song, const std::shared_ptr<Stave>& stave) const;
-    void DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Stave>& stave) const;
+    static void DeleteStaveAndNotes(ISong& song, const std::shared_ptr<Stave>& stave, IEditSettings& editSettings);
     void ApplyFirstClef(ISong& song, int clefTypeIndex, const std::shared_ptr<Stave>& stave) const;
     void ApplyVisibility(bool visible, const std::shared_ptr<Stave>& stave) const;
     void RedrawWholePage() const;

@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/cleftype.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/base/scoreservices.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
@@ -119,7 +123,11 @@ void StavePalette::EvCommand(int id)
 {
     const int k = id - kFirstClefButton;
     if (k < 0 || k >= kClefButtons) return;
-    StaveList::AddNewStave(Context(), static_cast<ClefType>(k), "Add Stave");
+    IQSContext& context = Context();
+    if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
+    const ScoreServices services{&context, SongOf(context), context.Services().GetNotifier(), UndoManagerOf(context),
+                                 &context.Services().GetControlFlagsStore()};
+    StaveList::AddNewStave(services, context.DialogMemory().GetAddStaveArgs(), static_cast<ClefType>(k), "Add Stave");
 }
 
 void StavePalette::resizeEvent(QResizeEvent* event)

@@ -105,7 +105,7 @@ void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device)
     const auto staveMeasure = [this, &dc, gap](const std::string& text) {
         return PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
     };
-    PageBuilder::DoPage(*input, m_notifier, device, titleMeasure, staveMeasure);
+    PageBuilder::DoPage(*input, device, titleMeasure, staveMeasure);
 }
 
 } // namespace qs

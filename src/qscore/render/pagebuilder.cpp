@@ -18,7 +18,6 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/rulerconstructor.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/endofsong.h"
@@ -51,8 +50,8 @@ void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalLis
 
 } // namespace
 
-void PageBuilder::DoPage(const RenderInput& input, INotifier& notifier, OutputDeviceType device,
-                         const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure)
+void PageBuilder::DoPage(const RenderInput& input, OutputDeviceType device, const TitleMeasure& titleMeasure,
+                         const TextMeasure& staveMeasure)
 {
     IQSContext& context = input.Context();
     DisplayList* displayList = DisplayListOf(context);
@@ -75,7 +74,7 @@ void PageBuilder::DoPage(const RenderInput& input, INotifier& notifier, OutputDe
         return;
     }
     const int page = context.ViewSettings().GetCurrentPage();
-    RulerConstructor::ConstructRulers(context, notifier, device, page, pages->GetPage(page).startTick, titleMeasure);
+    pages->LayOutLines(device, page, titleMeasure);
     FileEndMarksOnClosingBars(*layout, song->GetGlobalList());
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.

@@ -14,7 +14,6 @@ class Dc;
 namespace qs {
 
 class IFont;
-class INotifier;
 class RenderInput;
 
 // Lays out the current page of the input's context for one kind of device and
@@ -25,8 +24,8 @@ class PageBuilder {
 public:
     // titleMeasure sizes a text in a song font (stave titles while lines are
     // laid out); staveMeasure sizes a text in the stave font.
-    static void DoPage(const RenderInput& input, INotifier& notifier, OutputDeviceType device,
-                       const TitleMeasure& titleMeasure, const TextMeasure& staveMeasure);
+    static void DoPage(const RenderInput& input, OutputDeviceType device, const TitleMeasure& titleMeasure,
+                       const TextMeasure& staveMeasure);
 
     // The size of a text in a song font on the device, in page units, with
     // one line gap of room added to the width; (0, 0) for a font that is not

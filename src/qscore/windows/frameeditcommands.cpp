@@ -10,7 +10,6 @@
 #include "common/logger.h"
 #include "common/playerstatus.h"
 #include "platform/iuserinteraction.h"
-#include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
@@ -18,6 +17,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/dlg/autolayout/processdlg.h"
+#include "qscore/editors/edit/autolayoutcommand.h"
 #include "qscore/editors/edit/compresscommand.h"
 #include "qscore/editors/edit/quantisecommand.h"
 #include "qscore/editors/edit/regioncommands.h"
@@ -165,8 +165,8 @@ void QSFrameWindow::CMAutoLayout()
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         try {
-            const auto result =
-                RunAutoLayout(m_context, options, showStep, MakeBeamWarningCallback(&m_context, ForwardingWarning()));
+            const auto result = dlg::RunAutoLayoutCommand(m_context, options, showStep,
+                                                          MakeBeamWarningCallback(&m_context, ForwardingWarning()));
             if (!result) failure = result.error().text;
         } catch (const std::exception& error) {
             QS_LOG(error) << "auto layout stopped: " << error.what();

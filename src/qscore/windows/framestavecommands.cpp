@@ -9,6 +9,7 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/editmode.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -103,7 +104,9 @@ void QSFrameWindow::CMAddStave(int commandId)
     // A stave is placed on the page's lines, which must be laid out first.
     if (const Layout* layout = LayoutOf(m_context); layout == nullptr || !layout->GetCurrentRuler())
         LayOutScreenPage(1);
-    StaveList::AddNewStave(m_context, command->second, "Add Stave");
+    StaveList::AddNewStave(ScoreServices{&m_context, SongOf(m_context), &m_notifier, UndoManagerOf(m_context),
+                                         &m_context.Services().GetControlFlagsStore()},
+                           m_context.DialogMemory().GetAddStaveArgs(), command->second, "Add Stave");
     m_notifier.Notify(SignalType::Repaint);
 }
 
@@ -121,7 +124,7 @@ void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
     StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context),
                                   &m_context.Services().GetControlFlagsStore()},
                     ViewStateOf(&m_context))
-        .DeleteStave(song, stave);
+        .DeleteStave(song, stave, m_context.EditSettings());
     Page().Invalidate(false);
 }
 
