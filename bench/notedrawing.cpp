@@ -9,9 +9,11 @@
 #include "platform/dcimpl.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
@@ -88,7 +90,8 @@ struct ManyNotes {
                                                    pitch, accidental, durations[i % 7]);
             note->SetOrientation(pitch < 35 ? 1 : 0);
             notes.push_back(note);
-            const auto [type, dot] = note->GetDisplayedNoteType();
+            const auto [type, dot] =
+                note->GetDisplayedNoteType(qs::DisplaySettings::DoubleDottedOf(&context.ViewSettings()));
             qs::NoteParts::Input input;
             input.centre = {300 + (i % 40) * 400, 1000 + (35 - pitch) * kGap / 2};
             input.staveTop = 800;

@@ -62,22 +62,7 @@ const std::string kPlaces = "works out where it stands on the page, until placem
 // soon as it is asked no more.
 const std::map<std::string, StillAsking, std::less<>> kStillAsking{
     {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "render"}},
-    {"markings/lyricimpl.cpp", {{"DialogMemory"}, "a new lyric takes the last-used font", "callers"}},
     {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "render"}},
-    {"markings/tieimpl.cpp",
-     {{"Services"}, "keeps a curve's shape values within the limits the configuration sets", "callers"}},
-    {"objects/basenoteimpl.cpp", {{"PageGeometry"}, kPlaces, "render"}},
-    {"objects/note.cpp", {{"SupportLists"}, "reads the note names", "callers"}},
-    {"objects/notebuilder.cpp",
-     {{"EditSettings", "Services"}, "a new note takes the tool's length and the notifier", "callers"}},
-    {"objects/noteediting.cpp",
-     {{"PageGeometry", "SupportLists"}, "reads the patch list and where it stands", "render"}},
-    {"objects/notemeasures.cpp",
-     {{"ViewSettings"}, "the note value as drawn reads whether double dots are shown", "render"}},
-    {"objects/notequantise.cpp", {{"SupportLists"}, "reads the note names", "callers"}},
-    {"song/songqueries.cpp", {{"GetRecordPatchList"}, "reads the record patch list", "callers"}},
-    {"song/songselectionedits.cpp", {{"SupportLists"}, "translates patches through the support lists", "callers"}},
-    {"song/undolist.cpp", {{"Services"}, "a trim's progress is shown when the control flags say so", "callers"}},
 };
 
 TEST(ModelRoleCalls, TheScanFindsEverySpellingAndIgnoresComments)

@@ -61,7 +61,7 @@ public:
     Notifier notifier;
     // The settings store in memory, never written to a file.
     std::shared_ptr<Config> config{std::make_shared<Config>(&notifier)};
-    UndoManager undoManager{&context};
+    UndoManager undoManager{&context.Services()};
     std::shared_ptr<Song> song{
         MakeSong(&context, &notifier, &undoManager, *config, kDefaultCrotchetDuration, &context.services.controlFlags)};
 };

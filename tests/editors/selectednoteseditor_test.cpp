@@ -29,7 +29,9 @@ TEST_F(SelectedNotesEditorTest, BoxesShowWhatTheNotesShareOrMultiple)
 
     // One note: its own octave, as Edit Note shows it, and its MIDI number in the Drum box.
     song->GetSelectList().RemoveObject(second.get());
+    first->SetPatch(1);
     const EditSelectedArgs one = Built();
+    EXPECT_EQ(one.patchList.selection, "Strings");
     EXPECT_EQ(one.octaveList.selection, "4");
     EXPECT_EQ(one.noteLetterList.selection, "C");
     EXPECT_EQ(one.midiList.selection, "60");

@@ -371,7 +371,7 @@ TEST_F(MidiFileReaderTest, EveryLoadSetsThePitchLimitsThatRecordingKeepsToo)
     EXPECT_EQ(NotePitchLimits::Highest(), 50);
     TrackVector tracks{song->GetTracks().front()};
     StaveVector staves{song->GetStaves().front()};
-    const auto builder = NoteBuilder::Create(&context, song, &tracks, &staves);
+    const auto builder = NoteBuilder::Create(Services(), &context.EditSettings(), &tracks, &staves);
     ASSERT_TRUE(builder);
     unsigned made = 0;
     const INoteBuilder::NoteMessage low{0, 44, 19, 90, 0, 0, 0x90, 0, SharpOrFlat::None};

@@ -354,14 +354,14 @@ void AddNotesAndConnectors(SongKit& kit, const std::shared_ptr<Track>& track, co
         beam->AddNote(note);
     }
     auto slur = kit.Add<Slur>(track, stave, first, third, 1, 10, 12, 18);
-    slur->SetStartHorizOffset(3);
-    slur->SetEndHorizOffset(-4);
+    slur->SetStartHorizOffset(3, CurveLimits{});
+    slur->SetEndHorizOffset(-4, CurveLimits{});
     first->SetSlurRight(slur);
     third->SetSlurLeft(slur);
 
     auto tied = kit.AddNote({.tick = 720, .pitch = 40, .duration = 240, .stave = stave, .track = track});
     auto tie = kit.Add<Tie>(track, stave, third, tied, 0, 3, 5, 6);
-    tie->SetEndHorizOffset(2);
+    tie->SetEndHorizOffset(2, CurveLimits{});
     third->SetTieRight(tie);
     tied->SetTieLeft(tie);
 
@@ -371,7 +371,7 @@ void AddNotesAndConnectors(SongKit& kit, const std::shared_ptr<Track>& track, co
     }
     auto triplet = kit.Add<Triplet>(track, stave, tuplet.front(), tuplet.back(), SharpOrFlat::None,
                                     MusicObjectFlags{false, true, true}, 0, 11, 13, 17, 5);
-    triplet->SetStartHorizOffset(-2);
+    triplet->SetStartHorizOffset(-2, CurveLimits{});
     tuplet.front()->SetTripletRight(triplet);
     tuplet.back()->SetTripletLeft(triplet);
 }

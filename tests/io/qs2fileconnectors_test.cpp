@@ -239,8 +239,8 @@ TEST_F(QS2FileConnectors, TiesSlursAndTupletsComeBackWithTheirShapesAndNotes)
     const auto c = NoteAt(480);
     const auto d = NoteAt(720, 37);
     auto first = MakeTie(1, 3, 4, 5);
-    first->SetStartHorizOffset(6);
-    first->SetEndHorizOffset(-7);
+    first->SetStartHorizOffset(6, CurveLimits{});
+    first->SetEndHorizOffset(-7, CurveLimits{});
     Join(first, a, b);
     Join(MakeTie(0, 2, 2, 4), b, c);
     Join(Make<Slur>(m_track, m_stave, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, 1, 15, 16, 21), a, d);

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont)
+TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesABlankOne)
 {
     const SharedFont font(Font("Arial"));
     auto first = Make(font);
@@ -58,7 +58,7 @@ TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont
 
     auto fallback = Make(SharedFont{});
     ASSERT_TRUE(fallback->GetFont().HasFont());
-    EXPECT_EQ(fallback->GetFont().GetLogFont(), context.DialogMemory().GetDefaultFont());
+    EXPECT_EQ(fallback->GetFont().GetLogFont(), LogFont{});
 }
 
 TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange)

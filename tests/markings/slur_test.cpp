@@ -76,19 +76,19 @@ TEST_F(SlurTest, DisconnectingClearsOnlyTheEndsSlurLinks)
 TEST_F(SlurTest, ShapeValuesAreKeptWithinTheirLimits)
 {
     const auto slur = Join();
-    slur->SetMidOffset(500);
+    slur->SetMidOffset(500, CurveLimits{});
     EXPECT_EQ(slur->GetMidOffset(), 100);
-    slur->SetMidOffset(0);
+    slur->SetMidOffset(0, CurveLimits{});
     EXPECT_EQ(slur->GetMidOffset(), 5);
-    slur->SetStartGap(-7);
+    slur->SetStartGap(-7, CurveLimits{});
     EXPECT_EQ(slur->GetStartGap(), 0);
-    slur->SetEndHorizOffset(-300);
+    slur->SetEndHorizOffset(-300, CurveLimits{});
     EXPECT_EQ(slur->GetEndHorizOffset(), -200);
 
     // Asking again beyond the limit is still a change: it records and announces.
-    slur->SetMidOffset(100);
+    slur->SetMidOffset(100, CurveLimits{});
     announced.clear();
-    slur->SetMidOffset(500);
+    slur->SetMidOffset(500, CurveLimits{});
     EXPECT_EQ(announced.size(), 1U);
 }
 

@@ -35,7 +35,8 @@ protected:
     std::shared_ptr<Text> MakeText(const std::string& body, int onPages = Text::kAllPages, int alignment = 0,
                                    geom::Point<int> where = {120, 340})
     {
-        return Make<Text>(std::weak_ptr<Track>{}, where, onPages, body, SharedFont{}, alignment);
+        return Make<Text>(std::weak_ptr<Track>{}, where, onPages, body,
+                          SharedFont(context.DialogMemory().GetDefaultFont()), alignment);
     }
 
     std::shared_ptr<Text> AddText(const std::string& body, geom::Point<int> where = {120, 340})

@@ -148,23 +148,23 @@ TEST_F(Moves, EditSelectedPositionIsAbsoluteOrAChangeAndMultipleLeavesItAlone)
     song->StartNewOperation("Edit", 1);
     const int opened = UndoCount();
     args.beatValue = "[multiple]";
-    object->EditSelected(&args, DoubleDotted::No);
+    object->EditSelected(&args, {});
     EXPECT_EQ(object->GetTick(), 500);
     EXPECT_EQ(UndoCount(), opened + 1); // the one undo copy
 
     args.beatValue = "2:2:0";
-    object->EditSelected(&args, DoubleDotted::No);
+    object->EditSelected(&args, {});
     EXPECT_EQ(object->GetTick(), 1200);
     args.beatValue = "+0:1:0";
-    object->EditSelected(&args, DoubleDotted::No);
+    object->EditSelected(&args, {});
     EXPECT_EQ(object->GetTick(), 1440);
     args.beatValue = "+0:-7:0";
-    object->EditSelected(&args, DoubleDotted::No);
+    object->EditSelected(&args, {});
     EXPECT_EQ(object->GetTick(), 0);
 
     args.beatValue = "[multiple]";
     args.stave = "Lower";
-    object->EditSelected(&args, DoubleDotted::No);
+    object->EditSelected(&args, {});
     EXPECT_EQ(object->GetStave()->GetName(), "Lower");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iprogramservices.h"
@@ -170,13 +171,17 @@ TEST_F(NoteTest, SettersOnALockedTrackChangeNothing)
 TEST_F(NoteTest, DurationTextsAreChangesNamesOrTicks)
 {
     auto note = AddNote(0);
-    note->SetDuration("+120", DoubleDotted::No);
+    const NoteValueNames names(240, "");
+    const NoteEditTerms terms{.noteNames = &names};
+    note->SetDuration("+120", terms);
     EXPECT_EQ(note->GetDuration(), 360);
-    note->SetDuration("-240", DoubleDotted::No);
+    note->SetDuration("-240", terms);
     EXPECT_EQ(note->GetDuration(), 120);
-    note->SetDuration("960", DoubleDotted::No);
+    note->SetDuration("960", terms);
     EXPECT_EQ(note->GetDuration(), 960);
-    EXPECT_THROW(note->SetDuration("long", DoubleDotted::No), std::invalid_argument);
+    note->SetDuration("Dotted Minim", terms);
+    EXPECT_EQ(note->GetDuration(), 720);
+    EXPECT_THROW(note->SetDuration("long", terms), std::invalid_argument);
 }
 
 TEST_F(NoteTest, AfterTouchListTextReadsHexadecimalPairs)

@@ -25,7 +25,7 @@ protected:
         tracks.push_back(AddTrack(TrackSettings{.name = "One", .channel = 4, .patch = 5}));
         staves.push_back(AddStave("Upper"));
         NotePitchLimits::Set(10, 180);
-        builder = NoteBuilder::Create(&context, song, &tracks, &staves);
+        builder = NoteBuilder::Create(Services(), &context.EditSettings(), &tracks, &staves);
     }
 
     INoteBuilder::NoteMessage On(Tick tick, MidiPitch key, std::uint16_t velocity, std::uint8_t channel = 0)

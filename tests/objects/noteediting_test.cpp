@@ -65,11 +65,11 @@ TEST_F(NoteEditing, TheSummaryGivesEachFieldAsTheDialogShowsAndReadsIt)
 
     EXPECT_EQ(summary.position, std::set<std::string>{"2:3:20"});
     EXPECT_EQ(summary.duration, std::set<int>{120});
-    EXPECT_EQ(summary.patch, std::set<std::string>{"[Use Patch from Layer]"});
+    EXPECT_EQ(summary.patch, std::set<std::uint16_t>{Note::kNoPatch});
     EXPECT_EQ(summary.stave, std::set<std::string>{"Upper"});
     EXPECT_EQ(summary.midiPitch, std::set<int>{60});
     EXPECT_EQ(summary.pitchAndAccidental, (std::set<std::pair<std::int32_t, std::int32_t>>{{28, 1}}));
-    EXPECT_EQ(summary.xAdjust, std::set<std::string>{"0.00"});
+    EXPECT_EQ(summary.xAdjust, std::set<int>{0});
     EXPECT_EQ(summary.keySigType, std::set<int>{static_cast<int>(KeySigType::GMajor)});
 
     // Whatever the numbering, a channel handed back unchanged stays.
@@ -79,7 +79,7 @@ TEST_F(NoteEditing, TheSummaryGivesEachFieldAsTheDialogShowsAndReadsIt)
         note->AddToSelectText(shown);
         auto args = Untouched();
         args.channel = *shown.channel.begin();
-        note->EditSelected(&args, DoubleDotted::No);
+        note->EditSelected(&args, {});
         EXPECT_EQ(note->GetChannel(), 3) << "one-based " << oneBased;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(NoteEditing, AnUntouchedRecordChangesNothing)
     AddBeam({note, AddNote(600, 30, 120)});
     const auto before = JsonProperties::Of(*note);
     auto args = Untouched();
-    note->EditSelected(&args, DoubleDotted::No);
+    note->EditSelected(&args, {});
     EXPECT_EQ(JsonProperties::Of(*note), before);
 }
 
@@ -111,7 +111,7 @@ TEST_F(NoteEditing, EachGivenFieldIsApplied)
     args.playStartOffset = "5";
     args.playLengthOffset = "-7";
     note->SetPatch(4);
-    note->EditSelected(&args, DoubleDotted::No);
+    note->EditSelected(&args, {.activeUnitsToQsUnits = 2.5});
 
     EXPECT_EQ(note->GetVelocity(), 106);
     EXPECT_EQ(note->GetDuration(), 360);
@@ -122,7 +122,7 @@ TEST_F(NoteEditing, EachGivenFieldIsApplied)
     EXPECT_EQ(note->GetHeadType(), HeadType::Drum);
     EXPECT_EQ(note->GetTripletFlag(), 1);
     EXPECT_EQ(note->GetGraceType(), 1);
-    EXPECT_EQ(note->GetXAdjust(), static_cast<int>(std::round(12 * context.PageGeometry().GetActiveUnitsToQsUnits())));
+    EXPECT_EQ(note->GetXAdjust(), 30);
     EXPECT_EQ(note->GetPlayTickOffset(), 5);
     EXPECT_EQ(note->GetPlayDurationTickOffset(), -7);
 }
@@ -136,7 +136,7 @@ TEST_F(NoteEditing, UnreadableFieldsAreReportedAndTheRestStillApplied)
     args.playStartOffset = "soon";
     args.playLengthOffset = "9";
     LogCapture log;
-    note->EditSelected(&args, DoubleDotted::No);
+    note->EditSelected(&args, {});
     EXPECT_TRUE(log.Contains("unable to find patch Kazoo in patch list"));
     EXPECT_TRUE(log.Contains("unable to convert wide to double."));
     EXPECT_TRUE(log.Contains("unable to convert soon to Tick."));
@@ -152,13 +152,13 @@ TEST_F(NoteEditing, BeamedNotesKeepTheirGraceTypeAndDetachingEndsABeamOfOne)
     AddBeam({beamed, partner});
     auto args = Untouched();
     args.isGraceNote = true;
-    beamed->EditSelected(&args, DoubleDotted::No);
-    free->EditSelected(&args, DoubleDotted::No);
+    beamed->EditSelected(&args, {});
+    free->EditSelected(&args, {});
     EXPECT_EQ(beamed->GetGraceType(), 0);
     EXPECT_EQ(free->GetGraceType(), 1);
 
     args.detachBeam = true;
-    beamed->EditSelected(&args, DoubleDotted::No);
+    beamed->EditSelected(&args, {});
     EXPECT_FALSE(beamed->GetBeam());
     EXPECT_FALSE(partner->GetBeam());
     EXPECT_TRUE(song->GetExtrasList().empty());
@@ -178,7 +178,7 @@ TEST_F(NoteEditing, EditNoteAppliesEveryFieldOfTheDialog)
     args.isTailHidden = true;
     args.afterTouch = "0:40, 1E:50";
     args.duration = "+120";
-    note->EditNote(args, DoubleDotted::Yes);
+    note->EditNote(args, {DoubleDotted::Yes});
     EXPECT_EQ(note->GetTick(), 970);
     EXPECT_EQ(note->GetVelocity(), 70);
     EXPECT_EQ(note->GetPitch(), 38);
@@ -198,7 +198,7 @@ TEST_F(NoteEditing, EditNoteToACrotchetTakesTheNoteOffItsBeam)
     auto beam = AddBeam({first, second});
     auto args = PlainQuaver();
     args.duration = "240";
-    first->EditNote(args, DoubleDotted::Yes);
+    first->EditNote(args, {DoubleDotted::Yes});
     EXPECT_EQ(first->GetBeam(), nullptr);
     EXPECT_EQ(second->GetBeam(), nullptr);
     EXPECT_FALSE(song->IsInSong(beam));
@@ -213,7 +213,7 @@ TEST_F(NoteEditing, EditNoteOnALockedTrackLeavesTailAndAfterTouch)
     auto args = PlainQuaver();
     args.isTailHidden = true;
     args.afterTouch = "0:40";
-    note->EditNote(args, DoubleDotted::Yes);
+    note->EditNote(args, {DoubleDotted::Yes});
     EXPECT_FALSE(note->IsTailHidden());
     EXPECT_TRUE(note->GetAfterTouches().empty());
 }

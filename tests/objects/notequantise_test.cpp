@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuantiseCase{0, 100, {0, false, kNearest}, 0, 105},
         // Beyond the longest value a double-dotted breve, below the shortest a sixty-fourth.
         QuantiseCase{0, 4000, {0, false, kNearest}, 0, 3360}, QuantiseCase{0, 5, {0, false, kNearest}, 0, 15},
+        // Measured with the crotchet it is handed (the note-value table's), not the song's.
+        QuantiseCase{0, 5, {0, false, kNearest, 480}, 0, 30},
         // To the grid: never shorter than one step.
         QuantiseCase{0, 50, {120, false, kGrid}, 0, 120}, QuantiseCase{0, 60, {120, false, kGrid}, 0, 120},
         QuantiseCase{0, 59, {120, false, kGrid}, 0, 120}, QuantiseCase{0, 190, {120, false, kGrid}, 0, 240},

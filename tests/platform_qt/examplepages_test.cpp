@@ -347,9 +347,10 @@ TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
     song->AddToList(Make<Pad>(Tick{1920}, 8));
     Add<Text>(track, geom::Point<int>{kPaper.cx / 2, 600}, Text::kAllPages, std::string("&t"),
               SharedFont(context.DialogMemory().GetDefaultFont()), 1);
-    Add<Text>(track, geom::Point<int>{kPaper.cx - 1000, 950}, Text::kAllPages, std::string("&c"), SharedFont{}, 2);
+    Add<Text>(track, geom::Point<int>{kPaper.cx - 1000, 950}, Text::kAllPages, std::string("&c"),
+              SharedFont(context.DialogMemory().GetDefaultFont()), 2);
     Add<Text>(track, geom::Point<int>{kPaper.cx / 2, kPaper.cy - 500}, Text::kAllPages, std::string("- &p -"),
-              SharedFont{}, 1);
+              SharedFont(context.DialogMemory().GetDefaultFont()), 1);
     AddEnd(4 * 960);
     EXPECT_GT(Show("page-texts-signs-chords"), 4 * 3);
     context.Ports().SetPageWindow(nullptr);

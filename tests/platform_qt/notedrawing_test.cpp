@@ -12,6 +12,7 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/base/stemlengths.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
@@ -80,7 +81,7 @@ protected:
         auto note = MakeNote({.pitch = shown.pitch, .duration = shown.duration, .accidental = shown.accidental});
         note->SetOrientation(shown.orientation);
         note->SetAccent(shown.accent);
-        const auto [type, dot] = note->GetDisplayedNoteType();
+        const auto [type, dot] = note->GetDisplayedNoteType(DisplaySettings::DoubleDottedOf(&context.ViewSettings()));
         NoteParts::Input input;
         input.centre = {x, YOf(shown.pitch)};
         input.staveTop = kTop;

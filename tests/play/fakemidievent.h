@@ -35,8 +35,8 @@ public:
     std::string GetTypeName() const override { return "Fake Event"; }
     bool IsPlayable() const override { return true; }
     std::shared_ptr<IUndoable> CloneForUndo() const override { return std::make_shared<FakeMidiEvent>(*this); }
-    void EditNote_(const data::EditNoteArgs& /*args*/, DoubleDotted /*doubleDotted*/) override {}
-    void EditSelected_(const data::EditSelectedArgs* /*args*/, DoubleDotted /*doubleDotted*/) override {}
+    void EditNote_(const data::EditNoteArgs& /*args*/, const NoteEditTerms& /*terms*/) override {}
+    void EditSelected_(const data::EditSelectedArgs* /*args*/, const NoteEditTerms& /*terms*/) override {}
 
     const std::vector<std::uint8_t>& GetData() const override { return m_data; }
     SymbolIndex GetEventSymbol() const override { return SymbolIndex{}; }

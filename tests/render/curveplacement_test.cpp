@@ -169,14 +169,14 @@ TEST_F(CurvePlacementTest, DraggingReshapesTheCurveAndOnlyTheDropStoresIt)
 
     const auto dropped = CurveTweak::Of(*slur, input, kCurveDevice, {130, 316}, DisplayObjectType::TieLeft);
     ASSERT_TRUE(dropped && dropped->measured);
-    slur->Reshape(DisplayObjectType::TieLeft, dropped->horizOffset, dropped->extent);
+    slur->Reshape(DisplayObjectType::TieLeft, dropped->horizOffset, dropped->extent, CurveLimits{});
     EXPECT_EQ(slur->GetStartHorizOffset(), 15);
     EXPECT_EQ(slur->GetStartGap(), 3);
 
     // Pulling the curve far away stops at the largest curvature.
     const auto curve = CurveTweak::Of(*slur, input, kCurveDevice, {300, 900}, DisplayObjectType::Tie);
     ASSERT_TRUE(curve.has_value());
-    slur->Reshape(DisplayObjectType::Tie, curve->horizOffset, curve->extent);
+    slur->Reshape(DisplayObjectType::Tie, curve->horizOffset, curve->extent, CurveLimits{});
     EXPECT_EQ(slur->GetMidOffset(), 100);
     EXPECT_EQ(curve->shape.control.y, (316 + 310) / 2 + 200);
 

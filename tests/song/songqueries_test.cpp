@@ -94,8 +94,6 @@ TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
 } // namespace
 } // namespace qs::test
 
-#include "qscore/context/isupportlists.h"
-#include "qscore/program/qscontext.h"
 #include "qscore/song/songqueries.h"
 
 namespace qs::test {
@@ -103,14 +101,15 @@ namespace {
 
 TEST_F(SongQueries, TranslatingPatchesLeavesPatchesOutsideTheListAlone)
 {
-    QSContext context; // its record-patch list maps every entry to patch 0
+    RecordPatchMap table{};
+    table[5] = 12;
     auto mapped = AddNote(0, 30, 240);
     auto none = AddNote(240, 30, 240);
     auto outside = AddNote(480, 30, 240);
     mapped->SetPatch(5);
     outside->SetPatch(200);
-    TranslatePatchesOfNotes(context.SupportLists(), song->GetNoteList());
-    EXPECT_EQ(mapped->GetPatch(), 0);
+    TranslatePatchesOfNotes(table, song->GetNoteList());
+    EXPECT_EQ(mapped->GetPatch(), 12);
     EXPECT_EQ(none->GetPatch(), Note::kNoPatch);
     EXPECT_EQ(outside->GetPatch(), 200);
 }

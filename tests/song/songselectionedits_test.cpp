@@ -9,6 +9,7 @@
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/transposetype.h"
+#include "qscore/objects/quantisesettings.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
@@ -38,9 +39,9 @@ TEST_F(SongSelectionEdits, QuantiseWithNothingToDoOpensNoStep)
 {
     auto note = SelectedNote(59, 35, 50);
     const int before = UndoCount();
-    song->Quantise(0, true, NoteLengthMode::UseQuantiseValue, DoubleDotted::Yes);
-    song->Quantise(-120, true, NoteLengthMode::UseQuantiseValue, DoubleDotted::Yes);
-    song->Quantise(120, false, NoteLengthMode::LeaveAlone, DoubleDotted::Yes);
+    song->Quantise({0, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::Yes);
+    song->Quantise({-120, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::Yes);
+    song->Quantise({120, false, NoteLengthMode::LeaveAlone}, DoubleDotted::Yes);
     EXPECT_EQ(UndoCount(), before);
     EXPECT_EQ(note->GetTick(), 59);
 }
@@ -54,7 +55,7 @@ TEST_F(SongSelectionEdits, QuantiseChangesEverySelectedNoteAsOneStep)
     auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 130, 35, 113);
     Select(rest);
 
-    song->Quantise(120, true, NoteLengthMode::UseQuantiseValue, DoubleDotted::Yes);
+    song->Quantise({120, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::Yes);
     EXPECT_EQ(LastCaption(), "Quantise");
     EXPECT_EQ(first->GetTick(), 0);
     EXPECT_EQ(first->GetDuration(), 120);
@@ -72,7 +73,7 @@ TEST_F(SongSelectionEdits, QuantiseChangesEverySelectedNoteAsOneStep)
 TEST_F(SongSelectionEdits, RoundingToNoteValuesRunsWithoutAGrid)
 {
     auto note = SelectedNote(59, 35, 230);
-    song->Quantise(0, false, NoteLengthMode::RoundToNearestNote, DoubleDotted::Yes);
+    song->Quantise({0, false, NoteLengthMode::RoundToNearestNote}, DoubleDotted::Yes);
     EXPECT_EQ(LastCaption(), "Quantise");
     EXPECT_EQ(note->GetDuration(), 240);
 }
@@ -170,12 +171,14 @@ TEST_F(SongSelectionEdits, TranslatingPatchesIsOneStepThatUndoesTracksToo)
     auto odd = AddTrack(TrackSettings{.name = "Odd", .patch = 200});
     auto note = AddNote({.tick = 0, .stave = stave});
     note->SetPatch(7);
-    song->TranslatePatches();
+    RecordPatchMap table{};
+    table[5] = 9;
+    table[7] = 3;
+    song->TranslatePatches(table);
     EXPECT_EQ(LastCaption(), "Translate Patches");
-    // The test context's record-patch table sends every patch to 0.
-    EXPECT_EQ(piano->GetPatch(), 0);
+    EXPECT_EQ(piano->GetPatch(), 9);
     EXPECT_EQ(odd->GetPatch(), 200);
-    EXPECT_EQ(note->GetPatch(), 0);
+    EXPECT_EQ(note->GetPatch(), 3);
     song->Undo();
     EXPECT_EQ(piano->GetPatch(), 5);
     EXPECT_EQ(note->GetPatch(), 7);
@@ -190,7 +193,7 @@ TEST_F(SongSelectionEdits, EditSelectedAppliesTheFieldsAndPitchAsOneStep)
     args.octave = "4";
     args.pitch = "G";
     args.accidentIndex = 1;
-    song->EditSelected(&args, DoubleDotted::Yes, {});
+    song->EditSelected(&args, {DoubleDotted::Yes}, {});
     EXPECT_EQ(LastCaption(), "Edit Selected");
     for (const auto& note : {first, second}) {
         EXPECT_EQ(note->GetVelocity(), 100);
@@ -208,7 +211,7 @@ TEST_F(SongSelectionEdits, AMultiplePitchLeavesEveryPitchAlone)
     auto args = Untouched();
     args.octave = "4";
     args.velocity = "90";
-    song->EditSelected(&args, DoubleDotted::Yes, {});
+    song->EditSelected(&args, {DoubleDotted::Yes}, {});
     EXPECT_EQ(note->GetPitch(), 35);
     EXPECT_EQ(note->GetVelocity(), 90);
 }
@@ -221,7 +224,7 @@ TEST_F(SongSelectionEdits, NotesWithoutConnectorsChangeStaveWithoutAQuestion)
     args.staveHasChanged = true;
     args.stave = "Lower";
     int asked = 0;
-    song->EditSelected(&args, DoubleDotted::Yes, [&](const std::string&) {
+    song->EditSelected(&args, {DoubleDotted::Yes}, [&](const std::string&) {
         ++asked;
         return false;
     });
@@ -241,7 +244,7 @@ TEST_F(SongSelectionEdits, ANoteTiedOutsideTheSelectionAsksBeforeItChangesStave)
     for (const bool answer : {false, true}) {
         std::vector<std::string> asked;
         const std::string before = LastCaption();
-        song->EditSelected(&args, DoubleDotted::Yes, [&](const std::string& question) {
+        song->EditSelected(&args, {DoubleDotted::Yes}, [&](const std::string& question) {
             asked.push_back(question);
             return answer;
         });

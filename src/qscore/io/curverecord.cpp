@@ -114,8 +114,9 @@ std::shared_ptr<TieImpl> CurveRecord::MakeConnector(ObjectType kind, IQSContext*
         return nullptr;
     }
     // Through the setters, which keep the offsets within the settings' limits.
-    connector->SetStartHorizOffset(startHorizOffset);
-    connector->SetEndHorizOffset(endHorizOffset);
+    const CurveLimits limits = CurveLimits::Of(context->Services().GetConfig().get());
+    connector->SetStartHorizOffset(startHorizOffset, limits);
+    connector->SetEndHorizOffset(endHorizOffset, limits);
     return connector;
 }
 

@@ -13,6 +13,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/fileerrorreport.h"
@@ -217,7 +218,8 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     reading.block = &block;
     reading.lists = CreateTracksAndStaves(*reading.flags, reading.trackNumber, trackCount);
     reading.accidentals.assign(trackCount, BarAccidentalTable{});
-    auto builder = NoteBuilder::Create(m_context, m_song, &reading.lists.tracks, &reading.lists.staves);
+    auto builder =
+        NoteBuilder::Create(ObjectServices(), &m_context->EditSettings(), &reading.lists.tracks, &reading.lists.staves);
     if (!builder) {
         QS_LOG(error) << "Could not create NoteBuilder";
         block.Close();

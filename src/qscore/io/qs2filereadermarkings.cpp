@@ -3,6 +3,7 @@
 // hands back with the song, each name once; it joins the program's list when
 // the song is taken and no definition of that name is listed yet.
 #include "qscore/context/filter.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/definitionblocks.h"
@@ -33,7 +34,7 @@ void QS2FileReader::ProcessText(ByteReader& payload, const std::shared_ptr<Track
     if (!PassesFlag(Filter::Lyrics)) return;
     (void)ReadTick(payload);
     payload.Skip(2);
-    SharedFont font;
+    SharedFont font(m_context->DialogMemory().GetDefaultFont());
     if (m_revision >= kFontRevision) font = SharedFont(ReadFontRecord(payload));
     geom::Point<int> where{0, 0};
     int onPages = Text::kAllPages;

@@ -1,17 +1,12 @@
 #include "qscore/markings/lyricimpl.h"
 
-#include "qscore/context/idialogmemory.h"
-#include "qscore/context/iqscontext.h"
-
 namespace qs {
 
 namespace {
 
-SharedFont FontOrDefault(const SharedFont& font, const IQSContext* context)
-{
-    if (font.HasFont()) return font;
-    return SharedFont(context ? context->DialogMemory().GetDefaultFont() : LogFont{});
-}
+// The caller hands in the font (the last-used one for a new text); a holder
+// without one still gives a record to draw and save with.
+SharedFont FontOrBlank(const SharedFont& font) { return font.HasFont() ? font : SharedFont(LogFont{}); }
 
 } // namespace
 
@@ -21,7 +16,7 @@ LyricImpl::LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& 
     : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
                       0, xAdjust, MusicObjectLinks{}, false),
       m_text(text),
-      m_font(FontOrDefault(font, services.context)),
+      m_font(FontOrBlank(font)),
       m_alignment(alignment)
 {}
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "qscore/context/iconfig.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -117,31 +115,23 @@ void TieImpl::SetTieFrom(const std::shared_ptr<ITieable>& tieFrom) { EditReferen
 
 void TieImpl::SetTieTo(const std::shared_ptr<ITieable>& tieTo) { EditReference(tieTo, m_tieTo); }
 
-void TieImpl::SetStartGap(int gap) { SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_startGap); }
+void TieImpl::SetStartGap(int gap, const CurveLimits& limits) { SetLimited(gap, 0, limits.maxExtension, m_startGap); }
 
-void TieImpl::SetEndGap(int gap) { SetLimited(gap, 0, ReadLimit("Display.maxCurveExtension", 50), m_endGap); }
+void TieImpl::SetEndGap(int gap, const CurveLimits& limits) { SetLimited(gap, 0, limits.maxExtension, m_endGap); }
 
-void TieImpl::SetMidOffset(int offset)
+void TieImpl::SetMidOffset(int offset, const CurveLimits& limits)
 {
-    SetLimited(offset, ReadLimit("Display.minCurvature", 5), ReadLimit("Display.maxCurvature", 100), m_midOffset);
+    SetLimited(offset, limits.minCurvature, limits.maxCurvature, m_midOffset);
 }
 
-void TieImpl::SetStartHorizOffset(int offset)
+void TieImpl::SetStartHorizOffset(int offset, const CurveLimits& limits)
 {
-    const int limit = ReadLimit("Display.maxCurveOffset", 200);
-    SetLimited(offset, -limit, limit, m_startHorizOffset);
+    SetLimited(offset, -limits.maxOffset, limits.maxOffset, m_startHorizOffset);
 }
 
-void TieImpl::SetEndHorizOffset(int offset)
+void TieImpl::SetEndHorizOffset(int offset, const CurveLimits& limits)
 {
-    const int limit = ReadLimit("Display.maxCurveOffset", 200);
-    SetLimited(offset, -limit, limit, m_endHorizOffset);
-}
-
-int TieImpl::ReadLimit(const char* key, int fallback) const
-{
-    const auto config = m_context->Services().GetConfig();
-    return config ? config->GetInt(key, fallback) : fallback;
+    SetLimited(offset, -limits.maxOffset, limits.maxOffset, m_endHorizOffset);
 }
 
 // The comparison is with the value asked for, so a value beyond a limit always

@@ -13,6 +13,7 @@
 #include "qscore/base/curveshape.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/curvelimits.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -54,7 +55,7 @@ public:
     // and gap from the notes, or the curve's height, in tenths of a line gap
     // (kept within the limits as each setter keeps it); the change is
     // announced.
-    void Reshape(DisplayObjectType part, int horizOffset, int extent);
+    void Reshape(DisplayObjectType part, int horizOffset, int extent, const CurveLimits& limits);
     [[nodiscard]] static bool IsStartHandle(DisplayObjectType part);
     [[nodiscard]] static bool IsEndHandle(DisplayObjectType part);
 
@@ -74,11 +75,11 @@ public:
     void SetTieFrom(const std::shared_ptr<ITieable>& tieFrom);
     void SetTieTo(const std::shared_ptr<ITieable>& tieTo);
     // A value outside the limits counts as a change and is stored clamped.
-    void SetStartGap(int gap);
-    void SetEndGap(int gap);
-    void SetMidOffset(int offset);
-    void SetStartHorizOffset(int offset);
-    void SetEndHorizOffset(int offset);
+    void SetStartGap(int gap, const CurveLimits& limits);
+    void SetEndGap(int gap, const CurveLimits& limits);
+    void SetMidOffset(int offset, const CurveLimits& limits);
+    void SetStartHorizOffset(int offset, const CurveLimits& limits);
+    void SetEndHorizOffset(int offset, const CurveLimits& limits);
     // One undoable step that puts the curve on the other side of its notes.
     void FlipInOperation(const std::string& caption);
     // Opens the step the drop of a drag records in.
@@ -99,7 +100,6 @@ protected:
     std::weak_ptr<ITieable> m_tieTo;
 
 private:
-    [[nodiscard]] int ReadLimit(const char* key, int fallback) const;
     void SetLimited(int value, int low, int high, int& field);
 };
 

@@ -12,16 +12,16 @@ bool TieImpl::IsEndHandle(DisplayObjectType part)
     return part == DisplayObjectType::TieRight || part == DisplayObjectType::TripletRight;
 }
 
-void TieImpl::Reshape(DisplayObjectType part, int horizOffset, int extent)
+void TieImpl::Reshape(DisplayObjectType part, int horizOffset, int extent, const CurveLimits& limits)
 {
     if (IsStartHandle(part)) {
-        SetStartHorizOffset(horizOffset);
-        SetStartGap(extent);
+        SetStartHorizOffset(horizOffset, limits);
+        SetStartGap(extent, limits);
     } else if (IsEndHandle(part)) {
-        SetEndHorizOffset(horizOffset);
-        SetEndGap(extent);
+        SetEndHorizOffset(horizOffset, limits);
+        SetEndGap(extent, limits);
     } else {
-        SetMidOffset(extent);
+        SetMidOffset(extent, limits);
     }
     NotifyRefresh();
 }

@@ -12,7 +12,6 @@
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/beatstruct.h"
@@ -107,7 +106,7 @@ void BaseNoteImpl::Shift(const BeatStruct* move)
 
 // The dialog shows the stored, zero-based channel and reads it back the same
 // way; a number outside the channels is kept within them.
-void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
+void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, const NoteEditTerms& terms)
 {
     const auto song = LockSong();
     if (!song) return;
@@ -116,19 +115,19 @@ void BaseNoteImpl::EditNote(const data::EditNoteArgs& args, DoubleDotted doubleD
     SetTick(std::max(tick, Tick{0}));
     SetPlayTickOffset(args.playTickOffset);
     SetPlayDurationTickOffset(args.playDurationTickOffset);
-    SetXAdjust(args.xAdjust * m_context->PageGeometry().GetActiveUnitsToQsUnits());
+    SetXAdjust(args.xAdjust * terms.activeUnitsToQsUnits);
     if (const auto channel = ChannelFromText(args.channel, m_channel, false)) SetChannel(*channel);
     SetTrackFromName(args.track);
     SetStaveFromName(args.stave);
-    EditNote_(args, doubleDotted);
+    EditNote_(args, terms);
 }
 
-void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted)
+void BaseNoteImpl::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms)
 {
-    MusicObjectImpl::EditSelected(args, doubleDotted);
+    MusicObjectImpl::EditSelected(args, terms);
     BuildUndoObject();
     if (const auto channel = ChannelFromText(args->channel, m_channel, OneBasedChannels())) SetChannel(*channel);
-    EditSelected_(args, doubleDotted);
+    EditSelected_(args, terms);
 }
 
 std::optional<std::uint8_t> BaseNoteImpl::ChannelFromText(const std::string& text, std::uint8_t current, bool oneBased)

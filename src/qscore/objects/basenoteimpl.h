@@ -26,8 +26,8 @@ public:
     BaseNoteImpl(const BaseNoteImpl& other) = default;
 
     // The Edit Note dialog's shared fields, then the object's own.
-    void EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
-    void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
+    void EditNote(const data::EditNoteArgs& args, const NoteEditTerms& terms) override;
+    void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms) override;
     void CopyFrom(const IPersistable& other) override;
     void Shift(const BeatStruct* move) override;
     using MusicObjectImpl::Shift;
@@ -35,9 +35,9 @@ public:
     // Moves the object to a new tick; a note carries its ties and beam along.
     virtual void SetBeatAndFixTiesAndBeams(Tick tick);
     // The object's own fields of the Edit Note dialog.
-    virtual void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) = 0;
+    virtual void EditNote_(const data::EditNoteArgs& args, const NoteEditTerms& terms) = 0;
     // The object's own fields of the Edit Selected Notes dialog.
-    virtual void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) = 0;
+    virtual void EditSelected_(const data::EditSelectedArgs* args, const NoteEditTerms& terms) = 0;
 
     [[nodiscard]] std::uint8_t GetStatus() const { return m_status; }
     [[nodiscard]] std::uint8_t GetChannel() const { return m_channel; }

@@ -80,9 +80,9 @@ void EventImpl::BuildUndoObject() { SaveUndoCopy(kSongLockFailure, UndoCheckOrde
 
 DisplayObjectType EventImpl::GetDisplayObjectType() const { return DisplayObjectType::MidiEvent; }
 
-void EventImpl::EditNote_(const data::EditNoteArgs&, DoubleDotted) {}
+void EventImpl::EditNote_(const data::EditNoteArgs&, const NoteEditTerms&) {}
 
-void EventImpl::EditSelected_(const data::EditSelectedArgs*, DoubleDotted) {}
+void EventImpl::EditSelected_(const data::EditSelectedArgs*, const NoteEditTerms&) {}
 
 void EventImpl::SetPitch(NotePitch) {}
 

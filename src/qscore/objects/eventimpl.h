@@ -44,8 +44,8 @@ public:
     PitchType GetGroup() const override;
     void BuildUndoObject() override;
     DisplayObjectType GetDisplayObjectType() const override;
-    void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
-    void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
+    void EditNote_(const data::EditNoteArgs& args, const NoteEditTerms& terms) override;
+    void EditSelected_(const data::EditSelectedArgs* args, const NoteEditTerms& terms) override;
     // Events have no pitch.
     void SetPitch(NotePitch pitch) override;
     using BaseNoteImpl::SetPitch;

@@ -198,7 +198,7 @@ void MusicObjectImpl::AudioQuantise(const SmartQuantiseProps*, Tick) {}
 
 void MusicObjectImpl::VisualQuantise(const SmartQuantiseProps&, Tick, std::vector<unsigned>&) {}
 
-void MusicObjectImpl::EditNote(const data::EditNoteArgs&, DoubleDotted) {}
+void MusicObjectImpl::EditNote(const data::EditNoteArgs&, const NoteEditTerms&) {}
 
 void MusicObjectImpl::ApplyEditText(const data::EditSelectedArgs&) {}
 

@@ -42,6 +42,7 @@ class ISong;
 struct BarBeatTick;
 struct BeatStruct;
 struct DeltaKeySig;
+struct NoteEditTerms;
 struct QuantiseSettings;
 struct SelectFilter;
 struct SmartQuantiseProps;
@@ -126,8 +127,8 @@ public:
     virtual void SelectSpecial(const SelectFilter& filter);
     virtual void AudioQuantise(const SmartQuantiseProps* props, Tick crotchet);
     virtual void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds);
-    virtual void EditNote(const data::EditNoteArgs& args, DoubleDotted doubleDotted);
-    virtual void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted);
+    virtual void EditNote(const data::EditNoteArgs& args, const NoteEditTerms& terms);
+    virtual void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms);
     virtual void ApplyEditText(const data::EditSelectedArgs& args);
     virtual void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type);
     virtual void EditSelectedKeySig(const data::EditSelectedArgs& args);

@@ -118,7 +118,7 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
     Shift(&move);
 }
 
-void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, DoubleDotted)
+void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms&)
 {
     if (!args) return;
     const auto song = LockSong();

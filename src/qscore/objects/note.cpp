@@ -12,7 +12,6 @@
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/isupportlists.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/iselectlist.h"
@@ -190,15 +189,14 @@ void Note::SetVelocity(const std::string& text)
     StoreVelocity(IsChange(text) ? static_cast<long long>(m_velocity) + number : number);
 }
 
-void Note::SetDuration(const std::string& text, DoubleDotted doubleDotted)
+void Note::SetDuration(const std::string& text, const NoteEditTerms& terms)
 {
     if (IsChange(text)) {
-        SetDuration(m_duration + ParseInt(text), doubleDotted);
+        SetDuration(m_duration + ParseInt(text), terms.doubleDotted);
         return;
     }
-    const auto* names = m_context->SupportLists().GetNoteNames();
-    const int named = names ? ResolutionToTick(*names, text) : 0;
-    SetDuration(named != 0 ? named : ParseInt(text), doubleDotted);
+    const int named = terms.noteNames ? ResolutionToTick(*terms.noteNames, text) : 0;
+    SetDuration(named != 0 ? named : ParseInt(text), terms.doubleDotted);
 }
 
 void Note::SetDuration(Tick duration, DoubleDotted doubleDotted)

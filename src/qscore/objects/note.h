@@ -17,6 +17,7 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/objects/aftertouch.h"
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/noteeditterms.h"
 #include "qscore/objects/noteextras.h"
 
 namespace qs {
@@ -126,8 +127,8 @@ public:
     std::shared_ptr<Note> SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds);
 
     // The note's own fields of the Edit Note and Edit Selected Notes dialogs.
-    void EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted) override;
-    void EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted) override;
+    void EditNote_(const data::EditNoteArgs& args, const NoteEditTerms& terms) override;
+    void EditSelected_(const data::EditSelectedArgs* args, const NoteEditTerms& terms) override;
     // The pitch from the Edit Selected Notes dialog's octave and letter texts.
     void ApplyEditText(const data::EditSelectedArgs& args) override;
     void AddToSelectText(SelectionSummary& summary) const override;
@@ -159,8 +160,11 @@ public:
     // or, with variable velocity, a ramp over the selection ("40-100").
     // The result always lies within 0 to 127.
     void SetVelocity(const std::string& text);
+    // The name the note dialogs give a patch: its name in the patch list, its
+    // number past the list's end, or "[Use Patch from Layer]".
+    [[nodiscard]] static std::string PatchName(std::uint16_t patch, const std::vector<std::string>& patches);
     // A length text: a change in ticks ("+120"), a note-value name or ticks.
-    void SetDuration(const std::string& text, DoubleDotted doubleDotted);
+    void SetDuration(const std::string& text, const NoteEditTerms& terms);
     // A new length; a note that becomes a crotchet or longer leaves its beam.
     void SetDuration(Tick duration, DoubleDotted doubleDotted);
 
@@ -173,8 +177,9 @@ public:
     [[nodiscard]] int GetTailCount(DoubleDotted doubleDotted) const override;
     // Redraws the connectors of the note, all but the one given.
     void UpdateBeam(ITieable* leaveOut) override;
-    // The note value and dots as the display settings allow them.
-    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType() const;
+    // The note value and dots as drawn, where the display settings say
+    // whether double dots are shown.
+    [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType(DoubleDotted doubleDotted) const;
     // The same with the song's crotchet length and the setting already read,
     // as a page reads them once for all its notes.
     [[nodiscard]] std::tuple<NoteType, Dot> GetDisplayedNoteType(Tick crotchet, DoubleDotted doubleDotted) const;
@@ -193,10 +198,9 @@ private:
     void TakeOffBeam(ISong& song);
     // The stem direction; a beamed note's beam turns with it.
     void SetStemDown(bool stemDown);
-    // A name of the context's patch list, or "[Use Patch from Layer]".
-    void SetPatchFromName(const std::string& name);
-    [[nodiscard]] std::string PatchName() const;
-    void ApplyOffsetTexts(const data::EditSelectedArgs& args);
+    // A name of the patch list, or "[Use Patch from Layer]".
+    void SetPatchFromName(const std::string& name, const std::vector<std::string>& patches);
+    void ApplyOffsetTexts(const data::EditSelectedArgs& args, double activeUnitsToQsUnits);
     void KeepOrDropConnectors(ISong& song);
     // After the note's tick changed: its connectors kept or let go, its beam
     // sorted again and everything it touches redrawn.

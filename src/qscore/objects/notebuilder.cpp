@@ -4,13 +4,11 @@
 
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/objects/notepitchlimits.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/track.h"
 
 namespace qs {
@@ -34,18 +32,21 @@ Tick ToolDuration(const CurrentToolProperties& tool, Tick crotchet)
 
 } // namespace
 
-std::unique_ptr<INoteBuilder> NoteBuilder::Create(IQSContext* context, const std::shared_ptr<ISong>& song,
+std::unique_ptr<INoteBuilder> NoteBuilder::Create(const ScoreServices& services, const IEditSettings* editSettings,
                                                   const TrackVector* tracks, const StaveVector* staves,
                                                   StepPlace stepPlace)
 {
-    if (context == nullptr || !song || tracks == nullptr || staves == nullptr) return nullptr;
-    return std::make_unique<NoteBuilder>(context, song, tracks, staves, NotePitchLimits::Lowest(),
-                                         NotePitchLimits::Highest(), std::move(stepPlace));
+    auto song = services.song.lock();
+    if (!song || tracks == nullptr || staves == nullptr) return nullptr;
+    return std::make_unique<NoteBuilder>(services, editSettings, std::move(song), tracks, staves,
+                                         NotePitchLimits::Lowest(), NotePitchLimits::Highest(), std::move(stepPlace));
 }
 
-NoteBuilder::NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks,
-                         const StaveVector* staves, NotePitch lowestPitch, NotePitch highestPitch, StepPlace stepPlace)
-    : m_context(context),
+NoteBuilder::NoteBuilder(const ScoreServices& services, const IEditSettings* editSettings, std::shared_ptr<ISong> song,
+                         const TrackVector* tracks, const StaveVector* staves, NotePitch lowestPitch,
+                         NotePitch highestPitch, StepPlace stepPlace)
+    : m_services(services),
+      m_editSettings(editSettings),
       m_song(std::move(song)),
       m_tracks(tracks),
       m_staves(staves),
@@ -138,7 +139,7 @@ NoteBuilder::Queue::iterator NoteBuilder::FindStart(Queue& queue, std::uint32_t 
 
 std::uint8_t NoteBuilder::NoteChannel(const NoteMessage& end, NoteEntryMode mode, NoteSource source) const
 {
-    const auto flags = m_context->Services().GetControlFlags();
+    const auto flags = ControlFlagsOf(m_services);
     const bool preset = flags && flags->usePresetChannel;
     const bool recording = source == NoteSource::Recording;
     const bool useTrack = mode == NoteEntryMode::Step ? preset && recording : preset || recording;
@@ -161,19 +162,18 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
             if (auto cursorStave = cursor->stave.lock()) stave = std::move(cursorStave);
             tick = cursor->tick == -1 ? 0 : cursor->tick;
         }
-        if (const CurrentToolProperties* tool = m_context->EditSettings().GetCurrentToolProperties()) {
-            duration = ToolDuration(*tool, m_context->EditSettings().GetCrotchetDuration());
+        const CurrentToolProperties* tool = m_editSettings ? m_editSettings->GetCurrentToolProperties() : nullptr;
+        if (tool != nullptr) {
+            duration = ToolDuration(*tool, m_editSettings->GetCrotchetDuration());
             appearance.orientation = tool->orientation;
             appearance.accent = tool->accent;
             appearance.headType = tool->headType;
         }
     }
-    return std::make_shared<Note>(
-        ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
-                      &m_context->Services().GetControlFlagsStore()},
-        track, stave, tick, start.pitch, duration, static_cast<std::uint16_t>(start.velocity),
-        static_cast<std::uint16_t>(start.patch), channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch,
-        0, 0, 0, 0, 0, false, start.accidental, MusicObjectFlags{});
+    return std::make_shared<Note>(m_services, track, stave, tick, start.pitch, duration,
+                                  static_cast<std::uint16_t>(start.velocity), static_cast<std::uint16_t>(start.patch),
+                                  channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch, 0, 0, 0, 0, 0,
+                                  false, start.accidental, MusicObjectFlags{});
 }
 
 } // namespace qs

@@ -16,6 +16,8 @@
 
 namespace qs {
 
+class IEditSettings;
+
 // Keeps every note start that waits for its end and makes a note when the end
 // comes. The track and stave lists are the caller's: it keeps them alive for
 // the builder's life and may add to them.
@@ -42,13 +44,18 @@ public:
     using StepPlace = std::function<std::optional<ScoreCoord>()>;
 
     // Notes whose pitch lies outside the program's note pitch limits (both
-    // included) are refused. Empty without a context or song.
-    [[nodiscard]] static std::unique_ptr<INoteBuilder> Create(IQSContext* context, const std::shared_ptr<ISong>& song,
+    // included) are refused. The notes are made with the services' song,
+    // notifier, undo manager and control flags; a step-entered note takes
+    // its length and looks from the edit settings' current tool. Empty
+    // without a song.
+    [[nodiscard]] static std::unique_ptr<INoteBuilder> Create(const ScoreServices& services,
+                                                              const IEditSettings* editSettings,
                                                               const TrackVector* tracks, const StaveVector* staves,
                                                               StepPlace stepPlace = {});
 
-    NoteBuilder(IQSContext* context, std::shared_ptr<ISong> song, const TrackVector* tracks, const StaveVector* staves,
-                NotePitch lowestPitch, NotePitch highestPitch, StepPlace stepPlace = {});
+    NoteBuilder(const ScoreServices& services, const IEditSettings* editSettings, std::shared_ptr<ISong> song,
+                const TrackVector* tracks, const StaveVector* staves, NotePitch lowestPitch, NotePitch highestPitch,
+                StepPlace stepPlace = {});
 
     [[nodiscard]] std::size_t GetPendingCount() const override { return m_pendingCount; }
     std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
@@ -74,7 +81,8 @@ private:
     [[nodiscard]] std::shared_ptr<Note> MakeNote(const PendingStart& start, const NoteMessage& end,
                                                  std::uint8_t channel, NoteEntryMode mode) const;
 
-    IQSContext* m_context;
+    ScoreServices m_services;
+    const IEditSettings* m_editSettings;
     std::shared_ptr<ISong> m_song;
     const TrackVector* m_tracks;
     const StaveVector* m_staves;

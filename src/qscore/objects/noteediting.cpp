@@ -15,9 +15,6 @@
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
-#include "qscore/context/ipagegeometry.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/isupportlists.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -80,15 +77,16 @@ bool Note::CanBeam() const
     return m_duration < song->GetCrotchetDuration();
 }
 
-std::string Note::PatchName() const
+std::string Note::PatchName(std::uint16_t patch, const std::vector<std::string>& patches)
 {
-    if (m_patch == kNoPatch) return std::string(kUseTrackPatch);
-    const auto patches = m_context->SupportLists().GetPatchList();
-    return m_patch < patches.size() ? patches[m_patch] : std::to_string(m_patch);
+    if (patch == kNoPatch) return std::string(kUseTrackPatch);
+    return patch < patches.size() ? patches[patch] : std::to_string(patch);
 }
 
 // The channel is shown as the channel field reads it back, so that a field
-// handed back unchanged leaves the channel where it was.
+// handed back unchanged leaves the channel where it was. The patch and the
+// horizontal offset are given as stored: the editor names the patch and
+// shows the offset in the user's units.
 void Note::AddToSelectText(SelectionSummary& summary) const
 {
     const auto song = LockSong();
@@ -96,7 +94,7 @@ void Note::AddToSelectText(SelectionSummary& summary) const
     summary.position.insert(fmt::format("{}", SongBars(*song, *ControlFlagsOf(Services())).ToBarBeatTick(GetTick())));
     summary.velocity.insert(m_velocity);
     summary.duration.insert(m_duration);
-    summary.patch.insert(PatchName());
+    summary.patch.insert(m_patch);
     summary.track.insert(ScoreObjectOwners::TrackName(GetTrack()));
     summary.stave.insert(ScoreObjectOwners::StaveName(GetStave()));
     summary.channel.insert(ChannelText(m_channel, OneBasedChannels()));
@@ -108,9 +106,7 @@ void Note::AddToSelectText(SelectionSummary& summary) const
     summary.graceType.insert(MusicObjectImpl::GetGraceType());
     summary.orientation.insert(m_orientation);
     summary.accent.insert(static_cast<int>(m_accent));
-    const double factor = m_context->PageGeometry().GetActiveUnitsToQsUnits();
-    summary.xAdjust.insert(
-        FormatDouble(factor != 0 ? MusicObjectImpl::GetXAdjust() / factor : MusicObjectImpl::GetXAdjust()));
+    summary.xAdjust.insert(MusicObjectImpl::GetXAdjust());
     summary.playTickOffset.insert(GetPlayTickOffset());
     summary.playDurationTickOffset.insert(GetPlayDurationTickOffset());
     if (const auto stave = GetStave()) {
@@ -142,14 +138,14 @@ void Note::SetStemDown(bool stemDown)
     if (auto* beam = dynamic_cast<Beam*>(GetLinks().beam.get())) beam->SetOrientation(orientation);
 }
 
-void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted doubleDotted)
+void Note::EditSelected_(const data::EditSelectedArgs* args, const NoteEditTerms& terms)
 {
     if (!args) return;
     const auto song = LockSong();
     if (!song) return;
     if (!LeavesAlone(args->velocity)) SetVelocity(args->velocity);
-    if (!LeavesAlone(args->type)) SetDuration(args->type, doubleDotted);
-    if (!LeavesAlone(args->patch)) SetPatchFromName(args->patch);
+    if (!LeavesAlone(args->type)) SetDuration(args->type, terms);
+    if (!LeavesAlone(args->patch)) SetPatchFromName(args->patch, terms.patches);
     if (args->isStemDown) SetStemDown(*args->isStemDown);
     if (args->detachBeam) TakeOffBeam(*song);
     if (args->isHeadFlipped) SetHeadFlipped(*args->isHeadFlipped);
@@ -158,15 +154,15 @@ void Note::EditSelected_(const data::EditSelectedArgs* args, DoubleDotted double
     if (args->isTriplet) SetTripletFlag(*args->isTriplet ? 1 : 0);
     // A beamed note keeps its grace type: the beam decides how its notes are drawn.
     if (args->isGraceNote && !GetLinks().beam) SetGraceType(*args->isGraceNote ? 1 : 0);
-    ApplyOffsetTexts(*args);
+    ApplyOffsetTexts(*args, terms.activeUnitsToQsUnits);
 }
 
-void Note::EditNote_(const data::EditNoteArgs& args, DoubleDotted doubleDotted)
+void Note::EditNote_(const data::EditNoteArgs& args, const NoteEditTerms& terms)
 {
     const auto song = LockSong();
     if (!song) return;
     SetVelocity(args.velocity);
-    SetDuration(args.duration, doubleDotted);
+    SetDuration(args.duration, terms);
     SetPatch(args.patch);
     SetPitch(std::to_string(args.octave), args.letter, AccidentalFromIndex(args.accidentIndex));
     SetStemDown(args.isStemDown);
@@ -190,13 +186,12 @@ void Note::ApplyEditText(const data::EditSelectedArgs& args)
     SetPitch(args.octave, args.pitch, AccidentalFromIndex(args.accidentIndex));
 }
 
-void Note::SetPatchFromName(const std::string& name)
+void Note::SetPatchFromName(const std::string& name, const std::vector<std::string>& patches)
 {
     if (name == kUseTrackPatch) {
         SetPatch(kNoPatch);
         return;
     }
-    const auto patches = m_context->SupportLists().GetPatchList();
     const auto found = std::find(patches.begin(), patches.end(), name);
     if (found == patches.end()) {
         QS_LOG(error) << "unable to find patch " << name << " in patch list";
@@ -208,12 +203,12 @@ void Note::SetPatchFromName(const std::string& name)
 // An empty text was not filled in this time (the record never keeps these
 // three between uses) and changes nothing; one that cannot be read is
 // reported and the next one is still applied.
-void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args)
+void Note::ApplyOffsetTexts(const data::EditSelectedArgs& args, double activeUnitsToQsUnits)
 {
     const auto given = [](const std::string& text) { return !text.empty() && !LeavesAlone(text); };
     if (given(args.xAdjust)) {
         if (const auto value = ReadDouble(args.xAdjust)) {
-            SetXAdjust(*value * (m_context->PageGeometry().GetActiveUnitsToQsUnits()));
+            SetXAdjust(*value * activeUnitsToQsUnits);
         } else {
             QS_LOG(error) << "unable to convert " << args.xAdjust << " to double.";
         }

@@ -3,18 +3,15 @@
 // of it.
 
 #include "qscore/base/stemlengths.h"
-#include "qscore/context/displaysettings.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notelengthtable.h"
 
 namespace qs {
 
-std::tuple<NoteType, Dot> Note::GetDisplayedNoteType() const
+std::tuple<NoteType, Dot> Note::GetDisplayedNoteType(DoubleDotted doubleDotted) const
 {
-    return GetNoteTypeFromDuration(m_duration, DisplaySettings::DoubleDottedOf(&m_context->ViewSettings()));
+    return GetNoteTypeFromDuration(m_duration, doubleDotted);
 }
 
 std::tuple<NoteType, Dot> Note::GetDisplayedNoteType(Tick crotchet, DoubleDotted doubleDotted) const

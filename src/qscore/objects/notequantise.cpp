@@ -4,12 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/isupportlists.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -25,16 +22,6 @@ namespace qs {
 namespace {
 
 constexpr long long kCrotchetUnits = 64;
-// The crotchet's row in the context's note-value table.
-constexpr std::size_t kCrotchetEntry = 9;
-
-// The crotchet length the note-value table was made with at start-up.
-Tick RecordedCrotchet(const IQSContext& context, Tick fallback)
-{
-    const auto* names = context.SupportLists().GetNoteNames();
-    return names && names->size() > kCrotchetEntry ? names->Entries()[kCrotchetEntry].second : fallback;
-}
-
 // The grid for a note of this length: from `first`, doubled while it is
 // shorter than the note, never past half a crotchet. No grid (0) when the
 // crotchet is too short to give a first step.
@@ -79,7 +66,7 @@ void Note::QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDo
 {
     const Tick grid = settings.resolution;
     const auto song = SongLink().lock();
-    const Tick crotchet = RecordedCrotchet(*m_context, song ? song->GetCrotchetDuration() : 0);
+    const Tick crotchet = settings.crotchet > 0 ? settings.crotchet : song ? song->GetCrotchetDuration() : 0;
     const bool rounds = settings.lengthMode == NoteLengthMode::RoundToNearestNote && crotchet > 0;
     if ((!rounds && grid <= 0) || IsTrackLocked()) return;
     BuildUndoObject();

@@ -12,6 +12,10 @@ struct QuantiseSettings {
     // Move the start onto the grid ("Adjust note position").
     bool adjustPosition{false};
     NoteLengthMode lengthMode{NoteLengthMode::LeaveAlone};
+    // The crotchet that rounding to the nearest note value measures with:
+    // the one the note-value table was made with at start-up. 0 or less:
+    // the song's.
+    Tick crotchet{0};
 };
 
 } // namespace qs

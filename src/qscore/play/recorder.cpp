@@ -7,6 +7,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
@@ -82,10 +83,12 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     m_converter = std::make_unique<TimeBeatConverter>(&context, &m_song->GetGlobalList(), recordFrom);
     // A step-entered note goes to the page's marker.
     m_noteBuilder =
-        NoteBuilder::Create(&context, m_song, &m_tracks, &m_staves, [&context]() -> std::optional<ScoreCoord> {
-            const auto* state = ViewStateOf(&context);
-            return state != nullptr ? std::optional<ScoreCoord>(state->marker) : std::nullopt;
-        });
+        NoteBuilder::Create(ScoreServices{&context, m_song, context.Services().GetNotifier(), UndoManagerOf(context),
+                                          &context.Services().GetControlFlagsStore()},
+                            &context.EditSettings(), &m_tracks, &m_staves, [&context]() -> std::optional<ScoreCoord> {
+                                const auto* state = ViewStateOf(&context);
+                                return state != nullptr ? std::optional<ScoreCoord>(state->marker) : std::nullopt;
+                            });
     if (!m_noteBuilder) return std::unexpected("Error attempting to start recording");
     // The settings may change while the recording runs; it keeps the filter it started with.
     const auto& filters = context.Services().GetFilters();

@@ -56,7 +56,7 @@ QSContext::QSContext()
       m_displayIni(std::make_unique<DisplayIni>()),
       m_stringResources(std::make_unique<StringResources>()),
       m_addStaveArgs(std::make_unique<data::AddStaveArgs>()),
-      m_undoManager(std::make_shared<UndoManager>(this)),
+      m_undoManager(std::make_shared<UndoManager>(&Services())),
       m_recordBuffer(std::make_unique<RecordBufferSettings>())
 {
     InstallObjectKinds();

@@ -86,7 +86,8 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
     if (oneChord && stemmed != nullptr) {
         if (const auto y = placement::PosOf(*stemmed, input, device)) {
             const bool up = stemmed->GetStemOrientation() == StemOrientation::Up;
-            take(box.left, *y - StemLengths::Length(std::get<NoteType>(stemmed->GetDisplayedNoteType()), up, gap));
+            take(box.left,
+                 *y - StemLengths::Length(std::get<NoteType>(stemmed->GetDisplayedNoteType(doubleDotted)), up, gap));
         }
     }
     // Room for the pens and the shading of the edges.

@@ -99,7 +99,7 @@ std::tuple<NoteType, Dot> DisplayNote::NoteTypeOf(const Note& note, const PageSe
     if (OnPage() != nullptr && OnPage()->SongStands()) {
         return note.GetDisplayedNoteType(OnPage()->CrotchetDuration(), settings.doubleDotted);
     }
-    return note.GetDisplayedNoteType();
+    return note.GetDisplayedNoteType(settings.doubleDotted);
 }
 
 void DisplayNote::DrawHead(platform::Dc& dc, const Note& note, const PageSettings& settings) const

@@ -4,6 +4,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -39,7 +40,7 @@ void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const RenderInput& 
     const geom::Point<int> pt = cursor.pt;
     const geom::Point<int> head{pt.x - context.PageGeometry().GetHeadWidth() / 2, pt.y + gap / 2};
     const bool normal = note.GetHeadType() == HeadType::Normal;
-    const auto [type, dots] = note.GetDisplayedNoteType();
+    const auto [type, dots] = note.GetDisplayedNoteType(DisplaySettings::DoubleDottedOf(&input.View()));
 
     int dotX = head.x;
     switch (type) {

@@ -3,6 +3,7 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/stemlengths.h"
 #include "qscore/base/stemorientation.h"
+#include "qscore/context/displaysettings.h"
 #include "qscore/context/idisplayrequests.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
@@ -45,7 +46,7 @@ void NoteStemDrawing::DrawStemAndTail(const Note& note, const RenderInput& input
     if (note.IsHeadFlipped()) start = -start;
     const int x = up ? headCentre.x + (headWidth / 2 - inset) : headCentre.x - (headWidth / 2 - inset);
 
-    const NoteType type = std::get<NoteType>(note.GetDisplayedNoteType());
+    const NoteType type = std::get<NoteType>(note.GetDisplayedNoteType(DisplaySettings::DoubleDottedOf(&input.View())));
     const int end = headCentre.y - StemLengths::Length(type, up, gap);
     if (const auto tail = StemLengths::TailSign(type, up)) {
         win::DrawSymbol(dc, *tail, {headCentre.x - headWidth / 2, headCentre.y + gap / 2}, PageFonts::Second(*context));

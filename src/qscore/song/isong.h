@@ -15,6 +15,7 @@
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/base/songsettings.h"
+#include "qscore/context/recordpatchmap.h"
 #include "qscore/objects/notelengthmode.h"
 #include "qscore/song/shoulddelete.h"
 
@@ -23,6 +24,8 @@ namespace qs {
 class IQSContext;
 struct DeltaKeySig;
 struct LyricEditData;
+struct NoteEditTerms;
+struct QuantiseSettings;
 struct SmartQuantiseProps;
 enum class TransposeType : int;
 namespace data {
@@ -158,8 +161,8 @@ public:
     // Asked with the question text before notes leave partly selected
     // connectors; true goes on.
     using Confirm = std::function<bool(const std::string&)>;
-    virtual void Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted) = 0;
-    virtual void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted,
+    virtual void Quantise(const QuantiseSettings& settings, DoubleDotted doubleDotted) = 0;
+    virtual void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms,
                               const Confirm& confirmDetach) = 0;
     // The caller opens the undo step; the page is laid out again when lyrics were selected.
     virtual void EditSelectedLyrics(const LyricEditData& data) = 0;
@@ -178,7 +181,8 @@ public:
     // The caller opens the undo step.
     virtual void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) = 0;
     virtual void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) = 0;
-    virtual void TranslatePatches() = 0;
+    // Each patch is sent where the table sends it (the record-patch list).
+    virtual void TranslatePatches(const RecordPatchMap& table) = 0;
 };
 
 } // namespace qs

@@ -13,7 +13,8 @@ struct SelectionSummary {
     std::set<std::string> position;
     std::set<int> velocity;
     std::set<int> duration;
-    std::set<std::string> patch;
+    // As stored: Note::kNoPatch for the track's.
+    std::set<std::uint16_t> patch;
     std::set<std::string> track;
     std::set<std::string> stave;
     std::set<std::string> channel;
@@ -25,7 +26,8 @@ struct SelectionSummary {
     std::set<int> graceType;
     std::set<int> orientation;
     std::set<int> accent;
-    std::set<std::string> xAdjust;
+    // In page units.
+    std::set<int> xAdjust;
     std::set<int> playTickOffset;
     std::set<int> playDurationTickOffset;
     std::set<int> keySigType;

@@ -119,8 +119,8 @@ public:
     [[nodiscard]] SongMarkers& GetMarkers() override { return *m_markers; }
     [[nodiscard]] IQSContext* GetContext() const override { return m_context; }
 
-    void Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted) override;
-    void EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted,
+    void Quantise(const QuantiseSettings& settings, DoubleDotted doubleDotted) override;
+    void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms,
                       const Confirm& confirmDetach) override;
     void EditSelectedLyrics(const LyricEditData& data) override;
     void AlignLyrics() override;
@@ -132,7 +132,7 @@ public:
     void InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
     void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) override;
     void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) override;
-    void TranslatePatches() override;
+    void TranslatePatches(const RecordPatchMap& table) override;
 
 private:
     // The score objects of the selection, copied so that the edit may change the selection.

@@ -4,7 +4,6 @@
 #include "qscore/base/kindcast.h"
 #include "qscore/base/objectkinds.h"
 #include "qscore/base/pitchconversion.h"
-#include "qscore/context/isupportlists.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -99,9 +98,8 @@ int CountOnTrackInList(const ObjectList& list, const std::shared_ptr<Track>& tra
     return CountMatching(list, nullptr, track, [](const MusicObjectImpl&) { return 1; });
 }
 
-void TranslatePatchesOfNotes(const ISupportLists& context, const ObjectList& noteList)
+void TranslatePatchesOfNotes(const RecordPatchMap& table, const ObjectList& noteList)
 {
-    const RecordPatchMap table = context.GetRecordPatchList();
     for (const auto& [key, entry] : noteList) {
         auto* note = dynamic_cast<Note*>(entry.get());
         if (note == nullptr) {

@@ -9,7 +9,6 @@
 
 namespace qs {
 
-class ISupportLists;
 class Stave;
 class Track;
 
@@ -23,7 +22,7 @@ class Track;
 
 // Maps every note's patch through the record-patch list. A note without a
 // patch, or with one outside the list, keeps it.
-void TranslatePatchesOfNotes(const ISupportLists& context, const ObjectList& noteList);
+void TranslatePatchesOfNotes(const RecordPatchMap& table, const ObjectList& noteList);
 
 // The tick of the last end-of-song mark that ends the song, or -1 when there is none.
 [[nodiscard]] Tick FindEndOfSongTick(const ObjectList& globalList);

@@ -7,8 +7,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/multipleentry.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/isupportlists.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
@@ -54,12 +52,13 @@ std::vector<std::shared_ptr<MusicObjectImpl>> Song::SelectedScoreObjects() const
     return objects;
 }
 
-void Song::Quantise(Tick value, bool adjustPosition, NoteLengthMode noteLengths, DoubleDotted doubleDotted)
+void Song::Quantise(const QuantiseSettings& settings, DoubleDotted doubleDotted)
 {
-    const bool rounds = noteLengths == NoteLengthMode::RoundToNearestNote;
-    if (!rounds && (value <= 0 || (!adjustPosition && noteLengths == NoteLengthMode::LeaveAlone))) return;
+    const bool rounds = settings.lengthMode == NoteLengthMode::RoundToNearestNote;
+    if (!rounds &&
+        (settings.resolution <= 0 || (!settings.adjustPosition && settings.lengthMode == NoteLengthMode::LeaveAlone)))
+        return;
     StartNewOperation("Quantise", ISong::kOpenOperation);
-    const QuantiseSettings settings{value, adjustPosition, noteLengths};
     for (const auto& object : SelectedScoreObjects()) {
         if (object->IsNote()) object->QuantiseStart(settings, doubleDotted);
     }
@@ -80,7 +79,7 @@ void Song::VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet
     }
 }
 
-void Song::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleDotted, const Confirm& confirmDetach)
+void Song::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms, const Confirm& confirmDetach)
 {
     if (!args) return;
     if (args->staveHasChanged) {
@@ -93,7 +92,7 @@ void Song::EditSelected(const data::EditSelectedArgs* args, DoubleDotted doubleD
     StartNewOperation("Edit Selected", ISong::kOpenOperation);
     const auto objects = SelectedScoreObjects();
     for (const auto& object : objects) {
-        if (!IsConnector(object->GetObjectType())) object->EditSelected(args, doubleDotted);
+        if (!IsConnector(object->GetObjectType())) object->EditSelected(args, terms);
     }
     if (args->octave != kMultipleEntry && args->pitch != kMultipleEntry) {
         for (const auto& object : objects) {
@@ -154,16 +153,15 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
 
 // A patch with no entry in the table (a track or note without a patch of its
 // own) keeps it; a locked track keeps its patch as its notes do.
-void Song::TranslatePatches()
+void Song::TranslatePatches(const RecordPatchMap& table)
 {
     StartNewOperation("Translate Patches", ISong::kOpenOperation);
-    const RecordPatchMap table = m_context->SupportLists().GetRecordPatchList();
     for (const auto& track : m_tracks) {
         const int patch = track->GetPatch();
         if (patch < 0 || patch >= static_cast<int>(table.size())) continue;
         track->SetPatch(table[static_cast<std::size_t>(patch)]);
     }
-    TranslatePatchesOfNotes(m_context->SupportLists(), m_noteList);
+    TranslatePatchesOfNotes(table, m_noteList);
 }
 
 } // namespace qs

@@ -10,7 +10,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
@@ -34,7 +33,9 @@ void Widen(std::optional<TickRange>& range, const IUndoable* object)
 
 } // namespace
 
-UndoList::UndoList(gsl::not_null<IUndoManager*> manager, IQSContext* context) : m_manager(manager), m_context(context)
+UndoList::UndoList(gsl::not_null<IUndoManager*> manager, const IProgramServices* services)
+    : m_manager(manager),
+      m_services(services)
 {}
 
 UndoList::~UndoList() = default;
@@ -143,9 +144,9 @@ void UndoList::TrimUndoList()
 
 INotifier* UndoList::TrimWatcher() const
 {
-    if (m_context == nullptr) return nullptr;
-    const auto flags = m_context->Services().GetControlFlags();
-    return flags && flags->showUndoTrim ? m_context->Services().GetNotifier() : nullptr;
+    if (m_services == nullptr) return nullptr;
+    const auto flags = m_services->GetControlFlags();
+    return flags && flags->showUndoTrim ? m_services->GetNotifier() : nullptr;
 }
 
 // Without its song a replay would move records between the lists while the

@@ -14,7 +14,7 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
+class IProgramServices;
 class IUndoManager;
 
 // The undo and redo lists. An operation in the undo list reads: a marker with
@@ -27,10 +27,10 @@ public:
     // Below this many markers the list is never trimmed.
     static constexpr std::size_t kMinMarkersToTrim = 10;
 
-    // With a context, a trim tells its progress on the context's notifier,
-    // for the main window to show, when the user asked to see it
+    // With the program's services, a trim tells its progress on their
+    // notifier, for the main window to show, when the user asked to see it
     // ("Preferences.ShowUndoTrim").
-    explicit UndoList(gsl::not_null<IUndoManager*> manager, IQSContext* context = nullptr);
+    explicit UndoList(gsl::not_null<IUndoManager*> manager, const IProgramServices* services = nullptr);
     UndoList(const UndoList&) = delete;
     UndoList& operator=(const UndoList&) = delete;
     ~UndoList() override;
@@ -75,7 +75,7 @@ private:
     static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
 
     IUndoManager* m_manager;
-    IQSContext* m_context;
+    const IProgramServices* m_services;
     UndoRecordList m_undoList;
     UndoRecordList m_redoList;
     INotifier* m_notifier{nullptr};

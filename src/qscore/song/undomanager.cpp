@@ -2,7 +2,7 @@
 
 namespace qs {
 
-UndoManager::UndoManager(IQSContext* context) : m_undo(std::make_unique<UndoList>(this, context)) {}
+UndoManager::UndoManager(const IProgramServices* services) : m_undo(std::make_unique<UndoList>(this, services)) {}
 
 UndoManager::~UndoManager() = default;
 

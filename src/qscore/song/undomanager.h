@@ -7,14 +7,15 @@
 
 namespace qs {
 
-class IQSContext;
+class IProgramServices;
 
 // The undo system's counters and the undo list they govern; lives from
 // start-up to shutdown and outlives every song.
 class UndoManager : public IUndoManager {
 public:
-    // The context tells trims whether to show their progress; without one they show none.
-    explicit UndoManager(IQSContext* context = nullptr);
+    // The program's services tell trims whether to show their progress;
+    // without them they show none.
+    explicit UndoManager(const IProgramServices* services = nullptr);
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
     ~UndoManager() override;

@@ -1,10 +1,12 @@
 #include "qscore/tools/tiegestures.h"
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/render/curvetweak.h"
 #include "qscore/render/ipagerendering.h"
+#include "qscore/render/renderinput.h"
 
 namespace qs {
 
@@ -21,7 +23,9 @@ void TieGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDev
     const RenderInput* input = RenderInputOf(context);
     if (input == nullptr) return;
     const auto tweak = CurveTweak::Of(*connector, *input, device, cursor.dragPt, part->GetType());
-    if (tweak && tweak->measured) connector->Reshape(part->GetType(), tweak->horizOffset, tweak->extent);
+    if (tweak && tweak->measured)
+        connector->Reshape(part->GetType(), tweak->horizOffset, tweak->extent,
+                           CurveLimits::Of(input->Services().GetConfig().get()));
 }
 
 void TieGestures::LButtonDblClk(IQSContext&, MusicObjectImpl& object, geom::Point<int>, DisplayObjectType) const

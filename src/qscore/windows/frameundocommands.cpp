@@ -7,6 +7,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/song/icurrentsong.h"
@@ -58,7 +59,14 @@ void QSFrameWindow::AddUndoCommands()
     };
     m_commands.Add(32806, {"Align Selected Lyrics", "", onSong(&ISong::AlignLyrics), {}, true});
     // Each note takes the patch its track's patch list gives; no menu names it.
-    m_commands.Add(347, {"", "", onSong(&ISong::TranslatePatches), {}, true});
+    m_commands.Add(347, {"",
+                         "",
+                         [this] {
+                             if (const auto song = SongOf(m_context))
+                                 song->TranslatePatches(m_context.SupportLists().GetRecordPatchList());
+                         },
+                         {},
+                         true});
     m_commands.Add(211, {"&Deselect All", "", [this] { CMDeselectAll(); }});
     m_commands.Add(329, {"Aut&o Repeat",
                          "",

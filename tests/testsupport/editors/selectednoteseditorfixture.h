@@ -59,7 +59,13 @@ protected:
     {
         dlg::EditSelectedArgs args;
         dlg::BuildEditSelectedArgs(song->GetSelectList().GetSummary(), args,
-                                   {nullptr, {}, {"Piano", "Strings"}, {"Piano"}, {"Melody"}, true});
+                                   {nullptr,
+                                    {},
+                                    {"Piano", "Strings"},
+                                    {"Piano"},
+                                    {"Melody"},
+                                    true,
+                                    context.PageGeometry().GetActiveUnitsToQsUnits()});
         return args;
     }
 

@@ -61,6 +61,13 @@ int ResolutionToTick(const NoteValueNames& names, std::string_view name)
     return 0;
 }
 
+int CrotchetOf(const NoteValueNames* names, int fallback)
+{
+    // The crotchet's row.
+    constexpr std::size_t kCrotchetEntry = 9;
+    return names != nullptr && names->size() > kCrotchetEntry ? names->Entries()[kCrotchetEntry].second : fallback;
+}
+
 std::string SettingsText(const NoteValueNames& names)
 {
     std::string text;

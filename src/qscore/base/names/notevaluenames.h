@@ -30,6 +30,10 @@ private:
 // The ticks of the first value with exactly this name; 0 for none.
 int ResolutionToTick(const NoteValueNames& names, std::string_view name);
 
+// The crotchet length the table was made with; `fallback` for a table
+// without a crotchet's row.
+int CrotchetOf(const NoteValueNames* names, int fallback);
+
 // The ticks of every value in order, joined by ", ".
 std::string SettingsText(const NoteValueNames& names);
 

@@ -7,6 +7,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/objects/quantisesettings.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
@@ -50,7 +51,9 @@ bool RunQuantiseCommand(platform::IUserInteraction& ui, IQSContext& context)
     });
     if (!edit) return false;
     const SelectedEdit bulk(context);
-    song->Quantise(edit->value, edit->adjustPosition, edit->noteLengths, DoubleDottedAllowed(context));
+    const QuantiseSettings settings{edit->value, edit->adjustPosition, edit->noteLengths,
+                                    CrotchetOf(names, song->GetCrotchetDuration())};
+    song->Quantise(settings, DoubleDottedAllowed(context));
     return true;
 }
 

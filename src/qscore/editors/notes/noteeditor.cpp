@@ -197,7 +197,7 @@ void ApplyEditNote(Note& note, const data::EditNoteArgs& request, bool selectAtt
     if (selectAttached) note.SelectAttachedNotes();
     song->StartNewOperation("Edit Note", ISong::kOpenOperation);
     context.EditSettings().SetEditMode(EditMode::Current);
-    note.EditNote(request, AllowsDoubleDotted(context));
+    note.EditNote(request, EditTermsOf(context));
     context.EditSettings().SetEditMode(EditMode::Null);
     song->AutoBeamSelected();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/numbertext.h"
 #include "common/playerstatus.h"
 #include "common/stringtable.h"
 #include "qscore/base/accent.h"
@@ -15,6 +16,7 @@
 #include "qscore/context/editmode.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
@@ -65,6 +67,22 @@ void SelectCommon(ComboBoxData& data, const std::set<std::string>& values)
 {
     if (IsSingle(values)) data.Select(*values.begin());
     if (data.selIndex < 0) data.AddString(kMultipleEntry, true);
+}
+
+std::set<std::string> PatchNames(const std::set<std::uint16_t>& patches, const std::vector<std::string>& list)
+{
+    std::set<std::string> names;
+    for (const auto patch : patches) names.insert(Note::PatchName(patch, list));
+    return names;
+}
+
+// The offsets in the user's units, as the offset box shows them.
+std::set<std::string> OffsetTexts(const std::set<int>& offsets, double activeUnitsToQsUnits)
+{
+    std::set<std::string> texts;
+    for (const int offset : offsets)
+        texts.insert(FormatDouble(activeUnitsToQsUnits != 0 ? offset / activeUnitsToQsUnits : offset));
+    return texts;
 }
 
 std::optional<bool> CommonFlag(const auto& values, auto isSet)
@@ -160,12 +178,18 @@ DoubleDotted AllowsDoubleDotted(const IQSContext& context)
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
+NoteEditTerms EditTermsOf(const IQSContext& context)
+{
+    return {AllowsDoubleDotted(context), context.SupportLists().GetNoteNames(), context.SupportLists().GetPatchList(),
+            context.PageGeometry().GetActiveUnitsToQsUnits()};
+}
+
 void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& args, const EditSelectedLists& lists)
 {
     auto& data = args.data;
     args.beatList = CommonValue(summary.position);
     args.patchList = PatchComboData(lists.patches, "");
-    SelectCommon(args.patchList, summary.patch);
+    SelectCommon(args.patchList, PatchNames(summary.patch, lists.patches));
 
     if (lists.noteNames != nullptr) {
         for (const auto& [name, ticks] : *lists.noteNames)
@@ -211,7 +235,7 @@ void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& ar
     args.velocityList = CommonValue(summary.velocity);
     args.playStartList = CommonValue(summary.playTickOffset);
     args.durationOffsetList = CommonValue(summary.playDurationTickOffset);
-    args.xOffsetList = CommonValue(summary.xAdjust);
+    args.xOffsetList = CommonValue(OffsetTexts(summary.xAdjust, lists.activeUnitsToQsUnits));
     args.accentList = AccentComboData("");
     std::set<std::string> accents;
     for (const int accent : summary.accent) accents.insert(ToString(static_cast<Accent>(accent)));
@@ -268,7 +292,7 @@ void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& contex
     context.DialogMemory().SetEditSelectedArgs(request);
     context.EditSettings().SetEditMode(EditMode::Selected);
     context.EditSettings().SetIsBulkMoving(true);
-    song->EditSelected(&request, AllowsDoubleDotted(context), confirmDetach);
+    song->EditSelected(&request, EditTermsOf(context), confirmDetach);
     context.EditSettings().SetIsBulkMoving(false);
     context.EditSettings().SetEditMode(EditMode::Null);
 }
@@ -286,6 +310,7 @@ bool SelectedNotesEditor::Edit() const
     lists.noteNames = context.SupportLists().GetNoteNames();
     lists.drums = context.SupportLists().GetDrumList();
     lists.patches = context.SupportLists().GetPatchList();
+    lists.activeUnitsToQsUnits = context.PageGeometry().GetActiveUnitsToQsUnits();
     for (const auto& track : song->GetTracks()) lists.tracks.push_back(track->GetName());
     for (const auto& stave : song->GetStaves()) lists.staves.push_back(stave->GetName());
     const auto flags = context.Services().GetControlFlags();

@@ -10,6 +10,7 @@
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/icollectioneditor.h"
 #include "qscore/editors/notes/editselectedargs.h"
+#include "qscore/objects/noteeditterms.h"
 
 namespace qs {
 class IQSContext;
@@ -39,6 +40,7 @@ struct EditSelectedLists {
     std::vector<std::string> tracks;
     std::vector<std::string> staves;
     bool oneBasedChannels{true};
+    double activeUnitsToQsUnits{1.0};
 };
 
 // Each box shows the value the notes share, or "[multiple]" where they differ.
@@ -50,6 +52,8 @@ void BuildEditSelectedArgs(const SelectionSummary& summary, EditSelectedArgs& ar
                                                                                          const IQSContext& context);
 // Whether the display settings let an edit write double-dotted values.
 [[nodiscard]] DoubleDotted AllowsDoubleDotted(const IQSContext& context);
+// What applying the note dialogs' texts reads of the program's settings and lists.
+[[nodiscard]] NoteEditTerms EditTermsOf(const IQSContext& context);
 // Applies the request to every selected object as one undo step.
 void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& context,
                        const std::function<bool(const std::string&)>& confirmDetach);

@@ -181,7 +181,7 @@ bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>
     track->SelectAttached();
     const auto request = MoveToTrackArgs(target->GetName());
     const EditModeScope selected(context.EditSettings(), EditMode::Selected);
-    song->EditSelected(&request, AllowsDoubleDotted(context), {});
+    song->EditSelected(&request, EditTermsOf(context), {});
     return true;
 }
 
