@@ -11,13 +11,14 @@
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/tools/gesturetable.h"
+#include "testsupport/testcontext.h"
 
 namespace qs::test {
 
 const RenderInput& InputOf(const MusicObjectImpl& object)
 {
-    const RenderInput* input = RenderInputOf(object.GetContext());
-    if (input == nullptr) throw std::logic_error("the object's context draws no page");
+    const RenderInput* input = RenderInputOf(TestContext::ContextWithNotifier(object.Services().notifier));
+    if (input == nullptr) throw std::logic_error("the object was built with no test context that draws a page");
     return *input;
 }
 

@@ -26,7 +26,7 @@ class RenderInput;
 // renderer and gestures from the tables.
 namespace qs::test {
 
-// What the page of the object's context is drawn with.
+// What the page of the test context the object was built with is drawn with.
 [[nodiscard]] const RenderInput& InputOf(const MusicObjectImpl& object);
 
 // Where the object stands on the page of its context, as its kind's renderer

@@ -13,6 +13,14 @@ namespace qs::test {
 class TestContext {
 public:
     TestContext();
+    ~TestContext();
+    TestContext(const TestContext&) = delete;
+    TestContext& operator=(const TestContext&) = delete;
+
+    // The live test context whose notifier this is: score objects keep their
+    // notifier but not the context, and a test that reaches an object's page
+    // finds it through the notifier it was built with. Null when none is.
+    [[nodiscard]] static QSContext* ContextWithNotifier(const INotifier* notifier);
 
     Notifier notifier;
     std::shared_ptr<Config> config;

@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include <gsl/gsl>
-
 #include "common/colour.h"
 #include "common/musictypes.h"
 #include "common/objecttype.h"
@@ -12,7 +10,6 @@
 
 namespace qs {
 
-class IQSContext;
 class ISong;
 class Stave;
 class Track;
@@ -30,7 +27,6 @@ public:
     [[nodiscard]] virtual int GetId() const = 0;
     [[nodiscard]] virtual ObjectType GetObjectType() const = 0;
     [[nodiscard]] virtual int GetClassNumber() const = 0;
-    [[nodiscard]] virtual gsl::not_null<IQSContext*> GetContext() const = 0;
     // The song it is filed in; its parts draw nothing once the song is gone.
     [[nodiscard]] virtual std::weak_ptr<ISong> GetSong() const = 0;
     // Its song and its track (empty without one) as they are linked, for a

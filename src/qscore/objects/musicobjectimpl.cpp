@@ -352,8 +352,6 @@ std::shared_ptr<Stave> MusicObjectImpl::GetStave() const { return m_stave.lock()
 
 std::shared_ptr<Track> MusicObjectImpl::GetTrack() const { return m_track.lock(); }
 
-gsl::not_null<IQSContext*> MusicObjectImpl::GetContext() const { return m_context; }
-
 std::shared_ptr<ITieable> MusicObjectImpl::GetTieLeft() const { return m_rare.Get().links.tieLeft; }
 
 std::shared_ptr<ITieable> MusicObjectImpl::GetTieRight() const { return m_rare.Get().links.tieRight; }

@@ -182,7 +182,6 @@ public:
     bool IsTailHidden() const override;
     std::shared_ptr<Stave> GetStave() const override;
     std::shared_ptr<Track> GetTrack() const override;
-    gsl::not_null<IQSContext*> GetContext() const;
     std::shared_ptr<ITieable> GetTieLeft() const override;
     std::shared_ptr<ITieable> GetTieRight() const override;
     std::shared_ptr<ITieable> GetSlurLeft() const override;

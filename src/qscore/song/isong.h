@@ -21,7 +21,6 @@
 
 namespace qs {
 
-class IQSContext;
 struct DeltaKeySig;
 struct LyricEditData;
 struct NoteEditTerms;
@@ -155,7 +154,6 @@ public:
     [[nodiscard]] virtual SongSettings& GetSettings() = 0;
     [[nodiscard]] virtual const SongMarkers& GetMarkers() const = 0;
     [[nodiscard]] virtual SongMarkers& GetMarkers() = 0;
-    [[nodiscard]] virtual IQSContext* GetContext() const = 0;
 
     // --- editing the selection; each command the user starts is one undo step ---
     // Asked with the question text before notes leave partly selected

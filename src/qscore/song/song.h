@@ -117,7 +117,6 @@ public:
     [[nodiscard]] SongSettings& GetSettings() override { return m_settings; }
     [[nodiscard]] const SongMarkers& GetMarkers() const override { return *m_markers; }
     [[nodiscard]] SongMarkers& GetMarkers() override { return *m_markers; }
-    [[nodiscard]] IQSContext* GetContext() const override { return m_context; }
 
     void Quantise(const QuantiseSettings& settings, DoubleDotted doubleDotted) override;
     void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms,
