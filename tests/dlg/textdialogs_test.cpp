@@ -161,7 +161,7 @@ TEST_F(TextDialogsTest, EditGuitarTabAndMarkerPositionShowTheirRecords)
 
     ShowSong();
     const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
-    marker->MoveSongMarker(1200);
+    marker->MoveSongMarker(*song, 1200);
     MarkerArgs markerArgs = FillMarkerArgs(*marker, *song, *flags);
     MarkerDlg markerDialog(nullptr, markerArgs, ui);
     markerDialog.SetupWindow();

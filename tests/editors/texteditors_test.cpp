@@ -425,7 +425,7 @@ TEST_F(PlayMarkerEditorTest, OkMovesTheMarkerEvenWhilePlaying)
 {
     ShowSong();
     const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
-    marker->MoveSongMarker(480);
+    marker->MoveSongMarker(*song, 480);
     notifier.Notify(PlayerStatus::Playing);
     Answer<MarkerArgs>([](MarkerArgs& args) { args.beat = "3:1:0"; });
     ASSERT_TRUE(dlg::EditObject(Editors(), *marker));

@@ -48,7 +48,7 @@ TEST_F(PlayMarkerTest, TheSongsMarkersHaveTheirIdentityAndWriteTheirSign)
 TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)
 {
     const auto prototype = Prototype(PlayMarkerKind::PlayFrom);
-    prototype->PlaceSongMarker(480);
+    prototype->PlaceSongMarker(*song, 480);
 
     const auto& marker = Markers().GetMarker(PlayMarkerKind::PlayFrom);
     EXPECT_EQ(prototype->GetTick(), -1);
@@ -59,7 +59,7 @@ TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)
 
     // The same place again changes nothing and records nothing.
     const int records = Undo().GetUndoCount();
-    prototype->MoveSongMarker(480);
+    prototype->MoveSongMarker(*song, 480);
     EXPECT_EQ(Undo().GetUndoCount(), records);
 
     song->Undo();
@@ -70,10 +70,10 @@ TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)
 TEST_F(PlayMarkerTest, AMarkerDroppedBesideTheLineIsUnsetAndUndoSetsItAgain)
 {
     const auto prototype = Prototype(PlayMarkerKind::RecordTo);
-    prototype->PlaceSongMarker(1920);
+    prototype->PlaceSongMarker(*song, 1920);
     EXPECT_EQ(song->GetSongEndWithMarkers(), 1920);
 
-    prototype->PlaceSongMarker(-1);
+    prototype->PlaceSongMarker(*song, -1);
     EXPECT_FALSE(Markers().IsPlaced(PlayMarkerKind::RecordTo));
     EXPECT_EQ(song->GetSongEndWithMarkers(), 0);
 
@@ -91,7 +91,7 @@ TEST_F(PlayMarkerTest, AMarkerDroppedBesideTheLineIsUnsetAndUndoSetsItAgain)
 TEST_F(PlayMarkerTest, AMarkerOfNoKnownKindMovesNothing)
 {
     const auto stray = Prototype(static_cast<PlayMarkerKind>(99));
-    stray->PlaceSongMarker(480);
+    stray->PlaceSongMarker(*song, 480);
     for (auto kind :
          {PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo, PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo}) {
         EXPECT_FALSE(Markers().IsPlaced(kind));

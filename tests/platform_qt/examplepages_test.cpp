@@ -423,9 +423,9 @@ TEST_F(ExamplePages, SongMarksRegionsAndLyrics)
     song->AddToList(
         Make<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{7 * kBar}, 120, true, ScaleRegionAppliesTo::EndOfBar));
     MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom)
-        ->PlaceSongMarker(kBar);
+        ->PlaceSongMarker(*song, kBar);
     MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo)
-        ->PlaceSongMarker(5 * kBar);
+        ->PlaceSongMarker(*song, 5 * kBar);
     AddEnd(11 * kBar);
 
     EXPECT_GT(Show("page-marks-regions-lyrics"), 8 * 3);

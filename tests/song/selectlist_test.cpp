@@ -42,7 +42,7 @@ protected:
         return ids;
     }
 
-    SelectList selection{nullptr, &notifier, &undoManager};
+    SelectList selection{{}, &notifier, &undoManager};
     std::vector<Announcement> announced;
 
 private:
@@ -99,7 +99,7 @@ TEST_F(SelectListTest, DeletedObjectsLeaveTheSongsSelectionSilently)
     auto b = Object(2);
     selection.AddObject(a);
     selection.AddObject(b);
-    SimpleSelectList working(nullptr, &undoManager, {a, b});
+    SimpleSelectList working({}, &undoManager, {a, b});
     announced.clear();
     a->NotifyRemoved();
     EXPECT_EQ(Ids(selection), (std::vector<int>{2}));
@@ -111,7 +111,7 @@ TEST_F(SelectListTest, CopiesAndWorkingListsAnnounceNothing)
 {
     selection.AddObject(Object(1));
     auto copy = selection.Clone();
-    SimpleSelectList working(nullptr, &undoManager, {Object(2)});
+    SimpleSelectList working({}, &undoManager, {Object(2)});
     announced.clear();
     for (ISelectList* list : {copy.get(), static_cast<ISelectList*>(&working)}) {
         auto added = Object(7);

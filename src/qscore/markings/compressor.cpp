@@ -27,7 +27,6 @@ constexpr long long kHighestMidi = 127;
 Compressor::Compressor(const ScoreServices& services, const data::CompressArgs& args, DoubleDotted allowDoubleDotted,
                        KeySigType defaultKeySig)
     : m_song(services.song),
-      m_context(services.context),
       m_notifier(services.notifier),
       m_undoManager(services.undoManager),
       m_args(args),

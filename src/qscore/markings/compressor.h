@@ -15,7 +15,6 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
 class ISong;
 class IUndoManager;
 class MusicObjectImpl;
@@ -38,7 +37,6 @@ private:
     [[nodiscard]] bool ScalesTime() const { return m_timeFactor != 1.0; }
 
     std::weak_ptr<ISong> m_song;
-    gsl::not_null<IQSContext*> m_context;
     gsl::not_null<INotifier*> m_notifier;
     gsl::not_null<IUndoManager*> m_undoManager;
     data::CompressArgs m_args;

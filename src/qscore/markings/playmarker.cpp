@@ -1,10 +1,7 @@
 #include "qscore/markings/playmarker.h"
 
 #include "common/actiontype.h"
-#include "common/logger.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songmarkers.h"
@@ -51,7 +48,7 @@ void PlayMarker::CopyFrom(const IPersistable& other)
 void PlayMarker::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const PlayMarker*>(saved.get()) != nullptr, "unable to lock song.");
-    const auto song = LockContextSong();
+    const auto song = SongLink().lock();
     if (!song) {
         return;
     }
@@ -76,13 +73,12 @@ bool PlayMarker::IsMarkerKind(PlayMarkerKind kind)
     return false;
 }
 
-void PlayMarker::MoveSongMarker(Tick tick)
+void PlayMarker::MoveSongMarker(ISong& song, Tick tick)
 {
-    const auto song = LockContextSong();
-    if (!song || !IsMarkerKind(m_kind)) {
+    if (!IsMarkerKind(m_kind)) {
         return;
     }
-    auto& markers = song->GetMarkers();
+    auto& markers = song.GetMarkers();
     const auto& marker = markers.GetMarker(m_kind);
     if (markers.IsPlaced(m_kind) && marker->GetTick() == tick) {
         return;
@@ -95,23 +91,11 @@ void PlayMarker::MoveSongMarker(Tick tick)
     marker->NotifyRefresh();
 }
 
-void PlayMarker::PlaceSongMarker(Tick tick)
+void PlayMarker::PlaceSongMarker(ISong& song, Tick tick)
 {
-    const auto song = LockContextSong();
-    if (!song) {
-        QS_LOG(error) << kSongLockFailure;
-        return;
-    }
     // A step of its own, so that undo takes the placing back alone.
-    song->StartNewOperation("Add Marker", ISong::kOpenOperation);
-    MoveSongMarker(tick);
-}
-
-// The marker acts on the song being edited; a palette's prototype knows no other.
-std::shared_ptr<ISong> PlayMarker::LockContextSong() const
-{
-    if (auto song = SongOf(*m_context)) return song;
-    return SongLink().lock();
+    song.StartNewOperation("Add Marker", ISong::kOpenOperation);
+    MoveSongMarker(song, tick);
 }
 
 } // namespace qs

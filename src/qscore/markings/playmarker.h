@@ -42,14 +42,13 @@ public:
     [[nodiscard]] SymbolIndex GetCharCode() const { return static_cast<SymbolIndex>(m_kind); }
     [[nodiscard]] static bool IsMarkerKind(PlayMarkerKind kind);
 
-    // Moves the song's marker of this kind to the tick; tick -1 unsets it.
-    void MoveSongMarker(Tick tick);
+    // Moves the song's marker of this kind to the tick; tick -1 unsets it. The
+    // song is the one being edited: a palette's prototype belongs to none.
+    void MoveSongMarker(ISong& song, Tick tick);
     // A marker placed on the page: one undoable step "Add Marker".
-    void PlaceSongMarker(Tick tick);
+    void PlaceSongMarker(ISong& song, Tick tick);
 
 private:
-    [[nodiscard]] std::shared_ptr<ISong> LockContextSong() const;
-
     PlayMarkerKind m_kind;
 };
 

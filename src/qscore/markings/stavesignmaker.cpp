@@ -18,20 +18,12 @@ constexpr int kFullScale = 100;
 // of the operations.
 class StaveSignMaker final : public IStaveSignMaker {
 public:
-    explicit StaveSignMaker(const ScoreServices& services)
-        : m_context(services.context),
-          m_song(services.song.lock()),
-          m_notifier(services.notifier),
-          m_undoManager(services.undoManager),
-          m_controlFlags(services.controlFlags)
-    {}
+    explicit StaveSignMaker(const ScoreServices& services) : m_services(services), m_song(services.song.lock()) {}
 
     void MakeFirstSigns(NewStave& made, ClefType clef) const override
     {
         made.clef = MakeClef(made.stave, clef);
-        made.keySig =
-            std::make_shared<KeySig>(ScoreServices{m_context, m_song, m_notifier, m_undoManager, m_controlFlags},
-                                     made.stave, 0, KeySigDetails{KeySigType::CMajor, 0}, 0);
+        made.keySig = std::make_shared<KeySig>(m_services, made.stave, 0, KeySigDetails{KeySigType::CMajor, 0}, 0);
     }
 
     void FileFirstSigns(const NewStave& made) const override
@@ -53,15 +45,12 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<Clef> MakeClef(const std::shared_ptr<Stave>& stave, ClefType type) const
     {
-        return std::make_shared<Clef>(ScoreServices{m_context, m_song, m_notifier, m_undoManager, m_controlFlags},
-                                      stave, 0, type, kFullScale);
+        return std::make_shared<Clef>(m_services, stave, 0, type, kFullScale);
     }
 
-    IQSContext* m_context;
+    ScoreServices m_services;
+    // Held for as long as the operations make signs for it.
     std::shared_ptr<ISong> m_song;
-    gsl::not_null<INotifier*> m_notifier;
-    gsl::not_null<IUndoManager*> m_undoManager;
-    const ControlFlagsStore* m_controlFlags;
 };
 
 } // namespace

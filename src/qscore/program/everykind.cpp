@@ -327,7 +327,7 @@ std::shared_ptr<MusicObjectImpl> FiledPlayMarker(const KindSample& w)
 {
     const auto song = w.services.song.lock();
     if (!song) return nullptr;
-    std::make_shared<PlayMarker>(w.services, w.tick, PlayMarkerKind::RecordTo)->PlaceSongMarker(w.tick);
+    std::make_shared<PlayMarker>(w.services, w.tick, PlayMarkerKind::RecordTo)->PlaceSongMarker(*song, w.tick);
     return song->GetMarkers().GetMarker(PlayMarkerKind::RecordTo);
 }
 

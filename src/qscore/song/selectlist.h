@@ -11,14 +11,14 @@ namespace qs {
 // redraws what changed, and objects the song deletes leave it at once.
 class SelectList : public SelectListBase {
 public:
-    SelectList(IQSContext* context, gsl::not_null<INotifier*> notifier, IUndoManager* undoManager);
+    SelectList(std::weak_ptr<ISong> song, gsl::not_null<INotifier*> notifier, IUndoManager* undoManager);
     ~SelectList() override;
 
     // A copy for reading: it has no notifier, announces nothing and follows no deletions.
     std::unique_ptr<ISelectList> Clone() const override;
 
 private:
-    SelectList(IQSContext* context, IUndoManager* undoManager, const SelectionEntries& entries);
+    SelectList(std::weak_ptr<ISong> song, IUndoManager* undoManager, const SelectionEntries& entries);
 
     boost::signals2::scoped_connection m_connection;
 };

@@ -5,15 +5,14 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/selecteddeletion.h"
 #include "qscore/song/selectionqueries.h"
 
 namespace qs {
 
-SelectListBase::SelectListBase(IQSContext* context, INotifier* notifier, IUndoManager* undoManager,
+SelectListBase::SelectListBase(std::weak_ptr<ISong> song, INotifier* notifier, IUndoManager* undoManager,
                                SelectionEntries entries)
-    : m_context(context),
+    : m_song(std::move(song)),
       m_notifier(notifier),
       m_undoManager(undoManager),
       m_entries(std::move(entries))
@@ -85,7 +84,7 @@ void SelectListBase::ClearObjects()
     const Objects selected = m_entries.Get();
     m_deletingSelection = true;
     try {
-        DeleteSelectedObjects(SongOf(m_context), m_notifier, selected,
+        DeleteSelectedObjects(m_song.lock(), m_notifier, selected,
                               [this](const ISelectable* object) { Announce(ActionType::Deselected, object); });
     } catch (...) {
         m_deletingSelection = false;

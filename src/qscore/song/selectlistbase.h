@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <gsl/gsl>
 
 #include "common/actiontype.h"
@@ -9,7 +11,7 @@
 namespace qs {
 
 class IPersistable;
-class IQSContext;
+class ISong;
 class INotifier;
 class IUndoManager;
 
@@ -46,13 +48,14 @@ public:
     bool IsEmpty() const override;
 
 protected:
-    SelectListBase(IQSContext* context, INotifier* notifier, IUndoManager* undoManager, SelectionEntries entries);
+    SelectListBase(std::weak_ptr<ISong> song, INotifier* notifier, IUndoManager* undoManager, SelectionEntries entries);
 
     void Announce(ActionType action, const ISelectable* object) const;
     // Objects the song deletes leave the selection silently.
     void ForgetDeleted(const IPersistable* object);
 
-    IQSContext* m_context;
+    // The song whose objects the list deletes.
+    std::weak_ptr<ISong> m_song;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;
     SelectionEntries m_entries;

@@ -8,7 +8,7 @@ namespace qs {
 // without touching the user's selection.
 class SimpleSelectList : public SelectListBase {
 public:
-    SimpleSelectList(IQSContext* context, IUndoManager* undoManager, Objects objects);
+    SimpleSelectList(std::weak_ptr<ISong> song, IUndoManager* undoManager, Objects objects);
 
     std::unique_ptr<ISelectList> Clone() const override;
 };

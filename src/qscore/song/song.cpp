@@ -39,7 +39,7 @@ std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* no
                                const IConfig& config, Tick crotchetDuration, const ControlFlagsStore* controlFlags)
 {
     auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration, controlFlags);
-    song->m_selectList = std::make_unique<SelectList>(context, notifier, undoManager);
+    song->m_selectList = std::make_unique<SelectList>(song, notifier, undoManager);
     song->m_markers = std::make_unique<SongMarkers>(ScoreServices{context, song, notifier, undoManager, controlFlags});
     return song;
 }

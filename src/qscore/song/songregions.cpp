@@ -87,7 +87,7 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
     end.tick += length.tick;
     end.relative = false;
     const Tick endTick = bars.ToTick(end);
-    SimpleSelectList doomed(m_context, m_undoManager, ObjectsInRegion(start, endTick, stave));
+    SimpleSelectList doomed(weak_from_this(), m_undoManager, ObjectsInRegion(start, endTick, stave));
     doomed.ClearObjects();
     doomed.Reset();
     ShiftObjects(ObjectsInRegion(endTick, std::nullopt, stave), Negated(length));

@@ -9,8 +9,6 @@
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -31,8 +29,7 @@ constexpr unsigned kTrackKey = 1;
 Track::Track(const ScoreServices& services, std::string name, int channel, int patch, std::string instrumentName,
              int colour, std::uint8_t status, int velocity, SharpOrFlat accidental, bool isVisible, bool isPrintable,
              bool isEditable, std::int16_t pitchOffset)
-    : m_context(services.context),
-      m_controlFlags(services.controlFlags),
+    : m_controlFlags(services.controlFlags),
       m_song(services.song),
       m_notifier(services.notifier),
       m_undoManager(services.undoManager),
@@ -57,7 +54,6 @@ Track::Track(const Track& other)
       IUndoable(),
       IPersistable(),
       ISelectable(),
-      m_context(other.m_context),
       m_controlFlags(other.m_controlFlags),
       m_song(other.m_song),
       m_notifier(other.m_notifier),
@@ -128,7 +124,6 @@ void Track::CopyFrom(const IPersistable& other)
     m_isVisible = source.m_isVisible;
     m_isPrintable = source.m_isPrintable;
     m_isEditable = source.m_isEditable;
-    m_context = source.m_context;
     m_controlFlags = source.m_controlFlags;
     m_song = source.m_song;
     m_notifier = source.m_notifier;

@@ -109,7 +109,6 @@ private:
     void NotifyRefresh() const;
     void SelectOrDeselectAttached(bool select);
 
-    IQSContext* m_context;
     const ControlFlagsStore* m_controlFlags;
     std::weak_ptr<ISong> m_song;
     INotifier* m_notifier;

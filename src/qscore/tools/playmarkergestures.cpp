@@ -11,6 +11,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/render/songmarkplacement.h"
+#include "qscore/song/icurrentsong.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
@@ -54,14 +55,19 @@ void PlayMarkerGestures::Finish(IQSContext& context, MusicObjectImpl& object, Ou
 {
     if (!cursor.coord.isValid) return;
     auto& marker = static_cast<PlayMarker&>(object);
-    if (const auto tick = DropTick(LayoutOf(context), cursor.dragPt.x, cursor.coord.tick)) marker.MoveSongMarker(*tick);
+    const auto song = SongOf(context);
+    if (!song) return;
+    if (const auto tick = DropTick(LayoutOf(context), cursor.dragPt.x, cursor.coord.tick))
+        marker.MoveSongMarker(*song, *tick);
 }
 
 void PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
                                const ScoreCoord& place) const
 {
+    const auto song = SongOf(context);
+    if (!song) return;
     if (const auto tick = DropTick(LayoutOf(context), point.x, place.tick))
-        static_cast<PlayMarker&>(copy).PlaceSongMarker(*tick);
+        static_cast<PlayMarker&>(copy).PlaceSongMarker(*song, *tick);
 }
 
 } // namespace qs

@@ -58,7 +58,7 @@ void TripletTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     const Tick step = m_first->GetDuration() != 0 ? m_first->GetDuration() : m_second->GetDuration();
     if (step == 0) return;
     SimpleSelectList pair(
-        Context(), UndoManagerOf(*Context()),
+        Song(), UndoManagerOf(*Context()),
         {std::dynamic_pointer_cast<ISelectable>(m_first), std::dynamic_pointer_cast<ISelectable>(m_second)});
     Tupletise(m_first, m_second, step, pair);
 }

@@ -29,7 +29,7 @@ bool EditPlayMarker(const EditorContext& editors, PlayMarker& marker)
         return ConvertMarkerArgs(confirmed, session->Song(), session->Flags());
     });
     if (!tick) return false;
-    session->Apply("Edit Marker", [&] { marker.MoveSongMarker(*tick); });
+    session->Apply("Edit Marker", [&] { marker.MoveSongMarker(session->Song(), *tick); });
     AnnounceRefresh(editors, marker);
     return true;
 }
