@@ -16,6 +16,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/keyinforce.h"
+#include "qscore/objects/noteeditterms.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
 

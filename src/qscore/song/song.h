@@ -15,6 +15,7 @@ namespace qs {
 class ControlFlagsStore;
 class IConfig;
 class INotifier;
+class IQSContext;
 class IUndoManager;
 
 // The song document: owns the staves, tracks and score objects of one piece,
