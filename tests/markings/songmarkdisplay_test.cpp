@@ -7,6 +7,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/layout/clickplacement.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/playmarker.h"
@@ -148,7 +149,7 @@ TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
 
-    Gestures(*palette).Place(context, *palette, {1000, 0}, Over(480, 1000).coord);
+    Gestures(*palette).Place(context, *palette, {1000, 0}, {.coord = Over(480, 1000).coord}, nullptr);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
     EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
     const auto shown = test::PartsOf(markers.GetMarker(PlayMarkerKind::PlayFrom), OutputDeviceType::Screen);
@@ -170,7 +171,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
     auto& markers = song->GetMarkers();
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
-    Gestures(*palette).Place(context, *palette, {1000, 0}, Over(0, 1000).coord);
+    Gestures(*palette).Place(context, *palette, {1000, 0}, {.coord = Over(0, 1000).coord}, nullptr);
 
     const auto spaceParts = test::PartsOf(space, OutputDeviceType::Screen);
     ASSERT_EQ(spaceParts.size(), 1u);
@@ -193,7 +194,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerLetGoOffTheMusicStaysWhereItWas)
     const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 150, true, ScaleRegionAppliesTo::EndOfLine);
     const auto palette =
         MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
-    Gestures(*palette).Place(context, *palette, {1000, 0}, Over(480, 1000).coord);
+    Gestures(*palette).Place(context, *palette, {1000, 0}, {.coord = Over(480, 1000).coord}, nullptr);
     const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
     auto offTheMusic = Over(0, 1000);
     offTheMusic.coord.isValid = false;

@@ -13,6 +13,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
+#include "qscore/layout/clickplacement.h"
 #include "qscore/markings/text.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/textrenderer.h"
@@ -176,15 +177,16 @@ TEST_F(TextTest, ANewTextIsPlacedOnTheCurrentPage)
 {
     context.ViewSettings().SetCurrentPage(4);
     const auto text = MakeText("", Text::kNewText);
-    Gestures(*text).Place(context, *text, {}, {});
-    EXPECT_EQ(text->GetOnPages(), 4);
+    Gestures(*text).Place(context, *text, {}, {}, nullptr);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Add Text");
     ASSERT_EQ(song->GetTextList().size(), 1u);
-    EXPECT_EQ(song->GetTextList()[0], text);
+    const auto& placed = dynamic_cast<const Text&>(*song->GetTextList()[0]);
+    EXPECT_EQ(placed.GetOnPages(), 4);
+    EXPECT_EQ(placed.GetWhere(), (geom::Point<int>{120, 340}));
 
     SetPlaying(true);
     const auto later = MakeText("", Text::kNewText);
-    Gestures(*later).Place(context, *later, {}, {});
+    Gestures(*later).Place(context, *later, {}, {}, nullptr);
     SetPlaying(false);
     EXPECT_EQ(song->GetTextList().size(), 1u);
 }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "qscore/context/ieditsettings.h"
+#include "qscore/layout/clickplacement.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/song/iselectlist.h"
@@ -33,13 +36,23 @@ protected:
         return SongKit::MakeNote({.tick = tick, .pitch = 30, .duration = duration, .stave = stave});
     }
 
-    // A click on the staff position of the stave at the tick.
-    void Place(MusicObjectImpl& copy, const std::shared_ptr<Stave>& on, Tick tick, DisplayPitch staffPosition)
+    // A click on the staff position of the stave at the tick, read through
+    // the layout as the note tool reads it; answers the copy filed, if any.
+    std::shared_ptr<MusicObjectImpl> Place(const MusicObjectImpl& original, const std::shared_ptr<Stave>& on, Tick tick,
+                                           DisplayPitch staffPosition)
     {
-        GestureTable::Get().For(copy).Place(context, copy, {}, ScoreCoord{tick, nullptr, on, staffPosition});
+        const std::size_t before = song->GetNoteList().size();
+        const auto place =
+            LayoutOf(context)->PlacementFor(ScoreCoord{tick, nullptr, on, staffPosition}, original.GetGroup());
+        auto& palette = const_cast<MusicObjectImpl&>(original);
+        GestureTable::Get().For(original).Place(context, palette, {}, place, track);
+        if (song->GetNoteList().size() == before) return nullptr;
+        for (const auto& [key, filed] : song->GetNoteList()) {
+            auto object = std::dynamic_pointer_cast<MusicObjectImpl>(filed);
+            if (object && object->GetTick() == tick && object.get() != &original) return object;
+        }
+        return nullptr;
     }
-
-    bool Filed(const std::shared_ptr<MusicObjectImpl>& object) const { return song->IsInSong(object); }
 };
 
 // Placed on the middle line, a note is B above middle C under a treble clef
@@ -47,48 +60,40 @@ protected:
 TEST_F(PlacingTest, APlacedNoteTakesItsPitchFromTheClefInForceAndIsFiledAsOneStep)
 {
     AddClef(stave, 960, ClefType::Bass);
-    auto treble = MakeNote(480);
-    auto bass = MakeNote(960);
-    song->GetSelectList().AddObject(treble);
+    const auto palette = MakeNote(0);
 
-    Place(*treble, stave, 480, 35);
-    Place(*bass, stave, 960, 35);
+    const auto treble = Place(*palette, stave, 480, 35);
+    const auto bass = Place(*palette, stave, 960, 35);
 
+    ASSERT_TRUE(treble && bass);
     EXPECT_EQ(treble->GetPitch(), 41);
     EXPECT_EQ(bass->GetPitch(), 29);
-    EXPECT_TRUE(Filed(treble));
-    EXPECT_TRUE(Filed(bass));
+    EXPECT_EQ(treble->GetTrack(), track);
     EXPECT_NE(treble->GetId(), 0);
-    EXPECT_FALSE(song->GetSelectList().IsSelected(treble));
+    EXPECT_EQ(palette->GetId(), 0) << "the palette's note stays as it was";
+    EXPECT_EQ(palette->GetPitch(), 30);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Add Note");
     EXPECT_EQ(treble->GetPlayDurationTickOffset(), 0);
     undoManager.GetUndo().Undo(song);
-    EXPECT_FALSE(Filed(bass));
-    EXPECT_TRUE(Filed(treble));
+    EXPECT_FALSE(song->IsInSong(bass));
+    EXPECT_TRUE(song->IsInSong(treble));
 }
 
 TEST_F(PlacingTest, NothingIsPlacedWhilePlayingOffThePageOrWithoutAClef)
 {
     const int before = UndoCount();
-    auto whilePlaying = MakeNote(480);
+    const auto palette = MakeNote(0);
     SetPlaying(true);
-    Place(*whilePlaying, stave, 480, 35);
+    EXPECT_FALSE(Place(*palette, stave, 480, 35));
     SetPlaying(false);
-    EXPECT_FALSE(Filed(whilePlaying));
 
-    auto offThePage = MakeNote(kOffThePage);
-    Place(*offThePage, stave, kOffThePage, 35);
-    EXPECT_FALSE(Filed(offThePage));
+    EXPECT_FALSE(Place(*palette, stave, kOffThePage, 35));
 
     const auto bare = AddStave("Bare", 2);
     const int withBare = UndoCount();
     LogCapture log;
-    auto withoutClef = MakeNote(480);
-    Place(*withoutClef, bare, 480, 35);
-    auto withoutStave = MakeNote(480);
-    Place(*withoutStave, nullptr, 480, 35);
-    EXPECT_FALSE(Filed(withoutClef));
-    EXPECT_FALSE(Filed(withoutStave));
+    EXPECT_FALSE(Place(*palette, bare, 480, 35));
+    EXPECT_FALSE(Place(*palette, nullptr, 480, 35));
     std::vector<std::string> errors;
     for (const auto& record : log.Records()) {
         if (record.severity == logger::error) errors.push_back(record.message);
@@ -104,24 +109,23 @@ TEST_F(PlacingTest, InTripletModeANewNotePlaysTwoThirdsOfItsLength)
 {
     context.EditSettings().SetUseTriplets(true);
     context.EditSettings().SetAdjustNoteLengths(true);
-    auto note = MakeNote(480, 240);
-    Place(*note, stave, 480, 35);
+    const auto note = Place(*MakeNote(0, 240), stave, 480, 35);
+    ASSERT_TRUE(note);
     EXPECT_EQ(note->GetPlayDurationTickOffset(), -80);
     EXPECT_EQ(note->GetTripletFlag(), 1);
-    EXPECT_TRUE(Filed(note));
 }
 
-// The note tool clones the palette's prototype at the click and files it.
+// The note tool files a copy of the palette's prototype at the click.
 TEST_F(PlacingTest, APlacedEventIsFiledAtItsTickWithoutPitch)
 {
-    const auto placed = Make<PitchWheel>(std::uint8_t{0xE0})->Clone(track, stave, 480);
+    const auto palette = Make<PitchWheel>(std::uint8_t{0xE0})->Clone(track, stave, 0);
+    ASSERT_TRUE(palette);
+    const auto placed = Place(*palette, stave, 480, 40);
     ASSERT_TRUE(placed);
-    Place(*placed, stave, 480, 40);
     ASSERT_EQ(song->GetNoteList().size(), 1u);
-    EXPECT_EQ(song->GetNoteList().begin()->second.get(), placed.get());
     EXPECT_EQ(placed->GetTick(), 480);
     EXPECT_EQ(placed->GetPitch(), -1);
-    EXPECT_EQ(placed->GetChannel(), 255);
+    EXPECT_EQ(dynamic_cast<const BaseNoteImpl&>(*placed).GetChannel(), 255);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Add PitchWheel");
 }
 

@@ -8,12 +8,15 @@
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/pitchutils.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/locksong.h"
 
 namespace qs {
 
@@ -224,6 +227,37 @@ std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDevic
     const int step = RoundHalfAwayFromZero((middle - point.y) * 2 / space);
     const int y = middle - RoundHalfAwayFromZero(staffSpace * step * 0.5);
     return {geom::Point<int>{x, y}, ScoreCoord{tick, ruler, found, step + 35}};
+}
+
+ClickPlacement Layout::PlacementAt(OutputDeviceType device, int staffSpace, Snap snap,
+                                   const std::vector<RuleMarkType>& types, const std::shared_ptr<Stave>& stave,
+                                   geom::Point<int> point, PitchType pitchType) const
+{
+    auto [snapped, coord] = GetAdjustedPosition(device, staffSpace, snap, types, stave, point);
+    ClickPlacement placement = PlacementFor(coord, pitchType);
+    placement.snapped = snapped;
+    return placement;
+}
+
+ClickPlacement Layout::PlacementFor(const ScoreCoord& coord, PitchType pitchType) const
+{
+    ClickPlacement placement{.snapped = {}, .coord = coord};
+    if (!coord.isValid) return placement;
+    placement.tickOnPage = GetRulerForTick(coord.tick) != nullptr;
+    const auto found = coord.stave.lock();
+    if (!found) return placement;
+    const auto song = found->SongLink().lock();
+    if (!song) {
+        placement.pitch = ErrorResult(std::string(kSongLockFailure));
+        return placement;
+    }
+    const auto clef = bl::StaveSignLookups::ClefTypeInForce(song->GetKeySigList(), coord.tick, found.get());
+    if (!clef) {
+        placement.pitch = std::unexpected(clef.error());
+        return placement;
+    }
+    placement.pitch = PitchUtils::DisplayPitchToNotePitch(*clef, pitchType, coord.pitch);
+    return placement;
 }
 
 std::pair<std::shared_ptr<Stave>, DisplayPitch>

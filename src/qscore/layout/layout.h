@@ -16,6 +16,7 @@
 #include "qscore/base/rulemarktype.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/base/snap.h"
+#include "qscore/layout/clickplacement.h"
 
 namespace qs {
 
@@ -82,6 +83,16 @@ public:
     [[nodiscard]] std::tuple<geom::Point<int>, ScoreCoord>
     GetAdjustedPosition(OutputDeviceType device, int staffSpace, Snap snap, const std::vector<RuleMarkType>& types,
                         const std::shared_ptr<Stave>& stave, geom::Point<int> point) const;
+
+    // A placing tool's click, snapped as GetAdjustedPosition snaps it, with
+    // the pitch of its staff position for an object of the pitch type in the
+    // clef in force on the stave at the tick: all a placement needs, asked once.
+    [[nodiscard]] ClickPlacement PlacementAt(OutputDeviceType device, int staffSpace, Snap snap,
+                                             const std::vector<RuleMarkType>& types,
+                                             const std::shared_ptr<Stave>& stave, geom::Point<int> point,
+                                             PitchType pitchType) const;
+    // The same completed for a score position already found.
+    [[nodiscard]] ClickPlacement PlacementFor(const ScoreCoord& coord, PitchType pitchType) const;
 
     // The stave at y and the staff position of y on it; empty and 0 when none.
     [[nodiscard]] std::pair<std::shared_ptr<Stave>, DisplayPitch>

@@ -1,8 +1,10 @@
 // Filing a new object and moving a dropped one.
+#include <cmath>
 #include <string>
 
 #include "common/playerstatus.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -33,6 +35,20 @@ void MusicObjectImpl::AddToSong()
     song->GetSelectList().RemoveObject(static_cast<const ISelectable*>(this));
     song->StartNewOperation("Add " + GetTypeName(), ISong::kOpenOperation);
     song->AddToList(SharedPersistable());
+}
+
+std::shared_ptr<MusicObjectImpl> FileCopyAt(const MusicObjectImpl& original, const FilingPlace& place)
+{
+    auto copy = std::dynamic_pointer_cast<MusicObjectImpl>(original.CloneForUndo());
+    if (!copy) return nullptr;
+    copy->SetPlaceBeforeFiling(place.tick, place.track, place.stave);
+    copy->SetPitch(place.pitch);
+    if (place.asTriplet) {
+        copy->SetPlayDurationTickOffset(static_cast<int>(std::round(copy->GetDuration() / -3.0)));
+        copy->SetTripletFlag(1);
+    }
+    copy->AddToSong();
+    return copy;
 }
 
 } // namespace qs

@@ -4,6 +4,7 @@
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/layout/clickplacement.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/placing.h"
 
@@ -37,9 +38,10 @@ void KindGestures::RButtonDblClk(IQSContext&, MusicObjectImpl&, geom::Point<int>
 
 void KindGestures::EditProperties(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
 
-void KindGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord& place) const
+void KindGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int>, const ClickPlacement& place,
+                         const std::shared_ptr<Track>& track) const
 {
-    placing::AddAt(context, copy, place.stave.lock(), place.tick, place.pitch);
+    placing::AddCopyAt(context, original, place, track);
 }
 
 } // namespace qs

@@ -16,6 +16,8 @@ namespace qs {
 class IDisplayable;
 class IQSContext;
 class MusicObjectImpl;
+class Track;
+struct ClickPlacement;
 struct CursorPos;
 struct ScoreCoord;
 enum class DragMode : int;
@@ -54,11 +56,11 @@ public:
     // What a right click edits when no dialog of a part answers it.
     virtual void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
                                 DisplayObjectType part) const;
-    // A fresh copy of the palette's object placed by a click at the point,
-    // which the tool has read as the score place: filed at the place's tick
-    // and stave, at the pitch of its staff position (placing::AddAt).
-    virtual void Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
-                       const ScoreCoord& place) const;
+    // The palette's object placed by a click at the point, which the tool
+    // has read through the layout: a copy filed on the track at the place's
+    // tick and stave, at the pitch read there (placing::AddCopyAt).
+    virtual void Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
+                       const ClickPlacement& place, const std::shared_ptr<Track>& track) const;
 };
 
 } // namespace qs

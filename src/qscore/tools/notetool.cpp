@@ -6,8 +6,11 @@
 
 #include "common/logger.h"
 #include "platform/dc.h"
+#include "platform/outputdevicetypeof.h"
+#include "qscore/base/objectkinds.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
@@ -15,6 +18,8 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/display/displayobjectfactory.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
@@ -23,6 +28,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "qscore/tools/placing.h"
 
 namespace qs {
 
@@ -59,6 +65,7 @@ void NoteTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)
     const bool wasShown = m_shown;
     if (wasShown) DrawOnPage([this](platform::Dc& dc) { HideUserCursor(dc); });
     m_dragObject = object;
+    m_snapTypes = SnapTypesOf(object.get());
     m_dragDisplayObject = object ? CreateDisplayObjectForDragging(object) : nullptr;
     SaveBackground();
     OpenNotePlayerForNote();
@@ -73,8 +80,7 @@ bool NoteTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned /*ke
     if (!m_dragObject) return false;
     if (Context() && Context()->ViewSettings().GetZoomScale() != m_savedZoom) SaveBackground();
     auto* state = ViewState();
-    const auto [snapped, coord] =
-        SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
+    const auto [snapped, coord] = SnapPoint(dc, point, m_snapTypes, state ? state->current.stave.lock() : nullptr);
     SetCurrentPosition(coord);
     if (m_shown && point == m_cursorPos.dragPt) return true;
     HideUserCursor(dc);
@@ -134,28 +140,37 @@ bool NoteTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned /*
 bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
 {
     const auto song = Song();
-    if (!song) return false;
+    auto* layout = LayoutOf(Context());
+    if (!song || !layout) return false;
     const auto track = TrackToPlaceOn();
-    const auto [snapped, coord] = SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), m_lastCoord.stave.lock());
-    m_lastCoord = coord;
+    const auto place = layout->PlacementAt(platform::OutputDeviceTypeOf(dc), Context()->PageGeometry().GetLineGap(),
+                                           Context()->EditSettings().GetSnap(), m_snapTypes, m_lastCoord.stave.lock(),
+                                           point, m_dragObject->GetGroup());
+    m_lastCoord = place.coord;
     HideUserCursor(dc);
-    const auto stave = coord.stave.lock();
     // A copy goes only where the click lands on a line of the page and a stave.
-    if (!coord.isValid || !stave) return false;
+    if (!place.coord.isValid || !place.coord.stave.lock()) return false;
     // A song without tracks would keep a note or text only until it is saved.
     if (!track && IsKeptByTrack(*m_dragObject)) return false;
-    auto copy = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragObject->CloneForUndo());
-    if (!copy) return false;
-    copy->SetPlaceBeforeFiling(coord.tick, track, copy->IsMovable() ? stave : nullptr);
-    if (copy->IsValid()) {
-        auto* frame = Context()->Ports().GetFrameWindow();
-        // Not on the page yet, the copy has no part to point at.
-        const auto edited = frame ? frame->Edit(*copy, std::nullopt) : std::nullopt;
-        if (edited && !*edited) return false;
-    }
-    GestureTable::Get().For(*copy).Place(*Context(), *copy, point, coord);
-    if (auto* page = Context()->Ports().GetPageWindow()) page->UpdateWindow();
+    const auto [edited, confirmed] = EditedCopy(place, track);
+    if (!confirmed) return false;
+    MusicObjectImpl& original = edited ? *edited : *m_dragObject;
+    GestureTable::Get().For(original).Place(*Context(), original, point, place, track);
     return true;
+}
+
+std::pair<std::shared_ptr<MusicObjectImpl>, bool> NoteTool::EditedCopy(const ClickPlacement& place,
+                                                                       const std::shared_ptr<Track>& track) const
+{
+    // Only a kind's own editor runs on an object about to be placed.
+    const ObjectKind* kind = ObjectKinds::ByType(m_dragObject->GetObjectType());
+    auto* frame = Context()->Ports().GetFrameWindow();
+    if (kind == nullptr || kind->makeEditor == nullptr || frame == nullptr) return {nullptr, true};
+    auto copy = placing::UnfiledCopy(*m_dragObject, place, track);
+    if (!copy || !copy->IsValid()) return {copy, copy != nullptr};
+    // Not on the page yet, the copy has no part to point at.
+    const auto edited = frame->Edit(*copy, std::nullopt);
+    return {copy, !edited || *edited};
 }
 
 bool NoteTool::RButtonDown(platform::Dc& dc, geom::Point<int> /*point*/, unsigned /*keys*/)

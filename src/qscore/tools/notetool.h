@@ -1,9 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "qscore/base/rulemarktype.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/tools/musictoolbase.h"
 
 namespace qs {
+
+struct ClickPlacement;
 
 // Places copies of the object a palette prepared (tool number 2). The object
 // follows the mouse, snapped to the page's rule marks and staff steps; a
@@ -46,9 +53,15 @@ private:
     // Files a copy of the prepared object at the snapped click; false when
     // nothing was placed.
     bool PlaceCopy(platform::Dc& dc, geom::Point<int> point);
+    // A kind whose editor runs before it is placed sees a copy first; false
+    // when the user cancelled it. Null (and true) for a kind without one.
+    [[nodiscard]] std::pair<std::shared_ptr<MusicObjectImpl>, bool>
+    EditedCopy(const ClickPlacement& place, const std::shared_ptr<Track>& track) const;
     [[nodiscard]] std::shared_ptr<IDisplayable>
     CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const;
 
+    // Read of render once, when the object is prepared: every move and click snaps to them.
+    std::vector<RuleMarkType> m_snapTypes{RuleMarkType::Division};
     bool m_shown{false};
     ScoreCoord m_lastCoord;
 };

@@ -6,6 +6,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/clickplacement.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
@@ -13,6 +14,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/text.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -53,6 +55,38 @@ void AddAt(IQSContext& context, MusicObjectImpl& object, const std::shared_ptr<S
         EnterAsTriplet(object);
     }
     object.AddToSong();
+}
+
+void AddCopyAt(IQSContext& context, const MusicObjectImpl& original, const ClickPlacement& place,
+               const std::shared_ptr<Track>& track)
+{
+    // The player reads the lists from its timer thread.
+    if (original.IsPlayerPlaying()) return;
+    if (!LockSong(original.SongLink()) || !place.tickOnPage) return;
+    const auto stave = place.coord.stave.lock();
+    if (!stave) {
+        QS_LOG(error) << "cannot place " << original.GetTypeName() << ": no stave at tick " << place.coord.tick;
+        return;
+    }
+    if (!place.pitch) {
+        QS_LOG(error) << place.pitch.error().text;
+        return;
+    }
+    const auto& edit = context.EditSettings();
+    (void)FileCopyAt(original, {.tick = place.coord.tick,
+                                .track = track,
+                                .stave = original.IsMovable() ? stave : nullptr,
+                                .pitch = *place.pitch,
+                                .asTriplet = edit.GetUseTriplets() && edit.GetAdjustNoteLengths()});
+}
+
+std::shared_ptr<MusicObjectImpl> UnfiledCopy(const MusicObjectImpl& original, const ClickPlacement& place,
+                                             const std::shared_ptr<Track>& track)
+{
+    auto copy = std::dynamic_pointer_cast<MusicObjectImpl>(original.CloneForUndo());
+    if (copy)
+        copy->SetPlaceBeforeFiling(place.coord.tick, track, copy->IsMovable() ? place.coord.stave.lock() : nullptr);
+    return copy;
 }
 
 void AddText(IQSContext& context, Text& text)

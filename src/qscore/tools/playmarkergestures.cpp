@@ -61,13 +61,14 @@ void PlayMarkerGestures::Finish(IQSContext& context, MusicObjectImpl& object, Ou
         marker.MoveSongMarker(*song, *tick);
 }
 
-void PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int> point,
-                               const ScoreCoord& place) const
+void PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
+                               const ClickPlacement& place, const std::shared_ptr<Track>&) const
 {
     const auto song = SongOf(context);
     if (!song) return;
-    if (const auto tick = DropTick(LayoutOf(context), point.x, place.tick))
-        static_cast<PlayMarker&>(copy).PlaceSongMarker(*song, *tick);
+    // The palette's marker only names the kind: the song's own marker moves.
+    if (const auto tick = DropTick(LayoutOf(context), point.x, place.coord.tick))
+        static_cast<PlayMarker&>(original).PlaceSongMarker(*song, *tick);
 }
 
 } // namespace qs

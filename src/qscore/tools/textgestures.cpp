@@ -45,9 +45,11 @@ void TextGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDe
     text.NotifyRefresh();
 }
 
-void TextGestures::Place(IQSContext& context, MusicObjectImpl& copy, geom::Point<int>, const ScoreCoord&) const
+void TextGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int>, const ClickPlacement& place,
+                         const std::shared_ptr<Track>& track) const
 {
-    placing::AddText(context, static_cast<Text&>(copy));
+    if (const auto copy = placing::UnfiledCopy(original, place, track))
+        placing::AddText(context, static_cast<Text&>(*copy));
 }
 
 } // namespace qs
