@@ -352,6 +352,20 @@ TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
     EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(Pass(), 1, measure), 200);
 }
 
+TEST_F(PageLayout, TitlesAboveTheStavesAreNotMeasured)
+{
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Above);
+    EndAt(960 * 40, false);
+    int measured = 0;
+    const TitleMeasure measure = [&measured](const IFont*, const std::string&) {
+        ++measured;
+        return geom::Size<int>{500, 50};
+    };
+    PageDetailsOf(context)->LayOutLines(kScreen, 1, measure);
+    EXPECT_EQ(measured, 0);
+    EXPECT_EQ(LayoutOf(context)->GetRulers()[0]->GetRuleMarks().front().x, 80 + 1000);
+}
+
 TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
 {
     EndAt(960 * 1000, false);

@@ -87,7 +87,9 @@ std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, Ou
         return std::nullopt;
     }
     const Tick endOfSong = EndOfSongTick(pass.song->GetGlobalList());
-    const int titleWidth = MaxStaveTitleWidth(pass, page - 1, measure);
+    // Titles above the staves take no room on the line, so they are not measured.
+    const bool titlesLeft = pass.settings.staveTitlePosition == StaveTitlePosition::Left;
+    const int titleWidth = titlesLeft ? MaxStaveTitleWidth(pass, page - 1, measure) : 0;
     const int rightX = pageSize->GetPaperSize().cx - margins.right - 1;
 
     Tick s = start;
