@@ -7,7 +7,6 @@
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
@@ -98,14 +97,7 @@ void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device)
 {
     const RenderInput* input = RenderInputOf(m_context);
     if (input == nullptr) return;
-    const int gap = m_context.PageGeometry().GetLineGap();
-    const auto titleMeasure = [&dc, gap](const IFont* font, const std::string& text) {
-        return PageBuilder::TextExtents(dc, font, text, gap);
-    };
-    const auto staveMeasure = [this, &dc, gap](const std::string& text) {
-        return PageBuilder::TextExtents(dc, m_context.PageGeometry().GetStaveFont(), text, gap);
-    };
-    PageBuilder::DoPage(*input, device, titleMeasure, staveMeasure);
+    PageBuilder::DoPage(*input, dc, device);
 }
 
 } // namespace qs

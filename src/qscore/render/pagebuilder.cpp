@@ -50,6 +50,19 @@ void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalLis
 
 } // namespace
 
+void PageBuilder::DoPage(const RenderInput& input, platform::Dc& dc, OutputDeviceType device)
+{
+    IPageGeometry& geometry = input.Geometry();
+    const int gap = geometry.GetLineGap();
+    const TitleMeasure titleMeasure = [&dc, gap](const IFont* font, const std::string& text) {
+        return TextExtents(dc, font, text, gap);
+    };
+    const TextMeasure staveMeasure = [&dc, gap, &geometry](const std::string& text) {
+        return TextExtents(dc, geometry.GetStaveFont(), text, gap);
+    };
+    DoPage(input, device, titleMeasure, staveMeasure);
+}
+
 void PageBuilder::DoPage(const RenderInput& input, OutputDeviceType device, const TitleMeasure& titleMeasure,
                          const TextMeasure& staveMeasure)
 {

@@ -22,6 +22,8 @@ class RenderInput;
 // draw; nothing is drawn here.
 class PageBuilder {
 public:
+    // The stave titles and the texts drawn in the stave font are measured on dc.
+    static void DoPage(const RenderInput& input, platform::Dc& dc, OutputDeviceType device);
     // titleMeasure sizes a text in a song font (stave titles while lines are
     // laid out); staveMeasure sizes a text in the stave font.
     static void DoPage(const RenderInput& input, OutputDeviceType device, const TitleMeasure& titleMeasure,
