@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -62,12 +63,19 @@ constexpr int kRevision = 77;
 constexpr std::size_t kOpenReportLength = 511;
 constexpr std::size_t kMergeReportLength = 4096;
 
+// The program's filter texts never change, so each list is parsed once.
+const std::vector<platform::FileFilter>& MusicFileFilters(bool forSaving)
+{
+    static const auto opening = dlg::ParseFileFilters(LoadProgramString(dlg::kOpenMusicFilterId));
+    static const auto saving = dlg::ParseFileFilters(LoadProgramString(dlg::kSaveMusicFilterId));
+    return forSaving ? saving : opening;
+}
+
 // The music file choosers' request: the save chooser also offers the JSON export.
 platform::FileRequest SongFileRequest(const char* title, bool forSaving, const std::filesystem::path& folder)
 {
-    const int filterId = forSaving ? dlg::kSaveMusicFilterId : dlg::kOpenMusicFilterId;
     // A trailing separator makes the folder the starting place with no file name in it.
-    return {title, folder.empty() ? folder : folder / "", dlg::ParseFileFilters(LoadProgramString(filterId)),
+    return {title, folder.empty() ? folder : folder / "", MusicFileFilters(forSaving),
             LoadProgramString(dlg::kMusicExtensionId)};
 }
 
@@ -141,10 +149,10 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
         return read;
     }
     const auto config = m_context.Services().GetConfig();
-    const auto makeSong = [this, config] {
-        return MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *config,
-                        m_context.EditSettings().GetCrotchetDuration(), &m_context.Services().GetControlFlagsStore());
-    };
+    // Bound here, so that the reader makes its song without calling back into the window.
+    const io::SongFactory makeSong = std::bind_front(
+        &MakeSong, gsl::not_null<IQSContext*>(&m_context), &m_notifier, UndoManagerOf(m_context), std::cref(*config),
+        m_context.EditSettings().GetCrotchetDuration(), &m_context.Services().GetControlFlagsStore());
     // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
     const UndoRecordingPause off(UndoManagerOf(m_context));
     const auto suppressed = SuppressDisplayChanges();
