@@ -8,8 +8,8 @@
 namespace qs::test {
 
 // The current song as plain values: the song, its settings and the undo
-// manager a test hands it. Making a new song is the real context's work: it
-// raises std::logic_error here.
+// manager a test hands it. Making a new song and showing an opened one are
+// the real context's work: they raise std::logic_error here.
 class FakeCurrentSong : public ICurrentSong {
 public:
     std::shared_ptr<ISong> GetSong() const override { return song; }
@@ -20,6 +20,7 @@ public:
     void AddSongDefinitions(const SongDefinitions&) override {}
     void TakeSongSettings(SongSettings read) override { songSettings = read.Over(songSettings); }
     void InitNewSong() override;
+    void OpenSong(const std::shared_ptr<ISong>& value, const SongDefinitions&, int page) override;
     IUndoManager* GetUndoManager() const override { return undoManager; }
 
     std::shared_ptr<ISong> song;

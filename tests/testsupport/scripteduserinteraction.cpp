@@ -34,6 +34,7 @@ Answer ScriptedUserInteraction::MessageBox(const std::string& caption, const std
                                            platform::MessageIcon icon)
 {
     m_prompts.push_back({Prompt::Kind::MessageBox, caption, text, buttons, icon, {}, 0});
+    if (m_messageHandler) m_messageHandler(text);
     const Answer unscripted = buttons == MessageButtons::Ok      ? Answer::Ok
                               : buttons == MessageButtons::YesNo ? Answer::No
                                                                  : Answer::Cancel;

@@ -36,6 +36,12 @@ public:
     void QueuePath(std::filesystem::path path) { m_paths.push_back(std::move(path)); }
     // Runs dialogs instead of the queue, so a test can fill in the transfer record.
     void SetDialogHandler(DialogHandler handler) { m_dialogHandler = std::move(handler); }
+    // Runs while a message box is up, as the box's own event loop would run
+    // paints, so a test can see the program as the user sees it then.
+    void SetMessageHandler(std::function<void(const std::string& text)> handler)
+    {
+        m_messageHandler = std::move(handler);
+    }
 
     const std::vector<Prompt>& Prompts() const { return m_prompts; }
     // The texts of message boxes and questions, in order.
@@ -60,6 +66,7 @@ private:
     std::deque<platform::Answer> m_answers;
     std::deque<std::filesystem::path> m_paths;
     DialogHandler m_dialogHandler;
+    std::function<void(const std::string& text)> m_messageHandler;
     bool m_openerFails = false;
 };
 

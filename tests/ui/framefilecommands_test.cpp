@@ -20,12 +20,15 @@
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/symboldefinition.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
@@ -346,6 +349,24 @@ TEST_F(FrameFileCommands, OpeningShowsPageOneUnlessTheSongFileStoredItsPage)
     context.Services().GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", false);
     EXPECT_TRUE(frame->Open(stored, 7));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+}
+
+TEST_F(FrameFileCommands, TheLoadReportShowsTheOpenedSongAtItsFirstPageBuiltOnce)
+{
+    const auto midi = WriteMidi("tune.mid");
+    context.DialogMemory().SetDisableWarning(false);
+    context.ViewSettings().SetCurrentPage(2);
+    auto& page = frame->GetWorkWindow().GetPageWindow();
+    std::vector<int> pagesBehindTheReport;
+    interaction.SetMessageHandler([&](const std::string&) {
+        (void)page.BackBuffer();
+        pagesBehindTheReport.push_back(context.ViewSettings().GetCurrentPage());
+    });
+    EXPECT_TRUE(frame->Open(midi, 7));
+    interaction.SetMessageHandler({});
+    EXPECT_EQ(pagesBehindTheReport, std::vector<int>{1});
+    // The page painted behind the report is the one shown after it.
+    EXPECT_FALSE(DisplayListOf(context)->GetRebuild());
 }
 
 TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)

@@ -147,6 +147,7 @@ public:
     std::shared_ptr<ISong> GetSong() const override { return m_song; }
     void SetSong(const std::shared_ptr<ISong>& song) override;
     void TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions) override;
+    void OpenSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions, int page) override;
     SongSettings GetSongSettings() const override;
     void AddSongDefinitions(const SongDefinitions& definitions) override;
     void TakeSongSettings(SongSettings read) override;

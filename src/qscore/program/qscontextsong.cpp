@@ -1,20 +1,28 @@
 // The current song and the settings it holds. The context shows the current
 // song's settings and changes them there; taking a song copies nothing of it
 // into the program.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "common/actiontype.h"
 #include "common/objecttype.h"
+#include "common/outputdevicetype.h"
 #include "common/propertytype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/songsettings.h"
 #include "qscore/context/font.h"
+#include "qscore/context/headwidth.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
 #include "qscore/layout/songdefinitions.h"
 #include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/undorecordingpause.h"
 
 namespace qs {
 
@@ -48,6 +56,29 @@ void QSContext::TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitio
     ShowSong(song);
     AnnounceChangedSettings(lineGap, ticksPerDivision);
     AddSongDefinitions(definitions);
+}
+
+void QSContext::OpenSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions, int page)
+{
+    IUndoManager* undo = GetUndoManager();
+    {
+        const UndoRecordingPause off(undo);
+        // Undone on the new song, the steps recorded on the song before would
+        // write the old song's objects (its time signature, its end mark) into it.
+        if (m_song) m_song->StartNewOperation("Can't undo", ISong::kForgetHistory);
+        if (song && !song->GetTracks().empty()) song->SetCurrentTrack(song->GetTracks().front());
+        // The display list is emptied as the page is built for the new song.
+        if (Layout* layout = GetLayout()) layout->ClearRulers();
+        if (PageDetails* pages = GetPageDetails()) pages->Clear();
+        TakeSong(song, definitions);
+        if (undo) undo->ResetOperation();
+    }
+    SetCurrentPage(1);
+    if (PageDetails* pages = GetPageDetails(); pages && page > 1) {
+        pages->GotoPage(OutputDeviceType::Screen, page);
+        SetCurrentPage(std::max(1, GetCurrentPage()));
+    }
+    FitHeadWidthToLineGap(*this);
 }
 
 void QSContext::TakeSongSettings(SongSettings read)

@@ -30,6 +30,12 @@ public:
     // announced so the page is drawn again, and the definitions the file
     // brought join the lists. Nothing of the song is copied into the program.
     virtual void TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions) = 0;
+    // An opened song is taken so and shown from the page given (page 1 for
+    // one below 2): the steps recorded on the song before are forgotten, its
+    // first track becomes current, the page's lines and pages are laid out
+    // afresh for it and the note heads fit its staff space. All of it is done
+    // before anything paints, so the page is built once, at the right page.
+    virtual void OpenSong(const std::shared_ptr<ISong>& song, const SongDefinitions& definitions, int page) = 0;
     // The song settings shown now: every one of the current song's, or the
     // program's own while there is no song.
     [[nodiscard]] virtual SongSettings GetSongSettings() const = 0;

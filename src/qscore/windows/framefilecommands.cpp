@@ -233,14 +233,13 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     if (!leftAt) leftAt = 0;
     const int storedPage = *leftAt;
     KeepMusicFolder(path);
-    TakeOpenedSong(read, path);
+    ShowOpenedSong(read, path, config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1);
     UpdateFileListAndAddToMenu(path.string());
     ShowLoadReport(read, kOpenReportLength);
     if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
         m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    ShowFirstPage(config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1, true);
     return true;
 }
 
@@ -251,31 +250,23 @@ void QSFrameWindow::TakeSong(const io::LoadResult& read)
     CurrentSongOf(m_context).TakeSong(read.song, read.definitions);
 }
 
-void QSFrameWindow::TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path)
+void QSFrameWindow::ShowOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, int page)
 {
-    const UndoRecordingPause off(UndoManagerOf(m_context));
-    // The steps recorded on the song before are forgotten whatever the debug
-    // setting says: undone on the new song, they would write the old song's
-    // objects (its time signature, its end mark) into it.
-    ForgetUndoHistory();
-    TakeSong(read);
+    // The page is set before the load report's dialog can paint it, so it is built once.
+    CurrentSongOf(m_context).OpenSong(read.song, read.definitions, page);
     m_context.SongTexts().SetSongFileName(path);
-    if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
+    m_context.ViewSettings().SetZoomScale(1.0, 1);
     m_notifier.Notify("File.Load", path.string());
     ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
+    m_workWindow->GetPageWindow().verticalScrollBar()->setValue(0);
 }
 
-void QSFrameWindow::ShowFirstPage(int storedPage, bool resetZoom)
+void QSFrameWindow::ShowFirstPage()
 {
     m_context.ViewSettings().SetCurrentPage(1);
-    if (auto* details = PageDetailsOf(m_context); details && storedPage > 1) {
-        details->GotoPage(OutputDeviceType::Screen, storedPage);
-        m_context.ViewSettings().SetCurrentPage(std::max(1, m_context.ViewSettings().GetCurrentPage()));
-    }
     if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     FitHeadWidthToLineGap(m_context.PageGeometry());
-    if (resetZoom) m_context.ViewSettings().SetZoomScale(1.0, 1);
     auto& page = m_workWindow->GetPageWindow();
     page.verticalScrollBar()->setValue(0);
     page.Invalidate(true);
@@ -325,7 +316,7 @@ void QSFrameWindow::CMFileNew()
     if (!templateFile.empty()) LoadNewSongTemplate(templateFile);
     if (auto* undo = UndoManagerOf(m_context)) undo->ResetOperation();
     ShowSongReplaced();
-    ShowFirstPage(1, false);
+    ShowFirstPage();
     m_notifier.Notify("File.New", "");
 }
 

@@ -366,8 +366,9 @@ private:
     void OpenStartSong();
     // The song read becomes the context's, with its file's settings and definitions.
     void TakeSong(const io::LoadResult& read);
-    // The opened song becomes the context's; the undo history goes with the old song.
-    void TakeOpenedSong(const io::LoadResult& read, const std::filesystem::path& path);
+    // The opened song becomes the context's, shown from the page given; the
+    // undo history goes with the old song.
+    void ShowOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, int page);
     // Reads with the reader the file formats give the file's name; the
     // program changes only when the song read is taken.
     io::LoadResult ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
@@ -379,8 +380,8 @@ private:
     void ShowLoadReport(const io::LoadResult& read, std::size_t limit);
     void ShowSongReplaced();
     void ResetPageForNewSong();
-    // Page 1, or the stored page when there is one, shown from its top.
-    void ShowFirstPage(int storedPage, bool resetZoom);
+    // Page 1, shown from its top.
+    void ShowFirstPage();
     void AddFileCommands();
     [[nodiscard]] QMenu* FileMenu() const;
     [[nodiscard]] std::filesystem::path MusicFolder() const;
