@@ -139,8 +139,11 @@ private:
 
     // --- tracks and staves ---
     TrackLists CreateTracksAndStaves(const MidiFileReaderFlags& flags, int fileTrack, unsigned count);
-    void MakeImportTrack(TrackLists& lists);
-    void MakeImportStave(TrackLists& lists, const std::string& name);
+    // A stave with its first signs, and the conductor track's keys on it, made but not filed.
+    void MakeImportStave(TrackLists& lists, const std::string& name,
+                         std::vector<std::shared_ptr<KeySig>>& conductorKeys);
+    // Files the chunk's tracks, then each stave with its signs, in one go.
+    void FileTracksAndStaves(const TrackLists& lists, const std::vector<std::shared_ptr<KeySig>>& conductorKeys);
     void FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists);
 
     // --- events ---
@@ -159,8 +162,13 @@ private:
     // takes them (display, player, MIDI file writer).
     void AddNotesMade(TrackReading& reading);
     [[nodiscard]] unsigned& NoteCount(TrackReading& reading);
+    // The key in force and the accidental it spells the note's key with.
+    struct KeySpelling {
+        KeySigDetails keySig;
+        SharpOrFlat accidental{SharpOrFlat::None};
+    };
     [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
-                                             const KeySigDetails& keySig, Bar bar, bool noteOn) const;
+                                             const KeySpelling& spelling, Bar bar, bool noteOn) const;
     void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadTextEvent(TrackReading& reading, const std::string& raw);
     void ReadTrackName(TrackReading& reading, const std::string& printable);

@@ -256,16 +256,16 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const int kind = event.status & 0xF0;
     const auto& stave = reading.lists.staves[index];
     const KeySigDetails keyDetails = m_keys->At(tick, *stave);
+    // The key's own spelling, read once for the pitch and the accidental.
+    const auto [pitch, keyAccidental] = MidiPitchToNotePitch(keyDetails, key);
     if (kind == 0xA0) {
-        const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
         reading.noteBuilder->AddAfterTouch(m_context, tick, key, pitch, static_cast<std::uint8_t>(channel),
                                            static_cast<std::uint8_t>(value));
         ++m_counts["AfterTouch"];
         return;
     }
-    const NotePitch pitch = MidiPitchToNotePitch(keyDetails, key).first;
     const Bar bar = m_bars->BarOf(tick);
-    const SharpOrFlat accidental = NoteAccidental(reading, index, key, keyDetails, bar, kind == 0x90);
+    const SharpOrFlat accidental = NoteAccidental(reading, index, key, {keyDetails, keyAccidental}, bar, kind == 0x90);
     if (kind == 0x90 && value != 0) reading.noteOnPlaces.try_emplace({tick, key}, reading.noteOnCount++);
     const INoteBuilder::NoteMessage message{tick,
                                             key,
@@ -298,11 +298,12 @@ unsigned& MidiFileReader::NoteCount(TrackReading& reading)
 }
 
 SharpOrFlat MidiFileReader::NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
-                                           const KeySigDetails& keySig, Bar bar, bool noteOn) const
+                                           const KeySpelling& spelling, Bar bar, bool noteOn) const
 {
+    const KeySigDetails& keySig = spelling.keySig;
     BarAccidentalTable& table = reading.accidentals[index];
     const BarAccidentalTable::Entry entry = table.Get(key);
-    const SharpOrFlat accidental = entry.bar == bar ? entry.accidental : MidiPitchToNotePitch(keySig, key).second;
+    const SharpOrFlat accidental = entry.bar == bar ? entry.accidental : spelling.accidental;
     if (!noteOn) {
         return accidental;
     }

@@ -99,15 +99,22 @@ MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileR
                                                                  unsigned count)
 {
     TrackLists lists;
-    for (unsigned i = 0; i < count; ++i) {
-        MakeImportTrack(lists);
-    }
+    std::vector<std::shared_ptr<KeySig>> conductorKeys;
     if (flags.createStavePerTrack) {
         for (unsigned i = 0; i < count; ++i) {
-            MakeImportStave(lists, fmt::format("stave_{}_{}", fileTrack, i));
+            MakeImportStave(lists, fmt::format("stave_{}_{}", fileTrack, i), conductorKeys);
         }
     } else {
-        MakeImportStave(lists, "stave 0");
+        MakeImportStave(lists, "stave 0", conductorKeys);
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        // The name stays empty until the file names the track; unnamed channel
+        // tracks are named by FinishChannelTracks.
+        lists.tracks.push_back(MakeTrack(ObjectServices(), "", BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity,
+                                         SharpOrFlat::None, true, true, true, 0));
+    }
+    FileTracksAndStaves(lists, conductorKeys);
+    if (!flags.createStavePerTrack) {
         lists.keySigs.resize(count, lists.keySigs.front());
         lists.clefs.resize(count, lists.clefs.front());
         lists.staves.resize(count, lists.staves.front());
@@ -115,17 +122,8 @@ MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileR
     return lists;
 }
 
-void MidiFileReader::MakeImportTrack(TrackLists& lists)
-{
-    // The name stays empty until the file names the track; unnamed channel
-    // tracks are named by FinishChannelTracks.
-    auto track = MakeTrack(ObjectServices(), "", BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity,
-                           SharpOrFlat::None, true, true, true, 0);
-    lists.tracks.push_back(track);
-    m_song->AddToList(track, ShouldDelete::Yes);
-}
-
-void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
+void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
+                                     std::vector<std::shared_ptr<KeySig>>& conductorKeys)
 {
     StaveDescription description;
     if (const data::AddStaveArgs* args = m_context->DialogMemory().GetAddStaveArgs()) {
@@ -140,16 +138,28 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name)
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
-    // Numbered after the others so that the staves keep the order of the file.
-    StaveList::NumberAfterLast(m_song->GetStaves(), *made.stave);
-    m_song->AddToList(made.stave);
-    m_song->AddToList(made.clef, ShouldDelete::Yes);
-    m_song->AddToList(made.keySig, ShouldDelete::Yes);
-    m_keys->Forget();
     // The conductor track's keys hold for every stave, also those made after it.
     for (const auto& [tick, key] : m_conductorKeys) {
-        AddKeySig(made.stave, tick, key);
+        conductorKeys.push_back(std::make_shared<KeySig>(ObjectServices(), made.stave, tick, key, 0));
     }
+}
+
+void MidiFileReader::FileTracksAndStaves(const TrackLists& lists,
+                                         const std::vector<std::shared_ptr<KeySig>>& conductorKeys)
+{
+    for (const auto& track : lists.tracks) m_song->AddToList(track, ShouldDelete::Yes);
+    auto keys = conductorKeys.begin();
+    for (std::size_t i = 0; i < lists.staves.size(); ++i) {
+        // Numbered after the others so that the staves keep the order of the file.
+        StaveList::NumberAfterLast(m_song->GetStaves(), *lists.staves[i]);
+        m_song->AddToList(lists.staves[i]);
+        m_song->AddToList(lists.clefs[i], ShouldDelete::Yes);
+        m_song->AddToList(lists.keySigs[i], ShouldDelete::Yes);
+        for (; keys != conductorKeys.end() && (*keys)->GetStave() == lists.staves[i]; ++keys) {
+            m_song->AddToList(*keys, ShouldDelete::Yes);
+        }
+    }
+    m_keys->Forget();
 }
 
 void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists)
